@@ -1,0 +1,45 @@
+#pragma once
+// Run-time errors of the original runtime. Every failure the Parts can trap is thrown as a
+// RuntimeError carrying the runtime's own error number, so a handler can test the number
+// exactly as the original code tested Err.Number.
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+namespace err {
+constexpr int kBadCallOrArgument = 5;
+constexpr int kOverflow = 6;
+constexpr int kSubscriptOutOfRange = 9;
+constexpr int kDivisionByZero = 11;
+constexpr int kTypeMismatch = 13;
+constexpr int kBadFileNameOrNumber = 52;
+constexpr int kFileNotFound = 53;
+constexpr int kBadFileMode = 54;
+constexpr int kFileAlreadyOpen = 55;
+constexpr int kFileAlreadyExists = 58;
+constexpr int kBadRecordLength = 59;
+constexpr int kDiskFull = 61;
+constexpr int kInputPastEnd = 62;
+constexpr int kBadRecordNumber = 63;
+constexpr int kTooManyFiles = 67;
+constexpr int kPermissionDenied = 70;
+constexpr int kDiskNotReady = 71;
+constexpr int kRenameAcrossDrives = 74;
+constexpr int kPathFileAccess = 75;
+constexpr int kPathNotFound = 76;
+constexpr int kInvalidPropertyValue = 380;
+}  // namespace err
+
+class RuntimeError : public std::runtime_error {
+ public:
+  RuntimeError(int number, const std::string& description)
+      : std::runtime_error(description), number_(number) {}
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+}  // namespace platform

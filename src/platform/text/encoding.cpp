@@ -1,0 +1,219 @@
+#include "platform/text/encoding.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+constexpr char16_t kNoChar = 0xFFFF;
+constexpr char16_t kStrayBase = 0xDC00;
+
+// Both directions of CP932 are read once from iconv into flat tables: conversion is on the
+// path of every record read and written, and the tables make it a lookup per character.
+struct Cp932Tables {
+  std::array<char16_t, 256> single{};
+  std::array<char16_t, 65536> pair{};
+  std::array<uint16_t, 65536> encode{};  // 0: not in CP932 (U+0000 is handled apart)
+
+  Cp932Tables() {
+    single.fill(kNoChar);
+    pair.fill(kNoChar);
+    encode.fill(0);
+    iconv_t dec = iconv_open("UTF-16LE", "CP932");
+    iconv_t enc = iconv_open("CP932", "UTF-16LE");
+    if (dec == reinterpret_cast<iconv_t>(-1) || enc == reinterpret_cast<iconv_t>(-1))
+      throw std::runtime_error("iconv has no CP932");
+    for (int b = 0; b < 256; ++b) {
+      if (isLeadByte(static_cast<unsigned char>(b))) continue;
+      char in[1] = {static_cast<char>(b)};
+      single[b] = decodeOne(dec, in, 1);
+    }
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+      if (!isLeadByte(static_cast<unsigned char>(lead))) continue;
+      for (int trail = 0x40; trail <= 0xFC; ++trail) {
+        char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+        pair[(lead << 8) | trail] = decodeOne(dec, in, 2);
+      }
+    }
+    for (uint32_t u = 1; u < 0x10000; ++u) {
+      if (u >= 0xD800 && u <= 0xDFFF) continue;
+      encode[u] = encodeOne(enc, static_cast<char16_t>(u));
+    }
+    iconv_close(dec);
+    iconv_close(enc);
+  }
+
+  static char16_t decodeOne(iconv_t cd, char* in, size_t len) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char out[8];
+    char* op = out;
+    size_t outLeft = sizeof out;
+    size_t inLeft = len;
+    if (iconv(cd, &in, &inLeft, &op, &outLeft) == static_cast<size_t>(-1) || inLeft != 0 ||
+        op - out != 2)
+      return kNoChar;
+    return static_cast<char16_t>(static_cast<unsigned char>(out[0]) |
+                                 (static_cast<unsigned char>(out[1]) << 8));
+  }
+
+  static uint16_t encodeOne(iconv_t cd, char16_t u) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char in[2] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+    char* ip = in;
+    size_t inLeft = 2;
+    char out[8];
+    char* op = out;
+    size_t outLeft = sizeof out;
+    if (iconv(cd, &ip, &inLeft, &op, &outLeft) == static_cast<size_t>(-1)) return 0;
+    auto n = op - out;
+    if (n == 1) return static_cast<unsigned char>(out[0]);
+    if (n == 2)
+      return static_cast<uint16_t>((static_cast<unsigned char>(out[0]) << 8) |
+                                   static_cast<unsigned char>(out[1]));
+    return 0;
+  }
+};
+
+const Cp932Tables& tables() {
+  static const Cp932Tables t;
+  return t;
+}
+
+bool isHighSurrogate(char16_t u) {
+  return u >= 0xD800 && u <= 0xDBFF;
+}
+bool isLowSurrogate(char16_t u) {
+  return u >= 0xDC00 && u <= 0xDFFF;
+}
+
+}  // namespace
+
+Bytes toBytes(std::u16string_view text) {
+  const auto& t = tables();
+  Bytes out;
+  out.reserve(text.size() * 2);
+  for (size_t i = 0; i < text.size(); ++i) {
+    char16_t u = text[i];
+    if (u == 0) {
+      out.push_back('\0');
+    } else if (isHighSurrogate(u)) {
+      if (i + 1 < text.size() && isLowSurrogate(text[i + 1])) ++i;
+      out.push_back('?');
+    } else if (u >= kStrayBase && u <= kStrayBase + 0xFF) {
+      out.push_back(static_cast<char>(u - kStrayBase));
+    } else if (isLowSurrogate(u)) {
+      out.push_back('?');
+    } else if (uint16_t code = t.encode[u]; code == 0) {
+      out.push_back('?');
+    } else if (code > 0xFF) {
+      out.push_back(static_cast<char>(code >> 8));
+      out.push_back(static_cast<char>(code & 0xFF));
+    } else {
+      out.push_back(static_cast<char>(code));
+    }
+  }
+  return out;
+}
+
+Text toText(std::string_view bytes) {
+  const auto& t = tables();
+  Text out;
+  out.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    auto b = static_cast<unsigned char>(bytes[i]);
+    if (isLeadByte(b) && i + 1 < bytes.size()) {
+      char16_t c = t.pair[(b << 8) | static_cast<unsigned char>(bytes[i + 1])];
+      if (c != kNoChar) {
+        out.push_back(c);
+        ++i;
+        continue;
+      }
+    }
+    char16_t c = t.single[b];
+    out.push_back(c == kNoChar ? static_cast<char16_t>(kStrayBase + b) : c);
+  }
+  return out;
+}
+
+int cp932Width(char16_t unit) {
+  if (unit >= kStrayBase && unit <= kStrayBase + 0xFF) return 1;
+  if (unit >= 0xD800 && unit <= 0xDFFF) return 1;
+  return tables().encode[unit] > 0xFF ? 2 : 1;
+}
+
+std::string toUtf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    uint32_t cp = text[i];
+    if (isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+      cp = 0xFFFD;
+    }
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+  return out;
+}
+
+Text fromUtf8(std::string_view utf8) {
+  Text out;
+  out.reserve(utf8.size());
+  size_t i = 0;
+  auto byteAt = [&](size_t k) { return static_cast<unsigned char>(utf8[k]); };
+  while (i < utf8.size()) {
+    unsigned char b = byteAt(i);
+    uint32_t cp = 0xFFFD;
+    size_t len = 1;
+    if (b < 0x80) {
+      cp = b;
+    } else if ((b & 0xE0) == 0xC0) {
+      len = 2;
+    } else if ((b & 0xF0) == 0xE0) {
+      len = 3;
+    } else if ((b & 0xF8) == 0xF0) {
+      len = 4;
+    }
+    if (len > 1) {
+      bool whole = i + len <= utf8.size();
+      for (size_t k = 1; whole && k < len; ++k) whole = (byteAt(i + k) & 0xC0) == 0x80;
+      if (whole) {
+        cp = b & (0xFF >> (len + 1));
+        for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (byteAt(i + k) & 0x3F);
+      } else {
+        len = 1;
+      }
+    }
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(cp));
+    }
+    i += len;
+  }
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#include "platform/text/encoding.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(Encoding, MicrosoftTableMappings) {
+  struct Case {
+    const char* bytes;
+    char16_t unit;
+  } cases[] = {{"\x81\x5C", u'\u2015'}, {"\x81\x60", u'\uFF5E'}, {"\x81\x7C", u'\uFF0D'},
+               {"\x5C", u'\\'},         {"\x7E", u'~'},          {"\xB1", u'\uFF71'},
+               {"\x82\xA0", u'あ'},     {"\x81\x40", u'\u3000'}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(toText(c.bytes), Text(1, c.unit));
+    EXPECT_EQ(toBytes(Text(1, c.unit)), Bytes(c.bytes));
+  }
+}
+
+TEST(Encoding, StrayBytesSurviveRoundTrip) {
+  const Bytes cases[] = {Bytes("\x82"), Bytes("ab\x82"), Bytes("\x82 x"), Bytes("\xA0\xFD\xFF"),
+                         Bytes("\x81\x7F")};
+  for (const auto& b : cases) {
+    Text t = toText(b);
+    EXPECT_EQ(toBytes(t), b);
+  }
+  EXPECT_EQ(toText("\x82"), Text(1, char16_t(0xDC82)));
+}
+
+TEST(Encoding, WidthsAndUnencodable) {
+  EXPECT_EQ(cp932Width(u'A'), 1);
+  EXPECT_EQ(cp932Width(u'\uFF71'), 1);
+  EXPECT_EQ(cp932Width(u'山'), 2);
+  EXPECT_EQ(toBytes(u"\U0001F600"), "?");
+  EXPECT_EQ(toBytes(u"\u00E9"), "?");
+}
+
+TEST(Encoding, Utf8RoundTrip) {
+  const Text t = u"山田 ｱｲ \U0001F600 x";
+  EXPECT_EQ(fromUtf8(toUtf8(t)), t);
+  EXPECT_EQ(toUtf8(u"山"), "\xE5\xB1\xB1");
+}
+
+}  // namespace
+}  // namespace platform

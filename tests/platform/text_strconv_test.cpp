@@ -6,7 +6,13 @@
 namespace platform {
 namespace {
 
-using namespace strconv;
+using strconv::kHiragana;
+using strconv::kKatakana;
+using strconv::kLowerCase;
+using strconv::kNarrow;
+using strconv::kProperCase;
+using strconv::kUpperCase;
+using strconv::kWide;
 
 struct Case {
   Text in, out;

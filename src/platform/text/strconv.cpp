@@ -7,7 +7,13 @@
 namespace platform {
 namespace {
 
-using namespace strconv;
+using strconv::kHiragana;
+using strconv::kKatakana;
+using strconv::kLowerCase;
+using strconv::kNarrow;
+using strconv::kProperCase;
+using strconv::kUpperCase;
+using strconv::kWide;
 
 constexpr char16_t kHalfKanaFirst = u'｡';  // U+FF61
 constexpr char16_t kHalfKanaLast = u'ﾟ';   // U+FF9F

@@ -1,0 +1,69 @@
+#include "platform/ui/printer.h"
+
+#include <algorithm>
+
+#include "platform/error.h"
+
+namespace platform::ui {
+
+Printer::Printer(const TextMetrics& metrics) : metrics_(metrics) {}
+
+void Printer::setFontSize(double size) {
+  font_.size = checkedFontSize(size);
+}
+
+double Printer::textWidth(std::u16string_view text) const {
+  return metrics_.width(text, font_);
+}
+
+double Printer::textHeight(std::u16string_view text) const {
+  return metrics_.height(text, font_);
+}
+
+void Printer::print(const Text& text, PrintEnd end) {
+  checkOnLine();
+  PrintedDocument& doc = document();
+  if (wouldPassBottom(text)) {
+    doc.pages.emplace_back();
+    current_.y = 0;
+  }
+  if (!text.empty()) doc.pages.back().runs.push_back({text, current_, font_});
+  current_ = positionAfterPrint(current_, text, font_, end, metrics_);
+}
+
+void Printer::newPage() {
+  checkOnLine();
+  document().pages.emplace_back();
+  current_ = {};
+}
+
+void Printer::endDoc() {
+  checkOnLine();
+  current_ = {};
+  if (!open_) return;
+  PrintedDocument doc = std::move(*open_);
+  open_.reset();
+  if (doc.pages.back().runs.empty()) doc.pages.pop_back();
+  if (std::any_of(doc.pages.begin(), doc.pages.end(),
+                  [](const PrintedPage& page) { return !page.runs.empty(); }))
+    documents_.push_back(std::move(doc));
+}
+
+const PrintedDocument* Printer::openDocument() const {
+  return open_ ? &*open_ : nullptr;
+}
+
+void Printer::checkOnLine() const {
+  if (failing_) throw RuntimeError(kPrinterError, "Printer error");
+}
+
+PrintedDocument& Printer::document() {
+  if (!open_) open_ = PrintedDocument{{PrintedPage{}}};
+  return *open_;
+}
+
+bool Printer::wouldPassBottom(std::u16string_view text) const {
+  return current_.y > 0 && current_.y + textHeight(text) > scaleHeight();
+}
+
+}  // namespace platform::ui

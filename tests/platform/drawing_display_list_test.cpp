@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/error.h"
+#include "platform/ui/display_list.h"
+
+namespace platform::ui {
+namespace {
+
+constexpr Color kRed = 255;
+constexpr Color kBarColor = 7;
+
+DisplayList gothic10() {
+  DisplayList list;
+  list.setSize(10650, 6012);
+  list.setFontName(u"ＭＳ ゴシック");
+  list.setFontSize(10);
+  return list;
+}
+
+TEST(DisplayList, EachOperationLeavesTheCurrentPointWhereTheRuntimeDid) {
+  DisplayList list = gothic10();
+  struct Step {
+    const char* what;
+    std::function<void()> draw;
+    Point current;
+  } steps[] = {
+      {"line ends at its end point",
+       [&] {
+         list.line({100, 200}, {300, 400}, kRed);
+       },
+       {300, 400}},
+      {"text starts there, next line", [&] { list.print(u"A001"); }, {0, 600}},
+      {"circle leaves the centre",
+       [&] {
+         list.circle({50, 60}, 15, kRed);
+       },
+       {50, 60}},
+      {"print with ; stays after the text",
+       [&] { list.print(u"山a", PrintEnd::kSameLine); },
+       {350, 60}},
+      {"line from the current point",
+       [&] {
+         list.lineTo({500, 500});
+       },
+       {500, 500}},
+      {"box leaves the second corner",
+       [&] {
+         list.line({1, 2}, {3, 4}, {}, BoxStyle::kBox);
+       },
+       {3, 4}},
+      {"dot leaves the point",
+       [&] {
+         list.pset({7, 8});
+       },
+       {7, 8}},
+      {"an empty print only ends the line", [&] { list.print(u""); }, {0, 208}},
+  };
+  for (const Step& step : steps) {
+    step.draw();
+    EXPECT_EQ((Point{list.currentX(), list.currentY()}), step.current) << step.what;
+  }
+
+  const auto& e = list.entries();
+  ASSERT_EQ(e.size(), 7u);  // the empty print draws nothing
+  EXPECT_EQ(e[0].shape, Shape::kLine);
+  EXPECT_EQ(e[0].from, (Point{100, 200}));
+  EXPECT_EQ(e[0].to, (Point{300, 400}));
+  EXPECT_EQ(e[0].color, kRed);
+  EXPECT_EQ(e[1].shape, Shape::kText);
+  EXPECT_EQ(e[1].text, u"A001");
+  EXPECT_EQ(e[1].from, (Point{300, 400}));
+  EXPECT_EQ(e[1].color, 0u) << "text takes ForeColor";
+  EXPECT_EQ(e[1].font, (Font{u"ＭＳ ゴシック", 10}));
+  EXPECT_EQ(e[2].shape, Shape::kCircle);
+  EXPECT_EQ(e[2].from, (Point{50, 60}));
+  EXPECT_EQ(e[2].radius, 15);
+  EXPECT_EQ(e[4].from, (Point{350, 60})) << "Line -(x, y) starts at the current point";
+  EXPECT_EQ(e[6].shape, Shape::kDot);
+}
+
+TEST(DisplayList, EntriesKeepTheStateTheyWereDrawnWith) {
+  DisplayList list = gothic10();
+  list.setForeColor(0x00FF00);
+  list.setDrawWidth(5);
+  list.setDrawStyle(DrawStyle::kDash);
+  list.line({0, 0}, {10, 10});
+  list.setDrawWidth(1);
+  list.setDrawStyle(DrawStyle::kSolid);
+  list.setFontSize(8);
+  list.setForeColor(0);
+  list.circle({5, 5}, 15, kRed);
+
+  const auto& e = list.entries();
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0].color, 0x00FF00u) << "no colour given: ForeColor";
+  EXPECT_EQ(e[0].drawWidth, 5);
+  EXPECT_EQ(e[0].drawStyle, DrawStyle::kDash);
+  EXPECT_EQ(e[0].font.size, 10);
+  EXPECT_EQ(e[1].color, kRed);
+  EXPECT_EQ(e[1].drawWidth, 1);
+  EXPECT_EQ(e[1].drawStyle, DrawStyle::kSolid);
+  EXPECT_EQ(e[1].font.size, 8);
+}
+
+TEST(DisplayList, BoxAndFilledBoxKeepBothCorners) {
+  DisplayList list = gothic10();
+  list.line({1150, 4500}, {1490, 3000}, kBarColor, BoxStyle::kFilledBox);
+  list.line({10, 20}, {30, 40}, {}, BoxStyle::kBox);
+
+  const auto& e = list.entries();
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0].shape, Shape::kFilledBox);
+  EXPECT_EQ(e[0].from, (Point{1150, 4500}));
+  EXPECT_EQ(e[0].to, (Point{1490, 3000}));
+  EXPECT_EQ(e[0].color, kBarColor);
+  EXPECT_EQ(e[1].shape, Shape::kBox);
+  EXPECT_EQ(e[1].color, 0u);
+}
+
+TEST(DisplayList, ClsErasesTheDrawingAndGoesBackToTheTopLeft) {
+  DisplayList list = gothic10();
+  list.setAutoRedraw(true);
+  list.line({0, 0}, {100, 100});
+  list.print(u"x");
+  list.cls();
+  EXPECT_TRUE(list.entries().empty());
+  EXPECT_TRUE(list.image().entries.empty());
+  EXPECT_EQ((Point{list.currentX(), list.currentY()}), (Point{0, 0}));
+}
+
+TEST(DisplayList, ImageKeepsOnlyWhatWasDrawnWhileAutoRedrawWasOn) {
+  DisplayList list = gothic10();
+  list.setBackColor(0xC0FFC0);
+  list.setAutoRedraw(true);
+  list.line({0, 0}, {100, 100});
+  list.setAutoRedraw(false);
+  list.circle({50, 50}, 15);
+
+  EXPECT_EQ(list.entries().size(), 2u) << "both are on screen";
+  Picture image = list.image();
+  ASSERT_EQ(image.entries.size(), 1u);
+  EXPECT_EQ(image.entries[0].shape, Shape::kLine);
+  EXPECT_EQ(image.backColor, 0xC0FFC0u);
+  EXPECT_EQ(image.width, list.scaleWidth());
+  EXPECT_EQ(image.height, list.scaleHeight());
+
+  // Cls with AutoRedraw off leaves what was drawn while it was on.
+  list.cls();
+  ASSERT_EQ(list.entries().size(), 1u);
+  EXPECT_TRUE(list.entries()[0].persistent);
+}
+
+TEST(DisplayList, ClsFallsBackToTheBackgroundPicture) {
+  DisplayList list = gothic10();
+  list.setAutoRedraw(true);
+  list.line({0, 0}, {100, 100}, kRed);
+  Picture thumbnail = list.image();
+
+  list.setPicture(thumbnail);
+  EXPECT_TRUE(list.entries().empty()) << "the picture replaces the drawing";
+  list.circle({10, 10}, 5);
+  list.cls();
+  EXPECT_TRUE(list.entries().empty());
+  Picture image = list.image();
+  ASSERT_TRUE(image.background);
+  ASSERT_EQ(image.background->entries.size(), 1u);
+  EXPECT_EQ(image.background->entries[0].color, kRed);
+
+  list.setPicture(Picture{});
+  EXPECT_TRUE(list.picture().isEmpty());
+  EXPECT_FALSE(list.image().background);
+}
+
+TEST(DisplayList, ScaleSizeIsTheOuterSizeLessTheBorder) {
+  DisplayList list;
+  list.setSize(10650, 6012);
+  EXPECT_EQ(list.width(), 10650);
+  EXPECT_EQ(list.height(), 6012);
+  EXPECT_EQ(list.scaleWidth(), 10650 - 2 * kPictureBorder);
+  EXPECT_EQ(list.scaleHeight(), 6012 - 2 * kPictureBorder);
+  list.setSize(40, 10);
+  EXPECT_EQ(list.scaleWidth(), 0);
+  EXPECT_EQ(list.scaleHeight(), 0);
+}
+
+TEST(DisplayList, TextIsMeasuredInTheCurrentFont) {
+  DisplayList list = gothic10();
+  EXPECT_EQ(list.textWidth(u"0123456789"), 1000);
+  EXPECT_EQ(list.textWidth(u"山"), 200);
+  EXPECT_EQ(list.textHeight(u"0"), 200);
+  list.setFontSize(9.6);
+  EXPECT_DOUBLE_EQ(list.textWidth(u"ab"), 192);
+}
+
+TEST(DisplayList, ARealHostsMetricsMoveThePrintPosition) {
+  struct Wide : TextMetrics {
+    double width(std::u16string_view text, const Font&) const override {
+      return 1000.0 * text.size();
+    }
+    double height(std::u16string_view, const Font&) const override { return 77; }
+  } wide;
+  DisplayList list(wide);
+  list.print(u"ab", PrintEnd::kSameLine);
+  EXPECT_EQ(list.currentX(), 2000);
+  list.print(u"c");
+  EXPECT_EQ((Point{list.currentX(), list.currentY()}), (Point{0, 77}));
+  EXPECT_EQ(list.textWidth(u"xyz"), 3000);
+}
+
+TEST(DisplayList, InvalidPropertyValuesAreRefused) {
+  DisplayList list = gothic10();
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+  } cases[] = {{"DrawWidth 0", [&] { list.setDrawWidth(0); }},
+               {"FontSize 0", [&] { list.setFontSize(0); }},
+               {"FontSize negative", [&] { list.setFontSize(-1); }}};
+  for (const Case& c : cases) {
+    try {
+      c.set();
+      ADD_FAILURE() << c.what << " was accepted";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), err::kInvalidPropertyValue) << c.what;
+    }
+  }
+  EXPECT_EQ(list.drawWidth(), 1);
+  EXPECT_EQ(list.font().size, 10);
+}
+
+}  // namespace
+}  // namespace platform::ui

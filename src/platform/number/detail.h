@@ -8,6 +8,10 @@
 
 namespace platform::detail {
 
+// Significant digits of the runtime's number texts; Format works on the same digits.
+constexpr int kDoubleDigits = 15;
+constexpr int kSingleDigits = 7;
+
 // |x| = d1.d2d3... x 10^exponent. `digits` holds at most `significant` digits, rounded to
 // nearest, without trailing zeros ("0" with exponent 0 for zero). Assumes a finite x.
 struct Decimal {

@@ -11,8 +11,6 @@
 namespace platform {
 namespace {
 
-constexpr int kFormatDigits = 15;
-
 bool isPlaceholder(char16_t c) {
   return c == u'0' || c == u'#';
 }
@@ -70,10 +68,12 @@ struct Digits {
   std::string decimals;  // exactly the requested count
 };
 
-// |x| in decimal, rounded half away from zero to `decimals` places after the 15-digit decimal
-// form has been taken, so that 2.675 (binary 2.67499999...) rounds to 2.68.
-Digits roundedDigits(double x, std::size_t decimals) {
-  const detail::Decimal d = detail::toDecimal(x, kFormatDigits);
+// |x| in decimal, rounded half away from zero to `decimals` places after the number text's
+// digits (15 for a Double, 7 for a Single) have been taken, so that 2.675 (binary 2.67499999...)
+// rounds to 2.68. A percentage moves the point of those digits, not the binary value.
+Digits roundedDigits(double x, int significant, bool percent, std::size_t decimals) {
+  detail::Decimal d = detail::toDecimal(x, significant);
+  if (percent) d.exponent += 2;
   std::string integer, fraction;
   if (d.digits == "0") {
     // zero: no digit on either side before padding
@@ -114,13 +114,10 @@ void appendIntegerSlot(Text& out, const std::string& digits, const NumberPattern
   }
 }
 
-Text formatNumber(double x, std::u16string_view pattern) {
+Text formatNumber(double x, int significant, std::u16string_view pattern) {
   if (!std::isfinite(x)) throw RuntimeError(err::kOverflow, "Overflow");
-  if (pattern.empty()) return CStr(x);
   const NumberPattern p = parseNumberPattern(pattern);
-  const double shown = p.percent ? x * 100 : x;
-  if (!std::isfinite(shown)) throw RuntimeError(err::kOverflow, "Overflow");
-  Digits d = roundedDigits(shown, p.decimalSlots);
+  Digits d = roundedDigits(x, significant, p.percent, p.decimalSlots);
   if (d.integer.size() < p.minIntegerDigits)
     d.integer.insert(0, p.minIntegerDigits - d.integer.size(), '0');
   while (d.decimals.size() > p.minDecimals && d.decimals.back() == '0') d.decimals.pop_back();
@@ -187,12 +184,17 @@ Text fourDigits(int n) {
 }  // namespace
 
 Text Format(double x, std::u16string_view pattern) {
-  return formatNumber(x, pattern);
+  return pattern.empty() ? CStr(x) : formatNumber(x, detail::kDoubleDigits, pattern);
+}
+
+Text Format(float x, std::u16string_view pattern) {
+  return pattern.empty() ? CStr(x) : formatNumber(x, detail::kSingleDigits, pattern);
 }
 
 Text Format(std::u16string_view text, std::u16string_view pattern) {
   if (pattern.find(u'&') != std::u16string_view::npos) return fillCharacterSlots(text, pattern);
-  if (!pattern.empty() && readsAsNumber(text)) return formatNumber(Val(text), pattern);
+  if (!pattern.empty() && readsAsNumber(text))
+    return formatNumber(Val(text), detail::kDoubleDigits, pattern);
   return Text(text);
 }
 

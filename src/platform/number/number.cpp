@@ -11,8 +11,8 @@
 namespace platform {
 namespace {
 
-constexpr int kDoubleDigits = 15;
-constexpr int kSingleDigits = 7;
+using detail::kDoubleDigits;
+using detail::kSingleDigits;
 
 [[noreturn]] void overflow() {
   throw RuntimeError(err::kOverflow, "Overflow");

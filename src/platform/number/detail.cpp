@@ -1,0 +1,63 @@
+#include "platform/number/detail.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform::detail {
+namespace {
+
+bool isDigit(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
+bool isSign(char16_t c) {
+  return c == u'+' || c == u'-';
+}
+bool isExponentMark(char16_t c) {
+  return c == u'E' || c == u'e' || c == u'D' || c == u'd';
+}
+
+std::size_t readDigits(std::u16string_view s, std::size_t pos, std::string& out) {
+  while (pos < s.size() && isDigit(s[pos])) out.push_back(static_cast<char>(s[pos++]));
+  return pos;
+}
+
+}  // namespace
+
+Decimal toDecimal(double x, int significant) {
+  if (x == 0) return Decimal{std::string(1, '0'), 0};
+  // printf rounds the exact binary value, which is what the runtime's conversion did.
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(x));
+  const std::string text(buffer);
+  const auto e = text.find('e');
+  Decimal d;
+  for (std::size_t i = 0; i < e; ++i)
+    if (text[i] != '.') d.digits.push_back(text[i]);
+  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  d.exponent = std::atoi(text.c_str() + e + 1);
+  return d;
+}
+
+NumberText scanNumber(std::u16string_view s) {
+  NumberText n;
+  std::size_t pos = 0;
+  if (pos < s.size() && isSign(s[pos])) n.negative = s[pos++] == u'-';
+  pos = readDigits(s, pos, n.integer);
+  if (pos < s.size() && s[pos] == u'.') pos = readDigits(s, pos + 1, n.fraction);
+  if (n.integer.empty() && n.fraction.empty()) return NumberText{};
+  if (pos < s.size() && isExponentMark(s[pos])) {
+    std::size_t p = pos + 1;
+    bool negativeExponent = false;
+    if (p < s.size() && isSign(s[p])) negativeExponent = s[p++] == u'-';
+    p = readDigits(s, p, n.exponent);
+    if (!n.exponent.empty()) {
+      n.negativeExponent = negativeExponent;
+      pos = p;
+    }
+  }
+  n.length = pos;
+  return n;
+}
+
+}  // namespace platform::detail

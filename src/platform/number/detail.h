@@ -1,0 +1,36 @@
+#pragma once
+// Pieces shared by the number texts (Str, Val) and Format, so that both round a binary value to
+// decimal the same way and agree on what a number text is.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform::detail {
+
+// Significant digits of the runtime's number texts; Format works on the same digits.
+constexpr int kDoubleDigits = 15;
+constexpr int kSingleDigits = 7;
+
+// |x| = d1.d2d3... x 10^exponent. `digits` holds at most `significant` digits, rounded to
+// nearest, without trailing zeros ("0" with exponent 0 for zero). Assumes a finite x.
+struct Decimal {
+  std::string digits;
+  int exponent = 0;
+};
+
+Decimal toDecimal(double x, int significant);
+
+// The number at the start of a text, blanks not skipped: a sign, ASCII digits with at most one
+// point, and an exponent (E or D, a sign, digits) that counts only when it has digits.
+struct NumberText {
+  bool negative = false;
+  std::string integer, fraction;  // the digits before and after the point
+  bool negativeExponent = false;
+  std::string exponent;    // its digits; empty when there is no exponent
+  std::size_t length = 0;  // characters read; 0 when the text starts with no digit
+};
+
+NumberText scanNumber(std::u16string_view s);
+
+}  // namespace platform::detail

@@ -1,0 +1,159 @@
+#include "platform/number/number.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/error.h"
+#include "platform/number/detail.h"
+
+namespace platform {
+namespace {
+
+using detail::kDoubleDigits;
+using detail::kSingleDigits;
+
+[[noreturn]] void overflow() {
+  throw RuntimeError(err::kOverflow, "Overflow");
+}
+
+std::string exponentForm(const detail::Decimal& d) {
+  std::string out(1, d.digits[0]);
+  if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+  const int e = std::abs(d.exponent);
+  out += d.exponent < 0 ? "E-" : "E+";
+  if (e < 10) out += '0';
+  return out + std::to_string(e);
+}
+
+// No zero before the point: ".5", not "0.5".
+std::string plainForm(const detail::Decimal& d) {
+  if (d.exponent < 0) return "." + std::string(-d.exponent - 1, '0') + d.digits;
+  const std::size_t integerDigits = d.exponent + 1;
+  if (d.digits.size() <= integerDigits)
+    return d.digits + std::string(integerDigits - d.digits.size(), '0');
+  return d.digits.substr(0, integerDigits) + "." + d.digits.substr(integerDigits);
+}
+
+// The number text without its sign place. `significant` is also the power of ten from which
+// the exponent form takes over (1E+15 for a Double, 1E+07 for a Single).
+std::string unsignedText(double x, int significant) {
+  if (!std::isfinite(x)) overflow();
+  if (x == 0) return "0";
+  const detail::Decimal d = detail::toDecimal(x, significant);
+  if (d.exponent >= significant || d.exponent < -4) return exponentForm(d);
+  return plainForm(d);
+}
+
+Text signedText(double x, int significant, const char* nonNegativeSign) {
+  const std::string s = (x < 0 ? "-" : nonNegativeSign) + unsignedText(x, significant);
+  return Text(s.begin(), s.end());
+}
+
+bool isValBlank(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\n';
+}
+
+// The power of ten of the first significant digit, to tell an overflow (1E+400) from an
+// underflow (1E-400) when the conversion reports the value out of range.
+long long leadingPower(const detail::NumberText& n) {
+  long long exponent = 0;
+  for (char c : n.exponent) exponent = std::min(exponent * 10 + (c - '0'), 1000000LL);
+  if (n.negativeExponent) exponent = -exponent;
+  const auto firstInteger = n.integer.find_first_not_of('0');
+  if (firstInteger != std::string::npos)
+    return exponent + static_cast<long long>(n.integer.size() - firstInteger) - 1;
+  const auto firstFraction = n.fraction.find_first_not_of('0');
+  return exponent - static_cast<long long>(firstFraction) - 1;
+}
+
+double roundedWithin(double x, double low, double high) {
+  const double r = std::nearbyint(x);  // the default rounding mode: half to even
+  if (!(r >= low && r <= high)) overflow();
+  return r;
+}
+
+struct LongOperands {
+  std::int64_t dividend, divisor;
+};
+
+LongOperands longOperands(double a, double b) {
+  const LongOperands ops{CLng(a), CLng(b)};
+  if (ops.divisor == 0) throw RuntimeError(err::kDivisionByZero, "Division by zero");
+  return ops;
+}
+
+}  // namespace
+
+Text Str(double x) {
+  return signedText(x, kDoubleDigits, " ");
+}
+Text Str(float x) {
+  return signedText(x, kSingleDigits, " ");
+}
+Text CStr(double x) {
+  return signedText(x, kDoubleDigits, "");
+}
+Text CStr(float x) {
+  return signedText(x, kSingleDigits, "");
+}
+Text printForm(double x) {
+  return Str(x) + u' ';
+}
+Text printForm(float x) {
+  return Str(x) + u' ';
+}
+
+double Val(std::u16string_view text) {
+  std::u16string compact;
+  for (char16_t c : text)
+    if (!isValBlank(c)) compact.push_back(c);
+  const detail::NumberText n = detail::scanNumber(compact);
+  if (n.length == 0) return 0;
+  std::string number = (n.integer.empty() ? "0" : n.integer) + "." + n.fraction;
+  if (!n.exponent.empty()) number += (n.negativeExponent ? "e-" : "e") + n.exponent;
+  double value = 0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    if (leadingPower(n) > 0) overflow();
+    value = 0;
+  }
+  if (value == 0) return 0;  // never a negative zero
+  return n.negative ? -value : value;
+}
+
+std::int16_t CInt(double x) {
+  return static_cast<std::int16_t>(roundedWithin(x, -32768, 32767));
+}
+
+std::int32_t CLng(double x) {
+  return static_cast<std::int32_t>(roundedWithin(x, -2147483648.0, 2147483647.0));
+}
+
+double Int(double x) {
+  return std::floor(x);
+}
+float Int(float x) {
+  return std::floor(x);
+}
+double Fix(double x) {
+  return std::trunc(x);
+}
+float Fix(float x) {
+  return std::trunc(x);
+}
+
+std::int32_t intDiv(double a, double b) {
+  const LongOperands ops = longOperands(a, b);
+  const std::int64_t quotient = ops.dividend / ops.divisor;
+  if (quotient > std::numeric_limits<std::int32_t>::max()) overflow();  // -2147483648 \ -1
+  return static_cast<std::int32_t>(quotient);
+}
+
+std::int32_t Mod(double a, double b) {
+  const LongOperands ops = longOperands(a, b);
+  return static_cast<std::int32_t>(ops.dividend % ops.divisor);
+}
+
+}  // namespace platform

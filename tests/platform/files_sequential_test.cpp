@@ -157,5 +157,16 @@ TEST_F(FilesSequential, FileNumbersAndCloseAll) {
   EXPECT_EQ(errorOf([&] { fs_.FreeFile(); }), err::kTooManyFiles);
 }
 
+TEST_F(FilesSequential, AFullDiskIs61WhenTheBufferReachesIt) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  fs_.mapDrive(u'V', "/dev");
+  fs_.Open(u"V:\\full", OpenMode::kOutput, 1);
+  fs_.Print(1, {u"lost"});
+  EXPECT_EQ(errorOf([&] { fs_.Close(1); }), err::kDiskFull);
+  EXPECT_FALSE(fs_.isOpen(1));
+  fs_.Open(u"V:\\full", OpenMode::kRandom, 1, 4);
+  EXPECT_EQ(errorOf([&] { fs_.Put(1, 1, "x"); }), err::kDiskFull);
+}
+
 }  // namespace
 }  // namespace platform

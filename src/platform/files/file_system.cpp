@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
+#include <charconv>
 #include <filesystem>
 #include <optional>
 
@@ -88,34 +88,38 @@ bool endsWithSeparator(std::u16string_view path) {
   return !path.empty() && (path.back() == u'\\' || path.back() == u'/');
 }
 
-// Input # into a number: sign, digits, one point, an exponent (E or D); a field with none of
-// that is no number. What follows the number is ignored.
-std::optional<double> readNumber(const Bytes& field) {
+// Input # into a number: sign, digits, one point, an exponent (E or D); a field that does not
+// start with digits is no number, and what follows the number is ignored. Read with from_chars,
+// since the host's locale may have changed the decimal point that strtod expects.
+std::optional<double> readNumber(std::string_view field) {
   if (field.empty()) return 0.0;
   std::string text;
   size_t i = 0;
+  auto at = [&](std::string_view set) {
+    return i < field.size() && set.find(field[i]) != set.npos;
+  };
   auto digits = [&] {
     size_t start = i;
-    while (i < field.size() && field[i] >= '0' && field[i] <= '9') text.push_back(field[i++]);
+    while (at("0123456789")) text.push_back(field[i++]);
     return i - start;
   };
-  if (i < field.size() && (field[i] == '+' || field[i] == '-')) text.push_back(field[i++]);
+  if (at("+-") && field[i++] == '-') text.push_back('-');
   size_t mantissa = digits();
-  if (i < field.size() && field[i] == '.') {
+  if (at(".")) {
     text.push_back(field[i++]);
     mantissa += digits();
   }
   if (mantissa == 0) return std::nullopt;
-  if (i < field.size() &&
-      (field[i] == 'E' || field[i] == 'e' || field[i] == 'D' || field[i] == 'd')) {
-    std::string mark = "e";
-    size_t back = i++;
-    if (i < field.size() && (field[i] == '+' || field[i] == '-')) mark.push_back(field[i++]);
-    std::string saved = text;
-    text += mark;
-    if (digits() == 0) text = saved, i = back;
+  if (at("EeDd")) {
+    size_t withoutExponent = text.size();
+    text.push_back('e');
+    ++i;
+    if (at("+-")) text.push_back(field[i++]);
+    if (digits() == 0) text.resize(withoutExponent);
   }
-  return std::strtod(text.c_str(), nullptr);
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
 }
 
 }  // namespace

@@ -148,40 +148,40 @@ Bytes OpenFile::readLine() {
   Bytes line;
   for (int c = peek(); c >= 0 && c != kCR; c = peek()) {
     line.push_back(static_cast<char>(c));
-    ++bufferPos_, ++lastPosition_;
+    skip();
   }
   if (peek() == kCR) {
-    ++bufferPos_, ++lastPosition_;
-    if (peek() == kLF) ++bufferPos_, ++lastPosition_;
+    skip();
+    if (peek() == kLF) skip();
   }
   return line;
 }
 
 // After a field: blanks, then one comma or one line end (CR, CR LF or LF) are consumed.
 void OpenFile::skipFieldEnd() {
-  while (isBlank(peek())) ++bufferPos_, ++lastPosition_;
+  while (isBlank(peek())) skip();
   int c = peek();
   if (c == ',' || c == kLF) {
-    ++bufferPos_, ++lastPosition_;
+    skip();
   } else if (c == kCR) {
-    ++bufferPos_, ++lastPosition_;
-    if (peek() == kLF) ++bufferPos_, ++lastPosition_;
+    skip();
+    if (peek() == kLF) skip();
   }
 }
 
 Bytes OpenFile::readField(bool number) {
   requireMode(OpenMode::kInput, OpenMode::kInput);
   if (peek() < 0) throw fileError(err::kInputPastEnd);
-  while (isBlank(peek())) ++bufferPos_, ++lastPosition_;
+  while (isBlank(peek())) skip();
   Bytes field;
   auto take = [&](int c) {
     field.push_back(static_cast<char>(c));
-    ++bufferPos_, ++lastPosition_;
+    skip();
   };
   if (peek() == '"') {
-    ++bufferPos_, ++lastPosition_;
+    skip();
     for (int c = peek(); c >= 0 && c != '"'; c = peek()) take(c);
-    if (peek() == '"') ++bufferPos_, ++lastPosition_;
+    if (peek() == '"') skip();
   } else {
     for (int c = peek(); c >= 0 && c != ',' && c != kCR && c != kLF && !(number && isBlank(c));
          c = peek())

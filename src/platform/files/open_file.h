@@ -74,8 +74,12 @@ class OpenFile {
   Bytes readAt(long long offset, size_t count);
   void writeAt(long long offset, std::string_view bytes);
   void writeAll(std::string_view bytes);
-  bool fill();  // input: false at the end of the file
-  int peek();   // input: the next byte, or -1 at the end
+  bool fill();   // input: false at the end of the file
+  int peek();    // input: the next byte, or -1 at the end
+  void skip() {  // input: past the byte peek() gave
+    ++bufferPos_;
+    ++lastPosition_;
+  }
   void skipFieldEnd();
 
   int fd_;

@@ -100,18 +100,24 @@ class FileSystem {
   bool FileExists(std::u16string_view path) const;
   bool FolderExists(std::u16string_view path) const;
   // The names in a folder that match the last part of `pattern` (wildcards allowed), files
-  // and/or folders, sorted without regard to case. A missing folder lists nothing.
+  // and/or folders, sorted without regard to case. A missing folder lists nothing; a drive
+  // that is not ready raises 71.
   std::vector<Text> listEntries(std::u16string_view pattern, bool files, bool folders) const;
   // Dir(pattern) returns the first match ("" when none) and Dir() each next one, "" at the
   // end; attr::kDirectory lists folders too. Dir() without a pattern before raises 5.
   Text Dir(std::u16string_view pattern, int attributes = attr::kNormal);
   Text Dir();
-  void Kill(std::u16string_view pattern);  // wildcards allowed; no match raises 53
+  // Kill: wildcards allowed; no match 53; a read-only or open file 75.
+  void Kill(std::u16string_view pattern);
+  // Name: also into another folder of the same drive; another drive 74, an existing target 58,
+  // an open file 55.
   void Name(std::u16string_view from, std::u16string_view to);
-  void FileCopy(std::u16string_view from, std::u16string_view to);  // replaces the target whole
-  void MkDir(std::u16string_view path);
-  void RmDir(std::u16string_view path);
-  long long FileLen(std::u16string_view path);
+  // FileCopy replaces the target whole (through a WorkFile); a source open for writing or an
+  // open target 70, a read-only target 75.
+  void FileCopy(std::u16string_view from, std::u16string_view to);
+  void MkDir(std::u16string_view path);         // an existing entry 75
+  void RmDir(std::u16string_view path);         // a folder that is not empty 75
+  long long FileLen(std::u16string_view path);  // counts what open files still buffer
   int GetAttr(std::u16string_view path) const;  // attr::kReadOnly | attr::kDirectory
 
   // File numbers.

@@ -1,0 +1,39 @@
+#pragma once
+// The work file of a whole-file job. It is created empty beside its target, written through
+// the file numbers like any file (or filled with copyFrom), and renamed over the target by
+// commit() only when it is complete: on the same host file system the rename is atomic, so a
+// stop or a crash at any moment leaves either the old target or the new one. A work file that
+// was not committed is removed when the object goes.
+//
+// The target's folder must exist (76); a read-only target, or a folder in its place, raises 75.
+// The target keeps an existing entry's spelling. Close the work file's number before commit().
+
+#include <string>
+#include <string_view>
+
+#include "platform/files/file_system.h"
+
+namespace platform {
+
+class WorkFile {
+ public:
+  WorkFile(FileSystem& fs, std::u16string_view target);
+  ~WorkFile();
+  WorkFile(const WorkFile&) = delete;
+  WorkFile& operator=(const WorkFile&) = delete;
+
+  // The work file's drive path, to open with FileSystem::Open.
+  const Text& path() const { return path_; }
+  // Fills the work file with the bytes of a host file.
+  void copyFrom(const std::string& hostSource);
+  // Puts the work file in the target's place.
+  void commit();
+
+ private:
+  std::string host_;
+  std::string targetHost_;
+  Text path_;
+  bool committed_ = false;
+};
+
+}  // namespace platform

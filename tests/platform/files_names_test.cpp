@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "platform/error.h"
+#include "platform/files/names.h"
+
+namespace platform {
+namespace {
+
+TEST(FileNames, CaseFoldsAsciiAndFullWidthLatinOnly) {
+  EXPECT_TRUE(sameFileName(u"KName.TXT", u"kname.txt"));
+  EXPECT_TRUE(sameFileName(u"ＡＢＣ.txt", u"ａｂｃ.TXT"));
+  EXPECT_FALSE(sameFileName(u"ア.txt", u"あ.txt"));  // kana are not letter case
+  EXPECT_FALSE(sameFileName(u"Ａ.txt", u"A.txt"));   // width is not letter case
+  EXPECT_FALSE(sameFileName(u"name.txt", u"name.txt "));
+}
+
+TEST(FileNames, WildcardsMatchWithoutRegardToCase) {
+  struct Case {
+    const char16_t* name;
+    const char16_t* pattern;
+    bool matches;
+  };
+  const Case cases[] = {
+      {u"KDATA.TXT", u"k?*.txt", true},
+      {u"k.txt", u"k?*.txt", false},
+      {u"data.txt", u"*.TXT", true},
+      {u"data.txt.bak", u"*.txt", false},
+      {u"PIMCLip", u"*.*", true},
+      {u"PIMCLip", u"pim*", true},
+      {u"report.csv", u"*.csv", true},
+      {u"test.000", u"test.???", true},
+      {u"test.0000", u"test.???", false},
+      {u"ａｂ.txt", u"ＡＢ.*", true},
+      {u"a.b.c", u"*.c", true},
+      {u"abc", u"a*b*c*", true},
+      {u"abd", u"a*c", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(matchesPattern(c.name, c.pattern), c.matches)
+        << toUtf8(c.name) << " ~ " << toUtf8(c.pattern);
+}
+
+TEST(FileNames, SplitsDriveRootAndParts) {
+  SplitPath p = splitPath(u"c:\\data//sub\\..\\a.txt");
+  EXPECT_EQ(p.drive, u'C');
+  EXPECT_TRUE(p.rooted);
+  EXPECT_EQ(p.parts, (std::vector<Text>{u"data", u"sub", u"..", u"a.txt"}));
+  SplitPath relative = splitPath(u"D:name");
+  EXPECT_EQ(relative.drive, u'D');
+  EXPECT_FALSE(relative.rooted);
+  EXPECT_EQ(splitPath(u"\\x").drive, 0);
+  EXPECT_EQ(splitPath(u"*.txt", true).parts.back(), u"*.txt");
+}
+
+TEST(FileNames, RefusesBadNamesWith52) {
+  for (const char16_t* bad : {u"", u"a|b", u"a<b", u"a\"b", u"a\tb", u"1:x", u"C:\\a:b",
+                              u"\\\\server\\share", u"*\\x.txt", u"a?.txt"}) {
+    try {
+      splitPath(bad);
+      ADD_FAILURE() << toUtf8(bad);
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), err::kBadFileNameOrNumber) << toUtf8(bad);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace platform

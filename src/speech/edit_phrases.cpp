@@ -1,0 +1,158 @@
+#include "speech/edit_phrases.h"
+
+#include <algorithm>
+
+#include "platform/number/number.h"
+#include "speech/character_names.h"
+
+namespace zob {
+
+using platform::Len;
+using platform::Mid;
+using platform::Text;
+
+namespace {
+
+constexpr std::u16string_view kCarriageReturn = u"\r";
+
+constexpr int kKeyShift = 16;
+constexpr int kKeyPageDown = 34;
+constexpr int kKeyLeft = 37;
+constexpr int kKeyRight = 39;
+constexpr int kKeyS = 83;
+constexpr int kKeyF12 = 123;
+constexpr int kNoModifier = 0;
+constexpr int kShiftMask = 1;
+constexpr int kCtrlShiftMask = 3;
+
+// How many characters before and after the caret the position speech reads.
+constexpr int kNeighbourhood = 10;
+
+// The first 1-based position within the first span characters where the texts differ; span + 1
+// when they agree there.
+int firstDifference(std::u16string_view a, std::u16string_view b, int span) {
+  for (int p = 1; p <= span; ++p) {
+    if (a[p - 1] != b[p - 1]) return p;
+  }
+  return span + 1;
+}
+
+// How many characters two texts of the same length share at their end.
+int commonEndLength(std::u16string_view a, std::u16string_view b) {
+  const int length = Len(a);
+  int shared = 0;
+  while (shared < length && a[length - 1 - shared] == b[length - 1 - shared]) ++shared;
+  return shared;
+}
+
+int countCarriageReturns(std::u16string_view text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), kCarriageReturn[0]));
+}
+
+// The line word of the caret position. Lines are counted by the carriage returns among the
+// characters before the one ahead of the caret; at the very start there are none, so the caret
+// stands on line 1.
+Text lineWord(std::u16string_view text, int caret) {
+  if (platform::InStr(text, kCarriageReturn) == 0) return {};
+  if (platform::InStr(caret + 1, text, kCarriageReturn) == 0) return u"最終ぎょう";
+  const int lineNumber = 1 + countCarriageReturns(platform::Left(text, std::max(caret - 1, 0)));
+  return platform::CStr(lineNumber) + u"ぎょう";
+}
+
+// From the caret up to and with the carriage return that ends its line, or to the end of text.
+Text restOfLine(std::u16string_view text, int caret) {
+  const int lineEnd = platform::InStr(caret + 1, text, kCarriageReturn);
+  if (lineEnd - caret > 0) return Mid(text, caret + 1, lineEnd - caret);
+  return Mid(text, caret + 1);
+}
+
+// The caret's line up to the caret: what follows the last line break before it.
+Text lineBeforeCaret(std::u16string_view text, int caret) {
+  Text start = platform::Left(text, caret);
+  const int lastReturn = platform::InStrRev(start, kCarriageReturn);
+  if (lastReturn > 0) start = Mid(start, lastReturn + 2);  // past the CR and its LF
+  const auto firstKept = start.find_first_not_of(std::u16string_view(u"\r\n"));
+  return firstKept == Text::npos ? Text() : start.substr(firstKept);
+}
+
+// On which end of the selection the caret stands, judged by whether the key made it grow.
+Text selectionEndPhrase(int keyCode, long selLength, long rememberedSelLength) {
+  if (selLength == rememberedSelLength) return {};
+  const bool grew = selLength > rememberedSelLength;
+  const bool caretAtStart = (keyCode == kKeyLeft) == grew;
+  return caretAtStart ? u" ﾊｼﾞﾒﾆ ｱﾘﾏｽ" : u" ｵﾜﾘﾆ ｱﾘﾏｽ";
+}
+
+Text describeSelection(const TextBoxState& box, int keyCode, long rememberedSelLength,
+                       std::u16string_view tag, std::u16string_view pause) {
+  return Text(tag) + Mid(box.text, box.selStart + 1, box.selLength) + Text(pause) +
+         u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.ｶｰｿﾙﾜ ﾖﾐｱｹﾞｹﾞﾝｺｳﾉ " +
+         selectionEndPhrase(keyCode, box.selLength, rememberedSelLength);
+}
+
+Text wholeTextOrBlank(std::u16string_view text) {
+  if (platform::Trim(text).empty()) return u"ブランク";
+  return Text(text);
+}
+
+}  // namespace
+
+Text describeTextChange(std::u16string_view oldText, std::u16string_view newText) {
+  const int oldLength = Len(oldText);
+  const int newLength = Len(newText);
+  if (newLength > oldLength) {
+    const int p = firstDifference(oldText, newText, oldLength);
+    const Text inserted = Mid(newText, p, newLength - oldLength);
+    return p <= oldLength ? inserted + u" 挿入" : inserted;
+  }
+  if (newLength < oldLength) {
+    const int p = firstDifference(oldText, newText, newLength);
+    return Mid(oldText, p, oldLength - newLength) + u" 削除";
+  }
+  // Equal texts would make the overwritten count negative; the callers never pass them.
+  if (oldText == newText) return {};
+  const int p = firstDifference(oldText, newText, oldLength);
+  const int overwritten = oldLength - (p - 1) - commonEndLength(oldText, newText);
+  return Mid(newText, p, overwritten) + u" うわがき";
+}
+
+Text describeCellChange(std::u16string_view oldText, std::u16string_view newText, int itemWidth,
+                        std::u16string_view boxText) {
+  const int bytesLeft = itemWidth - platform::lenB(platform::toBytes(boxText));
+  return describeTextChange(oldText, newText) + u" ざん" + platform::CStr(bytesLeft) + u"バイト";
+}
+
+Text describeCaretPosition(std::u16string_view text, int caret) {
+  const Text head = caret == 0 ? u"先頭ぎょう" : u"";
+  const Text before = lineBeforeCaret(text, caret);
+  const int column = Len(before) + 1;
+  return head + lineWord(text, caret) + platform::Str(column) + u"もじめ" +
+         platform::Right(before, kNeighbourhood) + u"キャレット" +
+         platform::Left(restOfLine(text, caret), kNeighbourhood);
+}
+
+KeyUpSpeech describeTextKeyUp(int keyCode, int shift, const TextBoxState& box,
+                              long rememberedSelLength, std::u16string_view suffix,
+                              std::u16string_view tag, std::u16string_view pause) {
+  const long remembered = box.selLength == 0 ? 0 : rememberedSelLength;
+  const bool leftOrRight = keyCode == kKeyLeft || keyCode == kKeyRight;
+  if (leftOrRight && shift == kShiftMask && !box.text.empty()) {
+    KeyUpSpeech result{std::nullopt, box.selLength};
+    if (box.selLength != 0) result.speech = describeSelection(box, keyCode, remembered, tag, pause);
+    return result;
+  }
+  if ((keyCode == kKeyPageDown && shift == kShiftMask) ||
+      (keyCode == kKeyS && shift == kCtrlShiftMask)) {
+    return {Text(tag) + Text(box.text) + Text(suffix), remembered};
+  }
+  if (keyCode == kKeyF12 && shift == kNoModifier) {
+    return {describeCaretPosition(box.text, box.selStart), remembered};
+  }
+  if (leftOrRight && shift == kNoModifier) {
+    return {describeCaretChar(box.text, box.selStart), remembered};
+  }
+  if (keyCode == kKeyShift) return {wholeTextOrBlank(box.text), remembered};
+  return {std::nullopt, remembered};
+}
+
+}  // namespace zob

@@ -1,0 +1,188 @@
+#include "speech/edit_phrases.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zob {
+namespace {
+
+using platform::Text;
+using platform::toUtf8;
+
+TEST(DescribeTextChange, NamesTheInsertedOverwrittenOrDeletedCharacters) {
+  struct Case {
+    Text oldText, newText, phrase;
+  } cases[] = {
+      {u"abc", u"abXc", u"X 挿入"},
+      {u"abc", u"abcX", u"X"},  // typed at the end: the character alone
+      {u"abc", u"aXc", u"X うわがき"},
+      {u"abc", u"ac", u"b 削除"},
+      {u"abc", u"ab", u"c 削除"},  // a deletion at the end keeps its word
+      {u"ab", u"abb", u"b"},       // the texts agree up to the old end
+      {u"aaa", u"aaaa", u"a"},
+      {u"ab", u"a123b", u"123 挿入"},  // a paste
+      {u"", u"abc", u"abc"},
+      {u"abc", u"", u"abc 削除"},
+      {u"a12b", u"a1b", u"2 削除"},
+      {u"abcd", u"aXYd", u"XY うわがき"},
+      {u"abcd", u"XbcY", u"XbcY うわがき"},  // from the first to the last difference
+      {u"abab", u"abXb", u"X うわがき"},
+      {u"山田", u"山本田", u"本 挿入"},
+      {u"ａ", u"a", u"a うわがき"},  // width counts
+      {u"a", u"A", u"A うわがき"},   // so does case
+      {u"abc", u"abc", u""},         // nothing changed: nothing to say
+      {u"", u"", u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(toUtf8(c.oldText) + " -> " + toUtf8(c.newText));
+    EXPECT_EQ(describeTextChange(c.oldText, c.newText), c.phrase);
+  }
+}
+
+TEST(DescribeCellChange, AddsTheBytesLeftInTheItem) {
+  struct Case {
+    Text oldText, newText;
+    int itemWidth;
+    Text boxText, phrase;
+  } cases[] = {
+      {u"山", u"山田", 10, u"山田", u"田 ざん6バイト"},  // full-width characters take two bytes
+      {u"ｱ", u"ｱｲ", 4, u"ｱｲ", u"ｲ ざん2バイト"},         // half-width kana take one
+      {u"abc", u"aXc", 3, u"aXc", u"X うわがき ざん0バイト"},
+      {u"ab", u"abc", 2, u"abc", u"c ざん-1バイト"},  // more than the item holds
+      {u"ab", u"a", 8, u"a", u"b 削除 ざん7バイト"},
+      {u"ab", u"ab", 8, u"ab", u" ざん6バイト"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(toUtf8(c.oldText) + " -> " + toUtf8(c.newText));
+    EXPECT_EQ(describeCellChange(c.oldText, c.newText, c.itemWidth, c.boxText), c.phrase);
+  }
+}
+
+TEST(DescribeCaretPosition, LineColumnAndTheTextAroundTheCaret) {
+  const Text lines = u"ab\r\ncd\r\nef";  // a b CR LF c d CR LF e f
+  struct Case {
+    Text text;
+    int caret;
+    Text spoken;
+  } cases[] = {
+      {u"abcdefghijklmnop", 0, u"先頭ぎょう 1もじめキャレットabcdefghij"},
+      {u"abcdef", 3, u" 4もじめabcキャレットdef"},
+      {u"abcdef", 6, u" 7もじめabcdefキャレット"},
+      {u"0123456789ABCDEFGHIJKLMN", 12, u" 13もじめ23456789ABキャレットCDEFGHIJKL"},
+      {u"", 0, u"先頭ぎょう 1もじめキャレット"},
+      {lines, 0, u"先頭ぎょう1ぎょう 1もじめキャレットab\r"},
+      {lines, 2, u"1ぎょう 3もじめabキャレット\r"},
+      {lines, 3, u"1ぎょう 1もじめキャレット\ncd\r"},  // between CR and LF: still line 1
+      {lines, 4, u"2ぎょう 1もじめキャレットcd\r"},
+      {lines, 5, u"2ぎょう 2もじめcキャレットd\r"},
+      {lines, 8, u"最終ぎょう 1もじめキャレットef"},
+      {lines, 10, u"最終ぎょう 3もじめefキャレット"},
+      {u"\nab", 3, u" 3もじめabキャレット"},  // line feeds at the line start are not counted
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(toUtf8(c.text) + " @" + std::to_string(c.caret));
+    EXPECT_EQ(describeCaretPosition(c.text, c.caret), c.spoken);
+  }
+}
+
+constexpr int kShift = 16, kPageDown = 34, kLeft = 37, kRight = 39, kS = 83, kF12 = 123;
+const Text kTag = u"<t>";
+const Text kPause = u"。";
+const Text kSuffix = u"ﾃｷｽﾄﾎﾞｯｸｽ 名前";
+const Text kSelected = u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.ｶｰｿﾙﾜ ﾖﾐｱｹﾞｹﾞﾝｺｳﾉ ";
+
+KeyUpSpeech keyUp(int keyCode, int shift, const TextBoxState& box, long remembered) {
+  return describeTextKeyUp(keyCode, shift, box, remembered, kSuffix, kTag, kPause);
+}
+
+// Each step is one key release; the remembered selection length runs from one to the next.
+struct SelectionStep {
+  int keyCode;
+  int selStart, selLength;
+  Text selected, endPhrase;
+};
+
+void expectSelectionSpeech(std::u16string_view text, const std::vector<SelectionStep>& steps) {
+  long remembered = 0;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::to_string(step.keyCode) + " length " + std::to_string(step.selLength));
+    const KeyUpSpeech result =
+        keyUp(step.keyCode, 1, {text, step.selStart, step.selLength}, remembered);
+    EXPECT_EQ(result.speech, kTag + step.selected + kPause + kSelected + step.endPhrase);
+    EXPECT_EQ(result.rememberedSelLength, step.selLength);
+    remembered = result.rememberedSelLength;
+  }
+}
+
+TEST(DescribeTextKeyUp, SelectionSaysOnWhichEndTheCaretStands) {
+  const Text end = u" ｵﾜﾘﾆ ｱﾘﾏｽ";
+  const Text start = u" ﾊｼﾞﾒﾆ ｱﾘﾏｽ";
+  {
+    SCOPED_TRACE("right, right, left: the caret stays at the right end");
+    expectSelectionSpeech(
+        u"abcd", {{kRight, 1, 1, u"b", end}, {kRight, 1, 2, u"bc", end}, {kLeft, 1, 1, u"b", end}});
+  }
+  {
+    SCOPED_TRACE("left, left, right: the caret stays at the left end");
+    expectSelectionSpeech(
+        u"abcd",
+        {{kLeft, 2, 1, u"c", start}, {kLeft, 1, 2, u"bc", start}, {kRight, 2, 1, u"c", start}});
+  }
+  {
+    SCOPED_TRACE("a selection that cannot grow any further names no end");
+    expectSelectionSpeech(u"ab", {{kRight, 1, 1, u"b", end}, {kRight, 1, 1, u"b", u""}});
+  }
+}
+
+TEST(DescribeTextKeyUp, EmptySelectionOrBoxSaysNothingAndForgetsTheLength) {
+  struct Case {
+    Text text;
+    int keyCode, shift, selStart, selLength;
+    long remembered, rememberedAfter;
+  } cases[] = {
+      {u"", kLeft, 1, 0, 0, 0, 0},         // Shift+Left in an empty box
+      {u"", kRight, 1, 0, 0, 3, 0},        // a box without a selection forgets another box's
+      {u"abc", kLeft, 1, 1, 0, 1, 0},      // the selection shrank to nothing
+      {u"abc", 65, 0, 0, 2, 2, 2},         // another key keeps a live selection's length
+      {u"abc", kLeft, 2, 0, 2, 2, 2},      // Ctrl+Left
+      {u"abc", kPageDown, 0, 0, 0, 0, 0},  // PageDown without Shift
+      {u"abc", kS, 2, 0, 0, 0, 0},         // Ctrl+S without Shift
+      {u"abc", kF12, 1, 0, 0, 0, 0},       // Shift+F12
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(toUtf8(c.text) + " key " + std::to_string(c.keyCode));
+    const KeyUpSpeech result =
+        keyUp(c.keyCode, c.shift, {c.text, c.selStart, c.selLength}, c.remembered);
+    EXPECT_EQ(result.speech, std::nullopt);
+    EXPECT_EQ(result.rememberedSelLength, c.rememberedAfter);
+  }
+}
+
+TEST(DescribeTextKeyUp, WholeTextCaretCharacterAndCaretPosition) {
+  struct Case {
+    int keyCode, shift;
+    TextBoxState box;
+    Text spoken;
+  } cases[] = {
+      {kPageDown, 1, {u"abc", 1}, kTag + u"abc" + kSuffix},
+      {kS, 3, {u"abc", 1}, kTag + u"abc" + kSuffix},
+      {kF12, 0, {u"ab\r\ncd", 5}, u"最終ぎょう 2もじめcキャレットd"},
+      {kLeft, 0, {u"a!b", 1}, u"ﾊﾝｶｸ 感嘆符 "},
+      {kRight, 0, {u"a!b", 3}, u""},  // after the last character only the end marker is heard
+      {kShift, 0, {u" abc ", 0}, u" abc "},
+      {kShift, 1, {u"   ", 0}, u"ブランク"},
+      {kShift, 0, {u"", 0}, u"ブランク"},
+      {kShift, 0, {u"　", 0}, u"　"},  // a full-width blank is text
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(toUtf8(c.box.text) + " key " + std::to_string(c.keyCode));
+    const KeyUpSpeech result = keyUp(c.keyCode, c.shift, c.box, 0);
+    EXPECT_EQ(result.speech, c.spoken);
+    EXPECT_EQ(result.rememberedSelLength, 0);
+  }
+}
+
+}  // namespace
+}  // namespace zob

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/error.h"
 #include "platform/files/file_system.h"
 #include "storage/records.h"
 
@@ -12,8 +11,7 @@ namespace {
 constexpr char kCrLf[] = "\r\n";
 
 Bytes& slot(int index) {
-  if (index < 0 || index >= kCacheSlots)
-    throw platform::RuntimeError(platform::err::kSubscriptOutOfRange, "Subscript out of range");
+  checkIndex(index, kCacheSlots);
   return storage().recordCache[index];
 }
 

@@ -39,12 +39,12 @@ size_t boundaryUpTo(std::string_view text, size_t position) {
   return i;
 }
 
-void checkItem(int item) {
-  if (item < 0 || item >= kMaxItems)
+}  // namespace
+
+void checkIndex(int index, int size) {
+  if (index < 0 || index >= size)
     throw platform::RuntimeError(platform::err::kSubscriptOutOfRange, "Subscript out of range");
 }
-
-}  // namespace
 
 Bytes getRecord(int fileNo, long recNo) {
   return platform::fileSystem().Get(fileNo, recNo);
@@ -105,12 +105,12 @@ Bytes replaceCell(std::string_view record, int start, std::string_view cell, boo
 }
 
 Bytes itemBytes(std::string_view record, int item) {
-  checkItem(item);
+  checkIndex(item, kMaxItems);
   return cellBytes(record, storage().itemStart[item], storage().itemWidth[item]);
 }
 
 Bytes withItemValue(std::string_view record, int item, const Text& value) {
-  checkItem(item);
+  checkIndex(item, kMaxItems);
   const StorageState& st = storage();
   int start = st.itemStart[item];
   int room = std::clamp(kRecordDataBytes - (start - 1), 0, st.itemWidth[item]);

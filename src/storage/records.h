@@ -28,6 +28,10 @@ void putRecord(int fileNo, long recNo, std::string_view rec);
 // Whole records in the open file fileNo.
 long recordCount(int fileNo);
 
+// Raises RuntimeError 9 (subscript out of range) unless 0 <= index < size: an item or cache
+// slot number outside its array is a programming error of the caller.
+void checkIndex(int index, int size);
+
 // itemStart from the widths: item 0 starts at byte 1, each next one after its predecessor.
 void computeItemStarts(const std::array<int, kMaxItems>& widths, int count,
                        std::array<int, kMaxItems>& starts);

@@ -189,6 +189,17 @@ TEST_F(RecordCache, FittingTheLastItemBlanksTheRestOfTheRecord) {
   EXPECT_EQ(slot(1).substr(16), Bytes(19, ' ') + "1" + Bytes(218, ' ') + "\r\n");
 }
 
+TEST_F(RecordCache, ACursorOutsideTheCacheIsAnError) {
+  openTable(3);
+  storage().currentRecord = 200;
+  try {
+    getCellText(0);
+    FAIL();
+  } catch (const platform::RuntimeError& e) {
+    EXPECT_EQ(e.number(), platform::err::kSubscriptOutOfRange);
+  }
+}
+
 // After a rebuild the page stays where loadPage put it, so the cursor's slot is its record and
 // the flush writes that record only.
 TEST_F(RecordCache, ResetKeepsTheCursorsPageAndKeepsTheCursorInTheTable) {

@@ -1,0 +1,253 @@
+#include "storage/item_file.h"
+
+#include <optional>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/files/file_system.h"
+#include "platform/files/work_file.h"
+#include "platform/number/number.h"
+#include "platform/text/text.h"
+#include "storage/records.h"
+
+namespace zob {
+namespace {
+
+using platform::fileSystem;
+using platform::OpenMode;
+using platform::RuntimeError;
+
+constexpr int kMaxItemNumber = 254;
+constexpr int kNameColumn = 7;
+constexpr int kMaxNameLength = 248;
+constexpr int kWidthLength = 5;
+constexpr char16_t kNotOurFile[] = u"zobﾍﾟﾙﾅﾌｧｲﾙでないか、項目設定を記述したﾌｧｲﾙが不良です";
+
+FailureReporter& failureReporter() {
+  static FailureReporter reporter;
+  return reporter;
+}
+
+void tell(const ItemFileOutcome& outcome) {
+  if (failureReporter()) failureReporter()(outcome.message, outcome.title);
+}
+
+// A layout as read from a file, before it is taken into the state.
+struct ItemLayout {
+  int count = 0;
+  Text countText;
+  Text memo;
+  std::array<Text, kMaxItems> names{};
+  std::array<Text, kMaxItems> aligns{};
+  std::array<int, kMaxItems> widths{};
+};
+
+bool hasFolder(const Text& path) {
+  return platform::InStrRev(path, u"\\") > 0;
+}
+
+// drive:folder\<letter>name for the data file drive:folder\name.
+Text definitionFileOn(const Text& drive, const Text& path, char16_t letter) {
+  int p = platform::InStrRev(path, u"\\");
+  return drive + u":" + platform::Left(path, p) + letter + platform::Mid(path, p + 1);
+}
+
+// A text as the runtime converts it when it is stored into an Integer: blanks around a plain
+// decimal number are allowed; anything else is a type mismatch (13), a value outside the
+// Integer range an overflow (6).
+int integerOfText(const Text& text) {
+  Text t = platform::Trim(text);
+  size_t i = 0;
+  auto digits = [&] {
+    size_t from = i;
+    while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') ++i;
+    return i - from;
+  };
+  if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+  size_t mantissa = digits();
+  if (i < t.size() && t[i] == u'.') ++i, mantissa += digits();
+  if (mantissa > 0 && i < t.size() && (t[i] == u'E' || t[i] == u'e')) {
+    ++i;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+    if (digits() == 0) mantissa = 0;
+  }
+  if (mantissa == 0 || i != t.size())
+    throw RuntimeError(platform::err::kTypeMismatch, "Type mismatch");
+  return platform::CInt(platform::Val(t));
+}
+
+Text nextField() {
+  return platform::toText(fileSystem().InputField(kItemDefinitionFile));
+}
+
+// The first field is "100  ' 0": the apostrophe in column 6 and a leading number of 100 or more.
+bool firstLineIsOurs(const Text& first, int count) {
+  return count >= 0 && count <= kMaxItemNumber && platform::InStr(first, u"'") == 6 &&
+         platform::Val(first) >= 100;
+}
+
+// Reads the definition file into `layout`; file #2 is closed again on every path.
+ItemFileFault readLayout(const Text& file, ItemLayout& layout) {
+  platform::FileSystem& fs = fileSystem();
+  try {
+    fs.Open(file, OpenMode::kInput, kItemDefinitionFile);
+    Text first = nextField();
+    layout.memo = nextField();
+    nextField();
+    layout.countText = nextField();
+    layout.count = platform::CInt(platform::Val(layout.countText));
+    if (!firstLineIsOurs(first, layout.count)) {
+      fs.Close(kItemDefinitionFile);
+      return ItemFileFault::kFormat;
+    }
+    for (int i = 0; i <= layout.count; ++i) {
+      layout.names[i] = platform::Mid(nextField(), kNameColumn, kMaxNameLength);
+      layout.aligns[i] = nextField();
+    }
+    long total = 0;
+    for (int i = 0; i <= layout.count; ++i) {
+      layout.widths[i] = integerOfText(platform::Mid(nextField(), kNameColumn, kWidthLength));
+      total += layout.widths[i];
+    }
+    fs.Close(kItemDefinitionFile);
+    return total > storage().recordLength ? ItemFileFault::kLength : ItemFileFault::kNone;
+  } catch (const RuntimeError&) {
+    fs.Close(kItemDefinitionFile);
+    return ItemFileFault::kRuntime;
+  }
+}
+
+ItemFileOutcome readOutcome(ItemFileFault fault, bool reference) {
+  switch (fault) {
+    case ItemFileFault::kFormat:
+      return {fault, kNotOurFile, u"項目ﾌｧｲﾙ読込エラー"};
+    case ItemFileFault::kLength:
+      return {fault, platform::Str(storage().recordLength) + u"文字ﾌｧｲﾙでありません.",
+              u"ﾌｧｲﾙ長エラー"};
+    case ItemFileFault::kRuntime:
+      return {fault, kNotOurFile, reference ? u"エラーです" : u"項目挿入不可能"};
+    default:
+      return {};
+  }
+}
+
+// Reads the definition file of drive:path; a failure is told before it is returned.
+ItemFileOutcome readDefinitions(const Text& path, const Text& drive, bool reference,
+                                ItemLayout& layout) {
+  ItemFileOutcome outcome =
+      readOutcome(readLayout(definitionFileOn(drive, path, u'K'), layout), reference);
+  if (outcome.failed()) tell(outcome);
+  return outcome;
+}
+
+std::vector<Text> definitionLines(const Text& memo, int count,
+                                  const std::array<Text, kMaxItems>& names,
+                                  const std::array<Text, kMaxItems>& aligns,
+                                  const std::array<int, kMaxItems>& widths) {
+  using platform::Right;
+  using platform::Str;
+  std::vector<Text> lines{Text(u"100  ' 0,") + memo + u",," + Str(count)};
+  for (int i = 0; i <= count; ++i)
+    lines.push_back(Right(Str(1000 + i), 4) + u" '" + names[i] + u"," + aligns[i]);
+  for (int i = 0; i <= count; ++i)
+    lines.push_back(Right(Str(2000 + i), 4) + u" '" + Str(widths[i]));
+  return lines;
+}
+
+// Writes the lines into the work file, open as #2, and puts it in its target's place.
+void writeLines(platform::WorkFile& work, const std::vector<Text>& lines) {
+  platform::FileSystem& fs = fileSystem();
+  try {
+    for (const Text& line : lines) fs.Print(kItemDefinitionFile, {line});
+    fs.Close(kItemDefinitionFile);
+  } catch (...) {
+    try {
+      fs.Close(kItemDefinitionFile);
+    } catch (const RuntimeError&) {
+    }
+    throw;
+  }
+  work.commit();
+}
+
+}  // namespace
+
+void setFailureReporter(FailureReporter reporter) {
+  failureReporter() = std::move(reporter);
+}
+
+Text itemFilePath(const Text& path) {
+  return definitionFileOn(storage().fileDrive, path, u'K');
+}
+
+Text refItemFilePath(const Text& path) {
+  return definitionFileOn(storage().otherDrive, path, u'K');
+}
+
+Text fileTitleNoExt(const Text& path) {
+  Text name = platform::Mid(path, platform::InStrRev(path, u"\\") + 1);
+  int dot = platform::InStr(name, u".");
+  return dot > 0 ? platform::Left(name, dot - 1) : name;
+}
+
+ItemFileOutcome readItemFile(const Text& path, const Text& drive) {
+  ItemLayout layout;
+  ItemFileOutcome outcome = readDefinitions(path, drive, false, layout);
+  if (outcome.failed()) return outcome;
+  StorageState& st = storage();
+  st.itemCount = layout.count;
+  st.itemCountText = layout.countText;
+  st.itemWidth = layout.widths;
+  for (int i = 0; i <= layout.count; ++i) {
+    st.itemName[i] = layout.names[i];
+    st.itemAlign[i] = layout.aligns[i];
+    st.itemWidthLoaded[i] = layout.widths[i];
+  }
+  st.tableMemo = layout.memo;
+  return outcome;
+}
+
+ItemFileOutcome readRefItemFile(const Text& path, const Text& drive) {
+  ItemLayout layout;
+  ItemFileOutcome outcome = readDefinitions(path, drive, true, layout);
+  if (outcome.failed()) return outcome;
+  StorageState& st = storage();
+  st.refItemCount = layout.count;
+  for (int i = 0; i <= layout.count; ++i) {
+    st.refItemName[i] = layout.names[i];
+    st.refItemAlign[i] = layout.aligns[i];
+    st.refItemWidth[i] = layout.widths[i];
+  }
+  computeItemStarts(st.refItemWidth, st.refItemCount, st.refItemStart);
+  return outcome;
+}
+
+ItemFileOutcome writeItemFile(const Text& path, const Text& drive) {
+  platform::FileSystem& fs = fileSystem();
+  StorageState& st = storage();
+  std::optional<platform::WorkFile> work;
+  try {
+    work.emplace(fs, definitionFileOn(drive, path, hasFolder(path) ? u'k' : u'K'));
+    fs.Open(work->path(), OpenMode::kOutput, kItemDefinitionFile);
+  } catch (const RuntimeError&) {
+    fs.Close(kItemDefinitionFile);
+    st.ioStatus = u"er";
+    ItemFileOutcome outcome{ItemFileFault::kCannotCreate, u"不適切なﾌｧｲﾙを指定しました。",
+                            u"ディスクエラー"};
+    tell(outcome);
+    return outcome;
+  }
+  writeLines(*work,
+             definitionLines(st.tableMemo, st.itemCount, st.itemName, st.itemAlign, st.itemWidth));
+  return {};
+}
+
+void writeWorkItemFile(int count) {
+  const StorageState& st = storage();
+  platform::WorkFile work(fileSystem(), st.fileDrive + u":Kwork.qqq");
+  fileSystem().Open(work.path(), OpenMode::kOutput, kItemDefinitionFile);
+  writeLines(
+      work, definitionLines(st.tableMemo, count, st.refItemName, st.refItemAlign, st.refItemWidth));
+}
+
+}  // namespace zob

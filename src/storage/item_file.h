@@ -1,0 +1,66 @@
+#pragma once
+// The item-definition file of a table: "K" before the data file's name, in the same folder.
+// CP932 text, CR LF lines; with n the last item number:
+//   100  ' 0,<memo>,, n          (count with its sign place)
+//   1000 '<name 0>,<L|R>  ...  1000+n '<name n>,<L|R>
+//   2000 ' <width 0>      ...  2000+n ' <width n>
+// Names and memo are written as they are: a comma in them shifts the fields at the next read.
+//
+// The readers work on temporaries and take them into the state only when the whole file has
+// passed; on any failure they close file #2 alone (the open table on #1 stays as it was) and
+// report through the failure reporter. Widths may add up to recordLength (256) as files made
+// elsewhere do; the cell functions keep every write inside the 254 data bytes.
+// The writers write a work file and rename it into place, so a definition file is never left
+// half written.
+
+#include <functional>
+
+#include "storage/storage_state.h"
+
+namespace zob {
+
+// Tells the user of a failure. The message dialog installs itself here and also waits the
+// pacing interval and beeps; until then (and after setting an empty one) nothing is told.
+using FailureReporter = std::function<void(const Text& message, const Text& title)>;
+void setFailureReporter(FailureReporter reporter);
+
+enum class ItemFileFault {
+  kNone,
+  kFormat,        // the first line is not ours, or the count is outside 0 .. 254
+  kLength,        // the widths add up to more than recordLength
+  kRuntime,       // missing file, early end, a field that is no number, a number too large
+  kCannotCreate,  // writeItemFile could not create the file
+};
+
+// What an item-file procedure did: kNone, or the failure with the message and title told.
+struct ItemFileOutcome {
+  ItemFileFault fault = ItemFileFault::kNone;
+  Text message;
+  Text title;
+  bool failed() const { return fault != ItemFileFault::kNone; }
+};
+
+// Definition file of the data file `path` (without drive) on fileDrive / otherDrive.
+Text itemFilePath(const Text& path);
+Text refItemFilePath(const Text& path);
+// The file name without folder and extension: C:\a\b.c.txt gives b.
+Text fileTitleNoExt(const Text& path);
+
+// Loads the open table's layout (itemCount, itemCountText, itemName, itemAlign, itemWidth,
+// itemWidthLoaded, tableMemo) from the definition file of drive:path. itemStart is the
+// caller's to compute.
+ItemFileOutcome readItemFile(const Text& path, const Text& drive);
+// Loads a second table's layout into refItemCount, refItemName, refItemAlign, refItemWidth and
+// refItemStart; the open table's variables stay as they are.
+ItemFileOutcome readRefItemFile(const Text& path, const Text& drive);
+
+// Writes the open table's layout as the definition file of drive:path ("k" before the name
+// when the path has a folder). When the file cannot be created it reports "ディスクエラー",
+// sets ioStatus to "er" and writes nothing; moving the focus back to the design form is the
+// caller's. Failures while writing are thrown.
+ItemFileOutcome writeItemFile(const Text& path, const Text& drive);
+// Writes the layout a restructuring job built (tableMemo, refItemName, refItemAlign,
+// refItemWidth for items 0 .. count) as fileDrive:Kwork.qqq. Failures are thrown.
+void writeWorkItemFile(int count);
+
+}  // namespace zob

@@ -1,0 +1,59 @@
+#pragma once
+// The page of records around the cursor and the cells of the cached records.
+//
+// recordCache slots 0 and 1 are work slots; slot k + 2 holds record pageTop + k for
+// k = 0 .. pageSize - 1, and the current record is in slot currentRecord - pageTop + 2. Records
+// past the end of file #1 are never read: their slots hold blankRecord (the line after the last
+// record, which can be typed into) or slashRecord. Only the current record's slot is edited; it
+// reaches the file through flushRecord.
+//
+// Everything here expects file #1 open on the table with recordLength and the layout read;
+// file errors are not caught. A slot or item number out of range raises RuntimeError 9.
+// Redrawing, the caption, the status boxes and the focus are the caller's: the functions say
+// what changed so that the window code can follow.
+
+#include "storage/item_file.h"
+
+namespace zob {
+
+// Slot of the current record.
+int currentSlot();
+
+// Fills the page around recNo: pageTop = recNo - pageSize \ 2 + 1, at least 1 and never past
+// recNo.
+void loadPage(long recNo);
+// One record towards the start, unless the cursor or the page is already at record 1.
+void scrollPageUp();
+// Writes the current record's 254 data bytes and CR LF as record currentRecord, unless it lies
+// past the end and still holds the blank or "/" line. True when the record written is the last
+// one of the file, so the window's record count (its caption) must be renewed.
+bool flushRecord();
+
+// An item of the current record's slot, of work slot 1, or of record recNo read into work
+// slot 0, as display text with its blanks.
+Text getCellText(int item);
+Text getWorkItem1(int item);
+Text getItemOfRecord(long recNo, int item);
+
+// Puts a value fitted to the item into work slot 1 / work slot 0.
+void setWorkItem1(const Text& value, int item);
+void setWorkItem0(const Text& value, int item);
+// The model half of storing the cell input box: the text fitted into the current item of the
+// current record's slot. The caller then redraws the sheet for currentItem.
+void storeTextInCell(const Text& input);
+
+// The model half of setting up the view after a table was opened or rebuilt: item starts, the
+// cursor kept within record 1 .. record count + 1, the current record in work slot 1 and the
+// page loaded around it (pageTop as loadPage sets it). The caller renews the caption and the
+// status boxes, shows the view, clears the job tag and the range and redraws.
+void resetTableModel();
+
+// Opens the table drive:path: reads its definition file, then closes the previous table and
+// opens the data file as #1 (Random, recordLength), computes the item starts, puts the cursor
+// on record 1, item 0, reads record 1 into work slot 1 when there is one and loads the first
+// page. On a failed read nothing changes (the previous table stays open) and the failure, told
+// already, is returned. A data file that cannot be opened throws, with no table left open.
+// filePath and fileDrive take the new table's on success. The caller then shows the view.
+ItemFileOutcome openTableModel(const Text& path, const Text& drive);
+
+}  // namespace zob

@@ -1,0 +1,121 @@
+#include "storage/records.h"
+
+#include <algorithm>
+
+#include "platform/error.h"
+#include "platform/files/file_system.h"
+
+namespace zob {
+namespace {
+
+constexpr char kBlank = ' ';
+
+bool isTrailByte(unsigned char b) {
+  return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
+
+// Bytes of the character that starts at `i`: 2 for a lead byte with its trail, else 1.
+size_t charLength(std::string_view text, size_t i) {
+  bool pair = platform::isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() &&
+              isTrailByte(static_cast<unsigned char>(text[i + 1]));
+  return pair ? 2 : 1;
+}
+
+// The first character boundary at or after `position`.
+size_t boundaryFrom(std::string_view text, size_t position) {
+  size_t i = 0;
+  while (i < position) i += charLength(text, i);
+  return i;
+}
+
+// The last character boundary at or before `position`.
+size_t boundaryUpTo(std::string_view text, size_t position) {
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t next = i + charLength(text, i);
+    if (next > position) break;
+    i = next;
+  }
+  return i;
+}
+
+}  // namespace
+
+void checkIndex(int index, int size) {
+  if (index < 0 || index >= size)
+    throw platform::RuntimeError(platform::err::kSubscriptOutOfRange, "Subscript out of range");
+}
+
+Bytes getRecord(int fileNo, long recNo) {
+  return platform::fileSystem().Get(fileNo, recNo);
+}
+
+void putRecord(int fileNo, long recNo, std::string_view rec) {
+  Bytes buffer(rec.substr(0, std::min<size_t>(rec.size(), storage().recordLength)));
+  buffer.resize(storage().recordLength, '\0');
+  platform::fileSystem().Put(fileNo, recNo, buffer);
+}
+
+long recordCount(int fileNo) {
+  return static_cast<long>(platform::fileSystem().Lof(fileNo) / storage().recordLength);
+}
+
+void computeItemStarts(const std::array<int, kMaxItems>& widths, int count,
+                       std::array<int, kMaxItems>& starts) {
+  starts[0] = 1;
+  for (int i = 1; i <= count; ++i) starts[i] = starts[i - 1] + widths[i - 1];
+}
+
+Bytes recordData(std::string_view record) {
+  Bytes data(record.substr(0, std::min<size_t>(record.size(), kRecordDataBytes)));
+  data.resize(kRecordDataBytes, kBlank);
+  return data;
+}
+
+Bytes fitToItem(std::string_view text, int width, bool rightAligned) {
+  size_t w = std::max(width, 0);
+  if (text.size() <= w) {
+    Bytes blanks(w - text.size(), kBlank);
+    return rightAligned ? blanks + Bytes(text) : Bytes(text) + blanks;
+  }
+  if (rightAligned) {
+    size_t cut = text.size() - w;
+    size_t from = boundaryFrom(text, cut);
+    return Bytes(from - cut, kBlank) + Bytes(text.substr(from));
+  }
+  size_t keep = boundaryUpTo(text, w);
+  return Bytes(text.substr(0, keep)) + Bytes(w - keep, kBlank);
+}
+
+Bytes cellBytes(std::string_view record, int start, int width) {
+  std::string_view data = record.substr(0, std::min<size_t>(record.size(), kRecordDataBytes));
+  size_t from = std::max(start, 1) - 1;
+  if (from >= data.size() || width <= 0) return {};
+  return Bytes(data.substr(from, width));
+}
+
+Bytes replaceCell(std::string_view record, int start, std::string_view cell, bool lastItem) {
+  Bytes data = recordData(record);
+  size_t from = std::min<size_t>(std::max(start, 1) - 1, kRecordDataBytes);
+  size_t end = std::min<size_t>(from + cell.size(), kRecordDataBytes);
+  data.replace(from, end - from, cell.substr(0, end - from));
+  if (lastItem) std::fill(data.begin() + end, data.end(), kBlank);
+  if (record.size() > kRecordDataBytes) data.append(record.substr(kRecordDataBytes));
+  return data;
+}
+
+Bytes itemBytes(std::string_view record, int item) {
+  checkIndex(item, kMaxItems);
+  return cellBytes(record, storage().itemStart[item], storage().itemWidth[item]);
+}
+
+Bytes withItemValue(std::string_view record, int item, const Text& value) {
+  checkIndex(item, kMaxItems);
+  const StorageState& st = storage();
+  int start = st.itemStart[item];
+  int room = std::clamp(kRecordDataBytes - (start - 1), 0, st.itemWidth[item]);
+  Bytes cell = fitToItem(platform::toBytes(value), room, st.itemAlign[item] == u"R");
+  return replaceCell(record, start, cell, item == st.itemCount);
+}
+
+}  // namespace zob

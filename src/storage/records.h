@@ -1,0 +1,61 @@
+#pragma once
+// Records of the table's data file and the cells inside them.
+//
+// A record is 254 data bytes (CP932) and CR LF; record n lies at bytes (n - 1) * 256 + 1 ..
+// n * 256 of its file, and the record count is the file length divided by recordLength, a
+// shorter tail not counting. Item k of a record is itemWidth(k) bytes from itemStart(k).
+//
+// getRecord/putRecord assume the file is open for Random access with recordLength; they catch
+// nothing, so a read or write failure reaches the caller as platform::RuntimeError.
+// The cell functions never let a cell's bytes reach past the 254 data bytes, never leave half
+// of a double-byte character at an item's edge and always return records of at least 254 data
+// bytes, so a record written from them cannot end early or carry stray bytes.
+
+#include <array>
+#include <string_view>
+
+#include "storage/storage_state.h"
+
+namespace zob {
+
+constexpr int kTableFile = 1;           // #1: the open table's data file, for the whole run
+constexpr int kItemDefinitionFile = 2;  // #2: the item-definition file while it is read or written
+
+// recordLength bytes of record recNo, CR LF included, as they are on disk.
+Bytes getRecord(int fileNo, long recNo);
+// Writes rec as record recNo: its first recordLength bytes, zero bytes where it is shorter.
+void putRecord(int fileNo, long recNo, std::string_view rec);
+// Whole records in the open file fileNo.
+long recordCount(int fileNo);
+
+// Raises RuntimeError 9 (subscript out of range) unless 0 <= index < size: an item or cache
+// slot number outside its array is a programming error of the caller.
+void checkIndex(int index, int size);
+
+// itemStart from the widths: item 0 starts at byte 1, each next one after its predecessor.
+void computeItemStarts(const std::array<int, kMaxItems>& widths, int count,
+                       std::array<int, kMaxItems>& starts);
+
+// The first 254 bytes of a record, padded with blanks when it is shorter.
+Bytes recordData(std::string_view record);
+
+// Text fitted into `width` bytes: right-aligned keeps its last bytes behind blanks, otherwise
+// its first bytes before blanks. A double-byte character that the cut would split is dropped
+// whole and a blank stands in its place, so the result is exactly `width` bytes.
+Bytes fitToItem(std::string_view text, int width, bool rightAligned);
+
+// Bytes start .. start + width - 1 of the record's data (fewer where the data ends first).
+Bytes cellBytes(std::string_view record, int start, int width);
+// The record with `cell` at byte `start`, cut at the end of the data; with `lastItem` the data
+// after the cell becomes blanks. The data part comes back as 254 bytes; what followed it in
+// `record` (the CR LF of a record read from the file) is kept.
+Bytes replaceCell(std::string_view record, int start, std::string_view cell, bool lastItem);
+
+// The same by item number, through the open table's layout. An item outside 0 .. 255 raises
+// RuntimeError 9.
+Bytes itemBytes(std::string_view record, int item);
+// The record with `value` fitted into the item by its width and alignment ("R" right, anything
+// else left); an item reaching past the data is fitted into the room that is left.
+Bytes withItemValue(std::string_view record, int item, const Text& value);
+
+}  // namespace zob

@@ -1,0 +1,245 @@
+#include "storage/item_file.h"
+
+#include "platform/number/number.h"
+#include "storage/records.h"
+#include "storage_test_fixture.h"
+
+namespace zob {
+namespace {
+
+using platform::OpenMode;
+
+constexpr char16_t kNotOurFile[] = u"zobﾍﾟﾙﾅﾌｧｲﾙでないか、項目設定を記述したﾌｧｲﾙが不良です";
+
+class ItemFile : public StorageTest {
+ protected:
+  // The three-item layout as the design form leaves it in the state.
+  void setThreeItems() {
+    StorageState& st = storage();
+    st.tableMemo = u"test";
+    st.itemCount = 2;
+    st.itemName[0] = u"ID";
+    st.itemName[1] = u"氏名";
+    st.itemName[2] = u"点数";
+    st.itemAlign = {u"R", u"L", u"R"};
+    st.itemWidth = {6, 10, 20};
+  }
+  // A layout of `widths` with names A0, A1 ... all left-aligned.
+  static std::vector<Text> linesOfWidths(const std::vector<int>& widths) {
+    int count = static_cast<int>(widths.size()) - 1;
+    std::vector<Text> lines{u"100  ' 0,m,," + platform::Str(count)};
+    for (int i = 0; i <= count; ++i)
+      lines.push_back(platform::CStr(1000 + i) + u" 'A" + platform::CStr(i) + u",L");
+    for (int i = 0; i <= count; ++i)
+      lines.push_back(platform::CStr(2000 + i) + u" '" + platform::Str(widths[i]));
+    return lines;
+  }
+};
+
+TEST_F(ItemFile, WritesTheDefinitionFileByteForByteAndReadsItBack) {
+  setThreeItems();
+  fs_->MkDir(u"\\d");
+  EXPECT_FALSE(writeItemFile(u"\\d\\test.txt", u"T").failed());
+  EXPECT_EQ(hostNames("d"), std::vector<std::string>{"ktest.txt"});  // no work file left
+  EXPECT_EQ(readHost("d/ktest.txt"), definitionBytes(threeItemLines()));
+
+  startFreshProgram();
+  setStartValues();
+  storage().itemWidth[7] = 9;
+  ASSERT_FALSE(readItemFile(u"\\d\\test.txt", u"T").failed());  // the reader's "K" finds "k"
+  const StorageState& st = storage();
+  EXPECT_EQ(st.itemCount, 2);
+  EXPECT_EQ(st.itemCountText, u"2");
+  EXPECT_EQ(st.tableMemo, u"test");
+  EXPECT_EQ(st.itemName[1], u"氏名");
+  EXPECT_EQ(st.itemName[2], u"点数");
+  EXPECT_EQ(st.itemAlign[0], u"R");
+  EXPECT_EQ(st.itemAlign[1], u"L");
+  EXPECT_EQ((std::vector<int>{st.itemWidth[0], st.itemWidth[1], st.itemWidth[2], st.itemWidth[7]}),
+            (std::vector<int>{6, 10, 20, 0}));  // the widths past the count are cleared
+  EXPECT_EQ(st.itemWidthLoaded[2], 20);
+  EXPECT_FALSE(fs_->isOpen(kItemDefinitionFile));
+  EXPECT_TRUE(told.empty());
+}
+
+TEST_F(ItemFile, ABareNameGetsAnUpperCaseLetterAndOneItemOneLineEach) {
+  StorageState& st = storage();
+  st.itemCount = 0;
+  st.itemName[0] = u"本文";
+  st.itemAlign[0] = u"L";
+  st.itemWidth[0] = 254;
+  ASSERT_FALSE(writeItemFile(u"memo.txt", u"T").failed());
+  EXPECT_EQ(readHost("Kmemo.txt"),
+            definitionBytes({u"100  ' 0,,, 0", u"1000 '本文,L", u"2000 ' 254"}));
+}
+
+TEST_F(ItemFile, ReplacesAnExistingFileKeepingItsSpelling) {
+  writeHost("Ktest.txt", "old");
+  setThreeItems();
+  ASSERT_FALSE(writeItemFile(u"test.txt", u"T").failed());
+  EXPECT_EQ(hostNames(), std::vector<std::string>{"Ktest.txt"});
+  EXPECT_EQ(readHost("Ktest.txt"), definitionBytes(threeItemLines()));
+}
+
+TEST_F(ItemFile, AFileThatCannotBeCreatedIsReportedAndLeavesTheStatus) {
+  setThreeItems();
+  storage().ioStatus = u"";
+  ItemFileOutcome outcome = writeItemFile(u"\\missing\\test.txt", u"T");
+  EXPECT_EQ(outcome.fault, ItemFileFault::kCannotCreate);
+  EXPECT_EQ(storage().ioStatus, u"er");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].first, u"不適切なﾌｧｲﾙを指定しました。");
+  EXPECT_EQ(told[0].second, u"ディスクエラー");
+  EXPECT_FALSE(fs_->isOpen(kItemDefinitionFile));
+  EXPECT_EQ(writeItemFile(u"test.txt", u"Q").fault, ItemFileFault::kCannotCreate);  // no drive
+
+  storage().ioStatus = u"x";
+  ASSERT_FALSE(writeItemFile(u"test.txt", u"T").failed());
+  EXPECT_EQ(storage().ioStatus, u"x");  // success leaves it to the caller
+}
+
+TEST_F(ItemFile, TheWorkCopyIsWrittenFromTheNewLayout) {
+  StorageState& st = storage();
+  st.fileDrive = u"T";
+  st.tableMemo = u"memo";
+  st.itemCount = 5;  // the open table's layout is not the one written
+  st.refItemName[0] = u"ID";
+  st.refItemName[1] = u"住所";
+  st.refItemAlign[0] = u"R";
+  st.refItemAlign[1] = u"L";
+  st.refItemWidth[0] = 4;
+  st.refItemWidth[1] = 40;
+  writeWorkItemFile(1);
+  EXPECT_EQ(hostNames(), std::vector<std::string>{"Kwork.qqq"});
+  EXPECT_EQ(readHost("Kwork.qqq"), definitionBytes({u"100  ' 0,memo,, 1", u"1000 'ID,R",
+                                                    u"1001 '住所,L", u"2000 ' 4", u"2001 ' 40"}));
+  st.fileDrive = u"Q";
+  EXPECT_THROW(writeWorkItemFile(1), platform::RuntimeError);
+}
+
+// Every way the reader can refuse a file, and the borders it still accepts. The open table
+// and its layout must come through a refused file unharmed.
+TEST_F(ItemFile, TheReaderRefusesBadFilesWithoutHarmingTheOpenTable) {
+  std::vector<Text> tooLong = linesOfWidths({6});
+  tooLong[1] = u"1000 '" + Text(300, u'名') + u",L";
+  struct Case {
+    const char* name;
+    std::string bytes;  // of the definition file; "" for none at all
+    ItemFileFault fault;
+    const char16_t* title;
+    int name0Length = 0;  // of a file that is taken
+  };
+  const std::string seven = definitionBytes(threeItemLines());
+  const Case cases[] = {
+      {"the seven lines", seven, ItemFileFault::kNone, u"", 2},
+      {"no file", "", ItemFileFault::kRuntime, u"項目挿入不可能"},
+      {"truncated", seven.substr(0, seven.size() - 11), ItemFileFault::kRuntime, u"項目挿入不可能"},
+      {"letters in a width", definitionBytes({u"100  ' 0,m,, 0", u"1000 'ID,R", u"2000 ' 1x"}),
+       ItemFileFault::kRuntime, u"項目挿入不可能"},
+      {"count above the lines", definitionBytes({u"100  ' 0,m,, 1", u"1000 'ID,R", u"2000 ' 6"}),
+       ItemFileFault::kRuntime, u"項目挿入不可能"},
+      {"count below the lines",
+       definitionBytes({u"100  ' 0,m,, 0", u"1000 'ID,R", u"1001 'B,L", u"2000 ' 6", u"2001 ' 6"}),
+       ItemFileFault::kRuntime, u"項目挿入不可能"},
+      {"width too large", definitionBytes({u"100  ' 0,m,, 0", u"1000 'ID,R", u"2000 '99999"}),
+       ItemFileFault::kRuntime, u"項目挿入不可能"},
+      {"apostrophe in column 5", definitionBytes({u"100 ' 0,m,, 0", u"1000 'ID,R", u"2000 ' 6"}),
+       ItemFileFault::kFormat, u"項目ﾌｧｲﾙ読込エラー"},
+      {"leading number below 100", definitionBytes({u"099  ' 0,m,, 0", u"1000 'ID,R", u"2000 ' 6"}),
+       ItemFileFault::kFormat, u"項目ﾌｧｲﾙ読込エラー"},
+      {"not a table at all", "hello\r\n", ItemFileFault::kRuntime, u"項目挿入不可能"},
+      {"count 255", definitionBytes(linesOfWidths(std::vector<int>(256, 1))),
+       ItemFileFault::kFormat, u"項目ﾌｧｲﾙ読込エラー"},
+      {"count 254", definitionBytes(linesOfWidths(std::vector<int>(255, 1))), ItemFileFault::kNone,
+       u"", 2},
+      {"count -1", definitionBytes({u"100  ' 0,m,,-1", u"1000 'ID,R", u"2000 ' 6"}),
+       ItemFileFault::kFormat, u"項目ﾌｧｲﾙ読込エラー"},
+      {"widths 257", definitionBytes(linesOfWidths({200, 57})), ItemFileFault::kLength,
+       u"ﾌｧｲﾙ長エラー"},
+      {"widths 256", definitionBytes(linesOfWidths({200, 56})), ItemFileFault::kNone, u"", 2},
+      {"a name over 248 characters", definitionBytes(tooLong), ItemFileFault::kNone, u"", 248},
+  };
+  writeTable("open", {"000001"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    startFreshProgram();
+    setStartValues();
+    told.clear();
+    fs_->Close();
+    ASSERT_FALSE(readItemFile(u"open.txt", u"T").failed());
+    fs_->Open(u"T:open.txt", OpenMode::kRandom, kTableFile, 256);
+    std::filesystem::remove(host("Kt.txt"));
+    if (!c.bytes.empty()) writeHost("Kt.txt", c.bytes);
+
+    ItemFileOutcome outcome = readItemFile(u"t.txt", u"T");
+    EXPECT_EQ(outcome.fault, c.fault);
+    EXPECT_EQ(outcome.title, c.title);
+    EXPECT_FALSE(fs_->isOpen(kItemDefinitionFile));
+    EXPECT_TRUE(fs_->isOpen(kTableFile));
+    if (c.fault == ItemFileFault::kNone) {
+      EXPECT_TRUE(told.empty());
+      EXPECT_EQ(storage().itemName[0].size(), static_cast<size_t>(c.name0Length));
+      continue;
+    }
+    Text message = c.fault == ItemFileFault::kLength ? u" 256文字ﾌｧｲﾙでありません." : kNotOurFile;
+    EXPECT_EQ(outcome.message, message);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], std::make_pair(message, Text(c.title)));
+    EXPECT_EQ(storage().itemCount, 2);
+    EXPECT_EQ(storage().itemWidth[2], 20);
+    EXPECT_EQ(storage().tableMemo, u"test");
+    EXPECT_EQ(storage().itemCountText, u"2");
+  }
+}
+
+TEST_F(ItemFile, TheReferenceReaderFillsOnlyTheReferenceLayout) {
+  fs_->MkDir(u"\\other");
+  writeHost("other/Kref.txt", definitionBytes(threeItemLines()));
+  StorageState& st = storage();
+  st.itemCount = 1;
+  st.itemName[0] = u"own";
+  st.itemWidth = {3, 4};
+  st.tableMemo = u"own memo";
+  st.itemCountText = u"1";
+  ASSERT_FALSE(readRefItemFile(u"\\other\\ref.txt", u"T").failed());
+  EXPECT_EQ(st.refItemCount, 2);
+  EXPECT_EQ(st.refItemName[1], u"氏名");
+  EXPECT_EQ(st.refItemAlign[2], u"R");
+  EXPECT_EQ((std::vector<int>{st.refItemStart[0], st.refItemStart[1], st.refItemStart[2]}),
+            (std::vector<int>{1, 7, 17}));
+  EXPECT_EQ(st.itemCount, 1);
+  EXPECT_EQ(st.itemName[0], u"own");
+  EXPECT_EQ(st.itemWidth[1], 4);
+  EXPECT_EQ(st.tableMemo, u"own memo");
+  EXPECT_EQ(st.itemCountText, u"1");
+
+  ItemFileOutcome missing = readRefItemFile(u"\\other\\none.txt", u"T");
+  EXPECT_EQ(missing.fault, ItemFileFault::kRuntime);
+  EXPECT_EQ(missing.title, u"エラーです");
+  writeHost("Kbad.txt", definitionBytes({u"100 ' 0,m,, 0"}));
+  EXPECT_EQ(readRefItemFile(u"bad.txt", u"T").title, u"項目ﾌｧｲﾙ読込エラー");
+  EXPECT_EQ(st.refItemCount, 2);
+  EXPECT_EQ(told.size(), 2u);
+}
+
+TEST_F(ItemFile, PathsOfTheDefinitionFileAndTheFileTitle) {
+  storage().fileDrive = u"A";
+  storage().otherDrive = u"B";
+  EXPECT_EQ(itemFilePath(u"name.txt"), u"A:Kname.txt");
+  EXPECT_EQ(itemFilePath(u"\\d\\name.txt"), u"A:\\d\\Kname.txt");
+  EXPECT_EQ(refItemFilePath(u"\\d\\e\\name.txt"), u"B:\\d\\e\\Kname.txt");
+  struct Case {
+    const char16_t* path;
+    const char16_t* title;
+  };
+  const Case cases[] = {{u"name", u"name"},
+                        {u"\\dir\\name.txt", u"name"},
+                        {u"C:\\a\\b.c.txt", u"b"},
+                        {u"\\dir.x\\name", u"name"},
+                        {u"\\dir\\", u""}};
+  for (const Case& c : cases)
+    EXPECT_EQ(fileTitleNoExt(c.path), c.title) << platform::toUtf8(c.path);
+}
+
+}  // namespace
+}  // namespace zob

@@ -1,0 +1,234 @@
+#include "storage/record_cache.h"
+
+#include "storage/records.h"
+#include "storage_test_fixture.h"
+
+namespace zob {
+namespace {
+
+using platform::toBytes;
+
+// "r" and the record number, right-aligned in the 6-byte ID item.
+Bytes numbered(long n) {
+  Bytes id = "r" + std::to_string(n);
+  return Bytes(6 - id.size(), ' ') + id;
+}
+
+std::vector<Bytes> numberedRecords(long count) {
+  std::vector<Bytes> data;
+  for (long n = 1; n <= count; ++n) data.push_back(numbered(n));
+  return data;
+}
+
+class RecordCache : public StorageTest {
+ protected:
+  // Opens table t.txt of `count` numbered records.
+  void openTable(long count) {
+    writeTable("t", numberedRecords(count));
+    ASSERT_FALSE(openTableModel(u"t.txt", u"T").failed());
+  }
+  static const Bytes& slot(int index) { return storage().recordCache[index]; }
+  // Moves the cursor as the cell editor does: write back, then reload when it leaves the page.
+  static void moveTo(long recNo) {
+    flushRecord();
+    storage().currentRecord = recNo;
+    loadPage(recNo);
+  }
+};
+
+TEST_F(RecordCache, OpeningATablePutsTheCursorOnTheFirstRecord) {
+  openTable(3);
+  const StorageState& st = storage();
+  EXPECT_EQ(st.filePath, u"t.txt");
+  EXPECT_EQ(st.fileDrive, u"T");
+  EXPECT_TRUE(fs_->isOpen(kTableFile));
+  EXPECT_FALSE(fs_->isOpen(kItemDefinitionFile));
+  EXPECT_EQ((std::vector<int>{st.itemStart[0], st.itemStart[1], st.itemStart[2]}),
+            (std::vector<int>{1, 7, 17}));
+  EXPECT_EQ(st.currentRecord, 1);
+  EXPECT_EQ(st.currentItem, 0);
+  EXPECT_EQ(st.pageTop, 1);
+  EXPECT_EQ(slot(1), record(numbered(1)));
+  EXPECT_EQ(slot(2), record(numbered(1)));
+  EXPECT_EQ(getCellText(0), u"    r1");
+}
+
+TEST_F(RecordCache, AnEmptyTableOpensOnOneBlankLine) {
+  openTable(0);
+  EXPECT_EQ(slot(1), "");  // nothing to read
+  EXPECT_EQ(slot(2), storage().blankRecord);
+  EXPECT_EQ(slot(3), storage().slashRecord);
+  EXPECT_EQ(slot(21), storage().slashRecord);
+  EXPECT_FALSE(flushRecord());  // an untouched blank line stays out of the file
+  EXPECT_EQ(readHost("t.txt"), "");
+  storeTextInCell(u"1");
+  EXPECT_TRUE(flushRecord());
+  EXPECT_EQ(readHost("t.txt"), record("     1"));
+}
+
+TEST_F(RecordCache, AFailedOpenLeavesThePreviousTableAsItWas) {
+  openTable(3);
+  writeHost("Kbad.txt", "100 ' 0,m,, 0\r\n");
+  writeHost("bad.txt", record("bad"));
+  ItemFileOutcome outcome = openTableModel(u"bad.txt", u"T");
+  EXPECT_EQ(outcome.fault, ItemFileFault::kFormat);
+  EXPECT_EQ(told.size(), 1u);
+  EXPECT_EQ(storage().filePath, u"t.txt");
+  EXPECT_EQ(storage().itemCount, 2);
+  EXPECT_EQ(getItemOfRecord(2, 0), u"    r2");  // #1 is still the old table
+}
+
+TEST_F(RecordCache, OpeningAnotherTableClosesTheFirst) {
+  openTable(3);
+  writeTable("u", {"u-one"});
+  ASSERT_FALSE(openTableModel(u"u.txt", u"T").failed());
+  EXPECT_EQ(recordCount(kTableFile), 1);
+  EXPECT_EQ(getCellText(0), u"u-one ");
+}
+
+TEST_F(RecordCache, LoadPageCentresTheRecordAndFillsPastTheEnd) {
+  struct Case {
+    long records;
+    int pageSize;
+    long recNo;
+    long pageTop;
+  };
+  const Case cases[] = {{100, 20, 1, 1},  {100, 20, 50, 41}, {100, 20, 10, 1},
+                        {100, 20, 11, 2}, {3, 20, 1, 1},     {3, 20, 4, 1},
+                        {100, 1, 5, 5},   {100, 3, 5, 5},    {100, 100, 100, 51}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.records) + " records, page " + std::to_string(c.pageSize) +
+                 ", record " + std::to_string(c.recNo));
+    openTable(c.records);
+    storage().pageSize = c.pageSize;
+    loadPage(c.recNo);
+    EXPECT_EQ(storage().pageTop, c.pageTop);
+    for (int k = 0; k < c.pageSize; ++k) {
+      long n = c.pageTop + k;
+      Bytes expected = n <= c.records ? record(numbered(n))
+                       : n == c.recNo ? storage().blankRecord
+                                      : storage().slashRecord;
+      ASSERT_EQ(slot(k + 2), expected) << "slot " << k + 2;
+    }
+  }
+}
+
+TEST_F(RecordCache, ScrollingUpMovesThePageOneRecord) {
+  openTable(100);
+  storage().currentRecord = 50;
+  loadPage(50);  // records 41 .. 60
+  scrollPageUp();
+  EXPECT_EQ(storage().pageTop, 40);
+  for (int k = 0; k < 20; ++k) ASSERT_EQ(slot(k + 2), record(numbered(40 + k))) << k;
+
+  storage().currentRecord = 1;
+  scrollPageUp();
+  EXPECT_EQ(storage().pageTop, 40);
+  storage().currentRecord = 5;
+  loadPage(5);
+  scrollPageUp();
+  EXPECT_EQ(storage().pageTop, 1);
+}
+
+TEST_F(RecordCache, FlushWritesTheCurrentRecordAndTellsWhenItIsTheLast) {
+  openTable(3);
+  EXPECT_EQ(storage().currentItem, 0);
+  storeTextInCell(u"x");
+  EXPECT_FALSE(flushRecord());
+  moveTo(3);
+  EXPECT_TRUE(flushRecord());  // unchanged, but the last record
+  moveTo(4);                   // the blank line after the last record
+  EXPECT_FALSE(flushRecord());
+  EXPECT_EQ(recordCount(kTableFile), 3);
+  storage().currentItem = 1;
+  storeTextInCell(u"新");
+  EXPECT_TRUE(flushRecord());
+  EXPECT_EQ(recordCount(kTableFile), 4);
+  storage().currentRecord = 6;  // a "/" line is never written either
+  loadPage(4);
+  EXPECT_FALSE(flushRecord());
+  fs_->Close();
+  EXPECT_EQ(readHost("t.txt"), record("     x") + record(numbered(2)) + record(numbered(3)) +
+                                   record("      " + toBytes(u"新")));
+}
+
+TEST_F(RecordCache, AShortSlotIsWrittenAsAWholeRecord) {
+  openTable(2);
+  storage().recordCache[2] = "abc";  // as a job's direct copy may leave it
+  flushRecord();
+  fs_->Close();
+  EXPECT_EQ(readHost("t.txt").substr(0, 256), record("abc"));
+}
+
+TEST_F(RecordCache, CellsOfTheSlotsAndTheirWorkSlots) {
+  openTable(5);
+  storage().currentRecord = 2;
+  loadPage(2);
+  EXPECT_EQ(getCellText(0), u"    r2");
+  EXPECT_EQ(getCellText(1), Text(10, u' '));
+
+  EXPECT_EQ(getItemOfRecord(4, 0), u"    r4");
+  EXPECT_EQ(slot(0), record(numbered(4)));  // work slot 0 is overwritten
+
+  setWorkItem1(u"佐藤", 1);
+  setWorkItem1(u"95", 2);
+  EXPECT_EQ(getWorkItem1(1), u"佐藤      ");
+  EXPECT_EQ(getWorkItem1(2), Text(18, u' ') + u"95");
+  EXPECT_EQ(slot(1), record("    r1" + toBytes(u"佐藤") + Bytes(6, ' ') + Bytes(18, ' ') + "95"));
+  setWorkItem0(u"9", 0);
+  EXPECT_EQ(slot(0), record("     9"));
+}
+
+TEST_F(RecordCache, FittingTheLastItemBlanksTheRestOfTheRecord) {
+  openTable(1);
+  Bytes dirty = Bytes(36, 'a') + Bytes(218, 'z') + "\r\n";
+  storage().recordCache[1] = dirty;
+  setWorkItem1(u"1", 2);
+  EXPECT_EQ(slot(1), Bytes(16, 'a') + Bytes(19, ' ') + "1" + Bytes(218, ' ') + "\r\n");
+  setWorkItem1(u"abc", 1);  // an item before the last keeps what follows it
+  EXPECT_EQ(slot(1).substr(16), Bytes(19, ' ') + "1" + Bytes(218, ' ') + "\r\n");
+}
+
+TEST_F(RecordCache, ACursorOutsideTheCacheIsAnError) {
+  openTable(3);
+  storage().currentRecord = 200;
+  try {
+    getCellText(0);
+    FAIL();
+  } catch (const platform::RuntimeError& e) {
+    EXPECT_EQ(e.number(), platform::err::kSubscriptOutOfRange);
+  }
+}
+
+// After a rebuild the page stays where loadPage put it, so the cursor's slot is its record and
+// the flush writes that record only.
+TEST_F(RecordCache, ResetKeepsTheCursorsPageAndKeepsTheCursorInTheTable) {
+  openTable(100);
+  storage().currentRecord = 50;
+  resetTableModel();
+  EXPECT_EQ(storage().pageTop, 41);
+  EXPECT_EQ(slot(1), record(numbered(50)));
+  EXPECT_EQ(getCellText(0), u"   r50");
+  storeTextInCell(u"edited");
+  flushRecord();
+  EXPECT_EQ(getItemOfRecord(50, 0), u"edited");
+  EXPECT_EQ(getItemOfRecord(41, 0), u"   r41");
+  EXPECT_EQ(getItemOfRecord(1, 0), u"    r1");
+
+  storage().currentRecord = 130;  // records were taken away under the cursor
+  resetTableModel();
+  EXPECT_EQ(storage().currentRecord, 101);
+  EXPECT_EQ(slot(currentSlot()), storage().blankRecord);
+  storeTextInCell(u"new");
+  flushRecord();
+  EXPECT_EQ(recordCount(kTableFile), 101);
+
+  storage().itemWidth[1] = 4;  // a rebuilt layout gets its starts again
+  storage().currentRecord = 0;
+  resetTableModel();
+  EXPECT_EQ(storage().itemStart[2], 11);
+  EXPECT_EQ(storage().currentRecord, 1);
+}
+
+}  // namespace
+}  // namespace zob

@@ -117,34 +117,41 @@ class BlockWriter {
 class BlockReader {
  public:
   BlockReader(BinaryFile& file, size_t blockBytes)
-      : file_(file), blockBytes_(blockBytes), end_(file.length()) {}
-  bool atEnd() const { return pos_ == buffer_.size() && next_ == end_; }
+      : file_(file), blockBytes_(std::max<size_t>(blockBytes, 1)), end_(file.length()) {}
+  bool atEnd() const { return pos_ == block_.size() && next_ == end_; }
   // The next `count` bytes, valid until the next call. Fewer left in the file raises 62.
   std::string_view take(size_t count) {
-    if (buffer_.size() - pos_ < count) refill(count);
-    std::string_view bytes(buffer_.data() + pos_, count);
-    pos_ += count;
-    return bytes;
+    if (block_.size() - pos_ >= count) return takeFromBlock(count);
+    // Bytes that straddle two blocks are put together apart, so a block is never copied.
+    straddling_.assign(block_, pos_);
+    while (straddling_.size() < count) {
+      if (next_ == end_) throw platform::fileError(platform::err::kInputPastEnd);
+      readBlock();
+      straddling_ += takeFromBlock(std::min(count - straddling_.size(), block_.size()));
+    }
+    return straddling_;
   }
 
  private:
-  void refill(size_t atLeast) {
-    Bytes rest = buffer_.substr(pos_);
-    auto wanted = static_cast<long long>(std::max(blockBytes_, atLeast) - rest.size());
-    auto count = static_cast<size_t>(std::min(wanted, end_ - next_));
-    rest += file_.read(next_, count);
+  std::string_view takeFromBlock(size_t count) {
+    std::string_view bytes(block_.data() + pos_, count);
+    pos_ += count;
+    return bytes;
+  }
+  void readBlock() {
+    auto count = static_cast<size_t>(std::min<long long>(blockBytes_, end_ - next_));
+    block_ = file_.read(next_, count);
     next_ += static_cast<long long>(count);
-    buffer_ = std::move(rest);
     pos_ = 0;
-    if (buffer_.size() < atLeast) throw platform::fileError(platform::err::kInputPastEnd);
   }
 
   BinaryFile& file_;
   size_t blockBytes_;
   long long end_;
   long long next_ = 0;
-  Bytes buffer_;
+  Bytes block_;
   size_t pos_ = 0;
+  Bytes straddling_;
 };
 
 void copyBytes(BinaryFile& from, long long begin, long long end, BlockWriter& to, int recordLength,
@@ -171,6 +178,14 @@ struct KeyRule {
   }
 };
 
+// The first four code units of a key as one number that orders as the key does, a missing unit
+// counting as 0; only keys that agree on it need comparing whole.
+uint64_t leadingUnits(std::u16string_view key) {
+  uint64_t head = 0;
+  for (size_t i = 0; i < 4; ++i) head = (head << 16) | (i < key.size() ? key[i] : 0);
+  return head;
+}
+
 // The records of one run in memory, read in one block, with their keys converted once.
 class Run {
  public:
@@ -181,7 +196,8 @@ class Run {
     order_.reserve(count);
     for (size_t i = 0; i < count; ++i) {
       Text key = rule.keyOf(record(i));
-      order_.push_back({keys_.size(), key.size(), i});
+      order_.push_back({leadingUnits(key), keys_.size(), static_cast<uint32_t>(key.size()),
+                        static_cast<uint32_t>(i)});
       keys_ += key;
       stops.passed(1);
     }
@@ -190,10 +206,12 @@ class Run {
   static size_t bytesPerRecord(int recordLength, const KeyRule& rule) {
     return recordLength + rule.width * sizeof(char16_t) + sizeof(Entry);
   }
+  static constexpr long long kMaxRecords = UINT32_MAX;
 
   void sort(const KeyRule& rule) {
-    std::sort(order_.begin(), order_.end(),
-              [&](const Entry& a, const Entry& b) { return rule.before(key(a), key(b)); });
+    std::sort(order_.begin(), order_.end(), [&](const Entry& a, const Entry& b) {
+      return rule.ascending ? ascending(a, b) : ascending(b, a);
+    });
   }
   size_t size() const { return order_.size(); }
   // The i-th record in the run's order, with its key.
@@ -202,15 +220,19 @@ class Run {
 
  private:
   struct Entry {
+    uint64_t head;
     size_t keyOffset;
-    size_t keyLength;
-    size_t record;
+    uint32_t keyLength;
+    uint32_t record;
   };
+  bool ascending(const Entry& a, const Entry& b) const {
+    return a.head != b.head ? a.head < b.head : key(a) < key(b);
+  }
   std::u16string_view key(const Entry& e) const {
-    return std::u16string_view(keys_).substr(e.keyOffset, e.keyLength);
+    return std::u16string_view(keys_.data() + e.keyOffset, e.keyLength);
   }
   std::string_view record(size_t index) const {
-    return std::string_view(records_).substr(index * recordLength_, recordLength_);
+    return std::string_view(records_.data() + index * recordLength_, recordLength_);
   }
 
   Bytes records_;
@@ -284,8 +306,9 @@ class RangeSorter {
 
   // Writes records first .. last (0-based) of `table` to `out` in key order.
   void sort(BinaryFile& table, long long first, long long last, BlockWriter& out) {
-    long long perRun = std::max<long long>(
-        1, static_cast<long long>(budget_ / Run::bytesPerRecord(recordLength_, rule_)));
+    long long perRun = std::clamp<long long>(
+        static_cast<long long>(budget_ / Run::bytesPerRecord(recordLength_, rule_)), 1,
+        Run::kMaxRecords);
     long long count = last - first + 1;
     RecordSink sink(out, false);
     if (count <= perRun) return putAll(readRun(table, first, count), sink);

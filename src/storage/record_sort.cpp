@@ -370,7 +370,9 @@ class RangeSorter {
   }
 
   void merge(const std::vector<RunFile>& runs, RecordSink& sink) {
-    size_t blockBytes = budget_ / (runs.size() + 1);
+    // Each run gets an equal share of the budget, at least one record with its key.
+    size_t largestEntry = sizeof(uint16_t) + rule_.width * sizeof(char16_t) + recordLength_;
+    size_t blockBytes = std::max(budget_ / (runs.size() + 1), largestEntry);
     std::vector<std::unique_ptr<RunReader>> readers;
     std::vector<RunReader*> heads;
     for (const RunFile& run : runs) {

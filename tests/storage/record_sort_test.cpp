@@ -157,14 +157,22 @@ TEST_F(RecordSort, OrdersTheRangeByTheItemsText) {
        0,
        1,
        {u"E", u"B", u"C", u"D", u"A"}},
-      {"a key that begins another comes first",
-       {4, 2},
-       {u"ABC", u"AB", u"ABCD"},
+      {"kanji by their code units, not their bytes",
+       {2, 4},
+       {u"亜", u"一"},
+       1,
+       2,
+       0,
+       1,
+       {u"一", u"亜"}},
+      {"keys that agree on their first four characters",
+       {5, 1},
+       {u"AAAAB", u"AAAAA", u"AAAA "},
        1,
        3,
        0,
        1,
-       {u"AB", u"ABC", u"ABCD"}},
+       {u"AAAA ", u"AAAAA", u"AAAAB"}},
   };
   for (const SortCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -288,19 +296,35 @@ TEST_F(RecordSort, AStopAtAnyPointLeavesTheTableAsItWas) {
   }
 }
 
-TEST_F(RecordSort, AReadOnlyTableRaises75AndStaysOpen) {
+TEST_F(RecordSort, AFailureLeavesTheTableAsItWasAndOpen) {
+  struct Case {
+    const char* name;
+    bool readOnly;
+    int item;
+    int error;
+  };
+  const Case cases[] = {
+      {"a read-only table", true, 0, platform::err::kPathFileAccess},
+      {"an item past the arrays", false, kMaxItems, platform::err::kSubscriptOutOfRange},
+  };
   const Bytes table = records({u"B", u"A"});
-  openTable(table);
-  std::filesystem::permissions(hostTable(), std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::remove);
-  try {
-    quickSortRecords(1, 2, 0, 1);
-    ADD_FAILURE() << "no error";
-  } catch (const platform::RuntimeError& e) {
-    EXPECT_EQ(e.number(), platform::err::kPathFileAccess);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    openTable(table);
+    if (c.readOnly)
+      std::filesystem::permissions(hostTable(), std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::remove);
+    try {
+      quickSortRecords(1, 2, c.item, 1);
+      ADD_FAILURE() << "no error";
+    } catch (const platform::RuntimeError& e) {
+      EXPECT_EQ(e.number(), c.error);
+    }
+    EXPECT_EQ(tableThroughFileOne(), table);
+    expectNoStrayFiles();
+    std::filesystem::permissions(hostTable(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
   }
-  EXPECT_EQ(tableThroughFileOne(), table);
-  expectNoStrayFiles();
 }
 
 TEST_F(RecordSort, AMillionEqualKeys) {

@@ -1,0 +1,467 @@
+#include "storage/record_sort.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/files/file_errors.h"
+#include "platform/files/file_system.h"
+#include "platform/files/work_file.h"
+#include "platform/text/encoding.h"
+#include "storage/storage_state.h"
+
+namespace zob {
+namespace {
+
+using platform::FileSystem;
+using platform::OpenMode;
+using platform::RuntimeError;
+using platform::WorkFile;
+
+constexpr long kRecordsBetweenStopChecks = 4096;
+constexpr size_t kCopyBlockBytes = size_t{1} << 20;
+// A merge reads every run at once: more runs than this are merged in several passes, so that
+// each run still gets a block large enough for sequential reads.
+constexpr size_t kMaxMergeWays = 64;
+constexpr size_t kMinMergeBlockBytes = size_t{64} << 10;
+
+// Thrown at a stop to unwind the job; the files it made go with the objects that own them.
+struct Stopped {};
+
+// Asks the caller's stop check at the end of each phase and every few thousand records.
+class StopPoints {
+ public:
+  explicit StopPoints(const StopCheck& stopRequested) : stopRequested_(stopRequested) {}
+  void check() {
+    if (stopRequested_ && stopRequested_()) throw Stopped{};
+  }
+  void passed(long long records) {
+    sinceCheck_ += records;
+    if (sinceCheck_ < kRecordsBetweenStopChecks) return;
+    sinceCheck_ = 0;
+    check();
+  }
+
+ private:
+  const StopCheck& stopRequested_;
+  long long sinceCheck_ = 0;
+};
+
+// A file number opened for Binary access, closed when the object goes. Offsets are 0-based.
+class BinaryFile {
+ public:
+  BinaryFile(FileSystem& fs, std::u16string_view path) : fs_(fs), number_(fs.FreeFile()) {
+    fs_.Open(path, OpenMode::kBinary, number_);
+    open_ = true;
+  }
+  ~BinaryFile() {
+    try {
+      close();
+    } catch (const RuntimeError&) {
+    }
+  }
+  BinaryFile(const BinaryFile&) = delete;
+  BinaryFile& operator=(const BinaryFile&) = delete;
+
+  // Unlike the destructor, reports a failure to close.
+  void close() {
+    if (!open_) return;
+    open_ = false;
+    fs_.Close(number_);
+  }
+  long long length() const { return fs_.Lof(number_); }
+  Bytes read(long long offset, size_t count) { return fs_.GetBytes(number_, offset + 1, count); }
+  void write(long long offset, std::string_view bytes) { fs_.PutBytes(number_, offset + 1, bytes); }
+
+ private:
+  FileSystem& fs_;
+  int number_;
+  bool open_ = false;
+};
+
+// Appends to a Binary file, writing in blocks of about `blockBytes`.
+class BlockWriter {
+ public:
+  BlockWriter(BinaryFile& file, size_t blockBytes) : file_(file), blockBytes_(blockBytes) {
+    buffer_.reserve(blockBytes_);
+  }
+  void write(std::string_view bytes) {
+    if (buffer_.empty() && bytes.size() >= blockBytes_) return writeOut(bytes);
+    buffer_.append(bytes);
+    if (buffer_.size() >= blockBytes_) flush();
+  }
+  void flush() {
+    writeOut(buffer_);
+    buffer_.clear();
+  }
+
+ private:
+  void writeOut(std::string_view bytes) {
+    if (bytes.empty()) return;
+    file_.write(written_, bytes);
+    written_ += static_cast<long long>(bytes.size());
+  }
+
+  BinaryFile& file_;
+  size_t blockBytes_;
+  Bytes buffer_;
+  long long written_ = 0;
+};
+
+// Reads a Binary file front to back in blocks of about `blockBytes`.
+class BlockReader {
+ public:
+  BlockReader(BinaryFile& file, size_t blockBytes)
+      : file_(file), blockBytes_(std::max<size_t>(blockBytes, 1)), end_(file.length()) {}
+  bool atEnd() const { return pos_ == block_.size() && next_ == end_; }
+  // The next `count` bytes, valid until the next call. Fewer left in the file raises 62.
+  std::string_view take(size_t count) {
+    if (block_.size() - pos_ >= count) return takeFromBlock(count);
+    // Bytes that straddle two blocks are put together apart, so a block is never copied.
+    straddling_.assign(block_, pos_);
+    while (straddling_.size() < count) {
+      if (next_ == end_) throw platform::fileError(platform::err::kInputPastEnd);
+      readBlock();
+      straddling_ += takeFromBlock(std::min(count - straddling_.size(), block_.size()));
+    }
+    return straddling_;
+  }
+
+ private:
+  std::string_view takeFromBlock(size_t count) {
+    std::string_view bytes(block_.data() + pos_, count);
+    pos_ += count;
+    return bytes;
+  }
+  void readBlock() {
+    auto count = static_cast<size_t>(std::min<long long>(blockBytes_, end_ - next_));
+    block_ = file_.read(next_, count);
+    next_ += static_cast<long long>(count);
+    pos_ = 0;
+  }
+
+  BinaryFile& file_;
+  size_t blockBytes_;
+  long long end_;
+  long long next_ = 0;
+  Bytes block_;
+  size_t pos_ = 0;
+  Bytes straddling_;
+};
+
+void copyBytes(BinaryFile& from, long long begin, long long end, BlockWriter& to, int recordLength,
+               StopPoints& stops) {
+  while (begin < end) {
+    auto count = static_cast<size_t>(std::min<long long>(kCopyBlockBytes, end - begin));
+    to.write(from.read(begin, count));
+    begin += static_cast<long long>(count);
+    stops.passed(static_cast<long long>(count) / recordLength);
+  }
+}
+
+// Where the key lies in a record and which way the keys go.
+struct KeyRule {
+  size_t start;  // 0-based
+  size_t width;
+  bool ascending;
+
+  Text keyOf(std::string_view record) const {
+    return platform::toText(record.substr(std::min(start, record.size()), width));
+  }
+  bool before(std::u16string_view a, std::u16string_view b) const {
+    return ascending ? a < b : b < a;
+  }
+};
+
+// The first four code units of a key as one number that orders as the key does, a missing unit
+// counting as 0; only keys that agree on it need comparing whole.
+uint64_t leadingUnits(std::u16string_view key) {
+  uint64_t head = 0;
+  for (size_t i = 0; i < 4; ++i) head = (head << 16) | (i < key.size() ? key[i] : 0);
+  return head;
+}
+
+// The records of one run in memory, read in one block, with their keys converted once.
+class Run {
+ public:
+  Run(Bytes records, int recordLength, const KeyRule& rule, StopPoints& stops)
+      : records_(std::move(records)), recordLength_(recordLength) {
+    size_t count = records_.size() / recordLength_;
+    keys_.reserve(count * rule.width);
+    order_.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+      Text key = rule.keyOf(record(i));
+      order_.push_back({leadingUnits(key), keys_.size(), static_cast<uint32_t>(key.size()),
+                        static_cast<uint32_t>(i)});
+      keys_ += key;
+      stops.passed(1);
+    }
+  }
+  // What one record costs in memory at most.
+  static size_t bytesPerRecord(int recordLength, const KeyRule& rule) {
+    return recordLength + rule.width * sizeof(char16_t) + sizeof(Entry);
+  }
+  static constexpr long long kMaxRecords = UINT32_MAX;
+
+  void sort(const KeyRule& rule) {
+    std::sort(order_.begin(), order_.end(), [&](const Entry& a, const Entry& b) {
+      return rule.ascending ? ascending(a, b) : ascending(b, a);
+    });
+  }
+  size_t size() const { return order_.size(); }
+  // The i-th record in the run's order, with its key.
+  std::u16string_view key(size_t i) const { return key(order_[i]); }
+  std::string_view recordAt(size_t i) const { return record(order_[i].record); }
+
+ private:
+  struct Entry {
+    uint64_t head;
+    size_t keyOffset;
+    uint32_t keyLength;
+    uint32_t record;
+  };
+  bool ascending(const Entry& a, const Entry& b) const {
+    return a.head != b.head ? a.head < b.head : key(a) < key(b);
+  }
+  std::u16string_view key(const Entry& e) const {
+    return std::u16string_view(keys_.data() + e.keyOffset, e.keyLength);
+  }
+  std::string_view record(size_t index) const {
+    return std::string_view(records_.data() + index * recordLength_, recordLength_);
+  }
+
+  Bytes records_;
+  int recordLength_;
+  Text keys_;
+  std::vector<Entry> order_;
+};
+
+// Where sorted records go: a run file keeps each record's key before it (its length in code
+// units as 2 bytes, then the units), the work file takes the records alone.
+class RecordSink {
+ public:
+  RecordSink(BlockWriter& out, bool withKeys) : out_(out), withKeys_(withKeys) {}
+  void put(std::u16string_view key, std::string_view record) {
+    if (withKeys_) {
+      auto length = static_cast<uint16_t>(key.size());
+      out_.write(std::string_view(reinterpret_cast<const char*>(&length), sizeof length));
+      out_.write(std::string_view(reinterpret_cast<const char*>(key.data()),
+                                  key.size() * sizeof(char16_t)));
+    }
+    out_.write(record);
+  }
+
+ private:
+  BlockWriter& out_;
+  bool withKeys_;
+};
+
+// A sorted run on disk beside the table; never committed, so it goes with its object.
+using RunFile = std::unique_ptr<WorkFile>;
+
+// Reads a run file's records back in order.
+class RunReader {
+ public:
+  RunReader(FileSystem& fs, const RunFile& run, int recordLength, size_t blockBytes)
+      : file_(fs, run->path()), in_(file_, blockBytes), recordLength_(recordLength) {}
+  // Moves to the next record; false at the end of the run.
+  bool next() {
+    if (in_.atEnd()) return false;
+    uint16_t length;
+    std::memcpy(&length, in_.take(sizeof length).data(), sizeof length);
+    size_t keyBytes = length * sizeof(char16_t);
+    std::string_view entry = in_.take(keyBytes + recordLength_);
+    key_.resize(length);
+    std::memcpy(key_.data(), entry.data(), keyBytes);
+    record_ = entry.substr(keyBytes);
+    return true;
+  }
+  const Text& key() const { return key_; }
+  std::string_view record() const { return record_; }
+
+ private:
+  BinaryFile file_;
+  BlockReader in_;
+  int recordLength_;
+  Text key_;
+  std::string_view record_;
+};
+
+// Sorts the records of a range of the table into a sink, within a memory budget.
+class RangeSorter {
+ public:
+  RangeSorter(FileSystem& fs, const Text& tablePath, int recordLength, const KeyRule& rule,
+              size_t memoryBudget, StopPoints& stops)
+      : fs_(fs),
+        tablePath_(tablePath),
+        recordLength_(recordLength),
+        rule_(rule),
+        budget_(memoryBudget),
+        stops_(stops) {}
+
+  // Writes records first .. last (0-based) of `table` to `out` in key order.
+  void sort(BinaryFile& table, long long first, long long last, BlockWriter& out) {
+    long long perRun = std::clamp<long long>(
+        static_cast<long long>(budget_ / Run::bytesPerRecord(recordLength_, rule_)), 1,
+        Run::kMaxRecords);
+    long long count = last - first + 1;
+    RecordSink sink(out, false);
+    if (count <= perRun) return putAll(readRun(table, first, count), sink);
+    std::vector<RunFile> runs;
+    for (long long done = 0; done < count; done += perRun) {
+      runs.push_back(writeRunFile(readRun(table, first + done, std::min(perRun, count - done))));
+      stops_.check();
+    }
+    mergeDown(runs);
+    merge(runs, sink);
+  }
+
+ private:
+  Run readRun(BinaryFile& table, long long first, long long count) {
+    Run run(table.read(first * recordLength_, static_cast<size_t>(count * recordLength_)),
+            recordLength_, rule_, stops_);
+    run.sort(rule_);
+    return run;
+  }
+
+  void putAll(const Run& run, RecordSink& sink) {
+    for (size_t i = 0; i < run.size(); ++i) sink.put(run.key(i), run.recordAt(i));
+  }
+
+  RunFile writeRunFile(const Run& run) {
+    return writeRun([&](RecordSink& sink) { putAll(run, sink); });
+  }
+
+  template <typename Fill>
+  RunFile writeRun(Fill fill) {
+    auto run = std::make_unique<WorkFile>(fs_, tablePath_);
+    BinaryFile file(fs_, run->path());
+    BlockWriter out(file, kCopyBlockBytes);
+    RecordSink sink(out, true);
+    fill(sink);
+    out.flush();
+    file.close();
+    return run;
+  }
+
+  size_t mergeWays() const {
+    return std::clamp(budget_ / kMinMergeBlockBytes, size_t{2}, kMaxMergeWays);
+  }
+
+  // Merges groups of runs into longer runs until one merge can take them all.
+  void mergeDown(std::vector<RunFile>& runs) {
+    size_t ways = mergeWays();
+    while (runs.size() > ways) {
+      std::vector<RunFile> longer;
+      for (size_t i = 0; i < runs.size(); i += ways) {
+        std::vector<RunFile> group;
+        for (size_t j = i; j < std::min(i + ways, runs.size()); ++j)
+          group.push_back(std::move(runs[j]));
+        longer.push_back(writeRun([&](RecordSink& sink) { merge(group, sink); }));
+        stops_.check();
+      }
+      runs = std::move(longer);
+    }
+  }
+
+  void merge(const std::vector<RunFile>& runs, RecordSink& sink) {
+    // Each run gets an equal share of the budget, at least one record with its key.
+    size_t largestEntry = sizeof(uint16_t) + rule_.width * sizeof(char16_t) + recordLength_;
+    size_t blockBytes = std::max(budget_ / (runs.size() + 1), largestEntry);
+    std::vector<std::unique_ptr<RunReader>> readers;
+    std::vector<RunReader*> heads;
+    for (const RunFile& run : runs) {
+      readers.push_back(std::make_unique<RunReader>(fs_, run, recordLength_, blockBytes));
+      if (readers.back()->next()) heads.push_back(readers.back().get());
+    }
+    // A heap whose top is the reader with the first key.
+    auto later = [&](const RunReader* a, const RunReader* b) {
+      return rule_.before(b->key(), a->key());
+    };
+    std::make_heap(heads.begin(), heads.end(), later);
+    while (!heads.empty()) {
+      std::pop_heap(heads.begin(), heads.end(), later);
+      RunReader* head = heads.back();
+      sink.put(head->key(), head->record());
+      stops_.passed(1);
+      if (head->next())
+        std::push_heap(heads.begin(), heads.end(), later);
+      else
+        heads.pop_back();
+    }
+  }
+
+  FileSystem& fs_;
+  const Text& tablePath_;
+  int recordLength_;
+  KeyRule rule_;
+  size_t budget_;
+  StopPoints& stops_;
+};
+
+// Puts the complete work file in the table's place; #1 is open on the table again afterwards,
+// whether the rename went through or not.
+void replaceTable(FileSystem& fs, WorkFile& work, const Text& tablePath, int recordLength) {
+  fs.Close(1);
+  try {
+    work.commit();
+  } catch (const RuntimeError&) {
+    fs.Open(tablePath, OpenMode::kRandom, 1, recordLength);
+    throw;
+  }
+  fs.Open(tablePath, OpenMode::kRandom, 1, recordLength);
+}
+
+void sortRange(long lo, long hi, int item, bool ascending, size_t memoryBudget, StopPoints& stops) {
+  FileSystem& fs = platform::fileSystem();
+  const StorageState& table = storage();
+  const int length = table.recordLength;
+  if (lo >= hi || lo < 1) return;
+  if (length < 1) throw platform::fileError(platform::err::kBadRecordLength);
+  if (hi > fs.Lof(1) / length) return;
+  if (item < 0 || item >= kMaxItems)
+    throw RuntimeError(platform::err::kSubscriptOutOfRange, "Subscript out of range");
+  KeyRule rule{static_cast<size_t>(std::max(table.itemStart[item] - 1, 0)),
+               static_cast<size_t>(std::max(table.itemWidth[item], 0)), ascending};
+  Text path = table.fileDrive + u":" + table.filePath;
+
+  WorkFile work(fs, path);
+  {
+    BinaryFile source(fs, path);
+    BinaryFile target(fs, work.path());
+    BlockWriter out(target, kCopyBlockBytes);
+    copyBytes(source, 0, (lo - 1) * static_cast<long long>(length), out, length, stops);
+    stops.check();
+    RangeSorter(fs, path, length, rule, memoryBudget, stops).sort(source, lo - 1, hi - 1, out);
+    stops.check();
+    copyBytes(source, hi * static_cast<long long>(length), source.length(), out, length, stops);
+    out.flush();
+    target.close();
+    source.close();
+  }
+  stops.check();
+  replaceTable(fs, work, path, length);
+}
+
+}  // namespace
+
+bool neverStop() {
+  return false;
+}
+
+void quickSortRecords(long lo, long hi, int item, int order, const StopCheck& stopRequested,
+                      size_t memoryBudget) {
+  StopPoints stops(stopRequested);
+  try {
+    stops.check();
+    sortRange(lo, hi, item, order == 1, memoryBudget, stops);
+  } catch (const Stopped&) {
+  }
+}
+
+}  // namespace zob

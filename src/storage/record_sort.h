@@ -1,0 +1,44 @@
+#pragma once
+// Sorting a range of records of the open table by one item.
+//
+// The key of a record is the item's bytes converted to text, blanks included; keys compare by
+// their UTF-16 code units, a key that begins another coming first. Records with equal keys end
+// up together in no fixed order.
+//
+// The sort is an external merge sort, so a table of any length sorts in bounded memory: the
+// range is read in large sequential blocks, cut into runs that fit the memory budget, each run
+// sorted in memory (every key converted once) and, when there is more than one, written to a
+// run file beside the table; the runs are then merged into a work file that also carries the
+// records before and after the range and any tail shorter than a record, unchanged. Only when
+// the work file is complete is file #1 closed, the work file renamed over the table and #1
+// opened again on it with the same record length. Callers reload the page afterwards.
+//
+// Assumes file #1 is open for Random access with storage().recordLength on the table at
+// storage().fileDrive & ":" & storage().filePath. A stop, or a failure thrown as the file
+// layer's RuntimeError (75 for a read-only table, 61 for a full disk, ...), leaves the table
+// byte for byte as it was and #1 open on it; run files and the work file are removed on every
+// path.
+
+#include <cstddef>
+#include <functional>
+
+namespace zob {
+
+// Lets the runtime process pending events and answers whether the user asked to stop. The sort
+// calls it before anything else, between its phases and every few thousand records.
+using StopCheck = std::function<bool()>;
+
+// A stop check for callers that offer no way to stop.
+bool neverStop();
+
+// Records of the range plus their keys held in memory at once, before runs go to disk.
+constexpr size_t kSortMemoryBudget = size_t{64} << 20;
+
+// Sorts records lo .. hi of file #1 by `item`: ascending when order is 1, otherwise
+// descending. A range with lo >= hi, starting before record 1 or ending past the last record
+// changes nothing and touches nothing. An item outside 0 .. 255 raises 9.
+void quickSortRecords(long lo, long hi, int item, int order,
+                      const StopCheck& stopRequested = neverStop,
+                      size_t memoryBudget = kSortMemoryBudget);
+
+}  // namespace zob

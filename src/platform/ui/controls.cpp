@@ -1,0 +1,133 @@
+#include "platform/ui/controls.h"
+
+#include "platform/error.h"
+#include "platform/ui/form.h"
+#include "platform/ui/keys.h"
+
+namespace platform::ui {
+
+void Label::setCaption(const Text& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  changed();
+  raise(onChange);
+}
+
+void Label::setBackColor(long color) {
+  backColor_ = color;
+  changed();
+}
+
+void Label::setForeColor(long color) {
+  foreColor_ = color;
+  changed();
+}
+
+std::optional<Text> Label::property(std::string_view name) const {
+  if (name == "Caption") return caption_;
+  if (name == "BackColor") return numberText(backColor_);
+  if (name == "ForeColor") return numberText(foreColor_);
+  return Control::property(name);
+}
+
+void Label::resetToDesign() {
+  Control::resetToDesign();
+  caption_.clear();
+  backColor_ = 0x8000000F;
+  foreColor_ = 0x80000012;
+  autoSize_ = wordWrap_ = false;
+  borderStyle_ = 0;
+}
+
+void CommandButton::setCaption(const Text& caption) {
+  caption_ = caption;
+  changed();
+}
+
+// One Default and one Cancel button per form: taking the role takes it from the others.
+void CommandButton::setDefault(bool isDefault) {
+  if (isDefault) {
+    for (Control* c : form().controls()) {
+      if (auto* button = dynamic_cast<CommandButton*>(c)) button->default_ = false;
+    }
+  }
+  default_ = isDefault;
+}
+
+void CommandButton::setCancel(bool isCancel) {
+  if (isCancel) {
+    for (Control* c : form().controls()) {
+      if (auto* button = dynamic_cast<CommandButton*>(c)) button->cancel_ = false;
+    }
+  }
+  cancel_ = isCancel;
+}
+
+void CommandButton::setBackColor(long color) {
+  backColor_ = color;
+  changed();
+}
+
+void CommandButton::press() {
+  if (Enabled() && Visible()) raise(onClick);
+}
+
+void CommandButton::ownKeyDown(int keyCode, int shift) {
+  if (keyCode == key::kSpace && shift == 0) press();
+}
+
+std::optional<Text> CommandButton::property(std::string_view name) const {
+  if (name == "Caption") return caption_;
+  if (name == "Default") return flagText(default_);
+  if (name == "Cancel") return flagText(cancel_);
+  if (name == "BackColor") return numberText(backColor_);
+  return Control::property(name);
+}
+
+void CommandButton::resetToDesign() {
+  Control::resetToDesign();
+  caption_.clear();
+  default_ = cancel_ = false;
+  backColor_ = 0x8000000F;
+}
+
+void CheckBox::setCaption(const Text& caption) {
+  caption_ = caption;
+  changed();
+}
+
+void CheckBox::setValue(int value) {
+  if (value < 0 || value > 2) {
+    throw RuntimeError(err::kInvalidPropertyValue, "Invalid property value");
+  }
+  if (value == value_) return;
+  value_ = value;
+  changed();
+  raise(onClick);
+}
+
+void CheckBox::toggle() {
+  setValue(value_ == 0 ? 1 : 0);
+}
+
+void CheckBox::userClick() {
+  toggle();
+}
+
+void CheckBox::ownKeyPress(int keyAscii) {
+  if (keyAscii == key::kSpace) toggle();
+}
+
+std::optional<Text> CheckBox::property(std::string_view name) const {
+  if (name == "Caption") return caption_;
+  if (name == "Value") return numberText(value_);
+  return Control::property(name);
+}
+
+void CheckBox::resetToDesign() {
+  Control::resetToDesign();
+  caption_.clear();
+  value_ = 0;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,93 @@
+#pragma once
+// Label, CommandButton and CheckBox.
+// - A label never takes the focus; setting a different Caption raises Change.
+// - A command button is pressed by a click, by Space while it has the focus, by Enter while it
+//   has the focus or is the form's Default button, by Esc when it is the Cancel button. Making
+//   one button Default (or Cancel) takes that role from the form's other buttons.
+// - A check box's Value (0, 1, 2) raises Click whenever it really changes, by program too; a
+//   click or Space toggles it.
+
+#include "platform/ui/control.h"
+
+namespace platform::ui {
+
+class Label : public Control {
+ public:
+  using Control::Control;
+  const Text& Caption() const { return caption_; }
+  void setCaption(const Text& caption);
+  long BackColor() const { return backColor_; }
+  void setBackColor(long color);
+  long ForeColor() const { return foreColor_; }
+  void setForeColor(long color);
+  bool AutoSize() const { return autoSize_; }
+  void setAutoSize(bool autoSize) { autoSize_ = autoSize; }
+  bool WordWrap() const { return wordWrap_; }
+  void setWordWrap(bool wordWrap) { wordWrap_ = wordWrap; }
+  int BorderStyle() const { return borderStyle_; }
+  void setBorderStyle(int style) { borderStyle_ = style; }
+
+  std::function<void()> onChange;
+
+  std::optional<Text> property(std::string_view name) const override;
+  void resetToDesign() override;
+
+ private:
+  Text caption_;
+  long backColor_ = 0x8000000F;
+  long foreColor_ = 0x80000012;
+  bool autoSize_ = false;
+  bool wordWrap_ = false;
+  int borderStyle_ = 0;
+};
+
+class CommandButton : public Control {
+ public:
+  using Control::Control;
+  const Text& Caption() const { return caption_; }
+  void setCaption(const Text& caption);
+  bool Default() const { return default_; }
+  void setDefault(bool isDefault);
+  bool Cancel() const { return cancel_; }
+  void setCancel(bool isCancel);
+  long BackColor() const { return backColor_; }
+  void setBackColor(long color);
+
+  // Presses the button as the keyboard does (no focus move); nothing when it is disabled or
+  // hidden.
+  void press();
+
+  bool takesFocus() const override { return true; }
+  void ownKeyDown(int keyCode, int shift) override;
+  std::optional<Text> property(std::string_view name) const override;
+  void resetToDesign() override;
+
+ private:
+  Text caption_;
+  bool default_ = false;
+  bool cancel_ = false;
+  long backColor_ = 0x8000000F;
+};
+
+class CheckBox : public Control {
+ public:
+  using Control::Control;
+  const Text& Caption() const { return caption_; }
+  void setCaption(const Text& caption);
+  int Value() const { return value_; }
+  void setValue(int value);  // 0, 1 or 2; RuntimeError 380 otherwise
+
+  void userClick() override;
+  bool takesFocus() const override { return true; }
+  void ownKeyPress(int keyAscii) override;
+  std::optional<Text> property(std::string_view name) const override;
+  void resetToDesign() override;
+
+ private:
+  void toggle();
+
+  Text caption_;
+  int value_ = 0;
+};
+
+}  // namespace platform::ui

@@ -42,7 +42,7 @@ struct InputEvent {
   ui::Control* control = nullptr;
   ui::Menu* menu = nullptr;
   ui::Form* form = nullptr;
-  std::function<void()> call;
+  std::function<void()> call = nullptr;
 };
 
 class Host {

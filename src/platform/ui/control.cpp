@@ -1,5 +1,8 @@
 #include "platform/ui/control.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/ui/form.h"
 #include "platform/ui/runtime.h"
 
@@ -46,6 +49,18 @@ void Control::Move(int left, int top, int width, int height) {
   width_ = width;
   height_ = height;
   changed();
+}
+
+void Control::setTabIndex(int tabIndex) {
+  std::vector<Control*> order;
+  for (Control* c : form_->controls()) {
+    if (c != this) order.push_back(c);
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [](Control* a, Control* b) { return a->tabIndex_ < b->tabIndex_; });
+  tabIndex = std::clamp(tabIndex, 0, static_cast<int>(order.size()));
+  order.insert(order.begin() + tabIndex, this);
+  for (size_t i = 0; i < order.size(); ++i) order[i]->tabIndex_ = static_cast<int>(i);
 }
 
 void Control::SetFocus() {

@@ -45,7 +45,8 @@ class Control {
   void setHeight(int twips);
   void Move(int left, int top, int width, int height);
   int TabIndex() const { return tabIndex_; }
-  void setTabIndex(int tabIndex) { tabIndex_ = tabIndex; }
+  // Moves the control to that place in the tab order; the others are numbered anew after it.
+  void setTabIndex(int tabIndex);
   bool TabStop() const { return tabStop_; }
   void setTabStop(bool tabStop) { tabStop_ = tabStop; }
 

@@ -16,6 +16,10 @@ struct ChangeCase {
   Events expected;
 };
 
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ChangeRule : public ::testing::TestWithParam<ChangeCase> {};
 
 TEST_P(ChangeRule, FiresOnRealChangesOnly) {

@@ -18,6 +18,10 @@ struct KeyCase {
   Events expected;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class KeyRouting : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyRouting, DeliversTheEventsInOrder) {
@@ -168,6 +172,10 @@ struct EditCase {
   int selStart;
   int selLength;
 };
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TextBoxEditing : public ::testing::TestWithParam<EditCase> {};
 

@@ -11,42 +11,6 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-// A yes/no question: Enter answers yes, Esc or the frame answers no.
-class FrmAsk : public RecordingForm {
- public:
-  Label Label1{this, "Label1"};
-  CommandButton cmdYES{this, "cmdYES"};
-  CommandButton cmdNO{this, "cmdNO"};
-  int answer = 0;
-
-  FrmAsk() : RecordingForm("FrmAsk") {
-    cmdYES.onClick = [this] { cmdYES_Click(); };
-    cmdNO.onClick = [this] { cmdNO_Click(); };
-  }
-  void Form_QueryUnload(int& cancel, int mode) override {
-    RecordingForm::Form_QueryUnload(cancel, mode);
-    if (mode == unloadMode::kFormControlMenu) answer = 2;
-  }
-
- protected:
-  void design() override {
-    cmdYES.setCaption(u"Yes");
-    cmdYES.setDefault(true);
-    cmdNO.setCaption(u"No");
-    cmdNO.setCancel(true);
-  }
-
- private:
-  void cmdYES_Click() {
-    answer = 1;
-    Unload();
-  }
-  void cmdNO_Click() {
-    answer = 2;
-    Unload();
-  }
-};
-
 // F2 in Text1 asks the question and speaks the answer.
 class FrmMain : public RecordingForm {
  public:

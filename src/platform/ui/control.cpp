@@ -122,6 +122,21 @@ void Control::changed() {
   if (form_->isLoaded()) runtime().host().controlChanged(*this);
 }
 
+int accessKey(std::u16string_view caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != u'&') continue;
+    char16_t c = caption[i + 1];
+    if (c == u'&') {
+      ++i;
+      continue;
+    }
+    if (c >= u'a' && c <= u'z') return c - u'a' + 'A';
+    if ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) return c;
+    return 0;
+  }
+  return 0;
+}
+
 Text flagText(bool value) {
   return value ? u"True" : u"False";
 }

@@ -70,6 +70,9 @@ class Control {
   virtual void ownKeyDown(int keyCode, int shift);
   virtual void ownKeyPress(int keyAscii);
 
+  // The caption that may mark an access key ("&F"); "" for controls without one.
+  virtual Text caption() const { return Text(); }
+
   // A property by its name as text (True/False for flags), for scripts and checks; nothing when
   // the control has no such property.
   virtual std::optional<Text> property(std::string_view name) const;
@@ -103,6 +106,9 @@ class Control {
   int tabIndex_;
   bool tabStop_ = true;
 };
+
+// The key code of the letter or digit a caption marks with "&" ("&&" is a plain "&"); 0 if none.
+int accessKey(std::u16string_view caption);
 
 // Formats a property value the way a script prints it.
 Text flagText(bool value);

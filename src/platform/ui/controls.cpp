@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/runtime.h"
 
 namespace platform::ui {
 
@@ -72,8 +73,32 @@ void CommandButton::press() {
   if (Enabled() && Visible()) raise(onClick);
 }
 
+namespace {
+
+// Right and Down step forward, Left and Up back; 0 for other keys.
+int arrowStep(int keyCode) {
+  switch (keyCode) {
+    case key::kRight:
+    case key::kDown:
+      return 1;
+    case key::kLeft:
+    case key::kUp:
+      return -1;
+    default:
+      return 0;
+  }
+}
+
+void stepFocusByArrow(Control& control, int keyCode, int shift) {
+  int step = arrowStep(keyCode);
+  if (step != 0 && shift == 0) runtime().moveFocusAlongTabs(control.form(), step);
+}
+
+}  // namespace
+
 void CommandButton::ownKeyDown(int keyCode, int shift) {
   if (keyCode == key::kSpace && shift == 0) press();
+  stepFocusByArrow(*this, keyCode, shift);
 }
 
 std::optional<Text> CommandButton::property(std::string_view name) const {
@@ -112,6 +137,10 @@ void CheckBox::toggle() {
 
 void CheckBox::userClick() {
   toggle();
+}
+
+void CheckBox::ownKeyDown(int keyCode, int shift) {
+  stepFocusByArrow(*this, keyCode, shift);
 }
 
 void CheckBox::ownKeyPress(int keyAscii) {

@@ -1,6 +1,7 @@
 #pragma once
 // Label, CommandButton and CheckBox.
 // - A label never takes the focus; setting a different Caption raises Change.
+// - Arrow keys on a focused button or check box move the focus along the tab order.
 // - A command button is pressed by a click, by Space while it has the focus, by Enter while it
 //   has the focus or is the form's Default button, by Esc when it is the Cancel button. Making
 //   one button Default (or Cancel) takes that role from the form's other buttons.
@@ -57,6 +58,7 @@ class CommandButton : public Control {
   // hidden.
   void press();
 
+  Text caption() const override { return caption_; }
   bool takesFocus() const override { return true; }
   void ownKeyDown(int keyCode, int shift) override;
   std::optional<Text> property(std::string_view name) const override;
@@ -78,7 +80,9 @@ class CheckBox : public Control {
   void setValue(int value);  // 0, 1 or 2; RuntimeError 380 otherwise
 
   void userClick() override;
+  Text caption() const override { return caption_; }
   bool takesFocus() const override { return true; }
+  void ownKeyDown(int keyCode, int shift) override;
   void ownKeyPress(int keyAscii) override;
   std::optional<Text> property(std::string_view name) const override;
   void resetToDesign() override;

@@ -74,6 +74,14 @@ void Form::Hide() {
   runtime_->formGone(*this);
 }
 
+void Form::setVisible(bool visible) {
+  if (visible) {
+    Show();
+  } else {
+    Hide();
+  }
+}
+
 void Form::Unload() {
   unloadWithMode(unloadMode::kFormCode);
 }

@@ -53,6 +53,7 @@ class Form {
   bool Enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   bool Visible() const { return visible_; }
+  void setVisible(bool visible);  // Show (modeless) or Hide
   int Left() const { return left_; }
   int Top() const { return top_; }
   int Width() const { return width_; }

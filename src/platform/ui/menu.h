@@ -26,6 +26,7 @@ class Menu : public Control {
   // Whether choosing the item would fire its Click: it and its parents enabled and visible, not a
   // separator.
   bool choosable() const;
+  Text caption() const override { return caption_; }
   // Chooses the item as the user does; nothing when it is not choosable.
   void choose();
 

@@ -290,6 +290,10 @@ void Runtime::keyDown(int keyCode, int shift, char16_t character) {
     if (c->onKeyDown) fire([&] { c->onKeyDown(code, mask); });
     if (code != 0 && c == focused_) fire([&] { c->ownKeyDown(code, mask); });
   }
+  if (code != 0 && (mask & shiftMask::kAlt) && !(mask & shiftMask::kCtrl) &&
+      pressAccessKey(*form, code)) {
+    return;
+  }
   if (character != 0) keyPress(character);
 }
 
@@ -313,6 +317,22 @@ bool Runtime::takeKey(Form& form, int keyCode, int shift) {
   if (!button || !button->Enabled() || !button->Visible()) return false;
   button->press();
   return true;
+}
+
+bool Runtime::pressAccessKey(Form& form, int keyCode) {
+  for (Control* c : form.controls()) {
+    if (accessKey(c->caption()) != keyCode) continue;
+    if (auto* menu = dynamic_cast<Menu*>(c)) {
+      if (menu->parent() || !menu->choosable()) continue;
+      menu->choose();
+      return true;
+    }
+    if (c->focusRefusal()) continue;
+    setFocus(*c);
+    c->userClick();
+    return true;
+  }
+  return false;
 }
 
 void Runtime::keyPress(int keyAscii) {

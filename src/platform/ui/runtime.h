@@ -7,6 +7,8 @@
 // the focused or Default button, Esc to the Cancel button, Tab/Shift+Tab along the tab order;
 // a key taken so reaches no key handler. Otherwise KeyDown -> KeyPress -> the control's own
 // edit -> KeyUp, the form first when it has KeyPreview; a handler setting the code to 0 stops it.
+// Alt+letter, after the KeyDown handlers, presses the button (or chooses the top-level menu)
+// whose caption marks that letter with "&".
 //
 // No exception escapes a handler: fire() reports it through the installed reporter (or the host's
 // log) and the program goes on. End() unwinds with EndProgram, which is no std::exception, so no
@@ -49,6 +51,8 @@ class Runtime {
   Form* modalForm() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
 
   void dispatch(const host::InputEvent& event);
+  // Moves the focus to the next (step 1) or previous (-1) tab stop of the form, wrapping.
+  void moveFocusAlongTabs(Form& form, int step);
   void doEvents();
   std::optional<double> nextTimerDue() const;
 
@@ -80,7 +84,7 @@ class Runtime {
   bool takeKey(Form& form, int keyCode, int shift);
   void keyPress(int keyAscii);
   void keyUp(int keyCode, int shift);
-  void moveFocusAlongTabs(Form& form, int step);
+  bool pressAccessKey(Form& form, int keyCode);
   void endAll();
 
   host::Host& host_;

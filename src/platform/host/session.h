@@ -8,7 +8,9 @@
 //
 // An input that cannot be delivered (the program ended, a control not shown or disabled, a modal
 // dialog in the way of a click, an unknown key name) throws Undeliverable and changes nothing.
-// Forms used by a session must outlive it (declare them before the session).
+// Forms used by a session must outlive it (declare them before the session). Setting a property
+// directly from the test runs its handlers on the test's thread: use call() for anything that
+// may wait for input (DoEvents, a modal Show).
 
 #include <functional>
 #include <stdexcept>

@@ -112,7 +112,11 @@ void closeAsUser(Session& s) {
   for (int i = 0; i < kMostCloses && !s.ended(); ++i) {
     ui::Form* form = shownForm(s);
     if (!form) break;
-    s.close(*form);
+    try {
+      s.close(*form);
+    } catch (const Undeliverable&) {
+      break;
+    }
   }
   s.end();
 }
@@ -177,7 +181,7 @@ int runScript(const RunnerOptions& options, const std::function<void()>& start,
     try {
       if (isEvent(verb)) s.wait(options.keyInterval);
       runLine(s, verb, argument);
-    } catch (const Undeliverable& error) {
+    } catch (const std::exception& error) {  // Undeliverable, or whatever else a line raised
       writer.flush();
       errors << "line " << number << ": " << line << ": " << error.what() << '\n';
       s.end();

@@ -3,15 +3,81 @@
 #include "platform/error.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/metrics.h"
 #include "platform/ui/runtime.h"
 
 namespace platform::ui {
 
+namespace {
+
+bool isLineBreak(char16_t c) {
+  return c == u'\r' || c == u'\n';
+}
+
+// The lines a caption takes when wrapped at `width` twips.
+int wrappedLineCount(std::u16string_view text, double width, double fontSize) {
+  int lines = 1;
+  double used = 0;
+  size_t lineStart = 0;
+  size_t afterBlank = std::u16string_view::npos;  // where a line may start after a blank
+  for (size_t i = 0; i < text.size(); ++i) {
+    char16_t c = text[i];
+    if (isLineBreak(c)) {
+      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      ++lines;
+      used = 0;
+      lineStart = i + 1;
+      afterBlank = std::u16string_view::npos;
+      continue;
+    }
+    double w = headlessTextWidth(text.substr(i, 1), fontSize);
+    if (used + w > width && i > lineStart) {
+      ++lines;
+      bool blankInLine = afterBlank != std::u16string_view::npos && afterBlank > lineStart;
+      lineStart = blankInLine ? afterBlank : i;
+      used = headlessTextWidth(text.substr(lineStart, i - lineStart), fontSize);
+      afterBlank = std::u16string_view::npos;
+    }
+    used += w;
+    if (c == u' ') afterBlank = i + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
 void Label::setCaption(const Text& caption) {
   if (caption == caption_) return;
   caption_ = caption;
+  fitToCaption();
   changed();
   raise(onChange);
+}
+
+void Label::setAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  fitToCaption();
+}
+
+void Label::setWordWrap(bool wordWrap) {
+  wordWrap_ = wordWrap;
+  fitToCaption();
+}
+
+void Label::setFontSize(double size) {
+  fontSize_ = size;
+  fitToCaption();
+}
+
+void Label::fitToCaption() {
+  if (!autoSize_) return;
+  int lineHeight = static_cast<int>(headlessTextHeight(u"", fontSize_));
+  if (wordWrap_) {
+    setHeight(wrappedLineCount(caption_, Width(), fontSize_) * lineHeight);
+  } else {
+    Move(Left(), Top(), static_cast<int>(headlessTextWidth(caption_, fontSize_)),
+         static_cast<int>(headlessTextHeight(caption_, fontSize_)));
+  }
 }
 
 void Label::setBackColor(long color) {
@@ -37,6 +103,8 @@ void Label::resetToDesign() {
   backColor_ = 0x8000000F;
   foreColor_ = 0x80000012;
   autoSize_ = wordWrap_ = false;
+  fontSize_ = 9;
+  fontBold_ = false;
   borderStyle_ = 0;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Label, CommandButton and CheckBox.
-// - A label never takes the focus; setting a different Caption raises Change.
+// - A label never takes the focus; setting a different Caption raises Change. With AutoSize it
+//   takes the size of its caption: with WordWrap its width stays and its height follows the
+//   wrapped lines (broken after a blank where one fits, else at the character that overflows);
+//   without, both follow the caption. Sizes use the headless text metrics.
 // - Arrow keys on a focused button or check box move the focus along the tab order.
 // - A command button is pressed by a click, by Space while it has the focus, by Enter while it
 //   has the focus or is the form's Default button, by Esc when it is the Cancel button. Making
@@ -22,9 +25,13 @@ class Label : public Control {
   long ForeColor() const { return foreColor_; }
   void setForeColor(long color);
   bool AutoSize() const { return autoSize_; }
-  void setAutoSize(bool autoSize) { autoSize_ = autoSize; }
+  void setAutoSize(bool autoSize);
   bool WordWrap() const { return wordWrap_; }
-  void setWordWrap(bool wordWrap) { wordWrap_ = wordWrap; }
+  void setWordWrap(bool wordWrap);
+  double FontSize() const { return fontSize_; }
+  void setFontSize(double size);
+  bool FontBold() const { return fontBold_; }
+  void setFontBold(bool bold) { fontBold_ = bold; }
   int BorderStyle() const { return borderStyle_; }
   void setBorderStyle(int style) { borderStyle_ = style; }
 
@@ -34,11 +41,15 @@ class Label : public Control {
   void resetToDesign() override;
 
  private:
+  void fitToCaption();
+
   Text caption_;
   long backColor_ = 0x8000000F;
   long foreColor_ = 0x80000012;
   bool autoSize_ = false;
   bool wordWrap_ = false;
+  double fontSize_ = 9;
+  bool fontBold_ = false;
   int borderStyle_ = 0;
 };
 

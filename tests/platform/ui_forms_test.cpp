@@ -94,6 +94,15 @@ TEST(FormLifecycle, QueryUnloadCanRefuseTheFrameAndTheCode) {
   EXPECT_TRUE(s.ended());  // the last form went, and with it the program
 }
 
+TEST(FormLifecycle, AShownFormCannotBeShownModally) {
+  FrmEdit form;
+  host::Session s;
+  showOnStart(s, form);
+  s.call([&] { form.Show(vbModal); });
+  EXPECT_TRUE(s.logHas("# error 400: Form already displayed; can't show modally"));
+  EXPECT_EQ(s.waiting(), host::Waiting::Idle);
+}
+
 TEST(FormLifecycle, TextMetricsFollowTheFontSize) {
   FrmEdit form;
   host::Session s;

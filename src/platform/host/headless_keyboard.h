@@ -19,7 +19,6 @@ class HeadlessKeyboard {
   std::vector<InputEvent> down(std::string_view name);
   std::vector<InputEvent> up(std::string_view name);
   std::vector<InputEvent> type(std::u16string_view text);
-  int held() const { return held_; }
 
  private:
   InputEvent keyDown(int keyCode);

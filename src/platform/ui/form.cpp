@@ -1,5 +1,6 @@
 #include "platform/ui/form.h"
 
+#include "platform/error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/metrics.h"
@@ -52,6 +53,10 @@ void Form::resetToDesign() {
 }
 
 void Form::Show(int modal) {
+  constexpr int kAlreadyDisplayed = 400;
+  if (modal == vbModal && visible_) {
+    throw RuntimeError(kAlreadyDisplayed, "Form already displayed; can't show modally");
+  }
   load(false);
   if (!loaded_) return;
   Runtime& rt = *runtime_;

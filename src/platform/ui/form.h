@@ -42,7 +42,7 @@ class Form {
 
   void Load();  // loads without showing; nothing when loaded
   // Loads if needed, shows and activates. Modal (vbModal) returns when the form is hidden or
-  // unloaded, serving input meanwhile.
+  // unloaded, serving input meanwhile; it throws RuntimeError 400 for a form already shown.
   void Show(int modal = 0);
   void Hide();
   void Unload();  // QueryUnload and Unload may cancel it

@@ -21,12 +21,13 @@ class TimerControl : public Control {
   std::optional<double> due() const;
   // Fires when due at `now`, counting the next interval from now.
   void fireIfDue(double now);
-  void restart();
 
   std::optional<Text> property(std::string_view name) const override;
   void resetToDesign() override;
 
  private:
+  void restart();
+
   int interval_ = 0;
   double start_ = 0;
 };

@@ -57,7 +57,6 @@ void Runtime::runProgram(const std::function<void()>& start) {
 
 // End unloads every form at once: no QueryUnload, no Unload event.
 void Runtime::endAll() {
-  ended_ = true;
   for (Form* form : std::vector<Form*>(forms_)) {
     if (!form->loaded_) continue;
     bool wasVisible = form->visible_;

@@ -1,7 +1,8 @@
 #pragma once
 // The UI runtime of one program run: its host, the registered forms, the active form and the
 // focus, modal loops, DoEvents, timers and the dispatcher that routes input. runtime() is the
-// current one (a test starts from a fresh one). Everything here runs on the program's thread.
+// current one (a test starts from a fresh one). Everything here runs on the program's thread;
+// a headless test reads it only while the program waits for input.
 //
 // Key routing: a menu shortcut of the active form first (exact modifier match), then Enter to
 // the focused or Default button, Esc to the Cancel button, Tab/Shift+Tab along the tab order;
@@ -42,7 +43,6 @@ class Runtime {
   // Runs start, then the idle loop until no form is loaded, or until End; then the program's
   // forms are unloaded without events.
   void runProgram(const std::function<void()>& start);
-  bool ended() const { return ended_; }
 
   const std::vector<Form*>& forms() const { return forms_; }
   Form* findForm(std::string_view name) const;  // the latest registered of that name
@@ -96,7 +96,6 @@ class Runtime {
   unsigned focusGeneration_ = 0;
   std::multiset<int> takenKeys_;  // keys whose key-up is not delivered
   std::function<void(const std::exception&)> reporter_;
-  bool ended_ = false;
   Runtime* previous_;
 };
 

@@ -245,6 +245,52 @@ INSTANTIATE_TEST_SUITE_P(
                  u"abc\r\nd",
                  6,
                  0},
+        EditCase{"LeftOrRightCollapsesASelection",
+                 nothing,
+                 {"Shift+Left", "Shift+Left", "Right"},
+                 u"abc",
+                 3,
+                 0},
+        EditCase{"UpAndDownKeepTheColumn",
+                 [](FrmEdit& f) {
+                   f.Text1.setMultiLine(true);
+                   f.Text1.setText(u"abcd\r\nx\r\nefgh");
+                   f.Text1.setSelStart(3);
+                 },
+                 {"Down", "Down", "Shift+Up"},
+                 u"abcd\r\nx\r\nefgh",
+                 7,
+                 3},
+        EditCase{"HomeAndEndOfTheLine",
+                 [](FrmEdit& f) {
+                   f.Text1.setMultiLine(true);
+                   f.Text1.setText(u"ab\r\ncd\r\nef");
+                   f.Text1.setSelStart(5);
+                 },
+                 {"Home", "Shift+End"},
+                 u"ab\r\ncd\r\nef",
+                 4,
+                 2},
+        EditCase{"CtrlEndOfTheText",
+                 [](FrmEdit& f) {
+                   f.Text1.setMultiLine(true);
+                   f.Text1.setText(u"ab\r\ncd");
+                   f.Text1.setSelStart(0);
+                 },
+                 {"Ctrl+End"},
+                 u"ab\r\ncd",
+                 6,
+                 0},
+        EditCase{"ALineBreakIsOneStepAndOneDeletion",
+                 [](FrmEdit& f) {
+                   f.Text1.setMultiLine(true);
+                   f.Text1.setText(u"ab\r\ncd");
+                   f.Text1.setSelStart(2);
+                 },
+                 {"Right", "Backspace", "Delete"},
+                 u"abd",
+                 2,
+                 0},
         EditCase{"EnterInASingleLineBox",
                  [](FrmEdit& f) { f.Command1.setDefault(false); },
                  {"Enter"},

@@ -63,26 +63,72 @@ void TextBox::moveCaret(int position, bool extend) {
   selLength_ = std::abs(position - anchor_);
 }
 
+int TextBox::lineStart(int position) const {
+  if (!multiLine_) return 0;
+  size_t lf = position == 0 ? platform::Text::npos : text_.rfind(u'\n', position - 1);
+  return lf == platform::Text::npos ? 0 : static_cast<int>(lf) + 1;
+}
+
+int TextBox::lineEnd(int position) const {
+  if (!multiLine_) return static_cast<int>(text_.size());
+  size_t end = text_.find_first_of(u"\r\n", position);
+  return end == platform::Text::npos ? static_cast<int>(text_.size()) : static_cast<int>(end);
+}
+
+bool TextBox::lineBreakAt(int position) const {
+  return text_.compare(position, 2, u"\r\n") == 0;
+}
+
+// The same column on the line above (step -1) or below (1), or the end of that line when it is
+// shorter; the caret stays on the first or last line.
+int TextBox::verticalMove(int caret, int step) const {
+  int start = lineStart(caret);
+  int column = caret - start;
+  int targetStart;
+  if (step < 0) {
+    if (start == 0) return caret;
+    targetStart = lineStart(start - 1);
+  } else {
+    int end = lineEnd(caret);
+    if (end >= static_cast<int>(text_.size())) return caret;
+    targetStart = end + (lineBreakAt(end) ? 2 : 1);
+  }
+  return std::min(targetStart + column, lineEnd(targetStart));
+}
+
 void TextBox::ownKeyDown(int keyCode, int shift) {
   bool shifted = shift & shiftMask::kShift;
+  bool ctrl = shift & shiftMask::kCtrl;
   // The caret is the end of the selection away from the anchor.
   int caret = selStart_ == anchor_ ? selStart_ + selLength_ : selStart_;
   switch (keyCode) {
     case key::kLeft:
-      moveCaret(caret - 1, shifted);
+      if (selLength_ > 0 && !shifted) {
+        moveCaret(selStart_, false);
+      } else {
+        moveCaret(caret - (caret >= 2 && lineBreakAt(caret - 2) ? 2 : 1), shifted);
+      }
       break;
     case key::kRight:
-      moveCaret(caret + 1, shifted);
+      if (selLength_ > 0 && !shifted) {
+        moveCaret(selStart_ + selLength_, false);
+      } else {
+        moveCaret(caret + (lineBreakAt(caret) ? 2 : 1), shifted);
+      }
+      break;
+    case key::kUp:
+    case key::kDown:
+      if (multiLine_) moveCaret(verticalMove(caret, keyCode == key::kUp ? -1 : 1), shifted);
       break;
     case key::kHome:
-      moveCaret(0, shifted);
+      moveCaret(ctrl ? 0 : lineStart(caret), shifted);
       break;
     case key::kEnd:
-      moveCaret(static_cast<int>(text_.size()), shifted);
+      moveCaret(ctrl ? static_cast<int>(text_.size()) : lineEnd(caret), shifted);
       break;
     case key::kDelete:
       if (shift != 0 || locked_) break;
-      if (selLength_ == 0) setSelLength(1);
+      if (selLength_ == 0) setSelLength(lineBreakAt(selStart_) ? 2 : 1);
       replaceSelection(u"");
       break;
     case key::kInsert:
@@ -98,8 +144,9 @@ void TextBox::ownKeyPress(int keyAscii) {
   if (keyAscii == key::kBackspace) {
     if (locked_) return;
     if (selLength_ == 0 && selStart_ > 0) {
-      setSelStart(selStart_ - 1);
-      setSelLength(1);
+      int width = selStart_ >= 2 && lineBreakAt(selStart_ - 2) ? 2 : 1;
+      setSelStart(selStart_ - width);
+      setSelLength(width);
     }
     replaceSelection(u"");
   } else if (keyAscii == key::kEnter) {

@@ -1,7 +1,9 @@
 #pragma once
-// A text box with the runtime's own editing: caret keys with Shift selecting, Home/End,
-// Backspace, Delete, typing over the selection, Enter in a multi-line box (CR LF), Shift+Ins
-// pasting and Ctrl+Ins copying through the clipboard. Positions count UTF-16 units. Change fires
+// A text box with the runtime's own editing: caret keys with Shift selecting, Home/End (of the
+// line in a multi-line box; Ctrl+Home/End of the text), Up/Down between the lines of a
+// multi-line box, Backspace, Delete, typing over the selection, Enter in a multi-line box (CR LF,
+// which the caret and the deleting keys treat as one), Shift+Ins pasting and Ctrl+Ins copying
+// through the clipboard. Positions count UTF-16 units. Change fires
 // inside every assignment or edit that really changes the text, and only then. MaxLength (0: no
 // limit) limits typing, not assignment. A locked box keeps its text but still moves and copies.
 
@@ -41,6 +43,10 @@ class TextBox : public Control {
  private:
   void replaceSelection(const platform::Text& text);  // an edit the user makes
   void moveCaret(int position, bool extend);
+  int lineStart(int position) const;  // of the line holding position (0 in a one-line box)
+  int lineEnd(int position) const;    // where its line break starts, or the text's end
+  bool lineBreakAt(int position) const;
+  int verticalMove(int caret, int step) const;
   void setTextKeepingCaret(platform::Text text, int caret);
 
   platform::Text text_;

@@ -92,6 +92,7 @@ void Control::userRightClick() {
 
 void Control::ownKeyDown(int, int) {}
 void Control::ownKeyPress(int) {}
+void Control::ownKeyUp(int, int) {}
 
 std::optional<Text> Control::property(std::string_view name) const {
   if (name == "Enabled") return flagText(enabled_);

@@ -69,6 +69,7 @@ class Control {
   // Space on a button).
   virtual void ownKeyDown(int keyCode, int shift);
   virtual void ownKeyPress(int keyAscii);
+  virtual void ownKeyUp(int keyCode, int shift);
 
   // The caption that may mark an access key ("&F"); "" for controls without one.
   virtual Text caption() const { return Text(); }

@@ -108,7 +108,7 @@ void Label::resetToDesign() {
   borderStyle_ = 0;
 }
 
-void CommandButton::setCaption(const Text& caption) {
+void ButtonControl::setCaption(const Text& caption) {
   caption_ = caption;
   changed();
 }
@@ -157,20 +157,28 @@ int arrowStep(int keyCode) {
   }
 }
 
-void stepFocusByArrow(Control& control, int keyCode, int shift) {
-  int step = arrowStep(keyCode);
-  if (step != 0 && shift == 0) runtime().moveFocusAlongTabs(control.form(), step);
-}
-
 }  // namespace
 
-void CommandButton::ownKeyDown(int keyCode, int shift) {
-  if (keyCode == key::kSpace && shift == 0) press();
-  stepFocusByArrow(*this, keyCode, shift);
+void ButtonControl::ownKeyDown(int keyCode, int shift) {
+  if (shift != 0) return;
+  if (keyCode == key::kSpace) spaceDown_ = true;
+  if (int step = arrowStep(keyCode)) runtime().moveFocusAlongTabs(form(), step);
+}
+
+void ButtonControl::ownKeyUp(int keyCode, int) {
+  if (keyCode != key::kSpace || !spaceDown_) return;
+  spaceDown_ = false;
+  push();
+}
+
+void ButtonControl::resetToDesign() {
+  Control::resetToDesign();
+  caption_.clear();
+  spaceDown_ = false;
 }
 
 std::optional<Text> CommandButton::property(std::string_view name) const {
-  if (name == "Caption") return caption_;
+  if (name == "Caption") return Caption();
   if (name == "Default") return flagText(default_);
   if (name == "Cancel") return flagText(cancel_);
   if (name == "BackColor") return numberText(backColor_);
@@ -178,15 +186,9 @@ std::optional<Text> CommandButton::property(std::string_view name) const {
 }
 
 void CommandButton::resetToDesign() {
-  Control::resetToDesign();
-  caption_.clear();
+  ButtonControl::resetToDesign();
   default_ = cancel_ = false;
   backColor_ = 0x8000000F;
-}
-
-void CheckBox::setCaption(const Text& caption) {
-  caption_ = caption;
-  changed();
 }
 
 void CheckBox::setValue(int value) {
@@ -207,23 +209,14 @@ void CheckBox::userClick() {
   toggle();
 }
 
-void CheckBox::ownKeyDown(int keyCode, int shift) {
-  stepFocusByArrow(*this, keyCode, shift);
-}
-
-void CheckBox::ownKeyPress(int keyAscii) {
-  if (keyAscii == key::kSpace) toggle();
-}
-
 std::optional<Text> CheckBox::property(std::string_view name) const {
-  if (name == "Caption") return caption_;
+  if (name == "Caption") return Caption();
   if (name == "Value") return numberText(value_);
   return Control::property(name);
 }
 
 void CheckBox::resetToDesign() {
-  Control::resetToDesign();
-  caption_.clear();
+  ButtonControl::resetToDesign();
   value_ = 0;
 }
 

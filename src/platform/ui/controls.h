@@ -5,7 +5,8 @@
 //   wrapped lines (broken after a blank where one fits, else at the character that overflows);
 //   without, both follow the caption. Sizes use the headless text metrics.
 // - Arrow keys on a focused button or check box move the focus along the tab order.
-// - A command button is pressed by a click, by Space while it has the focus, by Enter while it
+// - A command button is pressed by a click, by Space (on its release) while it has the focus, by
+// Enter while it
 //   has the focus or is the form's Default button, by Esc when it is the Cancel button. Making
 //   one button Default (or Cancel) takes that role from the form's other buttons.
 // - A check box's Value (0, 1, 2) raises Click whenever it really changes, by program too; a
@@ -53,11 +54,32 @@ class Label : public Control {
   int borderStyle_ = 0;
 };
 
-class CommandButton : public Control {
+// What a command button and a check box share: a caption (with an access key), the focus, and
+// the keys: Space pushes on its release (after its own key-down), arrows step along the tab
+// order.
+class ButtonControl : public Control {
  public:
   using Control::Control;
   const Text& Caption() const { return caption_; }
   void setCaption(const Text& caption);
+
+  Text caption() const override { return caption_; }
+  bool takesFocus() const override { return true; }
+  void ownKeyDown(int keyCode, int shift) override;
+  void ownKeyUp(int keyCode, int shift) override;
+  void resetToDesign() override;
+
+ protected:
+  virtual void push() = 0;
+
+ private:
+  Text caption_;
+  bool spaceDown_ = false;
+};
+
+class CommandButton : public ButtonControl {
+ public:
+  using ButtonControl::ButtonControl;
   bool Default() const { return default_; }
   void setDefault(bool isDefault);
   bool Cancel() const { return cancel_; }
@@ -69,39 +91,34 @@ class CommandButton : public Control {
   // hidden.
   void press();
 
-  Text caption() const override { return caption_; }
-  bool takesFocus() const override { return true; }
-  void ownKeyDown(int keyCode, int shift) override;
   std::optional<Text> property(std::string_view name) const override;
   void resetToDesign() override;
 
+ protected:
+  void push() override { press(); }
+
  private:
-  Text caption_;
   bool default_ = false;
   bool cancel_ = false;
   long backColor_ = 0x8000000F;
 };
 
-class CheckBox : public Control {
+class CheckBox : public ButtonControl {
  public:
-  using Control::Control;
-  const Text& Caption() const { return caption_; }
-  void setCaption(const Text& caption);
+  using ButtonControl::ButtonControl;
   int Value() const { return value_; }
   void setValue(int value);  // 0, 1 or 2; RuntimeError 380 otherwise
 
   void userClick() override;
-  Text caption() const override { return caption_; }
-  bool takesFocus() const override { return true; }
-  void ownKeyDown(int keyCode, int shift) override;
-  void ownKeyPress(int keyAscii) override;
   std::optional<Text> property(std::string_view name) const override;
   void resetToDesign() override;
+
+ protected:
+  void push() override { toggle(); }
 
  private:
   void toggle();
 
-  Text caption_;
   int value_ = 0;
 };
 

@@ -354,7 +354,10 @@ void Runtime::keyUp(int keyCode, int shift) {
   if (!form || !form->Enabled()) return;
   int code = keyCode, mask = shift;
   if (form->KeyPreview()) form->raise([&] { form->Form_KeyUp(code, mask); });
-  if (Control* c = focused_; c && code != 0 && c->onKeyUp) fire([&] { c->onKeyUp(code, mask); });
+  if (Control* c = focused_; c && code != 0) {
+    if (c->onKeyUp) fire([&] { c->onKeyUp(code, mask); });
+    if (code != 0 && c == focused_) fire([&] { c->ownKeyUp(code, mask); });
+  }
 }
 
 void Runtime::fire(const std::function<void()>& handler) {

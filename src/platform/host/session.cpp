@@ -1,6 +1,7 @@
 #include "platform/host/session.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
@@ -25,7 +26,9 @@ std::pair<std::string_view, int> splitIndex(std::string_view name) {
   size_t open = name.find('(');
   if (open == std::string_view::npos || name.back() != ')') return {name, -1};
   std::string digits(name.substr(open + 1, name.size() - open - 2));
-  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), ::isdigit)) return {name, -1};
+  bool allDigits = std::all_of(digits.begin(), digits.end(),
+                               [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  if (digits.empty() || digits.size() > 9 || !allDigits) return {name, -1};
   return {name.substr(0, open), std::stoi(digits)};
 }
 

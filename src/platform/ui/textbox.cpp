@@ -14,20 +14,22 @@ void TextBox::setText(const platform::Text& text) {
 void TextBox::setTextKeepingCaret(platform::Text text, int caret) {
   selStart_ = anchor_ = caret;
   selLength_ = 0;
-  if (text == text_) return;
-  text_ = std::move(text);
+  bool differs = text != text_;
+  if (differs) text_ = std::move(text);
   changed();
-  raise(onChange);
+  if (differs) raise(onChange);
 }
 
 void TextBox::setSelStart(int position) {
   selStart_ = anchor_ = std::clamp(position, 0, static_cast<int>(text_.size()));
   selLength_ = 0;
+  changed();
 }
 
 void TextBox::setSelLength(int length) {
   selLength_ = std::clamp(length, 0, static_cast<int>(text_.size()) - selStart_);
   anchor_ = selStart_;
+  changed();
 }
 
 platform::Text TextBox::SelText() const {
@@ -61,6 +63,7 @@ void TextBox::moveCaret(int position, bool extend) {
   }
   selStart_ = std::min(anchor_, position);
   selLength_ = std::abs(position - anchor_);
+  changed();
 }
 
 int TextBox::lineStart(int position) const {

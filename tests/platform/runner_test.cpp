@@ -26,17 +26,24 @@ std::string readFile(const fs::path& path) {
 }
 
 // Enter greets the name typed; F2 asks a question; F3 starts a 3-second timer that speaks;
-// closing the window says goodbye.
+// the mouse, the menu and Shift held down speak too; closing the window says goodbye.
 class FrmGreet : public RecordingForm {
  public:
   TextBox Text1{this, "Text1"};
   CommandButton Command1{this, "Command1"};
   TimerControl Timer1{this, "Timer1"};
+  Label Label1{this, "Label1"};
+  Menu mnuHELLO{this, "mnuHELLO"};
   FormSlot<FrmAsk> frmAsk;
 
   FrmGreet() : RecordingForm("FrmGreet") {
     Command1.onClick = [this] { Clipboard::SetText(u"Hello, " + Text1.Text() + u"\r\n\\o/"); };
     Timer1.onTimer = [] { Clipboard::SetText(u"tick"); };
+    Label1.onDblClick = [] { Clipboard::SetText(u"double click"); };
+    Command1.onMouseUp = [](int button) {
+      Clipboard::SetText(u"mouse up " + fromUtf8(std::to_string(button)));
+    };
+    mnuHELLO.onClick = [] { Clipboard::SetText(u"menu"); };
   }
   void Form_KeyDown(int& keyCode, int&) override {
     if (keyCode == key::kF1 + 1) {
@@ -45,6 +52,10 @@ class FrmGreet : public RecordingForm {
       Clipboard::SetText(frmAsk.object().answer == 1 ? u"saved" : u"not saved");
     }
     if (keyCode == key::kF1 + 2) Timer1.setEnabled(true);
+    if (keyCode == key::kShift) Clipboard::SetText(u"shift down");
+  }
+  void Form_KeyUp(int& keyCode, int& shift) override {
+    if (keyCode == key::kShift) Clipboard::SetText(u"shift up " + fromUtf8(std::to_string(shift)));
   }
   void Form_QueryUnload(int&, int) override { Clipboard::SetText(u"bye"); }
 
@@ -90,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Scenario{"greet", false, 0, ""}, Scenario{"modal", false, 0, ""},
         Scenario{"timer", false, 0, ""}, Scenario{"trace", true, 0, ""},
+        Scenario{"mouse_menu_and_held_keys", false, 0, ""},
         Scenario{"undeliverable", false, 1,
                  "line 4: click FrmGreet.Command9: no control named FrmGreet.Command9\n"},
         Scenario{"modal_in_the_way", false, 1,

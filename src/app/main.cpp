@@ -1,8 +1,55 @@
-// zobperna: the program's entry point.
+// zobperna: the program's entry point. It reads the command line and, with --headless, runs the
+// key script against the program on the headless host. The window host comes with its own step.
 
+#include <fstream>
 #include <iostream>
 
-int main() {
-  std::cout << "zobperna: the platform layer is built; tables open in a later step.\n";
-  return 0;
+#include "platform/host/script_runner.h"
+
+namespace {
+
+using platform::host::DriveMapping;
+using platform::host::RunnerOptions;
+
+constexpr const char* kUsage =
+    "usage: zobperna --headless --keys FILE|- [--speech-log FILE] [--clock \"YYYY-MM-DD "
+    "HH:MM:SS\"]\n"
+    "                [--key-interval SECONDS] [--drive L=HOSTDIR]... [--trace] [TABLE]\n";
+
+// The system's start-up: shows the start screen once the shell exists. Until then the program
+// has no window and ends at once.
+void startSystem() {}
+
+// Drive letters map to host folders in the files module; it takes the mappings here when it
+// lands. Until then every name resolves through the default drive.
+void mapDrives(const std::vector<DriveMapping>&) {}
+
+int fail(const std::string& message) {
+  std::cerr << "zobperna: " << message << '\n' << kUsage;
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RunnerOptions options;
+  std::string error = platform::host::parseCommandLine({argv + 1, argv + argc}, options);
+  if (!error.empty()) return fail(error);
+  if (!options.headless) return fail("only --headless runs in this build");
+  if (options.keysFile.empty()) return fail("--headless needs --keys");
+  mapDrives(options.drives);
+
+  std::ifstream keysFile;
+  if (options.keysFile != "-") {
+    keysFile.open(options.keysFile);
+    if (!keysFile) return fail("cannot read " + options.keysFile);
+  }
+  std::istream& script = options.keysFile == "-" ? std::cin : keysFile;
+  std::ofstream speechFile;
+  if (!options.speechLog.empty()) {
+    speechFile.open(options.speechLog, std::ios::binary);
+    if (!speechFile) return fail("cannot write " + options.speechLog);
+  }
+  std::ostream& speech = options.speechLog.empty() ? std::cout : speechFile;
+  return platform::host::runScript(options, startSystem, script, speech, std::cerr);
 }

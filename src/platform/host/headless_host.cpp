@@ -1,0 +1,164 @@
+#include "platform/host/headless_host.h"
+
+#include "platform/error.h"
+#include "platform/ui/control.h"
+#include "platform/ui/form.h"
+
+namespace platform::host {
+
+HeadlessHost::HeadlessHost(const DateTime& clockStart)
+    : clock_(std::make_shared<VirtualClock>(clockStart)) {
+  setCurrentClock(clock_);
+}
+
+HeadlessHost::~HeadlessHost() {
+  join();
+  setCurrentClock(std::make_shared<RealClock>());
+}
+
+void HeadlessHost::addLogLine(const std::string& line) {
+  log_.push_back(line);
+  transcript_.push_back({TranscriptLine::Kind::Log, line});
+}
+
+void HeadlessHost::addPrintLine(const std::string& line) {
+  transcript_.push_back({TranscriptLine::Kind::Print, line});
+}
+
+void HeadlessHost::start(std::function<void()> program) {
+  programTurn_ = true;
+  thread_ = std::thread([this, program = std::move(program)] {
+    {
+      std::unique_lock lock(mutex_);
+      turnChanged_.wait(lock, [this] { return programTurn_; });
+    }
+    try {
+      program();
+    } catch (const std::exception& error) {
+      addLogLine(std::string("# program failed: ") + error.what());
+    }
+    std::lock_guard lock(mutex_);
+    waiting_ = Waiting::Ended;
+    programTurn_ = false;
+    turnChanged_.notify_all();
+  });
+  std::unique_lock lock(mutex_);
+  turnChanged_.wait(lock, [this] { return !programTurn_; });
+}
+
+void HeadlessHost::handOver() {
+  std::unique_lock lock(mutex_);
+  if (waiting_ == Waiting::Ended) return;
+  waiting_ = Waiting::Running;
+  programTurn_ = true;
+  turnChanged_.notify_all();
+  turnChanged_.wait(lock, [this] { return !programTurn_; });
+}
+
+void HeadlessHost::deliver(std::vector<InputEvent> events) {
+  {
+    std::lock_guard lock(mutex_);
+    for (InputEvent& e : events) queue_.push_back(std::move(e));
+  }
+  handOver();
+}
+
+void HeadlessHost::resume() {
+  handOver();
+}
+
+Waiting HeadlessHost::waiting() const {
+  std::lock_guard lock(mutex_);
+  return waiting_;
+}
+
+void HeadlessHost::join() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void HeadlessHost::waitForInput(InputPoint point, std::optional<double>) {
+  std::unique_lock lock(mutex_);
+  if (!queue_.empty()) return;
+  switch (point) {
+    case InputPoint::Idle:
+      waiting_ = Waiting::Idle;
+      break;
+    case InputPoint::Modal:
+      waiting_ = Waiting::Modal;
+      break;
+    case InputPoint::DoEvents:
+      waiting_ = Waiting::DoEvents;
+      break;
+  }
+  programTurn_ = false;
+  turnChanged_.notify_all();
+  turnChanged_.wait(lock, [this] { return programTurn_; });
+}
+
+std::optional<InputEvent> HeadlessHost::takeEvent() {
+  std::lock_guard lock(mutex_);
+  if (queue_.empty()) return std::nullopt;
+  InputEvent event = std::move(queue_.front());
+  queue_.pop_front();
+  return event;
+}
+
+void HeadlessHost::checkClipboard() const {
+  if (clipboardFailure_ != 0) throw RuntimeError(clipboardFailure_, "Can't open Clipboard");
+}
+
+Text HeadlessHost::clipboardText() {
+  checkClipboard();
+  return clipboard_.value_or(Text());
+}
+
+void HeadlessHost::setClipboardText(const Text& text) {
+  checkClipboard();
+  clipboard_ = text;
+  journal_.push_back(text);
+  transcript_.push_back({TranscriptLine::Kind::Speech, toUtf8(text)});
+}
+
+void HeadlessHost::clearClipboard() {
+  checkClipboard();
+  clipboard_.reset();
+}
+
+void HeadlessHost::beep() {
+  ++beeps_;
+  addLogLine("# beep");
+}
+
+void HeadlessHost::formLoaded(ui::Form& form, bool implicitly) {
+  addLogLine((implicitly ? "# implicit load " : "# load ") + form.name());
+}
+
+void HeadlessHost::formShown(ui::Form& form) {
+  addLogLine("# show " + form.name());
+}
+
+void HeadlessHost::formHidden(ui::Form& form) {
+  addLogLine("# hide " + form.name());
+}
+
+void HeadlessHost::formUnloaded(ui::Form& form) {
+  addLogLine("# unload " + form.name());
+}
+
+void HeadlessHost::focusMoved(ui::Control* control) {
+  addLogLine("# focus " + (control ? control->path() : std::string("none")));
+}
+
+void HeadlessHost::focusRefused(ui::Control& control, const char* reason) {
+  addLogLine("# focus refused " + control.path() + " (" + reason + ")");
+}
+
+void HeadlessHost::handlerFailed(const std::exception& error) {
+  std::string line = "# error";
+  if (auto* runtimeError = dynamic_cast<const RuntimeError*>(&error)) {
+    line += " " + std::to_string(runtimeError->number());
+  }
+  addLogLine(line + ": " + error.what());
+}
+
+}  // namespace platform::host

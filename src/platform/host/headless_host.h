@@ -1,0 +1,93 @@
+#pragma once
+// The host without windows, for tests and --headless. It keeps a virtual clock (installed as the
+// current clock), the clipboard journal (every text set, in order: what was spoken), the beep
+// count and a log of what a window host would have shown (forms loaded, shown, hidden,
+// unloaded, focus moves and refusals, implicit loads, beeps, handler failures). The transcript
+// holds the journal and the log lines interleaved in the order they happened.
+//
+// Lockstep: the program runs on its own thread, and exactly one of the test and the program runs
+// at any moment. The program hands over at every input point; the test hands over with deliver()
+// or resume(), which return when the program reaches its next input point with nothing left to
+// do, or has ended. Program state may be read only while the program waits.
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/clock/clock.h"
+#include "platform/host/host.h"
+
+namespace platform::host {
+
+struct TranscriptLine {
+  enum class Kind { Speech, Log, Print };
+  Kind kind;
+  std::string line;  // UTF-8, unescaped: a clipboard text, a log line ("# ...") or a check
+};
+
+// Where the program waits: Ended once it has finished.
+enum class Waiting { Running, Idle, Modal, DoEvents, Ended };
+
+class HeadlessHost : public Host {
+ public:
+  explicit HeadlessHost(const DateTime& clockStart);
+  ~HeadlessHost() override;
+
+  VirtualClock& clock() { return *clock_; }
+  const std::vector<Text>& clipboardJournal() const { return journal_; }
+  int beepCount() const { return beeps_; }
+  const std::vector<std::string>& log() const { return log_; }
+  const std::vector<TranscriptLine>& transcript() const { return transcript_; }
+  void addLogLine(const std::string& line);
+  void addPrintLine(const std::string& line);
+  // Makes every clipboard call throw RuntimeError(errorNumber); 0 lets them work again.
+  void failClipboard(int errorNumber) { clipboardFailure_ = errorNumber; }
+
+  // Test side of the lockstep.
+  void start(std::function<void()> program);
+  void deliver(std::vector<InputEvent> events);
+  void resume();
+  Waiting waiting() const;
+  void join();
+
+  // Host, called on the program's thread.
+  void waitForInput(InputPoint point, std::optional<double> nextTimerDue) override;
+  std::optional<InputEvent> takeEvent() override;
+  Text clipboardText() override;
+  void setClipboardText(const Text& text) override;
+  void clearClipboard() override;
+  void beep() override;
+  void formLoaded(ui::Form& form, bool implicitly) override;
+  void formShown(ui::Form& form) override;
+  void formHidden(ui::Form& form) override;
+  void formUnloaded(ui::Form& form) override;
+  void focusMoved(ui::Control* control) override;
+  void focusRefused(ui::Control& control, const char* reason) override;
+  void handlerFailed(const std::exception& error) override;
+
+ private:
+  void handOver();
+  void checkClipboard() const;
+
+  std::shared_ptr<VirtualClock> clock_;
+  std::vector<Text> journal_;
+  std::optional<Text> clipboard_;
+  int clipboardFailure_ = 0;
+  int beeps_ = 0;
+  std::vector<std::string> log_;
+  std::vector<TranscriptLine> transcript_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable turnChanged_;
+  bool programTurn_ = false;
+  Waiting waiting_ = Waiting::Running;
+  std::deque<InputEvent> queue_;
+  std::thread thread_;
+};
+
+}  // namespace platform::host

@@ -1,0 +1,76 @@
+#pragma once
+// What a host (the headless host now, a window host later) provides to the UI runtime: input, the
+// wait for it, the clipboard, the beep, and notifications of what forms and controls did, so a
+// window host can mirror them. The runtime calls every member on the program's thread.
+//
+// waitForInput is called at the input points only (the idle loop, a modal loop, DoEvents). A
+// window host returns at once for DoEvents; at the other points it returns when input arrives or
+// the next timer is due. The headless host hands control to the test at every input point.
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+#include "platform/text/encoding.h"
+
+namespace platform::ui {
+class Control;
+class Form;
+class Menu;
+}  // namespace platform::ui
+
+namespace platform::host {
+
+enum class InputPoint { Idle, Modal, DoEvents };
+
+struct InputEvent {
+  enum class Kind {
+    KeyDown,   // keyCode, shift, and the character it types (0 if none)
+    KeyUp,     // keyCode, shift after the release
+    Char,      // a character from the input method (KeyPress only)
+    Click,     // control
+    DblClick,  // control
+    RClick,    // control
+    Menu,      // menu
+    Close,     // form: the window frame's close box
+    Call,      // call: code the test runs on the program's thread
+  };
+  Kind kind;
+  int keyCode = 0;
+  int shift = 0;
+  char16_t character = 0;
+  ui::Control* control = nullptr;
+  ui::Menu* menu = nullptr;
+  ui::Form* form = nullptr;
+  std::function<void()> call = nullptr;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // nextTimerDue is on the clock's monotonic scale; nothing when no timer runs.
+  virtual void waitForInput(InputPoint point, std::optional<double> nextTimerDue) = 0;
+  virtual std::optional<InputEvent> takeEvent() = 0;
+
+  // Each may throw RuntimeError when the clipboard cannot be opened.
+  virtual Text clipboardText() = 0;  // "" when it holds no text
+  virtual void setClipboardText(const Text& text) = 0;
+  virtual void clearClipboard() = 0;
+
+  virtual void beep() = 0;
+
+  virtual void formLoaded(ui::Form& form, bool implicitly) = 0;
+  virtual void formShown(ui::Form& form) = 0;
+  virtual void formHidden(ui::Form& form) = 0;
+  virtual void formUnloaded(ui::Form& form) = 0;
+  virtual void focusMoved(ui::Control* control) = 0;
+  virtual void focusRefused(ui::Control& control, const char* reason) = 0;
+  // An exception escaped a handler and no reporter is installed.
+  virtual void handlerFailed(const std::exception& error) = 0;
+  // Caption, geometry, window state, text or any other visible property changed.
+  virtual void formChanged(ui::Form&) {}
+  virtual void controlChanged(ui::Control&) {}
+};
+
+}  // namespace platform::host

@@ -1,0 +1,213 @@
+#include "platform/host/script_runner.h"
+
+#include <cctype>
+#include <istream>
+#include <ostream>
+
+#include "platform/host/session.h"
+#include "platform/ui/form.h"
+
+namespace platform::host {
+namespace {
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+bool parseSeconds(const std::string& text, double& seconds) {
+  try {
+    size_t used = 0;
+    seconds = std::stod(text, &used);
+    return used == text.size() && seconds >= 0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool parseDrive(const std::string& text, DriveMapping& drive) {
+  if (text.size() < 3 || text[1] != '=' || !std::isalpha(static_cast<unsigned char>(text[0]))) {
+    return false;
+  }
+  drive = {static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))), text.substr(2)};
+  return true;
+}
+
+// Writes what the program said or logged since the last call.
+class TranscriptWriter {
+ public:
+  TranscriptWriter(const HeadlessHost& host, bool trace, std::ostream& speech, std::ostream& errors)
+      : host_(host), trace_(trace), speech_(speech), errors_(errors) {}
+
+  void flush() {
+    const std::vector<TranscriptLine>& lines = host_.transcript();
+    for (; written_ < lines.size(); ++written_) {
+      const TranscriptLine& t = lines[written_];
+      if (t.kind != TranscriptLine::Kind::Log) {
+        speech_ << escapeSpeech(t.line) << '\n';
+        continue;
+      }
+      if (trace_) speech_ << t.line << '\n';
+      if (t.line.rfind("# error", 0) == 0) errors_ << t.line.substr(2) << '\n';
+    }
+    speech_.flush();
+  }
+
+ private:
+  const HeadlessHost& host_;
+  bool trace_;
+  std::ostream& speech_;
+  std::ostream& errors_;
+  size_t written_ = 0;
+};
+
+bool isEvent(std::string_view verb) {
+  return verb != "print" && verb != "wait";
+}
+
+void runLine(Session& s, std::string_view verb, std::string_view argument) {
+  std::string arg(argument);
+  if (verb == "key") {
+    s.key(arg);
+  } else if (verb == "down") {
+    s.down(arg);
+  } else if (verb == "up") {
+    s.up(arg);
+  } else if (verb == "type") {
+    s.type(fromUtf8(arg));
+  } else if (verb == "wait") {
+    double seconds = 0;
+    if (!parseSeconds(arg, seconds)) throw Undeliverable("not a number of seconds: " + arg);
+    s.wait(seconds);
+  } else if (verb == "click") {
+    s.click(s.control(arg));
+  } else if (verb == "dblclick") {
+    s.dblclick(s.control(arg));
+  } else if (verb == "rclick") {
+    s.rclick(s.control(arg));
+  } else if (verb == "menu") {
+    s.menu(s.menuNamed(arg));
+  } else if (verb == "close") {
+    s.close(s.form(arg));
+  } else if (verb == "print") {
+    s.host().addPrintLine(arg + "=" + toUtf8(s.property(arg)));
+  } else {
+    throw Undeliverable("unknown command " + std::string(verb));
+  }
+}
+
+ui::Form* shownForm(Session& s) {
+  if (ui::Form* active = s.runtime().activeForm()) return active;
+  for (ui::Form* form : s.runtime().forms()) {
+    if (form->Visible()) return form;
+  }
+  return nullptr;
+}
+
+// Closes the program as a user would: window frames while forms are shown (a form that refuses
+// to close is not asked forever), then End for whatever is left.
+void closeAsUser(Session& s) {
+  constexpr int kMostCloses = 100;
+  for (int i = 0; i < kMostCloses && !s.ended(); ++i) {
+    ui::Form* form = shownForm(s);
+    if (!form) break;
+    try {
+      s.close(*form);
+    } catch (const Undeliverable&) {
+      break;
+    }
+  }
+  s.end();
+}
+
+}  // namespace
+
+std::string parseCommandLine(const std::vector<std::string>& args, RunnerOptions& options) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      options.headless = true;
+    } else if (a == "--trace") {
+      options.trace = true;
+    } else if (a == "--keys") {
+      if (!value(options.keysFile)) return "--keys needs a file";
+    } else if (a == "--speech-log") {
+      if (!value(options.speechLog)) return "--speech-log needs a file";
+    } else if (a == "--clock") {
+      if (!value(v) || !parseDateTime(v, options.clockStart)) {
+        return "--clock needs \"YYYY-MM-DD HH:MM:SS\"";
+      }
+    } else if (a == "--key-interval") {
+      if (!value(v) || !parseSeconds(v, options.keyInterval)) {
+        return "--key-interval needs a number of seconds";
+      }
+    } else if (a == "--drive") {
+      DriveMapping drive;
+      if (!value(v) || !parseDrive(v, drive)) return "--drive needs L=HOSTDIR";
+      options.drives.push_back(drive);
+    } else if (a.rfind("--", 0) == 0) {
+      return "unknown option " + a;
+    } else if (options.table.empty()) {
+      options.table = a;
+    } else {
+      return "more than one table given: " + a;
+    }
+  }
+  return "";
+}
+
+int runScript(const RunnerOptions& options, const std::function<void()>& start,
+              std::istream& script, std::ostream& speech, std::ostream& errors) {
+  Session s({.clockStart = options.clockStart});
+  TranscriptWriter writer(s.host(), options.trace, speech, errors);
+  s.start(start);
+  writer.flush();
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    std::string_view text = trim(line);
+    if (text.empty() || text.front() == '#') continue;
+    size_t space = text.find(' ');
+    std::string_view verb = text.substr(0, space);
+    std::string_view argument = space == std::string_view::npos ? "" : text.substr(space + 1);
+    // Typed text keeps its inner blanks; only the separator and the line end go.
+    if (verb != "type") argument = trim(argument);
+    try {
+      if (isEvent(verb)) s.wait(options.keyInterval);
+      runLine(s, verb, argument);
+    } catch (const std::exception& error) {  // Undeliverable, or whatever else a line raised
+      writer.flush();
+      errors << "line " << number << ": " << line << ": " << error.what() << '\n';
+      s.end();
+      return 1;
+    }
+    writer.flush();
+  }
+  closeAsUser(s);
+  writer.flush();
+  return 0;
+}
+
+std::string escapeSpeech(std::string_view utf8) {
+  std::string escaped;
+  for (char c : utf8) {
+    if (c == '\r') {
+      escaped += "\\r";
+    } else if (c == '\n') {
+      escaped += "\\n";
+    } else if (c == '\\') {
+      escaped += "\\\\";
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+}  // namespace platform::host

@@ -1,0 +1,46 @@
+#pragma once
+// The --headless script runner: the command line of the executable, and a run of a key script
+// against the program that a start callback begins. Speech (every clipboard text set) and the
+// results of `print` lines are written one a line, escaped (CR as \r, LF as \n, backslash as \\);
+// with --trace the headless log lines ("# ...") are written among them, in order. At the
+// script's end the program is closed as a user would close it: the window frame of the active
+// form, then of any other form still shown; then it is ended.
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock/clock.h"
+
+namespace platform::host {
+
+struct DriveMapping {
+  char letter;  // 'A'..'Z'
+  std::string hostFolder;
+};
+
+struct RunnerOptions {
+  bool headless = false;
+  std::string keysFile;   // "-" for standard input
+  std::string speechLog;  // empty for standard output
+  DateTime clockStart{2024, 3, 5, 9, 0, 0};
+  double keyInterval = 1;  // seconds the clock moves before each script event
+  std::vector<DriveMapping> drives;
+  bool trace = false;
+  std::string table;  // the command-line argument naming a table, if any
+};
+
+// Reads the arguments after the program name into options. Returns a message for a malformed
+// command line, or "" when it is fine.
+std::string parseCommandLine(const std::vector<std::string>& args, RunnerOptions& options);
+
+// Runs the script. Returns 0 when every line was delivered; 1 when a line could not be (the run
+// stops there, and `errors` gets a message naming the line).
+int runScript(const RunnerOptions& options, const std::function<void()>& start,
+              std::istream& script, std::ostream& speech, std::ostream& errors);
+
+std::string escapeSpeech(std::string_view utf8);
+
+}  // namespace platform::host

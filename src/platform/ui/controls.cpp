@@ -1,0 +1,223 @@
+#include "platform/ui/controls.h"
+
+#include "platform/error.h"
+#include "platform/ui/form.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/metrics.h"
+#include "platform/ui/runtime.h"
+
+namespace platform::ui {
+
+namespace {
+
+bool isLineBreak(char16_t c) {
+  return c == u'\r' || c == u'\n';
+}
+
+// The lines a caption takes when wrapped at `width` twips.
+int wrappedLineCount(std::u16string_view text, double width, double fontSize) {
+  int lines = 1;
+  double used = 0;
+  size_t lineStart = 0;
+  size_t afterBlank = std::u16string_view::npos;  // where a line may start after a blank
+  for (size_t i = 0; i < text.size(); ++i) {
+    char16_t c = text[i];
+    if (isLineBreak(c)) {
+      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      ++lines;
+      used = 0;
+      lineStart = i + 1;
+      afterBlank = std::u16string_view::npos;
+      continue;
+    }
+    double w = headlessTextWidth(text.substr(i, 1), fontSize);
+    if (used + w > width && i > lineStart) {
+      ++lines;
+      bool blankInLine = afterBlank != std::u16string_view::npos && afterBlank > lineStart;
+      lineStart = blankInLine ? afterBlank : i;
+      used = headlessTextWidth(text.substr(lineStart, i - lineStart), fontSize);
+      afterBlank = std::u16string_view::npos;
+    }
+    used += w;
+    if (c == u' ') afterBlank = i + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+void Label::setCaption(const Text& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  fitToCaption();
+  changed();
+  raise(onChange);
+}
+
+void Label::setAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  fitToCaption();
+}
+
+void Label::setWordWrap(bool wordWrap) {
+  wordWrap_ = wordWrap;
+  fitToCaption();
+}
+
+void Label::setFontSize(double size) {
+  fontSize_ = size;
+  fitToCaption();
+}
+
+void Label::fitToCaption() {
+  if (!autoSize_) return;
+  int lineHeight = static_cast<int>(headlessTextHeight(u"", fontSize_));
+  if (wordWrap_) {
+    setHeight(wrappedLineCount(caption_, Width(), fontSize_) * lineHeight);
+  } else {
+    Move(Left(), Top(), static_cast<int>(headlessTextWidth(caption_, fontSize_)),
+         static_cast<int>(headlessTextHeight(caption_, fontSize_)));
+  }
+}
+
+void Label::setBackColor(long color) {
+  backColor_ = color;
+  changed();
+}
+
+void Label::setForeColor(long color) {
+  foreColor_ = color;
+  changed();
+}
+
+std::optional<Text> Label::property(std::string_view name) const {
+  if (name == "Caption") return caption_;
+  if (name == "BackColor") return numberText(backColor_);
+  if (name == "ForeColor") return numberText(foreColor_);
+  return Control::property(name);
+}
+
+void Label::resetToDesign() {
+  Control::resetToDesign();
+  caption_.clear();
+  backColor_ = 0x8000000F;
+  foreColor_ = 0x80000012;
+  autoSize_ = wordWrap_ = false;
+  fontSize_ = 9;
+  fontBold_ = false;
+  borderStyle_ = 0;
+}
+
+void ButtonControl::setCaption(const Text& caption) {
+  caption_ = caption;
+  changed();
+}
+
+// One Default and one Cancel button per form: taking the role takes it from the others.
+void CommandButton::setDefault(bool isDefault) {
+  if (isDefault) {
+    for (Control* c : form().controls()) {
+      if (auto* button = dynamic_cast<CommandButton*>(c)) button->default_ = false;
+    }
+  }
+  default_ = isDefault;
+}
+
+void CommandButton::setCancel(bool isCancel) {
+  if (isCancel) {
+    for (Control* c : form().controls()) {
+      if (auto* button = dynamic_cast<CommandButton*>(c)) button->cancel_ = false;
+    }
+  }
+  cancel_ = isCancel;
+}
+
+void CommandButton::setBackColor(long color) {
+  backColor_ = color;
+  changed();
+}
+
+void CommandButton::press() {
+  if (Enabled() && Visible()) raise(onClick);
+}
+
+namespace {
+
+// Right and Down step forward, Left and Up back; 0 for other keys.
+int arrowStep(int keyCode) {
+  switch (keyCode) {
+    case key::kRight:
+    case key::kDown:
+      return 1;
+    case key::kLeft:
+    case key::kUp:
+      return -1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void ButtonControl::ownKeyDown(int keyCode, int shift) {
+  if (shift != 0) return;
+  if (keyCode == key::kSpace) spaceDown_ = true;
+  if (int step = arrowStep(keyCode)) runtime().moveFocusAlongTabs(form(), step);
+}
+
+void ButtonControl::ownKeyUp(int keyCode, int) {
+  if (keyCode != key::kSpace || !spaceDown_) return;
+  spaceDown_ = false;
+  push();
+}
+
+void ButtonControl::resetToDesign() {
+  Control::resetToDesign();
+  caption_.clear();
+  spaceDown_ = false;
+}
+
+std::optional<Text> CommandButton::property(std::string_view name) const {
+  if (name == "Caption") return Caption();
+  if (name == "Default") return flagText(default_);
+  if (name == "Cancel") return flagText(cancel_);
+  if (name == "BackColor") return numberText(backColor_);
+  return Control::property(name);
+}
+
+void CommandButton::resetToDesign() {
+  ButtonControl::resetToDesign();
+  default_ = cancel_ = false;
+  backColor_ = 0x8000000F;
+}
+
+void CheckBox::setValue(int value) {
+  if (value < 0 || value > 2) {
+    throw RuntimeError(err::kInvalidPropertyValue, "Invalid property value");
+  }
+  if (value == value_) return;
+  value_ = value;
+  changed();
+  raise(onClick);
+}
+
+void CheckBox::toggle() {
+  setValue(value_ == 0 ? 1 : 0);
+}
+
+void CheckBox::userClick() {
+  toggle();
+}
+
+std::optional<Text> CheckBox::property(std::string_view name) const {
+  if (name == "Caption") return Caption();
+  if (name == "Value") return numberText(value_);
+  return Control::property(name);
+}
+
+void CheckBox::resetToDesign() {
+  ButtonControl::resetToDesign();
+  value_ = 0;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,203 @@
+#include "platform/ui/form.h"
+
+#include "platform/error.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/metrics.h"
+#include "platform/ui/runtime.h"
+
+namespace platform::ui {
+
+Form::Form(std::string name) : name_(std::move(name)) {}
+
+Form::~Form() {
+  if (runtime_) runtime_->unregisterForm(*this);
+}
+
+int Form::addControl(Control* control) {
+  controls_.push_back(control);
+  return static_cast<int>(controls_.size()) - 1;
+}
+
+void Form::Load() {
+  load(false);
+}
+
+void Form::loadImplicitly() {
+  load(true);
+}
+
+void Form::load(bool implicitly) {
+  if (loaded_) return;
+  Runtime& rt = runtime();
+  if (!runtime_) rt.registerForm(*this);
+  loaded_ = true;
+  resizedSinceLoad_ = false;
+  lastFocused_ = nullptr;
+  resetToDesign();
+  rt.host().formLoaded(*this, implicitly);
+  raise([this] { Form_Load(); });
+}
+
+void Form::resetToDesign() {
+  designing_ = true;
+  caption_ = fromUtf8(name_);
+  enabled_ = true;
+  left_ = top_ = width_ = height_ = 0;
+  windowState_ = 0;
+  keyPreview_ = false;
+  fontSize_ = 9;
+  for (Control* c : controls_) c->resetToDesign();
+  design();
+  designing_ = false;
+}
+
+void Form::Show(int modal) {
+  constexpr int kAlreadyDisplayed = 400;
+  if (modal == vbModal && visible_) {
+    throw RuntimeError(kAlreadyDisplayed, "Form already displayed; can't show modally");
+  }
+  load(false);
+  if (!loaded_) return;
+  Runtime& rt = *runtime_;
+  if (!visible_) {
+    visible_ = true;
+    rt.host().formShown(*this);
+    if (!resizedSinceLoad_) {
+      resizedSinceLoad_ = true;
+      raise([this] { Form_Resize(); });
+    }
+  }
+  rt.activate(*this, nullptr);
+  if (modal == vbModal) rt.runModal(*this);
+}
+
+void Form::Hide() {
+  if (!visible_) return;
+  visible_ = false;
+  runtime_->host().formHidden(*this);
+  runtime_->formGone(*this);
+}
+
+void Form::setVisible(bool visible) {
+  if (visible) {
+    Show();
+  } else {
+    Hide();
+  }
+}
+
+void Form::Unload() {
+  unloadWithMode(unloadMode::kFormCode);
+}
+
+void Form::unloadWithMode(int mode) {
+  if (!loaded_) return;
+  int cancel = 0;
+  raise([&] { Form_QueryUnload(cancel, mode); });
+  if (cancel != 0) return;
+  raise([&] { Form_Unload(cancel); });
+  if (cancel != 0 || !loaded_) return;
+  bool wasVisible = visible_;
+  visible_ = false;
+  loaded_ = false;
+  if (wasVisible) runtime_->host().formHidden(*this);
+  runtime_->host().formUnloaded(*this);
+  runtime_->formGone(*this);
+  lastFocused_ = nullptr;
+}
+
+void Form::setCaption(const Text& caption) {
+  caption_ = caption;
+  if (loaded_) runtime_->host().formChanged(*this);
+}
+
+void Form::setEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (loaded_) runtime_->host().formChanged(*this);
+}
+
+void Form::Move(int left, int top, int width, int height) {
+  bool resized = width != width_ || height != height_;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  if (!loaded_) return;
+  runtime_->host().formChanged(*this);
+  if (resized && visible_) raise([this] { Form_Resize(); });
+}
+
+void Form::setWindowState(int state) {
+  if (state == windowState_) return;
+  windowState_ = state;
+  if (!loaded_) return;
+  runtime_->host().formChanged(*this);
+  if (visible_) raise([this] { Form_Resize(); });
+}
+
+Control* Form::ActiveControl() const {
+  return lastFocused_;
+}
+
+double Form::TextWidth(std::u16string_view text) const {
+  return headlessTextWidth(text, fontSize_);
+}
+
+double Form::TextHeight(std::u16string_view text) const {
+  return headlessTextHeight(text, fontSize_);
+}
+
+Control* Form::findControl(std::string_view name, int index) const {
+  for (Control* c : controls_) {
+    if (c->name() == name && c->index() == index) return c;
+  }
+  return nullptr;
+}
+
+std::optional<Text> Form::property(std::string_view name) const {
+  if (name == "Caption") return caption_;
+  if (name == "Visible") return flagText(visible_);
+  if (name == "Enabled") return flagText(enabled_);
+  if (name == "Left") return numberText(left_);
+  if (name == "Top") return numberText(top_);
+  if (name == "Width") return numberText(width_);
+  if (name == "Height") return numberText(height_);
+  if (name == "WindowState") return numberText(windowState_);
+  if (name == "KeyPreview") return flagText(keyPreview_);
+  if (name == "ActiveControl") {
+    std::string active = lastFocused_ ? lastFocused_->path() : "";
+    return fromUtf8(active);
+  }
+  return std::nullopt;
+}
+
+CommandButton* Form::defaultButton() const {
+  for (Control* c : controls_) {
+    auto* button = dynamic_cast<CommandButton*>(c);
+    if (button && button->Default()) return button;
+  }
+  return nullptr;
+}
+
+CommandButton* Form::cancelButton() const {
+  for (Control* c : controls_) {
+    auto* button = dynamic_cast<CommandButton*>(c);
+    if (button && button->Cancel()) return button;
+  }
+  return nullptr;
+}
+
+Menu* Form::menuForShortcut(int keyCode, int shift) const {
+  for (Control* c : controls_) {
+    auto* menu = dynamic_cast<Menu*>(c);
+    if (menu && menu->Shortcut() == KeyStroke{keyCode, shift} && menu->choosable()) return menu;
+  }
+  return nullptr;
+}
+
+void Form::raise(const std::function<void()>& handler) {
+  if (!designing_) runtime().fire(handler);
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,148 @@
+#pragma once
+// The base of every form. A form class derives from Form, holds its controls as members named as
+// the forms are designed, wires their events in its constructor and overrides the Form_ events it
+// handles. design() sets the design values; they are applied to freshly reset controls at every
+// load, while the class's own member variables survive Unload.
+//
+// Unload does not destroy the object: it stays valid (also while its own handler is on the stack)
+// and loads again when reached through its FormSlot accessor. A form registers with the current
+// runtime at its first load; the runtime finds it by name from then on.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text/encoding.h"
+
+namespace platform::ui {
+
+class Control;
+class CommandButton;
+class Menu;
+class Runtime;
+
+namespace unloadMode {
+constexpr int kFormControlMenu = 0;  // the window frame's close box
+constexpr int kFormCode = 1;         // Unload in code
+}  // namespace unloadMode
+
+constexpr int vbModal = 1;
+
+class Form {
+ public:
+  explicit Form(std::string name);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  void Load();  // loads without showing; nothing when loaded
+  // Loads if needed, shows and activates. Modal (vbModal) returns when the form is hidden or
+  // unloaded, serving input meanwhile; it throws RuntimeError 400 for a form already shown.
+  void Show(int modal = 0);
+  void Hide();
+  void Unload();  // QueryUnload and Unload may cancel it
+  bool isLoaded() const { return loaded_; }
+
+  const Text& Caption() const { return caption_; }
+  void setCaption(const Text& caption);
+  bool Enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  bool Visible() const { return visible_; }
+  void setVisible(bool visible);  // Show (modeless) or Hide
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void setLeft(int twips) { Move(twips, top_, width_, height_); }
+  void setTop(int twips) { Move(left_, twips, width_, height_); }
+  void setWidth(int twips) { Move(left_, top_, twips, height_); }
+  void setHeight(int twips) { Move(left_, top_, width_, twips); }
+  void Move(int left, int top, int width, int height);  // raises Resize when the size changes
+  int WindowState() const { return windowState_; }      // 0 normal, 1 minimized, 2 maximized
+  void setWindowState(int state);
+  bool KeyPreview() const { return keyPreview_; }
+  void setKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
+  double FontSize() const { return fontSize_; }
+  void setFontSize(double size) { fontSize_ = size; }
+  // The control that has (or, while the form is inactive, last had) the focus; nullptr if none.
+  Control* ActiveControl() const;
+  double TextWidth(std::u16string_view text) const;
+  double TextHeight(std::u16string_view text) const;
+
+  virtual void Form_Load() {}
+  virtual void Form_Activate() {}
+  virtual void Form_GotFocus() {}  // only a form without focusable controls receives it
+  virtual void Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {}
+  virtual void Form_Unload(int& /*cancel*/) {}
+  virtual void Form_Resize() {}
+  virtual void Form_KeyDown(int& /*keyCode*/, int& /*shift*/) {}
+  virtual void Form_KeyPress(int& /*keyAscii*/) {}
+  virtual void Form_KeyUp(int& /*keyCode*/, int& /*shift*/) {}
+
+  // For the runtime and its hosts.
+  const std::vector<Control*>& controls() const { return controls_; }
+  Control* findControl(std::string_view name, int index = -1) const;
+  std::optional<Text> property(std::string_view name) const;
+  bool isDesigning() const { return designing_; }
+  void loadImplicitly();  // a load caused by reaching the form; logged as such
+  CommandButton* defaultButton() const;
+  CommandButton* cancelButton() const;
+  Menu* menuForShortcut(int keyCode, int shift) const;
+
+ protected:
+  // Sets the design values of the form and its controls.
+  virtual void design() {}
+
+ private:
+  friend class Control;
+  friend class Runtime;
+
+  int addControl(Control* control);
+  void load(bool implicitly);
+  void unloadWithMode(int mode);
+  void resetToDesign();
+  void raise(const std::function<void()>& handler);
+
+  std::string name_;
+  std::vector<Control*> controls_;
+  Runtime* runtime_ = nullptr;  // set at the first load, cleared when that runtime goes
+  bool loaded_ = false;
+  bool visible_ = false;
+  bool resizedSinceLoad_ = false;
+  bool designing_ = false;
+  Control* lastFocused_ = nullptr;
+  Text caption_;
+  bool enabled_ = true;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  int windowState_ = 0;
+  bool keyPreview_ = false;
+  double fontSize_ = 9;
+};
+
+// The default instance of a form class, reached through the form's accessor: the first reach
+// creates and loads it (logged as an implicit load), as does a reach after Unload.
+template <class F>
+class FormSlot {
+ public:
+  F& operator()() {
+    F& form = object();
+    if (!form.isLoaded()) form.loadImplicitly();
+    return form;
+  }
+  bool isLoaded() const { return form_ && form_->isLoaded(); }
+  // The object without loading it.
+  F& object() {
+    if (!form_) form_ = std::make_unique<F>();
+    return *form_;
+  }
+
+ private:
+  std::unique_ptr<F> form_;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,424 @@
+#include "platform/ui/runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/clock/clock.h"
+#include "platform/error.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/timer_control.h"
+
+namespace platform::ui {
+namespace {
+
+Runtime* current = nullptr;
+
+bool withoutCtrlOrAlt(int shift) {
+  return (shift & (shiftMask::kCtrl | shiftMask::kAlt)) == 0;
+}
+
+template <class T>
+void erase(std::vector<T*>& list, T* item) {
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+}  // namespace
+
+Runtime::Runtime(host::Host& host) : host_(host), previous_(current) {
+  current = this;
+}
+
+Runtime::~Runtime() {
+  for (Form* form : forms_) form->runtime_ = nullptr;
+  if (current == this) current = previous_;
+}
+
+Runtime& runtime() {
+  if (!current) throw std::logic_error("no UI runtime is running");
+  return *current;
+}
+
+void Runtime::runProgram(const std::function<void()>& start) {
+  try {
+    fire(start);
+    loopUntil(
+        [this] {
+          return std::none_of(forms_.begin(), forms_.end(),
+                              [](Form* form) { return form->isLoaded(); });
+        },
+        host::InputPoint::Idle);
+  } catch (const EndProgram&) {
+  }
+  endAll();
+}
+
+// End unloads every form at once: no QueryUnload, no Unload event.
+void Runtime::endAll() {
+  for (Form* form : std::vector<Form*>(forms_)) {
+    if (!form->loaded_) continue;
+    bool wasVisible = form->visible_;
+    form->visible_ = false;
+    form->loaded_ = false;
+    form->lastFocused_ = nullptr;
+    if (wasVisible) host_.formHidden(*form);
+    host_.formUnloaded(*form);
+  }
+  activeForm_ = nullptr;
+  focused_ = nullptr;
+  activationOrder_.clear();
+  modalStack_.clear();
+}
+
+Form* Runtime::findForm(std::string_view name) const {
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+    if ((*it)->name() == name) return *it;
+  }
+  return nullptr;
+}
+
+void Runtime::registerForm(Form& form) {
+  forms_.push_back(&form);
+  form.runtime_ = this;
+}
+
+void Runtime::unregisterForm(Form& form) {
+  erase(forms_, &form);
+  erase(activationOrder_, &form);
+  erase(modalStack_, &form);
+  if (activeForm_ == &form) activeForm_ = nullptr;
+  if (focused_ && &focused_->form() == &form) focused_ = nullptr;
+}
+
+void Runtime::setFocus(Control& control) {
+  if (&control == focused_) return;
+  if (const char* reason = control.focusRefusal()) {
+    host_.focusRefused(control, reason);
+    return;
+  }
+  if (&control.form() != activeForm_) {
+    activate(control.form(), &control);
+    return;
+  }
+  moveFocus(control);
+}
+
+// LostFocus of the old control, then GotFocus of the new one. A SetFocus made inside either
+// handler is newer and wins: this move then stops where it is.
+void Runtime::moveFocus(Control& target) {
+  unsigned generation = ++focusGeneration_;
+  if (Control* old = focused_) {
+    focused_ = nullptr;
+    fire(old->onLostFocus);
+    if (generation != focusGeneration_) return;
+    if (const char* reason = target.focusRefusal()) {
+      host_.focusRefused(target, reason);
+      return;
+    }
+  }
+  focused_ = &target;
+  target.form().lastFocused_ = &target;
+  host_.focusMoved(&target);
+  fire(target.onGotFocus);
+}
+
+void Runtime::activate(Form& form, Control* focusTarget) {
+  if (activeForm_ != &form) {
+    deactivateCurrent();
+    activeForm_ = &form;
+    erase(activationOrder_, &form);
+    activationOrder_.push_back(&form);
+    form.raise([&form] { form.Form_Activate(); });
+    if (activeForm_ != &form) return;
+  } else if (!focusTarget) {
+    return;
+  }
+  Control* target = focusTarget;
+  if (!target && form.lastFocused_ && !form.lastFocused_->focusRefusal()) {
+    target = form.lastFocused_;
+  }
+  if (!target) target = firstInTabOrder(form);
+  if (target) {
+    if (target != focused_) moveFocus(*target);
+  } else {
+    form.raise([&form] { form.Form_GotFocus(); });
+  }
+}
+
+void Runtime::deactivateCurrent() {
+  if (Control* old = focused_) {
+    focused_ = nullptr;
+    fire(old->onLostFocus);
+  }
+  activeForm_ = nullptr;
+}
+
+void Runtime::formGone(Form& form) {
+  erase(activationOrder_, &form);
+  if (focused_ && &focused_->form() == &form) focused_ = nullptr;
+  if (activeForm_ != &form) return;
+  activeForm_ = nullptr;
+  if (!activationOrder_.empty()) activate(*activationOrder_.back(), nullptr);
+}
+
+std::vector<Control*> Runtime::tabOrder(const Form& form) const {
+  std::vector<Control*> stops;
+  for (Control* c : form.controls()) {
+    if (c->TabStop() && !c->focusRefusal()) stops.push_back(c);
+  }
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+  return stops;
+}
+
+Control* Runtime::firstInTabOrder(const Form& form) const {
+  std::vector<Control*> stops = tabOrder(form);
+  return stops.empty() ? nullptr : stops.front();
+}
+
+void Runtime::moveFocusAlongTabs(Form& form, int step) {
+  std::vector<Control*> stops = tabOrder(form);
+  if (stops.empty()) return;
+  int n = static_cast<int>(stops.size());
+  auto here = std::find(stops.begin(), stops.end(), focused_);
+  int next = here == stops.end() ? (step > 0 ? 0 : n - 1)
+                                 : (static_cast<int>(here - stops.begin()) + step + n) % n;
+  setFocus(*stops[next]);
+}
+
+void Runtime::runModal(Form& form) {
+  modalStack_.push_back(&form);
+  loopUntil([&form] { return !form.isLoaded() || !form.Visible(); }, host::InputPoint::Modal);
+  erase(modalStack_, &form);
+}
+
+void Runtime::loopUntil(const std::function<bool()>& done, host::InputPoint point) {
+  while (!done()) {
+    processPending();
+    if (done()) return;
+    host_.waitForInput(point, nextTimerDue());
+  }
+}
+
+void Runtime::doEvents() {
+  processPending();
+  host_.waitForInput(host::InputPoint::DoEvents, nextTimerDue());
+  processPending();
+}
+
+void Runtime::processPending() {
+  for (;;) {
+    fireDueTimers();
+    std::optional<host::InputEvent> event = host_.takeEvent();
+    if (!event) return;
+    dispatch(*event);
+  }
+}
+
+template <class Visit>
+void Runtime::forEachTimer(Visit visit) const {
+  for (Form* form : std::vector<Form*>(forms_)) {
+    if (!form->isLoaded()) continue;
+    for (Control* c : form->controls()) {
+      if (auto* timer = dynamic_cast<TimerControl*>(c)) visit(*timer);
+    }
+  }
+}
+
+void Runtime::fireDueTimers() {
+  double now = currentClock().monotonicSeconds();
+  forEachTimer([now](TimerControl& timer) { timer.fireIfDue(now); });
+}
+
+std::optional<double> Runtime::nextTimerDue() const {
+  std::optional<double> next;
+  forEachTimer([&next](TimerControl& timer) {
+    auto due = timer.due();
+    if (due && (!next || *due < *next)) next = due;
+  });
+  return next;
+}
+
+void Runtime::dispatch(const host::InputEvent& event) {
+  using Kind = host::InputEvent::Kind;
+  switch (event.kind) {
+    case Kind::KeyDown:
+      keyDown(event.keyCode, event.shift, event.character);
+      break;
+    case Kind::KeyUp:
+      keyUp(event.keyCode, event.shift);
+      break;
+    case Kind::Char:
+      keyPress(event.character);
+      break;
+    case Kind::Click:
+      if (event.control->takesFocus()) setFocus(*event.control);
+      event.control->userClick();
+      break;
+    case Kind::DblClick:
+      if (event.control->takesFocus()) setFocus(*event.control);
+      event.control->userDblClick();
+      break;
+    case Kind::RClick:
+      event.control->userRightClick();
+      break;
+    case Kind::Menu:
+      event.menu->choose();
+      break;
+    case Kind::Close:
+      event.form->unloadWithMode(unloadMode::kFormControlMenu);
+      break;
+    case Kind::Call:
+      fire(event.call);
+      break;
+  }
+}
+
+void Runtime::keyDown(int keyCode, int shift, char16_t character) {
+  Form* form = activeForm_;
+  if (!form || !form->Enabled()) return;
+  if (takeKey(*form, keyCode, shift)) {
+    takenKeys_.insert(keyCode);
+    return;
+  }
+  int code = keyCode, mask = shift;
+  if (form->KeyPreview()) form->raise([&] { form->Form_KeyDown(code, mask); });
+  if (Control* c = focused_; c && code != 0) {
+    if (c->onKeyDown) fire([&] { c->onKeyDown(code, mask); });
+    if (code != 0 && c == focused_) fire([&] { c->ownKeyDown(code, mask); });
+  }
+  if (code != 0 && (mask & shiftMask::kAlt) && !(mask & shiftMask::kCtrl) &&
+      pressAccessKey(*form, code)) {
+    return;
+  }
+  if (character != 0) keyPress(character);
+}
+
+// Menu shortcuts, Default and Cancel buttons and Tab take their keys before any handler.
+bool Runtime::takeKey(Form& form, int keyCode, int shift) {
+  if (Menu* menu = form.menuForShortcut(keyCode, shift)) {
+    menu->choose();
+    return true;
+  }
+  if (!withoutCtrlOrAlt(shift)) return false;
+  CommandButton* button = nullptr;
+  if (keyCode == key::kEnter) {
+    button = dynamic_cast<CommandButton*>(focused_);
+    if (!button) button = form.defaultButton();
+  } else if (keyCode == key::kEsc) {
+    button = form.cancelButton();
+  } else if (keyCode == key::kTab) {
+    moveFocusAlongTabs(form, (shift & shiftMask::kShift) ? -1 : 1);
+    return true;
+  }
+  if (!button || !button->Enabled() || !button->Visible()) return false;
+  button->press();
+  return true;
+}
+
+bool Runtime::pressAccessKey(Form& form, int keyCode) {
+  for (Control* c : form.controls()) {
+    if (accessKey(c->caption()) != keyCode) continue;
+    if (auto* menu = dynamic_cast<Menu*>(c)) {
+      if (menu->parent() || !menu->choosable()) continue;
+      menu->choose();
+      return true;
+    }
+    if (c->focusRefusal()) continue;
+    setFocus(*c);
+    c->userClick();
+    return true;
+  }
+  return false;
+}
+
+void Runtime::keyPress(int keyAscii) {
+  Form* form = activeForm_;
+  if (!form || !form->Enabled()) return;
+  int ascii = keyAscii;
+  if (form->KeyPreview()) form->raise([&] { form->Form_KeyPress(ascii); });
+  Control* c = focused_;
+  if (!c || ascii == 0) return;
+  if (c->onKeyPress) fire([&] { c->onKeyPress(ascii); });
+  if (ascii != 0 && c == focused_) fire([&] { c->ownKeyPress(ascii); });
+}
+
+void Runtime::keyUp(int keyCode, int shift) {
+  if (auto taken = takenKeys_.find(keyCode); taken != takenKeys_.end()) {
+    takenKeys_.erase(taken);
+    return;
+  }
+  Form* form = activeForm_;
+  if (!form || !form->Enabled()) return;
+  int code = keyCode, mask = shift;
+  if (form->KeyPreview()) form->raise([&] { form->Form_KeyUp(code, mask); });
+  if (Control* c = focused_; c && code != 0) {
+    if (c->onKeyUp) fire([&] { c->onKeyUp(code, mask); });
+    if (code != 0 && c == focused_) fire([&] { c->ownKeyUp(code, mask); });
+  }
+}
+
+void Runtime::fire(const std::function<void()>& handler) {
+  if (!handler) return;
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    report(error);
+  }
+}
+
+void Runtime::report(const std::exception& error) {
+  if (!reporter_) {
+    host_.handlerFailed(error);
+    return;
+  }
+  try {
+    reporter_(error);
+  } catch (const std::exception& again) {
+    host_.handlerFailed(again);
+  }
+}
+
+void Runtime::setErrorReporter(std::function<void(const std::exception&)> reporter) {
+  reporter_ = std::move(reporter);
+}
+
+void DoEvents() {
+  runtime().doEvents();
+}
+
+void End() {
+  throw EndProgram{};
+}
+
+void Beep() {
+  runtime().host().beep();
+}
+
+void SendKeys(std::string_view keyName) {
+  std::optional<KeyStroke> stroke = parseKeyName(keyName);
+  if (!stroke) throw RuntimeError(err::kBadCallOrArgument, "Invalid procedure call or argument");
+  Runtime& rt = runtime();
+  rt.dispatch({.kind = host::InputEvent::Kind::KeyDown,
+               .keyCode = stroke->keyCode,
+               .shift = stroke->shift,
+               .character = keyCharacter(stroke->keyCode, stroke->shift)});
+  rt.dispatch(
+      {.kind = host::InputEvent::Kind::KeyUp, .keyCode = stroke->keyCode, .shift = stroke->shift});
+}
+
+namespace Clipboard {
+Text GetText() {
+  return runtime().host().clipboardText();
+}
+void SetText(const Text& text) {
+  runtime().host().setClipboardText(text);
+}
+void Clear() {
+  runtime().host().clearClipboard();
+}
+}  // namespace Clipboard
+
+}  // namespace platform::ui

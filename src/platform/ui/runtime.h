@@ -1,0 +1,118 @@
+#pragma once
+// The UI runtime of one program run: its host, the registered forms, the active form and the
+// focus, modal loops, DoEvents, timers and the dispatcher that routes input. runtime() is the
+// current one (a test starts from a fresh one). Everything here runs on the program's thread;
+// a headless test reads it only while the program waits for input.
+//
+// Key routing: a menu shortcut of the active form first (exact modifier match), then Enter to
+// the focused or Default button, Esc to the Cancel button, Tab/Shift+Tab along the tab order;
+// a key taken so reaches no key handler. Otherwise KeyDown -> KeyPress -> the control's own
+// edit -> KeyUp, the form first when it has KeyPreview; a handler setting the code to 0 stops it.
+// Alt+letter, after the KeyDown handlers, presses the button (or chooses the top-level menu)
+// whose caption marks that letter with "&".
+//
+// No exception escapes a handler: fire() reports it through the installed reporter (or the host's
+// log) and the program goes on. End() unwinds with EndProgram, which is no std::exception, so no
+// handler's catch of std::exception swallows it.
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "platform/host/host.h"
+#include "platform/text/encoding.h"
+
+namespace platform::ui {
+
+class Control;
+class Form;
+
+struct EndProgram {};
+
+class Runtime {
+ public:
+  explicit Runtime(host::Host& host);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  host::Host& host() const { return host_; }
+
+  // Runs start, then the idle loop until no form is loaded, or until End; then the program's
+  // forms are unloaded without events.
+  void runProgram(const std::function<void()>& start);
+
+  const std::vector<Form*>& forms() const { return forms_; }
+  Form* findForm(std::string_view name) const;  // the latest registered of that name
+  Form* activeForm() const { return activeForm_; }
+  Control* focusedControl() const { return focused_; }
+  Form* modalForm() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
+
+  void dispatch(const host::InputEvent& event);
+  // Moves the focus to the next (step 1) or previous (-1) tab stop of the form, wrapping.
+  void moveFocusAlongTabs(Form& form, int step);
+  void doEvents();
+  std::optional<double> nextTimerDue() const;
+
+  // Runs an event handler; what it throws (a std::exception) is reported and swallowed.
+  void fire(const std::function<void()>& handler);
+  void setErrorReporter(std::function<void(const std::exception&)> reporter);
+
+ private:
+  friend class Control;
+  friend class Form;
+
+  void registerForm(Form& form);
+  void unregisterForm(Form& form);
+  void setFocus(Control& control);
+  void moveFocus(Control& target);
+  std::vector<Control*> tabOrder(const Form& form) const;
+  Control* firstInTabOrder(const Form& form) const;
+  void activate(Form& form, Control* focusTarget);
+  void deactivateCurrent();
+  void formGone(Form& form);  // hidden or unloaded
+  void runModal(Form& form);
+  void loopUntil(const std::function<bool()>& done, host::InputPoint point);
+  void processPending();
+  void fireDueTimers();
+  template <class Visit>
+  void forEachTimer(Visit visit) const;
+  void report(const std::exception& error);
+  void keyDown(int keyCode, int shift, char16_t character);
+  bool takeKey(Form& form, int keyCode, int shift);
+  void keyPress(int keyAscii);
+  void keyUp(int keyCode, int shift);
+  bool pressAccessKey(Form& form, int keyCode);
+  void endAll();
+
+  host::Host& host_;
+  std::vector<Form*> forms_;
+  std::vector<Form*> activationOrder_;  // visible forms, the most recently active last
+  std::vector<Form*> modalStack_;
+  Form* activeForm_ = nullptr;
+  Control* focused_ = nullptr;
+  unsigned focusGeneration_ = 0;
+  std::multiset<int> takenKeys_;  // keys whose key-up is not delivered
+  std::function<void(const std::exception&)> reporter_;
+  Runtime* previous_;
+};
+
+// The current runtime; throws std::logic_error when none exists.
+Runtime& runtime();
+
+void DoEvents();
+[[noreturn]] void End();
+void Beep();
+// Sends one key (a name of the key table, "Tab", "Shift+Tab") to the focused control and
+// processes it before returning. Throws RuntimeError 5 for an unknown name.
+void SendKeys(std::string_view keyName);
+
+namespace Clipboard {
+Text GetText();
+void SetText(const Text& text);
+void Clear();
+}  // namespace Clipboard
+
+}  // namespace platform::ui

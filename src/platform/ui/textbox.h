@@ -1,0 +1,62 @@
+#pragma once
+// A text box with the runtime's own editing: caret keys with Shift selecting, Home/End (of the
+// line in a multi-line box; Ctrl+Home/End of the text), Up/Down between the lines of a
+// multi-line box, Backspace, Delete, typing over the selection, Enter in a multi-line box (CR LF,
+// which the caret and the deleting keys treat as one), Shift+Ins pasting and Ctrl+Ins copying
+// through the clipboard. Positions count UTF-16 units. Change fires
+// inside every assignment or edit that really changes the text, and only then. MaxLength (0: no
+// limit) limits typing, not assignment. A locked box keeps its text but still moves and copies.
+
+#include "platform/ui/control.h"
+
+namespace platform::ui {
+
+class TextBox : public Control {
+ public:
+  using Control::Control;
+
+  const platform::Text& Text() const { return text_; }
+  void setText(const platform::Text& text);  // caret to the start
+  int SelStart() const { return selStart_; }
+  void setSelStart(int position);  // clamps to the text; clears the selection
+  int SelLength() const { return selLength_; }
+  void setSelLength(int length);  // clamps to the text after SelStart
+  platform::Text SelText() const;
+  void setSelText(const platform::Text& text);  // replaces the selection; caret after it
+  int MaxLength() const { return maxLength_; }
+  void setMaxLength(int length) { maxLength_ = length; }
+  bool MultiLine() const { return multiLine_; }
+  void setMultiLine(bool multiLine) { multiLine_ = multiLine; }
+  bool Locked() const { return locked_; }
+  void setLocked(bool locked) { locked_ = locked; }
+  long BackColor() const { return backColor_; }
+  void setBackColor(long color);
+
+  std::function<void()> onChange;
+
+  bool takesFocus() const override { return true; }
+  void ownKeyDown(int keyCode, int shift) override;
+  void ownKeyPress(int keyAscii) override;
+  std::optional<platform::Text> property(std::string_view name) const override;
+  void resetToDesign() override;
+
+ private:
+  void replaceSelection(const platform::Text& text);  // an edit the user makes
+  void moveCaret(int position, bool extend);
+  int lineStart(int position) const;  // of the line holding position (0 in a one-line box)
+  int lineEnd(int position) const;    // where its line break starts, or the text's end
+  bool lineBreakAt(int position) const;
+  int verticalMove(int caret, int step) const;
+  void setTextKeepingCaret(platform::Text text, int caret);
+
+  platform::Text text_;
+  int selStart_ = 0;
+  int selLength_ = 0;
+  int anchor_ = 0;  // the fixed end of a selection made with Shift
+  int maxLength_ = 0;
+  bool multiLine_ = false;
+  bool locked_ = false;
+  long backColor_ = 0xFFFFFF;
+};
+
+}  // namespace platform::ui

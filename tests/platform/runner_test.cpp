@@ -1,0 +1,163 @@
+// The script runner: key scripts against a small form produce the expected speech (golden files
+// beside the scripts) and exit status; an undeliverable line stops the run naming the line.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/host/script_runner.h"
+#include "ui_test_forms.h"
+
+namespace zob_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScenarios = fs::path(ZOB_TEST_DIR) / "platform" / "runner_scenarios";
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+// Enter greets the name typed; F2 asks a question; F3 starts a 3-second timer that speaks;
+// the mouse, the menu and Shift held down speak too; closing the window says goodbye.
+class FrmGreet : public RecordingForm {
+ public:
+  TextBox Text1{this, "Text1"};
+  CommandButton Command1{this, "Command1"};
+  TimerControl Timer1{this, "Timer1"};
+  Label Label1{this, "Label1"};
+  Menu mnuHELLO{this, "mnuHELLO"};
+  FormSlot<FrmAsk> frmAsk;
+
+  FrmGreet() : RecordingForm("FrmGreet") {
+    Command1.onClick = [this] { Clipboard::SetText(u"Hello, " + Text1.Text() + u"\r\n\\o/"); };
+    Timer1.onTimer = [] { Clipboard::SetText(u"tick"); };
+    Label1.onDblClick = [] { Clipboard::SetText(u"double click"); };
+    Command1.onMouseUp = [](int button) {
+      Clipboard::SetText(u"mouse up " + fromUtf8(std::to_string(button)));
+    };
+    mnuHELLO.onClick = [] { Clipboard::SetText(u"menu"); };
+  }
+  void Form_KeyDown(int& keyCode, int&) override {
+    if (keyCode == key::kF1 + 1) {
+      frmAsk().Label1.setCaption(u"Save?");
+      frmAsk().Show(vbModal);
+      Clipboard::SetText(frmAsk.object().answer == 1 ? u"saved" : u"not saved");
+    }
+    if (keyCode == key::kF1 + 2) Timer1.setEnabled(true);
+    if (keyCode == key::kShift) Clipboard::SetText(u"shift down");
+  }
+  void Form_KeyUp(int& keyCode, int& shift) override {
+    if (keyCode == key::kShift) Clipboard::SetText(u"shift up " + fromUtf8(std::to_string(shift)));
+  }
+  void Form_QueryUnload(int&, int) override { Clipboard::SetText(u"bye"); }
+
+ protected:
+  void design() override {
+    setKeyPreview(true);
+    Command1.setDefault(true);
+    Timer1.setInterval(3000);
+    Timer1.setEnabled(false);
+  }
+};
+
+struct Scenario {
+  const char* name;
+  bool trace;
+  int status;
+  std::string error;
+};
+
+void PrintTo(const Scenario& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Runner : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(Runner, SpeaksAsTheGoldenFileSays) {
+  const Scenario& scenario = GetParam();
+  FrmGreet form;
+  host::RunnerOptions options;
+  options.trace = scenario.trace;
+  std::ifstream script(kScenarios / (std::string(scenario.name) + ".keys"));
+  ASSERT_TRUE(script) << scenario.name;
+  std::ostringstream speech, errors;
+  int status = host::runScript(
+      options, [&] { form.Show(); }, script, speech, errors);
+  EXPECT_EQ(status, scenario.status);
+  EXPECT_EQ(errors.str(), scenario.error);
+  EXPECT_EQ(speech.str(), readFile(kScenarios / (std::string(scenario.name) + ".speech")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, Runner,
+    ::testing::Values(
+        Scenario{"greet", false, 0, ""}, Scenario{"modal", false, 0, ""},
+        Scenario{"timer", false, 0, ""}, Scenario{"trace", true, 0, ""},
+        Scenario{"mouse_menu_and_held_keys", false, 0, ""},
+        Scenario{"undeliverable", false, 1,
+                 "line 4: click FrmGreet.Command9: no control named FrmGreet.Command9\n"},
+        Scenario{"modal_in_the_way", false, 1,
+                 "line 2: click FrmGreet.Command1: the modal dialog FrmAsk is in the way\n"},
+        Scenario{"unknown_key", false, 1, "line 1: key Ctrl+Hyper+A: no key named Ctrl+Hyper+A\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, ReadsEveryOption) {
+  host::RunnerOptions options;
+  EXPECT_EQ(host::parseCommandLine({"--headless", "--keys", "-", "--speech-log", "out.txt",
+                                    "--clock", "2025-01-02 03:04:05", "--key-interval", "0.5",
+                                    "--drive", "d=/tmp/d", "--trace", "TABLE.DAT"},
+                                   options),
+            "");
+  EXPECT_TRUE(options.headless);
+  EXPECT_TRUE(options.trace);
+  EXPECT_EQ(options.keysFile, "-");
+  EXPECT_EQ(options.speechLog, "out.txt");
+  EXPECT_EQ(options.clockStart.year, 2025);
+  EXPECT_EQ(options.clockStart.second, 5);
+  EXPECT_EQ(options.keyInterval, 0.5);
+  ASSERT_EQ(options.drives.size(), 1u);
+  EXPECT_EQ(options.drives[0].letter, 'D');
+  EXPECT_EQ(options.drives[0].hostFolder, "/tmp/d");
+  EXPECT_EQ(options.table, "TABLE.DAT");
+}
+
+TEST(CommandLine, RefusesMalformedOptions) {
+  for (std::vector<std::string> args :
+       std::vector<std::vector<std::string>>{{"--clock", "2025-13-02"},
+                                             {"--key-interval", "-1"},
+                                             {"--drive", "DD"},
+                                             {"--keys"},
+                                             {"--bogus"},
+                                             {"A.DAT", "B.DAT"}}) {
+    host::RunnerOptions options;
+    EXPECT_NE(host::parseCommandLine(args, options), "") << args[0];
+  }
+}
+
+TEST(Executable, RunsAScriptAndStopsAtAnUndeliverableLine) {
+  fs::path dir = fs::temp_directory_path() / "zob_runner_test";
+  fs::create_directories(dir);
+  std::ofstream(dir / "empty.keys") << "# nothing to do\n";
+  std::ofstream(dir / "key.keys") << "\nkey Enter\n";
+  std::string binary = ZOB_BINARY;
+  auto run = [&](const std::string& keys) {
+    std::string command = binary + " --headless --keys " + (dir / keys).string() + " > " +
+                          (dir / "out").string() + " 2> " + (dir / "err").string();
+    return WEXITSTATUS(std::system(command.c_str()));
+  };
+  EXPECT_EQ(run("empty.keys"), 0);
+  EXPECT_EQ(run("key.keys"), 1);
+  EXPECT_EQ(readFile(dir / "err"), "line 2: key Enter: the program is not running\n");
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace zob_test

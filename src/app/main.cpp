@@ -1,9 +1,10 @@
-// zobperna: the program's entry point. It reads the command line and, with --headless, runs the
-// key script against the program on the headless host. The window host comes with its own step.
+// zobperna: the program's entry point. It reads the command line and runs the program in real
+// windows or, with --headless, runs the key script against it on the headless host.
 
 #include <fstream>
 #include <iostream>
 
+#include "host_qt/run.h"
 #include "platform/host/script_runner.h"
 
 namespace {
@@ -35,9 +36,9 @@ int main(int argc, char** argv) {
   RunnerOptions options;
   std::string error = platform::host::parseCommandLine({argv + 1, argv + argc}, options);
   if (!error.empty()) return fail(error);
-  if (!options.headless) return fail("only --headless runs in this build");
-  if (options.keysFile.empty()) return fail("--headless needs --keys");
   mapDrives(options.drives);
+  if (!options.headless) return platform::host::runInWindows(argc, argv, startSystem, std::cerr);
+  if (options.keysFile.empty()) return fail("--headless needs --keys");
 
   std::ifstream keysFile;
   if (options.keysFile != "-") {

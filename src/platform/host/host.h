@@ -12,11 +12,13 @@
 #include <optional>
 
 #include "platform/text/encoding.h"
+#include "platform/ui/display_list.h"
 
 namespace platform::ui {
 class Control;
 class Form;
 class Menu;
+struct PrintedDocument;
 }  // namespace platform::ui
 
 namespace platform::host {
@@ -71,6 +73,12 @@ class Host {
   // Caption, geometry, window state, text or any other visible property changed.
   virtual void formChanged(ui::Form&) {}
   virtual void controlChanged(ui::Control&) {}
+
+  // How text is measured in the fonts this host shows; the headless fixed-pitch rule by default.
+  // The object lives as long as the host.
+  virtual const ui::TextMetrics& textMetrics() const { return ui::headlessMetrics(); }
+  // The printer finished a document (EndDoc); a window host prints it.
+  virtual void documentPrinted(const ui::PrintedDocument&) {}
 };
 
 }  // namespace platform::host

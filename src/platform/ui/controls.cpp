@@ -3,7 +3,6 @@
 #include "platform/error.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/metrics.h"
 #include "platform/ui/runtime.h"
 
 namespace platform::ui {
@@ -30,12 +29,12 @@ int wrappedLineCount(std::u16string_view text, double width, double fontSize) {
       afterBlank = std::u16string_view::npos;
       continue;
     }
-    double w = headlessTextWidth(text.substr(i, 1), fontSize);
+    double w = screenTextWidth(text.substr(i, 1), fontSize);
     if (used + w > width && i > lineStart) {
       ++lines;
       bool blankInLine = afterBlank != std::u16string_view::npos && afterBlank > lineStart;
       lineStart = blankInLine ? afterBlank : i;
-      used = headlessTextWidth(text.substr(lineStart, i - lineStart), fontSize);
+      used = screenTextWidth(text.substr(lineStart, i - lineStart), fontSize);
       afterBlank = std::u16string_view::npos;
     }
     used += w;
@@ -71,12 +70,12 @@ void Label::setFontSize(double size) {
 
 void Label::fitToCaption() {
   if (!autoSize_) return;
-  int lineHeight = static_cast<int>(headlessTextHeight(u"", fontSize_));
+  int lineHeight = static_cast<int>(screenTextHeight(u"", fontSize_));
   if (wordWrap_) {
     setHeight(wrappedLineCount(caption_, Width(), fontSize_) * lineHeight);
   } else {
-    Move(Left(), Top(), static_cast<int>(headlessTextWidth(caption_, fontSize_)),
-         static_cast<int>(headlessTextHeight(caption_, fontSize_)));
+    Move(Left(), Top(), static_cast<int>(screenTextWidth(caption_, fontSize_)),
+         static_cast<int>(screenTextHeight(caption_, fontSize_)));
   }
 }
 

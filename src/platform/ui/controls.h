@@ -3,7 +3,7 @@
 // - A label never takes the focus; setting a different Caption raises Change. With AutoSize it
 //   takes the size of its caption: with WordWrap its width stays and its height follows the
 //   wrapped lines (broken after a blank where one fits, else at the character that overflows);
-//   without, both follow the caption. Sizes use the headless text metrics.
+//   without, both follow the caption. Sizes use the host's text metrics.
 // - Arrow keys on a focused button or check box move the focus along the tab order.
 // - A command button is pressed by a click, by Space (on its release) while it has the focus, by
 // Enter while it

@@ -3,7 +3,6 @@
 #include "platform/error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/menu.h"
-#include "platform/ui/metrics.h"
 #include "platform/ui/runtime.h"
 
 namespace platform::ui {
@@ -141,11 +140,11 @@ Control* Form::ActiveControl() const {
 }
 
 double Form::TextWidth(std::u16string_view text) const {
-  return headlessTextWidth(text, fontSize_);
+  return screenTextWidth(text, fontSize_);
 }
 
 double Form::TextHeight(std::u16string_view text) const {
-  return headlessTextHeight(text, fontSize_);
+  return screenTextHeight(text, fontSize_);
 }
 
 Control* Form::findControl(std::string_view name, int index) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/error.h"
+#include "platform/ui/runtime.h"
 
 namespace platform::ui {
 
@@ -44,9 +45,11 @@ void Printer::endDoc() {
   PrintedDocument doc = std::move(*open_);
   open_.reset();
   if (doc.pages.back().runs.empty()) doc.pages.pop_back();
-  if (std::any_of(doc.pages.begin(), doc.pages.end(),
-                  [](const PrintedPage& page) { return !page.runs.empty(); }))
-    documents_.push_back(std::move(doc));
+  if (std::all_of(doc.pages.begin(), doc.pages.end(),
+                  [](const PrintedPage& page) { return page.runs.empty(); }))
+    return;
+  documents_.push_back(std::move(doc));
+  if (Runtime* rt = currentRuntime()) rt->host().documentPrinted(documents_.back());
 }
 
 const PrintedDocument* Printer::openDocument() const {

@@ -41,6 +41,22 @@ Runtime& runtime() {
   return *current;
 }
 
+Runtime* currentRuntime() {
+  return current;
+}
+
+const TextMetrics& currentTextMetrics() {
+  return current ? current->host().textMetrics() : headlessMetrics();
+}
+
+double screenTextWidth(std::u16string_view text, double fontSize) {
+  return currentTextMetrics().width(text, Font{u"ＭＳ Ｐゴシック", fontSize});
+}
+
+double screenTextHeight(std::u16string_view text, double fontSize) {
+  return currentTextMetrics().height(text, Font{u"ＭＳ Ｐゴシック", fontSize});
+}
+
 void Runtime::runProgram(const std::function<void()>& start) {
   try {
     fire(start);

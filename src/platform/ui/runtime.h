@@ -28,6 +28,7 @@ namespace platform::ui {
 
 class Control;
 class Form;
+class TextMetrics;
 
 struct EndProgram {};
 
@@ -101,6 +102,13 @@ class Runtime {
 
 // The current runtime; throws std::logic_error when none exists.
 Runtime& runtime();
+// The current runtime, or nullptr when none exists (a printer or a label used on its own).
+Runtime* currentRuntime();
+// The current host's text metrics, or the headless rule when no runtime exists.
+const TextMetrics& currentTextMetrics();
+// Text in the forms' screen font of that size, measured by currentTextMetrics().
+double screenTextWidth(std::u16string_view text, double fontSize);
+double screenTextHeight(std::u16string_view text, double fontSize);
 
 void DoEvents();
 [[noreturn]] void End();

@@ -1,0 +1,22 @@
+#pragma once
+// How each kind of control is shown: one small adapter a kind, in one table. An adapter makes the
+// widget for a control of its kind and mirrors the control's own properties onto it (text,
+// caption, check mark, selection, colours, font); geometry, Enabled and Visible are mirrored for
+// every kind by the form window. The widgets only show: the form window's input filter keeps
+// keys and clicks from them, so they never edit on their own.
+//
+// A control kind without an adapter (a timer, a menu item: menus are the menu bar's) has no
+// widget.
+
+#include <QWidget>
+
+#include "platform/ui/control.h"
+
+namespace platform::host {
+
+// The widget showing `control`, made as a child of `parent`; nullptr for a kind without one.
+QWidget* makeWidget(ui::Control& control, QWidget* parent);
+// Mirrors the kind's own properties onto the widget makeWidget gave it.
+void mirrorControl(const ui::Control& control, QWidget& widget);
+
+}  // namespace platform::host

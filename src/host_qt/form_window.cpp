@@ -1,0 +1,144 @@
+#include "host_qt/form_window.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <cmath>
+
+#include "host_qt/control_kinds.h"
+#include "host_qt/key_map.h"
+#include "host_qt/painting.h"
+
+namespace platform::host {
+namespace {
+
+int pixels(int twips) {
+  return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+QString qtText(const Text& text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::vector<const ui::Menu*> menusUnder(const ui::Form& form, const ui::Menu* parent) {
+  std::vector<const ui::Menu*> menus;
+  for (ui::Control* c : form.controls()) {
+    auto* menu = dynamic_cast<const ui::Menu*>(c);
+    if (menu && menu->parent() == parent && menu->Visible()) menus.push_back(menu);
+  }
+  return menus;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(ui::Form& form, std::function<void(InputEvent)> report)
+    : QWidget(nullptr, Qt::Window),
+      form_(form),
+      report_(std::move(report)),
+      menuBar_(new QMenuBar(this)),
+      client_(new QWidget(this)) {
+  setFocusPolicy(Qt::StrongFocus);
+  mirrorAll();
+}
+
+void FormWindow::mirrorAll() {
+  for (ui::Control* c : form_.controls()) {
+    if (!dynamic_cast<ui::Menu*>(c)) mirrorControl(*c);
+  }
+  rebuildMenus();
+  mirrorForm();
+}
+
+void FormWindow::mirrorForm() {
+  setWindowTitle(qtText(form_.Caption()));
+  setEnabled(form_.Enabled());
+  move(pixels(form_.Left()), pixels(form_.Top()));
+  resize(std::max(1, pixels(form_.Width())), std::max(1, pixels(form_.Height())));
+  Qt::WindowStates state = form_.WindowState() == 1   ? Qt::WindowMinimized
+                           : form_.WindowState() == 2 ? Qt::WindowMaximized
+                                                      : Qt::WindowNoState;
+  setWindowState(state);
+  placeClient();
+}
+
+void FormWindow::placeClient() {
+  int menuHeight = menuBar_->actions().isEmpty() ? 0 : menuBar_->sizeHint().height();
+  menuBar_->setGeometry(0, 0, width(), menuHeight);
+  menuBar_->setVisible(menuHeight > 0);
+  client_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+}
+
+void FormWindow::mirrorControl(ui::Control& control) {
+  if (dynamic_cast<ui::Menu*>(&control)) {
+    rebuildMenus();
+    return;
+  }
+  auto found = widgets_.find(&control);
+  QWidget* widget = found != widgets_.end() ? found->second : nullptr;
+  if (!widget) {
+    widget = makeWidget(control, client_);
+    if (!widget) return;
+    widget->setFocusPolicy(Qt::StrongFocus);
+    widgets_[&control] = widget;
+  }
+  widget->setGeometry(pixels(control.Left()), pixels(control.Top()), pixels(control.Width()),
+                      pixels(control.Height()));
+  widget->setEnabled(control.Enabled());
+  widget->setVisible(control.Visible());
+  platform::host::mirrorControl(control, *widget);
+}
+
+QWidget* FormWindow::widgetOf(const ui::Control& control) const {
+  auto found = widgets_.find(&control);
+  return found == widgets_.end() ? nullptr : found->second;
+}
+
+ui::Control* FormWindow::controlShownBy(const QObject* object) const {
+  for (; object && object != this; object = object->parent()) {
+    for (const auto& [control, widget] : widgets_) {
+      if (widget == object) return const_cast<ui::Control*>(control);
+    }
+  }
+  return nullptr;
+}
+
+void FormWindow::rebuildMenus() {
+  menuBar_->clear();
+  addMenuItems(*menuBar_, nullptr);
+  placeClient();
+}
+
+// Each item shows its caption (its access key underlined), its check mark and its shortcut; the
+// shortcut itself is taken by the runtime, so the action has none of its own.
+void FormWindow::addMenuItems(QWidget& menu, const ui::Menu* parent) {
+  for (const ui::Menu* item : menusUnder(form_, parent)) {
+    if (item->isSeparator()) {
+      if (auto* popup = qobject_cast<QMenu*>(&menu)) popup->addSeparator();
+      continue;
+    }
+    QString text = qtText(item->Caption());
+    if (!menusUnder(form_, item).empty()) {
+      auto* sub = new QMenu(text, &menu);
+      sub->setEnabled(item->Enabled());
+      addMenuItems(*sub, item);
+      if (auto* bar = qobject_cast<QMenuBar*>(&menu)) bar->addMenu(sub);
+      if (auto* popup = qobject_cast<QMenu*>(&menu)) popup->addMenu(sub);
+      continue;
+    }
+    if (auto shortcut = item->Shortcut()) text += "\t" + shortcutText(*shortcut);
+    auto* action = new QAction(text, &menu);
+    action->setEnabled(item->Enabled());
+    action->setCheckable(item->Checked());
+    action->setChecked(item->Checked());
+    auto* chosen = const_cast<ui::Menu*>(item);
+    QObject::connect(action, &QAction::triggered, this,
+                     [this, chosen] { report_({.kind = InputEvent::Kind::Menu, .menu = chosen}); });
+    menu.addAction(action);
+  }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  report_({.kind = InputEvent::Kind::Close, .form = &form_});
+}
+
+}  // namespace platform::host

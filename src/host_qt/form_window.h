@@ -1,0 +1,48 @@
+#pragma once
+// The real window of one loaded form: its caption and geometry (15 twips a pixel; the menu bar, if
+// the form has menus, takes the top of the window), a widget for each control that has a kind
+// (see control_kinds.h) and the menu bar with each command's shortcut shown. It only shows the
+// form: the user's input reaches the runtime through the host's filter and `report`, and the
+// close box reports Close instead of closing.
+
+#include <QMenuBar>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+#include "platform/host/host.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menu.h"
+
+namespace platform::host {
+
+class FormWindow : public QWidget {
+ public:
+  FormWindow(ui::Form& form, std::function<void(InputEvent)> report);
+
+  ui::Form& form() const { return form_; }
+  // Caption, geometry, window state and Enabled of the form.
+  void mirrorForm();
+  void mirrorControl(ui::Control& control);
+  void mirrorAll();
+  QWidget* widgetOf(const ui::Control& control) const;
+  // The control shown by `object` or by a widget holding it; nullptr for anything else.
+  ui::Control* controlShownBy(const QObject* object) const;
+  QMenuBar& menuBar() const { return *menuBar_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void rebuildMenus();
+  void addMenuItems(QWidget& menu, const ui::Menu* parent);
+  void placeClient();
+
+  ui::Form& form_;
+  std::function<void(InputEvent)> report_;
+  QMenuBar* menuBar_;
+  QWidget* client_;
+  std::map<const ui::Control*, QWidget*> widgets_;
+};
+
+}  // namespace platform::host

@@ -1,0 +1,168 @@
+#include "host_qt/painting.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <cmath>
+#include <functional>
+
+#include "platform/error.h"
+
+namespace platform::host {
+namespace {
+
+constexpr double kTwipsPerPoint = 20;
+
+QString qtText(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString faceFor(const Text& name) {
+  bool proportional = name.find(u'Ｐ') != Text::npos;
+  if (name.find(u"明朝") != Text::npos) return proportional ? "IPAPMincho" : "IPAMincho";
+  return proportional ? "IPAPGothic" : "IPAGothic";
+}
+
+QStringList linesOf(std::u16string_view text) {
+  QString all = qtText(text);
+  all.replace("\r\n", "\n");
+  all.replace('\r', '\n');
+  return all.split('\n');
+}
+
+// Writes through a work file beside the target, renamed into place once `write` succeeds.
+void writeInPlace(const std::filesystem::path& path,
+                  const std::function<bool(const QString&)>& write) {
+  std::filesystem::path work = path;
+  work += ".work";
+  std::error_code ignored;
+  if (!write(QString::fromStdString(work.string()))) {
+    std::filesystem::remove(work, ignored);
+    throw RuntimeError(err::kPathFileAccess, "Path/File access error");
+  }
+  std::error_code error;
+  std::filesystem::rename(work, path, error);
+  if (error) {
+    std::filesystem::remove(work, ignored);
+    throw RuntimeError(err::kPathFileAccess, "Path/File access error");
+  }
+}
+
+QPen penFor(const ui::DrawEntry& entry) {
+  QPen pen(qtColor(entry.color));
+  pen.setWidthF(entry.drawWidth * kTwipsPerPixel);
+  pen.setStyle(entry.drawStyle == ui::DrawStyle::kDash ? Qt::DashLine : Qt::SolidLine);
+  return pen;
+}
+
+void drawText(QPainter& painter, const ui::Font& font, ui::Point at, std::u16string_view text) {
+  QFont qfont = qtFont(font);
+  QFontMetricsF metrics(qfont);
+  painter.setFont(qfont);
+  double y = at.y + metrics.ascent();
+  for (const QString& line : linesOf(text)) {
+    painter.drawText(QPointF(at.x, y), line);
+    y += metrics.lineSpacing();
+  }
+}
+
+void paintEntry(QPainter& painter, const ui::DrawEntry& entry) {
+  painter.setPen(penFor(entry));
+  painter.setBrush(Qt::NoBrush);
+  QPointF from(entry.from.x, entry.from.y);
+  QRectF box = QRectF(from, QPointF(entry.to.x, entry.to.y)).normalized();
+  switch (entry.shape) {
+    case ui::Shape::kLine:
+      painter.drawLine(from, QPointF(entry.to.x, entry.to.y));
+      break;
+    case ui::Shape::kBox:
+      painter.drawRect(box);
+      break;
+    case ui::Shape::kFilledBox:
+      painter.fillRect(box, qtColor(entry.color));
+      break;
+    case ui::Shape::kCircle:
+      painter.drawEllipse(from, entry.radius, entry.radius);
+      break;
+    case ui::Shape::kDot:
+      painter.drawPoint(from);
+      break;
+    case ui::Shape::kText:
+      drawText(painter, entry.font, entry.from, entry.text);
+      break;
+  }
+}
+
+}  // namespace
+
+QFont qtFont(const ui::Font& font) {
+  QFont qfont(faceFor(font.name));
+  qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * kTwipsPerPoint))));
+  return qfont;
+}
+
+QColor qtColor(ui::Color color) {
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+double QtTextMetrics::width(std::u16string_view text, const ui::Font& font) const {
+  QFontMetricsF metrics(qtFont(font));
+  double widest = 0;
+  for (const QString& line : linesOf(text)) {
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  }
+  return widest;
+}
+
+double QtTextMetrics::height(std::u16string_view text, const ui::Font& font) const {
+  QFontMetricsF metrics(qtFont(font));
+  return linesOf(text).size() * metrics.lineSpacing();
+}
+
+void paintEntries(QPainter& painter, const std::vector<ui::DrawEntry>& entries) {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  for (const ui::DrawEntry& entry : entries) paintEntry(painter, entry);
+}
+
+void paintPicture(QPainter& painter, const ui::Picture& picture) {
+  painter.fillRect(QRectF(0, 0, picture.width, picture.height), qtColor(picture.backColor));
+  if (picture.background) paintPicture(painter, *picture.background);
+  paintEntries(painter, picture.entries);
+}
+
+void savePicture(const ui::Picture& picture, const std::filesystem::path& path) {
+  QImage image(std::max(1, static_cast<int>(std::lround(picture.width / kTwipsPerPixel))),
+               std::max(1, static_cast<int>(std::lround(picture.height / kTwipsPerPixel))),
+               QImage::Format_RGB888);
+  {
+    QPainter painter(&image);
+    painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
+    paintPicture(painter, picture);
+  }
+  writeInPlace(path, [&image](const QString& work) { return image.save(work, "BMP"); });
+}
+
+void renderPdf(const ui::PrintedDocument& document, const std::filesystem::path& path) {
+  writeInPlace(path, [&document](const QString& work) {
+    QPdfWriter writer(work);
+    writer.setResolution(1440);  // a device unit is a twip
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    for (size_t i = 0; i < document.pages.size(); ++i) {
+      if (i > 0) writer.newPage();
+      painter.save();
+      painter.translate(ui::kPrinterMargin, ui::kPrinterMargin);
+      painter.setPen(Qt::black);
+      for (const ui::TextRun& run : document.pages[i].runs) {
+        drawText(painter, run.font, run.at, run.text);
+      }
+      painter.restore();
+    }
+    return painter.end();
+  });
+}
+
+}  // namespace platform::host

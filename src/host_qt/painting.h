@@ -1,0 +1,41 @@
+#pragma once
+// Fonts, text metrics and drawing in real fonts. Every drawing here works in twips: a font's size
+// is given in twips (20 a point) so that a painter whose unit is a twip draws it at its size.
+// The forms' Japanese face names map to the installed IPA faces: names with 明朝 to IPA Mincho,
+// everything else to IPA Gothic; a "Ｐ" in the name picks the proportional face.
+//
+// savePicture and renderPdf write a work file beside the target and rename it into place when it
+// is complete; they throw platform::RuntimeError(75) when the file cannot be written.
+
+#include <QFont>
+#include <QPainter>
+#include <filesystem>
+
+#include "platform/ui/display_list.h"
+#include "platform/ui/printer.h"
+
+namespace platform::host {
+
+constexpr double kTwipsPerPixel = 15;
+
+QFont qtFont(const ui::Font& font);
+QColor qtColor(ui::Color color);
+
+// Measures with the real faces; a text of no line is as high as one line.
+class QtTextMetrics : public ui::TextMetrics {
+ public:
+  double width(std::u16string_view text, const ui::Font& font) const override;
+  double height(std::u16string_view text, const ui::Font& font) const override;
+};
+
+// Draws in the painter's current unit, which must be a twip.
+void paintEntries(QPainter& painter, const std::vector<ui::DrawEntry>& entries);
+// The back colour over its area, its background picture, then its entries.
+void paintPicture(QPainter& painter, const ui::Picture& picture);
+
+// A Windows BMP of the picture at 15 twips a pixel.
+void savePicture(const ui::Picture& picture, const std::filesystem::path& path);
+// An A4 PDF, one page a printed page, the text at its positions inside the printer margin.
+void renderPdf(const ui::PrintedDocument& document, const std::filesystem::path& path);
+
+}  // namespace platform::host

@@ -1,0 +1,310 @@
+#include "host_qt/qt_host.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QTimer>
+#include <cmath>
+#include <iostream>
+
+#include "host_qt/form_window.h"
+#include "host_qt/key_map.h"
+#include "platform/clock/clock.h"
+#include "platform/error.h"
+#include "platform/ui/runtime.h"
+
+namespace platform::host {
+
+// Watches every event of the application before its widget sees it, and turns the input aimed
+// at the forms' windows into input events.
+class QtHost::InputFilter : public QObject {
+ public:
+  explicit InputFilter(QtHost& host) : host_(host) {}
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (!target->isWidgetType()) return false;
+    FormWindow* window = host_.windowShowing(target);
+    if (!window) return false;
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        host_.reportKey(*static_cast<QKeyEvent*>(event));
+        return true;
+      case QEvent::ShortcutOverride:  // the runtime takes every key, shortcuts included
+        event->accept();
+        return true;
+      case QEvent::InputMethod:
+        return commitInput(target, *static_cast<QInputMethodEvent*>(event));
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        return mouse(*window, target, *static_cast<QMouseEvent*>(event));
+      default:
+        return false;
+    }
+  }
+
+ private:
+  // A commit becomes typed text; the text still being composed is left to the widget to show.
+  bool commitInput(QObject* target, const QInputMethodEvent& event) {
+    QString committed = event.commitString();
+    if (committed.isEmpty()) return false;
+    host_.report({.kind = InputEvent::Kind::KeyDown, .keyCode = ui::key::kInputMethod});
+    for (QChar c : committed)
+      host_.report({.kind = InputEvent::Kind::Char, .character = c.unicode()});
+    QInputMethodEvent composing(event.preeditString(), event.attributes());
+    QCoreApplication::sendEvent(target, &composing);
+    return true;
+  }
+
+  bool mouse(FormWindow& window, QObject* target, const QMouseEvent& event) {
+    ui::Form& form = window.form();
+    if (event.type() == QEvent::MouseButtonPress && host_.acceptsInput(form) && form.Visible() &&
+        ui::runtime().activeForm() != &form) {
+      host_.report({.kind = InputEvent::Kind::Call, .call = [&form] { form.Show(); }});
+    }
+    ui::Control* control = window.controlShownBy(target);
+    if (!control) return false;
+    if (event.type() == QEvent::MouseButtonRelease) {
+      if (event.button() == Qt::LeftButton) host_.reportClick(*control, InputEvent::Kind::Click);
+      if (event.button() == Qt::RightButton) host_.reportClick(*control, InputEvent::Kind::RClick);
+    } else if (event.type() == QEvent::MouseButtonDblClick && event.button() == Qt::LeftButton) {
+      host_.reportClick(*control, InputEvent::Kind::DblClick);
+    }
+    return true;
+  }
+
+  QtHost& host_;
+};
+
+QtHost::QtHost(std::filesystem::path startFolder, PrintSpooler spooler)
+    : startFolder_(std::move(startFolder)),
+      spooler_(std::move(spooler)),
+      filter_(std::make_unique<InputFilter>(*this)),
+      pendingClick_(std::make_unique<QTimer>()) {
+  qApp->installEventFilter(filter_.get());
+  pendingClick_->setSingleShot(true);
+}
+
+QtHost::~QtHost() {
+  qApp->removeEventFilter(filter_.get());
+}
+
+QWidget* QtHost::windowOf(const ui::Form& form) const {
+  auto found = windows_.find(&form);
+  return found == windows_.end() ? nullptr : found->second.get();
+}
+
+QWidget* QtHost::widgetOf(const ui::Control& control) const {
+  auto found = windows_.find(&control.form());
+  return found == windows_.end() ? nullptr : found->second->widgetOf(control);
+}
+
+FormWindow* QtHost::windowShowing(const QObject* object) const {
+  QWidget* window = static_cast<const QWidget*>(object)->window();
+  for (const auto& [form, shown] : windows_) {
+    if (shown.get() == window) return shown.get();
+  }
+  return nullptr;
+}
+
+// While a modal form waits, the mouse and the close box reach it alone.
+bool QtHost::acceptsInput(const ui::Form& form) const {
+  ui::Form* modal = ui::runtime().modalForm();
+  return !modal || modal == &form;
+}
+
+void QtHost::report(InputEvent event) {
+  queue_.push_back(std::move(event));
+  if (waiting_) waiting_->quit();
+}
+
+void QtHost::reportKey(QKeyEvent& event) {
+  std::optional<ui::KeyStroke> stroke = keyStrokeOf(event);
+  if (!stroke) return;
+  if (event.type() == QEvent::KeyPress) {
+    report({.kind = InputEvent::Kind::KeyDown,
+            .keyCode = stroke->keyCode,
+            .shift = stroke->shift,
+            .character = characterOf(event, *stroke)});
+  } else if (!event.isAutoRepeat()) {
+    report({.kind = InputEvent::Kind::KeyUp, .keyCode = stroke->keyCode, .shift = stroke->shift});
+  }
+}
+
+// A single click on a control with a DblClick handler waits for the double-click time, so that a
+// double click raises Click once, then DblClick.
+void QtHost::reportClick(ui::Control& control, InputEvent::Kind kind) {
+  if (!acceptsInput(control.form()) || !control.Enabled() || !control.Visible()) return;
+  if (kind == InputEvent::Kind::Click && control.onDblClick) {
+    pendingClick_->disconnect();
+    QObject::connect(pendingClick_.get(), &QTimer::timeout, [this, &control] {
+      if (control.form().isLoaded()) report({.kind = InputEvent::Kind::Click, .control = &control});
+    });
+    pendingClick_->start(QApplication::doubleClickInterval());
+    return;
+  }
+  if (kind == InputEvent::Kind::DblClick) pendingClick_->stop();
+  report({.kind = kind, .control = &control});
+}
+
+void QtHost::waitForInput(InputPoint point, std::optional<double> nextTimerDue) {
+  if (point == InputPoint::DoEvents) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return;
+  }
+  if (!queue_.empty()) return;
+  QEventLoop loop;
+  QTimer due;
+  due.setSingleShot(true);
+  due.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&due, &QTimer::timeout, &loop, &QEventLoop::quit);
+  if (nextTimerDue) {
+    double seconds = *nextTimerDue - currentClock().monotonicSeconds();
+    due.start(static_cast<int>(std::max(0.0, std::ceil(seconds * 1000))));
+  }
+  waiting_ = &loop;
+  loop.exec();
+  waiting_ = nullptr;
+}
+
+std::optional<InputEvent> QtHost::takeEvent() {
+  if (queue_.empty()) return std::nullopt;
+  InputEvent event = std::move(queue_.front());
+  queue_.pop_front();
+  return event;
+}
+
+Text QtHost::clipboardText() {
+  QString text = QGuiApplication::clipboard()->text();
+  return Text(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+}
+
+void QtHost::setClipboardText(const Text& text) {
+  journal_.push_back(text);
+  QGuiApplication::clipboard()->setText(
+      QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void QtHost::clearClipboard() {
+  QGuiApplication::clipboard()->clear();
+}
+
+void QtHost::beep() {
+  QApplication::beep();
+}
+
+void QtHost::formLoaded(ui::Form& form, bool) {
+  windows_[&form] =
+      std::make_unique<FormWindow>(form, [this](InputEvent event) { report(std::move(event)); });
+}
+
+void QtHost::formShown(ui::Form& form) {
+  auto found = windows_.find(&form);
+  if (found == windows_.end()) return;
+  FormWindow& window = *found->second;
+  window.mirrorForm();
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+void QtHost::formHidden(ui::Form& form) {
+  if (QWidget* window = windowOf(form)) window->hide();
+}
+
+// The window may still be delivering the event that led here, so Qt deletes it later.
+void QtHost::formUnloaded(ui::Form& form) {
+  auto found = windows_.find(&form);
+  if (found == windows_.end()) return;
+  FormWindow* window = found->second.release();
+  windows_.erase(found);
+  window->hide();
+  window->deleteLater();
+}
+
+void QtHost::focusMoved(ui::Control* control) {
+  if (!control) return;
+  auto found = windows_.find(&control->form());
+  if (found == windows_.end()) return;
+  FormWindow& window = *found->second;
+  if (!window.isActiveWindow()) {
+    window.raise();
+    window.activateWindow();
+  }
+  if (QWidget* widget = window.widgetOf(*control)) {
+    widget->setFocus(Qt::OtherFocusReason);
+  } else {
+    window.setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void QtHost::focusRefused(ui::Control&, const char*) {}
+
+void QtHost::handlerFailed(const std::exception& error) {
+  std::cerr << "zobperna: " << error.what() << '\n';
+}
+
+void QtHost::formChanged(ui::Form& form) {
+  if (auto found = windows_.find(&form); found != windows_.end()) found->second->mirrorForm();
+}
+
+void QtHost::controlChanged(ui::Control& control) {
+  if (auto found = windows_.find(&control.form()); found != windows_.end()) {
+    found->second->mirrorControl(control);
+  }
+}
+
+std::optional<std::string> QtHost::defaultQueue() const {
+  QProcess query;
+  query.start(QString::fromStdString(spooler_.queryProgram), {"-d"});
+  if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit ||
+      query.exitCode() != 0) {
+    return std::nullopt;
+  }
+  QString answer = QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+  const QString prefix = "system default destination:";
+  if (!answer.startsWith(prefix)) return std::nullopt;
+  return answer.mid(prefix.size()).trimmed().toStdString();
+}
+
+namespace {
+
+// A name in `folder` that holds no file yet: printout-YYYYMMDD-HHMMSS[-N].pdf.
+std::filesystem::path freshPrintoutName(const std::filesystem::path& folder) {
+  std::string stem =
+      "printout-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+  std::filesystem::path path = folder / (stem + ".pdf");
+  for (int n = 2; std::filesystem::exists(path); ++n) {
+    path = folder / (stem + "-" + std::to_string(n) + ".pdf");
+  }
+  return path;
+}
+
+}  // namespace
+
+void QtHost::documentPrinted(const ui::PrintedDocument& document) {
+  if (std::optional<std::string> queue = defaultQueue()) {
+    std::filesystem::path spooled = freshPrintoutName(std::filesystem::temp_directory_path());
+    renderPdf(document, spooled);
+    int status = QProcess::execute(QString::fromStdString(spooler_.printProgram),
+                                   {"--", QString::fromStdString(spooled.string())});
+    std::error_code ignored;
+    std::filesystem::remove(spooled, ignored);
+    if (status == 0) {
+      lastPrintout_ = *queue;
+      return;
+    }
+  }
+  std::filesystem::path kept = freshPrintoutName(startFolder_);
+  renderPdf(document, kept);
+  lastPrintout_ = kept.string();
+}
+
+}  // namespace platform::host

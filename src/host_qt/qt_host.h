@@ -1,0 +1,98 @@
+#pragma once
+// The window host: every loaded form is a real Qt window (see form_window.h) and the user's
+// keyboard, input method and mouse reach the runtime as input events. The program runs on the
+// GUI thread: waitForInput runs a nested Qt event loop until input arrives or the next timer is
+// due, and DoEvents lets Qt deliver what is pending. The model stays the single source of truth:
+// windows show it and report input, and never edit on their own.
+//
+// Keys: every press and release aimed at a form's window becomes KeyDown/KeyUp with the runtime's
+// codes (auto-repeat gives presses without releases); text the input method commits becomes a
+// KeyDown 229 and KeyPress characters. Clicks, double clicks and right clicks on a control's
+// widget, the close box and menu commands are reported, except on forms a modal form keeps from
+// input. Focus follows the model: a focus move activates the form's window and focuses the
+// control's widget.
+//
+// The clipboard is the system clipboard, with every text set kept in the journal too. A finished
+// printer document is rendered to PDF and sent to the default print queue (lpstat and lp, started
+// without a shell, the file an argument); with no queue the PDF is kept in the start folder.
+// A QApplication must exist for the host's whole life.
+
+#include <QObject>
+#include <QPointer>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host_qt/painting.h"
+#include "platform/host/host.h"
+
+class QEventLoop;
+class QKeyEvent;
+class QWidget;
+class QTimer;
+
+namespace platform::host {
+
+class FormWindow;
+
+struct PrintSpooler {
+  std::string queryProgram = "lpstat";  // `lpstat -d` names the default queue
+  std::string printProgram = "lp";      // `lp -- FILE` queues the file
+};
+
+class QtHost : public Host {
+ public:
+  explicit QtHost(std::filesystem::path startFolder, PrintSpooler spooler = {});
+  ~QtHost() override;
+
+  const std::vector<Text>& clipboardJournal() const { return journal_; }
+  // The window of a loaded form and the widget of a control on it; nullptr when there is none.
+  QWidget* windowOf(const ui::Form& form) const;
+  QWidget* widgetOf(const ui::Control& control) const;
+  // Where the last finished document went: the kept PDF, or the queue's name; "" before any.
+  const std::string& lastPrintout() const { return lastPrintout_; }
+
+  void waitForInput(InputPoint point, std::optional<double> nextTimerDue) override;
+  std::optional<InputEvent> takeEvent() override;
+  Text clipboardText() override;
+  void setClipboardText(const Text& text) override;
+  void clearClipboard() override;
+  void beep() override;
+  void formLoaded(ui::Form& form, bool implicitly) override;
+  void formShown(ui::Form& form) override;
+  void formHidden(ui::Form& form) override;
+  void formUnloaded(ui::Form& form) override;
+  void focusMoved(ui::Control* control) override;
+  void focusRefused(ui::Control& control, const char* reason) override;
+  void handlerFailed(const std::exception& error) override;
+  void formChanged(ui::Form& form) override;
+  void controlChanged(ui::Control& control) override;
+  const ui::TextMetrics& textMetrics() const override { return metrics_; }
+  void documentPrinted(const ui::PrintedDocument& document) override;
+
+ private:
+  class InputFilter;
+
+  void report(InputEvent event);
+  bool acceptsInput(const ui::Form& form) const;
+  FormWindow* windowShowing(const QObject* object) const;
+  void reportClick(ui::Control& control, InputEvent::Kind kind);
+  void reportKey(QKeyEvent& event);
+  std::optional<std::string> defaultQueue() const;
+
+  std::filesystem::path startFolder_;
+  PrintSpooler spooler_;
+  QtTextMetrics metrics_;
+  std::map<const ui::Form*, std::unique_ptr<FormWindow>> windows_;
+  std::deque<InputEvent> queue_;
+  QEventLoop* waiting_ = nullptr;
+  std::unique_ptr<InputFilter> filter_;
+  std::unique_ptr<QTimer> pendingClick_;  // a single click held back while a double may follow
+  std::vector<Text> journal_;
+  std::string lastPrintout_;
+};
+
+}  // namespace platform::host

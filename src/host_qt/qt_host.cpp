@@ -201,8 +201,9 @@ void QtHost::beep() {
 }
 
 void QtHost::formLoaded(ui::Form& form, bool) {
-  windows_[&form] =
-      std::make_unique<FormWindow>(form, [this](InputEvent event) { report(std::move(event)); });
+  windows_[&form] = std::make_unique<FormWindow>(form, [this, &form](InputEvent event) {
+    if (acceptsInput(form)) report(std::move(event));
+  });
 }
 
 void QtHost::formShown(ui::Form& form) {

@@ -9,6 +9,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/runtime.h"
 #include "platform/ui/textbox.h"
+#include "platform/ui/timer_control.h"
 
 namespace zob_test {
 
@@ -64,6 +65,21 @@ class FrmTalk : public Form {
     mnuFile.setCaption(u"&File");
     mnuSave.setCaption(u"&Save");
     mnuSave.setShortcut({key::kA + ('S' - 'A'), shiftMask::kCtrl});
+  }
+};
+
+// A dialog with one text box.
+class FrmAsk : public Form {
+ public:
+  TextBox Text1{this, "Text1"};
+  FrmAsk() : Form("frmAsk") {}
+  void Form_QueryUnload(int&, int mode) override { say(u"ask closing " + number(mode)); }
+
+ protected:
+  void design() override {
+    setCaption(u"Ask");
+    Move(3000, 3000, 3000, 1500);
+    Text1.Move(150, 150, 2400, 360);
   }
 };
 

@@ -1,0 +1,218 @@
+// The real windows show the model and report input; they never change it on their own.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "host_qt/form_window.h"
+#include "qt_test_forms.h"
+#include "qt_test_support.h"
+
+namespace zob_test {
+namespace {
+
+class QtWindows : public testing::Test {
+ protected:
+  std::vector<std::string> spoken() const {
+    std::vector<std::string> lines;
+    for (const Text& t : run.host.clipboardJournal()) lines.push_back(toUtf8(t));
+    return lines;
+  }
+  template <class W>
+  W& widget(Control& control) {
+    W* shown = dynamic_cast<W*>(run.host.widgetOf(control));
+    EXPECT_NE(shown, nullptr) << control.path();
+    return *shown;
+  }
+  void closeAll() { closeBox(run.host.windowOf(form)); }
+
+  FrmTalk form;
+  FrmAsk ask;
+  QTemporaryDir folder;
+  WindowRun run{folder.path().toStdString()};
+};
+
+TEST_F(QtWindows, ShowTheFormAtItsTwipsGeometryWithItsControlsAndMenus) {
+  run.run([this] { form.Show(); },
+          {[this] {
+             QWidget* window = run.host.windowOf(form);
+             EXPECT_EQ(window->windowTitle(), QString::fromUtf16(u"話す窓"));
+             EXPECT_EQ(window->pos(), QPoint(100, 80));
+             EXPECT_EQ(window->size(), QSize(400, 240));
+             EXPECT_EQ(widget<QPushButton>(form.Command1).text(), "&New");
+             QMenuBar* bar = window->findChild<QMenuBar*>();
+             ASSERT_EQ(bar->actions().size(), 1);
+             EXPECT_EQ(bar->actions()[0]->text(), "&File");
+             QMenu* file = bar->actions()[0]->menu();
+             ASSERT_NE(file, nullptr);
+             EXPECT_EQ(file->actions()[0]->text(), "&Save\tCtrl+S");
+             // The menu bar sits above the controls: a control at 0, 0 starts below it.
+             QWidget* text = run.host.widgetOf(form.Text1);
+             EXPECT_EQ(text->mapTo(window, QPoint(0, 0)).y(), bar->height() + 20);
+           },
+           [this] {
+             form.Text1.setText(u"佐藤一郎");
+             form.Text1.setSelStart(2);
+             form.Text1.setSelLength(2);
+             form.Check1.setValue(1);
+             form.Command1.setEnabled(false);
+             form.Label1.setVisible(false);
+             form.mnuSave.setCaption(u"&Save all");
+             form.setCaption(u"別の題");
+             form.Move(0, 0, 4500, 3000);
+           },
+           [this] {
+             auto& text = widget<QLineEdit>(form.Text1);
+             EXPECT_EQ(text.text(), QString::fromUtf16(u"佐藤一郎"));
+             EXPECT_EQ(text.selectionStart(), 2);
+             EXPECT_EQ(text.selectedText(), QString::fromUtf16(u"一郎"));
+             EXPECT_EQ(widget<QCheckBox>(form.Check1).checkState(), Qt::Checked);
+             EXPECT_FALSE(widget<QPushButton>(form.Command1).isEnabled());
+             EXPECT_FALSE(widget<QLabel>(form.Label1).isVisible());
+             QWidget* window = run.host.windowOf(form);
+             EXPECT_EQ(window->windowTitle(), QString::fromUtf16(u"別の題"));
+             EXPECT_EQ(window->size(), QSize(300, 200));
+             QMenu* file = window->findChild<QMenuBar*>()->actions()[0]->menu();
+             EXPECT_EQ(file->actions()[0]->text(), "&Save all\tCtrl+S");
+           },
+           [this] { closeAll(); }});
+}
+
+TEST_F(QtWindows, KeysReachTheModelOnlySoWidgetsNeverEditOnTheirOwn) {
+  run.run(
+      [this] {
+        form.Show();
+        form.Text1.onKeyPress = [](int& ascii) {
+          if (ascii == 'x') ascii = 0;
+        };
+      },
+      {[] { pressChord(Qt::Key_X, {}, "x"); }, [] { pressChord(Qt::Key_Y, {}, "y"); },
+       [] {
+         QInputMethodEvent composing(QString::fromUtf16(u"やま"), {});
+         QCoreApplication::sendEvent(keyTarget(), &composing);
+       },
+       [this] {
+         EXPECT_EQ(form.Text1.Text(), u"y");
+         EXPECT_EQ(widget<QLineEdit>(form.Text1).text(), "y");
+       },
+       [] {
+         // Auto-repeat sends presses alone until the key is let go.
+         sendKey(QEvent::KeyPress, Qt::Key_Left, {});
+         QKeyEvent again(QEvent::KeyRelease, Qt::Key_Left, {}, {}, true);
+         QCoreApplication::sendEvent(keyTarget(), &again);
+         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Left, {}, {}, true);
+         QCoreApplication::sendEvent(keyTarget(), &repeat);
+         sendKey(QEvent::KeyRelease, Qt::Key_Left, {});
+       },
+       [this] { closeAll(); }});
+  std::vector<std::string> expected = {"Text1 got focus", "down 88,0", "up 88,0",   "down 89,0",
+                                       "text y",          "up 89,0",   "down 37,0", "down 37,0",
+                                       "up 37,0",         "closing 0"};
+  EXPECT_EQ(spoken(), expected);
+}
+
+TEST_F(QtWindows, FocusFollowsTheModelAndClicksMoveIt) {
+  int doubleClicks = 0;
+  run.run(
+      [&] {
+        form.Show();
+        form.Label1.onDblClick = [&doubleClicks] { ++doubleClicks; };
+        form.Label1.onClick = [] { say(u"label click"); };
+        form.Command1.onMouseUp = [](int button) { say(u"mouse up " + number(button)); };
+      },
+      {[this] { EXPECT_EQ(QApplication::focusWidget(), run.host.widgetOf(form.Text1)); },
+       [this] { form.Check1.SetFocus(); },
+       [this] { EXPECT_EQ(QApplication::focusWidget(), run.host.widgetOf(form.Check1)); },
+       [this] { clickWidget(run.host.widgetOf(form.Command1)); },
+       [this] {
+         EXPECT_EQ(runtime().focusedControl(), &form.Command1);
+         EXPECT_EQ(QApplication::focusWidget(), run.host.widgetOf(form.Command1));
+         clickWidget(run.host.widgetOf(form.Command1), Qt::RightButton);
+         QWidget* label = run.host.widgetOf(form.Label1);
+         clickWidget(label);
+         mouse(label, QEvent::MouseButtonDblClick, Qt::LeftButton);
+         mouse(label, QEvent::MouseButtonRelease, Qt::LeftButton);
+       },
+       [this] {
+         form.Command1.setEnabled(false);
+         clickWidget(run.host.widgetOf(form.Command1));
+       },
+       [this] { closeAll(); }});
+  std::vector<std::string> expected = {"Text1 got focus", "new", "mouse up 2", "label click",
+                                       "closing 0"};
+  EXPECT_EQ(spoken(), expected);
+  EXPECT_EQ(doubleClicks, 1);
+}
+
+TEST_F(QtWindows, AModalFormKeepsTheMouseAndTheCloseBoxFromTheFormsBehindIt) {
+  run.run(
+      [this] {
+        form.Show();
+        form.Command1.onClick = [this] {
+          ask.Show(vbModal);
+          say(u"asked " + ask.Text1.Text());
+        };
+      },
+      {[this] { clickWidget(run.host.widgetOf(form.Command1)); },
+       [this] {
+         EXPECT_EQ(runtime().modalForm(), &ask);
+         clickWidget(run.host.widgetOf(form.Check1));
+         closeAll();
+         commitInputMethod(u"はい"_qs);
+       },
+       [this] { closeBox(run.host.windowOf(ask)); },
+       [this] {
+         EXPECT_EQ(run.host.windowOf(ask), nullptr);
+         closeAll();
+       }});
+  std::vector<std::string> expected = {"Text1 got focus", "ask closing 0", "asked はい",
+                                       "closing 0"};
+  EXPECT_EQ(spoken(), expected);
+  EXPECT_EQ(form.Check1.Value(), 0);
+}
+
+TEST_F(QtWindows, TimersFireOnQtsClockWhileTheProgramWaits) {
+  TimerControl* timer = nullptr;
+  struct FrmTick : Form {
+    TimerControl Timer1{this, "Timer1"};
+    int ticks = 0;
+    FrmTick() : Form("frmTick") {
+      Timer1.onTimer = [this] {
+        if (++ticks == 3) Unload();
+      };
+    }
+    void design() override { Timer1.setInterval(20); }
+  } tick;
+  timer = &tick.Timer1;
+  QElapsedTimer elapsed;
+  elapsed.start();
+  run.run([&tick] { tick.Show(); }, {});
+  EXPECT_EQ(tick.ticks, 3);
+  EXPECT_GE(elapsed.elapsed(), 55);
+  EXPECT_FALSE(timer->due());
+}
+
+TEST_F(QtWindows, TheClipboardIsTheSystemsAndTheJournalIsKept) {
+  run.run(
+      [this] {
+        form.Show();
+        QGuiApplication::clipboard()->setText(u"外から"_qs);
+        say(u"読んだ " + Clipboard::GetText());
+        say(u"二つ目");
+      },
+      {[this] {
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), u"二つ目"_qs);
+        closeAll();
+      }});
+  EXPECT_EQ(spoken(),
+            (std::vector<std::string>{"Text1 got focus", "読んだ 外から", "二つ目", "closing 0"}));
+}
+
+}  // namespace
+}  // namespace zob_test

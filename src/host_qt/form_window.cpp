@@ -136,6 +136,13 @@ void FormWindow::addMenuItems(QWidget& menu, const ui::Menu* parent) {
   }
 }
 
+// The window system may size the window otherwise than the form asked (a tiling window manager,
+// a maximized window): the menu bar and the controls' area follow the window.
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeClient();
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   report_({.kind = InputEvent::Kind::Close, .form = &form_});

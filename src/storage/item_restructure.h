@@ -5,8 +5,8 @@
 // the new layout while the job builds it; afterwards the table's item variables (itemCount,
 // itemName, itemAlign, itemWidth, itemWidthLoaded, itemStart, itemCountText) describe it.
 //
-// Expectations and what is left to the caller are those of restructure.h. Item numbers outside
-// 0 .. itemCount raise RuntimeError 9. The entry-item flags are the caller's to move.
+// Expectations and what is left to the caller are those of restructure.h. The entry-item flags
+// are the caller's to move.
 
 #include "storage/restructure.h"
 

@@ -75,8 +75,8 @@ JobEnd eraseRange(long fromRec, long toRec, int fromItem, int toItem, JobHooks& 
   const StorageState& st = storage();
   auto [firstRec, lastRec] = std::minmax(fromRec, toRec);
   auto [firstItem, lastItem] = std::minmax(fromItem, toItem);
-  checkIndex(firstItem, kMaxItems);
-  checkIndex(lastItem, kMaxItems);
+  checkIndex(firstItem, st.itemCount + 1);
+  checkIndex(lastItem, st.itemCount + 1);
   if (hooks.clipFileStopped(firstRec, lastRec, firstItem, lastItem)) return JobEnd::kStopped;
   TableReader table;
   const long n = table.count();

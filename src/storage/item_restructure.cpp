@@ -13,6 +13,8 @@
 namespace zob {
 namespace {
 
+constexpr int kMaxItemNumber = 254;
+
 struct ItemEntry {
   Text name;
   Text align;
@@ -24,18 +26,12 @@ ItemEntry itemOf(int item) {
   return {st.itemName[item], st.itemAlign[item], st.itemWidth[item]};
 }
 
-// Data bytes of items first .. last of a record's 254 data bytes, side by side.
-Bytes itemsBytes(const Bytes& data, int first, int last) {
-  const StorageState& st = storage();
-  return cellBytes(data, st.itemStart[first],
-                   st.itemStart[last] + st.itemWidth[last] - st.itemStart[first]);
-}
-
 // Puts the records written into `swap` and the layout `items` in the table's place and makes
 // that layout the table's.
 void replaceWithLayout(TableSwap& swap, const std::vector<ItemEntry>& items) {
   StorageState& st = storage();
   const int last = static_cast<int>(items.size()) - 1;
+  checkIndex(last, kMaxItemNumber + 1);  // more items than a definition file can hold
   for (int i = 0; i <= last; ++i) {
     st.refItemName[i] = items[i].name;
     st.refItemAlign[i] = items[i].align;
@@ -116,6 +112,13 @@ JobEnd moveItems(int fromItem, int toItem, int destItem, JobHooks& hooks) {
   checkIndex(last, st.itemCount + 1);
   checkIndex(destItem, st.itemCount + 1);
   if (destItem >= first && destItem <= last) return JobEnd::kRefused;
+  // The old item numbers in their new order: the block lands in front of the destination.
+  std::vector<int> order;
+  for (int j = 0; j <= st.itemCount; ++j) {
+    if (j == destItem)
+      for (int k = first; k <= last; ++k) order.push_back(k);
+    if (j < first || j > last) order.push_back(j);
+  }
   hooks.clearStopRequest();
   TableReader table;
   const long n = table.count();
@@ -123,20 +126,13 @@ JobEnd moveItems(int fromItem, int toItem, int destItem, JobHooks& hooks) {
   JobProgress progress(hooks, u"項目移動中");
   for (long i = 1; i <= n; ++i) {
     if (progress.step(i, n)) return JobEnd::kStopped;
-    Bytes data = recordData(table.get(i));
+    std::string_view data = table.get(i);
     Bytes moved;
-    for (int j = 0; j <= st.itemCount; ++j) {
-      if (j == destItem) moved += itemsBytes(data, first, last);
-      if (j < first || j > last) moved += itemsBytes(data, j, j);
-    }
+    for (int k : order) moved += itemBytes(data, k);
     swap.put(moved);
   }
   std::vector<ItemEntry> items;
-  for (int j = 0; j <= st.itemCount; ++j) {
-    if (j == destItem)
-      for (int k = first; k <= last; ++k) items.push_back(itemOf(k));
-    if (j < first || j > last) items.push_back(itemOf(j));
-  }
+  for (int k : order) items.push_back(itemOf(k));
   replaceWithLayout(swap, items);
   hooks.announce(platform::Str(last - first + 1) + u"項目移動完了。");
   return JobEnd::kCompleted;

@@ -32,6 +32,7 @@ void Form::loadImplicitly() {
 
 void Form::load(bool implicitly) {
   if (loaded_) return;
+  if (mdiParent_) mdiParent_->Load();  // the child's window lives in the parent's
   Runtime& rt = runtime();
   if (!runtime_) rt.registerForm(*this);
   loaded_ = true;

@@ -8,10 +8,10 @@
 // and loads again when reached through its FormSlot accessor. A form registers with the current
 // runtime at its first load; the runtime finds it by name from then on.
 //
-// An MDI child (setMDIParent, called by its constructor) shows itself inside its parent as soon
-// as it loads, showing the parent too; the parent must outlive it. Unloading a form unloads its
-// MDI children first, after its own QueryUnload, each with its QueryUnload and Unload (mode
-// kFormMDIForm); a child that cancels keeps the parent loaded.
+// An MDI child (setMDIParent, called by its constructor) loads its parent first and, once it
+// has loaded, shows itself inside it, showing the parent too; the parent must outlive it.
+// Unloading a form unloads its MDI children first, after its own QueryUnload, each with its
+// QueryUnload and Unload (mode kFormMDIForm); a child that cancels keeps the parent loaded.
 
 #include <functional>
 #include <memory>

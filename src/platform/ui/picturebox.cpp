@@ -44,11 +44,6 @@ DrawEntry textAt(const Control& c, const Text& text, double fontSize, Color colo
 
 }  // namespace
 
-PictureBox::PictureBox(Form* form, std::string name, int index)
-    : Control(form, std::move(name), index) {
-  list_.emplace();
-}
-
 DisplayList& PictureBox::list() const {
   list_->setSize(Width(), Height());
   return *list_;
@@ -88,13 +83,13 @@ void PictureBox::setBackColor(Color color) {
   draw([color](DisplayList& l) { l.setBackColor(color); });
 }
 
-void PictureBox::setPicture(const Picture& picture) {
+void PictureBox::setPicture(const platform::ui::Picture& picture) {
   draw([&picture](DisplayList& l) { l.setPicture(picture); });
 }
 
 std::vector<DrawEntry> PictureBox::shownEntries() const {
   std::vector<DrawEntry> shown;
-  appendShown(picture(), shown);
+  appendShown(Picture(), shown);
   shown.insert(shown.end(), entries().begin(), entries().end());
   return shown;
 }
@@ -114,7 +109,7 @@ std::optional<platform::Text> PictureBox::property(std::string_view name) const 
   if (name == "ForeColor") return numberText(ForeColor());
   if (name == "BackColor") return numberText(BackColor());
   if (name == "DrawWidth") return numberText(DrawWidth());
-  if (name == "DrawStyle") return numberText(static_cast<int>(drawStyle()));
+  if (name == "DrawStyle") return numberText(static_cast<int>(DrawStyle()));
   if (name == "FontName") return FontName();
   if (name == "FontSize") return CStr(FontSize());
   if (name == "AutoRedraw") return flagText(AutoRedraw());

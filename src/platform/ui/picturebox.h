@@ -24,7 +24,7 @@ constexpr int vbRightButton = 2;
 
 class PictureBox : public Control {
  public:
-  PictureBox(Form* form, std::string name, int index = -1);
+  using Control::Control;
 
   void Cls();
   void Line(Point from, Point to, std::optional<Color> color = {}, BoxStyle box = BoxStyle::kNone);
@@ -47,17 +47,17 @@ class PictureBox : public Control {
   void setBackColor(Color color);
   int DrawWidth() const { return list().drawWidth(); }
   void setDrawWidth(int width) { list().setDrawWidth(width); }
-  DrawStyle drawStyle() const { return list().drawStyle(); }
-  void setDrawStyle(DrawStyle style) { list().setDrawStyle(style); }
+  platform::ui::DrawStyle DrawStyle() const { return list().drawStyle(); }
+  void setDrawStyle(platform::ui::DrawStyle style) { list().setDrawStyle(style); }
   const platform::Text& FontName() const { return list().font().name; }
   void setFontName(const platform::Text& name) { list().setFontName(name); }
   double FontSize() const { return list().font().size; }
   void setFontSize(double size) { list().setFontSize(size); }
   bool AutoRedraw() const { return list().autoRedraw(); }
   void setAutoRedraw(bool on) { list().setAutoRedraw(on); }
-  Picture Image() const { return list().image(); }
-  const Picture& picture() const { return list().picture(); }
-  void setPicture(const Picture& picture);
+  platform::ui::Picture Image() const { return list().image(); }
+  const platform::ui::Picture& Picture() const { return list().picture(); }
+  void setPicture(const platform::ui::Picture& picture);
 
   // What was drawn, in order, and everything the box shows flattened: the background
   // picture's entries (its own background first), then entries().
@@ -80,7 +80,7 @@ class PictureBox : public Control {
   template <class Draw>
   void draw(Draw drawing);
 
-  mutable std::optional<DisplayList> list_;
+  mutable std::optional<DisplayList> list_{std::in_place};
 };
 
 // The form as printed: form size, the control face colour, and the controls' faces.

@@ -49,6 +49,13 @@ void Printer::endDoc() {
     documents_.push_back(std::move(doc));
 }
 
+void Printer::printPicture(const Picture& picture) {
+  checkOnLine();
+  PrintedPage page;
+  page.pictures.push_back({Point{}, picture});
+  documents_.push_back(PrintedDocument{{std::move(page)}});
+}
+
 const PrintedDocument* Printer::openDocument() const {
   return open_ ? &*open_ : nullptr;
 }

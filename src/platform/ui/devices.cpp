@@ -1,0 +1,17 @@
+#include "platform/ui/devices.h"
+
+#include "platform/ui/runtime.h"
+
+namespace platform::ui {
+
+Devices::Devices() : serialPort_(std::make_unique<RecordingSerialPort>()) {}
+
+Printer& printer() {
+  return runtime().devices().printer();
+}
+
+SerialPort& serialPort() {
+  return runtime().devices().serialPort();
+}
+
+}  // namespace platform::ui

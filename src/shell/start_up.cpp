@@ -112,6 +112,7 @@ bool openTable(const TableName& name) {
   try {
     if (openTableModel(name.path, name.drive).failed()) return false;
   } catch (const platform::RuntimeError&) {
+    platform::fileSystem().Close(kTableFile);  // whatever failed, no half-opened table stays
     msgOK(name.path + u"はzobﾍﾟﾙﾅﾌｧｲﾙではありません", u"");
     return false;
   }

@@ -11,6 +11,7 @@ namespace {
 
 using platform::ui::shiftMask::kCtrl;
 using platform::ui::shiftMask::kShift;
+constexpr int kKeyS = 'S';
 constexpr int kButtonGap = 400;  // twips between the end of the message and the OK button
 
 bool isCtrlShift(int keyCode, int shift, int letter) {
@@ -64,7 +65,7 @@ void FrmOK::Form_KeyDown(int& keyCode, int& shift) {
 
 void FrmOK::Command1_KeyUp(int keyCode, int shift) {
   bool repeat = (keyCode == platform::ui::key::kPageDown && shift == kShift) ||
-                isCtrlShift(keyCode, shift, platform::ui::key::kA + ('S' - 'A'));
+                isCtrlShift(keyCode, shift, kKeyS);
   if (!repeat) return;
   const SpeechState& sp = speech();
   Text text = sp.talkPause + Label1.Caption() + sp.talkComma + Command1.Caption() + u"コマンドﾎﾞﾀﾝ";

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/files/file_system.h"
 #include "platform/host/script_runner.h"
+#include "shell/start_up.h"
 
 namespace {
 
@@ -16,13 +18,10 @@ constexpr const char* kUsage =
     "HH:MM:SS\"]\n"
     "                [--key-interval SECONDS] [--drive L=HOSTDIR]... [--trace] [TABLE]\n";
 
-// The system's start-up: shows the start screen once the shell exists. Until then the program
-// has no window and ends at once.
-void startSystem() {}
-
-// Drive letters map to host folders in the files module; it takes the mappings here when it
-// lands. Until then every name resolves through the default drive.
-void mapDrives(const std::vector<DriveMapping>&) {}
+void mapDrives(const std::vector<DriveMapping>& drives) {
+  for (const DriveMapping& drive : drives)
+    platform::fileSystem().mapDrive(static_cast<char16_t>(drive.letter), drive.hostFolder);
+}
 
 int fail(const std::string& message) {
   std::cerr << "zobperna: " << message << '\n' << kUsage;
@@ -51,5 +50,7 @@ int main(int argc, char** argv) {
     if (!speechFile) return fail("cannot write " + options.speechLog);
   }
   std::ostream& speech = options.speechLog.empty() ? std::cout : speechFile;
-  return platform::host::runScript(options, startSystem, script, speech, std::cerr);
+  platform::Text table = platform::fromUtf8(options.table);
+  return platform::host::runScript(
+      options, [&] { zob::startSystem(table); }, script, speech, std::cerr);
 }

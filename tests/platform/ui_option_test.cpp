@@ -131,7 +131,9 @@ TEST_F(Options, AnImageTakesThePictureSizeUnlessItStretches) {
   Picture thumbnail;
   thumbnail.width = 4800;
   thumbnail.height = 2400;
-  thumbnail.entries.push_back(DrawEntry{.shape = Shape::kLine, .to = {100, 100}});
+  DrawEntry line;
+  line.to = {100, 100};
+  thumbnail.entries.push_back(line);
   s.call([&] {
     form.Image1.Move(6120, 6240, 1335, 615);
     form.Image1.setStretch(true);

@@ -120,7 +120,10 @@ bool openTable(const TableName& name) {
   return true;
 }
 
-void openCommandLineTable(int fallbackMode) {
+// A table that does not open leaves the speech mode the user chose: falling back to the silent
+// mode of the process start would leave a user who cannot see the screen with no speech, now and
+// (through the settings file written at exit) at every later start.
+void openCommandLineTable() {
   form1().Show();
   Text argument = platform::Trim(shell().commandLine);
   TableName name;
@@ -128,7 +131,7 @@ void openCommandLineTable(int fallbackMode) {
     msgOK(u"コマンドラインが異常です", argument);
     platform::ui::End();
   }
-  if (!openTable(name)) speech().speechMode = fallbackMode;
+  if (!openTable(name)) setSpeechMenuMarks();
 }
 
 }  // namespace
@@ -154,7 +157,6 @@ void FrmLunch::Form_Load() {
   SpeechState& sp = speech();
   sp.speechEndMark = kSpeechEndMark;
   takeClipboardAsUsers();
-  int fallbackMode = sp.speechMode;
   sp.speechMode = 0;
   shell().startFolder = withTrailingBackslash(platform::fileSystem().CurDir());
   copy000();
@@ -167,7 +169,7 @@ void FrmLunch::Form_Load() {
     form1().Show();
     return;
   }
-  openCommandLineTable(fallbackMode);
+  openCommandLineTable();
 }
 
 void startSystem(const Text& commandLine) {

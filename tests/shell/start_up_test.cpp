@@ -178,7 +178,9 @@ TEST_F(StartUp, ANameThatIsNotATableLeavesTheMainWindowWithNoTable) {
     s().key("Enter");
     EXPECT_TRUE(mainWindow().Visible()) << what;
     EXPECT_FALSE(tableOpen()) << what;
-    EXPECT_EQ(speech().speechMode, 0) << what;  // the mode before the settings were read
+    // The user's speech mode stays, so the failure does not silence the program.
+    EXPECT_EQ(speech().speechMode, 2) << what;
+    EXPECT_TRUE(mainWindow().mnuDTKEX.Checked()) << what;
   }
 }
 

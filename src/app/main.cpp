@@ -5,7 +5,9 @@
 #include <iostream>
 
 #include "host_qt/run.h"
+#include "platform/files/file_system.h"
 #include "platform/host/script_runner.h"
+#include "shell/start_up.h"
 
 namespace {
 
@@ -17,13 +19,10 @@ constexpr const char* kUsage =
     "HH:MM:SS\"]\n"
     "                [--key-interval SECONDS] [--drive L=HOSTDIR]... [--trace] [TABLE]\n";
 
-// The system's start-up: shows the start screen once the shell exists. Until then the program
-// has no window and ends at once.
-void startSystem() {}
-
-// Drive letters map to host folders in the files module; it takes the mappings here when it
-// lands. Until then every name resolves through the default drive.
-void mapDrives(const std::vector<DriveMapping>&) {}
+void mapDrives(const std::vector<DriveMapping>& drives) {
+  for (const DriveMapping& drive : drives)
+    platform::fileSystem().mapDrive(static_cast<char16_t>(drive.letter), drive.hostFolder);
+}
 
 int fail(const std::string& message) {
   std::cerr << "zobperna: " << message << '\n' << kUsage;
@@ -37,7 +36,9 @@ int main(int argc, char** argv) {
   std::string error = platform::host::parseCommandLine({argv + 1, argv + argc}, options);
   if (!error.empty()) return fail(error);
   mapDrives(options.drives);
-  if (!options.headless) return platform::host::runInWindows(argc, argv, startSystem, std::cerr);
+  if (!options.headless)
+    return platform::host::runInWindows(
+        argc, argv, [&] { zob::startSystem(platform::fromUtf8(options.table)); }, std::cerr);
   if (options.keysFile.empty()) return fail("--headless needs --keys");
 
   std::ifstream keysFile;
@@ -52,5 +53,7 @@ int main(int argc, char** argv) {
     if (!speechFile) return fail("cannot write " + options.speechLog);
   }
   std::ostream& speech = options.speechLog.empty() ? std::cout : speechFile;
-  return platform::host::runScript(options, startSystem, script, speech, std::cerr);
+  platform::Text table = platform::fromUtf8(options.table);
+  return platform::host::runScript(
+      options, [&] { zob::startSystem(table); }, script, speech, std::cerr);
 }

@@ -155,6 +155,12 @@ void renderPdf(const ui::PrintedDocument& document, const std::filesystem::path&
       if (i > 0) writer.newPage();
       painter.save();
       painter.translate(ui::kPrinterMargin, ui::kPrinterMargin);
+      for (const ui::PlacedPicture& placed : document.pages[i].pictures) {
+        painter.save();
+        painter.translate(placed.at.x, placed.at.y);
+        paintPicture(painter, placed.picture);
+        painter.restore();
+      }
       painter.setPen(Qt::black);
       for (const ui::TextRun& run : document.pages[i].runs) {
         drawText(painter, run.font, run.at, run.text);

@@ -30,6 +30,7 @@ constexpr int kRenameAcrossDrives = 74;
 constexpr int kPathFileAccess = 75;
 constexpr int kPathNotFound = 76;
 constexpr int kInvalidPropertyValue = 380;
+constexpr int kInvalidPropertyArrayIndex = 381;
 }  // namespace err
 
 class RuntimeError : public std::runtime_error {

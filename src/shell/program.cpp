@@ -20,5 +20,27 @@ void startFreshProgram() {
 StorageState& storage() {
   return program().storage;
 }
+SpeechState& speech() {
+  return program().speech;
+}
+SheetState& sheet() {
+  return program().sheet;
+}
+ShellState& shell() {
+  return program().shell;
+}
+
+FrmOK& frmOK() {
+  return program().frmOK();
+}
+Form1& form1() {
+  return program().form1();
+}
+FrmSHEET& frmSHEET() {
+  return program().frmSHEET();
+}
+FrmLunch& frmLunch() {
+  return program().frmLunch();
+}
 
 }  // namespace zob

@@ -1,16 +1,33 @@
 #pragma once
-// One Program per run holds the shared state of every subsystem, so that a test starts from a
-// fresh program. Subsystem code reaches its own part through its accessor (storage(), ...),
-// declared beside the state it returns.
+// One Program per run holds the shared state of every subsystem and the default instances of
+// the forms, so that a test starts from a fresh program with fresh forms. Subsystem code
+// reaches its own part through its accessor (storage(), speech(), form1(), ...), declared
+// beside what it returns.
 
 #include <memory>
 
+#include "platform/ui/form.h"
+#include "sheet/frm_sheet.h"
+#include "sheet/sheet_state.h"
+#include "shell/main_window.h"
+#include "shell/shell_state.h"
+#include "shell/start_up.h"
+#include "speech/frm_ok.h"
+#include "speech/speech_state.h"
 #include "storage/storage_state.h"
 
 namespace zob {
 
 struct Program {
   StorageState storage;
+  SpeechState speech;
+  SheetState sheet;
+  ShellState shell;
+
+  platform::ui::FormSlot<FrmOK> frmOK;
+  platform::ui::FormSlot<MainWindow> form1;
+  platform::ui::FormSlot<FrmSHEET> frmSHEET;
+  platform::ui::FormSlot<FrmLunch> frmLunch;
 };
 
 Program& program();

@@ -244,7 +244,11 @@ ItemFileOutcome writeItemFile(const Text& path, const Text& drive) {
 
 void writeWorkItemFile(int count) {
   const StorageState& st = storage();
-  platform::WorkFile work(fileSystem(), st.fileDrive + u":Kwork.qqq");
+  // Beside the table, so that putting it in place is a rename within one folder.
+  platform::WorkFile work(
+      fileSystem(),
+      itemFilePath(platform::Left(st.filePath, platform::InStrRev(st.filePath, u"\\")) +
+                   u"WORK.QQQ"));
   fileSystem().Open(work.path(), OpenMode::kOutput, kItemDefinitionFile);
   writeLines(
       work, definitionLines(st.tableMemo, count, st.refItemName, st.refItemAlign, st.refItemWidth));

@@ -60,7 +60,8 @@ ItemFileOutcome readRefItemFile(const Text& path, const Text& drive);
 // caller's. Failures while writing are thrown.
 ItemFileOutcome writeItemFile(const Text& path, const Text& drive);
 // Writes the layout a restructuring job built (tableMemo, refItemName, refItemAlign,
-// refItemWidth for items 0 .. count) as fileDrive:Kwork.qqq. Failures are thrown.
+// refItemWidth for items 0 .. count) as KWORK.QQQ in the table's folder (fileDrive:filePath's).
+// Failures are thrown.
 void writeWorkItemFile(int count);
 
 }  // namespace zob

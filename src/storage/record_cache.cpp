@@ -4,6 +4,7 @@
 
 #include "platform/files/file_system.h"
 #include "storage/records.h"
+#include "storage/table_swap.h"
 
 namespace zob {
 namespace {
@@ -90,6 +91,7 @@ void resetTableModel() {
 }
 
 ItemFileOutcome openTableModel(const Text& path, const Text& drive) {
+  recoverTableSwap(path, drive);
   ItemFileOutcome outcome = readItemFile(path, drive);
   if (outcome.failed()) return outcome;
   StorageState& st = storage();

@@ -146,16 +146,16 @@ TEST(Executable, RunsAScriptAndStopsAtAnUndeliverableLine) {
   fs::path dir = fs::temp_directory_path() / "zob_runner_test";
   fs::create_directories(dir);
   std::ofstream(dir / "empty.keys") << "# nothing to do\n";
-  std::ofstream(dir / "key.keys") << "\nkey Enter\n";
+  std::ofstream(dir / "click.keys") << "\nclick FrmNone.Command1\n";
   std::string binary = ZOB_BINARY;
   auto run = [&](const std::string& keys) {
-    std::string command = binary + " --headless --keys " + (dir / keys).string() + " > " +
-                          (dir / "out").string() + " 2> " + (dir / "err").string();
+    std::string command =
+        "cd " + dir.string() + " && " + binary + " --headless --keys " + keys + " > out 2> err";
     return WEXITSTATUS(std::system(command.c_str()));
   };
   EXPECT_EQ(run("empty.keys"), 0);
-  EXPECT_EQ(run("key.keys"), 1);
-  EXPECT_EQ(readFile(dir / "err"), "line 2: key Enter: the program is not running\n");
+  EXPECT_EQ(run("click.keys"), 1);
+  EXPECT_EQ(readFile(dir / "err"), "line 2: click FrmNone.Command1: no form named FrmNone\n");
   fs::remove_all(dir);
 }
 

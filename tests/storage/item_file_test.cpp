@@ -101,6 +101,8 @@ TEST_F(ItemFile, AFileThatCannotBeCreatedIsReportedAndLeavesTheStatus) {
 TEST_F(ItemFile, TheWorkCopyIsWrittenFromTheNewLayout) {
   StorageState& st = storage();
   st.fileDrive = u"T";
+  st.filePath = u"\\d\\t.txt";  // the work copy goes beside the table
+  writeHost("d/t.txt", "");
   st.tableMemo = u"memo";
   st.itemCount = 5;  // the open table's layout is not the one written
   st.refItemName[0] = u"ID";
@@ -110,9 +112,9 @@ TEST_F(ItemFile, TheWorkCopyIsWrittenFromTheNewLayout) {
   st.refItemWidth[0] = 4;
   st.refItemWidth[1] = 40;
   writeWorkItemFile(1);
-  EXPECT_EQ(hostNames(), std::vector<std::string>{"Kwork.qqq"});
-  EXPECT_EQ(readHost("Kwork.qqq"), definitionBytes({u"100  ' 0,memo,, 1", u"1000 'ID,R",
-                                                    u"1001 '住所,L", u"2000 ' 4", u"2001 ' 40"}));
+  EXPECT_EQ(hostNames("d"), (std::vector<std::string>{"KWORK.QQQ", "t.txt"}));
+  EXPECT_EQ(readHost("d/KWORK.QQQ"), definitionBytes({u"100  ' 0,memo,, 1", u"1000 'ID,R",
+                                                      u"1001 '住所,L", u"2000 ' 4", u"2001 ' 40"}));
   st.fileDrive = u"Q";
   EXPECT_THROW(writeWorkItemFile(1), platform::RuntimeError);
 }

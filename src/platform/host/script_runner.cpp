@@ -66,6 +66,20 @@ bool isEvent(std::string_view verb) {
   return verb != "print" && verb != "wait";
 }
 
+// A mouse line on a control, or on a grid's cell "FORM.Grid1(ROW,COL)".
+void mouse(Session& s, std::string_view verb, const std::string& target) {
+  if (std::optional<GridCell> cell = s.gridCell(target)) {
+    if (verb == "click") s.click(*cell->grid, cell->row, cell->col);
+    if (verb == "dblclick") s.dblclick(*cell->grid, cell->row, cell->col);
+    if (verb == "rclick") s.rclick(*cell->grid, cell->row, cell->col);
+    return;
+  }
+  ui::Control& control = s.control(target);
+  if (verb == "click") s.click(control);
+  if (verb == "dblclick") s.dblclick(control);
+  if (verb == "rclick") s.rclick(control);
+}
+
 void runLine(Session& s, std::string_view verb, std::string_view argument) {
   std::string arg(argument);
   if (verb == "key") {
@@ -80,12 +94,8 @@ void runLine(Session& s, std::string_view verb, std::string_view argument) {
     double seconds = 0;
     if (!parseSeconds(arg, seconds)) throw Undeliverable("not a number of seconds: " + arg);
     s.wait(seconds);
-  } else if (verb == "click") {
-    s.click(s.control(arg));
-  } else if (verb == "dblclick") {
-    s.dblclick(s.control(arg));
-  } else if (verb == "rclick") {
-    s.rclick(s.control(arg));
+  } else if (verb == "click" || verb == "dblclick" || verb == "rclick") {
+    mouse(s, verb, arg);
   } else if (verb == "menu") {
     s.menu(s.menuNamed(arg));
   } else if (verb == "close") {

@@ -5,6 +5,7 @@
 
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/menu.h"
 
 namespace platform::host {
@@ -21,15 +22,21 @@ std::vector<InputEvent> keysOrUndeliverable(Produce produce) {
   }
 }
 
+// "3" -> 3; nothing for anything but up to nine digits.
+std::optional<int> parseIndex(std::string_view digits) {
+  bool allDigits = std::all_of(digits.begin(), digits.end(),
+                               [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  if (digits.empty() || digits.size() > 9 || !allDigits) return std::nullopt;
+  return std::stoi(std::string(digits));
+}
+
 // "Name(3)" -> Name and 3; "Name" -> Name and -1.
 std::pair<std::string_view, int> splitIndex(std::string_view name) {
   size_t open = name.find('(');
   if (open == std::string_view::npos || name.back() != ')') return {name, -1};
-  std::string digits(name.substr(open + 1, name.size() - open - 2));
-  bool allDigits = std::all_of(digits.begin(), digits.end(),
-                               [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-  if (digits.empty() || digits.size() > 9 || !allDigits) return {name, -1};
-  return {name.substr(0, open), std::stoi(digits)};
+  std::optional<int> index = parseIndex(name.substr(open + 1, name.size() - open - 2));
+  if (!index) return {name, -1};
+  return {name.substr(0, open), *index};
 }
 
 std::vector<std::string_view> splitDots(std::string_view path) {
@@ -123,6 +130,32 @@ void Session::rclick(ui::Control& control) {
   host_.deliver({{.kind = Kind::RClick, .control = &control}});
 }
 
+// Runs as a click event does: the focus moves to the grid first (not for the right button).
+void Session::deliverToCell(ui::Grid& grid, int row, int col, bool focus,
+                            std::function<void()> mouse) {
+  checkClickable(grid);
+  if (row < 0 || row >= grid.Rows() || col < 0 || col >= grid.Cols()) {
+    throw Undeliverable("no cell (" + std::to_string(row) + "," + std::to_string(col) + ") in " +
+                        grid.path());
+  }
+  deliverInput({{.kind = Kind::Call, .call = [&grid, focus, mouse = std::move(mouse)] {
+                   if (focus) grid.SetFocus();
+                   mouse();
+                 }}});
+}
+
+void Session::click(ui::Grid& grid, int row, int col) {
+  deliverToCell(grid, row, col, true, [&grid, row, col] { grid.userClickCell(row, col); });
+}
+
+void Session::dblclick(ui::Grid& grid, int row, int col) {
+  deliverToCell(grid, row, col, true, [&grid, row, col] { grid.userDblClickCell(row, col); });
+}
+
+void Session::rclick(ui::Grid& grid, int row, int col) {
+  deliverToCell(grid, row, col, false, [&grid, row, col] { grid.userRightClickCell(row, col); });
+}
+
 void Session::menu(ui::Menu& menu) {
   checkRunning();
   checkReachable(menu.form());
@@ -191,6 +224,20 @@ ui::Menu& Session::menuNamed(std::string_view name) {
   auto* found = dynamic_cast<ui::Menu*>(active->findControl(base, index));
   if (!found) throw Undeliverable("the active form has no menu " + std::string(name));
   return *found;
+}
+
+std::optional<GridCell> Session::gridCell(std::string_view path) {
+  size_t open = path.find('(');
+  size_t comma = path.find(',', open);
+  if (open == std::string_view::npos || comma == std::string_view::npos || path.back() != ')') {
+    return std::nullopt;
+  }
+  std::optional<int> row = parseIndex(path.substr(open + 1, comma - open - 1));
+  std::optional<int> col = parseIndex(path.substr(comma + 1, path.size() - comma - 2));
+  if (!row || !col) throw Undeliverable("not a cell: " + std::string(path));
+  auto* grid = dynamic_cast<ui::Grid*>(&control(path.substr(0, open)));
+  if (!grid) throw Undeliverable("not a grid: " + std::string(path.substr(0, open)));
+  return GridCell{grid, *row, *col};
 }
 
 Text Session::property(std::string_view path) {

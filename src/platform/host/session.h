@@ -13,6 +13,7 @@
 // may wait for input (DoEvents, a modal Show).
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,14 +23,22 @@
 #include "platform/ui/runtime.h"
 
 namespace platform::ui {
+class Grid;
 class Menu;
-}
+}  // namespace platform::ui
 
 namespace platform::host {
 
 class Undeliverable : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A cell of a grid, as a script names it: "FORM.Grid1(ROW,COL)".
+struct GridCell {
+  ui::Grid* grid;
+  int row;
+  int col;
 };
 
 struct SessionOptions {
@@ -53,6 +62,10 @@ class Session {
   void click(ui::Control& control);
   void dblclick(ui::Control& control);
   void rclick(ui::Control& control);
+  // The mouse on one cell of a grid; a cell outside the grid is undeliverable.
+  void click(ui::Grid& grid, int row, int col);
+  void dblclick(ui::Grid& grid, int row, int col);
+  void rclick(ui::Grid& grid, int row, int col);
   void menu(ui::Menu& menu);
   void close(ui::Form& form);  // the window frame's close box
   // Moves the virtual clock by `seconds`, stopping at each due timer to let the program fire it.
@@ -74,6 +87,8 @@ class Session {
   ui::Form& form(std::string_view name);
   ui::Control& control(std::string_view path);  // "FORM.CONTROL" or "FORM.CONTROL(INDEX)"
   ui::Menu& menuNamed(std::string_view name);   // on the active form
+  // "FORM.CONTROL(ROW,COL)" naming a grid's cell; nothing when the path has no "(ROW,COL)".
+  std::optional<GridCell> gridCell(std::string_view path);
   // "FORM.PROPERTY" or "FORM.CONTROL.PROPERTY", read without loading anything.
   Text property(std::string_view path);
 
@@ -83,6 +98,7 @@ class Session {
   void checkKeyboard() const;
   void checkReachable(ui::Form& form) const;
   void checkClickable(ui::Control& control) const;
+  void deliverToCell(ui::Grid& grid, int row, int col, bool focus, std::function<void()> mouse);
 
   HeadlessHost host_;
   ui::Runtime runtime_;

@@ -63,7 +63,7 @@ class Control {
   // What the user's mouse does; the runtime has moved the focus here first where it can.
   virtual void userClick();
   virtual void userDblClick();
-  void userRightClick();
+  virtual void userRightClick();
 
   // The control's own handling of a key after its handlers let it through (editing keys,
   // Space on a button).

@@ -140,28 +140,14 @@ void CommandButton::press() {
   if (Enabled() && Visible()) raise(onClick);
 }
 
-namespace {
-
-// Right and Down step forward, Left and Up back; 0 for other keys.
-int arrowStep(int keyCode) {
-  switch (keyCode) {
-    case key::kRight:
-    case key::kDown:
-      return 1;
-    case key::kLeft:
-    case key::kUp:
-      return -1;
-    default:
-      return 0;
-  }
-}
-
-}  // namespace
-
 void ButtonControl::ownKeyDown(int keyCode, int shift) {
   if (shift != 0) return;
   if (keyCode == key::kSpace) spaceDown_ = true;
-  if (int step = arrowStep(keyCode)) runtime().moveFocusAlongTabs(form(), step);
+  if (int step = arrowStep(keyCode)) arrowMove(step);
+}
+
+void ButtonControl::arrowMove(int step) {
+  runtime().moveFocusAlongTabs(form(), step);
 }
 
 void ButtonControl::ownKeyUp(int keyCode, int) {

@@ -71,6 +71,8 @@ class ButtonControl : public Control {
 
  protected:
   virtual void push() = 0;
+  // Where an arrow key moves the focus: along the form's tab order.
+  virtual void arrowMove(int step);
 
  private:
   Text caption_;

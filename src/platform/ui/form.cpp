@@ -2,7 +2,10 @@
 
 #include "platform/error.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/devices.h"
+#include "platform/ui/mdi.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/picturebox.h"
 #include "platform/ui/runtime.h"
 
 namespace platform::ui {
@@ -28,6 +31,7 @@ void Form::loadImplicitly() {
 
 void Form::load(bool implicitly) {
   if (loaded_) return;
+  if (mdiParent_) mdiParent_->Load();  // the child's window lives in the parent's
   Runtime& rt = runtime();
   if (!runtime_) rt.registerForm(*this);
   loaded_ = true;
@@ -36,6 +40,14 @@ void Form::load(bool implicitly) {
   resetToDesign();
   rt.host().formLoaded(*this, implicitly);
   raise([this] { Form_Load(); });
+  if (mdiParent_ && loaded_) {
+    mdiParent_->Show();
+    Show();
+  }
+}
+
+void Form::setMDIParent(MDIForm& parent) {
+  mdiParent_ = &parent;
 }
 
 void Form::resetToDesign() {
@@ -94,7 +106,7 @@ void Form::unloadWithMode(int mode) {
   if (!loaded_) return;
   int cancel = 0;
   raise([&] { Form_QueryUnload(cancel, mode); });
-  if (cancel != 0) return;
+  if (cancel != 0 || !unloadMDIChildren()) return;
   raise([&] { Form_Unload(cancel); });
   if (cancel != 0 || !loaded_) return;
   bool wasVisible = visible_;
@@ -104,6 +116,16 @@ void Form::unloadWithMode(int mode) {
   runtime_->host().formUnloaded(*this);
   runtime_->formGone(*this);
   lastFocused_ = nullptr;
+}
+
+// False when a child stays loaded.
+bool Form::unloadMDIChildren() {
+  for (Form* child : std::vector<Form*>(runtime_->forms())) {
+    if (child->mdiParent_ != this) continue;
+    child->unloadWithMode(unloadMode::kFormMDIForm);
+    if (child->loaded_) return false;
+  }
+  return true;
 }
 
 void Form::setCaption(const Text& caption) {
@@ -145,6 +167,10 @@ double Form::TextWidth(std::u16string_view text) const {
 
 double Form::TextHeight(std::u16string_view text) const {
   return screenTextHeight(text, fontSize_);
+}
+
+void Form::PrintForm() {
+  runtime().devices().printer().printPicture(formImage(*this));
 }
 
 Control* Form::findControl(std::string_view name, int index) const {

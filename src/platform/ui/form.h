@@ -7,6 +7,11 @@
 // Unload does not destroy the object: it stays valid (also while its own handler is on the stack)
 // and loads again when reached through its FormSlot accessor. A form registers with the current
 // runtime at its first load; the runtime finds it by name from then on.
+//
+// An MDI child (setMDIParent, called by its constructor) loads its parent first and, once it
+// has loaded, shows itself inside it, showing the parent too; the parent must outlive it.
+// Unloading a form unloads its MDI children first, after its own QueryUnload, each with its
+// QueryUnload and Unload (mode kFormMDIForm); a child that cancels keeps the parent loaded.
 
 #include <functional>
 #include <memory>
@@ -21,12 +26,14 @@ namespace platform::ui {
 
 class Control;
 class CommandButton;
+class MDIForm;
 class Menu;
 class Runtime;
 
 namespace unloadMode {
 constexpr int kFormControlMenu = 0;  // the window frame's close box
 constexpr int kFormCode = 1;         // Unload in code
+constexpr int kFormMDIForm = 4;      // an MDI child unloaded with its parent
 }  // namespace unloadMode
 
 constexpr int vbModal = 1;
@@ -73,6 +80,10 @@ class Form {
   Control* ActiveControl() const;
   double TextWidth(std::u16string_view text) const;
   double TextHeight(std::u16string_view text) const;
+  // Prints the form's image (picturebox.h formImage) on the program's printer as a document of
+  // its own; RuntimeError(kPrinterError) when the printer fails.
+  void PrintForm();
+  Form* MDIParent() const { return mdiParent_; }
 
   virtual void Form_Load() {}
   virtual void Form_Activate() {}
@@ -97,6 +108,7 @@ class Form {
  protected:
   // Sets the design values of the form and its controls.
   virtual void design() {}
+  void setMDIParent(MDIForm& parent);
 
  private:
   friend class Control;
@@ -107,10 +119,12 @@ class Form {
   void unloadWithMode(int mode);
   void resetToDesign();
   void raise(const std::function<void()>& handler);
+  bool unloadMDIChildren();
 
   std::string name_;
   std::vector<Control*> controls_;
   Runtime* runtime_ = nullptr;  // set at the first load, cleared when that runtime goes
+  Form* mdiParent_ = nullptr;
   bool loaded_ = false;
   bool visible_ = false;
   bool resizedSinceLoad_ = false;

@@ -109,6 +109,19 @@ std::optional<KeyStroke> parseKeyName(std::string_view name) {
   return stroke;
 }
 
+int arrowStep(int keyCode) {
+  switch (keyCode) {
+    case key::kRight:
+    case key::kDown:
+      return 1;
+    case key::kLeft:
+    case key::kUp:
+      return -1;
+    default:
+      return 0;
+  }
+}
+
 int modifierBit(int keyCode) {
   switch (keyCode) {
     case key::kShift:

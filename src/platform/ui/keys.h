@@ -52,6 +52,10 @@ std::optional<KeyStroke> parseKeyName(std::string_view name);
 // The mask bit a modifier key carries (Shift 1, Ctrl 2, Alt 4), 0 for other keys.
 int modifierBit(int keyCode);
 
+// The step an arrow key moves along a row or a list: Right and Down 1, Left and Up -1; 0 for other
+// keys.
+int arrowStep(int keyCode);
+
 // The character a key types with the given mask, 0 when it types none (Ctrl and Alt chords type
 // none; Tab moves the focus instead).
 char16_t keyCharacter(int keyCode, int shift);

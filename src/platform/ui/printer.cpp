@@ -48,7 +48,19 @@ void Printer::endDoc() {
   if (std::all_of(doc.pages.begin(), doc.pages.end(),
                   [](const PrintedPage& page) { return page.runs.empty(); }))
     return;
-  documents_.push_back(std::move(doc));
+  keep(std::move(doc));
+}
+
+void Printer::printPicture(const Picture& picture) {
+  checkOnLine();
+  PrintedPage page;
+  page.pictures.push_back({Point{}, picture});
+  keep(PrintedDocument{{std::move(page)}});
+}
+
+// A finished document is kept for the tests and handed to the host, which prints it for real.
+void Printer::keep(PrintedDocument document) {
+  documents_.push_back(std::move(document));
   if (Runtime* rt = currentRuntime()) rt->host().documentPrinted(documents_.back());
 }
 

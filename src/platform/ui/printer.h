@@ -10,7 +10,7 @@
 // drops a trailing page that holds nothing (as after NewPage), and a document without any
 // text is not kept.
 //
-// While failing is switched on, Print, NewPage and EndDoc raise
+// While failing is switched on, Print, NewPage, EndDoc and printPicture raise
 // platform::RuntimeError(kPrinterError) and change nothing; settings and measuring still work.
 
 #include <optional>
@@ -34,8 +34,15 @@ struct TextRun {
   bool operator==(const TextRun&) const = default;
 };
 
+// A picture placed on the page, as a form printing puts the form's image.
+struct PlacedPicture {
+  Point at;  // top left
+  Picture picture;
+};
+
 struct PrintedPage {
   std::vector<TextRun> runs;
+  std::vector<PlacedPicture> pictures;
 };
 
 struct PrintedDocument {
@@ -64,6 +71,9 @@ class Printer {
   void newPage();
   // Closes the open document, if any, and puts the position back to 0, 0.
   void endDoc();
+  // A document of its own holding one page with the picture at its top left (form printing);
+  // an open document stays open.
+  void printPicture(const Picture& picture);
 
   // The printer off line: a test switches this on to reach the error paths.
   void setFailing(bool failing) { failing_ = failing; }
@@ -74,6 +84,7 @@ class Printer {
 
  private:
   void checkOnLine() const;
+  void keep(PrintedDocument document);
   PrintedDocument& document();
   bool wouldPassBottom(std::u16string_view text) const;
 

@@ -6,6 +6,7 @@
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/devices.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/menu.h"
@@ -27,7 +28,8 @@ void erase(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
-Runtime::Runtime(host::Host& host) : host_(host), previous_(current) {
+Runtime::Runtime(host::Host& host)
+    : host_(host), devices_(std::make_unique<Devices>(host.textMetrics())), previous_(current) {
   current = this;
 }
 

@@ -16,6 +16,7 @@
 // handler's catch of std::exception swallows it.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -27,6 +28,7 @@
 namespace platform::ui {
 
 class Control;
+class Devices;
 class Form;
 class TextMetrics;
 
@@ -40,6 +42,8 @@ class Runtime {
   Runtime& operator=(const Runtime&) = delete;
 
   host::Host& host() const { return host_; }
+  // The program's printer and serial port (devices.h).
+  Devices& devices() const { return *devices_; }
 
   // Runs start, then the idle loop until no form is loaded, or until End; then the program's
   // forms are unloaded without events.
@@ -89,6 +93,7 @@ class Runtime {
   void endAll();
 
   host::Host& host_;
+  std::unique_ptr<Devices> devices_;
   std::vector<Form*> forms_;
   std::vector<Form*> activationOrder_;  // visible forms, the most recently active last
   std::vector<Form*> modalStack_;

@@ -1,0 +1,149 @@
+#include "platform/ui/picturebox.h"
+
+#include "platform/number/number.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/textbox.h"
+
+namespace platform::ui {
+namespace {
+
+// The system colour of a form's face.
+constexpr Color kButtonFace = 0x8000000F;
+constexpr Color kWindowText = 0x80000008;
+
+void appendShown(const Picture& picture, std::vector<DrawEntry>& out) {
+  if (picture.background) appendShown(*picture.background, out);
+  out.insert(out.end(), picture.entries.begin(), picture.entries.end());
+}
+
+DrawEntry offset(DrawEntry entry, Point by) {
+  entry.from = {entry.from.x + by.x, entry.from.y + by.y};
+  entry.to = {entry.to.x + by.x, entry.to.y + by.y};
+  return entry;
+}
+
+DrawEntry filledBox(const Control& c, Color color) {
+  DrawEntry box;
+  box.shape = Shape::kFilledBox;
+  box.from = {static_cast<double>(c.Left()), static_cast<double>(c.Top())};
+  box.to = {box.from.x + c.Width(), box.from.y + c.Height()};
+  box.color = color;
+  return box;
+}
+
+DrawEntry textAt(const Control& c, const Text& text, double fontSize, Color color) {
+  DrawEntry entry;
+  entry.shape = Shape::kText;
+  entry.from = {static_cast<double>(c.Left()), static_cast<double>(c.Top())};
+  entry.text = text;
+  entry.font = {u"ＭＳ Ｐゴシック", fontSize};
+  entry.color = color;
+  return entry;
+}
+
+}  // namespace
+
+DisplayList& PictureBox::list() const {
+  list_->setSize(Width(), Height());
+  return *list_;
+}
+
+template <class Draw>
+void PictureBox::draw(Draw drawing) {
+  drawing(list());
+  changed();
+}
+
+void PictureBox::Cls() {
+  draw([](DisplayList& l) { l.cls(); });
+}
+
+void PictureBox::Line(Point from, Point to, std::optional<Color> color, BoxStyle box) {
+  draw([&](DisplayList& l) { l.line(from, to, color, box); });
+}
+
+void PictureBox::LineTo(Point to, std::optional<Color> color) {
+  draw([&](DisplayList& l) { l.lineTo(to, color); });
+}
+
+void PictureBox::Circle(Point centre, double radius, std::optional<Color> color) {
+  draw([&](DisplayList& l) { l.circle(centre, radius, color); });
+}
+
+void PictureBox::PSet(Point at, std::optional<Color> color) {
+  draw([&](DisplayList& l) { l.pset(at, color); });
+}
+
+void PictureBox::Print(const Text& text, PrintEnd end) {
+  draw([&](DisplayList& l) { l.print(text, end); });
+}
+
+void PictureBox::setBackColor(Color color) {
+  draw([color](DisplayList& l) { l.setBackColor(color); });
+}
+
+void PictureBox::setPicture(const platform::ui::Picture& picture) {
+  draw([&picture](DisplayList& l) { l.setPicture(picture); });
+}
+
+std::vector<DrawEntry> PictureBox::shownEntries() const {
+  std::vector<DrawEntry> shown;
+  appendShown(Picture(), shown);
+  shown.insert(shown.end(), entries().begin(), entries().end());
+  return shown;
+}
+
+void PictureBox::userMouseClick(int button, int shift, Point at) {
+  if (!focusRefusal()) SetFocus();
+  if (onMouseDown) raise([&] { onMouseDown(button, shift, at.x, at.y); });
+  if (onMouseUpAt) raise([&] { onMouseUpAt(button, shift, at.x, at.y); });
+  if (button == vbLeftButton) userClick();
+}
+
+std::optional<platform::Text> PictureBox::property(std::string_view name) const {
+  if (name == "ScaleWidth") return CStr(ScaleWidth());
+  if (name == "ScaleHeight") return CStr(ScaleHeight());
+  if (name == "CurrentX") return CStr(CurrentX());
+  if (name == "CurrentY") return CStr(CurrentY());
+  if (name == "ForeColor") return numberText(ForeColor());
+  if (name == "BackColor") return numberText(BackColor());
+  if (name == "DrawWidth") return numberText(DrawWidth());
+  if (name == "DrawStyle") return numberText(static_cast<int>(DrawStyle()));
+  if (name == "FontName") return FontName();
+  if (name == "FontSize") return CStr(FontSize());
+  if (name == "AutoRedraw") return flagText(AutoRedraw());
+  return Control::property(name);
+}
+
+void PictureBox::resetToDesign() {
+  Control::resetToDesign();
+  list_.emplace();
+}
+
+Picture formImage(const Form& form) {
+  Picture image{static_cast<double>(form.Width()),
+                static_cast<double>(form.Height()),
+                kButtonFace,
+                nullptr,
+                {}};
+  std::vector<DrawEntry>& out = image.entries;
+  for (const Control* c : form.controls()) {
+    if (!c->Visible()) continue;
+    if (auto* picture = dynamic_cast<const PictureBox*>(c)) {
+      out.push_back(filledBox(*c, picture->BackColor()));
+      Point inner{c->Left() + kPictureBorder, c->Top() + kPictureBorder};
+      for (const DrawEntry& entry : picture->shownEntries()) out.push_back(offset(entry, inner));
+    } else if (auto* label = dynamic_cast<const Label*>(c)) {
+      out.push_back(filledBox(*c, static_cast<Color>(label->BackColor())));
+      out.push_back(
+          textAt(*c, label->Caption(), label->FontSize(), static_cast<Color>(label->ForeColor())));
+    } else if (auto* box = dynamic_cast<const TextBox*>(c)) {
+      out.push_back(filledBox(*c, static_cast<Color>(box->BackColor())));
+      out.push_back(textAt(*c, box->Text(), form.FontSize(), kWindowText));
+    }
+  }
+  return image;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,76 @@
+#include "sheet/form1.h"
+
+#include "platform/number/number.h"
+#include "sheet/sheet_state.h"
+#include "speech/speech.h"
+#include "storage/records.h"
+
+namespace zob {
+
+Form1::Form1() : Form("Form1") {
+  txtinputbox.onGotFocus = [this] { txtinputbox_GotFocus(); };
+}
+
+void Form1::design() {
+  setCaption(u"zobペルナ");
+  Move(0, 0, 9600, 2600);
+  txtinputbox.Move(120, 1200, 3000, 375);
+  Label8.Move(120, 1700, 2400, 255);
+  Label11.Move(2640, 1700, 2400, 255);
+  lblSpeek.setCaption(u"Speek!");
+  lblSpeek.Move(8400, 120, 900, 255);
+  mnuDTK.setCaption(u"読み上(&R)");
+  mnuDTKN.setCaption(u"データのみ");
+  mnuDTKEX.setCaption(u"行､項目番号付き");
+  mnuJY.setCaption(u"常時表示項目内容を付加して読む");
+  mnuDTKOFF.setCaption(u"読み上ＯＦＦ");
+  mnuDTKSEP.setCaption(u"-");
+  mnuINH.setCaption(u"読み上げ禁止時間");
+  mnuW.setCaption(u"ワープロ風編集");
+}
+
+void Form1::talkB(Text& kind) {
+  announceControl(ActiveControl(), kind);
+}
+
+// The box announces itself on arrival unless a job that points at the sheet keeps the focus
+// elsewhere or the command that brought it back asked for silence.
+void Form1::txtinputbox_GotFocus() {
+  SheetState& sh = sheet();
+  if (sh.skipFocusSpeech == 1) {
+    sh.skipFocusSpeech = 0;
+    return;
+  }
+  Text guide = u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ";
+  talkB(guide);
+}
+
+void setMainCaption() {
+  const StorageState& st = storage();
+  form1().setCaption(u"zobペルナ (" + st.fileDrive + u":" + st.filePath + u"/記録数:" +
+                     platform::Str(recordCount(kTableFile)) + u")");
+}
+
+void showInputLabels() {
+  const SheetState& sh = sheet();
+  Form1& f = form1();
+  f.Label8.setCaption(sh.inputLimit != 0 ? u"制限字数:" + platform::Str(sh.inputLimit)
+                                         : Text(u"字数制限:項目幅"));
+  if (sh.allItemsInput == 1)
+    f.Label11.setCaption(u"全項目(0～" + platform::Str(storage().itemCount) + u")");
+}
+
+}  // namespace zob
+
+namespace zob {
+
+void setSpeechMenuMarks() {
+  int mode = speech().speechMode;
+  Form1& f = form1();
+  f.mnuDTKN.setChecked(mode == 1);
+  f.mnuDTKEX.setChecked(mode != 0 && mode != 1);
+  f.mnuDTKOFF.setChecked(mode == 0);
+  f.mnuJY.setEnabled(mode != 0);
+}
+
+}  // namespace zob

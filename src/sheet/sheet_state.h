@@ -1,0 +1,31 @@
+#pragma once
+// The variables of the sheet and its cell editor that every screen shares: the view, the job
+// word, the range, the input scope and limit, and the measures of the sheet. One SheetState
+// lives in the Program; start-up gives them their start values.
+
+#include "platform/text/encoding.h"
+
+namespace zob {
+
+struct SheetState {
+  int displayKind = 0;  // 0 standard sheet, 1 card of one record, 2 grid
+  // The word by which an opener tells a shared form which job it finishes; "" when none runs.
+  platform::Text jobTag;
+  int rangeKind = 0;  // 0 none, 1 cell block, 2 whole records, 3 whole items
+  long rangeFirstRecord = 0, rangeLastRecord = 0;
+  int rangeFirstItem = 0, rangeLastItem = 0;
+  int inputLimit = 0;     // bytes after which the cell box stores; 0 for the item's width
+  int allItemsInput = 0;  // 1: input runs over all items; 0: over the entry items only
+  int alwaysShownItem = 0;
+  int readFixedItemOn = 0;
+  long charWidthUnit = 0;   // twips of one character of the sheet
+  long lineHeight = 0;      // twips of one row of the sheet
+  long inputCharWidth = 0;  // twips of cell box per byte of item width
+  platform::Text cellText;  // the current cell as the status boxes are given it
+  int skipFocusSpeech = 0;  // 1: the cell box's next focus arrival says nothing
+};
+
+// The running program's sheet state.
+SheetState& sheet();
+
+}  // namespace zob

@@ -1,0 +1,93 @@
+#include "shell/main_window.h"
+
+#include "platform/clock/clock.h"
+#include "platform/error.h"
+#include "platform/files/file_system.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/runtime.h"
+#include "sheet/frm_sheet.h"
+#include "sheet/sheet_state.h"
+#include "shell/program.h"
+#include "shell/speech_settings.h"
+#include "speech/speech.h"
+
+namespace zob {
+namespace {
+
+using platform::ui::key::kA;
+using platform::ui::key::kInsert;
+using platform::ui::shiftMask::kCtrl;
+using platform::ui::shiftMask::kShift;
+
+constexpr char16_t kGuide[] =
+    u"ｿﾞﾌﾞペルナのベースWindowです。データ入力テキストボックスに　データを入力して、リターンキーを"
+    u"た"
+    u"たくと、ぎょう、項目番号で規定された セルに　テキストデータが うわがき　され、次の項目に、か"
+    u"きこみ項目が移動します。また  タブ キー "
+    u"で　記録番号や、項目番号テキストボックスなどに　フォー"
+    u"カスを移動すると　現在の記録番号や　項目番号が　読み上げられます。記録番号や項目番号を書きな"
+    u"お"
+    u"し、CRキーをたたくと。そのセルに、かきこみセルが、移動します。";
+
+void closeAllFiles() {
+  try {
+    platform::fileSystem().Close();
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+}  // namespace
+
+void MainWindow::design() {
+  Form1::design();
+  setKeyPreview(true);
+}
+
+void MainWindow::Form_Load() {
+  sheet().inputCharWidth = 136;
+}
+
+void MainWindow::Form_Activate() {
+  mnuW.setEnabled(storage().itemCount == 0);
+}
+
+void MainWindow::Form_Resize() {
+  if (program().frmSHEET.isLoaded()) frmSHEET().setWindowState(WindowState());
+}
+
+void MainWindow::Form_KeyDown(int& keyCode, int& shift) {
+  const SpeechState& sp = speech();
+  if (shift == (kCtrl | kShift) && (keyCode == kA || keyCode == kA + 32)) {
+    Text text = sp.talkTag3 + Caption() + sp.talkPause + kGuide;
+    announce(text);
+  } else if (keyCode == kInsert && shift == kShift && sp.speechMode != 0) {
+    try {
+      platform::ui::Clipboard::SetText(sp.savedClipText);
+    } catch (const platform::RuntimeError&) {
+    }
+  }
+}
+
+void MainWindow::Form_KeyUp(int& keyCode, int& shift) {
+  if (keyCode != kInsert || shift != kCtrl) return;
+  try {
+    speech().savedClipText = platform::ui::Clipboard::GetText();
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+void MainWindow::Form_QueryUnload(int&, int) {
+  if (speech().speechMode == 0) return;
+  platform::waitSeconds(speech().talkInterval);
+  sayGoodbye();
+}
+
+// A settings file that cannot be written costs the saved mode, never the end of the run.
+void MainWindow::Form_Unload(int&) {
+  closeAllFiles();
+  writeSpeechSettings();
+  closeAllFiles();
+  platform::ui::End();
+}
+
+}  // namespace zob

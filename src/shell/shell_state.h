@@ -1,0 +1,16 @@
+#pragma once
+// The application shell's own variables. One ShellState lives in the Program.
+
+#include "platform/text/encoding.h"
+
+namespace zob {
+
+struct ShellState {
+  platform::Text startFolder;  // the current folder at start, ending in "\"
+  platform::Text commandLine;  // the argument part of the process's command line
+};
+
+// The running program's shell state.
+ShellState& shell();
+
+}  // namespace zob

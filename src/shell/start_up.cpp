@@ -1,0 +1,183 @@
+#include "shell/start_up.h"
+
+#include <optional>
+
+#include "platform/error.h"
+#include "platform/files/file_system.h"
+#include "platform/number/number.h"
+#include "platform/text/text.h"
+#include "platform/ui/runtime.h"
+#include "sheet/form1.h"
+#include "sheet/frm_sheet.h"
+#include "sheet/sheet_state.h"
+#include "shell/program.h"
+#include "shell/shell_state.h"
+#include "shell/speech_settings.h"
+#include "speech/frm_ok.h"
+#include "speech/speech.h"
+#include "storage/record_cache.h"
+#include "storage/records.h"
+
+namespace zob {
+namespace {
+
+constexpr char16_t kSampleBoard[] = u"サンプル試験結果.000";
+constexpr char16_t kSampleBoardTemplate[] = u"サンプル試験結果.0__";
+
+Text withTrailingBackslash(const Text& folder) {
+  return platform::Right(folder, 1) == u"\\" ? folder : folder + u"\\";
+}
+
+// Each run begins with the template's sample scoring board; a missing template or a read-only
+// board is no reason to stop.
+void copy000() {
+  const Text& folder = shell().startFolder;
+  try {
+    platform::fileSystem().FileCopy(folder + kSampleBoardTemplate, folder + kSampleBoard);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+void takeClipboardAsUsers() {
+  try {
+    speech().savedClipText = platform::ui::Clipboard::GetText();
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+void readSpeechMode() {
+  std::optional<int> mode = readSpeechSettings();
+  FrmLunch& lunch = frmLunch();
+  if (!mode) {
+    speech().speechMode = 2;
+    lunch.Check2.setValue(1);
+    return;
+  }
+  speech().speechMode = *mode;
+  form1().lblSpeek.setVisible(*mode != 0);
+  lunch.Check2.setValue(*mode != 0 ? 1 : 0);
+}
+
+void placeWindows() {
+  Form1& main = form1();
+  main.setTop(0);
+  main.setLeft(0);
+  frmSHEET().setTop(main.Top() + main.Height());
+  frmSHEET().setLeft(0);
+}
+
+long wholeTwips(double twips) {
+  return platform::CLng(twips);
+}
+
+void setDefaults() {
+  StorageState& st = storage();
+  st.recordLength = 256;
+  st.blankRecord = Bytes(kRecordDataBytes, ' ');
+  st.slashRecord = Bytes(kRecordDataBytes, '/');
+  SheetState& sh = sheet();
+  sh.allItemsInput = 1;
+  st.pageSize = 20;
+  sh.inputLimit = 0;
+  sh.rangeKind = 0;
+  sh.charWidthUnit = wholeTwips(frmSHEET().TextWidth(u"012345678901234567890") / 21);
+  sh.lineHeight = wholeTwips(frmSHEET().TextHeight(u"0"));
+  SpeechState& sp = speech();
+  sp.talkTag0 = sp.talkTag1 = sp.talkTag2 = sp.talkTag3 = sp.talkTag4 = sp.talkTag5 = u"";
+  sp.talkPause = u"。";
+  sp.talkTag6 = u"";
+  sp.talkComma = u"､";
+  sp.talkTag7 = u"";
+  sh.alwaysShownItem = -1;
+  sp.talkInterval = 0.2;
+}
+
+// The start-up form of the open sequence, after the table's files were opened: the main
+// window shows the table and the cell box takes the focus.
+void showOpenedTable() {
+  sheet().cellText = recordCount(kTableFile) > 0 ? getWorkItem1(0) : Text();
+  setMainCaption();
+  showInputLabels();
+  frmSHEET().Show();
+  setSpeechMenuMarks();
+  storage().pageTop = 1;
+  form1().txtinputbox.SetFocus();
+}
+
+// Opens the table; false after the failure was told.
+bool openTable(const TableName& name) {
+  StorageState& st = storage();
+  st.filePath = name.path;
+  st.fileDrive = name.drive;
+  try {
+    if (openTableModel(name.path, name.drive).failed()) return false;
+  } catch (const platform::RuntimeError&) {
+    platform::fileSystem().Close(kTableFile);  // whatever failed, no half-opened table stays
+    msgOK(name.path + u"はzobﾍﾟﾙﾅﾌｧｲﾙではありません", u"");
+    return false;
+  }
+  showOpenedTable();
+  return true;
+}
+
+// A table that does not open leaves the speech mode the user chose: falling back to the silent
+// mode of the process start would leave a user who cannot see the screen with no speech, now and
+// (through the settings file written at exit) at every later start.
+void openCommandLineTable() {
+  form1().Show();
+  Text argument = platform::Trim(shell().commandLine);
+  TableName name;
+  if (!resolveTableName(argument, shell().startFolder, name)) {
+    msgOK(u"コマンドラインが異常です", argument);
+    platform::ui::End();
+  }
+  if (!openTable(name)) setSpeechMenuMarks();
+}
+
+}  // namespace
+
+bool resolveTableName(const Text& trimmedArgument, const Text& startFolder, TableName& name) {
+  Text a = trimmedArgument;
+  if (platform::InStr(a, u":") == 0) {
+    size_t first = a.find_first_not_of(u'\\');
+    a = startFolder + (first == Text::npos ? Text() : a.substr(first));
+  }
+  int colon = platform::InStr(a, u":");
+  if (colon <= 1) return false;
+  name.drive = platform::Mid(a, colon - 1, 1);
+  name.path = platform::Mid(a, colon + 1);
+  return true;
+}
+
+void FrmLunch::design() {
+  Check2.setCaption(u"読み上げ機能を使う");
+}
+
+void FrmLunch::Form_Load() {
+  SpeechState& sp = speech();
+  sp.speechEndMark = kSpeechEndMark;
+  takeClipboardAsUsers();
+  sp.speechMode = 0;
+  shell().startFolder = withTrailingBackslash(platform::fileSystem().CurDir());
+  copy000();
+  readSpeechMode();
+  placeWindows();
+  setDefaults();
+  if (shell().commandLine.empty()) {
+    // Until the start screen exists the main window stands in for it, with no table.
+    setSpeechMenuMarks();
+    form1().Show();
+    return;
+  }
+  openCommandLineTable();
+}
+
+void startSystem(const Text& commandLine) {
+  reportFailuresByMessage();
+  shell().commandLine = commandLine;
+  program().frmLunch.object().Load();
+  // The start screen is closed before the main window takes over; it is never shown here.
+  program().frmLunch.object().Unload();
+}
+
+}  // namespace zob

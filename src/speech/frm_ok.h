@@ -1,0 +1,39 @@
+#pragma once
+// The message dialog: a title and a message in a small modal form that grows with the message,
+// spoken with the instruction to press Enter each time it becomes active. msgOK returns when
+// the user has closed it with its OK button; Esc does nothing.
+
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+namespace zob {
+
+using platform::Text;
+
+class FrmOK : public platform::ui::Form {
+ public:
+  platform::ui::Label Label1{this, "Label1"};
+  platform::ui::CommandButton Command1{this, "Command1"};
+
+  FrmOK();
+  void Form_Activate() override;
+  void Form_KeyDown(int& keyCode, int& shift) override;
+  void talkS(Text& kind);
+
+ protected:
+  void design() override;
+
+ private:
+  void Command1_KeyUp(int keyCode, int shift);
+};
+
+// The dialog's default instance (loads it when it is not loaded).
+FrmOK& frmOK();
+
+void msgOK(const Text& message, const Text& title);
+
+// Points the runtime's error reporter and the table storage's failure reporter at msgOK, so
+// that no failure reaches the user other than as a spoken message.
+void reportFailuresByMessage();
+
+}  // namespace zob

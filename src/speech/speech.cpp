@@ -1,0 +1,109 @@
+#include "speech/speech.h"
+
+#include <cmath>
+#include <optional>
+
+#include "platform/clock/clock.h"
+#include "platform/error.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/runtime.h"
+#include "platform/ui/textbox.h"
+
+namespace zob {
+namespace {
+
+using platform::ui::Clipboard::GetText;
+using platform::ui::Clipboard::SetText;
+
+void dropLeading(Text& text, char16_t mark) {
+  if (!text.empty() && text.front() == mark) text.erase(0, 1);
+}
+
+bool endsWithSpeechEndMark(const Text& text) {
+  const Text mark = kSpeechEndMark;
+  return text.size() >= mark.size() &&
+         text.compare(text.size() - mark.size(), Text::npos, mark) == 0;
+}
+
+// What is said of a control for the kind word the text holds; nothing when it names no kind or
+// the control is not of that kind.
+std::optional<Text> describeControl(platform::ui::Control* control, const Text& kind) {
+  using namespace platform::ui;
+  const SpeechState& sp = speech();
+  if (kind.find(u"ﾃｷｽﾄﾎﾞｯｸｽ") != Text::npos) {
+    if (auto* box = dynamic_cast<TextBox*>(control))
+      return sp.talkTag2 + box->Text() + sp.talkComma + kind;
+  } else if (kind.find(u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ") != Text::npos) {
+    if (auto* button = dynamic_cast<CommandButton*>(control))
+      return sp.talkComma + button->Caption() + kind;
+  } else if (kind.find(u"ﾁｪｯｸﾎﾞｯｸｽ") != Text::npos) {
+    if (auto* check = dynamic_cast<CheckBox*>(control)) {
+      Text state = check->Value() == 1 ? u"チェック" : u"ノーチェック";
+      return sp.talkTag2 + state + sp.talkComma + check->Caption() + kind;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void talk(Text& text) {
+  if (speech().speechMode == 0) return;
+  dropLeading(text, u'。');
+  dropLeading(text, u'､');
+  try {
+    saveUserClipboard();
+    SetText(text + speech().speechEndMark);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+void talkIfIdle(Text& text) {
+  if (speech().speechMode != 0 && pacingPasses()) talk(text);
+}
+
+bool pacingPasses() {
+  SpeechState& sp = speech();
+  double now = platform::Timer();
+  if (std::fabs(now - sp.lastTalkTime) <= sp.talkInterval) return false;
+  sp.lastTalkTime = now;
+  return true;
+}
+
+void saveUserClipboard() {
+  try {
+    Text clip = GetText();
+    if (!endsWithSpeechEndMark(clip)) speech().savedClipText = clip;
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+void sayGoodbye() {
+  if (speech().speechMode == 0) return;
+  Text words = u"ｿﾞﾌﾞﾍﾟﾙﾅ ｼｭｳﾘｮｳ";
+  talk(words);
+  platform::waitSeconds(2.5);
+  // A clipboard another program holds must not stop the end of the run.
+  try {
+    platform::ui::Clipboard::Clear();
+    SetText(speech().savedClipText);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+void announceControl(platform::ui::Control* control, Text& kind) {
+  if (speech().speechMode == 0 || !pacingPasses()) return;
+  if (std::optional<Text> said = describeControl(control, kind)) {
+    talk(*said);
+  } else {
+    talk(kind);  // by reference: the caller sees the marks talk drops
+  }
+}
+
+void announce(Text& kind) {
+  platform::ui::Form* form = platform::ui::runtime().activeForm();
+  announceControl(form ? form->ActiveControl() : nullptr, kind);
+}
+
+}  // namespace zob

@@ -1,0 +1,44 @@
+#pragma once
+// Clipboard speech: every text the system says is put on the clipboard followed by the end
+// mark "。｡.", where the user's reading program picks it up. A clipboard text without that end
+// is the user's own and is kept in savedClipText, to be put back at the end of the run.
+//
+// Texts are taken by reference: the leading "。" and "､" that talk drops are dropped from the
+// caller's variable too. Clipboard failures are swallowed: speech is lost, never the program.
+
+#include "platform/text/encoding.h"
+#include "speech/speech_state.h"
+
+namespace platform::ui {
+class Control;
+}
+
+namespace zob {
+
+using platform::Text;
+
+// The end of every spoken text.
+inline constexpr char16_t kSpeechEndMark[] = u"。｡.";
+
+// Speaks the text unless speech is off. Not paced.
+void talk(Text& text);
+// Speaks the text when speech is on and the pacing test passes.
+void talkIfIdle(Text& text);
+// The pacing test: true when more than talkInterval seconds (by the clock of seconds since
+// midnight, either way) lie between now and lastTalkTime; lastTalkTime then becomes now.
+bool pacingPasses();
+// Keeps the clipboard text in savedClipText unless it is the system's own speech.
+void saveUserClipboard();
+// The closing words, a 2.5-second wait and the user's text back on the clipboard; nothing when
+// speech is off.
+void sayGoodbye();
+
+// Speaks what a control holds when the text names its kind ("ﾃｷｽﾄﾎﾞｯｸｽ", "ｺﾏﾝﾄﾞﾎﾞﾀﾝ",
+// "ﾁｪｯｸﾎﾞｯｸｽ"), otherwise the text itself; paced. A control that is missing or of another kind
+// than the text names is not read: the text alone is said. Every form's talkS is this on its own
+// active control.
+void announceControl(platform::ui::Control* control, Text& kind);
+// announceControl on the active control of the active form.
+void announce(Text& kind);
+
+}  // namespace zob

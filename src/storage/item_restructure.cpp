@@ -1,0 +1,141 @@
+#include "storage/item_restructure.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "platform/number/number.h"
+#include "platform/text/text.h"
+#include "storage/record_cache.h"
+#include "storage/records.h"
+#include "storage/table_swap.h"
+
+namespace zob {
+namespace {
+
+constexpr int kMaxItemNumber = 254;
+
+struct ItemEntry {
+  Text name;
+  Text align;
+  int width = 0;
+};
+
+ItemEntry itemOf(int item) {
+  const StorageState& st = storage();
+  return {st.itemName[item], st.itemAlign[item], st.itemWidth[item]};
+}
+
+// Puts the records written into `swap` and the layout `items` in the table's place and makes
+// that layout the table's.
+void replaceWithLayout(TableSwap& swap, const std::vector<ItemEntry>& items) {
+  StorageState& st = storage();
+  const int last = static_cast<int>(items.size()) - 1;
+  checkIndex(last, kMaxItemNumber + 1);  // more items than a definition file can hold
+  for (int i = 0; i <= last; ++i) {
+    st.refItemName[i] = items[i].name;
+    st.refItemAlign[i] = items[i].align;
+    st.refItemWidth[i] = items[i].width;
+  }
+  swap.putLayout(last);
+  swap.commit();
+  st.itemCount = last;
+  st.itemCountText = platform::Str(last);
+  st.itemWidth.fill(0);
+  for (int i = 0; i <= last; ++i) {
+    st.itemName[i] = items[i].name;
+    st.itemAlign[i] = items[i].align;
+    st.itemWidth[i] = st.itemWidthLoaded[i] = items[i].width;
+  }
+  st.currentItem = std::clamp(st.currentItem, 0, last);
+  resetTableModel();
+}
+
+}  // namespace
+
+JobEnd insertItems(int firstItem, int lastItem, JobHooks& hooks) {
+  const StorageState& st = storage();
+  if (firstItem > lastItem) std::swap(firstItem, lastItem);
+  checkIndex(firstItem, st.itemCount + 1);
+  const int n = lastItem - firstItem + 1;
+  if (st.itemStart[st.itemCount] + st.itemWidth[st.itemCount] + n > st.recordLength - 2) {
+    hooks.reportMessage(u"項目幅の合計が" + platform::Str(st.recordLength) +
+                            u"を越えるためこれ以上指定の項目を挿入できません",
+                        u"項目挿入不可能");
+    return JobEnd::kRefused;
+  }
+  TableReader table;
+  TableSwap swap;
+  const size_t at = st.itemStart[firstItem] - 1;
+  for (long i = 1; i <= table.count(); ++i) {
+    Bytes data = recordData(table.get(i));
+    swap.put(data.substr(0, at) + Bytes(n, ' ') + data.substr(at));
+  }
+  std::vector<ItemEntry> items;
+  for (int i = 0; i <= st.itemCount; ++i) {
+    if (i == firstItem)
+      for (int k = 0; k < n; ++k)
+        items.push_back({platform::Trim(platform::Str(items.size())) + u"追加項目", u"L", 1});
+    items.push_back(itemOf(i));
+  }
+  replaceWithLayout(swap, items);
+  return JobEnd::kCompleted;
+}
+
+JobEnd deleteItems(int fromItem, int toItem, JobHooks& hooks) {
+  const StorageState& st = storage();
+  if (fromItem > toItem) std::swap(fromItem, toItem);
+  checkIndex(fromItem, st.itemCount + 1);
+  checkIndex(toItem, st.itemCount + 1);
+  if (fromItem == 0 && toItem == st.itemCount) {
+    hooks.reportMessage(u"全部の項目を削除することはできません", u"項目削除不可能");
+    return JobEnd::kRefused;
+  }
+  TableReader table;
+  TableSwap swap;
+  for (long i = 1; i <= table.count(); ++i) {
+    Bytes data = recordData(table.get(i));
+    size_t end = std::min<size_t>(st.itemStart[toItem] + st.itemWidth[toItem] - 1, data.size());
+    swap.put(data.substr(0, st.itemStart[fromItem] - 1) + data.substr(end));
+  }
+  std::vector<ItemEntry> items;
+  for (int i = 0; i <= st.itemCount; ++i)
+    if (i < fromItem || i > toItem) items.push_back(itemOf(i));
+  replaceWithLayout(swap, items);
+  return JobEnd::kCompleted;
+}
+
+JobEnd moveItems(int fromItem, int toItem, int destItem, JobHooks& hooks) {
+  const StorageState& st = storage();
+  auto [first, last] = std::minmax(fromItem, toItem);
+  checkIndex(first, st.itemCount + 1);
+  checkIndex(last, st.itemCount + 1);
+  checkIndex(destItem, st.itemCount + 1);
+  if (destItem >= first && destItem <= last) return JobEnd::kRefused;
+  // The old item numbers in their new order: the block lands in front of the destination.
+  std::vector<int> order;
+  for (int j = 0; j <= st.itemCount; ++j) {
+    if (j == destItem)
+      for (int k = first; k <= last; ++k) order.push_back(k);
+    if (j < first || j > last) order.push_back(j);
+  }
+  hooks.clearStopRequest();
+  TableReader table;
+  const long n = table.count();
+  TableSwap swap;
+  JobProgress progress(hooks, u"項目移動中");
+  for (long i = 1; i <= n; ++i) {
+    if (progress.step(i, n)) return JobEnd::kStopped;
+    std::string_view data = table.get(i);
+    Bytes moved;
+    for (int k : order) moved += itemBytes(data, k);
+    swap.put(moved);
+  }
+  std::vector<ItemEntry> items;
+  for (int k : order) items.push_back(itemOf(k));
+  replaceWithLayout(swap, items);
+  hooks.announce(platform::Str(last - first + 1) + u"項目移動完了。");
+  return JobEnd::kCompleted;
+}
+
+}  // namespace zob

@@ -1,0 +1,29 @@
+#pragma once
+// Whole-table jobs on items: inserting blank items, deleting items and moving a block of items.
+// Each writes the new records and the new item-definition file as work files and replaces both
+// together (table_swap.h), so the two files of the table always match. The ref item lists hold
+// the new layout while the job builds it; afterwards the table's item variables (itemCount,
+// itemName, itemAlign, itemWidth, itemWidthLoaded, itemStart, itemCountText) describe it.
+//
+// Expectations and what is left to the caller are those of restructure.h. The entry-item flags
+// are the caller's to move.
+
+#include "storage/restructure.h"
+
+namespace zob {
+
+// Inserts lastItem - firstItem + 1 (either order) blank items of width 1, alignment "L" and the
+// name Trim(Str(k)) & "追加項目" in front of item firstItem. Refused with a message when the
+// items would end past byte 253. Neither shows progress nor can be stopped.
+JobEnd insertItems(int firstItem, int lastItem, JobHooks& hooks);
+
+// Deletes items fromItem .. toItem (either order); the cursor's item stays within the new
+// items. Deleting every item is refused with a message: a table needs at least one.
+JobEnd deleteItems(int fromItem, int toItem, JobHooks& hooks);
+
+// Moves items fromItem .. toItem (either order) in front of item destItem, numbered as before
+// the move. A destination inside the block is refused without a word (the move form refuses it
+// first). Announces the count of items moved and "項目移動完了。" when done.
+JobEnd moveItems(int fromItem, int toItem, int destItem, JobHooks& hooks);
+
+}  // namespace zob

@@ -1,0 +1,103 @@
+#include "storage/restructure.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/number/number.h"
+#include "storage/record_cache.h"
+#include "storage/records.h"
+#include "storage/table_swap.h"
+
+namespace zob {
+
+JobProgress::JobProgress(JobHooks& hooks, const Text& title) : hooks_(hooks) {
+  hooks_.showTitle(title);
+}
+
+bool JobProgress::step(double done, double total) {
+  long p = platform::CLng(100 * done / total);
+  if (p % 10 == 0) {
+    Text label = platform::Str(p) + u"%完了";
+    // The label only changes at a new multiple of ten; setting it again would say nothing new.
+    if (label != shown_) hooks_.showProgress(shown_ = label);
+  }
+  return hooks_.yieldStopRequested();
+}
+
+JobEnd insertRecords(double count, JobHooks& hooks) {
+  hooks.clearStopRequest();
+  const StorageState& st = storage();
+  TableReader table;
+  const long n = table.count();
+  const double total = n + count;
+  TableSwap swap;
+  JobProgress progress(hooks, u"行挿入中");
+  long written = 0;
+  auto copy = [&](std::string_view record) {
+    if (progress.step(++written, total)) return false;
+    swap.put(record);
+    return true;
+  };
+  for (long i = 1; i < st.currentRecord && i <= n; ++i)
+    if (!copy(table.get(i))) return JobEnd::kStopped;
+  for (double k = 1; k <= count; ++k)
+    if (!copy(st.blankRecord)) return JobEnd::kStopped;
+  for (long i = std::max(st.currentRecord, 1L); i <= n; ++i)
+    if (!copy(table.get(i))) return JobEnd::kStopped;
+  swap.commit();
+  resetTableModel();
+  hooks.announce(platform::Str(count) + u"業挿入されました。");
+  return JobEnd::kCompleted;
+}
+
+JobEnd deleteRecords(long fromRec, long toRec, JobHooks& hooks) {
+  hooks.clearStopRequest();
+  StorageState& st = storage();
+  auto [lo, hi] = std::minmax(fromRec, toRec);
+  if (hooks.clipFileStopped(lo, hi, 0, st.itemCount)) return JobEnd::kStopped;
+  TableReader table;
+  const long n = table.count();
+  TableSwap swap;
+  JobProgress progress(hooks, u"記録削除中");
+  long kept = 0;
+  for (long i = 1; i <= n; ++i) {
+    if (progress.step(i, n)) return JobEnd::kStopped;
+    if (i < lo || i > hi) swap.put(table.get(i)), ++kept;
+  }
+  swap.commit();
+  st.currentRecord = std::clamp(st.currentRecord, 1L, std::max(kept, 1L));
+  resetTableModel();
+  return JobEnd::kCompleted;
+}
+
+JobEnd eraseRange(long fromRec, long toRec, int fromItem, int toItem, JobHooks& hooks) {
+  hooks.clearStopRequest();
+  const StorageState& st = storage();
+  auto [firstRec, lastRec] = std::minmax(fromRec, toRec);
+  auto [firstItem, lastItem] = std::minmax(fromItem, toItem);
+  checkIndex(firstItem, st.itemCount + 1);
+  checkIndex(lastItem, st.itemCount + 1);
+  if (hooks.clipFileStopped(firstRec, lastRec, firstItem, lastItem)) return JobEnd::kStopped;
+  TableReader table;
+  const long n = table.count();
+  TableSwap swap;
+  JobProgress progress(hooks, u"消去中");
+  for (long r = 1; r <= n; ++r) {
+    bool inBlock = r >= firstRec && r <= lastRec;
+    if (inBlock ? progress.step(r, lastRec) : progress.yieldOnly()) return JobEnd::kStopped;
+    if (!inBlock) {
+      swap.put(table.get(r));
+      continue;
+    }
+    Bytes record(table.get(r));
+    for (int c = firstItem; c <= lastItem; ++c)
+      record =
+          replaceCell(record, st.itemStart[c], Bytes(std::max(st.itemWidth[c], 0), ' '), false);
+    swap.put(record);
+  }
+  swap.commit();
+  resetTableModel();
+  return JobEnd::kCompleted;
+}
+
+}  // namespace zob

@@ -1,0 +1,83 @@
+#pragma once
+// Whole-table jobs on records: inserting blank records, deleting records and blanking a block
+// of cells. Each rebuilds the table through the work files of table_swap.h, so a stop, an error
+// or a crash leaves the table wholly old or wholly new.
+//
+// A job talks to its surroundings only through JobHooks: the progress dialog, the runtime's
+// event loop, speech, the message dialog and the clip file. The base class does nothing (and
+// never asks to stop), which is what a job run without any screen needs. Every job clears the
+// stop request when it starts, so a stop left over from an earlier job cannot end it unseen.
+//
+// Each job expects file #1 open on the table with the current record already written back; it
+// leaves #1 open on the table, the cursor within record 1 .. record count + 1 and the page
+// loaded around it (resetTableModel). The caller then ends the job on the screen: clears the
+// range and the job word, unloads the progress dialog, renews the caption, redraws. File
+// failures are thrown as platform::RuntimeError with the table as it was, still open as #1, and
+// no work file left behind; only a failure between the two renames of a data and definition
+// file pair leaves its journal, so that the next open of the table finishes the swap. Item
+// numbers outside 0 .. itemCount raise RuntimeError 9.
+
+#include "storage/storage_state.h"
+
+namespace zob {
+
+class JobHooks {
+ public:
+  virtual ~JobHooks() = default;
+  // Sets the stop request back to "not asked".
+  virtual void clearStopRequest() {}
+  // The progress dialog's title, shown before the first record.
+  virtual void showTitle(const Text&) {}
+  // The progress dialog's label (" 40%完了").
+  virtual void showProgress(const Text&) {}
+  // Lets the runtime deliver pending events; true when the user has asked the job to stop.
+  virtual bool yieldStopRequested() { return false; }
+  // Speaks a text as a paced announcement.
+  virtual void announce(const Text&) {}
+  // Beeps and shows the message dialog.
+  virtual void reportMessage(const Text& /*message*/, const Text& /*title*/) {}
+  // Copies the block (records and items, each pair in order) to the clip file before it is
+  // deleted or blanked; true when the user stopped that.
+  virtual bool clipFileStopped(long /*firstRecord*/, long /*lastRecord*/, int /*firstItem*/,
+                               int /*lastItem*/) {
+    return false;
+  }
+};
+
+enum class JobEnd {
+  kCompleted,  // the table was replaced
+  kStopped,    // the user stopped it; the table is unchanged
+  kRefused,    // nothing to do or not allowed; the table is unchanged
+};
+
+// The progress of a job over its records: the title at once, then for each record the label
+// whenever the rounded percentage reaches another multiple of ten.
+class JobProgress {
+ public:
+  JobProgress(JobHooks& hooks, const Text& title);
+  // Before a record: p = 100 * done / total, rounded half to even, shown as Str(p) & "%完了"
+  // when it is a multiple of ten; then yields. True when the job must stop.
+  bool step(double done, double total);
+  // Before a record that counts for no percentage: yields only.
+  bool yieldOnly() { return hooks_.yieldStopRequested(); }
+
+ private:
+  JobHooks& hooks_;
+  Text shown_;
+};
+
+// Inserts the whole part of `count` blank records in front of the current record (after the
+// last one when the cursor is on the line past the end). Announces Str(count) &
+// "業挿入されました。" when done. The caller switches ID auto numbering off.
+JobEnd insertRecords(double count, JobHooks& hooks);
+
+// Deletes records fromRec .. toRec (either order) after the clip file holds them. The cursor
+// then stays within 1 .. the new record count.
+JobEnd deleteRecords(long fromRec, long toRec, JobHooks& hooks);
+
+// Blanks items fromItem .. toItem of records fromRec .. toRec (each pair in either order) after
+// the clip file holds them; the bytes after the last item stay as they are. Records past the
+// end of the table are not made. A stop leaves every record as it was.
+JobEnd eraseRange(long fromRec, long toRec, int fromItem, int toItem, JobHooks& hooks);
+
+}  // namespace zob

@@ -1,0 +1,85 @@
+#pragma once
+// Rebuilding the open table through work files beside it, and putting them in its place.
+//
+// A job reads the table with a TableReader and writes the new records into a TableSwap: the
+// data work file WORK.QQQ in the table's folder (and, for a job that changes the layout too,
+// the item-definition work file KWORK.QQQ there). Only commit() touches the table: it writes the
+// work files out to the disk and renames them over the table's files, so the table is at every
+// moment wholly old or wholly new. A data file and a definition file that change together are
+// named first in a journal (JWORK.QQQ) that recoverTableSwap reads when the table is next
+// opened: a swap cut short after the journal is finished, any other leftover removed.
+//
+// Everything assumes file #1 open on storage()'s table (fileDrive:filePath) with recordLength.
+// Host failures throw platform::RuntimeError; a TableSwap that is dropped without commit()
+// removes its work files and leaves the table as it was, still open as #1.
+
+#include <string>
+#include <string_view>
+
+#include "storage/storage_state.h"
+
+namespace zob {
+
+// Reads the open table's records straight from its host file in large blocks: reading them in
+// order costs one system call per block, a jump to another record one more.
+class TableReader {
+ public:
+  TableReader();
+  ~TableReader();
+  TableReader(const TableReader&) = delete;
+  TableReader& operator=(const TableReader&) = delete;
+
+  // Records in the table when the reader was made.
+  long count() const { return count_; }
+  // Record recNo (1 .. count()) as it is on disk, CR LF included; valid until the next get.
+  std::string_view get(long recNo);
+
+ private:
+  int fd_;
+  long count_;
+  long first_ = 0;  // record number in buffer_'s first slot
+  long held_ = 0;   // records in buffer_
+  std::string buffer_;
+};
+
+class TableSwap {
+ public:
+  // Creates WORK.QQQ empty in the table's folder; a file of that name left over is replaced.
+  TableSwap();
+  ~TableSwap();
+  TableSwap(const TableSwap&) = delete;
+  TableSwap& operator=(const TableSwap&) = delete;
+
+  // Appends one record to WORK.QQQ: the first 254 data bytes of `record` (padded with blanks)
+  // and CR LF.
+  void put(std::string_view record);
+  // Writes the layout held in the ref item lists (items 0 .. lastItem, with tableMemo) as
+  // KWORK.QQQ, so that commit() replaces the definition file together with the data file.
+  void putLayout(int lastItem);
+  // Replaces the table's data file (and its definition file after putLayout) by the work files
+  // and opens the data file again as #1 with recordLength.
+  void commit();
+
+ private:
+  void flush();
+  void finishDataWorkFile();
+  void renamePair();
+
+  std::string folder_;    // host folder of the table
+  std::string dataFile_;  // host names in folder_
+  std::string itemFile_;
+  std::string dataWork_;
+  std::string itemWork_;
+  int fd_;
+  std::string buffer_;
+  bool withLayout_ = false;
+  bool journaled_ = false;  // from here on the work files belong to the journal
+  bool committed_ = false;
+};
+
+// Brings the folder of the table drive:path back to a whole table: finishes a swap whose
+// journal is complete, then removes every work file and journal left there. Does nothing when
+// the folder does not exist.
+void recoverTableSwap(const Text& path, const Text& drive);
+
+}  // namespace zob

@@ -1,0 +1,225 @@
+// Rules: a picture box draws through its display list (current point where each call leaves
+// it), sizes its drawing area from Width/Height less the border, keeps an AutoRedraw image
+// that can become its background picture, reports the mouse in twips, starts from its
+// defaults at every load, and a printed form carries the boxes' drawings where they stand.
+
+#include <gtest/gtest.h>
+
+#include "platform/error.h"
+#include "platform/ui/devices.h"
+#include "platform/ui/picturebox.h"
+#include "ui_test_forms.h"
+
+namespace zob_test {
+namespace {
+
+using Events = std::vector<std::string>;
+
+class FrmPic : public RecordingForm {
+ public:
+  PictureBox Picture1{this, "Picture1"};
+  Label Label1{this, "Label1"};
+  FrmPic() : RecordingForm("FrmPic") {
+    recordEvents(Picture1, events);
+    auto mouse = [this](const char* name) {
+      return [this, name](int button, int shift, double x, double y) {
+        events.push_back(std::string(name) + "(" + std::to_string(button) + "," +
+                         std::to_string(shift) + "," + std::to_string(static_cast<int>(x)) + "," +
+                         std::to_string(static_cast<int>(y)) + ")");
+      };
+    };
+    Picture1.onMouseDown = mouse("MouseDown");
+    Picture1.onMouseUpAt = mouse("MouseUp");
+  }
+
+ protected:
+  void design() override {
+    Move(0, 0, 6000, 4500);
+    Picture1.Move(600, 300, 3060, 2060);
+    Label1.Move(120, 3000, 1200, 240);
+    Label1.setCaption(u"群1");
+  }
+};
+
+class PictureBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override { showOnStart(s, form); }
+  FrmPic form;
+  host::Session s;
+  PictureBox& pic = form.Picture1;
+};
+
+DrawEntry entry(Shape shape, Point from, Point to = {}) {
+  DrawEntry e;
+  e.shape = shape;
+  e.from = from;
+  e.to = to;
+  e.font = {u"ＭＳ Ｐゴシック", 9};
+  return e;
+}
+
+TEST_F(PictureBoxTest, LinePrintAndCircleLeaveTheCurrentPointWhereTheyEnd) {
+  struct Step {
+    std::function<void()> draw;
+    Point after;
+  };
+  const Step steps[] = {
+      {[&] {
+         pic.Line({100, 100}, {600, 400});
+       },
+       {600, 400}},
+      {[&] { pic.Print(u"度数", PrintEnd::kSameLine); }, {960, 400}},  // 4 bytes x 90
+      {[&] { pic.Print(u"12"); }, {0, 580}},                           // next line: 180 high
+      {[&] {
+         pic.LineTo({300, 700}, 255);
+       },
+       {300, 700}},
+      {[&] {
+         pic.Circle({1000, 1000}, 200);
+       },
+       {1000, 1000}},
+      {[&] {
+         pic.PSet({5, 6});
+       },
+       {5, 6}},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    steps[i].draw();
+    EXPECT_EQ((Point{pic.CurrentX(), pic.CurrentY()}), steps[i].after) << i;
+  }
+  std::vector<DrawEntry> expected = {entry(Shape::kLine, {100, 100}, {600, 400}),
+                                     entry(Shape::kText, {600, 400}),
+                                     entry(Shape::kText, {960, 400}),
+                                     entry(Shape::kLine, {0, 580}, {300, 700}),
+                                     entry(Shape::kCircle, {1000, 1000}),
+                                     entry(Shape::kDot, {5, 6})};
+  expected[1].text = u"度数";
+  expected[2].text = u"12";
+  expected[3].color = 255;
+  expected[4].radius = 200;
+  EXPECT_EQ(pic.entries(), expected);
+  pic.Cls();
+  EXPECT_TRUE(pic.entries().empty());
+  EXPECT_EQ((Point{pic.CurrentX(), pic.CurrentY()}), (Point{0, 0}));
+}
+
+TEST_F(PictureBoxTest, BoxesCarryTheDrawingStateOfTheirMoment) {
+  pic.setForeColor(0xFF0000);
+  pic.setDrawWidth(3);
+  pic.setDrawStyle(DrawStyle::kDash);
+  pic.setFontName(u"ＭＳ ゴシック");
+  pic.setFontSize(12);
+  pic.Line({0, 0}, {100, 50}, {}, BoxStyle::kBox);
+  pic.Line({10, 10}, {20, 20}, 0x00FF00, BoxStyle::kFilledBox);
+  ASSERT_EQ(pic.entries().size(), 2u);
+  const DrawEntry& box = pic.entries()[0];
+  EXPECT_EQ(box.shape, Shape::kBox);
+  EXPECT_EQ(box.color, 0xFF0000u);
+  EXPECT_EQ(box.drawWidth, 3);
+  EXPECT_EQ(box.drawStyle, DrawStyle::kDash);
+  EXPECT_EQ(box.font, (Font{u"ＭＳ ゴシック", 12}));
+  EXPECT_EQ(pic.entries()[1].shape, Shape::kFilledBox);
+  EXPECT_EQ(pic.entries()[1].color, 0x00FF00u);
+  EXPECT_EQ(pic.TextWidth(u"ab"), 240);
+  EXPECT_EQ(pic.TextHeight(u"ab"), 240);
+
+  for (auto invalid : std::vector<std::function<void()>>{[&] { pic.setDrawWidth(0); },
+                                                         [&] { pic.setFontSize(0); }}) {
+    try {
+      invalid();
+      ADD_FAILURE() << "accepted";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), err::kInvalidPropertyValue);
+    }
+  }
+}
+
+TEST_F(PictureBoxTest, ScaleSizeFollowsTheControlLessTheBorder) {
+  EXPECT_EQ(s.property("FrmPic.Picture1.ScaleWidth"), u"3000");
+  EXPECT_EQ(s.property("FrmPic.Picture1.ScaleHeight"), u"2000");
+  pic.setWidth(1000);
+  pic.setHeight(40);
+  EXPECT_EQ(pic.ScaleWidth(), 940);
+  EXPECT_EQ(pic.ScaleHeight(), 0);
+  pic.setFontSize(9.75);
+  pic.setCurrentX(12.5);
+  EXPECT_EQ(s.property("FrmPic.Picture1.FontSize"), u"9.75");
+  EXPECT_EQ(s.property("FrmPic.Picture1.CurrentX"), u"12.5");
+}
+
+TEST_F(PictureBoxTest, TheAutoRedrawImageBecomesTheBackgroundPicture) {
+  pic.Line({0, 0}, {10, 10});  // not part of the image
+  pic.setAutoRedraw(true);
+  pic.Print(u"A");
+  Picture image = pic.Image();
+  EXPECT_EQ(image.width, 3000);
+  ASSERT_EQ(image.entries.size(), 1u);
+  EXPECT_EQ(image.entries[0].text, u"A");
+
+  pic.setAutoRedraw(false);
+  pic.setPicture(image);
+  pic.Circle({50, 50}, 5);
+  pic.Cls();  // erases the circle, keeps the background
+  ASSERT_EQ(pic.shownEntries().size(), 1u);
+  EXPECT_EQ(pic.shownEntries()[0].text, u"A");
+  pic.setPicture(Picture{});
+  EXPECT_TRUE(pic.shownEntries().empty());
+}
+
+TEST_F(PictureBoxTest, MouseEventsInTwipsThenClickAfterTheFocus) {
+  s.call([&] { pic.userMouseClick(vbLeftButton, 1, {250, 120}); });
+  EXPECT_EQ(form.events,
+            (Events{"Form_Load", "Form_Resize", "Form_Activate", "Picture1.GotFocus",
+                    "MouseDown(1,1,250,120)", "MouseUp(1,1,250,120)", "Picture1.Click"}));
+  form.events.clear();
+  s.call([&] { pic.userMouseClick(vbRightButton, 0, {1, 2}); });
+  EXPECT_EQ(form.events, (Events{"MouseDown(2,0,1,2)", "MouseUp(2,0,1,2)"}));
+}
+
+TEST_F(PictureBoxTest, ALoadStartsFromTheDefaults) {
+  pic.setForeColor(255);
+  pic.setAutoRedraw(true);
+  pic.Line({0, 0}, {1, 1});
+  s.call([&] {
+    form.Unload();
+    form.Show();
+  });
+  EXPECT_TRUE(pic.entries().empty());
+  EXPECT_EQ(pic.ForeColor(), 0u);
+  EXPECT_FALSE(pic.AutoRedraw());
+  EXPECT_EQ(pic.ScaleWidth(), 3000);
+}
+
+TEST_F(PictureBoxTest, PrintFormPutsTheDrawingWhereTheBoxStands) {
+  pic.setAutoRedraw(true);
+  pic.Line({0, 0}, {100, 100});
+  pic.setPicture(pic.Image());  // as the distribution form does before printing
+  pic.setAutoRedraw(false);
+  pic.Print(u"x");  // where the line left the current point
+  form.PrintForm();
+  pic.setPicture(Picture{});
+
+  Printer& printer = ui::printer();
+  ASSERT_EQ(printer.documents().size(), 1u);
+  const PrintedPage& page = printer.documents()[0].pages.at(0);
+  ASSERT_EQ(page.pictures.size(), 1u);
+  const Picture& image = page.pictures[0].picture;
+  EXPECT_EQ(image.width, 6000);
+  EXPECT_EQ(image.height, 4500);
+  std::vector<std::pair<Shape, Point>> drawn;
+  for (const DrawEntry& e : image.entries) drawn.push_back({e.shape, e.from});
+  EXPECT_EQ(drawn, (std::vector<std::pair<Shape, Point>>{{Shape::kFilledBox, {600, 300}},
+                                                         {Shape::kLine, {630, 330}},
+                                                         {Shape::kText, {730, 430}},
+                                                         {Shape::kFilledBox, {120, 3000}},
+                                                         {Shape::kText, {120, 3000}}}));
+  EXPECT_EQ(image.entries[1].to, (Point{730, 430}));
+  EXPECT_EQ(image.entries.back().text, u"群1");
+
+  printer.setFailing(true);
+  EXPECT_THROW(form.PrintForm(), RuntimeError);
+  EXPECT_EQ(printer.documents().size(), 1u);
+}
+
+}  // namespace
+}  // namespace zob_test

@@ -1,0 +1,89 @@
+// The main window's life cycle: the guide on Ctrl+Shift+A, the clipboard keys that keep the
+// user's copy apart from the speech, and the end of the run with the reading mode saved.
+
+#include <sys/stat.h>
+
+#include "shell_test_fixture.h"
+#include "speech/speech.h"
+
+namespace zob {
+namespace {
+
+using MainWindowLife = ShellTest;
+
+TEST_F(MainWindowLife, ClosingSaysGoodbyePutsTheUsersTextBackAndSavesTheMode) {
+  writeTable("t", {"     1"});
+  begin(u"t.txt", u"mine");
+  double before = platform::Timer();
+  s().close(mainWindow());
+  EXPECT_TRUE(s().ended());
+  EXPECT_GE(platform::Timer() - before, 0.2 + 2.5);
+  const auto& journal = s().journal();
+  ASSERT_GE(journal.size(), 2u);
+  EXPECT_EQ(journal[journal.size() - 2], u"ｿﾞﾌﾞﾍﾟﾙﾅ ｼｭｳﾘｮｳ。｡.");
+  EXPECT_EQ(journal.back(), u"mine");
+  EXPECT_EQ(readHost("pimTalk"), " 2 \r\n");
+  EXPECT_FALSE(tableOpen());
+}
+
+TEST_F(MainWindowLife, WithSpeechOffClosingIsSilentAndSavesTheModeOff) {
+  writeTable("t", {"     1"});
+  writeHost("pimTalk", " 0 \r\n");
+  begin(u"t.txt", u"mine");
+  size_t said = s().journal().size();
+  double before = platform::Timer();
+  s().close(mainWindow());
+  EXPECT_TRUE(s().ended());
+  EXPECT_EQ(platform::Timer(), before);
+  EXPECT_EQ(s().journal().size(), said);
+  EXPECT_EQ(readHost("pimTalk"), " 0 \r\n");
+}
+
+TEST_F(MainWindowLife, ASettingsFileThatCannotBeWrittenDoesNotStopTheEnd) {
+  writeTable("t", {"     1"});
+  writeHost("pimTalk", " 1 \r\n");
+  chmod(host("pimTalk").c_str(), 0444);
+  begin(u"t.txt");
+  s().call([] { speech().speechMode = 2; });
+  s().close(mainWindow());
+  EXPECT_TRUE(s().ended());
+  EXPECT_EQ(readHost("pimTalk"), " 1 \r\n");
+  EXPECT_EQ(hostNames(), (std::vector<std::string>{"Kt.txt", "pimTalk", "t.txt"}));
+}
+
+TEST_F(MainWindowLife, CtrlShiftASpeaksTheCaptionAndTheGuide) {
+  writeTable("t", {"     1"});
+  begin(u"t.txt");
+  s().wait(1);
+  s().key("Ctrl+Shift+A");
+  Text said = lastSaid();
+  EXPECT_TRUE(said.starts_with(u"zobペルナ (T:\\t.txt/記録数: 1)。ｿﾞﾌﾞペルナのベースWindowです。"));
+  EXPECT_TRUE(said.ends_with(u"そのセルに、かきこみセルが、移動します。。｡."));
+}
+
+TEST_F(MainWindowLife, ThePastedTextIsTheUsersCopyNotTheSpeech) {
+  writeTable("t", {"     1"});
+  begin(u"t.txt");
+  s().type(u"abc");
+  s().key("Shift+Home");
+  s().key("Ctrl+Insert");
+  EXPECT_EQ(speech().savedClipText, u"abc");
+  s().wait(1);
+  s().key("Ctrl+Shift+A");  // speech replaces the clipboard
+  s().key("End");
+  s().key("Shift+Insert");
+  EXPECT_EQ(mainWindow().txtinputbox.Text(), u"abcabc");
+}
+
+TEST_F(MainWindowLife, TheWordEditorIsOfferedOnlyForATableWithoutItems) {
+  writeTable("t", {"     1"});
+  begin(u"t.txt");
+  EXPECT_FALSE(mainWindow().mnuW.Enabled());
+  writeHost("Kw.txt", definitionBytes({u"100  ' 0,,, 0", u"1000 'ID,L", u"2000 ' 254"}));
+  writeHost("w.txt", "");
+  begin(u"w.txt");
+  EXPECT_TRUE(mainWindow().mnuW.Enabled());
+}
+
+}  // namespace
+}  // namespace zob

@@ -1,0 +1,60 @@
+// The executable starts the system: a key script against a table named on the command line (on
+// a mapped drive too) gives the speech and the settings file of the golden files beside it.
+// Each scenario folder holds `keys`, the expected `speech` and `pimTalk.expected`; what else it
+// holds is copied into the start folder of the run.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zob {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+struct Scenario {
+  const char* name;
+  std::string arguments;  // {dir} stands for the run's start folder
+};
+
+void PrintTo(const Scenario& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class StartScenario : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(StartScenario, SpeaksAndSavesAsTheGoldenFilesSay) {
+  const Scenario& scenario = GetParam();
+  fs::path source = fs::path(ZOB_TEST_DIR) / "scenarios" / scenario.name;
+  fs::path dir = fs::temp_directory_path() / (std::string("zob_start_") + scenario.name);
+  fs::remove_all(dir);
+  fs::copy(source, dir, fs::copy_options::recursive);
+  std::string arguments = scenario.arguments;
+  for (size_t at; (at = arguments.find("{dir}")) != std::string::npos;)
+    arguments.replace(at, 5, dir.string());
+  std::string command = "cd '" + dir.string() + "' && " + ZOB_BINARY + " --headless --keys keys " +
+                        arguments + " > out 2> err";
+  EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << readFile(dir / "err");
+  EXPECT_EQ(readFile(dir / "out"), readFile(source / "speech"));
+  EXPECT_EQ(readFile(dir / "pimTalk"), readFile(source / "pimTalk.expected"));
+  fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, StartScenario,
+                         ::testing::Values(Scenario{"open_on_mapped_drive",
+                                                    "--drive D={dir}/tables 'D:\\t.txt'"},
+                                           Scenario{"not_a_table", "nope.txt"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zob

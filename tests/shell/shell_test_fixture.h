@@ -1,0 +1,43 @@
+#pragma once
+// The program started as the command line starts it, in a session whose start folder is the
+// root of the test's own drive T:.
+
+#include <memory>
+
+#include "../storage/storage_test_fixture.h"
+#include "platform/host/session.h"
+#include "shell/program.h"
+#include "shell/start_up.h"
+
+namespace zob {
+
+class ShellTest : public StorageTest {
+ protected:
+  void TearDown() override {
+    session.reset();
+    StorageTest::TearDown();
+  }
+
+  // Starts a fresh program with `commandLine`; returns when it first waits for input. The
+  // clipboard holds `clipboard` at the start when it is given.
+  void begin(const Text& commandLine, const std::optional<Text>& clipboard = std::nullopt) {
+    session.reset();
+    fs_->Close();
+    startFreshProgram();
+    session = std::make_unique<platform::host::Session>();
+    if (clipboard) session->host().setClipboardText(*clipboard);
+    session->start([commandLine] { startSystem(commandLine); });
+  }
+
+  platform::host::Session& s() { return *session; }
+  Form1& mainWindow() { return program().form1.object(); }
+  bool tableOpen() const { return fs_->isOpen(1); }
+  Text lastSaid() const {
+    const auto& journal = session->journal();
+    return journal.empty() ? Text() : journal.back();
+  }
+
+  std::unique_ptr<platform::host::Session> session;
+};
+
+}  // namespace zob

@@ -1,0 +1,249 @@
+// Start-up from the command line: the program-wide defaults, the speech settings file, the
+// forms of the argument, and the table opened onto its first record.
+
+#include "platform/error.h"
+#include "sheet/sheet_state.h"
+#include "shell_test_fixture.h"
+#include "speech/speech.h"
+#include "storage/record_cache.h"
+
+namespace zob {
+namespace {
+
+constexpr char16_t kNotOurFile[] = u"zobﾍﾟﾙﾅﾌｧｲﾙでないか、項目設定を記述したﾌｧｲﾙが不良です";
+
+using StartUp = ShellTest;
+
+TEST_F(StartUp, OpensTheCommandLineTableOntoItsFirstRecord) {
+  writeTable("t", {"     1山田", "     2", "     3"});
+  begin(u"t.txt");
+  const StorageState& st = storage();
+  EXPECT_EQ(st.fileDrive, u"T");
+  EXPECT_EQ(st.filePath, u"\\t.txt");
+  EXPECT_EQ(st.currentRecord, 1);
+  EXPECT_EQ(st.currentItem, 0);
+  EXPECT_EQ(st.pageTop, 1);
+  EXPECT_EQ(st.itemStart[2], 17);
+  EXPECT_EQ(st.recordCache[1], record("     1山田"));
+  EXPECT_EQ(st.recordCache[2], record("     1山田"));
+  EXPECT_EQ(st.recordCache[4], record("     3"));
+  for (int slot = 5; slot <= 21; ++slot) EXPECT_EQ(st.recordCache[slot], st.slashRecord) << slot;
+  EXPECT_EQ(sheet().cellText, u"     1");
+
+  Form1& main = mainWindow();
+  EXPECT_TRUE(main.Visible());
+  EXPECT_EQ(main.Caption(), u"zobペルナ (T:\\t.txt/記録数: 3)");
+  EXPECT_EQ(main.Label8.Caption(), u"字数制限:項目幅");
+  EXPECT_EQ(main.Label11.Caption(), u"全項目(0～ 2)");
+  EXPECT_EQ(s().runtime().focusedControl(), &main.txtinputbox);
+  EXPECT_TRUE(program().frmSHEET.object().Visible());
+  EXPECT_EQ(program().frmSHEET.object().Top(), main.Height());
+  EXPECT_FALSE(program().frmLunch.isLoaded());
+  EXPECT_EQ(s().host().beepCount(), 0);
+}
+
+TEST_F(StartUp, SetsTheProgramWideDefaults) {
+  writeTable("t", {});
+  begin(u"t.txt", u"mine");
+  const SpeechState& sp = speech();
+  EXPECT_EQ(sp.speechEndMark, u"。｡.");
+  EXPECT_EQ(sp.savedClipText, u"mine");
+  EXPECT_EQ(sp.talkPause, u"。");
+  EXPECT_EQ(sp.talkComma, u"､");
+  EXPECT_EQ(sp.talkInterval, 0.2);
+  EXPECT_EQ(shell().startFolder, u"T:\\");
+  const SheetState& sh = sheet();
+  EXPECT_EQ(sh.allItemsInput, 1);
+  EXPECT_EQ(sh.alwaysShownItem, -1);
+  EXPECT_EQ(sh.charWidthUnit, 90);  // a half-width character of the 9-point sheet font
+  EXPECT_EQ(sh.lineHeight, 180);
+  EXPECT_EQ(sh.inputCharWidth, 136);
+  EXPECT_EQ(storage().recordLength, 256);
+  EXPECT_EQ(storage().pageSize, 20);
+}
+
+TEST_F(StartUp, AnEmptyTableOpensOnOneBlankLineThatIsNotWrittenBack) {
+  writeTable("e", {});
+  begin(u"e.txt");
+  const StorageState& st = storage();
+  EXPECT_EQ(st.recordCache[2], st.blankRecord);
+  EXPECT_EQ(st.recordCache[3], st.slashRecord);
+  EXPECT_EQ(sheet().cellText, u"");
+  EXPECT_EQ(mainWindow().Caption(), u"zobペルナ (T:\\e.txt/記録数: 0)");
+  s().close(mainWindow());
+  EXPECT_TRUE(s().ended());
+  EXPECT_EQ(readHost("e.txt"), "");
+}
+
+TEST_F(StartUp, TheBlankLineBecomesTheFirstRecordOnlyOnceItHoldsSomething) {
+  writeTable("e", {});
+  begin(u"e.txt");
+  auto flush = [] {
+    if (flushRecord()) setMainCaption();
+  };
+  s().call(flush);
+  EXPECT_EQ(readHost("e.txt"), "");
+  s().call([&] {
+    storeTextInCell(u"7");
+    flush();
+  });
+  EXPECT_EQ(readHost("e.txt"), record("     7"));
+  EXPECT_EQ(mainWindow().Caption(), u"zobペルナ (T:\\e.txt/記録数: 1)");
+}
+
+TEST_F(StartUp, ReadsTheReadingModeAndMarksTheMenu) {
+  struct Row {
+    const char* what;
+    std::optional<std::string> file;
+    int mode;
+    bool dataOnly, withNumbers, off;
+  };
+  writeTable("t", {});
+  for (const Row& r : std::vector<Row>{
+           {"data only", " 1 \r\n", 1, true, false, false},
+           {"off", " 0 \r\n", 0, false, false, true},
+           {"with numbers", " 2 \r\n", 2, false, true, false},
+           {"another number", " 7 \r\n", 7, false, true, false},
+           {"the first number only", "1,2\r\n", 1, true, false, false},
+           {"missing", std::nullopt, 2, false, true, false},
+           {"empty", "", 2, false, true, false},
+           {"letters only", "abc\r\n", 2, false, true, false},
+       }) {
+    std::filesystem::remove(host("pimTalk"));
+    if (r.file) writeHost("pimTalk", *r.file);
+    for (Text argument : {Text(u"t.txt"), Text()}) {
+      begin(argument);
+      Form1& main = mainWindow();
+      EXPECT_EQ(speech().speechMode, r.mode) << r.what;
+      EXPECT_EQ(main.mnuDTKN.Checked(), r.dataOnly) << r.what;
+      EXPECT_EQ(main.mnuDTKEX.Checked(), r.withNumbers) << r.what;
+      EXPECT_EQ(main.mnuDTKOFF.Checked(), r.off) << r.what;
+      EXPECT_EQ(main.mnuJY.Enabled(), !r.off) << r.what;
+      EXPECT_EQ(main.lblSpeek.Visible(), !r.off) << r.what;
+    }
+  }
+}
+
+TEST_F(StartUp, WithoutAnArgumentTheMainWindowWaitsWithNoTable) {
+  begin(u"");
+  EXPECT_TRUE(mainWindow().Visible());
+  EXPECT_EQ(mainWindow().Caption(), u"zobペルナ");
+  EXPECT_FALSE(tableOpen());
+  EXPECT_EQ(speech().speechMode, 2);
+}
+
+TEST_F(StartUp, TakesTheArgumentAsADrivePathOrANameInTheStartFolder) {
+  writeTable("t", {"     1"});
+  writeHost("data/Kt.txt", definitionBytes(threeItemLines()));
+  writeHost("data/t.txt", record("     9"));
+  struct Case {
+    Text argument, drive, path;
+  };
+  for (const Case& c : std::vector<Case>{
+           {u"T:\\data\\t.txt", u"T", u"\\data\\t.txt"},
+           {u"t.txt", u"T", u"\\t.txt"},
+           {u"\\t.txt", u"T", u"\\t.txt"},
+           {u"\\\\t.txt", u"T", u"\\t.txt"},
+           {u"  t.txt  ", u"T", u"\\t.txt"},
+       }) {
+    begin(c.argument);
+    EXPECT_EQ(storage().fileDrive, c.drive) << platform::toUtf8(c.argument);
+    EXPECT_EQ(storage().filePath, c.path) << platform::toUtf8(c.argument);
+    EXPECT_TRUE(tableOpen()) << platform::toUtf8(c.argument);
+    EXPECT_EQ(s().runtime().modalForm(), nullptr) << platform::toUtf8(c.argument);
+  }
+}
+
+TEST_F(StartUp, ANameThatIsNotATableLeavesTheMainWindowWithNoTable) {
+  writeTable("t", {"     1"});
+  writeHost("Kdir.txt", definitionBytes(threeItemLines()));
+  std::filesystem::create_directory(host("dir.txt"));
+  struct Case {
+    Text argument, message, title;
+  };
+  for (const Case& c : std::vector<Case>{
+           {u"nope.txt", kNotOurFile, u"項目挿入不可能"},
+           {u"   ", kNotOurFile, u"項目挿入不可能"},
+           {u"\"t.txt\"", kNotOurFile, u"項目挿入不可能"},
+           {u"dir.txt",
+            u"\\dir.txt"
+            u"はzobﾍﾟﾙﾅﾌｧｲﾙではありません",
+            u""},
+       }) {
+    std::string what = platform::toUtf8(c.argument);
+    begin(c.argument);
+    ASSERT_EQ(s().runtime().modalForm(), &program().frmOK.object()) << what;
+    EXPECT_EQ(frmOK().Label1.Caption(), c.message) << what;
+    EXPECT_EQ(frmOK().Caption(), c.title) << what;
+    s().key("Enter");
+    EXPECT_TRUE(mainWindow().Visible()) << what;
+    EXPECT_FALSE(tableOpen()) << what;
+    // The user's speech mode stays, so the failure does not silence the program.
+    EXPECT_EQ(speech().speechMode, 2) << what;
+    EXPECT_TRUE(mainWindow().mnuDTKEX.Checked()) << what;
+  }
+}
+
+TEST_F(StartUp, AnArgumentWithoutADriveBeforeItsColonEndsTheProcess) {
+  begin(u" :t.txt");
+  EXPECT_EQ(frmOK().Label1.Caption(), u"コマンドラインが異常です");
+  EXPECT_EQ(frmOK().Caption(), u":t.txt");
+  s().key("Enter");
+  EXPECT_TRUE(s().ended());
+  EXPECT_FALSE(std::filesystem::exists(host("pimTalk")));
+}
+
+TEST_F(StartUp, RefusesABadDefinitionFileWithItsMessageAndABeep) {
+  using Lines = std::vector<Text>;
+  const Text lengthMessage = u" 256文字ﾌｧｲﾙでありません.";
+  struct Case {
+    const char* what;
+    Lines lines;
+    Text message, title;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"truncated",
+            {u"100  ' 0,test,, 2", u"1000 'ID,R", u"1001 '氏名,L"},
+            kNotOurFile,
+            u"項目挿入不可能"},
+           {"letters in a width",
+            {u"100  ' 0,test,, 1", u"1000 'ID,R", u"1001 '氏名,L", u"2000 ' 6", u"2001 ' 1O"},
+            kNotOurFile,
+            u"項目挿入不可能"},
+           {"more items counted than listed",
+            {u"100  ' 0,test,, 3", u"1000 'ID,R", u"1001 '氏名,L", u"1002 '点数,R", u"2000 ' 6",
+             u"2001 ' 10", u"2002 ' 20"},
+            kNotOurFile,
+            u"項目挿入不可能"},
+           {"fewer items counted than listed",
+            {u"100  ' 0,test,, 1", u"1000 'ID,R", u"1001 '氏名,L", u"1002 '点数,R", u"2000 ' 6",
+             u"2001 ' 10", u"2002 ' 20"},
+            kNotOurFile,
+            u"項目挿入不可能"},
+           {"count 255",
+            {u"100  ' 0,test,, 255", u"1000 'ID,R"},
+            kNotOurFile,
+            u"項目ﾌｧｲﾙ読込エラー"},
+           {"apostrophe in column 5",
+            {u"100 ' 0,test,, 0", u"1000 'ID,R", u"2000 ' 6"},
+            kNotOurFile,
+            u"項目ﾌｧｲﾙ読込エラー"},
+           {"widths past the record",
+            {u"100  ' 0,test,, 1", u"1000 'ID,R", u"1001 '氏名,L", u"2000 ' 6", u"2001 ' 251"},
+            lengthMessage,
+            u"ﾌｧｲﾙ長エラー"},
+       }) {
+    writeHost("Kbad.txt", definitionBytes(c.lines));
+    writeHost("bad.txt", "");
+    begin(u"bad.txt");
+    ASSERT_EQ(s().runtime().modalForm(), &program().frmOK.object()) << c.what;
+    EXPECT_EQ(frmOK().Label1.Caption(), c.message) << c.what;
+    EXPECT_EQ(frmOK().Caption(), c.title) << c.what;
+    EXPECT_EQ(s().host().beepCount(), 1) << c.what;
+    s().key("Enter");
+    EXPECT_FALSE(tableOpen()) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace zob

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "restructure_test_fixture.h"
+#include "storage/item_restructure.h"
+#include "storage/record_moves.h"
+#include "storage/records.h"
+
+namespace zob {
+namespace {
+
+using Job = std::function<JobEnd(JobHooks&)>;
+using Labels = std::vector<std::pair<long, Text>>;
+
+struct NamedJob {
+  const char* what;
+  Job run;
+};
+
+// Every job that shows progress and can be stopped, on a table of 10 records.
+std::vector<NamedJob> stoppableJobs() {
+  return {
+      {"insertRecords", [](JobHooks& h) { return insertRecords(2, h); }},
+      {"deleteRecords", [](JobHooks& h) { return deleteRecords(3, 4, h); }},
+      {"eraseRange", [](JobHooks& h) { return eraseRange(2, 9, 0, 0, h); }},
+      {"moveItems", [](JobHooks& h) { return moveItems(2, 2, 0, h); }},
+      {"moveRecords", [](JobHooks& h) { return moveRecords(2, 3, 8, h); }},
+  };
+}
+
+Labels tenSteps(long firstRecord, long everyRecords) {
+  Labels labels;
+  for (int k = 1; k <= 10; ++k)
+    labels.emplace_back(firstRecord + (k - 1) * everyRecords, platform::Str(10 * k) + u"%完了");
+  return labels;
+}
+
+class JobFaults : public RestructureTest {};
+
+TEST_F(JobFaults, ProgressLabelsAtEachTenPercentRoundedHalfToEven) {
+  Labels halves{{1, u" 0%完了"}};  // 100 * 1 / 200 = 0.5 rounds to 0
+  for (const auto& label : tenSteps(19, 20)) halves.push_back(label);  // 9.5 rounds to 10
+  struct Case {
+    const char* what;
+    long records;
+    Job run;
+    Labels labels;
+  };
+  const Case cases[] = {
+      {"deleteRecords over 200 records", 200, [](JobHooks& h) { return deleteRecords(1, 1, h); },
+       halves},
+      {"insertRecords: 2 into 8 records", 8, [](JobHooks& h) { return insertRecords(2, h); },
+       tenSteps(1, 1)},
+      {"eraseRange of records 900 .. 1000",
+       1000,
+       [](JobHooks& h) { return eraseRange(900, 1000, 0, 0, h); },
+       {{900, u" 90%完了"}, {995, u" 100%完了"}}},
+      {"moveItems over 20 records", 20, [](JobHooks& h) { return moveItems(1, 2, 0, h); },
+       tenSteps(2, 2)},
+      {"moveRecords over 10 records", 10, [](JobHooks& h) { return moveRecords(5, 5, 1, h); },
+       tenSteps(1, 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    openTable(numberedRecords(c.records));
+    RecordingHooks h;
+    EXPECT_EQ(c.run(h), JobEnd::kCompleted);
+    EXPECT_EQ(h.labels, c.labels);
+  }
+}
+
+TEST_F(JobFaults, AStopLeavesBothFilesAsTheyWereAndNoWorkFile) {
+  for (const NamedJob& job : stoppableJobs()) {
+    SCOPED_TRACE(job.what);
+    openTable(numberedRecords(10));
+    std::string data = dataFile(), items = itemFile();
+    RecordingHooks h;
+    h.stopAtYield = 5;
+    EXPECT_EQ(job.run(h), JobEnd::kStopped);
+    EXPECT_EQ(h.yields, 5);
+    EXPECT_EQ(dataFile(), data);
+    EXPECT_EQ(itemFile(), items);
+    expectOnlyTheTable();
+    EXPECT_EQ(recordCount(kTableFile), 10);  // still open on the table
+    EXPECT_TRUE(h.announced.empty());
+  }
+}
+
+TEST_F(JobFaults, AStopWhileTheClipFileIsMadeChangesNothing) {
+  const NamedJob jobs[] = {
+      {"deleteRecords", [](JobHooks& h) { return deleteRecords(3, 4, h); }},
+      {"eraseRange", [](JobHooks& h) { return eraseRange(2, 9, 0, 0, h); }},
+  };
+  for (const NamedJob& job : jobs) {
+    SCOPED_TRACE(job.what);
+    openTable(numberedRecords(10));
+    std::string data = dataFile();
+    RecordingHooks h;
+    h.clipStops = true;
+    EXPECT_EQ(job.run(h), JobEnd::kStopped);
+    EXPECT_TRUE(h.titles.empty());
+    EXPECT_EQ(dataFile(), data);
+    expectOnlyTheTable();
+  }
+}
+
+TEST_F(JobFaults, AStopRequestLeftFromAnEarlierJobIsClearedAtTheStart) {
+  for (const NamedJob& job : stoppableJobs()) {
+    SCOPED_TRACE(job.what);
+    openTable(numberedRecords(10));
+    std::string data = dataFile();
+    RecordingHooks h;
+    h.stopRequested = true;
+    EXPECT_EQ(job.run(h), JobEnd::kCompleted);
+    EXPECT_NE(dataFile(), data);
+  }
+}
+
+TEST_F(JobFaults, AFailureLeavesTheTableAndNoWorkFile) {
+  openTable(numberedRecords(4));
+  std::string data = dataFile(), items = itemFile();
+  std::filesystem::create_directory(host("d/KWORK.QQQ"));  // the layout cannot be written
+  EXPECT_THROW(insertItems(1, 1, hooks), platform::RuntimeError);
+  EXPECT_EQ(dataFile(), data);
+  EXPECT_EQ(itemFile(), items);
+  EXPECT_EQ(hostNames("d"), (std::vector<std::string>{"KWORK.QQQ", "Kt.txt", "t.txt"}));
+  EXPECT_EQ(recordCount(kTableFile), 4);
+}
+
+// A swap of both files cut short: the new files as work files, each named in a journal that
+// was written to its end, or not.
+class SwapRecovery : public RestructureTest {
+ protected:
+  void SetUp() override {
+    RestructureTest::SetUp();
+    writeHost("d/Kt.txt", oldItems);
+    writeHost("d/t.txt", oldData);
+  }
+  static std::string journal(bool complete) {
+    std::string text = "zob table swap\nWORK.QQQ\n" + std::to_string(newData.size()) +
+                       "\nt.txt\nKWORK.QQQ\n" + std::to_string(newItems.size()) + "\nKt.txt\n";
+    return complete ? text + "end\n" : text;
+  }
+  void expectTable(const std::string& data, const std::string& items) {
+    ASSERT_FALSE(openTableModel(u"\\d\\t.txt", u"T").failed());
+    EXPECT_EQ(dataFile(), data);
+    EXPECT_EQ(itemFile(), items);
+    expectOnlyTheTable();
+  }
+
+  static inline const std::string oldData = dataFileOf(numberedRecords(3));
+  static inline const std::string oldItems =
+      definitionBytes(layoutLines({{u"A", u"L", 4}, {u"B", u"L", 4}}));
+  static inline const std::string newData = dataFileOf(numberedRecords(5));
+  static inline const std::string newItems = definitionBytes(layoutLines({{u"A", u"L", 4}}));
+};
+
+TEST_F(SwapRecovery, ACompleteJournalIsFinishedBeforeTheTableOpens) {
+  writeHost("d/WORK.QQQ", newData);
+  writeHost("d/KWORK.QQQ", newItems);
+  writeHost("d/JWORK.QQQ", journal(true));
+  expectTable(newData, newItems);
+  EXPECT_EQ(storage().itemCount, 0);  // the layout read is the new one
+}
+
+TEST_F(SwapRecovery, ACompleteJournalWhoseDataIsInPlaceAlreadyIsFinished) {
+  writeHost("d/t.txt", newData);
+  writeHost("d/KWORK.QQQ", newItems);
+  writeHost("d/JWORK.QQQ", journal(true));
+  expectTable(newData, newItems);
+}
+
+TEST_F(SwapRecovery, WorkFilesWithoutACompleteJournalAreRemoved) {
+  for (bool withJournal : {false, true}) {
+    SCOPED_TRACE(withJournal ? "journal cut short" : "no journal");
+    writeHost("d/WORK.QQQ", newData);
+    writeHost("d/KWORK.QQQ", newItems);
+    writeHost("d/KWORK.QQQ.~zw0", "100  ");  // the definition work file half written
+    if (withJournal) writeHost("d/JWORK.QQQ", journal(false));
+    expectTable(oldData, oldItems);
+  }
+}
+
+}  // namespace
+}  // namespace zob

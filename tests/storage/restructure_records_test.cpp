@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "restructure_test_fixture.h"
+#include "storage/records.h"
+
+namespace zob {
+namespace {
+
+using Records = std::vector<Bytes>;
+
+// Records "R<n>" in the given order; 0 stands for a blank record.
+Records recordsInOrder(const std::vector<long>& order) {
+  Records data;
+  for (long n : order) data.push_back(n == 0 ? Bytes() : "R" + std::to_string(n));
+  return data;
+}
+
+class RecordJobs : public RestructureTest {};
+
+TEST_F(RecordJobs, InsertRecordsPutsBlankRecordsInFrontOfTheCursor) {
+  struct Case {
+    const char* what;
+    long cursor;
+    double count;
+    std::vector<long> order;
+    Text announced;
+  };
+  const Case cases[] = {
+      {"three at record 5",
+       5,
+       3,
+       {1, 2, 3, 4, 0, 0, 0, 5, 6, 7, 8, 9, 10},
+       u" 3業挿入されました。"},
+      {"on the line past the end",
+       11,
+       2,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0},
+       u" 2業挿入されました。"},
+      {"the whole part of 2.7",
+       1,
+       2.7,
+       {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+       u" 2.7業挿入されました。"},
+      {"none", 3, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, u" 0業挿入されました。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    openTable(numberedRecords(10));
+    std::string layout = itemFile();
+    storage().currentRecord = c.cursor;
+    RecordingHooks h;
+    EXPECT_EQ(insertRecords(c.count, h), JobEnd::kCompleted);
+    EXPECT_EQ(dataFile(), dataFileOf(recordsInOrder(c.order)));
+    EXPECT_EQ(itemFile(), layout);
+    EXPECT_EQ(h.titles, std::vector<Text>{u"行挿入中"});
+    EXPECT_EQ(h.announced, std::vector<Text>{c.announced});
+    EXPECT_EQ(storage().currentRecord, c.cursor);
+    EXPECT_EQ(recordCount(kTableFile), static_cast<long>(c.order.size()));  // #1 reopened
+    Records after = recordsInOrder(c.order);  // the page is loaded around the cursor
+    EXPECT_EQ(recordData(storage().recordCache[currentSlot()]),
+              recordData(c.cursor <= static_cast<long>(after.size()) ? after[c.cursor - 1] : ""));
+    expectOnlyTheTable();
+  }
+}
+
+TEST_F(RecordJobs, DeleteRecordsKeepsTheOthersAndTheCursorInTheTable) {
+  struct Case {
+    const char* what;
+    long records, cursor, from, to;
+    std::vector<long> order;
+    long cursorAfter;
+  };
+  const Case cases[] = {
+      {"bounds in reverse", 10, 1, 4, 2, {1, 5, 6, 7, 8, 9, 10}, 1},
+      {"every record", 5, 3, 1, 5, {}, 1},
+      {"the last three, cursor on the last", 10, 10, 8, 10, {1, 2, 3, 4, 5, 6, 7}, 7},
+      {"cursor on the line past the end", 4, 5, 1, 1, {2, 3, 4}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    openTable(numberedRecords(c.records));
+    storage().currentRecord = c.cursor;
+    RecordingHooks h;
+    EXPECT_EQ(deleteRecords(c.from, c.to, h), JobEnd::kCompleted);
+    EXPECT_EQ(dataFile(), dataFileOf(recordsInOrder(c.order)));
+    EXPECT_EQ(
+        h.clips,
+        (std::vector<std::vector<long>>{{std::min(c.from, c.to), std::max(c.from, c.to), 0, 2}}));
+    EXPECT_EQ(h.titles, std::vector<Text>{u"記録削除中"});
+    EXPECT_TRUE(h.announced.empty());
+    EXPECT_EQ(storage().currentRecord, c.cursorAfter);
+    EXPECT_LE(storage().pageTop, storage().currentRecord);
+    expectOnlyTheTable();
+  }
+}
+
+// Items ID 1 .. 6, 氏名 7 .. 16, 点数 17 .. 36; each record also holds bytes after its last item.
+TEST_F(RecordJobs, EraseRangeBlanksExactlyTheBlock) {
+  Bytes full = "IDIDID" + platform::toBytes(u"氏名氏名ab") + std::string(20, '9') + "TAIL";
+  Bytes idOnly = "IDIDID" + std::string(30, ' ') + "TAIL";
+  struct Case {
+    const char* what;
+    long fromRec, toRec;
+    int fromItem, toItem;
+    Records expected;
+  };
+  const Case cases[] = {
+      {"items 1 .. 2 of records 3 .. 5", 5, 3, 2, 1, {full, full, idOnly, idOnly, idOnly, full}},
+      {"item 0 of record 1", 1, 1, 0, 0, {"      " + full.substr(6), full, full, full, full, full}},
+      {"a block reaching past the end", 6, 8, 1, 2, {full, full, full, full, full, idOnly}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    openTable(Records(6, full));
+    RecordingHooks h;
+    EXPECT_EQ(eraseRange(c.fromRec, c.toRec, c.fromItem, c.toItem, h), JobEnd::kCompleted);
+    EXPECT_EQ(dataFile(), dataFileOf(c.expected));
+    EXPECT_EQ(h.clips.size(), 1u);
+    EXPECT_EQ(h.titles, std::vector<Text>{u"消去中"});
+    expectOnlyTheTable();
+  }
+}
+
+}  // namespace
+}  // namespace zob

@@ -1,15 +1,28 @@
 #include "host_qt/control_kinds.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <array>
+#include <cmath>
 
 #include "host_qt/painting.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/image_control.h"
+#include "platform/ui/inert_controls.h"
+#include "platform/ui/listbox.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/picturebox.h"
 #include "platform/ui/textbox.h"
 
 namespace platform::host {
@@ -125,6 +138,157 @@ void mirrorTextBox(const ui::TextBox& box, QWidget& widget) {
   if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) mirrorTextEdit(box, *edit);
 }
 
+void mirrorOption(const ui::OptionButton& option, QRadioButton& widget) {
+  widget.setAutoExclusive(false);  // the runtime keeps its group
+  widget.setText(withQtLineEnds(option.Caption()));
+  widget.setChecked(option.Value());
+}
+
+void mirrorFrame(const ui::Frame& frame, QGroupBox& widget) {
+  widget.setTitle(withQtLineEnds(frame.Caption()));
+}
+
+// Lists show the entries from index 0 (a folder list's ancestors, at negative indexes, are
+// shown above them) with the highlighted one current.
+void mirrorList(const ui::ListControl& list, QListWidget& widget) {
+  int first = 0;
+  while (!list.List(first - 1).empty()) --first;
+  QStringList items;
+  for (int i = first; i < list.ListCount(); ++i) items << withQtLineEnds(list.List(i));
+  QStringList shown;
+  for (int i = 0; i < widget.count(); ++i) shown << widget.item(i)->text();
+  if (shown != items) {
+    widget.clear();
+    widget.addItems(items);
+  }
+  widget.setCurrentRow(list.ListIndex() == -1 ? -1 : list.ListIndex() - first);
+  mirrorColors(widget, list.BackColor());
+}
+
+int pixels(double twips) {
+  return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+// The grid shows every cell; fixed rows and columns in the button colour, the current cell as
+// the table's current one, the selection highlighted when HighLight is on.
+void mirrorGrid(const ui::Grid& grid, QTableWidget& widget) {
+  widget.setRowCount(grid.Rows());
+  widget.setColumnCount(grid.Cols());
+  QFont font(qtFont({grid.FontName(), grid.FontSize()}).family());
+  font.setPointSizeF(grid.FontSize());
+  widget.setFont(font);
+  QBrush fixed = widget.palette().button();
+  for (int r = 0; r < grid.Rows(); ++r) {
+    widget.setRowHeight(r, pixels(grid.RowHeight(r)));
+    for (int c = 0; c < grid.Cols(); ++c) {
+      QTableWidgetItem* item = widget.item(r, c);
+      if (!item) {
+        item = new QTableWidgetItem;
+        widget.setItem(r, c, item);
+      }
+      item->setText(withQtLineEnds(grid.cellText(r, c)));
+      if (r < grid.FixedRows() || c < grid.FixedCols()) item->setBackground(fixed);
+    }
+  }
+  for (int c = 0; c < grid.Cols(); ++c) widget.setColumnWidth(c, pixels(grid.ColWidth(c)));
+  widget.clearSelection();
+  widget.setCurrentCell(grid.Row(), grid.Col(), QItemSelectionModel::NoUpdate);
+  if (grid.HighLight()) {
+    widget.setRangeSelected(QTableWidgetSelectionRange(grid.SelStartRow(), grid.SelStartCol(),
+                                                       grid.SelEndRow(), grid.SelEndCol()),
+                            true);
+  }
+  if (grid.TopRow() < grid.Rows()) {
+    widget.scrollToItem(widget.item(grid.TopRow(), std::max(grid.LeftCol(), 0)),
+                        QAbstractItemView::PositionAtTop);
+  }
+}
+
+QWidget* makeGrid(ui::Control& control, QWidget* parent) {
+  if (!dynamic_cast<ui::Grid*>(&control)) return nullptr;
+  auto* table = new QTableWidget(parent);
+  table->horizontalHeader()->hide();
+  table->verticalHeader()->hide();
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  return table;
+}
+
+// Widgets that paint a control in twips: picture boxes, image controls, shapes and lines.
+class PaintedWidget : public QWidget {
+ public:
+  PaintedWidget(const ui::Control& control, QWidget* parent) : QWidget(parent), control_(control) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
+    paintControl(painter);
+  }
+
+ private:
+  void paintControl(QPainter& painter) {
+    if (auto* box = dynamic_cast<const ui::PictureBox*>(&control_)) {
+      painter.fillRect(QRectF(0, 0, box->Width(), box->Height()), Qt::black);
+      painter.translate(ui::kPictureBorder, ui::kPictureBorder);
+      painter.fillRect(QRectF(0, 0, box->ScaleWidth(), box->ScaleHeight()),
+                       qtColor(box->BackColor()));
+      paintEntries(painter, box->shownEntries());
+    } else if (auto* image = dynamic_cast<const ui::Image*>(&control_)) {
+      const ui::Picture& picture = image->Picture();
+      if (picture.isEmpty()) return;
+      if (image->Stretch()) {
+        painter.scale(image->Width() / picture.width, image->Height() / picture.height);
+      }
+      paintPicture(painter, picture);
+    } else if (auto* shape = dynamic_cast<const ui::ShapeControl*>(&control_)) {
+      paintShape(painter, *shape);
+    } else if (auto* line = dynamic_cast<const ui::Line*>(&control_)) {
+      painter.setPen(
+          QPen(systemOr(line->BorderColor(), Qt::black), line->BorderWidth() * kTwipsPerPixel));
+      painter.drawLine(QPointF(line->X1(), line->Y1()), QPointF(line->X2(), line->Y2()));
+    }
+  }
+
+  static QColor systemOr(long color, QColor otherwise) {
+    return isSystemColor(color) ? otherwise : qtColor(static_cast<ui::Color>(color));
+  }
+
+  void paintShape(QPainter& painter, const ui::ShapeControl& shape) {
+    painter.setPen(QPen(systemOr(shape.BorderColor(), Qt::black), kTwipsPerPixel));
+    QRectF area(0, 0, shape.Width(), shape.Height());
+    bool square = shape.Shape() == 1 || shape.Shape() == 3 || shape.Shape() == 5;
+    if (square) {
+      double side = std::min(area.width(), area.height());
+      area = QRectF(area.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    }
+    if (shape.Shape() == 2 || shape.Shape() == 3) {
+      painter.drawEllipse(area);
+    } else if (shape.Shape() >= 4) {
+      painter.drawRoundedRect(area, 15, 15, Qt::RelativeSize);
+    } else {
+      painter.drawRect(area);
+    }
+  }
+
+  const ui::Control& control_;
+};
+
+template <class... Kinds>
+QWidget* makePainted(ui::Control& control, QWidget* parent) {
+  if (!(dynamic_cast<Kinds*>(&control) || ...)) return nullptr;
+  auto* widget = new PaintedWidget(control, parent);
+  // A line lies over its container's area: it takes no clicks.
+  if (dynamic_cast<ui::Line*>(&control)) widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return widget;
+}
+
+bool repaint(const ui::Control& control, QWidget& widget) {
+  if (!dynamic_cast<PaintedWidget*>(&widget)) return false;
+  if (dynamic_cast<const ui::Line*>(&control)) widget.setGeometry(widget.parentWidget()->rect());
+  widget.update();
+  return true;
+}
+
 struct ControlKind {
   QWidget* (*make)(ui::Control&, QWidget*);
   // Mirrors when the control and widget are of this kind; false otherwise.
@@ -147,6 +311,13 @@ constexpr std::array kKinds{
     ControlKind{Adapter<ui::CheckBox, QCheckBox>::make,
                 mirrorAs<ui::CheckBox, QCheckBox, mirrorCheckBox>},
     ControlKind{makeTextBox, mirrorAs<ui::TextBox, QWidget, mirrorTextBox>},
+    ControlKind{Adapter<ui::OptionButton, QRadioButton>::make,
+                mirrorAs<ui::OptionButton, QRadioButton, mirrorOption>},
+    ControlKind{Adapter<ui::Frame, QGroupBox>::make, mirrorAs<ui::Frame, QGroupBox, mirrorFrame>},
+    ControlKind{Adapter<ui::ListControl, QListWidget>::make,
+                mirrorAs<ui::ListControl, QListWidget, mirrorList>},
+    ControlKind{makeGrid, mirrorAs<ui::Grid, QTableWidget, mirrorGrid>},
+    ControlKind{makePainted<ui::PictureBox, ui::Image, ui::ShapeControl, ui::Line>, repaint},
 };
 
 }  // namespace
@@ -156,6 +327,16 @@ QWidget* makeWidget(ui::Control& control, QWidget* parent) {
     if (QWidget* widget = kind.make(control, parent)) return widget;
   }
   return nullptr;
+}
+
+std::optional<Cell> cellAt(QWidget& widget, QWidget& target, QPoint position) {
+  auto* table = qobject_cast<QTableWidget*>(&widget);
+  if (!table || (&target != table->viewport() && !table->viewport()->isAncestorOf(&target))) {
+    return std::nullopt;
+  }
+  QModelIndex index = table->indexAt(target.mapTo(table->viewport(), position));
+  if (!index.isValid()) return std::nullopt;
+  return Cell{index.row(), index.column()};
 }
 
 void mirrorControl(const ui::Control& control, QWidget& widget) {

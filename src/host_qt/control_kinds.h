@@ -9,6 +9,7 @@
 // widget.
 
 #include <QWidget>
+#include <optional>
 
 #include "platform/ui/control.h"
 
@@ -18,5 +19,13 @@ namespace platform::host {
 QWidget* makeWidget(ui::Control& control, QWidget* parent);
 // Mirrors the kind's own properties onto the widget makeWidget gave it.
 void mirrorControl(const ui::Control& control, QWidget& widget);
+
+struct Cell {
+  int row;
+  int col;
+};
+// The grid cell under `position` of `target` (the grid's widget or a part of it); nothing
+// for other kinds or outside the cells.
+std::optional<Cell> cellAt(QWidget& widget, QWidget& target, QPoint position);
 
 }  // namespace platform::host

@@ -1,9 +1,9 @@
 #pragma once
 // The real window of one loaded form: its caption and geometry (15 twips a pixel; the menu bar, if
-// the form has menus, takes the top of the window), a widget for each control that has a kind
-// (see control_kinds.h) and the menu bar with each command's shortcut shown. It only shows the
-// form: the user's input reaches the runtime through the host's filter and `report`, and the
-// close box reports Close instead of closing.
+// the form has menus, takes the top of the window; an MDI child sits in its parent's client area),
+// a widget for each control that has a kind (see control_kinds.h) and the menu bar with each
+// command's shortcut shown. It only shows the form: the user's input reaches the runtime through
+// the host's filter and `report`, and the close box reports Close instead of closing.
 
 #include <QMenuBar>
 #include <QWidget>
@@ -29,6 +29,8 @@ class FormWindow : public QWidget {
   // The control shown by `object` or by a widget holding it; nullptr for anything else.
   ui::Control* controlShownBy(const QObject* object) const;
   QMenuBar& menuBar() const { return *menuBar_; }
+  // Where the controls (and an MDI parent's children) are.
+  QWidget& client() const { return *client_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

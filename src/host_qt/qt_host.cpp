@@ -16,6 +16,7 @@
 #include "host_qt/key_map.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/runtime.h"
 
 namespace platform::host {
@@ -71,11 +72,13 @@ class QtHost::InputFilter : public QObject {
     }
     ui::Control* control = window.controlShownBy(target);
     if (!control) return false;
+    std::optional<Cell> cell = cellAt(*window.widgetOf(*control), *static_cast<QWidget*>(target),
+                                      event.position().toPoint());
     if (event.type() == QEvent::MouseButtonRelease) {
-      if (event.button() == Qt::LeftButton) host_.reportClick(*control, InputEvent::Kind::Click);
-      if (event.button() == Qt::RightButton) host_.reportClick(*control, InputEvent::Kind::RClick);
+      if (event.button() == Qt::LeftButton) host_.reportClick(*control, Click::kSingle, cell);
+      if (event.button() == Qt::RightButton) host_.reportClick(*control, Click::kRight, cell);
     } else if (event.type() == QEvent::MouseButtonDblClick && event.button() == Qt::LeftButton) {
-      host_.reportClick(*control, InputEvent::Kind::DblClick);
+      host_.reportClick(*control, Click::kDouble, cell);
     }
     return true;
   }
@@ -94,22 +97,29 @@ QtHost::QtHost(std::filesystem::path startFolder, PrintSpooler spooler)
 
 QtHost::~QtHost() {
   qApp->removeEventFilter(filter_.get());
+  for (auto& [form, window] : windows_) delete window.data();
 }
 
 QWidget* QtHost::windowOf(const ui::Form& form) const {
+  return formWindow(form);
+}
+
+FormWindow* QtHost::formWindow(const ui::Form& form) const {
   auto found = windows_.find(&form);
-  return found == windows_.end() ? nullptr : found->second.get();
+  return found == windows_.end() ? nullptr : found->second.data();
 }
 
 QWidget* QtHost::widgetOf(const ui::Control& control) const {
-  auto found = windows_.find(&control.form());
-  return found == windows_.end() ? nullptr : found->second->widgetOf(control);
+  FormWindow* window = formWindow(control.form());
+  return window ? window->widgetOf(control) : nullptr;
 }
 
+// The innermost form window holding the object: an MDI child's inside its parent's.
 FormWindow* QtHost::windowShowing(const QObject* object) const {
-  QWidget* window = static_cast<const QWidget*>(object)->window();
-  for (const auto& [form, shown] : windows_) {
-    if (shown.get() == window) return shown.get();
+  for (; object; object = object->parent()) {
+    for (const auto& [form, shown] : windows_) {
+      if (shown.data() == object) return shown.data();
+    }
   }
   return nullptr;
 }
@@ -138,20 +148,43 @@ void QtHost::reportKey(QKeyEvent& event) {
   }
 }
 
+namespace {
+
+// A click on a grid's cell makes that cell current first, as the headless session does; the
+// right button moves no focus.
+InputEvent clickEvent(ui::Control& control, Click click, std::optional<Cell> cell) {
+  using Kind = InputEvent::Kind;
+  auto* grid = dynamic_cast<ui::Grid*>(&control);
+  if (!grid || !cell) {
+    Kind kind = click == Click::kSingle   ? Kind::Click
+                : click == Click::kDouble ? Kind::DblClick
+                                          : Kind::RClick;
+    return {.kind = kind, .control = &control};
+  }
+  return {.kind = Kind::Call, .call = [grid, click, cell = *cell] {
+            if (click != Click::kRight) grid->SetFocus();
+            if (click == Click::kSingle) grid->userClickCell(cell.row, cell.col);
+            if (click == Click::kDouble) grid->userDblClickCell(cell.row, cell.col);
+            if (click == Click::kRight) grid->userRightClickCell(cell.row, cell.col);
+          }};
+}
+
+}  // namespace
+
 // A single click on a control with a DblClick handler waits for the double-click time, so that a
 // double click raises Click once, then DblClick.
-void QtHost::reportClick(ui::Control& control, InputEvent::Kind kind) {
+void QtHost::reportClick(ui::Control& control, Click click, std::optional<Cell> cell) {
   if (!acceptsInput(control.form()) || !control.Enabled() || !control.Visible()) return;
-  if (kind == InputEvent::Kind::Click && control.onDblClick) {
+  if (click == Click::kSingle && control.onDblClick) {
     pendingClick_->disconnect();
-    QObject::connect(pendingClick_.get(), &QTimer::timeout, [this, &control] {
-      if (control.form().isLoaded()) report({.kind = InputEvent::Kind::Click, .control = &control});
+    QObject::connect(pendingClick_.get(), &QTimer::timeout, [this, &control, cell] {
+      if (control.form().isLoaded()) report(clickEvent(control, Click::kSingle, cell));
     });
     pendingClick_->start(QApplication::doubleClickInterval());
     return;
   }
-  if (kind == InputEvent::Kind::DblClick) pendingClick_->stop();
-  report({.kind = kind, .control = &control});
+  if (click == Click::kDouble) pendingClick_->stop();
+  report(clickEvent(control, click, cell));
 }
 
 void QtHost::waitForInput(InputPoint point, std::optional<double> nextTimerDue) {
@@ -201,14 +234,19 @@ void QtHost::beep() {
 }
 
 void QtHost::formLoaded(ui::Form& form, bool) {
-  windows_[&form] = std::make_unique<FormWindow>(form, [this, &form](InputEvent event) {
+  auto* window = new FormWindow(form, [this, &form](InputEvent event) {
     if (acceptsInput(form)) report(std::move(event));
   });
+  if (FormWindow* parent = form.MDIParent() ? formWindow(*form.MDIParent()) : nullptr) {
+    window->setParent(&parent->client(), Qt::SubWindow);
+    window->mirrorForm();
+  }
+  windows_[&form] = window;
 }
 
 void QtHost::formShown(ui::Form& form) {
   auto found = windows_.find(&form);
-  if (found == windows_.end()) return;
+  if (found == windows_.end() || !found->second) return;
   FormWindow& window = *found->second;
   window.mirrorForm();
   window.show();
@@ -224,17 +262,18 @@ void QtHost::formHidden(ui::Form& form) {
 void QtHost::formUnloaded(ui::Form& form) {
   auto found = windows_.find(&form);
   if (found == windows_.end()) return;
-  FormWindow* window = found->second.release();
+  QPointer<FormWindow> window = found->second;
   windows_.erase(found);
+  if (!window) return;
   window->hide();
   window->deleteLater();
 }
 
 void QtHost::focusMoved(ui::Control* control) {
   if (!control) return;
-  auto found = windows_.find(&control->form());
-  if (found == windows_.end()) return;
-  FormWindow& window = *found->second;
+  FormWindow* shown = formWindow(control->form());
+  if (!shown) return;
+  FormWindow& window = *shown;
   if (!window.isActiveWindow()) {
     window.raise();
     window.activateWindow();
@@ -253,12 +292,12 @@ void QtHost::handlerFailed(const std::exception& error) {
 }
 
 void QtHost::formChanged(ui::Form& form) {
-  if (auto found = windows_.find(&form); found != windows_.end()) found->second->mirrorForm();
+  if (FormWindow* window = formWindow(form)) window->mirrorForm();
 }
 
 void QtHost::controlChanged(ui::Control& control) {
-  if (auto found = windows_.find(&control.form()); found != windows_.end()) {
-    found->second->mirrorControl(control);
+  if (FormWindow* window = formWindow(control.form())) {
+    window->mirrorControl(control);
   }
 }
 

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "host_qt/control_kinds.h"
 #include "host_qt/painting.h"
 #include "platform/host/host.h"
 
@@ -37,6 +38,8 @@ class QTimer;
 namespace platform::host {
 
 class FormWindow;
+
+enum class Click { kSingle, kDouble, kRight };
 
 struct PrintSpooler {
   std::string queryProgram = "lpstat";  // `lpstat -d` names the default queue
@@ -79,14 +82,16 @@ class QtHost : public Host {
   void report(InputEvent event);
   bool acceptsInput(const ui::Form& form) const;
   FormWindow* windowShowing(const QObject* object) const;
-  void reportClick(ui::Control& control, InputEvent::Kind kind);
+  FormWindow* formWindow(const ui::Form& form) const;
+  void reportClick(ui::Control& control, Click click, std::optional<Cell> cell);
   void reportKey(QKeyEvent& event);
   std::optional<std::string> defaultQueue() const;
 
   std::filesystem::path startFolder_;
   PrintSpooler spooler_;
   QtTextMetrics metrics_;
-  std::map<const ui::Form*, std::unique_ptr<FormWindow>> windows_;
+  // Qt owns the windows: an MDI child's window goes with its parent's.
+  std::map<const ui::Form*, QPointer<FormWindow>> windows_;
   std::deque<InputEvent> queue_;
   QEventLoop* waiting_ = nullptr;
   std::unique_ptr<InputFilter> filter_;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
 #include <iostream>
@@ -331,12 +332,11 @@ std::filesystem::path freshPrintoutName(const std::filesystem::path& folder) {
 
 void QtHost::documentPrinted(const ui::PrintedDocument& document) {
   if (std::optional<std::string> queue = defaultQueue()) {
-    std::filesystem::path spooled = freshPrintoutName(std::filesystem::temp_directory_path());
+    QTemporaryDir spool;  // removed with what it holds once the queue has taken its copy
+    std::filesystem::path spooled = spool.filePath("printout.pdf").toStdString();
     renderPdf(document, spooled);
     int status = QProcess::execute(QString::fromStdString(spooler_.printProgram),
                                    {"--", QString::fromStdString(spooled.string())});
-    std::error_code ignored;
-    std::filesystem::remove(spooled, ignored);
     if (status == 0) {
       lastPrintout_ = *queue;
       return;

@@ -150,6 +150,30 @@ TEST_F(QtWindows, FocusFollowsTheModelAndClicksMoveIt) {
   EXPECT_EQ(doubleClicks, 1);
 }
 
+TEST_F(QtWindows, AClickInAnotherFormsWindowActivatesThatForm) {
+  run.run(
+      [this] {
+        form.Show();
+        ask.Show();
+      },
+      {[this] {
+         EXPECT_EQ(runtime().activeForm(), &ask);
+         QWidget* window = run.host.windowOf(form);
+         mouse(window->childAt(window->width() - 5, window->height() - 5), QEvent::MouseButtonPress,
+               Qt::LeftButton);
+       },
+       [this] {
+         EXPECT_EQ(runtime().activeForm(), &form);
+         // The window system activates the window a moment later; its focus is set at once.
+         EXPECT_EQ(run.host.windowOf(form)->focusWidget(), run.host.widgetOf(form.Text1));
+         closeBox(run.host.windowOf(ask));
+         closeAll();
+       }});
+  std::vector<std::string> expected = {"Text1 got focus", "Text1 got focus", "ask closing 0",
+                                       "closing 0"};
+  EXPECT_EQ(spoken(), expected);
+}
+
 TEST_F(QtWindows, AModalFormKeepsTheMouseAndTheCloseBoxFromTheFormsBehindIt) {
   run.run(
       [this] {

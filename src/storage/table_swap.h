@@ -16,12 +16,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/durable.h"
 #include "storage/storage_state.h"
 
 namespace zob {
 
-// Reads the open table's records straight from its host file in large blocks: reading them in
-// order costs one system call per block, a jump to another record one more.
+// Reads the open table's records from its data file in large blocks: reading them in order
+// costs one system call per block, a jump to another record one more.
 class TableReader {
  public:
   TableReader();
@@ -35,7 +36,7 @@ class TableReader {
   std::string_view get(long recNo);
 
  private:
-  int fd_;
+  platform::BulkReader file_;
   long count_;
   long first_ = 0;  // record number in buffer_'s first slot
   long held_ = 0;   // records in buffer_
@@ -61,17 +62,12 @@ class TableSwap {
   void commit();
 
  private:
-  void flush();
-  void finishDataWorkFile();
   void renamePair();
 
-  std::string folder_;    // host folder of the table
-  std::string dataFile_;  // host names in folder_
-  std::string itemFile_;
-  std::string dataWork_;
-  std::string itemWork_;
-  int fd_;
-  std::string buffer_;
+  Text folder_;    // drive:folder\ of the table
+  Text dataFile_;  // names in folder_
+  Text itemFile_;
+  platform::BulkWriter work_;
   bool withLayout_ = false;
   bool journaled_ = false;  // from here on the work files belong to the journal
   bool committed_ = false;

@@ -16,10 +16,11 @@ JobProgress::JobProgress(JobHooks& hooks, const Text& title) : hooks_(hooks) {
 
 bool JobProgress::step(double done, double total) {
   long p = platform::CLng(100 * done / total);
-  if (p % 10 == 0) {
-    Text label = platform::Str(p) + u"%完了";
-    // The label only changes at a new multiple of ten; setting it again would say nothing new.
-    if (label != shown_) hooks_.showProgress(shown_ = label);
+  // The label only changes at a new multiple of ten; setting it again would say nothing new.
+  // Testing the number first keeps the text off the path of every record.
+  if (p % 10 == 0 && p != shownPercent_) {
+    shownPercent_ = p;
+    hooks_.showProgress(platform::Str(p) + u"%完了");
   }
   return hooks_.yieldStopRequested();
 }

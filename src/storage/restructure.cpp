@@ -83,6 +83,8 @@ JobEnd eraseRange(long fromRec, long toRec, int fromItem, int toItem, JobHooks& 
   const long n = table.count();
   TableSwap swap;
   JobProgress progress(hooks, u"消去中");
+  const Bytes blanks(kRecordDataBytes, ' ');
+  Bytes record;  // one buffer for every record changed
   for (long r = 1; r <= n; ++r) {
     bool inBlock = r >= firstRec && r <= lastRec;
     if (inBlock ? progress.step(r, lastRec) : progress.yieldOnly()) return JobEnd::kStopped;
@@ -90,10 +92,11 @@ JobEnd eraseRange(long fromRec, long toRec, int fromItem, int toItem, JobHooks& 
       swap.put(table.get(r));
       continue;
     }
-    Bytes record(table.get(r));
+    record = table.get(r);
+    record.resize(std::max(record.size(), blanks.size()), ' ');
     for (int c = firstItem; c <= lastItem; ++c)
-      record =
-          replaceCell(record, st.itemStart[c], Bytes(std::max(st.itemWidth[c], 0), ' '), false);
+      overwriteCell(record, st.itemStart[c],
+                    std::string_view(blanks).substr(0, std::max(st.itemWidth[c], 0)));
     swap.put(record);
   }
   swap.commit();

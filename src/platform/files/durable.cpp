@@ -11,6 +11,8 @@ namespace platform {
 namespace {
 
 constexpr size_t kBlockBytes = 256 * 1024;
+// How much a writer lets pile up before it asks the host to start writing it to the disk.
+constexpr long long kWritebackBytes = 8 * 1024 * 1024;
 
 }  // namespace
 
@@ -38,7 +40,14 @@ void BulkWriter::write(std::string_view bytes) {
 
 void BulkWriter::flush() {
   writeAllHost(fd_, buffer_);
+  written_ += buffer_.size();
   buffer_.clear();
+  // The disk takes the bytes while the job goes on, so that finish() waits for the last ones
+  // only. Only a hint: a host that cannot do it leaves everything to the fsync.
+  if (written_ - writebackStart_ >= kWritebackBytes) {
+    ::sync_file_range(fd_, writebackStart_, written_ - writebackStart_, SYNC_FILE_RANGE_WRITE);
+    writebackStart_ = written_;
+  }
 }
 
 void BulkWriter::finish() {

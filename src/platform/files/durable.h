@@ -55,6 +55,8 @@ class BulkWriter {
 
   int fd_;
   std::string buffer_;
+  long long written_ = 0;         // bytes handed to the host
+  long long writebackStart_ = 0;  // the first byte the disk was not yet asked to take
 };
 
 }  // namespace platform

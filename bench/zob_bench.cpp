@@ -74,7 +74,8 @@ Case restructureCase(const std::string& name, int count, std::function<JobEnd(lo
           false};
 }
 
-// Every restructuring job on a table of `count` records, with the block each one works on.
+// Every restructuring job on a table of `count` records, with the block each one works on. The
+// erase blanks items 1-2 of every record, the most a block erase can change.
 std::vector<Case> restructureCases(int count, const std::string& size) {
   static JobHooks quiet;
   return {

@@ -9,9 +9,10 @@
 // named first in a journal (JWORK.QQQ) that recoverTableSwap reads when the table is next
 // opened: a swap cut short after the journal is finished, any other leftover removed.
 //
-// Everything assumes file #1 open on storage()'s table (fileDrive:filePath) with recordLength.
-// Host failures throw platform::RuntimeError; a TableSwap that is dropped without commit()
-// removes its work files and leaves the table as it was, still open as #1.
+// Everything assumes file #1 open on storage()'s table (fileDrive:filePath) with recordLength;
+// neither class takes another file number. File failures throw platform::RuntimeError with the
+// runtime's number; a TableSwap that is dropped without commit() removes its work files and
+// leaves the table as it was, still open as #1.
 
 #include <string>
 #include <string_view>

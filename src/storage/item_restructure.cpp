@@ -95,10 +95,10 @@ JobEnd deleteItems(int fromItem, int toItem, JobHooks& hooks) {
   }
   TableReader table;
   TableSwap swap;
+  const size_t from = st.itemStart[fromItem] - 1;
   Bytes record;  // one buffer for every record
   for (long i = 1; i <= table.count(); ++i) {
     setRecordData(record, table.get(i));
-    size_t from = st.itemStart[fromItem] - 1;
     size_t end = std::min<size_t>(st.itemStart[toItem] + st.itemWidth[toItem] - 1, record.size());
     record.erase(from, end - from);
     swap.put(record);

@@ -40,7 +40,7 @@ class BulkReader {
 class BulkWriter {
  public:
   BulkWriter(FileSystem& fs, std::u16string_view path);
-  ~BulkWriter();  // closes without reporting: finish() is the way to see a failed write
+  ~BulkWriter();  // closes, dropping what it still holds: finish() completes the file
   BulkWriter(const BulkWriter&) = delete;
   BulkWriter& operator=(const BulkWriter&) = delete;
 

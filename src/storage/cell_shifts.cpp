@@ -41,6 +41,7 @@ Bytes withBlankCell(const Bytes& record, int item) {
 }
 
 Bytes& currentRecordSlot() {
+  checkIndex(currentSlot(), kCacheSlots);
   return storage().recordCache[currentSlot()];
 }
 

@@ -14,8 +14,9 @@
 // whatever follows them (the CR LF of a record read from the file) is kept as it was.
 //
 // Expects a table's layout and its page in the cache (record_cache.h). An item outside
-// 0 .. itemCount raises RuntimeError 9. The screens' part (beeping at a refusal, the column
-// mask, speech, redrawing, the status boxes) is the caller's: the preview says what to show.
+// 0 .. itemCount, or a cursor whose slot the cache has not, raises RuntimeError 9. The screens'
+// part (beeping at a refusal, the column mask, speech, redrawing, the status boxes) is the
+// caller's: the preview says what to show.
 
 #include <optional>
 

@@ -143,6 +143,8 @@ TEST_F(CellShifts, AnItemOutsideTheTableIsRefused) {
     EXPECT_THROW(widenItemOnPage(item), platform::RuntimeError);
     EXPECT_THROW(narrowItemOnPage(item), platform::RuntimeError);
   }
+  storage().currentRecord = storage().pageTop + kCacheSlots;  // a cursor the cache cannot hold
+  EXPECT_THROW(shiftCellsRight(0), platform::RuntimeError);
 }
 
 // ---- width preview ----

@@ -129,10 +129,15 @@ Bytes itemBytes(std::string_view record, int item) {
 
 Bytes withItemValue(std::string_view record, int item, const Text& value) {
   checkIndex(item, kMaxItems);
+  return withItemBytes(record, item, platform::toBytes(value), storage().itemAlign[item] == u"R");
+}
+
+Bytes withItemBytes(std::string_view record, int item, std::string_view value, bool rightAligned) {
+  checkIndex(item, kMaxItems);
   const StorageState& st = storage();
   int start = st.itemStart[item];
   int room = std::clamp(kRecordDataBytes - (start - 1), 0, st.itemWidth[item]);
-  Bytes cell = fitToItem(platform::toBytes(value), room, st.itemAlign[item] == u"R");
+  Bytes cell = fitToItem(value, room, rightAligned);
   return replaceCell(record, start, cell, item == st.itemCount);
 }
 

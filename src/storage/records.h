@@ -65,5 +65,7 @@ std::string_view itemView(std::string_view record, int item);
 // The record with `value` fitted into the item by its width and alignment ("R" right, anything
 // else left); an item reaching past the data is fitted into the room that is left.
 Bytes withItemValue(std::string_view record, int item, const Text& value);
+// The same with the bytes of a value and the side to fit it to given by the caller.
+Bytes withItemBytes(std::string_view record, int item, std::string_view value, bool rightAligned);
 
 }  // namespace zob

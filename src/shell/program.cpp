@@ -33,6 +33,9 @@ ShellState& shell() {
 FrmOK& frmOK() {
   return program().frmOK();
 }
+FrmDOE& frmDOE() {
+  return program().frmDOE();
+}
 Form1& form1() {
   return program().form1();
 }

@@ -12,6 +12,7 @@
 #include "shell/main_window.h"
 #include "shell/shell_state.h"
 #include "shell/start_up.h"
+#include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/speech_state.h"
 #include "storage/storage_state.h"
@@ -25,6 +26,7 @@ struct Program {
   ShellState shell;
 
   platform::ui::FormSlot<FrmOK> frmOK;
+  platform::ui::FormSlot<FrmDOE> frmDOE;
   platform::ui::FormSlot<MainWindow> form1;
   platform::ui::FormSlot<FrmSHEET> frmSHEET;
   platform::ui::FormSlot<FrmLunch> frmLunch;

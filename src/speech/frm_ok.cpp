@@ -87,11 +87,13 @@ void reportFailuresByMessage() {
     platform::ui::Beep();
     msgOK(platform::fromUtf8(error.what()), u"実行時エラー");
   });
-  setFailureReporter([](const Text& message, const Text& title) {
-    platform::waitSeconds(speech().talkInterval);
-    platform::ui::Beep();
-    msgOK(message, title);
-  });
+  setFailureReporter(reportByMessage);
+}
+
+void reportByMessage(const Text& message, const Text& title) {
+  platform::waitSeconds(speech().talkInterval);
+  platform::ui::Beep();
+  msgOK(message, title);
 }
 
 }  // namespace zob

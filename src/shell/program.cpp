@@ -42,5 +42,8 @@ FrmSHEET& frmSHEET() {
 FrmLunch& frmLunch() {
   return program().frmLunch();
 }
+FrmRepeat& frmRepeat() {
+  return program().frmRepeat();
+}
 
 }  // namespace zob

@@ -13,6 +13,7 @@
 #include "shell/shell_state.h"
 #include "shell/start_up.h"
 #include "speech/frm_ok.h"
+#include "speech/frm_repeat.h"
 #include "speech/speech_state.h"
 #include "storage/storage_state.h"
 
@@ -28,6 +29,7 @@ struct Program {
   platform::ui::FormSlot<MainWindow> form1;
   platform::ui::FormSlot<FrmSHEET> frmSHEET;
   platform::ui::FormSlot<FrmLunch> frmLunch;
+  platform::ui::FormSlot<FrmRepeat> frmRepeat;
 };
 
 Program& program();

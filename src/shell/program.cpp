@@ -45,5 +45,17 @@ FrmLunch& frmLunch() {
 FrmRepeat& frmRepeat() {
   return program().frmRepeat();
 }
+FrmALT& frmALT() {
+  return program().frmALT();
+}
+FrmCTRLK& frmCTRLK() {
+  return program().frmCTRLK();
+}
+FrmFUNC& frmFUNC() {
+  return program().frmFUNC();
+}
+FrmSFUNC& frmSFUNC() {
+  return program().frmSFUNC();
+}
 
 }  // namespace zob

@@ -206,10 +206,16 @@ const GuideDesign kShiftFunctionGuide{
 constexpr int kMargin = 120;
 constexpr int kGap = 60;
 constexpr int kButtonHeight = 375;
+constexpr int kBackButtonWidth = 1800;
 
 // Says a text that names no control kind, paced.
 void say(Text text) {
   announce(text);
+}
+
+void backToCellBox() {
+  refreshSheet(storage().currentItem);
+  form1().txtinputbox.SetFocus();
 }
 
 }  // namespace
@@ -327,11 +333,12 @@ void KeyGuide::layOutInRow() {
     slots[s]->Move(kMargin + static_cast<int>(s) * slot, kMargin, slot - 30, kButtonHeight);
   for (size_t k = 0; k < keyButtons_.size(); ++k) {
     const auto& button = *keyButtons_[k];
+    functionLabel(k).setWordWrap(true);
     functionLabel(k).Move(button.Left(), kMargin + kButtonHeight + kGap, button.Width(), 300);
   }
   int backTop = guide_.height - kButtonHeight - kMargin / 2;
-  cmdReturn.Move(kMargin, backTop, 1800, kButtonHeight);
-  cmdClose.Move(kMargin + 1800 + kGap, backTop, 1800, kButtonHeight);
+  cmdReturn.Move(kMargin, backTop, kBackButtonWidth, kButtonHeight);
+  cmdClose.Move(kMargin + kBackButtonWidth + kGap, backTop, kBackButtonWidth, kButtonHeight);
 }
 
 void KeyGuide::keyButton_GotFocus(size_t key) {
@@ -351,14 +358,12 @@ void KeyGuide::cmdClose_GotFocus() {
 
 // The screen stays loaded behind the main window, so the menu shows the same one again.
 void KeyGuide::cmdReturn_Click() {
-  refreshSheet(storage().currentItem);
-  form1().txtinputbox.SetFocus();
+  backToCellBox();
 }
 
 void KeyGuide::cmdClose_Click() {
   Unload();
-  refreshSheet(storage().currentItem);
-  form1().txtinputbox.SetFocus();
+  backToCellBox();
 }
 
 void KeyGuide::Form_KeyDown(int& keyCode, int& shift) {

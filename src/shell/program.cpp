@@ -45,5 +45,20 @@ FrmSHEET& frmSHEET() {
 FrmLunch& frmLunch() {
   return program().frmLunch();
 }
+FrmRepeat& frmRepeat() {
+  return program().frmRepeat();
+}
+FrmALT& frmALT() {
+  return program().frmALT();
+}
+FrmCTRLK& frmCTRLK() {
+  return program().frmCTRLK();
+}
+FrmFUNC& frmFUNC() {
+  return program().frmFUNC();
+}
+FrmSFUNC& frmSFUNC() {
+  return program().frmSFUNC();
+}
 
 }  // namespace zob

@@ -14,6 +14,8 @@
 #include "shell/start_up.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
+#include "speech/frm_repeat.h"
+#include "speech/key_guides.h"
 #include "speech/speech_state.h"
 #include "storage/storage_state.h"
 
@@ -30,6 +32,11 @@ struct Program {
   platform::ui::FormSlot<MainWindow> form1;
   platform::ui::FormSlot<FrmSHEET> frmSHEET;
   platform::ui::FormSlot<FrmLunch> frmLunch;
+  platform::ui::FormSlot<FrmRepeat> frmRepeat;
+  platform::ui::FormSlot<FrmALT> frmALT;
+  platform::ui::FormSlot<FrmCTRLK> frmCTRLK;
+  platform::ui::FormSlot<FrmFUNC> frmFUNC;
+  platform::ui::FormSlot<FrmSFUNC> frmSFUNC;
 };
 
 Program& program();

@@ -60,5 +60,11 @@ FrmFUNC& frmFUNC() {
 FrmSFUNC& frmSFUNC() {
   return program().frmSFUNC();
 }
+FrmCMSG& frmCMSG() {
+  return program().frmCMSG();
+}
+FrmOKCAN& frmOKCAN() {
+  return program().frmOKCAN();
+}
 
 }  // namespace zob

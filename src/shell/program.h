@@ -16,6 +16,7 @@
 #include "speech/frm_ok.h"
 #include "speech/frm_repeat.h"
 #include "speech/key_guides.h"
+#include "speech/question_dialogs.h"
 #include "speech/speech_state.h"
 #include "storage/storage_state.h"
 
@@ -37,6 +38,8 @@ struct Program {
   platform::ui::FormSlot<FrmCTRLK> frmCTRLK;
   platform::ui::FormSlot<FrmFUNC> frmFUNC;
   platform::ui::FormSlot<FrmSFUNC> frmSFUNC;
+  platform::ui::FormSlot<FrmCMSG> frmCMSG;
+  platform::ui::FormSlot<FrmOKCAN> frmOKCAN;
 };
 
 Program& program();

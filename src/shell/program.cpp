@@ -66,5 +66,11 @@ FrmCMSG& frmCMSG() {
 FrmOKCAN& frmOKCAN() {
   return program().frmOKCAN();
 }
+FrmTin& frmTin() {
+  return program().frmTin();
+}
+FrmItemList& frmItemList() {
+  return program().frmItemList();
+}
 
 }  // namespace zob

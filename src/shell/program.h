@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "editing/frm_item_list.h"
 #include "platform/ui/form.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
@@ -18,6 +19,7 @@
 #include "speech/key_guides.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech_state.h"
+#include "speech/text_input_dialog.h"
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -40,6 +42,8 @@ struct Program {
   platform::ui::FormSlot<FrmSFUNC> frmSFUNC;
   platform::ui::FormSlot<FrmCMSG> frmCMSG;
   platform::ui::FormSlot<FrmOKCAN> frmOKCAN;
+  platform::ui::FormSlot<FrmTin> frmTin;
+  platform::ui::FormSlot<FrmItemList> frmItemList;
 };
 
 Program& program();

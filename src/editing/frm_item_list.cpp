@@ -11,7 +11,6 @@ namespace {
 
 using platform::Text;
 
-constexpr int kTextInputTarget = 99;
 constexpr int kNumberField = 4;
 constexpr int kNameBytes = 30;
 
@@ -34,7 +33,6 @@ FrmItemList::FrmItemList() : Form("frmItemList") {
 
 void FrmItemList::design() {
   setCaption(u"項目一覧");
-  setKeyPreview(true);
   Command2.setCaption(u"戻る");
   Command2.setDefault(true);
   Command1.setCaption(u"消去戻る(esc)");
@@ -55,7 +53,7 @@ void FrmItemList::Command1_Click() {
 
 void FrmItemList::Command2_Click() {
   SpeechState& sp = speech();
-  if (sp.dialogAnswer != kTextInputTarget) return;
+  if (sp.dialogAnswer != kItemListTargetTextInput) return;
   sp.dialogAnswer = 0;
   frmTin().Text1.setText(platform::CStr(List1.ListIndex()));
   Unload();

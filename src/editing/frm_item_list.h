@@ -16,6 +16,9 @@
 
 namespace zob {
 
+// The code in dialogAnswer by which the list knows the text-input dialog's Text1 asks.
+constexpr int kItemListTargetTextInput = 99;
+
 class FrmItemList : public platform::ui::Form {
  public:
   platform::ui::ListBox List1{this, "List1"};

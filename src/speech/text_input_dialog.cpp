@@ -16,9 +16,6 @@ using platform::ui::CommandButton;
 namespace key = platform::ui::key;
 namespace shiftMask = platform::ui::shiftMask;
 
-// The target code by which the item list knows to write into this dialog's text box.
-constexpr int kItemListTarget = 99;
-
 bool isKey(int keyCode, int shift, int wantedCode, int wantedShift) {
   return keyCode == wantedCode && shift == wantedShift;
 }
@@ -107,7 +104,7 @@ void FrmTin::Text1_Change() {
 
 void FrmTin::Text1_KeyDown(int keyCode, int shift) {
   if (!isKey(keyCode, shift, 'L', shiftMask::kCtrl)) return;
-  speech().dialogAnswer = kItemListTarget;
+  speech().dialogAnswer = kItemListTargetTextInput;
   showItemList();
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/clock/clock.h"
 #include "platform/ui/keys.h"
+#include "speech/form_keys.h"
 #include "speech/speech.h"
-#include "speech/speech_keys.h"
 
 namespace zob {
 namespace {
@@ -100,7 +100,7 @@ void FrmCMSG::speakQuestion() {
 }
 
 void FrmCMSG::Form_KeyDown(int& keyCode, int& shift) {
-  if (!isGuideKey(keyCode, shift)) return;
+  if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
   const SpeechState& sp = speech();
   Text text = sp.talkTag3 + Caption() + sp.talkPause + lblMSG.Caption() + kAnswerKeysGuide;
   announce(text);
@@ -137,20 +137,20 @@ void FrmCMSG::speakButton() {
 }
 
 void FrmCMSG::cmdYES_KeyUp(int keyCode, int shift) {
-  if (!isRepeatKey(keyCode, shift)) return;
+  if (!isSayAgainKey(keyCode, shift)) return;
   const SpeechState& sp = speech();
   Text text = sp.talkTag1 + lblMSG.Caption() + sp.talkTag3 + cmdYES.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
   talkS(text);
 }
 
 void FrmCMSG::cmdNO_KeyUp(int keyCode, int shift) {
-  if (!isGuideKey(keyCode, shift)) return;
+  if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
   Text text = speech().talkTag1 + lblMSG.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
   talkS(text);
 }
 
 void FrmCMSG::Command1_KeyUp(int keyCode, int shift) {
-  if (!isRepeatKey(keyCode, shift)) return;
+  if (!isSayAgainKey(keyCode, shift)) return;
   Text text = speech().talkTag1 + lblMSG.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
   talkS(text);
 }
@@ -208,7 +208,7 @@ void FrmOKCAN::Form_Activate() {
 }
 
 void FrmOKCAN::Form_KeyDown(int& keyCode, int& shift) {
-  if (!isGuideKey(keyCode, shift)) return;
+  if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
   const SpeechState& sp = speech();
   Text text =
       sp.talkTag3 + Caption() + sp.talkPause + Label1.Caption() + u"。okならCRを叩いてください。";
@@ -225,7 +225,7 @@ void FrmOKCAN::answer(int value) {
 }
 
 void FrmOKCAN::repeatOnKeyUp(CommandButton& button, int keyCode, int shift) {
-  if (!isRepeatKey(keyCode, shift)) return;
+  if (!isSayAgainKey(keyCode, shift)) return;
   const SpeechState& sp = speech();
   Text text = sp.talkPause + Label1.Caption() + sp.talkComma + button.Caption() + u"コマンドﾎﾞﾀﾝ";
   announce(text);

@@ -6,8 +6,8 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "speech/edit_feedback.h"
+#include "speech/form_keys.h"
 #include "speech/speech.h"
-#include "speech/speech_keys.h"
 
 namespace zob {
 namespace {
@@ -64,7 +64,7 @@ void FrmTin::Form_Activate() {
 
 void FrmTin::Form_KeyDown(int& keyCode, int& shift) {
   SpeechState& sp = speech();
-  if (isGuideKey(keyCode, shift)) {
+  if (isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) {
     Text text = sp.talkTag3 + Caption();
     talkS(text);
   } else if (isKey(keyCode, shift, key::kInsert, shiftMask::kShift) && sp.speechMode != 0) {
@@ -113,7 +113,7 @@ void FrmTin::Text1_KeyUp(int keyCode, int shift) {
 }
 
 void FrmTin::button_KeyUp(CommandButton& button, int keyCode, int shift) {
-  if (!isRepeatKey(keyCode, shift)) return;
+  if (!isSayAgainKey(keyCode, shift)) return;
   Text text = speech().talkTag3 + button.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
   announce(text);
 }

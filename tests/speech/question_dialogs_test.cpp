@@ -142,6 +142,7 @@ TEST_F(QuestionDialogs, YesNoCancelSaysTheQuestionOnOpeningAndAgainOnRequest) {
       {"Tab", u"いいえ(N)ｺﾏﾝﾄﾞﾎﾞﾀﾝ。｡."},
       {"Shift+PageDown", u""},  // the No button repeats on Ctrl+Shift+A alone
       {"Tab", u"ｷｬﾝｾﾙ(ESC)ｺﾏﾝﾄﾞﾎﾞﾀﾝ。｡."},
+      {"Ctrl+Shift+F4", u""},  // its code is the small s's
       {"Ctrl+Shift+S", u"ｷｬﾝｾﾙ(ESC)保存しますかｺﾏﾝﾄﾞﾎﾞﾀﾝ。｡."},
   };
   for (const Step& step : steps) {

@@ -46,6 +46,10 @@ void FrmItemList::Form_Load() {
   }
 }
 
+void FrmItemList::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
+  if (unloadMode == platform::ui::unloadMode::kFormControlMenu) speech().dialogAnswer = 0;
+}
+
 void FrmItemList::Command1_Click() {
   speech().dialogAnswer = 0;
   Unload();

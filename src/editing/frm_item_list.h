@@ -3,9 +3,9 @@
 // so that a box that wants an item number can have it picked by ear. The opener stores its
 // target code in dialogAnswer and calls showItemList; the choose button (Enter) writes the
 // highlighted line's index, which is the item number (-1 with no line highlighted), into the
-// box the code names, sets dialogAnswer to 0 and closes. The cancel button (Esc) sets
-// dialogAnswer to 0 and closes. So far one target exists: 99, the text-input dialog's Text1;
-// with any other code the choose button does nothing and the list stays open.
+// box the code names, sets dialogAnswer to 0 and closes. The cancel button (Esc) and the window
+// frame set dialogAnswer to 0 and close. So far one target exists: 99, the text-input dialog's
+// Text1; with any other code the choose button does nothing and the list stays open.
 
 #include <string_view>
 
@@ -27,6 +27,7 @@ class FrmItemList : public platform::ui::Form {
 
   FrmItemList();
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  protected:
   void design() override;

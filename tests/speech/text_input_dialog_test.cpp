@@ -199,6 +199,10 @@ TEST_F(TextInputItemList, LeavingTheListWritesNothingOrMinusOneWithoutAChoice) {
   EXPECT_EQ(speech().dialogAnswer, 0);
   EXPECT_EQ(frmTin().Text1.Text(), u"12");
   s().key("Ctrl+L");
+  s().close(frmItemList());
+  EXPECT_EQ(speech().dialogAnswer, 0);
+  EXPECT_EQ(frmTin().Text1.Text(), u"12");
+  s().key("Ctrl+L");
   s().key("Enter");
   EXPECT_EQ(frmTin().Text1.Text(), u"-1");
   s().key("Esc");

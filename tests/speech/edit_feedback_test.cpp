@@ -4,6 +4,7 @@
 
 #include "speech/edit_feedback.h"
 
+#include "platform/ui/richtextbox.h"
 #include "speech/edit_phrases.h"
 #include "speech_test_fixture.h"
 
@@ -119,6 +120,25 @@ TEST_F(EditFeedback, TheCaretPositionReadsTheLinesOfAMultiLineBox) {
   EXPECT_EQ(saidBy("F12"), u"2ぎょう 3もじめdeキャレットfg\r。｡.");
   boxHolds(u"abc\r\ndefg\r\nhi", 12);
   EXPECT_EQ(saidBy("F12"), u"最終ぎょう 2もじめhキャレットi。｡.");
+}
+
+TEST_F(EditFeedback, ARichTextBoxIsReadAsATextBox) {
+  struct FrmRich : platform::ui::Form {
+    platform::ui::RichTextBox RichTextBox1{this, "RichTextBox1"};
+    FrmRich() : Form("FrmRich") {
+      RichTextBox1.onKeyUp = [](int& keyCode, int& shift) {
+        talkTextKeyUp(keyCode, shift, kSuffix);
+      };
+    }
+  } rich;
+  s().call([&] {
+    rich.Show();
+    rich.RichTextBox1.setText(u"一行目\r\n二行目");
+    rich.RichTextBox1.setSelStart(6);
+  });
+  EXPECT_EQ(saidBy("F12"), u"最終ぎょう 2もじめ二キャレット行目。｡.");
+  EXPECT_EQ(saidBy("Right"), u"目。｡.");
+  s().call([&] { rich.Unload(); });
 }
 
 TEST_F(EditFeedback, KeyUpsArePacedAndSilentWithSpeechOff) {

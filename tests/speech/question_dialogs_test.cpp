@@ -115,7 +115,9 @@ TEST_F(QuestionDialogs, TheFormGrowsWithTheQuestionAndKeepsTheButtonsInOneRow) {
     for (auto* button : {&f.cmdYES, &f.cmdNO, &f.Command1}) {
       EXPECT_EQ(button->Top(), questionEnd + 250) << button->name();
     }
-    if (question.size() > 100) EXPECT_GT(f.lblMSG.Height(), 240 * 3);
+    if (question.size() > 100) {
+      EXPECT_GT(f.lblMSG.Height(), 240 * 3);
+    }
     s().key("Esc");
   }
 }

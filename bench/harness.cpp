@@ -27,6 +27,20 @@ Bytes readHost(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// A line "Vm...:   N kB" of /proc/self/status, in KiB; 0 when it is not there.
+long statusKiB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+  return 0;
+}
+
+// Starts the peak of resident memory (VmHWM) again from what is resident now.
+void resetPeakMemory() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 // A temporary folder mapped as drive B:, removed when the object goes.
 class Workspace {
  public:
@@ -74,9 +88,12 @@ bool runCase(const Case& c) {
     std::ofstream(space.host("t.txt"), std::ios::binary) << data;
   }
   openTable(c);
+  resetPeakMemory();
+  const long residentBefore = statusKiB("VmRSS");
   auto start = Clock::now();
   c.run();
   double ours = secondsSince(start);
+  const double peakGrowthMiB = (statusKiB("VmHWM") - residentBefore) / 1024.0;
   platform::fileSystem().Close();
 
   std::string command = "cd '" + space.folder() + "' && " + c.reference;
@@ -85,8 +102,8 @@ bool runCase(const Case& c) {
   double reference = secondsSince(start);
 
   bool same = readHost(space.host("t.txt")) == readHost(space.host("ref.txt"));
-  std::printf("%-28s ours %8.3f s   reference %8.3f s   ratio %5.2f", c.name.c_str(), ours,
-              reference, ours / reference);
+  std::printf("%-28s ours %8.3f s   reference %8.3f s   ratio %5.2f   memory +%6.1f MiB",
+              c.name.c_str(), ours, reference, ours / reference, peakGrowthMiB);
   if (status != 0) std::printf("   reference failed (%d)", status);
   if (c.sameOutput) std::printf("   output %s", same ? "same" : "DIFFERS");
   std::printf("\n");

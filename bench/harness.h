@@ -4,8 +4,9 @@
 // Each case builds a data file in a fresh temporary folder, which is mapped as drive B: and
 // removed afterwards. The operation runs on a copy of it opened as the table (#1), as the
 // program opens tables; the reference command then runs in the same folder with the shell,
-// reading data.txt and writing ref.txt. Both times and their ratio are printed, and, where the
-// case says the results must agree, whether the two output files are the same.
+// reading data.txt and writing ref.txt. Both times and their ratio are printed, with how far the
+// operation raised the process's peak resident memory, and, where the case says the results
+// must agree, whether the two output files are the same.
 
 #include <functional>
 #include <string>

@@ -33,6 +33,9 @@ ShellState& shell() {
 FrmOK& frmOK() {
   return program().frmOK();
 }
+FrmDOE& frmDOE() {
+  return program().frmDOE();
+}
 Form1& form1() {
   return program().form1();
 }
@@ -41,6 +44,33 @@ FrmSHEET& frmSHEET() {
 }
 FrmLunch& frmLunch() {
   return program().frmLunch();
+}
+FrmRepeat& frmRepeat() {
+  return program().frmRepeat();
+}
+FrmALT& frmALT() {
+  return program().frmALT();
+}
+FrmCTRLK& frmCTRLK() {
+  return program().frmCTRLK();
+}
+FrmFUNC& frmFUNC() {
+  return program().frmFUNC();
+}
+FrmSFUNC& frmSFUNC() {
+  return program().frmSFUNC();
+}
+FrmCMSG& frmCMSG() {
+  return program().frmCMSG();
+}
+FrmOKCAN& frmOKCAN() {
+  return program().frmOKCAN();
+}
+FrmTin& frmTin() {
+  return program().frmTin();
+}
+FrmItemList& frmItemList() {
+  return program().frmItemList();
 }
 
 }  // namespace zob

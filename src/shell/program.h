@@ -6,14 +6,20 @@
 
 #include <memory>
 
+#include "editing/frm_item_list.h"
 #include "platform/ui/form.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
 #include "shell/main_window.h"
 #include "shell/shell_state.h"
 #include "shell/start_up.h"
+#include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
+#include "speech/frm_repeat.h"
+#include "speech/key_guides.h"
+#include "speech/question_dialogs.h"
 #include "speech/speech_state.h"
+#include "speech/text_input_dialog.h"
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -25,9 +31,19 @@ struct Program {
   ShellState shell;
 
   platform::ui::FormSlot<FrmOK> frmOK;
+  platform::ui::FormSlot<FrmDOE> frmDOE;
   platform::ui::FormSlot<MainWindow> form1;
   platform::ui::FormSlot<FrmSHEET> frmSHEET;
   platform::ui::FormSlot<FrmLunch> frmLunch;
+  platform::ui::FormSlot<FrmRepeat> frmRepeat;
+  platform::ui::FormSlot<FrmALT> frmALT;
+  platform::ui::FormSlot<FrmCTRLK> frmCTRLK;
+  platform::ui::FormSlot<FrmFUNC> frmFUNC;
+  platform::ui::FormSlot<FrmSFUNC> frmSFUNC;
+  platform::ui::FormSlot<FrmCMSG> frmCMSG;
+  platform::ui::FormSlot<FrmOKCAN> frmOKCAN;
+  platform::ui::FormSlot<FrmTin> frmTin;
+  platform::ui::FormSlot<FrmItemList> frmItemList;
 };
 
 Program& program();

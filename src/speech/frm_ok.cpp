@@ -3,20 +3,14 @@
 #include "platform/clock/clock.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
+#include "speech/form_keys.h"
 #include "speech/speech.h"
 #include "storage/item_file.h"
 
 namespace zob {
 namespace {
 
-using platform::ui::shiftMask::kCtrl;
-using platform::ui::shiftMask::kShift;
-constexpr int kKeyS = 'S';
 constexpr int kButtonGap = 400;  // twips between the end of the message and the OK button
-
-bool isCtrlShift(int keyCode, int shift, int letter) {
-  return shift == (kCtrl | kShift) && (keyCode == letter || keyCode == letter + 32);
-}
 
 }  // namespace
 
@@ -56,7 +50,7 @@ void FrmOK::Form_Activate() {
 }
 
 void FrmOK::Form_KeyDown(int& keyCode, int& shift) {
-  if (!isCtrlShift(keyCode, shift, platform::ui::key::kA)) return;
+  if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
   const SpeechState& sp = speech();
   Text text =
       sp.talkTag3 + Caption() + sp.talkPause + Label1.Caption() + u"。okならCRを叩いてください。";
@@ -64,9 +58,7 @@ void FrmOK::Form_KeyDown(int& keyCode, int& shift) {
 }
 
 void FrmOK::Command1_KeyUp(int keyCode, int shift) {
-  bool repeat = (keyCode == platform::ui::key::kPageDown && shift == kShift) ||
-                isCtrlShift(keyCode, shift, kKeyS);
-  if (!repeat) return;
+  if (!isSayAgainKey(keyCode, shift)) return;
   const SpeechState& sp = speech();
   Text text = sp.talkPause + Label1.Caption() + sp.talkComma + Command1.Caption() + u"コマンドﾎﾞﾀﾝ";
   announce(text);
@@ -87,11 +79,13 @@ void reportFailuresByMessage() {
     platform::ui::Beep();
     msgOK(platform::fromUtf8(error.what()), u"実行時エラー");
   });
-  setFailureReporter([](const Text& message, const Text& title) {
-    platform::waitSeconds(speech().talkInterval);
-    platform::ui::Beep();
-    msgOK(message, title);
-  });
+  setFailureReporter(reportByMessage);
+}
+
+void reportByMessage(const Text& message, const Text& title) {
+  platform::waitSeconds(speech().talkInterval);
+  platform::ui::Beep();
+  msgOK(message, title);
 }
 
 }  // namespace zob

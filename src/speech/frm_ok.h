@@ -32,6 +32,10 @@ FrmOK& frmOK();
 
 void msgOK(const Text& message, const Text& title);
 
+// A failure or refusal told to the user: waits talkInterval (so that speech in progress can
+// finish), beeps and shows msgOK.
+void reportByMessage(const Text& message, const Text& title);
+
 // Points the runtime's error reporter and the table storage's failure reporter at msgOK, so
 // that no failure reaches the user other than as a spoken message.
 void reportFailuresByMessage();

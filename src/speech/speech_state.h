@@ -27,6 +27,12 @@ struct SpeechState {
   std::array<platform::Variant, 31> sharedArgs{};
   platform::Variant inputResult;  // the text-input dialog's typed text, "" on cancel
   platform::Text handoverText;
+
+  // The focused box's selection length after the last Shift+Left/Right, shared by every box.
+  long rememberedSelLength = 0;
+  // Element 0 is 1 while caretToEnd's End key is on its way to the focused box; the others are
+  // not used.
+  std::array<int, 31> endKeyFlags{};
 };
 
 // The running program's speech state.

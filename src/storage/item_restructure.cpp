@@ -67,9 +67,11 @@ JobEnd insertItems(int firstItem, int lastItem, JobHooks& hooks) {
   TableReader table;
   TableSwap swap;
   const size_t at = st.itemStart[firstItem] - 1;
+  Bytes record;  // one buffer for every record
   for (long i = 1; i <= table.count(); ++i) {
-    Bytes data = recordData(table.get(i));
-    swap.put(data.substr(0, at) + Bytes(n, ' ') + data.substr(at));
+    setRecordData(record, table.get(i));
+    record.insert(at, n, ' ');
+    swap.put(record);
   }
   std::vector<ItemEntry> items;
   for (int i = 0; i <= st.itemCount; ++i) {
@@ -93,10 +95,13 @@ JobEnd deleteItems(int fromItem, int toItem, JobHooks& hooks) {
   }
   TableReader table;
   TableSwap swap;
+  const size_t from = st.itemStart[fromItem] - 1;
+  Bytes record;  // one buffer for every record
   for (long i = 1; i <= table.count(); ++i) {
-    Bytes data = recordData(table.get(i));
-    size_t end = std::min<size_t>(st.itemStart[toItem] + st.itemWidth[toItem] - 1, data.size());
-    swap.put(data.substr(0, st.itemStart[fromItem] - 1) + data.substr(end));
+    setRecordData(record, table.get(i));
+    size_t end = std::min<size_t>(st.itemStart[toItem] + st.itemWidth[toItem] - 1, record.size());
+    record.erase(from, end - from);
+    swap.put(record);
   }
   std::vector<ItemEntry> items;
   for (int i = 0; i <= st.itemCount; ++i)
@@ -124,11 +129,12 @@ JobEnd moveItems(int fromItem, int toItem, int destItem, JobHooks& hooks) {
   const long n = table.count();
   TableSwap swap;
   JobProgress progress(hooks, u"項目移動中");
+  Bytes moved;  // one buffer for every record
   for (long i = 1; i <= n; ++i) {
     if (progress.step(i, n)) return JobEnd::kStopped;
     std::string_view data = table.get(i);
-    Bytes moved;
-    for (int k : order) moved += itemBytes(data, k);
+    moved.clear();
+    for (int k : order) moved += itemView(data, k);
     swap.put(moved);
   }
   std::vector<ItemEntry> items;

@@ -66,9 +66,14 @@ void computeItemStarts(const std::array<int, kMaxItems>& widths, int count,
   for (int i = 1; i <= count; ++i) starts[i] = starts[i - 1] + widths[i - 1];
 }
 
-Bytes recordData(std::string_view record) {
-  Bytes data(record.substr(0, std::min<size_t>(record.size(), kRecordDataBytes)));
+void setRecordData(Bytes& data, std::string_view record) {
+  data.assign(record.substr(0, std::min<size_t>(record.size(), kRecordDataBytes)));
   data.resize(kRecordDataBytes, kBlank);
+}
+
+Bytes recordData(std::string_view record) {
+  Bytes data;
+  setRecordData(data, record);
   return data;
 }
 
@@ -87,34 +92,52 @@ Bytes fitToItem(std::string_view text, int width, bool rightAligned) {
   return Bytes(text.substr(0, keep)) + Bytes(w - keep, kBlank);
 }
 
-Bytes cellBytes(std::string_view record, int start, int width) {
+std::string_view cellView(std::string_view record, int start, int width) {
   std::string_view data = record.substr(0, std::min<size_t>(record.size(), kRecordDataBytes));
   size_t from = std::max(start, 1) - 1;
   if (from >= data.size() || width <= 0) return {};
-  return Bytes(data.substr(from, width));
+  return data.substr(from, width);
+}
+
+Bytes cellBytes(std::string_view record, int start, int width) {
+  return Bytes(cellView(record, start, width));
+}
+
+size_t overwriteCell(Bytes& record, int start, std::string_view cell) {
+  size_t from = std::min<size_t>(std::max(start, 1) - 1, kRecordDataBytes);
+  size_t end = std::min<size_t>(from + cell.size(), kRecordDataBytes);
+  record.replace(from, end - from, cell.substr(0, end - from));
+  return end;
 }
 
 Bytes replaceCell(std::string_view record, int start, std::string_view cell, bool lastItem) {
   Bytes data = recordData(record);
-  size_t from = std::min<size_t>(std::max(start, 1) - 1, kRecordDataBytes);
-  size_t end = std::min<size_t>(from + cell.size(), kRecordDataBytes);
-  data.replace(from, end - from, cell.substr(0, end - from));
+  size_t end = overwriteCell(data, start, cell);
   if (lastItem) std::fill(data.begin() + end, data.end(), kBlank);
   if (record.size() > kRecordDataBytes) data.append(record.substr(kRecordDataBytes));
   return data;
 }
 
-Bytes itemBytes(std::string_view record, int item) {
+std::string_view itemView(std::string_view record, int item) {
   checkIndex(item, kMaxItems);
-  return cellBytes(record, storage().itemStart[item], storage().itemWidth[item]);
+  return cellView(record, storage().itemStart[item], storage().itemWidth[item]);
+}
+
+Bytes itemBytes(std::string_view record, int item) {
+  return Bytes(itemView(record, item));
 }
 
 Bytes withItemValue(std::string_view record, int item, const Text& value) {
   checkIndex(item, kMaxItems);
+  return withItemBytes(record, item, platform::toBytes(value), storage().itemAlign[item] == u"R");
+}
+
+Bytes withItemBytes(std::string_view record, int item, std::string_view value, bool rightAligned) {
+  checkIndex(item, kMaxItems);
   const StorageState& st = storage();
   int start = st.itemStart[item];
   int room = std::clamp(kRecordDataBytes - (start - 1), 0, st.itemWidth[item]);
-  Bytes cell = fitToItem(platform::toBytes(value), room, st.itemAlign[item] == u"R");
+  Bytes cell = fitToItem(value, room, rightAligned);
   return replaceCell(record, start, cell, item == st.itemCount);
 }
 

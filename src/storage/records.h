@@ -38,6 +38,8 @@ void computeItemStarts(const std::array<int, kMaxItems>& widths, int count,
 
 // The first 254 bytes of a record, padded with blanks when it is shorter.
 Bytes recordData(std::string_view record);
+// The same into `data`, whose room is reused: for loops over every record.
+void setRecordData(Bytes& data, std::string_view record);
 
 // Text fitted into `width` bytes: right-aligned keeps its last bytes behind blanks, otherwise
 // its first bytes before blanks. A double-byte character that the cut would split is dropped
@@ -46,6 +48,11 @@ Bytes fitToItem(std::string_view text, int width, bool rightAligned);
 
 // Bytes start .. start + width - 1 of the record's data (fewer where the data ends first).
 Bytes cellBytes(std::string_view record, int start, int width);
+// The same bytes seen in place, for loops over every record that should not copy them.
+std::string_view cellView(std::string_view record, int start, int width);
+// Writes `cell` over the data of a record at least 254 bytes long from byte `start`, cut at the
+// end of the data; the rest of the record stays. Returns the index just past the bytes written.
+size_t overwriteCell(Bytes& record, int start, std::string_view cell);
 // The record with `cell` at byte `start`, cut at the end of the data; with `lastItem` the data
 // after the cell becomes blanks. The data part comes back as 254 bytes; what followed it in
 // `record` (the CR LF of a record read from the file) is kept.
@@ -54,8 +61,11 @@ Bytes replaceCell(std::string_view record, int start, std::string_view cell, boo
 // The same by item number, through the open table's layout. An item outside 0 .. 255 raises
 // RuntimeError 9.
 Bytes itemBytes(std::string_view record, int item);
+std::string_view itemView(std::string_view record, int item);
 // The record with `value` fitted into the item by its width and alignment ("R" right, anything
 // else left); an item reaching past the data is fitted into the room that is left.
 Bytes withItemValue(std::string_view record, int item, const Text& value);
+// The same with the bytes of a value and the side to fit it to given by the caller.
+Bytes withItemBytes(std::string_view record, int item, std::string_view value, bool rightAligned);
 
 }  // namespace zob

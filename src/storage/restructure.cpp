@@ -16,10 +16,11 @@ JobProgress::JobProgress(JobHooks& hooks, const Text& title) : hooks_(hooks) {
 
 bool JobProgress::step(double done, double total) {
   long p = platform::CLng(100 * done / total);
-  if (p % 10 == 0) {
-    Text label = platform::Str(p) + u"%完了";
-    // The label only changes at a new multiple of ten; setting it again would say nothing new.
-    if (label != shown_) hooks_.showProgress(shown_ = label);
+  // The label only changes at a new multiple of ten; setting it again would say nothing new.
+  // Testing the number first keeps the text off the path of every record.
+  if (p % 10 == 0 && p != shownPercent_) {
+    shownPercent_ = p;
+    hooks_.showProgress(platform::Str(p) + u"%完了");
   }
   return hooks_.yieldStopRequested();
 }
@@ -82,6 +83,8 @@ JobEnd eraseRange(long fromRec, long toRec, int fromItem, int toItem, JobHooks& 
   const long n = table.count();
   TableSwap swap;
   JobProgress progress(hooks, u"消去中");
+  const Bytes blanks(kRecordDataBytes, ' ');
+  Bytes record;  // one buffer for every record changed
   for (long r = 1; r <= n; ++r) {
     bool inBlock = r >= firstRec && r <= lastRec;
     if (inBlock ? progress.step(r, lastRec) : progress.yieldOnly()) return JobEnd::kStopped;
@@ -89,10 +92,11 @@ JobEnd eraseRange(long fromRec, long toRec, int fromItem, int toItem, JobHooks& 
       swap.put(table.get(r));
       continue;
     }
-    Bytes record(table.get(r));
+    record = table.get(r);
+    record.resize(std::max(record.size(), blanks.size()), ' ');
     for (int c = firstItem; c <= lastItem; ++c)
-      record =
-          replaceCell(record, st.itemStart[c], Bytes(std::max(st.itemWidth[c], 0), ' '), false);
+      overwriteCell(record, st.itemStart[c],
+                    std::string_view(blanks).substr(0, std::max(st.itemWidth[c], 0)));
     swap.put(record);
   }
   swap.commit();

@@ -63,7 +63,7 @@ class JobProgress {
 
  private:
   JobHooks& hooks_;
-  Text shown_;
+  long shownPercent_ = -1;  // none shown yet
 };
 
 // Inserts the whole part of `count` blank records in front of the current record (after the

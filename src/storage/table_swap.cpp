@@ -1,12 +1,6 @@
 #include "storage/table_swap.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <filesystem>
 #include <vector>
 
 #include "platform/error.h"
@@ -26,95 +20,56 @@ constexpr char kJournalHead[] = "zob table swap";
 constexpr char kJournalEnd[] = "end";
 constexpr size_t kBlockBytes = 256 * 1024;
 
-[[noreturn]] void throwErrno() {
-  throw platform::errorFromErrno(errno);
-}
-
 // drive:folder\ of the data file drive:path ("drive:" alone for a bare name).
 Text folderOf(const Text& path, const Text& drive) {
   return drive + u":" + platform::Left(path, platform::InStrRev(path, u"\\"));
 }
 
-std::string hostFolderOf(const std::string& host) {
-  return std::filesystem::path(host).parent_path().string();
+Text tablePath() {
+  return storage().fileDrive + u":" + storage().filePath;
 }
 
-std::string hostName(const std::string& host) {
-  return std::filesystem::path(host).filename().string();
-}
-
-std::string inFolder(const std::string& folder, const std::string& name) {
-  return folder + "/" + name;
-}
-
-void writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throwErrno();
-    bytes.remove_prefix(n);
-  }
-}
-
-// A rename is only lasting once the folder that holds the names has reached the disk.
-void syncFolder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throwErrno();
-  int result = ::fsync(fd);
-  ::close(fd);
-  if (result != 0) throwErrno();
-}
-
-void renameHost(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) throwErrno();
-}
-
-long long hostSize(const std::string& host) {
-  struct stat st {};
-  return ::stat(host.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
-}
-
-void writeFileSynced(const std::string& host, std::string_view bytes) {
-  int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throwErrno();
-  try {
-    writeAll(fd, bytes);
-    if (::fsync(fd) != 0) throwErrno();
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
-  if (::close(fd) != 0) throwErrno();
+// The last part of a drive path.
+Text nameOf(const Text& path) {
+  size_t separator = path.find_last_of(u"\\/:");
+  return separator == Text::npos ? path : path.substr(separator + 1);
 }
 
 // What a journal says: each work file, the size it had when it was complete, and the file of
-// the table it replaces, all in the journal's folder.
+// the table it replaces, all in the journal's folder. The names are kept in UTF-8.
 struct JournalEntry {
-  std::string work;
+  Text work;
   long long size = 0;
-  std::string target;
+  Text target;
 };
 
 std::string journalText(const std::vector<JournalEntry>& entries) {
   std::string text = std::string(kJournalHead) + "\n";
   for (const JournalEntry& e : entries)
-    text += e.work + "\n" + std::to_string(e.size) + "\n" + e.target + "\n";
+    text += platform::toUtf8(e.work) + "\n" + std::to_string(e.size) + "\n" +
+            platform::toUtf8(e.target) + "\n";
   return text + kJournalEnd + "\n";
 }
 
-bool isPlainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+// A name that stays within the journal's folder.
+bool isPlainName(const Text& name) {
+  return !name.empty() && name != u"." && name != u".." &&
+         name.find_first_of(u"\\/:") == Text::npos;
+}
+
+std::string readWhole(const Text& path) {
+  platform::BulkReader reader(platform::fileSystem(), path);
+  std::string text;
+  char block[4096];
+  for (size_t n; (n = reader.read(text.size(), block, sizeof block)) > 0;) text.append(block, n);
+  return text;
 }
 
 // The entries of a journal that was written to its end; none for a journal cut short.
-std::vector<JournalEntry> readJournal(const std::string& host) {
+std::vector<JournalEntry> readJournal(const Text& path) {
+  if (!platform::fileSystem().FileExists(path)) return {};
+  std::string text = readWhole(path);
   std::vector<std::string> lines;
-  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {};
-  std::string text;
-  char block[4096];
-  for (ssize_t n; (n = ::read(fd, block, sizeof block)) > 0;) text.append(block, n);
-  ::close(fd);
   for (size_t from = 0, nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1)
     lines.push_back(text.substr(from, nl - from));
   if (lines.size() < 2 || lines.front() != kJournalHead || lines.back() != kJournalEnd ||
@@ -122,7 +77,7 @@ std::vector<JournalEntry> readJournal(const std::string& host) {
     return {};
   std::vector<JournalEntry> entries;
   for (size_t i = 1; i + 1 < lines.size(); i += 3) {
-    JournalEntry e{lines[i], 0, lines[i + 2]};
+    JournalEntry e{platform::fromUtf8(lines[i]), 0, platform::fromUtf8(lines[i + 2])};
     try {
       e.size = std::stoll(lines[i + 1]);
     } catch (const std::exception&) {
@@ -136,12 +91,13 @@ std::vector<JournalEntry> readJournal(const std::string& host) {
 
 // Renames what the journal names and is still there whole; a work file already renamed is
 // gone, so finishing twice does no harm.
-void finishJournaledSwap(const std::string& folder, const std::vector<JournalEntry>& entries) {
+void finishJournaledSwap(const Text& folder, const std::vector<JournalEntry>& entries) {
+  platform::FileSystem& fs = platform::fileSystem();
   for (const JournalEntry& e : entries) {
-    std::string work = inFolder(folder, e.work);
-    if (hostSize(work) == e.size) renameHost(work, inFolder(folder, e.target));
+    Text work = folder + e.work;
+    if (fs.FileExists(work) && fs.FileLen(work) == e.size) fs.replaceFile(work, folder + e.target);
   }
-  syncFolder(folder);
+  fs.syncFolder(folder);
 }
 
 // Work files and journals of this folder, also the temporary files a work file is written
@@ -153,33 +109,29 @@ void removeLeftovers(const Text& folder) {
       fs.Kill(folder + entry);
 }
 
+// Removes a work file of a job that did not finish; one that cannot be removed is left to the
+// next open of the table.
+void removeQuietly(const Text& path) {
+  try {
+    platform::fileSystem().Kill(path);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
 }  // namespace
 
-TableReader::TableReader() : count_(recordCount(kTableFile)) {
-  const StorageState& st = storage();
-  std::string host = platform::fileSystem().hostPath(st.fileDrive + u":" + st.filePath);
-  fd_ = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) throwErrno();
-}
+TableReader::TableReader()
+    : file_(platform::fileSystem(), tablePath()), count_(recordCount(kTableFile)) {}
 
-TableReader::~TableReader() {
-  ::close(fd_);
-}
+TableReader::~TableReader() = default;
 
 std::string_view TableReader::get(long recNo) {
   const size_t length = storage().recordLength;
   if (recNo < first_ || recNo >= first_ + held_) {
     long want = std::min<long>(count_ - recNo + 1, std::max<size_t>(kBlockBytes / length, 1));
     buffer_.resize(want * length);
-    size_t got = 0;
-    off_t offset = static_cast<off_t>(recNo - 1) * length;
-    while (got < buffer_.size()) {
-      ssize_t n = ::pread(fd_, buffer_.data() + got, buffer_.size() - got, offset + got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) throwErrno();
-      if (n == 0) break;
-      got += n;
-    }
+    size_t got =
+        file_.read(static_cast<long long>(recNo - 1) * length, buffer_.data(), buffer_.size());
     buffer_.resize(got / length * length);
     first_ = recNo;
     held_ = static_cast<long>(got / length);
@@ -188,35 +140,24 @@ std::string_view TableReader::get(long recNo) {
   return std::string_view(buffer_).substr((recNo - first_) * length, length);
 }
 
-TableSwap::TableSwap() {
-  const StorageState& st = storage();
-  platform::FileSystem& fs = platform::fileSystem();
-  Text folder = folderOf(st.filePath, st.fileDrive);
-  std::string data = fs.hostPath(st.fileDrive + u":" + st.filePath);
-  folder_ = hostFolderOf(data);
-  dataFile_ = hostName(data);
-  itemFile_ = hostName(fs.hostPath(itemFilePath(st.filePath)));
-  dataWork_ = hostName(fs.hostPath(folder + kDataWork));
-  itemWork_ = hostName(fs.hostPath(folder + kItemWork));
-  fd_ =
-      ::open(inFolder(folder_, dataWork_).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd_ < 0) throw platform::errorFromErrno(errno, platform::Missing::kFolder);
-  buffer_.reserve(kBlockBytes + kRecordDataBytes + 2);
-}
+TableSwap::TableSwap()
+    : folder_(folderOf(storage().filePath, storage().fileDrive)),
+      dataFile_(nameOf(storage().filePath)),
+      itemFile_(nameOf(itemFilePath(storage().filePath))),
+      work_(platform::fileSystem(), folder_ + kDataWork) {}
 
 TableSwap::~TableSwap() {
-  if (fd_ >= 0) ::close(fd_);
   if (committed_ || journaled_) return;
-  ::unlink(inFolder(folder_, dataWork_).c_str());
-  if (withLayout_) ::unlink(inFolder(folder_, itemWork_).c_str());
+  removeQuietly(folder_ + kDataWork);
+  if (withLayout_) removeQuietly(folder_ + kItemWork);
 }
 
 void TableSwap::put(std::string_view record) {
+  static const std::string kBlanks(kRecordDataBytes, ' ');
   std::string_view data = record.substr(0, std::min<size_t>(record.size(), kRecordDataBytes));
-  buffer_ += data;
-  buffer_.append(kRecordDataBytes - data.size(), ' ');
-  buffer_ += "\r\n";
-  if (buffer_.size() >= kBlockBytes) flush();
+  work_.write(data);
+  work_.write(std::string_view(kBlanks).substr(data.size()));
+  work_.write("\r\n");
 }
 
 void TableSwap::putLayout(int lastItem) {
@@ -224,46 +165,33 @@ void TableSwap::putLayout(int lastItem) {
   writeWorkItemFile(lastItem);
 }
 
-void TableSwap::flush() {
-  writeAll(fd_, buffer_);
-  buffer_.clear();
-}
-
-void TableSwap::finishDataWorkFile() {
-  flush();
-  if (::fsync(fd_) != 0) throwErrno();
-  int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) throwErrno();
-}
-
 void TableSwap::renamePair() {
-  std::string journal =
-      platform::fileSystem().hostPath(folderOf(storage().filePath, storage().fileDrive) + kJournal);
-  std::vector<JournalEntry> entries{{dataWork_, hostSize(inFolder(folder_, dataWork_)), dataFile_},
-                                    {itemWork_, hostSize(inFolder(folder_, itemWork_)), itemFile_}};
-  writeFileSynced(journal, journalText(entries));
-  syncFolder(folder_);
+  platform::FileSystem& fs = platform::fileSystem();
+  const Text journal = folder_ + kJournal;
+  std::vector<JournalEntry> entries{{kDataWork, fs.FileLen(folder_ + kDataWork), dataFile_},
+                                    {kItemWork, fs.FileLen(folder_ + kItemWork), itemFile_}};
+  platform::BulkWriter writer(fs, journal);
+  writer.write(journalText(entries));
+  writer.finish();
+  fs.syncFolder(folder_);
   journaled_ = true;
   finishJournaledSwap(folder_, entries);
-  if (::unlink(journal.c_str()) != 0) throwErrno();
+  fs.Kill(journal);
 }
 
 void TableSwap::commit() {
-  finishDataWorkFile();
-  const StorageState& st = storage();
+  work_.finish();
   platform::FileSystem& fs = platform::fileSystem();
   fs.Close(kTableFile);
   auto reopen = [&] {
-    fs.Open(st.fileDrive + u":" + st.filePath, platform::OpenMode::kRandom, kTableFile,
-            st.recordLength);
+    fs.Open(tablePath(), platform::OpenMode::kRandom, kTableFile, storage().recordLength);
   };
   try {
     if (withLayout_) {
       renamePair();
     } else {
-      renameHost(inFolder(folder_, dataWork_), inFolder(folder_, dataFile_));
-      syncFolder(folder_);
+      fs.replaceFile(folder_ + kDataWork, folder_ + dataFile_);
+      fs.syncFolder(folder_);
     }
   } catch (...) {
     reopen();
@@ -274,17 +202,10 @@ void TableSwap::commit() {
 }
 
 void recoverTableSwap(const Text& path, const Text& drive) {
-  platform::FileSystem& fs = platform::fileSystem();
-  std::string folderHost;
-  try {
-    folderHost = hostFolderOf(fs.hostPath(drive + u":" + path));
-  } catch (const platform::RuntimeError&) {
-    return;  // a bad name or a drive that is not ready: the open itself will say so
-  }
-  if (!std::filesystem::is_directory(folderHost)) return;
-  Text folder = folderOf(path, drive);
-  std::vector<JournalEntry> entries = readJournal(fs.hostPath(folder + kJournal));
-  if (!entries.empty()) finishJournaledSwap(folderHost, entries);
+  const Text folder = folderOf(path, drive);
+  if (!platform::fileSystem().FolderExists(folder)) return;
+  std::vector<JournalEntry> entries = readJournal(folder + kJournal);
+  if (!entries.empty()) finishJournaledSwap(folder, entries);
   removeLeftovers(folder);
 }
 

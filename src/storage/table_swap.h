@@ -9,19 +9,21 @@
 // named first in a journal (JWORK.QQQ) that recoverTableSwap reads when the table is next
 // opened: a swap cut short after the journal is finished, any other leftover removed.
 //
-// Everything assumes file #1 open on storage()'s table (fileDrive:filePath) with recordLength.
-// Host failures throw platform::RuntimeError; a TableSwap that is dropped without commit()
-// removes its work files and leaves the table as it was, still open as #1.
+// Everything assumes file #1 open on storage()'s table (fileDrive:filePath) with recordLength;
+// neither class takes another file number. File failures throw platform::RuntimeError with the
+// runtime's number; a TableSwap that is dropped without commit() removes its work files and
+// leaves the table as it was, still open as #1.
 
 #include <string>
 #include <string_view>
 
+#include "platform/files/durable.h"
 #include "storage/storage_state.h"
 
 namespace zob {
 
-// Reads the open table's records straight from its host file in large blocks: reading them in
-// order costs one system call per block, a jump to another record one more.
+// Reads the open table's records from its data file in large blocks: reading them in order
+// costs one system call per block, a jump to another record one more.
 class TableReader {
  public:
   TableReader();
@@ -35,7 +37,7 @@ class TableReader {
   std::string_view get(long recNo);
 
  private:
-  int fd_;
+  platform::BulkReader file_;
   long count_;
   long first_ = 0;  // record number in buffer_'s first slot
   long held_ = 0;   // records in buffer_
@@ -61,17 +63,12 @@ class TableSwap {
   void commit();
 
  private:
-  void flush();
-  void finishDataWorkFile();
   void renamePair();
 
-  std::string folder_;    // host folder of the table
-  std::string dataFile_;  // host names in folder_
-  std::string itemFile_;
-  std::string dataWork_;
-  std::string itemWork_;
-  int fd_;
-  std::string buffer_;
+  Text folder_;    // drive:folder\ of the table
+  Text dataFile_;  // names in folder_
+  Text itemFile_;
+  platform::BulkWriter work_;
   bool withLayout_ = false;
   bool journaled_ = false;  // from here on the work files belong to the journal
   bool committed_ = false;

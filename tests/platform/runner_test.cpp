@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/host/script_runner.h"
+#include "support/temp_folder.h"
 #include "ui_test_forms.h"
 
 namespace zob_test {
@@ -143,8 +144,8 @@ TEST(CommandLine, RefusesMalformedOptions) {
 }
 
 TEST(Executable, RunsAScriptAndStopsAtAnUndeliverableLine) {
-  fs::path dir = fs::temp_directory_path() / "zob_runner_test";
-  fs::create_directories(dir);
+  zob_test::TempFolder folder("zob_runner");
+  const fs::path& dir = folder.path();
   std::ofstream(dir / "empty.keys") << "# nothing to do\n";
   std::ofstream(dir / "click.keys") << "\nclick FrmNone.Command1\n";
   std::string binary = ZOB_BINARY;
@@ -156,7 +157,6 @@ TEST(Executable, RunsAScriptAndStopsAtAnUndeliverableLine) {
   EXPECT_EQ(run("empty.keys"), 0);
   EXPECT_EQ(run("click.keys"), 1);
   EXPECT_EQ(readFile(dir / "err"), "line 2: click FrmNone.Command1: no form named FrmNone\n");
-  fs::remove_all(dir);
 }
 
 }  // namespace

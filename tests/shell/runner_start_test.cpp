@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/temp_folder.h"
+
 namespace zob {
 namespace {
 
@@ -36,8 +38,8 @@ class StartScenario : public ::testing::TestWithParam<Scenario> {};
 TEST_P(StartScenario, SpeaksAndSavesAsTheGoldenFilesSay) {
   const Scenario& scenario = GetParam();
   fs::path source = fs::path(ZOB_TEST_DIR) / "scenarios" / scenario.name;
-  fs::path dir = fs::temp_directory_path() / (std::string("zob_start_") + scenario.name);
-  fs::remove_all(dir);
+  zob_test::TempFolder folder("zob_start");
+  const fs::path dir = folder.path() / scenario.name;
   fs::copy(source, dir, fs::copy_options::recursive);
   std::string arguments = scenario.arguments;
   for (size_t at; (at = arguments.find("{dir}")) != std::string::npos;)
@@ -47,7 +49,6 @@ TEST_P(StartScenario, SpeaksAndSavesAsTheGoldenFilesSay) {
   EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << readFile(dir / "err");
   EXPECT_EQ(readFile(dir / "out"), readFile(source / "speech"));
   EXPECT_EQ(readFile(dir / "pimTalk"), readFile(source / "pimTalk.expected"));
-  fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, StartScenario,

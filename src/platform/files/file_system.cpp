@@ -328,6 +328,27 @@ void FileSystem::Name(std::u16string_view from, std::u16string_view to) {
   if (::rename(a.host.c_str(), target.c_str()) != 0) throw errorFromErrno(errno, Missing::kFolder);
 }
 
+void FileSystem::replaceFile(std::u16string_view from, std::u16string_view to) {
+  Location a = locate(from), b = locate(to);
+  if (a.drive != b.drive) throw fileError(err::kRenameAcrossDrives);
+  if (!a.folderFound || !b.folderFound) throw fileError(err::kPathNotFound);
+  if (!a.isFile()) throw fileError(a.exists ? err::kPathFileAccess : err::kFileNotFound);
+  if (b.isFolder()) throw fileError(err::kPathFileAccess);
+  if (isOpenHere(a.st, OpenUse::kAny)) throw fileError(err::kFileAlreadyOpen);
+  if (::rename(a.host.c_str(), b.host.c_str()) != 0) throw errorFromErrno(errno, Missing::kFolder);
+}
+
+void FileSystem::syncFolder(std::u16string_view path) {
+  Location loc = locate(path);
+  if (!loc.isFolder()) throw fileError(err::kPathNotFound);
+  int fd = ::open(loc.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw errorFromErrno(errno, Missing::kFolder);
+  int result = ::fsync(fd);
+  int fsyncErrno = errno;
+  ::close(fd);
+  if (result != 0) throw errorFromErrno(fsyncErrno);
+}
+
 void FileSystem::FileCopy(std::u16string_view from, std::u16string_view to) {
   flushAll();
   Location a = locate(from);
@@ -407,6 +428,19 @@ void FileSystem::Open(std::u16string_view path, OpenMode mode, int fileNo, int r
   int fd = ::open(loc.host.c_str(), flags, 0666);
   if (fd < 0) throw errorFromErrno(errno);
   files_[fileNo] = std::make_unique<OpenFile>(fd, mode, recordLength, writable, ioCalls_);
+}
+
+int FileSystem::openForBulk(std::u16string_view path, bool writing) const {
+  Location loc = locate(path);
+  if (!loc.folderFound || loc.parts.empty()) throw fileError(err::kPathNotFound);
+  if (loc.isFolder() || (writing && loc.readOnly())) throw fileError(err::kPathFileAccess);
+  if (!writing && !loc.exists) throw fileError(err::kFileNotFound);
+  if (loc.exists && isOpenHere(loc.st, writing ? OpenUse::kAny : OpenUse::kSequentialWrite))
+    throw fileError(err::kFileAlreadyOpen);
+  int flags = O_CLOEXEC | (writing ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY);
+  int fd = ::open(loc.host.c_str(), flags, 0666);
+  if (fd < 0) throw errorFromErrno(errno, Missing::kFolder);
+  return fd;
 }
 
 void FileSystem::Close(int fileNo) {

@@ -115,6 +115,14 @@ class FileSystem {
   // FileCopy replaces the target whole (through a WorkFile); a source open for writing or an
   // open target 70, a read-only target 75.
   void FileCopy(std::u16string_view from, std::u16string_view to);
+  // Puts the file `from` in the place of `to` in one atomic step, replacing a file there, so
+  // that a crash leaves either the old target or the new one. Another drive 74, a missing
+  // source 53, an open source 55, a folder on either side 75. An open target keeps reading
+  // what it held.
+  void replaceFile(std::u16string_view from, std::u16string_view to);
+  // Brings the names made, renamed or removed in a folder to the disk, so that they outlast a
+  // crash; not a folder 76.
+  void syncFolder(std::u16string_view path);
   void MkDir(std::u16string_view path);         // an existing entry 75
   void RmDir(std::u16string_view path);         // a folder that is not empty 75
   long long FileLen(std::u16string_view path);  // counts what open files still buffer
@@ -181,6 +189,8 @@ class FileSystem {
   bool isOpenHere(const struct stat& st, OpenUse use) const;
   void flushAll();
   void killOne(const std::string& host);
+  // The host descriptor of a BulkReader or BulkWriter (durable.h), after the checks it states.
+  int openForBulk(std::u16string_view path, bool writing) const;
 
   std::map<char16_t, Drive> drives_;
   char16_t currentDrive_ = u'C';
@@ -191,6 +201,8 @@ class FileSystem {
   std::uint64_t ioCalls_ = 0;
 
   friend class WorkFile;
+  friend class BulkReader;
+  friend class BulkWriter;
 };
 
 // The program's file system; a host or a test installs a fresh one with setFileSystem. Until

@@ -6,32 +6,9 @@
 #include <cerrno>
 
 #include "platform/files/file_errors.h"
+#include "platform/files/host_io.h"
 
 namespace platform {
-namespace {
-
-class HostFd {
- public:
-  explicit HostFd(int fd) : fd_(fd) {
-    if (fd_ < 0) throw errorFromErrno(errno);
-  }
-  ~HostFd() { ::close(fd_); }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-void writeAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw errorFromErrno(errno);
-    data += n, size -= n;
-  }
-}
-
-}  // namespace
 
 WorkFile::WorkFile(FileSystem& fs, std::u16string_view target) {
   FileSystem::Location loc = fs.locate(target);
@@ -64,7 +41,7 @@ void WorkFile::copyFrom(const std::string& hostSource) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw errorFromErrno(errno);
     if (got == 0) break;
-    writeAll(out.get(), buffer, got);
+    writeAllHost(out.get(), std::string_view(buffer, got));
   }
 }
 

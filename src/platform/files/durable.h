@@ -1,0 +1,62 @@
+#pragma once
+// Whole-file transfers for jobs that name their own work files and make their results last.
+//
+// BulkReader and BulkWriter reach a file by its drive path without taking a file number, so a
+// job copying a whole table leaves the program's numbers free, and move bytes in large blocks:
+// one host call per block, not per record. A new file lasts once BulkWriter::finish() has
+// brought its bytes to the disk and FileSystem::syncFolder its name (see file_system.h for
+// replaceFile, the atomic rename over a target).
+//
+// Failures throw RuntimeError with the runtime's number: 76 a missing folder, 53 a missing
+// file, 75 a folder in the file's place (or a read-only file to write), 55 a file open under a
+// number that would see the transfer half done (one being written sequentially; any, for a
+// writer), 61 disk full.
+
+#include <string>
+#include <string_view>
+
+#include "platform/files/file_system.h"
+#include "platform/files/host_io.h"
+
+namespace platform {
+
+// Reads an existing file at any byte offset.
+class BulkReader {
+ public:
+  BulkReader(FileSystem& fs, std::u16string_view path);
+  ~BulkReader();
+  BulkReader(const BulkReader&) = delete;
+  BulkReader& operator=(const BulkReader&) = delete;
+
+  // Reads from byte `offset` (0-based) until `count` bytes are in `out` or the file ends;
+  // returns the count read.
+  size_t read(long long offset, char* out, size_t count);
+
+ private:
+  HostFd fd_;
+};
+
+// Writes a file from its start: creates it, or empties one that is there.
+class BulkWriter {
+ public:
+  BulkWriter(FileSystem& fs, std::u16string_view path);
+  ~BulkWriter();  // closes, dropping what it still holds: finish() completes the file
+  BulkWriter(const BulkWriter&) = delete;
+  BulkWriter& operator=(const BulkWriter&) = delete;
+
+  // Appends the bytes; they reach the host when a block is full.
+  void write(std::string_view bytes);
+  // Writes out what is held, brings the file's bytes to the disk and closes it; nothing may be
+  // written after.
+  void finish();
+
+ private:
+  void flush();
+
+  int fd_;
+  std::string buffer_;
+  long long written_ = 0;         // bytes handed to the host
+  long long writebackStart_ = 0;  // the first byte the disk was not yet asked to take
+};
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#include "speech/folder_dialog.h"
+
+#include "platform/clock/clock.h"
+#include "platform/error.h"
+#include "platform/files/file_system.h"
+#include "platform/ui/runtime.h"
+#include "speech/speech.h"
+#include "speech/text_input_dialog.h"
+
+namespace zob {
+namespace {
+
+// How long a spoken outcome is given before the dialog goes on.
+constexpr double kOutcomeSeconds = 2;
+
+Text withTrailingSeparator(Text folder) {
+  if (folder.empty() || folder.back() != u'\\') folder += u'\\';
+  return folder;
+}
+
+void sayOutcome(const Text& path, const Text& outcome) {
+  if (speech().speechMode == 0) return;
+  Text text = path + outcome;
+  announce(text);
+  platform::waitSeconds(kOutcomeSeconds);
+}
+
+}  // namespace
+
+void makeFolderDialog(platform::ui::DirListBox& Dir1, platform::ui::FileListBox& File1) {
+  const Text proposed = withTrailingSeparator(Dir1.List(Dir1.ListIndex()));
+  const Text path = askText(u"フォルダ名を入力してください", u"フォルダの作成", proposed);
+  try {
+    platform::fileSystem().MkDir(path);
+  } catch (const platform::RuntimeError&) {
+    platform::ui::Beep();
+    sayOutcome(path, u"フォルダ作成失敗");
+    return;
+  }
+  platform::waitSeconds(speech().talkInterval);
+  sayOutcome(path, u"フォルダ作成作成されました");
+  Dir1.setPath(path);
+  File1.setPath(path);
+  Dir1.Refresh();
+  Dir1.SetFocus();
+}
+
+}  // namespace zob

@@ -1,0 +1,135 @@
+#include "speech/frm_doe.h"
+
+#include <utility>
+
+#include "platform/ui/devices.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/printer.h"
+#include "sheet/form1.h"
+#include "sheet/sheet_state.h"
+#include "speech/speech.h"
+
+namespace zob {
+namespace {
+
+using platform::ui::key::kA;
+using platform::ui::key::kPageDown;
+using platform::ui::shiftMask::kCtrl;
+using platform::ui::shiftMask::kShift;
+constexpr int kKeyS = 'S';
+constexpr long kOrange = 0x0080FF;      // &H00BBGGRR: red 255, green 128, blue 0
+constexpr long kLightGreen = 0xC0FFC0;  // behind the title
+constexpr int kRepeatMilliseconds = 3000;
+
+bool isCtrlShift(int keyCode, int shift, int letter) {
+  return shift == (kCtrl | kShift) && (keyCode == letter || keyCode == letter + 32);
+}
+
+PrintStopEnd& printStopEnd() {
+  static PrintStopEnd endJob;
+  return endJob;
+}
+
+// A printing job stopped: the dialog goes first, then the sheet's end of the job, and what was
+// sent to the printer so far is printed.
+void endStoppedPrinting(FrmDOE& dialog, int keepRange) {
+  dialog.Unload();
+  if (printStopEnd()) printStopEnd()(keepRange);
+  platform::ui::printer().endDoc();
+}
+
+}  // namespace
+
+FrmDOE::FrmDOE() : Form("FrmDOE") {
+  Command1.onClick = [this] { Command1_Click(); };
+  Command1.onGotFocus = [this] { Command1_GotFocus(); };
+  Command1.onKeyUp = [this](int& keyCode, int& shift) { Command1_KeyUp(keyCode, shift); };
+  Timer1.onTimer = [this] { Timer1_Timer(); };
+}
+
+void FrmDOE::design() {
+  setCaption(u"作業中．．．");
+  Move(0, 0, 4110, 1140);
+  setKeyPreview(true);
+  Label1.Move(120, 120, 3855, 360);
+  Label1.setBackColor(kLightGreen);
+  Label1.setFontSize(9);
+  Label1.setFontBold(true);
+  Label1.setWordWrap(true);
+  Label1.setAutoSize(true);
+  Label1.setCaption(
+      u"指定の記録を削除中。中止したい場合は、ESC又は下のボタンをクリックして下さい。");
+  Label2.Move(2880, 480, 1095, 255);
+  Command1.setCaption(u"中止（ESC)");
+  Command1.Move(960, 480, 1935, 495);
+  Command1.setCancel(true);
+  Timer1.setInterval(kRepeatMilliseconds);
+  Timer1.setEnabled(false);
+  Label3.Move(2880, 780, 495, 135);
+  Label3.setBackColor(kOrange);
+  Label4.Move(3480, 780, 495, 135);
+  Label4.setBackColor(kOrange);
+}
+
+void FrmDOE::Form_Load() {
+  const platform::ui::Form& main = form1();
+  setTop(main.Top() + main.Height());
+  SpeechState& sp = speech();
+  sp.sharedArgs[0] = 0;
+  if (sp.speechMode != 1) return;
+  Timer1.setEnabled(true);
+  Text text = Label1.Caption() + Label2.Caption();
+  talk(text);
+}
+
+void FrmDOE::Form_Unload(int& /*cancel*/) {
+  Timer1.setEnabled(false);
+}
+
+void FrmDOE::Form_KeyDown(int& keyCode, int& shift) {
+  if (!isCtrlShift(keyCode, shift, kA)) return;
+  Text text = speech().talkTag3 + Caption();
+  announce(text);
+}
+
+void FrmDOE::talkS(Text& kind) {
+  announceControl(ActiveControl(), kind);
+}
+
+void FrmDOE::Command1_Click() {
+  Timer1.setEnabled(false);
+  speech().sharedArgs[0] = 1;
+  const Text& jobTag = sheet().jobTag;
+  if (jobTag == u"labelp") {
+    endStoppedPrinting(*this, 0);
+  } else if (jobTag == u"PRINT") {
+    endStoppedPrinting(*this, 1);
+  } else {
+    Text text = u"作業中止";
+    talk(text);
+    Unload();
+  }
+}
+
+void FrmDOE::Command1_GotFocus() {
+  Text text = Label1.Caption();
+  talk(text);
+}
+
+void FrmDOE::Command1_KeyUp(int keyCode, int shift) {
+  bool repeat = (keyCode == kPageDown && shift == kShift) || isCtrlShift(keyCode, shift, kKeyS);
+  if (!repeat) return;
+  Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+  talkS(kind);
+}
+
+void FrmDOE::Timer1_Timer() {
+  Text text = Label2.Caption() + Label1.Caption();
+  talk(text);
+}
+
+void setPrintStopEnd(PrintStopEnd endJob) {
+  printStopEnd() = std::move(endJob);
+}
+
+}  // namespace zob

@@ -1,0 +1,57 @@
+#pragma once
+// The progress dialog of long jobs: the job's title and progress in two labels, repeated aloud
+// every three seconds in reading mode 1, and one stop button (Esc, Enter, Space or a click).
+//
+// The dialog does not drive the job. A job reaches it through frmDOE() (the first reach loads
+// it, which resets the stop request, speechState's sharedArgs element 0, to 0), sets Label1 to
+// its title, shows it modelessly, sets Label2 at its own steps, yields to the runtime on every
+// pass and tests the stop request right after the yield: the stop button sets it to 1 and
+// unloads the dialog, so a later reach would load it again and reset the request. A job that
+// finishes unloads the dialog itself.
+
+#include <functional>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/timer_control.h"
+
+namespace zob {
+
+using platform::Text;
+
+class FrmDOE : public platform::ui::Form {
+ public:
+  platform::ui::Label Label1{this, "Label1"};  // the job's title
+  platform::ui::Label Label2{this, "Label2"};  // the progress (" 40%完了")
+  platform::ui::CommandButton Command1{this, "Command1"};
+  platform::ui::TimerControl Timer1{this, "Timer1"};
+  platform::ui::Label Label3{this, "Label3"};
+  platform::ui::Label Label4{this, "Label4"};
+
+  FrmDOE();
+  void Form_Load() override;
+  void Form_Unload(int& cancel) override;
+  void Form_KeyDown(int& keyCode, int& shift) override;
+  void talkS(Text& kind);
+
+ protected:
+  void design() override;
+
+ private:
+  void Command1_Click();
+  void Command1_GotFocus();
+  void Command1_KeyUp(int keyCode, int shift);
+  void Timer1_Timer();
+};
+
+// The dialog's default instance (loads it when it is not loaded).
+FrmDOE& frmDOE();
+
+// How a printing job stopped from the dialog (job word "labelp" or "PRINT") is ended on the
+// sheet: endJob with keepRange 0 (range cleared) or 1 (range kept). The sheet installs its
+// endJob here; until it does, such a stop unloads the dialog and ends the printer's document
+// only.
+using PrintStopEnd = std::function<void(int keepRange)>;
+void setPrintStopEnd(PrintStopEnd endJob);
+
+}  // namespace zob

@@ -1,0 +1,48 @@
+#include "speech/job_progress.h"
+
+#include "platform/ui/runtime.h"
+#include "speech/frm_doe.h"
+#include "speech/frm_ok.h"
+#include "speech/speech.h"
+
+namespace zob {
+
+bool yieldStopRequested() {
+  platform::ui::DoEvents();
+  return speech().sharedArgs[0] == 1;
+}
+
+void ProgressDialogHooks::clearStopRequest() {
+  speech().sharedArgs[0] = 0;
+}
+
+void ProgressDialogHooks::showTitle(const Text& title) {
+  FrmDOE& dialog = frmDOE();
+  dialog_ = &dialog;
+  dialog.Label1.setCaption(title);
+  dialog.Show();
+  dialog.Command1.SetFocus();
+}
+
+void ProgressDialogHooks::showProgress(const Text& label) {
+  frmDOE().Label2.setCaption(label);
+}
+
+bool ProgressDialogHooks::yieldStopRequested() {
+  return zob::yieldStopRequested();
+}
+
+void ProgressDialogHooks::announce(const Text& text) {
+  Text said = text;
+  zob::announce(said);
+}
+
+void ProgressDialogHooks::reportMessage(const Text& message, const Text& title) {
+  reportByMessage(message, title);
+}
+
+void ProgressDialogHooks::unloadDialog() {
+  if (dialog_ && dialog_->isLoaded()) dialog_->Unload();
+}
+
+}  // namespace zob

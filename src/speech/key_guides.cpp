@@ -1,0 +1,380 @@
+#include "speech/key_guides.h"
+
+#include <algorithm>
+
+#include "platform/ui/keys.h"
+#include "sheet/form1.h"
+#include "sheet/sheet_redraw.h"
+#include "speech/form_keys.h"
+#include "speech/speech.h"
+#include "storage/storage_state.h"
+
+namespace zob {
+namespace {
+
+// The modifiers as the screens say them (two half-width blanks after most, one ideographic
+// space before a digit).
+constexpr char16_t kNone[] = u"";
+constexpr char16_t kAlt[] = u"ｱﾙﾄﾌﾟﾗｽ  ";
+constexpr char16_t kAltArrow[] = u"ｱﾙﾄﾌﾟﾗｽ";
+constexpr char16_t kShiftCtrl[] = u"ｼﾌﾄﾌﾟﾗｽｺﾝﾄﾛｰﾙ  ";
+constexpr char16_t kFunction[] = u"ﾌｧﾝｸｼｮﾝ  ";
+constexpr char16_t kCtrl[] = u"ｺﾝﾄﾛｰﾙﾌﾟﾗｽ  ";
+constexpr char16_t kCtrlDigit[] = u"ｺﾝﾄﾛｰﾙﾌﾟﾗｽ　";
+constexpr char16_t kShift[] = u"ｼﾌﾄﾌﾟﾗｽ  ";
+
+constexpr long kRed = 0x0000FF;  // &H00BBGGRR
+
+constexpr GuideKey kAltKeys[] = {
+    {"Command1", u"F", kAlt, "Label3", u"ﾌｧｲﾙﾒﾆｭｰ(読み込み.印字等)"},
+    {"Command2", u"J", kAlt, "Label4", u"項目移動ﾒﾆｭｰ"},
+    {"Command3", u"Y", kAlt, "Label5", u"ｸﾘｯﾌﾟ貼り付けﾒﾆｭｰ"},
+    {"Command4", u"K", kAlt, "Label6", u"表ﾃﾞｻﾞｲﾝの変更ﾒﾆｭｰ"},
+    {"Command5", u"H", kAlt, "Label7", u"編集1ﾒﾆｭｰ(記録や項目の挿入削除)"},
+    {"Command6", u"E", kAlt, "Label8", u"編集2ﾒﾆｭｰ(文字変換、置換､並べ替え等)"},
+    {"Command7", u"S", kAlt, "Label9", u"統計処理ﾒﾆｭｰ"},
+    {"Command8", u"P", kAlt, "Label10", u"その他ﾃﾞｰﾀ利用ﾒﾆｭｰ(採点､宛名ｼｰﾙ)"},
+    {"Command9", u"O", kAlt, "Label11", u"ﾊﾞﾘｴｰｼｮﾝﾌｧｲﾙ作成ﾒﾆｭｰ(抽出､並べ替えﾌｧｲﾙ等)"},
+    {"Command10", u"T", kAlt, "Label12", u"電話ﾒﾆｭｰ"},
+    {"Command11", u"L", kAlt, "Label13", u"ｷｰ操作一覧等ﾒﾆｭｰ"},
+    {"Command12", u"Z", kAlt, "Label14", u"ﾍﾙﾌﾟﾒﾆｭｰ"},
+    {"Command19", u"G", kAlt, "Label21", u"常時表示項目の読み上げ(ﾃﾞｰﾀ入力場面のみ)"},
+    {"Command26", u"N", kAlt, "Label25", u"現在ｾﾙﾃｷｽﾄ読み上げ"},
+    {"Command27", u"M", kAlt, "Label26", u"現在行ﾃｷｽﾄ読み上げ"},
+    {"Command24", u"↓", kAltArrow, "Label24", u"記録範囲指定開始", u"ｼﾀﾔｼﾞﾙｼ"},
+    {"Command25", u"↑", kAltArrow, "Label24", u"記録範囲指定開始", u"ｳｴﾔｼﾞﾙｼ"},
+    {"Command21", u"F12", kFunction, "Label29", u"現在入力ﾃｷｽﾄｷｬﾚｯﾄ位置"},
+    {"Command13", u"A", kShiftCtrl, "Label15",
+     u"ﾌｫｰｶｽのあるﾌｫｰﾑのﾀｲﾄﾙ読み上げ､ﾌｫｰﾑの説明｡全ﾌｫｰﾑでｻﾎﾟｰﾄ"},
+    {"Command14", u"S", kShiftCtrl, "Label16",
+     u"入力場面では､ﾌｫｰｶｽのあるｺﾝﾄﾛｰﾙの種類､状態よみあげと教示｡範囲指定中では､いまの範囲指定状態を､"
+     u"項目番号と記録番号で案内"},
+    {"Command15", u"D", kShiftCtrl, "Label17",
+     u"入力場面では､既存のｾﾙ内のﾃﾞｰﾀ読み上げ｡範囲指定中でも､いまの範囲指定ｶｰｿﾙのある項目の内容を読"
+     u"む"},
+    {"Command16", u"Q", kShiftCtrl, "Label23",
+     u"編集中のﾌｧｲﾙ名､記録数等を読み上げ・範囲指定中では範囲指定操作中に範囲指定内の全ﾃｷｽﾄを読む"},
+    {"Command17", u"W", kShiftCtrl, "Label19", u"いまのｾﾙの記録番号読み上げ"},
+    {"Command18", u"E", kShiftCtrl, "Label20",
+     u"書き込み項目の指定状態､入力字数制限状態の音声案内"},
+    {"Command20", u"R", kShiftCtrl, "Label22", u"今のｾﾙの項目番号、項目名､配置の音声案内"},
+};
+
+constexpr GuideHeading kAltHeadings[] = {
+    {u"Alt+", "Command1"},         {u"主としてﾒﾆｭ-ﾊﾞｰ選択", "Command1"},
+    {u"音声案内", "Command19"},    {u"Function", "Command21", kRed},
+    {u"Shift+Ctrl+", "Command13"}, {u"音声案内", "Command13"},
+};
+
+constexpr GuideKey kCtrlKeys[] = {
+    {"Command1", u"↑", kCtrl, "Label2", u"記録先頭へ"},
+    {"Command2", u"↓", kCtrl, "Label3", u"記録末へ"},
+    {"Command3", u"→", kCtrl, "Label4", u"最終項目へ"},
+    {"Command4", u"←", kCtrl, "Label5", u"先頭項目へ"},
+    {"Command33", u"A", kCtrl, "Label23", u"常時表示項目設定/解除"},
+    {"Command5", u"K", kCtrl, "Label6", u"記録削除"},
+    {"Command6", u"G", kCtrl, "Label7", u"記録挿入"},
+    {"Command7", u"J", kCtrl, "Label8", u"記録ジャンプ"},
+    {"Command8", u"H", kCtrl, "Label9", u"項目ジャンプ"},
+    {"Command14", u"P", kCtrl, "Label14", u"次記録第１項目へ"},
+    {"Command38", u"U", kCtrl, "Label38", u"既存ﾃﾞｰﾀ入力ﾎﾞｯｸｽにｺﾋﾟｰ"},
+    {"Command12", u"D", kCtrl, "Label13", u"現項目ﾃﾞｰﾀ消去次項目へ"},
+    {"Command37", u"L", kCtrl, "Label37", u"項目名一覧ﾌｫｰﾑ表示"},
+    {"Command9", u"B", kCtrl, "Label10", u"入力字数制限/解除"},
+    {"Command11", u"F", kCtrl, "Label12", u"書式によるﾃﾞｰﾀ書換"},
+    {"Command27", u"Y", kCtrl, "Label28", u"挿入貼り付け"},
+    {"Command36", u"O", kCtrl, "Label36", u"上書き貼り付け"},
+    {"Command28", u"I", kCtrl, "Label29", u"貼り付け取り消し"},
+    {"Command10", u"W", kCtrl, "Label11", u"ﾜｰﾌﾟﾛ風編集"},
+    {"Command15", u"0", kCtrlDigit, "Label15", u"現項目迄のﾃﾞｰﾀ横合計"},
+    {"Command16", u"1", kCtrlDigit, "Label16", u"現記録迄のﾃﾞｰﾀ縦合計"},
+    {"Command17", u"2", kCtrlDigit, "Label17", u"任意項目の偏差値記入"},
+    {"Command18", u"3", kCtrlDigit, "Label19", u"ﾕｰｻﾞ定義式値入力", u"3から9"},
+    {"Command19", u"9", kCtrlDigit, "Label19", u"ﾕｰｻﾞ定義式値入力", u"3から9"},
+    {"Command25", u"space", kCtrl, "Label26", u"項目幅ちじめる"},
+    {"Command29", u"ｐａｇｅＤｏｗｎ", kShift, "Label31",
+     u"いまのﾌｫｰｶｽｺﾝﾄﾛｰﾙの入力案内ctrl+alt+Jと同機能"},
+    {"Command34", u"ｐａｇｅＵＰ", kShift, "Label35",
+     u"いまのｾﾙの記録番号読み上げctrl+alt+iと同機能"},
+    {"Command31", u"pageDown", kCtrl, "Label25",
+     u"既存ｾﾙ内のﾃｷｽﾄ読み上げｃｔｒｌ＋ａｌｔ＋ｋと同機能"},
+    {"Command32", u"ｐａｇｅＵＰ", kCtrl, "Label34",
+     u"今のｾﾙの項目番号、項目名､配置の音声案内ｃｔｒｌ＋ａｌｔ＋ｐと同機能"},
+    {"command39", u"Insert", kCtrl, "Label39", u"範囲指定中､ｸﾘｯﾌﾟﾌｧｲﾙ作成"},
+    {"Command20", u"←", kShift, "Label21", u"対角範囲指定開始"},
+    {"Command21", u"→", kShift, "Label21", u"対角範囲指定開始"},
+    {"Command22", u"↑", kShift, "Label21", u"対角範囲指定開始"},
+    {"Command23", u"↓", kShift, "Label21", u"対角範囲指定開始"},
+    {"Command26", u"space", kShift, "Label27", u"項目幅広げる"},
+};
+
+constexpr GuideHeading kCtrlHeadings[] = {
+    {u"CTRL+", "Command1"},  {u"～", "Command19"},     {u"SHIFT+", "Command29"},
+    {u"CTRL+", "Command31"}, {u"SHIFT+", "Command20"},
+};
+
+constexpr GuideKey kFunctionKeys[] = {
+    {"Command1", u"f1", kNone, "Label1", u"ID自働"},
+    {"Command2", u"f2", kNone, "Label2", u"記録並べ替え"},
+    {"Command3", u"f3", kNone, "Label3", u"検索"},
+    {"Command4", u"f4", kNone, "Label4", u"置換"},
+    {"Command5", u"f5", kNone, "Label5", u"表ﾃﾞｻﾞｲﾝ"},
+    {"Command6", u"f6", kNone, "Label6", u"全項目記入"},
+    {"Command7", u"f7", kNone, "Label7", u"記入項目指定"},
+    {"Command8", u"f8", kNone, "Label8", u"式値入力/式設定"},
+    {"Command9", u"f9", kNone, "Label9", u"印字"},
+    {"Command10", u"f11", kNone, "Label10", u"ﾃﾞｰﾀ読み上げ"},
+    {"Command13", u"f12", kNone, "Label11", u"キャレット"},
+    {"Command14", u"f10", kNone, "Label12", u"未使用"},
+};
+
+constexpr GuideKey kShiftFunctionKeys[] = {
+    {"Command1", u"f1", kShift, "Label1", u"ｺ-ﾄﾞﾌｧｲﾙによる置換"},
+    {"Command2", u"f2", kShift, "Label11", u"順序指定ﾌｧｲﾙによる並べ替え"},
+    {"Command3", u"f3", kShift, "Label2", u"未使用"},
+    {"Command4", u"f4", kShift, "Label3", u"未使用"},
+    {"Command5", u"f5", kShift, "Label4", u"未使用"},
+    {"Command6", u"f6", kShift, "Label5", u"ﾃﾞｰﾀ頻度"},
+    {"Command7", u"f7", kShift, "Label6", u"度数分布"},
+    {"Command8", u"f8", kShift, "Label7", u"未使用"},
+    {"Command9", u"f9", kShift, "Label8", u"記録ｶｰﾄﾞ印字"},
+    {"Command10", u"f11", kCtrl, "Label9", u"詳細読み上げ"},
+    {"Command13", u"f12", kCtrl, "Label10", u"読み上げon/off"},
+};
+
+constexpr GuideHeading kShiftFunctionHeadings[] = {
+    {u"SHIFT+", "Command1"},
+    {u"CTRL+", "Command10"},
+};
+
+const GuideDesign kAltGuide{
+    "frmALT",
+    u"音声案内キ-ｶﾞｲﾄﾞ(Shift+ctrl､Alt+,等+)",
+    u"Alt,Ctrl,shift+ctrlｷｰを押しながら行うｼｮｰﾄｶｯﾄｷｰの一覧を音声案内します。ﾀﾌﾞｷｰや矢印を押す"
+    u"たびに､ｼｮｰﾄｶｯﾄｷｰとその機能が読み上げられます。",
+    4230,
+    9150,
+    false,
+    false,
+    u"消去+戻る(esc)",
+    kAltKeys,
+    kAltHeadings,
+};
+
+const GuideDesign kCtrlGuide{
+    "frmCTRLK",
+    u"ctrl+ｷｰまたはｓｈｉｆｔ＋ｷｰ機能",
+    u"shift または　ctrlｷｰを押しながら行う､ｼｮｰﾄｶｯﾄｷｰの一覧を音声案内します。ﾀﾌﾞｷｰや矢印を押す"
+    u"たびに､ｼｮｰﾄｶｯﾄｷｰとその機能が読み上げられます。",
+    3465,
+    8475,
+    false,
+    true,
+    u"消去+戻る(esc)",
+    kCtrlKeys,
+    kCtrlHeadings,
+};
+
+const GuideDesign kFunctionGuide{
+    "frmFUNC",
+    u"functionキｰ機能",
+    u"f1からf12のファンクションｷｰ機能を音声案内します。ﾀﾌﾞｷｰや矢印を押すたびに､それぞれの"
+    u"ファンクションｷｰの機能が読み上げられます。",
+    9000,
+    1320,
+    true,
+    true,
+    u"消去+戻(ESC)",
+    kFunctionKeys,
+    {},
+};
+
+const GuideDesign kShiftFunctionGuide{
+    "frmSFUNC",
+    u"shft+functionｷｰ機能",
+    u"shiftまたはctrlｷｰを押しているときに働く、f1からf12のファンクションｷｰ機能を音声案内します。"
+    u"ﾀﾌﾞｷｰを押すたびに､それぞれのファンクションｷｰの機能が読み上げられます。",
+    8490,
+    1560,
+    true,
+    true,
+    u"消去+戻(ESC)",
+    kShiftFunctionKeys,
+    kShiftFunctionHeadings,
+};
+
+constexpr int kMargin = 120;
+constexpr int kGap = 60;
+constexpr int kButtonHeight = 375;
+constexpr int kBackButtonWidth = 1800;
+
+// Says a text that names no control kind, paced.
+void say(Text text) {
+  announce(text);
+}
+
+void backToCellBox() {
+  refreshSheet(storage().currentItem);
+  form1().txtinputbox.SetFocus();
+}
+
+}  // namespace
+
+KeyGuide::KeyGuide(const GuideDesign& guide) : Form(guide.formName), guide_(guide) {
+  for (size_t k = 0; k < guide.keys.size(); ++k) {
+    const GuideKey& key = guide.keys[k];
+    keyButtons_.push_back(std::make_unique<platform::ui::CommandButton>(this, key.button));
+    keyButtons_.back()->onGotFocus = [this, k] { keyButton_GotFocus(k); };
+    auto shared = std::find_if(labels_.begin(), labels_.end(),
+                               [&](const auto& label) { return label->name() == key.label; });
+    if (shared == labels_.end()) {
+      labels_.push_back(std::make_unique<platform::ui::Label>(this, key.label));
+      shared = labels_.end() - 1;
+    }
+    labelOf_.push_back(static_cast<size_t>(shared - labels_.begin()));
+  }
+  for (size_t h = 0; h < guide.headings.size(); ++h)
+    headings_.push_back(
+        std::make_unique<platform::ui::Label>(this, "lblHeading", static_cast<int>(h)));
+  cmdReturn.onGotFocus = [this] { cmdReturn_GotFocus(); };
+  cmdClose.onGotFocus = [this] { cmdClose_GotFocus(); };
+  cmdReturn.onClick = [this] { cmdReturn_Click(); };
+  cmdClose.onClick = [this] { cmdClose_Click(); };
+}
+
+void KeyGuide::design() {
+  setCaption(guide_.caption);
+  Move(0, 0, guide_.width, guide_.height);
+  setKeyPreview(true);
+  cmdReturn.setCaption(u"戻る(CR)");
+  cmdReturn.setDefault(true);
+  cmdClose.setCaption(guide_.closeCaption);
+  cmdClose.setCancel(true);
+  for (size_t k = 0; k < keyButtons_.size(); ++k) {
+    keyButtons_[k]->setCaption(guide_.keys[k].caption);
+    functionLabel(k).setCaption(guide_.keys[k].function);
+  }
+  for (size_t h = 0; h < headings_.size(); ++h) {
+    headings_[h]->setCaption(guide_.headings[h].caption);
+    if (guide_.headings[h].backColor >= 0) headings_[h]->setBackColor(guide_.headings[h].backColor);
+  }
+  setTabOrder();
+  if (guide_.inOneRow)
+    layOutInRow();
+  else
+    layOutInColumn();
+}
+
+void KeyGuide::setTabOrder() {
+  std::vector<platform::ui::CommandButton*> order;
+  for (auto& button : keyButtons_) order.push_back(button.get());
+  auto backAt = guide_.backButtonsFirst ? order.begin() : order.end();
+  order.insert(backAt, {&cmdReturn, &cmdClose});
+  if (!guide_.backButtonsFirst) std::swap(order[order.size() - 2], order.back());
+  for (size_t i = 0; i < order.size(); ++i) order[i]->setTabIndex(static_cast<int>(i));
+}
+
+// One row per key, the label at its right; keys that share a label share its row, and headings
+// take rows of their own unless they stand inside a row of keys.
+void KeyGuide::layOutInColumn() {
+  std::vector<std::vector<platform::ui::Control*>> rows;
+  std::vector<platform::ui::Label*> rowLabel;
+  bool lastWasHeading = false;
+  for (size_t k = 0; k < keyButtons_.size(); ++k) {
+    bool continuesRow = k > 0 && labelOf_[k] == labelOf_[k - 1];
+    for (size_t h = 0; h < headings_.size(); ++h) {
+      if (guide_.headings[h].beforeButton != std::string(guide_.keys[k].button)) continue;
+      if (!continuesRow && !lastWasHeading) {
+        rows.emplace_back();
+        rowLabel.push_back(nullptr);
+      }
+      rows.back().push_back(headings_[h].get());
+      lastWasHeading = !continuesRow;
+    }
+    if (!continuesRow) {
+      rows.emplace_back();
+      rowLabel.push_back(nullptr);
+    }
+    rows.back().push_back(keyButtons_[k].get());
+    rowLabel.back() = &functionLabel(k);
+    lastWasHeading = false;
+  }
+  std::vector<platform::ui::Control*> backRow{&cmdReturn, &cmdClose};
+  rows.insert(guide_.backButtonsFirst ? rows.begin() : rows.end(), backRow);
+  rowLabel.insert(guide_.backButtonsFirst ? rowLabel.begin() : rowLabel.end(), nullptr);
+
+  int pitch = (guide_.height - 2 * kMargin) / static_cast<int>(rows.size());
+  int height = std::min(kButtonHeight, pitch - 30);
+  int keysWidth = guide_.width * 2 / 5;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    int top = kMargin + static_cast<int>(r) * pitch;
+    int across = rowLabel[r] ? keysWidth : guide_.width - 2 * kMargin;
+    int slot = across / static_cast<int>(rows[r].size());
+    for (size_t c = 0; c < rows[r].size(); ++c)
+      rows[r][c]->Move(kMargin + static_cast<int>(c) * slot, top, slot - 30, height);
+    if (rowLabel[r])
+      rowLabel[r]->Move(kMargin + keysWidth + kGap, top,
+                        guide_.width - 2 * kMargin - keysWidth - kGap, height);
+  }
+}
+
+// The keys side by side, each label under its key, a heading in a place of its own before the
+// keys it names; the back buttons under them all.
+void KeyGuide::layOutInRow() {
+  std::vector<platform::ui::Control*> slots;
+  for (size_t k = 0; k < keyButtons_.size(); ++k) {
+    for (size_t h = 0; h < headings_.size(); ++h)
+      if (guide_.headings[h].beforeButton == std::string(guide_.keys[k].button))
+        slots.push_back(headings_[h].get());
+    slots.push_back(keyButtons_[k].get());
+  }
+  int slot = (guide_.width - 2 * kMargin) / static_cast<int>(slots.size());
+  for (size_t s = 0; s < slots.size(); ++s)
+    slots[s]->Move(kMargin + static_cast<int>(s) * slot, kMargin, slot - 30, kButtonHeight);
+  for (size_t k = 0; k < keyButtons_.size(); ++k) {
+    const auto& button = *keyButtons_[k];
+    functionLabel(k).setWordWrap(true);
+    functionLabel(k).Move(button.Left(), kMargin + kButtonHeight + kGap, button.Width(), 300);
+  }
+  int backTop = guide_.height - kButtonHeight - kMargin / 2;
+  cmdReturn.Move(kMargin, backTop, kBackButtonWidth, kButtonHeight);
+  cmdClose.Move(kMargin + kBackButtonWidth + kGap, backTop, kBackButtonWidth, kButtonHeight);
+}
+
+void KeyGuide::keyButton_GotFocus(size_t key) {
+  const SpeechState& sp = speech();
+  const GuideKey& k = guide_.keys[key];
+  Text keyWord = k.said ? Text(k.said) : keyButtons_[key]->Caption();
+  say(sp.talkTag3 + k.prefix + keyWord + sp.talkPause + functionLabel(key).Caption());
+}
+
+void KeyGuide::cmdReturn_GotFocus() {
+  say(speech().talkTag3 + u"戻る(CR)こまんどぼたん");
+}
+
+void KeyGuide::cmdClose_GotFocus() {
+  say(speech().talkTag3 + u"消去戻る(esc)こまんどぼたん");
+}
+
+// The screen stays loaded behind the main window, so the menu shows the same one again.
+void KeyGuide::cmdReturn_Click() {
+  backToCellBox();
+}
+
+void KeyGuide::cmdClose_Click() {
+  Unload();
+  backToCellBox();
+}
+
+void KeyGuide::Form_KeyDown(int& keyCode, int& shift) {
+  if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
+  const SpeechState& sp = speech();
+  say(sp.talkTag3 + Caption() + sp.talkPause + guide_.purpose);
+}
+
+FrmALT::FrmALT() : KeyGuide(kAltGuide) {}
+FrmCTRLK::FrmCTRLK() : KeyGuide(kCtrlGuide) {}
+FrmFUNC::FrmFUNC() : KeyGuide(kFunctionGuide) {}
+FrmSFUNC::FrmSFUNC() : KeyGuide(kShiftFunctionGuide) {}
+
+}  // namespace zob

@@ -1,0 +1,255 @@
+#include "speech/question_dialogs.h"
+
+#include "platform/clock/clock.h"
+#include "platform/ui/keys.h"
+#include "speech/form_keys.h"
+#include "speech/speech.h"
+
+namespace zob {
+namespace {
+
+using platform::ui::CommandButton;
+
+constexpr int kYes = 6;
+constexpr int kNo = 7;
+constexpr int kCancel = 2;
+constexpr int kOK = 1;
+constexpr int kButtonGap = 250;  // twips between the end of the question and the button row
+
+// What the question adds when it first opens, and when the user asks what the form is for.
+constexpr char16_t kAnswerKeysOnOpening[] =
+    u"。はい､はＹ、いいえ、はＮ、ｷｬﾝｾﾙ　わ　esc　を　叩きます";
+constexpr char16_t kAnswerKeysGuide[] = u"。はい､わＹ、いいえ、わＮ、ｷｬﾝｾﾙ　わ　esc　を　叩きます";
+
+bool closedByFrame(int unloadMode) {
+  return unloadMode == platform::ui::unloadMode::kFormControlMenu;
+}
+
+// The question label grows with the text; the form and the row of buttons follow it.
+void layOutQuestion(FrmCMSG& form, const Text& question) {
+  form.lblMSG.setCaption(question);
+  const int questionEnd = form.lblMSG.Top() + form.lblMSG.Height();
+  form.setHeight(3 * form.cmdYES.Height() + questionEnd);
+  for (CommandButton* button : {&form.cmdYES, &form.cmdNO, &form.Command1}) {
+    button->setTop(questionEnd + kButtonGap);
+  }
+}
+
+}  // namespace
+
+FrmCMSG::FrmCMSG() : Form("frmCMSG") {
+  cmdYES.onClick = [this] { answer(kYes); };
+  cmdNO.onClick = [this] { answer(kNo); };
+  Command1.onClick = [this] { answer(kCancel); };
+  cmdYES.onGotFocus = [this] { cmdYES_GotFocus(); };
+  cmdNO.onGotFocus = [this] { speakButton(); };
+  Command1.onGotFocus = [this] { speakButton(); };
+  cmdYES.onKeyPress = [this](int& keyAscii) { yesNoKeyPress(keyAscii); };
+  cmdNO.onKeyPress = [this](int& keyAscii) { yesNoKeyPress(keyAscii); };
+  cmdYES.onKeyUp = [this](int& keyCode, int& shift) { cmdYES_KeyUp(keyCode, shift); };
+  cmdNO.onKeyUp = [this](int& keyCode, int& shift) { cmdNO_KeyUp(keyCode, shift); };
+  Command1.onKeyUp = [this](int& keyCode, int& shift) { Command1_KeyUp(keyCode, shift); };
+}
+
+void FrmCMSG::design() {
+  setCaption(u"はい／いいえ／ｷｬﾝｾﾙ");
+  Move(0, 0, 4800, 2610);
+  setKeyPreview(true);
+  lblMSG.Move(120, 120, 4485, 240);
+  lblMSG.setBackColor(0x000000);
+  lblMSG.setForeColor(0xFFFFFF);
+  lblMSG.setFontSize(12);
+  lblMSG.setFontBold(true);
+  lblMSG.setWordWrap(true);
+  lblMSG.setAutoSize(true);
+  lblMSG.setTabIndex(0);
+  cmdYES.setCaption(u"はい(Y)");
+  cmdYES.Move(120, 1920, 1572, 372);
+  cmdYES.setDefault(true);
+  cmdYES.setTabIndex(1);
+  cmdNO.setCaption(u"いいえ(N)");
+  cmdNO.Move(1680, 1920, 1572, 372);
+  cmdNO.setTabIndex(2);
+  Command1.setCaption(u"ｷｬﾝｾﾙ(ESC)");
+  Command1.Move(3240, 1920, 1452, 372);
+  Command1.setCancel(true);
+  Command1.setTabIndex(3);
+}
+
+void FrmCMSG::talkS(Text& kind) {
+  announceControl(ActiveControl(), kind);
+}
+
+void FrmCMSG::Form_Load() {
+  questionUnspoken_ = true;
+}
+
+void FrmCMSG::Form_Activate() {
+  if (questionUnspoken_) {
+    questionUnspoken_ = false;
+    speakQuestion();
+  }
+  cmdYES.SetFocus();
+}
+
+void FrmCMSG::speakQuestion() {
+  const SpeechState& sp = speech();
+  if (sp.speechMode == 0 || !pacingPasses()) return;
+  Text text = sp.talkTag3 + Caption() + lblMSG.Caption() + kAnswerKeysOnOpening;
+  talk(text);
+}
+
+void FrmCMSG::Form_KeyDown(int& keyCode, int& shift) {
+  if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
+  const SpeechState& sp = speech();
+  Text text = sp.talkTag3 + Caption() + sp.talkPause + lblMSG.Caption() + kAnswerKeysGuide;
+  announce(text);
+}
+
+void FrmCMSG::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (!closedByFrame(unloadMode)) return;
+  // Without a cancel button the question must be answered yes or no.
+  if (Command1.Enabled()) {
+    speech().dialogAnswer = kCancel;
+  } else {
+    cancel = 1;
+  }
+}
+
+void FrmCMSG::answer(int value) {
+  speech().dialogAnswer = value;
+  Unload();
+}
+
+void FrmCMSG::cmdYES_GotFocus() {
+  const SpeechState& sp = speech();
+  // Gives the question spoken on opening time to be heard first.
+  if (sp.speechMode != 0) platform::waitSeconds(sp.talkInterval);
+  // "ぼたん" is not the button kind word: the text is said as it stands.
+  Text text = sp.talkPause + lblMSG.Caption() + u"?" + sp.talkTag2 + u"[はい](Y)" + sp.talkComma +
+              u"ｺﾏﾝﾄﾞぼたん";
+  talkS(text);
+}
+
+void FrmCMSG::speakButton() {
+  Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+  talkS(kind);
+}
+
+void FrmCMSG::cmdYES_KeyUp(int keyCode, int shift) {
+  if (!isSayAgainKey(keyCode, shift)) return;
+  const SpeechState& sp = speech();
+  Text text = sp.talkTag1 + lblMSG.Caption() + sp.talkTag3 + cmdYES.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+  talkS(text);
+}
+
+void FrmCMSG::cmdNO_KeyUp(int keyCode, int shift) {
+  if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
+  Text text = speech().talkTag1 + lblMSG.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+  talkS(text);
+}
+
+void FrmCMSG::Command1_KeyUp(int keyCode, int shift) {
+  if (!isSayAgainKey(keyCode, shift)) return;
+  Text text = speech().talkTag1 + lblMSG.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+  talkS(text);
+}
+
+void FrmCMSG::yesNoKeyPress(int keyAscii) {
+  if (keyAscii == 'Y' || keyAscii == 'y') {
+    answer(kYes);
+  } else if (keyAscii == 'N' || keyAscii == 'n') {
+    answer(kNo);
+  }
+}
+
+FrmOKCAN::FrmOKCAN() : Form("frmOKCAN") {
+  Command1.onClick = [this] { answer(kOK); };
+  Command2.onClick = [this] { answer(kCancel); };
+  Command1.onGotFocus = [] {
+    Text text = u"OKコマンドボタン";
+    announce(text);
+  };
+  Command2.onGotFocus = [] {
+    Text text = u"キャンセルコマンドボタン";
+    announce(text);
+  };
+  Command1.onKeyUp = [this](int& keyCode, int& shift) { repeatOnKeyUp(Command1, keyCode, shift); };
+  Command2.onKeyUp = [this](int& keyCode, int& shift) { repeatOnKeyUp(Command2, keyCode, shift); };
+}
+
+void FrmOKCAN::design() {
+  setCaption(u"Form4");
+  Move(0, 0, 6450, 1860);
+  setKeyPreview(true);
+  Label1.Move(240, 240, 6015, 975);
+  Label1.setBackColor(0x000000);
+  Label1.setForeColor(0xFFFFFF);
+  Label1.setFontSize(12);
+  Label1.setFontBold(true);
+  Label1.setWordWrap(true);
+  Command1.setCaption(u"OK");
+  Command1.Move(960, 1440, 2295, 375);
+  Command1.setDefault(true);
+  Command1.setTabIndex(1);
+  Command2.setCaption(u"キャンセル");
+  Command2.Move(3360, 1440, 2415, 375);
+  Command2.setCancel(true);
+  Command2.setTabIndex(2);
+}
+
+void FrmOKCAN::Form_Activate() {
+  const SpeechState& sp = speech();
+  if (sp.speechMode == 0) return;
+  platform::waitSeconds(sp.talkInterval);
+  if (!pacingPasses()) return;
+  Text text = sp.talkPause + Label1.Caption() + u"。OKならCRを､キャンセルならESCを叩いてください。";
+  talk(text);
+}
+
+void FrmOKCAN::Form_KeyDown(int& keyCode, int& shift) {
+  if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
+  const SpeechState& sp = speech();
+  Text text =
+      sp.talkTag3 + Caption() + sp.talkPause + Label1.Caption() + u"。okならCRを叩いてください。";
+  announce(text);
+}
+
+void FrmOKCAN::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
+  if (closedByFrame(unloadMode)) speech().sharedArgs[0] = kCancel;
+}
+
+void FrmOKCAN::answer(int value) {
+  speech().sharedArgs[0] = value;
+  Unload();
+}
+
+void FrmOKCAN::repeatOnKeyUp(CommandButton& button, int keyCode, int shift) {
+  if (!isSayAgainKey(keyCode, shift)) return;
+  const SpeechState& sp = speech();
+  Text text = sp.talkPause + Label1.Caption() + sp.talkComma + button.Caption() + u"コマンドﾎﾞﾀﾝ";
+  announce(text);
+}
+
+int askCMsg(const Text& question) {
+  FrmCMSG& form = frmCMSG();
+  layOutQuestion(form, question);
+  form.Show(platform::ui::vbModal);
+  return speech().dialogAnswer;
+}
+
+int askCMsg2(const Text& question) {
+  // Only for this question: the next load brings the cancel button back from the design.
+  frmCMSG().Command1.setEnabled(false);
+  return askCMsg(question);
+}
+
+int askOkCancel(const Text& message, const Text& title) {
+  FrmOKCAN& form = frmOKCAN();
+  form.setCaption(title);
+  form.Label1.setCaption(message);
+  form.Show(platform::ui::vbModal);
+  return static_cast<int>(speech().sharedArgs[0].number());
+}
+
+}  // namespace zob

@@ -1,0 +1,131 @@
+#include "speech/text_input_dialog.h"
+
+#include "editing/frm_item_list.h"
+#include "platform/clock/clock.h"
+#include "platform/text/strings.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/runtime.h"
+#include "speech/edit_feedback.h"
+#include "speech/form_keys.h"
+#include "speech/speech.h"
+
+namespace zob {
+namespace {
+
+using platform::ui::CommandButton;
+namespace key = platform::ui::key;
+namespace shiftMask = platform::ui::shiftMask;
+
+bool isKey(int keyCode, int shift, int wantedCode, int wantedShift) {
+  return keyCode == wantedCode && shift == wantedShift;
+}
+
+}  // namespace
+
+FrmTin::FrmTin() : Form("frmTin") {
+  Command1.onClick = [this] { close(Text1.Text()); };
+  Command2.onClick = [this] { close(u""); };
+  Text1.onGotFocus = [this] { Text1_GotFocus(); };
+  Text1.onChange = [this] { Text1_Change(); };
+  Text1.onKeyDown = [this](int& keyCode, int& shift) { Text1_KeyDown(keyCode, shift); };
+  Text1.onKeyUp = [this](int& keyCode, int& shift) { Text1_KeyUp(keyCode, shift); };
+  Command1.onKeyUp = [this](int& keyCode, int& shift) { button_KeyUp(Command1, keyCode, shift); };
+  Command2.onKeyUp = [this](int& keyCode, int& shift) { button_KeyUp(Command2, keyCode, shift); };
+}
+
+void FrmTin::design() {
+  setCaption(u"Form4");
+  Move(0, 0, 6105, 1920);
+  setKeyPreview(true);
+  Label1.Move(120, 0, 4335, 1215);
+  Label1.setFontSize(9.75);
+  Label1.setFontBold(true);
+  Text1.Move(120, 1320, 4335, 495);
+  Text1.setTabIndex(0);
+  Command1.setCaption(u"OK");
+  Command1.Move(4680, 120, 1335, 375);
+  Command1.setDefault(true);
+  Command1.setTabIndex(1);
+  Command2.setCaption(u"ｷｬﾝｾﾙ");
+  Command2.Move(4680, 600, 1335, 375);
+  Command2.setCancel(true);
+  Command2.setTabIndex(2);
+}
+
+void FrmTin::talkS(Text& kind) {
+  announceControl(ActiveControl(), kind);
+}
+
+void FrmTin::Form_Activate() {
+  // Lets what was said before the dialog opened be heard out; the text box speaks next.
+  const SpeechState& sp = speech();
+  if (sp.speechMode != 0) platform::waitSeconds(sp.talkInterval);
+}
+
+void FrmTin::Form_KeyDown(int& keyCode, int& shift) {
+  SpeechState& sp = speech();
+  if (isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) {
+    Text text = sp.talkTag3 + Caption();
+    talkS(text);
+  } else if (isKey(keyCode, shift, key::kInsert, shiftMask::kShift) && sp.speechMode != 0) {
+    // The box pastes on this key: it is to paste the user's text, not the last spoken one.
+    platform::ui::Clipboard::SetText(sp.savedClipText);
+  }
+}
+
+void FrmTin::Form_KeyUp(int& keyCode, int& shift) {
+  // What the box has just copied is the user's own clipboard text from now on.
+  if (isKey(keyCode, shift, key::kInsert, shiftMask::kCtrl)) {
+    speech().savedClipText = platform::ui::Clipboard::GetText();
+  }
+}
+
+void FrmTin::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
+  if (unloadMode == platform::ui::unloadMode::kFormControlMenu) speech().inputResult = u"";
+}
+
+void FrmTin::close(const Text& result) {
+  speech().inputResult = result;
+  Unload();
+}
+
+void FrmTin::Text1_GotFocus() {
+  const SpeechState& sp = speech();
+  Text text = sp.talkTag2 + Text1.Text() + sp.talkPause + Label1.Caption();
+  talkIfIdle(text);
+  Text1.setSelStart(platform::Len(Text1.Text()) + 1);
+}
+
+void FrmTin::Text1_Change() {
+  const SpeechState& sp = speech();
+  Text text = sp.talkTag0 + Text1.Text() + sp.talkPause + Label1.Caption();
+  talkIfIdle(text);
+}
+
+void FrmTin::Text1_KeyDown(int keyCode, int shift) {
+  if (!isKey(keyCode, shift, 'L', shiftMask::kCtrl)) return;
+  speech().dialogAnswer = kItemListTargetTextInput;
+  showItemList();
+}
+
+void FrmTin::Text1_KeyUp(int keyCode, int shift) {
+  talkTextKeyUp(keyCode, shift, u"ﾃｷｽﾄﾎﾞｯｸｽ " + Label1.Caption());
+}
+
+void FrmTin::button_KeyUp(CommandButton& button, int keyCode, int shift) {
+  if (!isSayAgainKey(keyCode, shift)) return;
+  Text text = speech().talkTag3 + button.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+  announce(text);
+}
+
+Text askText(const platform::Variant& prompt, const platform::Variant& title,
+             const platform::Variant& proposed) {
+  FrmTin& form = frmTin();
+  form.Label1.setCaption(prompt.text());
+  form.setCaption(title.text());
+  form.Text1.setText(proposed.text());
+  form.Show(platform::ui::vbModal);
+  return speech().inputResult.text();
+}
+
+}  // namespace zob

@@ -1,0 +1,301 @@
+// The progress dialog as the user meets it during real restructuring jobs on an opened table:
+// its labels at each tenth, its repeat in reading mode 1 only, the stop by each of its keys
+// and by a click at a yield, the stop paths of the printing jobs, and the hooks' announcement,
+// message and clearing of a left-over stop request.
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "../shell/shell_test_fixture.h"
+#include "../storage/restructure_test_fixture.h"
+#include "platform/ui/devices.h"
+#include "sheet/sheet_state.h"
+#include "speech/frm_doe.h"
+#include "speech/frm_ok.h"
+#include "speech/job_progress.h"
+#include "storage/item_restructure.h"
+#include "storage/record_sort.h"
+
+namespace zob {
+namespace {
+
+constexpr char16_t kDesignTitle[] =
+    u"指定の記録を削除中。中止したい場合は、ESC又は下のボタンをクリックして下さい。";
+
+// Hooks of a job that switches the dialog's repeat on itself, as the whole-file sort does.
+class RepeatingHooks : public ProgressDialogHooks {
+ public:
+  bool timerOn = false;
+  void showTitle(const Text& title) override {
+    ProgressDialogHooks::showTitle(title);
+    if (timerOn) frmDOE().Timer1.setEnabled(true);
+  }
+};
+
+class ProgressDialog : public ShellTest {
+ protected:
+  void TearDown() override {
+    setPrintStopEnd({});
+    ShellTest::TearDown();
+  }
+
+  // Opens a table of `records` numbered records in reading mode `mode`, then lets the pacing
+  // interval pass.
+  void openTable(long records, int mode = 2) {
+    writeHost("pimTalk", " " + std::to_string(mode) + " \r\n");
+    writeTable("t", numberedRecords(records));
+    begin(u"t.txt");
+    s().wait(1);
+  }
+  // Starts a job as a handler does, the dialog unloaded by its end; returns at its first yield.
+  void startJob(std::function<JobEnd(JobHooks&)> job) {
+    said = s().journal().size();
+    s().call([this, job] {
+      ended = job(hooks);
+      hooks.unloadDialog();
+    });
+  }
+  // Lets the job run on by `count` yields.
+  void yields(int count) {
+    for (int k = 0; k < count; ++k) s().host().resume();
+  }
+  FrmDOE& dialog() { return program().frmDOE.object(); }
+  // What was spoken since the job started.
+  std::vector<Text> saidSinceStart() const {
+    const auto& journal = session->journal();
+    return {journal.begin() + static_cast<long>(said), journal.end()};
+  }
+  bool saidSinceStart(const Text& text) const {
+    std::vector<Text> all = saidSinceStart();
+    return std::find(all.begin(), all.end(), text + u"。｡.") != all.end();
+  }
+
+  RepeatingHooks hooks;
+  std::optional<JobEnd> ended;
+  size_t said = 0;
+};
+
+TEST_F(ProgressDialog, ShowsTheTitleBelowTheMainWindowAndEachTenthOfADeletion) {
+  openTable(20);
+  startJob([](JobHooks& h) { return deleteRecords(1, 1, h); });
+  FrmDOE& d = dialog();
+  EXPECT_TRUE(d.Visible());
+  EXPECT_EQ(d.Caption(), u"作業中．．．");
+  EXPECT_EQ(d.Top(), mainWindow().Top() + mainWindow().Height());
+  EXPECT_EQ(d.Label1.Caption(), u"記録削除中");
+  EXPECT_EQ(s().runtime().focusedControl(), &d.Command1);
+  EXPECT_EQ(saidSinceStart(), std::vector<Text>{u"記録削除中。｡."});
+
+  // Record i of 20 is i x 5 per cent: the label moves on at every second record.
+  std::vector<Text> labels;
+  for (int i = 1; i <= 20; ++i) {
+    labels.push_back(d.Label2.Caption());
+    yields(1);
+  }
+  std::vector<Text> expected{u""};
+  for (int i = 2; i <= 20; ++i) expected.push_back(platform::Str(i / 2 * 10) + u"%完了");
+  EXPECT_EQ(labels, expected);
+
+  EXPECT_EQ(s().waiting(), platform::host::Waiting::Idle);
+  EXPECT_EQ(ended, JobEnd::kCompleted);
+  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_EQ(speech().sharedArgs[0], 0);
+  std::vector<Bytes> kept = numberedRecords(20);
+  kept.erase(kept.begin());
+  EXPECT_EQ(readHost("t.txt"), dataFileOf(kept));
+}
+
+struct RepeatCase {
+  const char* name;
+  int mode;
+  bool jobSwitchesTimerOn;
+  std::vector<Text> said;  // from the job's start through two three-second waits at 20 %
+};
+
+void PrintTo(const RepeatCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ProgressRepeat : public ProgressDialog, public ::testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(ProgressRepeat, RepeatsProgressAndTitleEveryThreeSecondsOnlyInReadingModeOne) {
+  const RepeatCase& c = GetParam();
+  openTable(20, c.mode);
+  hooks.timerOn = c.jobSwitchesTimerOn;
+  startJob([](JobHooks& h) { return deleteRecords(1, 1, h); });
+  yields(3);  // at record 4: " 20%完了"
+  s().wait(3);
+  s().wait(3);
+  EXPECT_EQ(saidSinceStart(), c.said);
+  s().settle();
+  EXPECT_EQ(ended, JobEnd::kCompleted);
+}
+
+const Text kRepeat = u" 20%完了記録削除中。｡.";
+
+INSTANTIATE_TEST_SUITE_P(ByMode, ProgressRepeat,
+                         ::testing::Values(RepeatCase{"ReadingOff", 0, false, {}},
+                                           RepeatCase{"DataOnly",
+                                                      1,
+                                                      false,
+                                                      {Text(kDesignTitle) + u"。｡.",
+                                                       u"記録削除中。｡.", kRepeat, kRepeat}},
+                                           RepeatCase{"WithNumbers", 2, false, {u"記録削除中。｡."}},
+                                           RepeatCase{"WithNumbersTimerSwitchedOnByTheJob",
+                                                      2,
+                                                      true,
+                                                      {u"記録削除中。｡.", kRepeat, kRepeat}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct StopCase {
+  const char* name;
+  std::function<void(platform::host::Session&, FrmDOE&)> press;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ProgressStop : public ProgressDialog, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(ProgressStop, StopsADeletionAtTheNextYieldAndKeepsTheTable) {
+  openTable(20);
+  std::string before = readHost("t.txt");
+  startJob([](JobHooks& h) { return deleteRecords(3, 4, h); });
+  yields(4);
+  GetParam().press(*session, dialog());
+  EXPECT_EQ(s().waiting(), platform::host::Waiting::Idle);
+  EXPECT_EQ(ended, JobEnd::kStopped);
+  EXPECT_TRUE(saidSinceStart(u"作業中止"));
+  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(dialog().Timer1.Enabled());
+  // Only the job's first reach loaded it: nothing reached it again after the stop.
+  EXPECT_EQ(std::count(s().log().begin(), s().log().end(), "# implicit load FrmDOE"), 1);
+  EXPECT_EQ(readHost("t.txt"), before);
+  EXPECT_EQ(hostNames(), (std::vector<std::string>{"Kt.txt", "pimTalk", "t.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByKeyAndMouse, ProgressStop,
+    ::testing::Values(StopCase{"Esc", [](auto& s, auto&) { s.key("Esc"); }},
+                      StopCase{"Enter", [](auto& s, auto&) { s.key("Enter"); }},
+                      StopCase{"Space", [](auto& s, auto&) { s.key("Space"); }},
+                      StopCase{"Click", [](auto& s, auto& d) { s.click(d.Command1); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgressDialog, AnInsertionThatFinishesAnnouncesItsCountAndLeavesNoStopRequest) {
+  openTable(5);
+  startJob([](JobHooks& h) { return insertRecords(3, h); });
+  s().settle();
+  EXPECT_EQ(ended, JobEnd::kCompleted);
+  EXPECT_TRUE(saidSinceStart(u" 3業挿入されました。"));
+  EXPECT_FALSE(saidSinceStart(u"作業中止"));
+  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_EQ(readHost("t.txt").size(), 8u * 256);
+}
+
+TEST_F(ProgressDialog, AStopRequestLeftOverWithTheDialogStillLoadedDoesNotEndTheNextJob) {
+  openTable(5);
+  s().call([] {
+    frmDOE().Show();
+    speech().sharedArgs[0] = 1;
+  });
+  startJob([](JobHooks& h) { return insertRecords(1, h); });
+  s().settle();
+  EXPECT_EQ(ended, JobEnd::kCompleted);
+  EXPECT_EQ(readHost("t.txt").size(), 6u * 256);
+}
+
+TEST_F(ProgressDialog, ARefusedJobBeepsAndShowsItsMessageAfterThePacingInterval) {
+  writeHost("Kw.txt", definitionBytes({u"100  ' 0,,, 0", u"1000 'ID,L", u"2000 ' 253"}));
+  writeHost("w.txt", record("1"));
+  begin(u"w.txt");
+  double before = platform::Timer();
+  startJob([](JobHooks& h) { return insertItems(0, 0, h); });
+  EXPECT_GE(platform::Timer() - before, 0.2);
+  EXPECT_EQ(s().host().beepCount(), 1);
+  EXPECT_EQ(s().runtime().modalForm(), &frmOK());
+  EXPECT_EQ(frmOK().Caption(), u"項目挿入不可能");
+  EXPECT_EQ(frmOK().Label1.Caption(),
+            u"項目幅の合計が 256を越えるためこれ以上指定の項目を挿入できません");
+  s().key("Enter");
+  EXPECT_EQ(ended, JobEnd::kRefused);
+}
+
+TEST_F(ProgressDialog, TheSortStopsAtItsFirstYieldOnEsc) {
+  writeTable("t", {"     3", "     1", "     2"});
+  begin(u"t.txt");
+  std::string before = readHost("t.txt");
+  s().call([this] {
+    hooks.showTitle(u"並べ替え中");
+    quickSortRecords(1, 3, 0, 1, yieldStopRequested);
+    hooks.unloadDialog();
+  });
+  s().key("Esc");
+  EXPECT_EQ(s().waiting(), platform::host::Waiting::Idle);
+  EXPECT_EQ(readHost("t.txt"), before);
+}
+
+struct PrintStopCase {
+  const char* jobTag;
+  std::optional<int> keepRange;  // what the sheet's end of the job is given; none: not called
+  bool documentEnded;
+  bool saysStopped;
+};
+
+void PrintTo(const PrintStopCase& c, std::ostream* os) {
+  *os << c.jobTag;
+}
+
+class PrintStop : public ProgressDialog, public ::testing::WithParamInterface<PrintStopCase> {};
+
+TEST_P(PrintStop, StoppingAPrintingJobEndsItsDocumentAndTheJobOnTheSheet) {
+  const PrintStopCase& c = GetParam();
+  openTable(3);
+  std::vector<int> endJobs;
+  setPrintStopEnd([&endJobs](int keepRange) { endJobs.push_back(keepRange); });
+  platform::ui::Printer& printer = s().runtime().devices().printer();
+  said = s().journal().size();
+  s().call([this, &c, &printer] {
+    sheet().jobTag = platform::fromUtf8(c.jobTag);
+    hooks.showTitle(u"印刷中");
+    printer.print(u"一枚目");
+    for (int k = 0; k < 100 && !hooks.yieldStopRequested(); ++k) {
+    }
+  });
+  s().click(dialog().Command1);
+  EXPECT_EQ(s().waiting(), platform::host::Waiting::Idle);
+  EXPECT_EQ(speech().sharedArgs[0], 1);
+  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_EQ(endJobs, c.keepRange ? std::vector<int>{*c.keepRange} : std::vector<int>{});
+  EXPECT_EQ(printer.documents().size(), c.documentEnded ? 1u : 0u);
+  EXPECT_EQ(printer.openDocument() == nullptr, c.documentEnded);
+  EXPECT_EQ(saidSinceStart(u"作業中止"), c.saysStopped);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByJobWord, PrintStop,
+                         ::testing::Values(PrintStopCase{"labelp", 0, true, false},
+                                           PrintStopCase{"PRINT", 1, true, false},
+                                           PrintStopCase{"CVPIMF", std::nullopt, false, true}),
+                         [](const auto& info) { return std::string(info.param.jobTag); });
+
+TEST_F(ProgressDialog, SpeaksItsCaptionAndItsButtonOnTheirKeys) {
+  openTable(20);
+  startJob([](JobHooks& h) { return deleteRecords(1, 1, h); });
+  s().key("Ctrl+Shift+A");
+  EXPECT_EQ(lastSaid(), u"作業中．．．。｡.");
+  s().wait(1);
+  s().key("Shift+PageDown");
+  EXPECT_EQ(lastSaid(), u"中止（ESC)ｺﾏﾝﾄﾞﾎﾞﾀﾝ。｡.");
+  s().wait(1);
+  s().key("Ctrl+Shift+S");
+  EXPECT_EQ(lastSaid(), u"中止（ESC)ｺﾏﾝﾄﾞﾎﾞﾀﾝ。｡.");
+  s().settle();
+  EXPECT_EQ(ended, JobEnd::kCompleted);
+}
+
+}  // namespace
+}  // namespace zob

@@ -28,7 +28,6 @@ class FormWindow : public QWidget {
   QWidget* widgetOf(const ui::Control& control) const;
   // The control shown by `object` or by a widget holding it; nullptr for anything else.
   ui::Control* controlShownBy(const QObject* object) const;
-  QMenuBar& menuBar() const { return *menuBar_; }
   // Where the controls (and an MDI parent's children) are.
   QWidget& client() const { return *client_; }
 

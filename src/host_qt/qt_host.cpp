@@ -31,6 +31,8 @@ class QtHost::InputFilter : public QObject {
  protected:
   bool eventFilter(QObject* target, QEvent* event) override {
     if (!target->isWidgetType()) return false;
+    // An open menu is Qt's own until it closes: it reports the command chosen.
+    if (static_cast<QWidget*>(target)->window()->windowType() == Qt::Popup) return false;
     FormWindow* window = host_.windowShowing(target);
     if (!window) return false;
     switch (event->type()) {
@@ -65,13 +67,15 @@ class QtHost::InputFilter : public QObject {
     return true;
   }
 
+  // A press in an inactive form's window activates the form, unless it lands on a control that
+  // takes the focus: the click then activates the form with the focus on that control.
   bool mouse(FormWindow& window, QObject* target, const QMouseEvent& event) {
     ui::Form& form = window.form();
-    if (event.type() == QEvent::MouseButtonPress && host_.acceptsInput(form) && form.Visible() &&
-        ui::runtime().activeForm() != &form) {
+    ui::Control* control = window.controlShownBy(target);
+    if (event.type() == QEvent::MouseButtonPress && (!control || !control->takesFocus()) &&
+        host_.acceptsInput(form) && form.Visible() && ui::runtime().activeForm() != &form) {
       host_.report({.kind = InputEvent::Kind::Call, .call = [&form] { form.Show(); }});
     }
-    ui::Control* control = window.controlShownBy(target);
     if (!control) return false;
     std::optional<Cell> cell = cellAt(*window.widgetOf(*control), *static_cast<QWidget*>(target),
                                       event.position().toPoint());

@@ -150,7 +150,14 @@ TEST_F(QtWindows, FocusFollowsTheModelAndClicksMoveIt) {
   EXPECT_EQ(doubleClicks, 1);
 }
 
+// A press on a window's background activates its form; a click on a control of an inactive form
+// activates the form with the focus there at once, as the headless click does.
 TEST_F(QtWindows, AClickInAnotherFormsWindowActivatesThatForm) {
+  auto pressBackground = [this](Form& f) {
+    QWidget* window = run.host.windowOf(f);
+    mouse(window->childAt(window->width() - 5, window->height() - 5), QEvent::MouseButtonPress,
+          Qt::LeftButton);
+  };
   run.run(
       [this] {
         form.Show();
@@ -158,19 +165,18 @@ TEST_F(QtWindows, AClickInAnotherFormsWindowActivatesThatForm) {
       },
       {[this] {
          EXPECT_EQ(runtime().activeForm(), &ask);
-         QWidget* window = run.host.windowOf(form);
-         mouse(window->childAt(window->width() - 5, window->height() - 5), QEvent::MouseButtonPress,
-               Qt::LeftButton);
+         clickWidget(run.host.widgetOf(form.Command1));
        },
+       [this] { EXPECT_EQ(runtime().activeForm(), &form); }, [&] { pressBackground(ask); },
+       [this] { EXPECT_EQ(runtime().activeForm(), &ask); }, [&] { pressBackground(form); },
        [this] {
          EXPECT_EQ(runtime().activeForm(), &form);
          // The window system activates the window a moment later; its focus is set at once.
-         EXPECT_EQ(run.host.windowOf(form)->focusWidget(), run.host.widgetOf(form.Text1));
+         EXPECT_EQ(run.host.windowOf(form)->focusWidget(), run.host.widgetOf(form.Command1));
          closeBox(run.host.windowOf(ask));
          closeAll();
        }});
-  std::vector<std::string> expected = {"Text1 got focus", "Text1 got focus", "ask closing 0",
-                                       "closing 0"};
+  std::vector<std::string> expected = {"Text1 got focus", "new", "ask closing 0", "closing 0"};
   EXPECT_EQ(spoken(), expected);
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/error.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/metrics.h"
+#include "platform/ui/runtime.h"
 
 namespace platform::ui {
 namespace {
@@ -146,7 +146,7 @@ void Grid::setColWidth(int col, int twips) {
 int Grid::RowHeight(int row) const {
   checkRow(row);
   if (rowHeights_[row] >= 0) return rowHeights_[row];
-  return static_cast<int>(headlessTextHeight(u"", fontSize_));
+  return static_cast<int>(currentTextMetrics().height(u"", Font{fontName_, fontSize_}));
 }
 
 void Grid::setRowHeight(int row, int twips) {

@@ -22,7 +22,7 @@
 //   MouseDown, MouseUp (button, shift, and x/y of the cell's middle in twips from the grid's
 //   top-left) and Click follow; a double click adds DblClick and a second MouseUp. A right click
 //   gives MouseDown and MouseUp with button 2 and moves nothing.
-// Row heights not set follow the font (the headless line height of FontSize); columns are 600
+// Row heights not set follow the font (the host's line height of the grid's font); columns are 600
 // twips wide until set.
 
 #include <vector>

@@ -5,7 +5,7 @@
 
 #include "platform/error.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/metrics.h"
+#include "platform/ui/runtime.h"
 
 namespace platform::ui {
 
@@ -55,7 +55,7 @@ void ListControl::setBackColor(long color) {
 }
 
 int ListControl::pageRows() const {
-  int rowHeight = static_cast<int>(headlessTextHeight(u"", 9));
+  int rowHeight = static_cast<int>(screenTextHeight(u"", 9));
   return std::max(1, Height() / rowHeight - 1);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/number/number.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/runtime.h"
 #include "platform/ui/textbox.h"
 
 namespace platform::ui {
@@ -118,7 +119,7 @@ std::optional<platform::Text> PictureBox::property(std::string_view name) const 
 
 void PictureBox::resetToDesign() {
   Control::resetToDesign();
-  list_.emplace();
+  list_.emplace(currentTextMetrics());
 }
 
 Picture formImage(const Form& form) {

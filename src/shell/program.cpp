@@ -72,5 +72,11 @@ FrmTin& frmTin() {
 FrmItemList& frmItemList() {
   return program().frmItemList();
 }
+FrmKOJIND& frmKOJIND() {
+  return program().frmKOJIND();
+}
+FrmGrid& frmGrid() {
+  return program().frmGrid();
+}
 
 }  // namespace zob

@@ -8,6 +8,8 @@
 
 #include "editing/frm_item_list.h"
 #include "platform/ui/form.h"
+#include "sheet/frm_grid.h"
+#include "sheet/frm_kojind.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
 #include "shell/main_window.h"
@@ -44,6 +46,8 @@ struct Program {
   platform::ui::FormSlot<FrmOKCAN> frmOKCAN;
   platform::ui::FormSlot<FrmTin> frmTin;
   platform::ui::FormSlot<FrmItemList> frmItemList;
+  platform::ui::FormSlot<FrmKOJIND> frmKOJIND;
+  platform::ui::FormSlot<FrmGrid> frmGrid;
 };
 
 Program& program();

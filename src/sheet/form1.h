@@ -77,6 +77,7 @@ class Form1 : public platform::ui::Form {
   void txtWIDTH_GotFocus();
   void txtLR_GotFocus();
   void Label2_Click();
+  void Label3_DblClick();
   void Label9_Click();
   void lblJITEM_Click();
 

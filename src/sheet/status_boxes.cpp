@@ -1,5 +1,6 @@
 #include "sheet/status_boxes.h"
 
+#include "editing/frm_spitem.h"
 #include "platform/clock/clock.h"
 #include "platform/number/number.h"
 #include "platform/text/strconv.h"
@@ -84,6 +85,8 @@ void updateStatusBoxes(long record, int item, const Text& inputText) {
   Form1& f = form1();
   const StorageState& st = storage();
   const SheetState& sh = sheet();
+  if (sh.alwaysShownItem != -1)
+    frmSPITEM().Label1.setCaption(platform::Trim(getCellText(sh.alwaysShownItem)));
   f.txtREC.setText(platform::Str(record));
   f.Text1.setText(platform::Str(st.itemCount));
   f.Label13.setCaption(platform::Trim(idOfRecord(record)));
@@ -121,6 +124,7 @@ void Form1::wireStatusBoxes() {
   txtLR.onLostFocus = [this] { txtLR_LostFocus(); };
   txtLR.onGotFocus = [this] { txtLR_GotFocus(); };
   Label2.onClick = [this] { Label2_Click(); };
+  Label3.onDblClick = [this] { Label3_DblClick(); };
   Label9.onClick = [this] { Label9_Click(); };
   lblJITEM.onClick = [this] { lblJITEM_Click(); };
 }
@@ -172,7 +176,12 @@ void Form1::speakNewPosition(const platform::ui::TextBox& box, bool itemBox) {
     Text cell = platform::Trim(getCellText(storage().currentItem));
     if (cell.empty()) cell = u"ﾌﾞﾗﾝｸ";
     sh.skipFocusSpeech = 1;
-    Text said = sp.talkTag2 + cell + u" " + sp.talkComma + pos + kind;
+    Text fixed;
+    if (sh.readFixedItemOn == 1 && sh.alwaysShownItem != -1) {
+      const Text& shown = frmSPITEM().Label1.Caption();
+      fixed = sp.talkTag3 + (itemBox ? shown : platform::Trim(shown)) + u" ";
+    }
+    Text said = fixed + sp.talkTag2 + cell + u" " + sp.talkComma + pos + kind;
     talk(said);
   }
   if (itemBox) sh.skipFocusSpeech = 0;
@@ -335,6 +344,29 @@ void Form1::txtLR_GotFocus() {
 
 void Form1::Label2_Click() {
   txtREC.SetFocus();
+}
+
+// The item-number caption switches the always-shown item: on for the current item, off again.
+void Form1::Label3_DblClick() {
+  StorageState& st = storage();
+  SheetState& sh = sheet();
+  if (st.currentItem == 0) {
+    platform::ui::Beep();
+    return;
+  }
+  if (sh.alwaysShownItem != -1) {
+    sh.alwaysShownItem = -1;
+    frmSPITEM().Unload();
+    updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+    refreshSheet(st.currentItem);
+  } else {
+    sh.alwaysShownItem = st.currentItem;
+    frmSPITEM().setCaption(u"項目" + platform::Str(st.currentItem) + u":" +
+                           platform::Trim(platform::Left(st.itemName[st.currentItem], 40)));
+    frmSPITEM().Show();
+    updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+  }
+  txtinputbox.SetFocus();
 }
 
 void Form1::lblJITEM_Click() {

@@ -78,5 +78,8 @@ FrmKOJIND& frmKOJIND() {
 FrmGrid& frmGrid() {
   return program().frmGrid();
 }
+FrmSPITEM& frmSPITEM() {
+  return program().frmSPITEM();
+}
 
 }  // namespace zob

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "editing/frm_item_list.h"
+#include "editing/frm_spitem.h"
 #include "platform/ui/form.h"
 #include "sheet/frm_grid.h"
 #include "sheet/frm_kojind.h"
@@ -48,6 +49,7 @@ struct Program {
   platform::ui::FormSlot<FrmItemList> frmItemList;
   platform::ui::FormSlot<FrmKOJIND> frmKOJIND;
   platform::ui::FormSlot<FrmGrid> frmGrid;
+  platform::ui::FormSlot<FrmSPITEM> frmSPITEM;
 };
 
 Program& program();

@@ -225,5 +225,33 @@ TEST_F(StatusBoxes, TheAlignmentLabelFlipsTheItemAndRewritesItBothWays) {
   EXPECT_EQ(f().ActiveControl(), &f().txtinputbox);
 }
 
+TEST_F(StatusBoxes, TheItemNumberCaptionSwitchesTheAlwaysShownItem) {
+  openThreeRecords();
+  moveTo(2, 1);
+  s().dblclick(f().Label3);
+  FrmSPITEM& shown = program().frmSPITEM.object();
+  EXPECT_EQ(sheet().alwaysShownItem, 1);
+  EXPECT_TRUE(shown.Visible());
+  EXPECT_EQ(shown.Caption(), u"項目 1:氏名");
+  EXPECT_EQ(shown.Label1.Caption(), u"鈴木");
+  EXPECT_EQ(f().ActiveControl(), &f().txtinputbox);
+  s().call([] {
+    speech().speechMode = 1;
+    sheet().readFixedItemOn = 1;
+  });
+  s().wait(1);
+  moveTo(1, 2);
+  EXPECT_EQ(shown.Label1.Caption(), u"山田");
+  EXPECT_EQ(lastSaid(), u"山田 ﾌﾞﾗﾝｸ ､。｡.");
+  s().dblclick(f().Label3);
+  EXPECT_EQ(sheet().alwaysShownItem, -1);
+  EXPECT_FALSE(program().frmSPITEM.isLoaded());
+  moveTo(1, 0);
+  int before = beeps();
+  s().dblclick(f().Label3);
+  EXPECT_EQ(beeps(), before + 1);
+  EXPECT_EQ(sheet().alwaysShownItem, -1);
+}
+
 }  // namespace
 }  // namespace zob

@@ -171,7 +171,12 @@ bool drawStandardSheet(int item) {
 
 }  // namespace
 
+// With no table open there is no page to draw; the keyboard still goes back to the cell box.
 void refreshSheet(int& item) {
+  if (!tableFileOpen()) {
+    giveKeyboardBack();
+    return;
+  }
   switch (sheet().displayKind) {
     case 0:
       if (!drawStandardSheet(item)) return;

@@ -207,7 +207,7 @@ void Form1::txtREC_KeyPress(int& keyAscii) {
   keyAscii = 0;
   StorageState& st = storage();
   double typed = platform::Val(txtREC.Text());
-  if (typed < 1 || typed > recordCount(kTableFile)) {
+  if (!tableFileOpen() || typed < 1 || typed > recordCount(kTableFile)) {
     platform::ui::Beep();
     txtREC.setText(platform::Str(st.currentRecord));
   } else {
@@ -273,7 +273,7 @@ void Form1::txtLR_LostFocus() {
   sheet().statusBoxTyping = 0;
   StorageState& st = storage();
   Text alignment = typedAlignment(txtLR.Text());
-  if (alignment != u"R" && alignment != u"L") {
+  if (!tableFileOpen() || (alignment != u"R" && alignment != u"L")) {
     platform::ui::Beep();
     txtLR.setText(st.itemAlign[st.currentItem]);
   } else {
@@ -375,7 +375,7 @@ void Form1::lblJITEM_Click() {
 
 // The label flips the alignment and rewrites the records even when the item already had it.
 void Form1::Label9_Click() {
-  if (!sheet().jobTag.empty()) return;
+  if (!sheet().jobTag.empty() || !tableFileOpen()) return;
   txtLR.setText(typedAlignment(txtLR.Text()) == u"L" ? u"R" : u"L");
   rewriteAlignment(platform::Trim(txtLR.Text()));
   txtinputbox.SetFocus();

@@ -253,5 +253,29 @@ TEST_F(StatusBoxes, TheItemNumberCaptionSwitchesTheAlwaysShownItem) {
   EXPECT_EQ(sheet().alwaysShownItem, -1);
 }
 
+// After a start-up open that failed there is no table: the boxes beep or jump nowhere, no error
+// is reported and no file is made.
+TEST_F(StatusBoxes, WithNoTableOpenTheBoxesTouchNoFile) {
+  begin(u"nope.txt");
+  s().key("Enter");  // the message that it is not a table
+  ASSERT_FALSE(tableOpen());
+  std::vector<std::string> files = hostNames();
+  focus(f().txtREC);
+  int before = beeps();
+  retype(u"1");
+  s().key("Enter");
+  EXPECT_EQ(beeps(), before + 1);
+  focus(f().txtItemnum);
+  retype(u"0");
+  s().key("Enter");
+  focus(f().txtLR);
+  retype(u"R");
+  s().key("Tab");
+  s().click(f().Label9);
+  EXPECT_EQ(s().runtime().modalForm(), nullptr);
+  EXPECT_EQ(f().ActiveControl(), &f().txtinputbox);
+  EXPECT_EQ(hostNames(), files);
+}
+
 }  // namespace
 }  // namespace zob

@@ -1,8 +1,9 @@
 #pragma once
-// The main window: the cell input box, the input-limit and entry-item labels, the "Speek!"
-// label and the reading menu. The run's life cycle (what its load, activation, keys and closing
-// do) belongs to the application shell, which derives its main window from this class; the
-// accessor form1() reaches that one instance.
+// The main window: the cell input box, the status boxes (record, item, width, alignment and item
+// count with their caption labels, the ID, the item name and the table memo), the input-limit
+// and entry-item labels, the "Speek!" label and the reading menu. The run's life cycle (what its
+// load, activation, keys and closing do) belongs to the application shell, which derives its main
+// window from this class; the accessor form1() reaches that one instance.
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"

@@ -67,6 +67,9 @@ class Form1 : public platform::ui::Form {
   void txtItemnum_KeyDown(int& keyCode, int& shift);
   void txtLR_KeyDown(int& keyCode, int& shift);
   void txtWIDTH_KeyPress(int& keyAscii);
+  void txtREC_LostFocus();
+  void txtItemnum_LostFocus();
+  void txtWIDTH_LostFocus();
   void txtLR_LostFocus();
   void txtLR_KeyPress(int& keyAscii);
   void txtLR_Change();

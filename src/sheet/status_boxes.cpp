@@ -105,17 +105,17 @@ void Form1::wireStatusBoxes() {
   txtREC.onChange = [this] { txtREC_Change(); };
   txtREC.onKeyPress = [this](int& k) { txtREC_KeyPress(k); };
   txtREC.onKeyDown = [this](int& k, int& s) { txtREC_KeyDown(k, s); };
-  txtREC.onLostFocus = [] { sheet().statusBoxTyping = 0; };
+  txtREC.onLostFocus = [this] { txtREC_LostFocus(); };
   txtREC.onGotFocus = [this] { txtREC_GotFocus(); };
   txtItemnum.onChange = [this] { txtItemnum_Change(); };
   txtItemnum.onKeyPress = [this](int& k) { txtItemnum_KeyPress(k); };
   txtItemnum.onKeyDown = [this](int& k, int& s) { txtItemnum_KeyDown(k, s); };
   txtItemnum.onKeyUp = [this](int& k, int& s) { txtItemnum_KeyUp(k, s); };
-  txtItemnum.onLostFocus = [] { sheet().statusBoxTyping = 0; };
+  txtItemnum.onLostFocus = [this] { txtItemnum_LostFocus(); };
   txtItemnum.onGotFocus = [this] { txtItemnum_GotFocus(); };
   txtWIDTH.onChange = [this] { txtWIDTH_Change(); };
   txtWIDTH.onKeyPress = [this](int& k) { txtWIDTH_KeyPress(k); };
-  txtWIDTH.onLostFocus = [] { sheet().statusBoxTyping = 0; };
+  txtWIDTH.onLostFocus = [this] { txtWIDTH_LostFocus(); };
   txtWIDTH.onGotFocus = [this] { txtWIDTH_GotFocus(); };
   txtLR.onChange = [this] { txtLR_Change(); };
   txtLR.onKeyPress = [this](int& k) { txtLR_KeyPress(k); };
@@ -267,6 +267,18 @@ void Form1::txtLR_KeyDown(int&, int&) {
 
 void Form1::txtWIDTH_KeyPress(int&) {
   sheet().statusBoxTyping = 1;
+}
+
+void Form1::txtREC_LostFocus() {
+  sheet().statusBoxTyping = 0;
+}
+
+void Form1::txtItemnum_LostFocus() {
+  sheet().statusBoxTyping = 0;
+}
+
+void Form1::txtWIDTH_LostFocus() {
+  sheet().statusBoxTyping = 0;
 }
 
 void Form1::txtLR_LostFocus() {

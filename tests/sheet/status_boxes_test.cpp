@@ -184,7 +184,11 @@ TEST_F(StatusBoxes, ATypedAlignmentRewritesTheItemInEveryRecord) {
   openThreeRecords();
   moveTo(2, 2);
   focus(f().txtLR);
-  retype(u"ｌ");
+  s().key("Home");
+  s().key("Shift+End");
+  s().wait(1);
+  s().type(u"ｌ");
+  EXPECT_EQ(lastSaid(), u"ｌ。｡.");
   s().key("Tab");
   EXPECT_EQ(storage().itemAlign[2], u"L");
   EXPECT_EQ(f().txtLR.Text(), u"L");

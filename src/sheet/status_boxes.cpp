@@ -10,6 +10,7 @@
 #include "sheet/form1.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
+#include "speech/form_keys.h"
 #include "speech/speech.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
@@ -18,13 +19,7 @@
 namespace zob {
 namespace {
 
-using platform::ui::key::kA;
 using platform::ui::key::kEnter;
-using platform::ui::key::kPageDown;
-using platform::ui::shiftMask::kCtrl;
-using platform::ui::shiftMask::kShift;
-
-constexpr int kS = kA + ('S' - 'A');
 
 Text plainDigits(long value) {
   return platform::CStr(value);
@@ -239,10 +234,6 @@ void Form1::txtItemnum_KeyPress(int& keyAscii) {
 
 namespace {
 
-bool isBoxGuideKey(int keyCode, int shift) {
-  return (shift == kShift && keyCode == kPageDown) || (shift == (kCtrl | kShift) && keyCode == kS);
-}
-
 void speakBoxGuide(const platform::ui::TextBox& box, const Text& name) {
   const SpeechState& sp = speech();
   Text guide = sp.talkTag1 + box.Text() + sp.talkPause + name;
@@ -253,12 +244,12 @@ void speakBoxGuide(const platform::ui::TextBox& box, const Text& name) {
 
 void Form1::txtREC_KeyDown(int& keyCode, int& shift) {
   sheet().statusBoxTyping = 1;
-  if (isBoxGuideKey(keyCode, shift)) speakBoxGuide(txtREC, u"記録番号テキストボックス");
+  if (isSayAgainKey(keyCode, shift)) speakBoxGuide(txtREC, u"記録番号テキストボックス");
 }
 
 void Form1::txtItemnum_KeyDown(int& keyCode, int& shift) {
   sheet().statusBoxTyping = 1;
-  if (isBoxGuideKey(keyCode, shift)) speakBoxGuide(txtItemnum, u"項目番号テキストボックス");
+  if (isSayAgainKey(keyCode, shift)) speakBoxGuide(txtItemnum, u"項目番号テキストボックス");
 }
 
 void Form1::txtLR_KeyDown(int&, int&) {

@@ -9,6 +9,7 @@ namespace zob {
 
 Form1::Form1() : Form("Form1") {
   txtinputbox.onGotFocus = [this] { txtinputbox_GotFocus(); };
+  wireStatusBoxes();
 }
 
 void Form1::design() {
@@ -19,6 +20,7 @@ void Form1::design() {
   Label11.Move(2640, 1700, 2400, 255);
   lblSpeek.setCaption(u"Speek!");
   lblSpeek.Move(8400, 120, 900, 255);
+  designStatusBoxes();
   mnuDTK.setCaption(u"読み上(&R)");
   mnuDTKN.setCaption(u"データのみ");
   mnuDTKEX.setCaption(u"行､項目番号付き");

@@ -1,12 +1,14 @@
 #pragma once
-// The main window: the cell input box, the input-limit and entry-item labels, the "Speek!"
-// label and the reading menu. The run's life cycle (what its load, activation, keys and closing
-// do) belongs to the application shell, which derives its main window from this class; the
-// accessor form1() reaches that one instance.
+// The main window: the cell input box, the status boxes (record, item, width, alignment and item
+// count with their caption labels, the ID, the item name and the table memo), the input-limit
+// and entry-item labels, the "Speek!" label and the reading menu. The run's life cycle (what its
+// load, activation, keys and closing do) belongs to the application shell, which derives its main
+// window from this class; the accessor form1() reaches that one instance.
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/richtextbox.h"
 #include "platform/ui/textbox.h"
 
 namespace zob {
@@ -19,6 +21,23 @@ class Form1 : public platform::ui::Form {
   platform::ui::Label Label8{this, "Label8"};
   platform::ui::Label Label11{this, "Label11"};
   platform::ui::Label lblSpeek{this, "lblSpeek"};
+  // status boxes
+  platform::ui::Label Label2{this, "Label2"};
+  platform::ui::TextBox txtREC{this, "txtREC"};
+  platform::ui::Label Label3{this, "Label3"};
+  platform::ui::TextBox txtItemnum{this, "txtItemnum"};
+  platform::ui::Label lblWIDTH{this, "lblWIDTH"};
+  platform::ui::TextBox txtWIDTH{this, "txtWIDTH"};
+  platform::ui::Label Label9{this, "Label9"};
+  platform::ui::TextBox txtLR{this, "txtLR"};
+  platform::ui::Label Label12{this, "Label12"};
+  platform::ui::TextBox Text1{this, "Text1"};
+  platform::ui::Label Label4{this, "Label4"};
+  platform::ui::Label Label13{this, "Label13"};
+  platform::ui::Label Label6{this, "Label6"};
+  platform::ui::Label lblJITEM{this, "lblJITEM"};
+  platform::ui::RichTextBox RichTextBox1{this, "RichTextBox1"};
+  platform::ui::RichTextBox RichTextBox2{this, "RichTextBox2"};
   platform::ui::Menu mnuDTK{this, "mnuDTK"};
   platform::ui::Menu mnuDTKN{this, "mnuDTKN", &mnuDTK};
   platform::ui::Menu mnuDTKEX{this, "mnuDTKEX", &mnuDTK};
@@ -36,6 +55,36 @@ class Form1 : public platform::ui::Form {
   void design() override;
 
  private:
+  // status boxes (status_boxes.cpp)
+  void wireStatusBoxes();
+  void designStatusBoxes();
+  void speakNewPosition(const platform::ui::TextBox& box, bool itemBox);
+  void txtREC_Change();
+  void txtItemnum_Change();
+  void txtREC_KeyPress(int& keyAscii);
+  void txtItemnum_KeyPress(int& keyAscii);
+  void txtREC_KeyDown(int& keyCode, int& shift);
+  void txtItemnum_KeyDown(int& keyCode, int& shift);
+  void txtLR_KeyDown(int& keyCode, int& shift);
+  void txtWIDTH_KeyPress(int& keyAscii);
+  void txtREC_LostFocus();
+  void txtItemnum_LostFocus();
+  void txtWIDTH_LostFocus();
+  void txtLR_LostFocus();
+  void txtLR_KeyPress(int& keyAscii);
+  void txtLR_Change();
+  void txtWIDTH_Change();
+  void txtItemnum_KeyUp(int& keyCode, int& shift);
+  void txtLR_KeyUp(int& keyCode, int& shift);
+  void txtREC_GotFocus();
+  void txtItemnum_GotFocus();
+  void txtWIDTH_GotFocus();
+  void txtLR_GotFocus();
+  void Label2_Click();
+  void Label3_DblClick();
+  void Label9_Click();
+  void lblJITEM_Click();
+
   void txtinputbox_GotFocus();
 };
 

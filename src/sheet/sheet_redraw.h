@@ -2,6 +2,9 @@
 // The one routine that brings the visible sheet up to date after anything changed: it draws
 // the cached page in the active view for `item` (callers pass the current item), then gives
 // the keyboard back to the main window's cell box unless a job that points at the sheet runs.
+// The standard and grid views leave the focus alone while an item width change ("chfln") runs.
+// With no table open nothing is drawn. It writes currentRecord (0 becomes 1) and, in the grid
+// view, cache work slot 1 and the order of the range's first and last record.
 
 namespace zob {
 

@@ -3,6 +3,8 @@
 // word, the range, the input scope and limit, and the measures of the sheet. One SheetState
 // lives in the Program; start-up gives them their start values.
 
+#include <array>
+
 #include "platform/text/encoding.h"
 
 namespace zob {
@@ -23,6 +25,18 @@ struct SheetState {
   long inputCharWidth = 0;  // twips of cell box per byte of item width
   platform::Text cellText;  // the current cell as the status boxes are given it
   int skipFocusSpeech = 0;  // 1: the cell box's next focus arrival says nothing
+  // status boxes and views
+  // 1 from the user's first key in a status box until it loses the focus: the boxes' change
+  // handling then speaks typed text instead of the new cursor position.
+  int statusBoxTyping = 0;
+  // What the grid view laid out last, so that it sets column widths and headers only on a change.
+  struct GridLayout {
+    int lastItemCount = 0;
+    int lastPageSize = 0;
+    long lastRecordCount = 0;
+    std::array<int, 256> lastItemWidth{};
+    std::array<platform::Text, 256> lastItemName{};
+  } gridLayoutState;
 };
 
 // The running program's sheet state.

@@ -1,8 +1,387 @@
 #include "sheet/status_boxes.h"
 
-namespace zob {
+#include "editing/frm_spitem.h"
+#include "platform/clock/clock.h"
+#include "platform/number/number.h"
+#include "platform/text/strconv.h"
+#include "platform/text/strings.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/runtime.h"
+#include "sheet/form1.h"
+#include "sheet/sheet_redraw.h"
+#include "sheet/sheet_state.h"
+#include "speech/form_keys.h"
+#include "speech/speech.h"
+#include "storage/record_cache.h"
+#include "storage/records.h"
+#include "storage/table_swap.h"
 
-// The boxes themselves come with the sheet's status line; until then there is nothing to show.
-void updateStatusBoxes(long /*record*/, int /*item*/, const platform::Text& /*inputText*/) {}
+namespace zob {
+namespace {
+
+using platform::ui::key::kEnter;
+
+Text plainDigits(long value) {
+  return platform::CStr(value);
+}
+
+const Text& nameOfItem(double number) {
+  static const Text none;
+  const StorageState& st = storage();
+  if (number < 0 || number >= kMaxItems) return none;
+  return st.itemName[static_cast<int>(number)];
+}
+
+// The cell box is as wide as the item allows, within `room`.
+void sizeInputBox(int item, long room) {
+  Form1& f = form1();
+  if (item < 0 || item >= kMaxItems) return;
+  long w = storage().itemWidth[item] * sheet().inputCharWidth;
+  f.txtinputbox.setWidth(room > w ? w : room);
+}
+
+Text idOfRecord(long record) {
+  const StorageState& st = storage();
+  int slot = record - st.pageTop + 2;
+  checkIndex(slot, kCacheSlots);
+  return platform::toText(cellBytes(st.recordCache[slot], st.itemStart[0], st.itemWidth[0]));
+}
+
+// Full-width letters count as their half-width forms, either case.
+Text typedAlignment(const Text& boxText) {
+  return platform::UCase(platform::StrConv(platform::Trim(boxText), platform::strconv::kNarrow));
+}
+
+// Every record of the table gets the item's value laid in again by its new alignment; the table
+// is replaced only once the work file holds them all.
+void realignItemInRecords(int item) {
+  TableReader reader;
+  TableSwap swap;
+  for (long r = 1; r <= reader.count(); ++r) {
+    Bytes rec(reader.get(r));
+    swap.put(withItemValue(rec, item, platform::Trim(platform::toText(itemBytes(rec, item)))));
+  }
+  swap.commit();
+}
+
+void rewriteAlignment(const Text& alignment) {
+  StorageState& st = storage();
+  st.itemAlign[st.currentItem] = alignment;
+  writeItemFile(st.filePath, st.fileDrive);
+  if (flushRecord()) setMainCaption();
+  realignItemInRecords(st.currentItem);
+  loadPage(st.currentRecord);
+  refreshSheet(st.currentItem);
+}
+
+}  // namespace
+
+void updateStatusBoxes(long record, int item, const Text& inputText) {
+  Form1& f = form1();
+  const StorageState& st = storage();
+  const SheetState& sh = sheet();
+  if (sh.alwaysShownItem != -1)
+    frmSPITEM().Label1.setCaption(platform::Trim(getCellText(sh.alwaysShownItem)));
+  f.txtREC.setText(platform::Str(record));
+  f.Text1.setText(platform::Str(st.itemCount));
+  f.Label13.setCaption(platform::Trim(idOfRecord(record)));
+  f.txtItemnum.setText(platform::Str(item));
+  f.RichTextBox1.setText(st.itemName[item]);
+  f.txtWIDTH.setText(plainDigits(st.itemWidth[item]));
+  f.txtLR.setText(st.itemAlign[item]);
+  sizeInputBox(static_cast<int>(platform::Val(f.txtItemnum.Text())),
+               f.Width() - f.txtinputbox.Left() - 200);
+  f.txtinputbox.setText(inputText);
+  f.RichTextBox2.setText(st.tableMemo);
+  if (sh.allItemsInput != 0) f.Label11.setCaption(u"全項目");
+}
+
+void Form1::wireStatusBoxes() {
+  txtREC.onChange = [this] { txtREC_Change(); };
+  txtREC.onKeyPress = [this](int& k) { txtREC_KeyPress(k); };
+  txtREC.onKeyDown = [this](int& k, int& s) { txtREC_KeyDown(k, s); };
+  txtREC.onLostFocus = [this] { txtREC_LostFocus(); };
+  txtREC.onGotFocus = [this] { txtREC_GotFocus(); };
+  txtItemnum.onChange = [this] { txtItemnum_Change(); };
+  txtItemnum.onKeyPress = [this](int& k) { txtItemnum_KeyPress(k); };
+  txtItemnum.onKeyDown = [this](int& k, int& s) { txtItemnum_KeyDown(k, s); };
+  txtItemnum.onKeyUp = [this](int& k, int& s) { txtItemnum_KeyUp(k, s); };
+  txtItemnum.onLostFocus = [this] { txtItemnum_LostFocus(); };
+  txtItemnum.onGotFocus = [this] { txtItemnum_GotFocus(); };
+  txtWIDTH.onChange = [this] { txtWIDTH_Change(); };
+  txtWIDTH.onKeyPress = [this](int& k) { txtWIDTH_KeyPress(k); };
+  txtWIDTH.onLostFocus = [this] { txtWIDTH_LostFocus(); };
+  txtWIDTH.onGotFocus = [this] { txtWIDTH_GotFocus(); };
+  txtLR.onChange = [this] { txtLR_Change(); };
+  txtLR.onKeyPress = [this](int& k) { txtLR_KeyPress(k); };
+  txtLR.onKeyDown = [this](int& k, int& s) { txtLR_KeyDown(k, s); };
+  txtLR.onKeyUp = [this](int& k, int& s) { txtLR_KeyUp(k, s); };
+  txtLR.onLostFocus = [this] { txtLR_LostFocus(); };
+  txtLR.onGotFocus = [this] { txtLR_GotFocus(); };
+  Label2.onClick = [this] { Label2_Click(); };
+  Label3.onDblClick = [this] { Label3_DblClick(); };
+  Label9.onClick = [this] { Label9_Click(); };
+  lblJITEM.onClick = [this] { lblJITEM_Click(); };
+}
+
+void Form1::designStatusBoxes() {
+  Label2.setCaption(u"記録番号 ");
+  Label2.Move(120, 120, 900, 255);
+  txtREC.Move(1080, 60, 900, 300);
+  Label3.setCaption(u"項目番号");
+  Label3.Move(2100, 120, 900, 255);
+  txtItemnum.Move(3060, 60, 600, 300);
+  lblWIDTH.setCaption(u"項目幅   :");
+  lblWIDTH.Move(3780, 120, 900, 255);
+  txtWIDTH.Move(4740, 60, 500, 300);
+  Label9.setCaption(u"左/右詰め:");
+  Label9.Move(5340, 120, 900, 255);
+  txtLR.Move(6300, 60, 400, 300);
+  Label12.setCaption(u"項目数   :");
+  Label12.Move(6780, 120, 900, 255);
+  Text1.Move(7740, 60, 500, 300);
+  Label4.setCaption(u"ＩＤ :");
+  Label4.Move(120, 480, 600, 255);
+  Label13.Move(780, 480, 3000, 255);
+  Label6.setCaption(u"記入項目:");
+  Label6.Move(5160, 1700, 900, 255);
+  lblJITEM.setCaption(u"NOTE:");
+  lblJITEM.Move(120, 840, 600, 255);
+  RichTextBox2.Move(780, 780, 8400, 300);
+  RichTextBox1.Move(3240, 1200, 3000, 375);
+}
+
+// Typing in the box says what was typed; a move written by the program says the new cell, once
+// per move: the record box speaks first and the pacing holds back the item box right after it.
+void Form1::speakNewPosition(const platform::ui::TextBox& box, bool itemBox) {
+  SheetState& sh = sheet();
+  SpeechState& sp = speech();
+  if (sh.statusBoxTyping == 1) {
+    sp.lastTalkTime = 0;
+    Text typed = sp.talkTag2 + box.Text();
+    announce(typed);
+    return;
+  }
+  Text pos;
+  if (sp.speechMode == 2)
+    pos = u"  ｷﾞｮｳ" + txtREC.Text() + u" ｺｳﾓｸ" + txtItemnum.Text() + u" " +
+          nameOfItem(platform::Val(txtItemnum.Text())) + u" ";
+  if (sp.speechMode != 0 && pacingPasses()) {
+    Text kind = sp.speechMode == 2 ? Text(u".ﾃﾞｰﾀﾆｭｳﾘｮｸﾃｷｽﾄﾎﾞｯｸｽ") : Text();
+    Text cell = platform::Trim(getCellText(storage().currentItem));
+    if (cell.empty()) cell = u"ﾌﾞﾗﾝｸ";
+    sh.skipFocusSpeech = 1;
+    Text fixed;
+    if (sh.readFixedItemOn == 1 && sh.alwaysShownItem != -1) {
+      const Text& shown = frmSPITEM().Label1.Caption();
+      fixed = sp.talkTag3 + (itemBox ? shown : platform::Trim(shown)) + u" ";
+    }
+    Text said = fixed + sp.talkTag2 + cell + u" " + sp.talkComma + pos + kind;
+    talk(said);
+  }
+  if (itemBox) sh.skipFocusSpeech = 0;
+}
+
+void Form1::txtREC_Change() {
+  speakNewPosition(txtREC, false);
+}
+
+void Form1::txtItemnum_Change() {
+  double number = platform::Val(txtItemnum.Text());
+  if (number < 0 || number > storage().itemCount) {
+    platform::ui::Beep();
+    txtItemnum.setText(u"0");  // its own change handling speaks item 0
+    return;
+  }
+  sizeInputBox(static_cast<int>(number), Width());
+  speakNewPosition(txtItemnum, true);
+}
+
+void Form1::txtREC_KeyPress(int& keyAscii) {
+  if (keyAscii != kEnter) return;
+  keyAscii = 0;
+  StorageState& st = storage();
+  double typed = platform::Val(txtREC.Text());
+  if (!tableFileOpen() || typed < 1 || typed > recordCount(kTableFile)) {
+    platform::ui::Beep();
+    txtREC.setText(platform::Str(st.currentRecord));
+  } else {
+    if (flushRecord()) setMainCaption();
+    st.currentRecord = platform::CLng(typed);
+    loadPage(st.currentRecord);
+    Text cell = getItemOfRecord(st.currentRecord, st.currentItem);
+    updateStatusBoxes(st.currentRecord, st.currentItem, cell);
+    refreshSheet(st.currentItem);
+  }
+  txtinputbox.SetFocus();
+}
+
+void Form1::txtItemnum_KeyPress(int& keyAscii) {
+  if (keyAscii != kEnter) return;
+  keyAscii = 0;
+  StorageState& st = storage();
+  double typed = platform::Val(txtItemnum.Text());
+  if (typed < 0 || typed > st.itemCount) {
+    platform::ui::Beep();
+    txtItemnum.setText(plainDigits(st.currentItem));
+  } else {
+    st.currentItem = platform::CInt(typed);
+    updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+    refreshSheet(st.currentItem);
+  }
+  txtinputbox.SetFocus();
+}
+
+namespace {
+
+void speakBoxGuide(const platform::ui::TextBox& box, const Text& name) {
+  const SpeechState& sp = speech();
+  Text guide = sp.talkTag1 + box.Text() + sp.talkPause + name;
+  announce(guide);
+}
+
+}  // namespace
+
+void Form1::txtREC_KeyDown(int& keyCode, int& shift) {
+  sheet().statusBoxTyping = 1;
+  if (isSayAgainKey(keyCode, shift)) speakBoxGuide(txtREC, u"記録番号テキストボックス");
+}
+
+void Form1::txtItemnum_KeyDown(int& keyCode, int& shift) {
+  sheet().statusBoxTyping = 1;
+  if (isSayAgainKey(keyCode, shift)) speakBoxGuide(txtItemnum, u"項目番号テキストボックス");
+}
+
+void Form1::txtLR_KeyDown(int&, int&) {
+  sheet().statusBoxTyping = 1;
+}
+
+void Form1::txtWIDTH_KeyPress(int&) {
+  sheet().statusBoxTyping = 1;
+}
+
+void Form1::txtREC_LostFocus() {
+  sheet().statusBoxTyping = 0;
+}
+
+void Form1::txtItemnum_LostFocus() {
+  sheet().statusBoxTyping = 0;
+}
+
+void Form1::txtWIDTH_LostFocus() {
+  sheet().statusBoxTyping = 0;
+}
+
+void Form1::txtLR_LostFocus() {
+  sheet().statusBoxTyping = 0;
+  StorageState& st = storage();
+  Text alignment = typedAlignment(txtLR.Text());
+  if (!tableFileOpen() || (alignment != u"R" && alignment != u"L")) {
+    platform::ui::Beep();
+    txtLR.setText(st.itemAlign[st.currentItem]);
+  } else {
+    txtLR.setText(alignment);
+    if (alignment != st.itemAlign[st.currentItem]) rewriteAlignment(alignment);
+  }
+  txtinputbox.SetFocus();
+}
+
+// The alignment change itself follows from the box losing the focus.
+void Form1::txtLR_KeyPress(int& keyAscii) {
+  if (keyAscii != kEnter) return;
+  keyAscii = 0;
+  txtinputbox.SetFocus();
+}
+
+void Form1::txtLR_Change() {
+  if (sheet().statusBoxTyping != 1) return;
+  Text typed = speech().talkTag2 + txtLR.Text();
+  talkB(typed);
+}
+
+// The width box only informs: what is typed there is said and changes nothing.
+void Form1::txtWIDTH_Change() {
+  if (sheet().statusBoxTyping != 1) return;
+  Text typed = speech().talkTag2 + txtWIDTH.Text();
+  talkB(typed);
+}
+
+namespace {
+
+void speakBoxText(const Text& text) {
+  if (!pacingPasses() || speech().speechMode == 0) return;
+  Text said = speech().talkComma + text;
+  talk(said);
+}
+
+}  // namespace
+
+void Form1::txtItemnum_KeyUp(int&, int&) {
+  speakBoxText(txtItemnum.Text());
+}
+
+void Form1::txtLR_KeyUp(int&, int&) {
+  speakBoxText(platform::Trim(txtLR.Text()));
+}
+
+void Form1::txtREC_GotFocus() {
+  Text kind = u"行番号ﾃｷｽﾄﾎﾞｯｸｽ";
+  talkB(kind);
+}
+
+void Form1::txtItemnum_GotFocus() {
+  Text kind = u"こうもく番号ﾃｷｽﾄﾎﾞｯｸｽ";
+  talkB(kind);
+}
+
+void Form1::txtWIDTH_GotFocus() {
+  Text kind = u"項目幅ﾃｷｽﾄﾎﾞｯｸｽ";
+  talkB(kind);
+}
+
+void Form1::txtLR_GotFocus() {
+  if (!sheet().jobTag.empty()) return;
+  Text kind = u"さゆう配置ﾃｷｽﾄﾎﾞｯｸｽ";
+  talkB(kind);
+}
+
+void Form1::Label2_Click() {
+  txtREC.SetFocus();
+}
+
+// The item-number caption switches the always-shown item: on for the current item, off again.
+void Form1::Label3_DblClick() {
+  StorageState& st = storage();
+  SheetState& sh = sheet();
+  if (st.currentItem == 0) {
+    platform::ui::Beep();
+    return;
+  }
+  if (sh.alwaysShownItem != -1) {
+    sh.alwaysShownItem = -1;
+    frmSPITEM().Unload();
+    updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+    refreshSheet(st.currentItem);
+  } else {
+    sh.alwaysShownItem = st.currentItem;
+    frmSPITEM().setCaption(u"項目" + platform::Str(st.currentItem) + u":" +
+                           platform::Trim(platform::Left(st.itemName[st.currentItem], 40)));
+    frmSPITEM().Show();
+    updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+  }
+  txtinputbox.SetFocus();
+}
+
+void Form1::lblJITEM_Click() {
+  RichTextBox2.SetFocus();
+}
+
+// The label flips the alignment and rewrites the records even when the item already had it.
+void Form1::Label9_Click() {
+  if (!sheet().jobTag.empty() || !tableFileOpen()) return;
+  txtLR.setText(typedAlignment(txtLR.Text()) == u"L" ? u"R" : u"L");
+  rewriteAlignment(platform::Trim(txtLR.Text()));
+  txtinputbox.SetFocus();
+}
 
 }  // namespace zob

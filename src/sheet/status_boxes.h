@@ -1,7 +1,12 @@
 #pragma once
 // The status boxes of the main window: the record, item, width, alignment and item-count boxes
 // and their labels, brought up to date for a cursor position; a change of record or item is
-// spoken through the boxes' own change handling.
+// spoken through the boxes' own change handling. The boxes' handlers (typed jumps, the alignment
+// change through a work file) are Form1's, defined beside this.
+//
+// updateStatusBoxes expects the page loaded around `record` (its slot record - pageTop + 2 must
+// be a cache slot, else RuntimeError 9) and `item` within 0 .. 255; it puts `inputText` into the
+// cell box, which raises the box's change handling like any setting of its text.
 
 #include "platform/text/encoding.h"
 

@@ -72,5 +72,14 @@ FrmTin& frmTin() {
 FrmItemList& frmItemList() {
   return program().frmItemList();
 }
+FrmKOJIND& frmKOJIND() {
+  return program().frmKOJIND();
+}
+FrmGrid& frmGrid() {
+  return program().frmGrid();
+}
+FrmSPITEM& frmSPITEM() {
+  return program().frmSPITEM();
+}
 
 }  // namespace zob

@@ -7,7 +7,10 @@
 #include <memory>
 
 #include "editing/frm_item_list.h"
+#include "editing/frm_spitem.h"
 #include "platform/ui/form.h"
+#include "sheet/frm_grid.h"
+#include "sheet/frm_kojind.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
 #include "shell/main_window.h"
@@ -44,6 +47,9 @@ struct Program {
   platform::ui::FormSlot<FrmOKCAN> frmOKCAN;
   platform::ui::FormSlot<FrmTin> frmTin;
   platform::ui::FormSlot<FrmItemList> frmItemList;
+  platform::ui::FormSlot<FrmKOJIND> frmKOJIND;
+  platform::ui::FormSlot<FrmGrid> frmGrid;
+  platform::ui::FormSlot<FrmSPITEM> frmSPITEM;
 };
 
 Program& program();

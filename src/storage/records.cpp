@@ -60,6 +60,10 @@ long recordCount(int fileNo) {
   return static_cast<long>(platform::fileSystem().Lof(fileNo) / storage().recordLength);
 }
 
+bool tableFileOpen() {
+  return platform::fileSystem().isOpen(kTableFile);
+}
+
 void computeItemStarts(const std::array<int, kMaxItems>& widths, int count,
                        std::array<int, kMaxItems>& starts) {
   starts[0] = 1;

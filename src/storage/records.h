@@ -27,6 +27,9 @@ Bytes getRecord(int fileNo, long recNo);
 void putRecord(int fileNo, long recNo, std::string_view rec);
 // Whole records in the open file fileNo.
 long recordCount(int fileNo);
+// Whether a table is open as #1: after a failed start-up open there is none, and nothing that
+// shows or rewrites the table may touch a file then.
+bool tableFileOpen();
 
 // Raises RuntimeError 9 (subscript out of range) unless 0 <= index < size: an item or cache
 // slot number outside its array is a programming error of the caller.

@@ -1,0 +1,25 @@
+#pragma once
+// The always-shown item window: one label with the always-shown item (alwaysShownItem) of the
+// current record, which the status boxes fill on every move. Unloading it switches the item off
+// and gives the keyboard back to the main window's cell box.
+
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+namespace zob {
+
+class FrmSPITEM : public platform::ui::Form {
+ public:
+  FrmSPITEM() : Form("frmSPITEM") {}
+
+  platform::ui::Label Label1{this, "Label1"};
+
+  void Form_Unload(int& cancel) override;
+
+ protected:
+  void design() override;
+};
+
+FrmSPITEM& frmSPITEM();
+
+}  // namespace zob

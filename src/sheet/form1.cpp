@@ -10,6 +10,8 @@ namespace zob {
 Form1::Form1() : Form("Form1") {
   txtinputbox.onGotFocus = [this] { txtinputbox_GotFocus(); };
   wireStatusBoxes();
+  wireNameMemoBoxes();
+  wireSpeechMenus();
 }
 
 void Form1::design() {

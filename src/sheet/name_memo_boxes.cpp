@@ -5,7 +5,6 @@
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/runtime.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
 #include "speech/character_names.h"
@@ -45,7 +44,8 @@ bool isArrow(int keyCode) {
          keyCode == key::kDown;
 }
 
-bool paced() {
+// Speech is on and the pacing test passes, which starts the next interval.
+bool speakingAndPaced() {
   return speech().speechMode != 0 && pacingPasses();
 }
 
@@ -181,15 +181,16 @@ void Form1::richBoxKeyUp(RichTextBox& box, int& busy, const Text& guide, int key
     talk(said);
     return;
   }
-  if (plain && (keyCode == key::kLeft || keyCode == key::kRight) && paced()) talkCaretChar();
-  if (keyCode == key::kShift && paced()) talkWholeText(box);
+  if (plain && (keyCode == key::kLeft || keyCode == key::kRight) && speakingAndPaced())
+    talkCaretChar();
+  if (keyCode == key::kShift && speakingAndPaced()) talkWholeText(box);
   if (box.SelLength() == 0) return;
   if (shift == mask::kShift && isArrow(keyCode) && !box.Text().empty()) {
-    if (paced()) {
+    if (speakingAndPaced()) {
       Text said = sp.talkTag2 + box.SelText() + sp.talkPause + u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.";
       talk(said);
     }
-  } else if (shift == mask::kCtrl && keyCode == key::kPageDown && paced()) {
+  } else if (shift == mask::kCtrl && keyCode == key::kPageDown && speakingAndPaced()) {
     talkWholeText(box);
   }
 }

@@ -47,7 +47,7 @@ void Form1::mnuDTKN_Click() {
 }
 
 // The confirmation is said while speech is still on, and the reading program is given time to
-// take it from the clipboard before speech stops.
+// take it from the clipboard before speech stops; the marks follow the mode once it is off.
 void Form1::mnuDTKOFF_Click() {
   lblSpeek.setVisible(false);
   Text said = u"読み上げｵﾌ";

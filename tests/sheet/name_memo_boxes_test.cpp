@@ -6,7 +6,6 @@
 
 #include <filesystem>
 
-#include "platform/number/number.h"
 #include "sheet_test_fixture.h"
 #include "speech/character_names.h"
 #include "speech/edit_phrases.h"

@@ -49,7 +49,7 @@ class NameMemoBoxes : public SheetTest {
  protected:
   void SetUp() override {
     SheetTest::SetUp();
-    writeTable("t", {"     1山田"});
+    writeTable("t", {platform::toBytes(u"     1山田")});
     writeHost("pimTalk", " 2 \r\n");
     begin(u"t.txt");
     s().wait(1);
@@ -203,7 +203,7 @@ TEST_F(NameMemoBoxes, LeavingTheNameBoxStoresAChangedNameTrimmed) {
   EXPECT_EQ(definitionFile(),
             definitionBytes({u"100  ' 0,test,, 2", u"1000 'ID,R", u"1001 '氏名コード,L",
                              u"1002 '点数,R", u"2000 ' 6", u"2001 ' 10", u"2002 ' 20"}));
-  EXPECT_EQ(readHost("t.txt"), record("     1山田"));
+  EXPECT_EQ(readHost("t.txt"), record(platform::toBytes(u"     1山田")));
 }
 
 TEST_F(NameMemoBoxes, LeavingTheNameBoxWithOnlyBlanksAddedWritesNothing) {

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "../shell/shell_test_fixture.h"
 #include "platform/clock/clock.h"
+#include "sheet_test_fixture.h"
 #include "speech/text_input_dialog.h"
 #include "support/temp_folder.h"
 
@@ -28,15 +28,14 @@ TEST(PacingIntervalOf, HoldsTheAnswerBetweenATenthAndOneSecond) {
 }
 
 // The table "t" open in the main window, speech in the mode the settings file gives.
-class ReadingMenu : public ShellTest {
+class ReadingMenu : public SheetTest {
  protected:
   void open(int mode) {
-    writeTable("t", {"     1山田"});
+    writeTable("t", {platform::toBytes(u"     1山田")});
     writeHost("pimTalk", " " + std::to_string(mode) + " \r\n");
     begin(u"t.txt");
     s().wait(1);
   }
-  Form1& f() { return mainWindow(); }
   size_t said() const { return session->journal().size(); }
   int beeps() { return s().host().beepCount(); }
 };
@@ -110,6 +109,23 @@ TEST_F(ReadingMenu, TheAlwaysShownItemReadingSwitchesOnAndOffAndOutlivesTheMode)
   EXPECT_EQ(sheet().readFixedItemOn, 0);
   EXPECT_FALSE(f().mnuJY.Checked());
   EXPECT_EQ(lastSaid(), u"常時表示項目自動読み上げオフ。｡.");
+}
+
+TEST_F(ReadingMenu, WithTheReadingOnAMoveSaysTheAlwaysShownItemBeforeTheCell) {
+  open(2);
+  moveTo(1, 1);
+  s().dblclick(f().Label3);  // 氏名 always shown
+  s().wait(1);
+  s().menu(f().mnuJY);
+  s().wait(1);
+  moveTo(1, 2);
+  EXPECT_TRUE(lastSaid().starts_with(u"山田 ﾌﾞﾗﾝｸ ､  ｷﾞｮｳ 1 ｺｳﾓｸ 2 点数 "))
+      << platform::toUtf8(lastSaid());
+  s().wait(1);
+  s().menu(f().mnuJY);
+  s().wait(1);
+  moveTo(1, 0);
+  EXPECT_TRUE(lastSaid().starts_with(u"1 ､  ｷﾞｮｳ 1 ｺｳﾓｸ 0 ID ")) << platform::toUtf8(lastSaid());
 }
 
 TEST_F(ReadingMenu, ThePacingIntervalIsAskedForWithTheCurrentOneProposed) {

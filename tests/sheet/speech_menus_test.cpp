@@ -4,12 +4,10 @@
 
 #include "sheet/speech_menus.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/clock/clock.h"
+#include "scenario_runs.h"
 #include "sheet_test_fixture.h"
 #include "speech/text_input_dialog.h"
 #include "support/temp_folder.h"
@@ -191,27 +189,19 @@ TEST_F(ReadingMenu, TheModeChosenByTheMenuIsTheModeOfTheNextStart) {
   EXPECT_FALSE(f().mnuJY.Checked());
 }
 
-std::string hostFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
 // The same, as the user meets it: two runs of the program on one start folder, each with its key
 // script (first.keys, second.keys) and its golden speech (first.speech, second.speech), and the
 // settings file the first run leaves (pimTalk.expected).
 TEST(ReadingModeScenario, TheNextRunStartsInTheModeTheMenuChose) {
-  namespace fs = std::filesystem;
-  const fs::path source = fs::path(ZOB_TEST_DIR) / "scenarios" / "reading_mode_kept";
+  using zob_test::hostFile;
+  const std::filesystem::path source = zob_test::scenarioSource("reading_mode_kept");
   zob_test::TempFolder folder("zob_reading_mode");
-  const fs::path dir = folder.path() / "run";
-  fs::copy(source, dir, fs::copy_options::recursive);
+  const std::filesystem::path dir = folder.path() / "run";
+  std::filesystem::copy(source, dir, std::filesystem::copy_options::recursive);
   for (std::string run : {"first", "second"}) {
     SCOPED_TRACE(run);
-    std::string command = "cd '" + dir.string() + "' && " + ZOB_BINARY + " --headless --keys " +
-                          run + ".keys t.txt > " + run + ".out 2> err";
-    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << hostFile(dir / "err");
+    EXPECT_EQ(zob_test::runHeadless(dir, run + ".keys", "t.txt", run + ".out"), 0)
+        << hostFile(dir / "err");
     EXPECT_EQ(hostFile(dir / (run + ".out")), hostFile(source / (run + ".speech")));
     EXPECT_EQ(hostFile(dir / "pimTalk"), hostFile(source / "pimTalk.expected"));
   }

@@ -108,7 +108,7 @@ TEST_F(NameMemoBoxes, EditsAreSpokenByTheCaretsLine) {
 TEST_F(NameMemoBoxes, EditsOfAMultiLineMemoSpeakOnlyTheEditedLine) {
   s().click(f().RichTextBox2);
   s().key("Ctrl+End");
-  s().key("Enter");  // the new empty line is no change of the line
+  s().key("Enter");  // the new empty line equals the line seen last: none
   s().wait(1);
   s().type(u"x");
   EXPECT_EQ(lastSaid(), charReading(u"x") + u"。｡.");
@@ -118,7 +118,7 @@ TEST_F(NameMemoBoxes, EditsOfAMultiLineMemoSpeakOnlyTheEditedLine) {
   EXPECT_EQ(f().RichTextBox2.Text(), u"test\r\nxy");
 }
 
-TEST_F(NameMemoBoxes, WithSpeechOffOrSkippedEditsSaySomethingNothing) {
+TEST_F(NameMemoBoxes, EditsSayNothingWithSpeechOffOrWhileSkipped) {
   s().click(f().RichTextBox1);
   for (auto silence : {+[] { speech().speechMode = 0; },
                        +[] {

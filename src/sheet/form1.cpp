@@ -12,6 +12,9 @@ Form1::Form1() : Form("Form1") {
   wireStatusBoxes();
   wireNameMemoBoxes();
   wireSpeechMenus();
+  txtinputbox.onChange = [this] { txtinputbox_Change(); };
+  txtinputbox.onKeyPress = [this](int& keyAscii) { txtinputbox_KeyPress(keyAscii); };
+  txtinputbox.onKeyDown = [this](int& keyCode, int& shift) { txtinputbox_KeyDown(keyCode, shift); };
 }
 
 void Form1::design() {
@@ -41,6 +44,8 @@ void Form1::talkB(Text& kind) {
 // elsewhere or the command that brought it back asked for silence.
 void Form1::txtinputbox_GotFocus() {
   SheetState& sh = sheet();
+  sh.pendingInputText = txtinputbox.Text();
+  if (sh.jobTag == u"HTYU" || sh.jobTag == u"copy" || sh.jobTag == u"move") return;
   if (sh.skipFocusSpeech == 1) {
     sh.skipFocusSpeech = 0;
     return;

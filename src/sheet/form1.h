@@ -119,6 +119,12 @@ class Form1 : public platform::ui::Form {
   void mnuDTKOFF_Click();
   void mnuJY_Click();
   void mnuINH_Click();
+
+  // cell editor
+  void txtinputbox_Change();
+  void txtinputbox_KeyPress(int& keyAscii);
+  void txtinputbox_KeyDown(int& keyCode, int& shift);
+  bool cuttingInput = false;  // while an overlong input is cut back to the item's width
 };
 
 Form1& form1();

@@ -15,6 +15,7 @@
 #include "sheet/status_boxes.h"
 #include "speech/character_names.h"
 #include "speech/edit_phrases.h"
+#include "speech/muted_speech.h"
 #include "speech/speech.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
@@ -64,6 +65,18 @@ void echoInCurrentCellBox(const Text& text) {
   box.setBackColor(kEchoBackColor);
   box.Cls();
   box.Print(text);
+}
+
+// What a change of the box says: the change phrase, its first character by name when one
+// character came or went.
+Text describeInputChange(const Text& before, const Text& after) {
+  Text phrase =
+      describeCellChange(before, after, storage().itemWidth.at(storage().currentItem), after);
+  long difference = static_cast<long>(before.size()) - static_cast<long>(after.size());
+  if ((difference == 1 || difference == -1) && !phrase.empty()) {
+    phrase = charReading(phrase.substr(0, 1)) + phrase.substr(1);
+  }
+  return phrase;
 }
 
 // The cursor keys' store: a text that trims to nothing is not stored.
@@ -256,41 +269,16 @@ CutInput cutToItemWidth(const Text& input, int itemWidth) {
   return result;
 }
 
+// Echo, the store when the input is full, then what changed, described against the text the
+// previous change left.
 void Form1::txtinputbox_Change() {
   SheetState& sh = sheet();
-  StorageState& st = storage();
   echoInCurrentCellBox(txtinputbox.Text());
   if (cuttingInput) {
     sh.pendingInputText = txtinputbox.Text();
     return;
   }
-  if (tableOpen()) {
-    int width = st.itemWidth.at(st.currentItem);
-    const Text& typed = txtinputbox.Text();
-    if (sh.inputLimit != 0) {
-      if (byteLength(platform::Trim(typed)) >= sh.inputLimit || byteLength(typed) >= width) {
-        storeInputInCell();
-        txtinputbox.setText(u"");
-        nextEntryItem();
-      }
-    } else if (byteLength(typed) >= width) {
-      CutInput cut = cutToItemWidth(typed, width);
-      for (int i = 0; i < cut.cuts; ++i) platform::ui::Beep();
-      if (cut.cuts > 0) {
-        // The cut text is stored once, below: its own change handling neither stores it nor
-        // says it, so that the announcement of the next cell is not paced out.
-        cuttingInput = true;
-        txtinputbox.setText(cut.text);
-        cuttingInput = false;
-      }
-      storeInputInCell();
-      int savedMode = speech().speechMode;
-      speech().speechMode = 0;
-      txtinputbox.setText(u"");
-      nextEntryItem();
-      speech().speechMode = savedMode;
-    }
-  }
+  if (tableOpen()) storeWhenFull();
   Text workText = txtinputbox.Text();
   if (speech().speechMode != 0 && sh.pendingInputText != workText && pacingPasses()) {
     if (sh.movingFlag == 1) {
@@ -298,16 +286,40 @@ void Form1::txtinputbox_Change() {
       txtinputbox.setText(u"");
       return;
     }
-    Text phrase = describeCellChange(sh.pendingInputText, workText, st.itemWidth.at(st.currentItem),
-                                     workText);
-    long difference = static_cast<long>(sh.pendingInputText.size()) - workText.size();
-    if ((difference == 1 || difference == -1) && !phrase.empty()) {
-      phrase = charReading(phrase.substr(0, 1)) + phrase.substr(1);
-    }
-    Text said = speech().talkTag5 + phrase;
+    Text said = speech().talkTag5 + describeInputChange(sh.pendingInputText, workText);
     talk(said);
   }
   sh.pendingInputText = workText;
+}
+
+// At the input limit the text is stored as it stands (the store fits it) and the emptying is
+// said like any change; at the item's width an overlong text is cut back first and the emptying
+// is not said.
+void Form1::storeWhenFull() {
+  const SheetState& sh = sheet();
+  const Text& typed = txtinputbox.Text();
+  int width = storage().itemWidth.at(storage().currentItem);
+  if (sh.inputLimit != 0) {
+    if (byteLength(platform::Trim(typed)) < sh.inputLimit && byteLength(typed) < width) return;
+    storeInputInCell();
+    txtinputbox.setText(u"");
+    nextEntryItem();
+    return;
+  }
+  if (byteLength(typed) < width) return;
+  CutInput cut = cutToItemWidth(typed, width);
+  for (int i = 0; i < cut.cuts; ++i) platform::ui::Beep();
+  if (cut.cuts > 0) {
+    // Its own change handling neither stores nor says the cut text, so that the store below is
+    // the only one and the next cell's announcement is not paced out.
+    cuttingInput = true;
+    txtinputbox.setText(cut.text);
+    cuttingInput = false;
+  }
+  storeInputInCell();
+  MutedSpeech muted;
+  txtinputbox.setText(u"");
+  nextEntryItem();
 }
 
 void Form1::txtinputbox_KeyPress(int& keyAscii) {

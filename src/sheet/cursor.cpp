@@ -8,7 +8,7 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "speech/speech_state.h"
+#include "speech/muted_speech.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 
@@ -18,18 +18,6 @@ namespace {
 bool rangeDialogFollows() {
   return sheet().jobTag == u"HTYU";
 }
-
-// The speech mode is off for the length of an action and back afterwards, also when it throws.
-class SpeechMuted {
- public:
-  SpeechMuted() : saved_(speech().speechMode) { speech().speechMode = 0; }
-  ~SpeechMuted() { speech().speechMode = saved_; }
-  SpeechMuted(const SpeechMuted&) = delete;
-  SpeechMuted& operator=(const SpeechMuted&) = delete;
-
- private:
-  int saved_;
-};
 
 // The next item flagged as an entry item after `from`, going round the record once.
 std::optional<int> nextFlaggedItem(int from) {
@@ -66,7 +54,7 @@ void writeBackRecord() {
 }
 
 void emptyInputBoxSilently() {
-  SpeechMuted muted;
+  MutedSpeech muted;
   form1().txtinputbox.setText(u"");
 }
 
@@ -89,7 +77,7 @@ void nextEntryItem() {
   showNewCell();
   refreshSheet(st.currentItem);
   if (sh.jobTag == u"moveitem") return;
-  SpeechMuted muted;
+  MutedSpeech muted;
   form1().txtinputbox.setText(u"");
   form1().txtinputbox.SetFocus();
 }

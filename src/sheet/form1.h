@@ -124,6 +124,7 @@ class Form1 : public platform::ui::Form {
   void txtinputbox_Change();
   void txtinputbox_KeyPress(int& keyAscii);
   void txtinputbox_KeyDown(int& keyCode, int& shift);
+  void storeWhenFull();
   bool cuttingInput = false;  // while an overlong input is cut back to the item's width
 };
 

@@ -134,6 +134,24 @@ TEST_F(CellInput, ACharacterAddedIsSpokenByItsNameAndPastedTextAsItIs) {
   EXPECT_EQ(lastSaid(), u"xyz ざん5バイト。｡.");
 }
 
+// The texts printed in the standard sheet's current-cell box since it was last cleared.
+std::vector<Text> printedInCellBox() {
+  std::vector<Text> texts;
+  for (const platform::ui::DrawEntry& entry : frmSHEET().Picture2.entries())
+    texts.push_back(entry.text);
+  return texts;
+}
+
+TEST_F(CellInput, TheSheetsCellBoxEchoesTheInputAndEscShowsTheStoredCellAgain) {
+  open({"     1" + platform::toBytes(u"山田")});
+  s().key("Right");
+  s().type(u"ab");
+  EXPECT_EQ(frmSHEET().Picture2.BackColor(), 0xC0FFFFu);
+  EXPECT_EQ(printedInCellBox(), std::vector<Text>{u"ab"});
+  s().key("Esc");
+  EXPECT_EQ(printedInCellBox(), std::vector<Text>{u"山田      "});
+}
+
 TEST_F(CellInput, WithSpeechOffNothingIsSaid) {
   writeHost("pimTalk", " 0 \r\n");
   open({"     1"});

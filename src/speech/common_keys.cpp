@@ -19,6 +19,19 @@ constexpr int kKeyN = 'N';
 
 }  // namespace
 
+bool cellOrRecordKey(int keyCode, int shift) {
+  if (shift != kAlt) return false;
+  if (keyCode == kKeyN) {
+    talkCurrentCell();
+    return true;
+  }
+  if (keyCode == kKeyM) {
+    talkCurrentRecord();
+    return true;
+  }
+  return false;
+}
+
 bool commonFormKeyDown(platform::ui::Form& form, int keyCode, int shift, const Text& guide,
                        CommonKeyRows rows) {
   const SpeechState& sp = speech();
@@ -27,14 +40,7 @@ bool commonFormKeyDown(platform::ui::Form& form, int keyCode, int shift, const T
     announce(text);
     return true;
   }
-  if (rows.cellAndRecord && shift == kAlt && keyCode == kKeyN) {
-    talkCurrentCell();
-    return true;
-  }
-  if (rows.cellAndRecord && shift == kAlt && keyCode == kKeyM) {
-    talkCurrentRecord();
-    return true;
-  }
+  if (rows.cellAndRecord && cellOrRecordKey(keyCode, shift)) return true;
   if (rows.ownClipboard && shift == kShift && keyCode == platform::ui::key::kInsert &&
       sp.speechMode != 0) {
     // A clipboard another program holds costs the paste, never the program.

@@ -2,7 +2,9 @@
 // form shares, on the main window and in the message dialog.
 
 #include "../sheet/cell_editor_fixture.h"
+#include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
+#include "speech/key_guides.h"
 #include "speech/speech.h"
 
 namespace zob {
@@ -105,6 +107,22 @@ TEST_F(SpokenCell, InTheMessageDialogAltNSpeaksTheTablesCell) {
   s().key("Ctrl+Shift+A");
   EXPECT_EQ(lastSaid(), u"題。確認。okならCRを叩いてください。。｡.");
   s().key("Enter");
+}
+
+TEST_F(SpokenCell, TheKeyGuidesAndTheProgressDialogAnswerAltNAndAltM) {
+  open({"     1"});
+  for (platform::ui::Form* form :
+       std::initializer_list<platform::ui::Form*>{&frmALT(), &frmDOE()}) {
+    SCOPED_TRACE(form->name());
+    s().call([form] { form->Show(); });
+    s().wait(1);
+    s().key("Alt+N");
+    EXPECT_EQ(lastSaid(), u"     1。ギョウ1 項目0ID。｡.");
+    s().wait(1);
+    s().key("Alt+M");
+    EXPECT_EQ(lastSaid(), u"ギョウ1 1。｡.");
+    s().call([form] { form->Unload(); });
+  }
 }
 
 TEST_F(SpokenCell, ShiftInsWithSpeechOffPastesWhateverTheClipboardHolds) {

@@ -47,6 +47,15 @@ bool endsInLeadByte(const Bytes& bytes) {
   return false;
 }
 
+// While a key stores and moves the cursor, the box's emptying is not described.
+class MovingCursor {
+ public:
+  MovingCursor() { sheet().movingFlag = 1; }
+  ~MovingCursor() { sheet().movingFlag = 0; }
+  MovingCursor(const MovingCursor&) = delete;
+  MovingCursor& operator=(const MovingCursor&) = delete;
+};
+
 bool tableOpen() {
   return platform::fileSystem().isOpen(kTableFile);
 }
@@ -92,31 +101,26 @@ void showCursor() {
 
 // Ctrl+Up and Ctrl+Down: to record 1 or to the last record.
 void jumpToRecord(long record) {
-  SheetState& sh = sheet();
   StorageState& st = storage();
-  sh.movingFlag = 1;
+  MovingCursor moving;
   storeTypedText();
   form1().txtinputbox.setText(u"");
   writeBackRecord();
-  sh.idAutoUpdate = 0;
+  sheet().idAutoUpdate = 0;
   st.currentRecord = record;
   loadPage(st.currentRecord);
   showCursor();
   form1().txtinputbox.SetFocus();
-  sh.movingFlag = 0;
 }
 
 // Ctrl+Left and Ctrl+Right: within the record.
 void jumpToItem(int item, bool writeBack) {
-  SheetState& sh = sheet();
-  StorageState& st = storage();
-  sh.movingFlag = 1;
+  MovingCursor moving;
   storeTypedText();
   if (writeBack) writeBackRecord();
-  st.currentItem = item;
+  storage().currentItem = item;
   showCursor();
   form1().txtinputbox.SetFocus();
-  sh.movingFlag = 0;
 }
 
 // Ctrl+T and Ctrl+Shift+T: five items on or back, the typed text dropped.
@@ -146,13 +150,12 @@ void turnPage(long step) {
   showCursor();
 }
 
-// One step of the cursor keys that store and write back before they move.
-template <typename Move>
-void stepWhileMoving(Move move) {
-  SheetState& sh = sheet();
-  sh.movingFlag = 1;
-  move();
-  sh.movingFlag = 0;
+// The single steps: the typed text stored (a blank box stores nothing), then the step.
+template <typename Step>
+void storeAndStep(Step step) {
+  MovingCursor moving;
+  storeTypedText();
+  step();
 }
 
 void clearRange() {
@@ -179,68 +182,60 @@ void escape(bool droppedRange) {
   platform::ui::End();
 }
 
-// The cursor keys; false for a key that is none of them.
-bool cursorKey(int keyCode, int shift, bool boxBlank) {
+// The cursor keys; any other key is left to the box.
+void cursorKey(int keyCode, int shift, bool boxBlank) {
   StorageState& st = storage();
   int item = st.currentItem;
   if (shift == 0) {
     switch (keyCode) {
       case key::kDown:
-        stepWhileMoving([&] {
-          storeTypedText();
-          nextRecord(item);
-        });
-        return true;
+        storeAndStep([&] { nextRecord(item); });
+        return;
       case key::kUp:
-        stepWhileMoving([&] {
-          storeTypedText();
-          moveToPrevRecord(item);
-        });
-        return true;
+        storeAndStep([&] { moveToPrevRecord(item); });
+        return;
       case key::kRight:
-        if (!boxBlank) return false;
-        stepWhileMoving(nextEntryItem);
-        return true;
+        if (boxBlank) storeAndStep(nextEntryItem);
+        return;
       case key::kLeft:
-        if (!boxBlank) return false;
-        stepWhileMoving(moveToPrevItem);
-        return true;
+        if (boxBlank) storeAndStep(moveToPrevItem);
+        return;
       case key::kPageUp:
         turnPage(-st.pageSize);
-        return true;
+        return;
       case key::kPageDown:
         turnPage(st.pageSize);
-        return true;
+        return;
       default:
-        return false;
+        return;
     }
   }
   if (shift == kCtrl) {
     switch (keyCode) {
       case key::kDown:
         jumpToRecord(lastRecordOrNewLine());
-        return true;
+        return;
       case key::kUp:
         jumpToRecord(1);
-        return true;
+        return;
       case key::kRight:
         jumpToItem(st.itemCount, true);
-        return true;
+        return;
       case key::kLeft:
         jumpToItem(std::min(1, st.itemCount), false);
-        return true;
+        return;
       case kKeyT:
         skipItems(5);
-        return true;
+        return;
       default:
-        return false;
+        return;
     }
   }
   if (shift == (kCtrl | kShift) && keyCode == kKeyT) {
     skipItems(-5);
-    return true;
+    return;
   }
-  return false;
+  return;
 }
 
 // Keys the cell editor leaves to the box or to the key-up speech.
@@ -327,11 +322,10 @@ void Form1::txtinputbox_KeyPress(int& keyAscii) {
   SheetState& sh = sheet();
   keyAscii = 0;
   if (!tableOpen()) return;
-  sh.movingFlag = 1;
-  if (!txtinputbox.Text().empty()) storeInputInCell();
+  MovingCursor moving;
+  if (!txtinputbox.Text().empty()) storeInputInCell();  // blanks too: they clear the cell
   nextEntryItem();
   sh.pendingInputText.clear();
-  sh.movingFlag = 0;
 }
 
 void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {

@@ -231,11 +231,7 @@ void cursorKey(int keyCode, int shift, bool boxBlank) {
         return;
     }
   }
-  if (shift == (kCtrl | kShift) && keyCode == kKeyT) {
-    skipItems(-5);
-    return;
-  }
-  return;
+  if (shift == (kCtrl | kShift) && keyCode == kKeyT) skipItems(-5);
 }
 
 // Keys the cell editor leaves to the box or to the key-up speech.

@@ -22,8 +22,7 @@ const char16_t kPrompt[] =
     u" なおスペースｷｰ　又はＥｎｄｷｰを叩きますと字数制限時でも制限を一時解除出来ます。\r"
     u"再度CTRL+bで字数制限は解除されます。";
 
-}  // namespace
-
+// The typed limit set, or nothing for 0; false when it must be asked again.
 bool takeInputLimit(const Text& answer) {
   double limit = std::nearbyint(platform::Val(toHalfWidthInput(answer)));
   if (limit == 0) return true;
@@ -37,6 +36,8 @@ bool takeInputLimit(const Text& answer) {
   form1().Label8.setCaption(u"入力字数制限:" + platform::Str(sh.inputLimit));
   return true;
 }
+
+}  // namespace
 
 void toggleInputLimit() {
   SheetState& sh = sheet();

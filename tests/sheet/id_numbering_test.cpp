@@ -4,6 +4,7 @@
 #include "sheet/id_numbering.h"
 
 #include "cell_editor_fixture.h"
+#include "speech/text_input_dialog.h"
 
 namespace zob {
 namespace {
@@ -71,6 +72,25 @@ TEST_F(IdNumbering, AnEmptyAnswerLeavesTheModeOffAndTheRecordAsItWas) {
   EXPECT_EQ(cachedCurrent(), record("     1"));
   s().key("Down");
   EXPECT_EQ(cachedCurrent(), storage().blankRecord);
+}
+
+TEST_F(IdNumbering, TheMenuAsksForTheStartValue) {
+  open({"     1", "     2"});
+  s().call(toggleIdAuto);
+  FrmTin& dialog = frmTin();
+  EXPECT_EQ(dialog.Caption(), u"ID番号の初期値");
+  EXPECT_EQ(dialog.Label1.Caption(), u"ＩＤ項目は自動更新されます。初期値を入れて下さい。");
+  EXPECT_EQ(dialog.Text1.Text(), u"1");
+  s().key("Backspace");
+  s().type(u"２０");
+  s().key("Enter");
+  EXPECT_EQ(sheet().idAutoUpdate, 1);
+  EXPECT_EQ(cachedCurrent(), record("    20"));
+  s().call(toggleIdAuto);  // off without a question
+  EXPECT_FALSE(program().frmTin.isLoaded());
+  s().call(toggleIdAuto);
+  s().key("Esc");  // a cancelled question leaves it off
+  EXPECT_EQ(sheet().idAutoUpdate, 0);
 }
 
 TEST_F(IdNumbering, SwitchingOffStopsTheNumbering) {

@@ -6,6 +6,8 @@
 #include "editing/half_width.h"
 #include "sheet/input_limit.h"
 #include "speech/form_routines.h"
+#include "speech/question_dialogs.h"
+#include "speech/text_input_dialog.h"
 
 namespace zob {
 namespace {
@@ -17,30 +19,46 @@ TEST(HalfWidthInput, TurnsFullWidthLettersDigitsSymbolsAndBlanks) {
   EXPECT_EQ(toHalfWidthInput(u"山田ｱ1"), u"山田ｱ1");
 }
 
-TEST_F(InputScope, ATypedLimitIsTakenWithinItsBounds) {
+TEST_F(InputScope, ATypedLimitIsTakenWithinItsBoundsAndAskedAgainOutsideThem) {
   struct Case {
     Text answer;
-    bool taken;
-    int limit;
-    int beeps;
+    int limit;  // -1: asked again, then cancelled
   };
-  const Case cases[] = {
-      {u"８", true, 8, 0},   {u"2.6", true, 3, 0}, {u"", true, 0, 0},      {u"0", true, 0, 0},
-      {u"250", false, 0, 1}, {u"-1", false, 0, 1}, {u"249", true, 249, 0},
-  };
+  const Case cases[] = {{u"８", 8},   {u"2.6", 3}, {u"", 0},     {u"0", 0},
+                        {u"250", -1}, {u"-1", -1}, {u"249", 249}};
   open({"     1"});
   for (const Case& c : cases) {
     SCOPED_TRACE(platform::toUtf8(c.answer));
     s().call([] { sheet().inputLimit = 0; });
     int before = beeps();
-    bool taken = false;
-    s().call([&] { taken = takeInputLimit(c.answer); });
-    EXPECT_EQ(taken, c.taken);
-    EXPECT_EQ(sheet().inputLimit, c.limit);
-    EXPECT_EQ(beeps() - before, c.beeps);
+    s().call(toggleInputLimit);
+    EXPECT_EQ(frmTin().Caption(), u"データ入力字数制限");
+    s().type(c.answer);
+    s().key("Enter");
+    if (c.limit < 0) {
+      EXPECT_TRUE(program().frmTin.isLoaded());
+      EXPECT_EQ(beeps() - before, 1);
+      s().key("Esc");
+    }
+    EXPECT_FALSE(program().frmTin.isLoaded());
+    EXPECT_EQ(sheet().inputLimit, std::max(c.limit, 0));
   }
   EXPECT_EQ(mainWindow().Label8.Caption(), u"入力字数制限: 249");
   EXPECT_EQ(mainWindow().Label8.BackColor(), 0x00FFFF);
+}
+
+TEST_F(InputScope, ASetLimitIsClearedOnlyAfterAnOk) {
+  open({"     1"});
+  s().call([] { sheet().inputLimit = 5; });
+  s().call(toggleInputLimit);
+  EXPECT_EQ(frmOKCAN().Label1.Caption(), u"入力文字数を項目幅とします");
+  s().key("Esc");
+  EXPECT_EQ(sheet().inputLimit, 5);
+  s().call(toggleInputLimit);
+  s().key("Enter");
+  EXPECT_EQ(sheet().inputLimit, 0);
+  EXPECT_EQ(mainWindow().Label8.Caption(), u"入力字数制限:項目幅");
+  EXPECT_EQ(mainWindow().Label8.BackColor(), 0x00FF00);
 }
 
 TEST_F(InputScope, EntryItemsAreSwitchedOnThroughTheFormAndOffAtOnce) {

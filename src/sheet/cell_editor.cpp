@@ -269,7 +269,7 @@ void Form1::txtinputbox_Change() {
     sh.pendingInputText = txtinputbox.Text();
     return;
   }
-  if (tableOpen()) storeWhenFull();
+  if (tableOpen() && !sh.showingCellInBox) storeWhenFull();
   Text workText = txtinputbox.Text();
   if (speech().speechMode != 0 && sh.pendingInputText != workText && pacingPasses()) {
     if (sh.movingFlag == 1) {

@@ -1,7 +1,10 @@
 #include "sheet/form1.h"
 
 #include "platform/number/number.h"
+#include "sheet/id_numbering.h"
+#include "sheet/input_limit.h"
 #include "sheet/sheet_state.h"
+#include "speech/form_routines.h"
 #include "speech/speech.h"
 #include "storage/records.h"
 
@@ -15,6 +18,9 @@ Form1::Form1() : Form("Form1") {
   txtinputbox.onChange = [this] { txtinputbox_Change(); };
   txtinputbox.onKeyPress = [this](int& keyAscii) { txtinputbox_KeyPress(keyAscii); };
   txtinputbox.onKeyDown = [this](int& keyCode, int& shift) { txtinputbox_KeyDown(keyCode, shift); };
+  Label4.onClick = [] { toggleIdAuto(); };
+  Label6.onClick = [] { toggleEntryItems(); };
+  Label8.onClick = [] { toggleInputLimit(); };
 }
 
 void Form1::design() {

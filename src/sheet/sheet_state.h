@@ -45,6 +45,9 @@ struct SheetState {
   int idAutoUpdate = 0;              // 1: each record stepped onto gets the next ID
   float idNumber = 0;                // the ID the current record gets in ID auto mode
   platform::Text editedCellText;     // the ID cell just written, for the status boxes
+  // True while the status boxes put a stored cell into the cell box for editing: a text that
+  // fills the item then is no input to store and move on from.
+  bool showingCellInBox = false;
 };
 
 // The running program's sheet state.

@@ -78,5 +78,22 @@ TEST_F(InputScope, EntryItemsAreSwitchedOnThroughTheFormAndOffAtOnce) {
   EXPECT_EQ(mainWindow().Label11.Caption(), u"全項目(0～ 2)");
 }
 
+TEST_F(InputScope, TheStatusLabelsStartTheirCommandsAndShowTheirState) {
+  open({"     1"});
+  s().click(mainWindow().Label8);
+  EXPECT_EQ(frmTin().Caption(), u"データ入力字数制限");
+  s().key("Esc");
+  s().click(mainWindow().Label4);
+  EXPECT_EQ(frmTin().Caption(), u"ID番号の初期値");
+  s().key("Enter");  // the proposed start value 1
+  EXPECT_EQ(mainWindow().Label13.Caption(), u"1(自動更新！)");
+  s().click(mainWindow().Label6);
+  EXPECT_EQ(sheet().allItemsInput, 0);
+  s().call([] { sheet().entryItem[0] = sheet().entryItem[2] = 1; });
+  s().call([] { form1().txtinputbox.SetFocus(); });  // from the entry-item form's grid
+  s().key("Down");
+  EXPECT_EQ(mainWindow().Label11.Caption(), u"0,2,");
+}
+
 }  // namespace
 }  // namespace zob

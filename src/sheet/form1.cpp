@@ -4,6 +4,7 @@
 #include "sheet/id_numbering.h"
 #include "sheet/input_limit.h"
 #include "sheet/sheet_state.h"
+#include "sheet/status_boxes.h"
 #include "speech/form_routines.h"
 #include "speech/speech.h"
 #include "storage/records.h"
@@ -50,6 +51,8 @@ void Form1::talkB(Text& kind) {
 // elsewhere or the command that brought it back asked for silence.
 void Form1::txtinputbox_GotFocus() {
   SheetState& sh = sheet();
+  sizeInputBox(static_cast<int>(platform::Val(txtItemnum.Text())),
+               Width() - txtinputbox.Left() - 200);
   sh.pendingInputText = txtinputbox.Text();
   if (sh.jobTag == u"HTYU" || sh.jobTag == u"copy" || sh.jobTag == u"move") return;
   if (sh.skipFocusSpeech == 1) {

@@ -32,14 +32,6 @@ const Text& nameOfItem(double number) {
   return st.itemName[static_cast<int>(number)];
 }
 
-// The cell box is as wide as the item allows, within `room`.
-void sizeInputBox(int item, long room) {
-  Form1& f = form1();
-  if (item < 0 || item >= kMaxItems) return;
-  long w = storage().itemWidth[item] * sheet().inputCharWidth;
-  f.txtinputbox.setWidth(room > w ? w : room);
-}
-
 // The flagged entry items, each followed by a comma.
 Text entryItemList() {
   Text list;
@@ -83,6 +75,13 @@ void rewriteAlignment(const Text& alignment) {
 }
 
 }  // namespace
+
+void sizeInputBox(int item, long room) {
+  Form1& f = form1();
+  if (item < 0 || item >= kMaxItems) return;
+  long w = storage().itemWidth[item] * sheet().inputCharWidth;
+  f.txtinputbox.setWidth(room > w ? w : room);
+}
 
 void updateStatusBoxes(long record, int item, const Text& inputText) {
   Form1& f = form1();

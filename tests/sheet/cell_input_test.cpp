@@ -152,6 +152,20 @@ TEST_F(CellInput, TheSheetsCellBoxEchoesTheInputAndEscShowsTheStoredCellAgain) {
   EXPECT_EQ(printedInCellBox(), std::vector<Text>{u"山田      "});
 }
 
+TEST_F(CellInput, OnArrivalTheBoxIsAsWideAsTheItemWithinTheWindow) {
+  open({"     1"});
+  Form1& main = mainWindow();
+  s().key("Ctrl+Right");  // item 2: 20 bytes
+  s().call([] { form1().setWidth(2400); });
+  s().click(main.Label2);  // the record box takes the focus
+  s().call([] { form1().txtinputbox.SetFocus(); });
+  EXPECT_EQ(main.txtinputbox.Width(), 2400 - main.txtinputbox.Left() - 200);
+  s().call([] { form1().setWidth(9600); });
+  s().click(main.Label2);
+  s().call([] { form1().txtinputbox.SetFocus(); });
+  EXPECT_EQ(main.txtinputbox.Width(), 20 * 136);
+}
+
 TEST_F(CellInput, WithSpeechOffNothingIsSaid) {
   writeHost("pimTalk", " 0 \r\n");
   open({"     1"});

@@ -37,6 +37,12 @@ void stepOverAllItems() {
   nextRecord(st.currentItem);
 }
 
+// Empties the cell box with speech off, so that its change handling says nothing.
+void emptyInputBoxSilently() {
+  MutedSpeech muted;
+  form1().txtinputbox.setText(u"");
+}
+
 void showNewCell() {
   const StorageState& st = storage();
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
@@ -51,11 +57,6 @@ void storeInputInCell() {
 
 void writeBackRecord() {
   if (flushRecord()) setMainCaption();
-}
-
-void emptyInputBoxSilently() {
-  MutedSpeech muted;
-  form1().txtinputbox.setText(u"");
 }
 
 void nextEntryItem() {

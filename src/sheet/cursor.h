@@ -16,8 +16,6 @@ void storeInputInCell();
 // Writes the current record back; a record written at the end renews the record count in the
 // main window's caption.
 void writeBackRecord();
-// Empties the cell box with speech off, so that its change handling says nothing.
-void emptyInputBoxSilently();
 
 // One item on: over all items, or over the entry items only while allItemsInput is 0, passing
 // to the next record after the last. With no entry item flagged it steps as over all items.

@@ -5,7 +5,9 @@
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/key_guides.h"
+#include "speech/question_dialogs.h"
 #include "speech/speech.h"
+#include "speech/text_input_dialog.h"
 
 namespace zob {
 namespace {
@@ -107,6 +109,20 @@ TEST_F(SpokenCell, InTheMessageDialogAltNSpeaksTheTablesCell) {
   s().key("Ctrl+Shift+A");
   EXPECT_EQ(lastSaid(), u"題。確認。okならCRを叩いてください。。｡.");
   s().key("Enter");
+}
+
+TEST_F(SpokenCell, TheQuestionsAndTheTextInputAnswerAltNWithTheTablesCell) {
+  open({"     1"});
+  const std::function<void()> questions[] = {[] { askCMsg(u"消しますか"); },
+                                             [] { askOkCancel(u"消去します", u"確認"); },
+                                             [] { askText(u"数", u"入力", u""); }};
+  for (const auto& ask : questions) {
+    s().call(ask);
+    s().wait(1);
+    s().key("Alt+N");
+    EXPECT_EQ(lastSaid(), u"     1。ギョウ1 項目0ID。｡.");
+    s().key("Esc");
+  }
 }
 
 TEST_F(SpokenCell, TheKeyGuidesAndTheProgressDialogAnswerAltNAndAltM) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/picturebox.h"
 #include "scoring/print_cards.h"
 #include "sheet/form1.h"
 #include "sheet/frm_grid.h"
@@ -100,7 +101,10 @@ void FrmKOJIND::Grid1_Click() {
   takeChosenItem();
 }
 
-void FrmKOJIND::Grid1_MouseUp(int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {
+// A click on the header row stands the grid on that row, so that the click chooses the ID item
+// (the grid itself makes only a scrollable cell current).
+void FrmKOJIND::Grid1_MouseUp(int button, int /*shift*/, float /*x*/, float y) {
+  if (button == platform::ui::vbLeftButton && y < Grid1.RowHeight(0)) Grid1.setRow(0);
   focusCellBox();
 }
 

@@ -11,6 +11,7 @@
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
 #include "sheet/view_common.h"
+#include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
 #include "storage/storage_state.h"
@@ -65,7 +66,7 @@ void FrmKOJIND::Form_Resize() {
 }
 
 void FrmKOJIND::Form_KeyDown(int& keyCode, int& shift) {
-  viewKeyDown(*this, keyCode, shift, kGuide);
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kGuide, {});
 }
 
 void FrmKOJIND::talkS(Text& kind) {

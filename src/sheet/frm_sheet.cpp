@@ -14,6 +14,7 @@
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
 #include "sheet/view_common.h"
+#include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
 #include "storage/record_cache.h"
@@ -152,7 +153,7 @@ void FrmSHEET::Form_GotFocus() {
 }
 
 void FrmSHEET::Form_KeyDown(int& keyCode, int& shift) {
-  viewKeyDown(*this, keyCode, shift, kGuide);
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kGuide, {});
 }
 
 // The guide key's own release must not leave the window before the guide is heard.

@@ -40,6 +40,8 @@ TEST(QtSampleTable, ScreenshotOfTheMainWindowAndTheSheetIsWrittenToTheBuildFolde
              QWidget* mainWindow = run.host.windowOf(main);
              QWidget* sheetWindow = run.host.windowOf(sheet);
              ASSERT_TRUE(mainWindow && mainWindow->isVisible());
+             EXPECT_EQ(mainWindow->windowTitle(),
+                       QString::fromUtf16(u"zobペルナ (T:\\サンプル住所録.txt/記録数: 10)"));
              ASSERT_TRUE(sheetWindow && sheetWindow->isVisible());
              auto* input = dynamic_cast<QLineEdit*>(run.host.widgetOf(main.txtinputbox));
              ASSERT_NE(input, nullptr);

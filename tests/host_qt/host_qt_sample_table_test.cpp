@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "platform/text/encoding.h"
 #include "qt_sample_table.h"
+#include "qt_scenario.h"
 #include "qt_test_support.h"
 #include "shell/start_up.h"
 
@@ -55,6 +57,71 @@ TEST(QtSampleTable, ScreenshotOfTheMainWindowAndTheSheetIsWrittenToTheBuildFolde
   QString path = QCoreApplication::applicationDirPath() + "/sample_table_screenshot.png";
   ASSERT_TRUE(shot.save(path));
   EXPECT_EQ(QImageReader(path).size(), shot.size());
+}
+
+// Each step a moment after the one before, as a person types, so that the speech pacing lets
+// every step speak in both runs.
+std::vector<ScenarioStep> paced(const std::vector<ScenarioStep>& steps) {
+  std::vector<ScenarioStep> result;
+  for (const ScenarioStep& step : steps) {
+    result.push_back(pause(0.3));
+    result.push_back(step);
+  }
+  return result;
+}
+
+// Typing into cells (keys and the input method), Enter, the arrows and Alt+N, then the close box.
+std::vector<ScenarioStep> addressListScenario() {
+  return paced({
+      key("Alt+N", Qt::Key_N, Qt::AltModifier),
+      key("Down", Qt::Key_Down),
+      key("Right", Qt::Key_Right),
+      key("Alt+N", Qt::Key_N, Qt::AltModifier),
+      typed(u"山本　和子"),
+      key("Enter", Qt::Key_Return, {}, "\r"),
+      key("Alt+N", Qt::Key_N, Qt::AltModifier),
+      key("Left", Qt::Key_Left),
+      key("Down", Qt::Key_Down),
+      key("Right", Qt::Key_Right),
+      key("Right", Qt::Key_Right),
+      key("Right", Qt::Key_Right),
+      key("1", Qt::Key_1, {}, "1"),
+      key("2", Qt::Key_2, {}, "2"),
+      key("3", Qt::Key_3, {}, "3"),
+      key("Enter", Qt::Key_Return, {}, "\r"),
+      key("Up", Qt::Key_Up),
+      key("Alt+N", Qt::Key_N, Qt::AltModifier),
+      closeWindow(zob::program().form1.object()),
+  });
+}
+
+struct Outcome {
+  std::vector<std::string> speech;
+  std::string table;
+  std::string settings;
+};
+
+template <class Run>
+Outcome runOnTheSampleTable(Run run) {
+  SampleTableFolder folder;
+  Outcome outcome;
+  outcome.speech = run(
+      folder, [] { zob::startSystem(kSampleTable); }, addressListScenario());
+  outcome.table = folder.bytesOf("サンプル住所録.txt");
+  outcome.settings = folder.bytesOf("pimTalk");
+  return outcome;
+}
+
+TEST(QtSampleTable, KeysSentToTheRealWindowsSpeakAndWriteAsTheHeadlessScript) {
+  Outcome headless = runOnTheSampleTable(
+      [](SampleTableFolder&, auto start, auto steps) { return runHeadless(start, steps); });
+  Outcome windows = runOnTheSampleTable([](SampleTableFolder& folder, auto start, auto steps) {
+    return runInWindows(folder.path(), start, steps);
+  });
+  ASSERT_FALSE(headless.speech.empty());
+  EXPECT_EQ(windows.speech, headless.speech);
+  EXPECT_EQ(windows.table, headless.table);
+  EXPECT_EQ(windows.settings, headless.settings);
 }
 
 }  // namespace

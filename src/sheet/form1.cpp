@@ -1,7 +1,11 @@
 #include "sheet/form1.h"
 
 #include "platform/number/number.h"
+#include "sheet/id_numbering.h"
+#include "sheet/input_limit.h"
 #include "sheet/sheet_state.h"
+#include "sheet/status_boxes.h"
+#include "speech/form_routines.h"
 #include "speech/speech.h"
 #include "storage/records.h"
 
@@ -10,6 +14,14 @@ namespace zob {
 Form1::Form1() : Form("Form1") {
   txtinputbox.onGotFocus = [this] { txtinputbox_GotFocus(); };
   wireStatusBoxes();
+  wireNameMemoBoxes();
+  wireSpeechMenus();
+  txtinputbox.onChange = [this] { txtinputbox_Change(); };
+  txtinputbox.onKeyPress = [this](int& keyAscii) { txtinputbox_KeyPress(keyAscii); };
+  txtinputbox.onKeyDown = [this](int& keyCode, int& shift) { txtinputbox_KeyDown(keyCode, shift); };
+  Label4.onClick = [] { toggleIdAuto(); };
+  Label6.onClick = [] { toggleEntryItems(); };
+  Label8.onClick = [] { toggleInputLimit(); };
 }
 
 void Form1::design() {
@@ -39,6 +51,10 @@ void Form1::talkB(Text& kind) {
 // elsewhere or the command that brought it back asked for silence.
 void Form1::txtinputbox_GotFocus() {
   SheetState& sh = sheet();
+  sizeInputBox(static_cast<int>(platform::Val(txtItemnum.Text())),
+               Width() - txtinputbox.Left() - 200);
+  sh.pendingInputText = txtinputbox.Text();
+  if (sh.jobTag == u"HTYU" || sh.jobTag == u"copy" || sh.jobTag == u"move") return;
   if (sh.skipFocusSpeech == 1) {
     sh.skipFocusSpeech = 0;
     return;

@@ -45,6 +45,10 @@ class Form1 : public platform::ui::Form {
   platform::ui::Menu mnuDTKOFF{this, "mnuDTKOFF", &mnuDTK};
   platform::ui::Menu mnuDTKSEP{this, "mnuDTKSEP", &mnuDTK};
   platform::ui::Menu mnuINH{this, "mnuINH", &mnuDTK};
+  // item-name and memo boxes
+  // The line holding the caret of the window's active control as lineAtCaret gives it; "" when
+  // that control is no text box.
+  Text getCLineString() const;
   platform::ui::Menu mnuW{this, "mnuW"};
 
   Form1();
@@ -86,6 +90,42 @@ class Form1 : public platform::ui::Form {
   void lblJITEM_Click();
 
   void txtinputbox_GotFocus();
+
+  // name, memo and reading menu handlers
+  void wireNameMemoBoxes();
+  void RichTextBox1_GotFocus();
+  void RichTextBox2_GotFocus();
+  void RichTextBox1_Change();
+  void RichTextBox2_Change();
+  void RichTextBox1_KeyUp(int& keyCode, int& shift);
+  void RichTextBox2_KeyUp(int& keyCode, int& shift);
+  void RichTextBox1_LostFocus();
+  void RichTextBox2_LostFocus();
+  void Text1_GotFocus();
+  void Text1_KeyDown(int& keyCode, int& shift);
+  void Text1_Change();
+  void Text1_LostFocus();
+  void richBoxArrives(platform::ui::RichTextBox& box, const Text& words);
+  void speakRichLineChange();
+  void richBoxKeyUp(platform::ui::RichTextBox& box, int& busy, const Text& guide, int keyCode,
+                    int shift);
+  Text itemNameGuide() const;
+  Text memoGuide() const;
+  Text lastRichLine;  // the caret line the change speech of either box saw last
+  int richKeyUpBusy1 = 0, richKeyUpBusy2 = 0;  // 1 while F12's caret speech of that box runs
+  void wireSpeechMenus();
+  void mnuDTKEX_Click();
+  void mnuDTKN_Click();
+  void mnuDTKOFF_Click();
+  void mnuJY_Click();
+  void mnuINH_Click();
+
+  // cell editor
+  void txtinputbox_Change();
+  void txtinputbox_KeyPress(int& keyAscii);
+  void txtinputbox_KeyDown(int& keyCode, int& shift);
+  void storeWhenFull();
+  bool cuttingInput = false;  // while an overlong input is cut back to the item's width
 };
 
 Form1& form1();

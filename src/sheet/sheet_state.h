@@ -37,6 +37,17 @@ struct SheetState {
     std::array<int, 256> lastItemWidth{};
     std::array<platform::Text, 256> lastItemName{};
   } gridLayoutState;
+
+  // cell editor
+  platform::Text pendingInputText;  // the cell box's text as its last change left it
+  int movingFlag = 0;  // 1 while Enter or a cursor key stores and moves: the emptying is not said
+  std::array<int, 256> entryItem{};  // 1: the item is an entry item
+  int idAutoUpdate = 0;              // 1: each record stepped onto gets the next ID
+  float idNumber = 0;                // the ID the current record gets in ID auto mode
+  platform::Text editedCellText;     // the ID cell just written, for the status boxes
+  // True while the status boxes put a stored cell into the cell box for editing: a text that
+  // fills the item then is no input to store and move on from.
+  bool showingCellInBox = false;
 };
 
 // The running program's sheet state.

@@ -32,12 +32,12 @@ const Text& nameOfItem(double number) {
   return st.itemName[static_cast<int>(number)];
 }
 
-// The cell box is as wide as the item allows, within `room`.
-void sizeInputBox(int item, long room) {
-  Form1& f = form1();
-  if (item < 0 || item >= kMaxItems) return;
-  long w = storage().itemWidth[item] * sheet().inputCharWidth;
-  f.txtinputbox.setWidth(room > w ? w : room);
+// The flagged entry items, each followed by a comma.
+Text entryItemList() {
+  Text list;
+  for (int i = 0; i <= storage().itemCount; ++i)
+    if (sheet().entryItem[i] != 0) list += platform::CStr(i) + u",";
+  return list;
 }
 
 Text idOfRecord(long record) {
@@ -76,6 +76,13 @@ void rewriteAlignment(const Text& alignment) {
 
 }  // namespace
 
+void sizeInputBox(int item, long room) {
+  Form1& f = form1();
+  if (item < 0 || item >= kMaxItems) return;
+  long w = storage().itemWidth[item] * sheet().inputCharWidth;
+  f.txtinputbox.setWidth(room > w ? w : room);
+}
+
 void updateStatusBoxes(long record, int item, const Text& inputText) {
   Form1& f = form1();
   const StorageState& st = storage();
@@ -84,16 +91,19 @@ void updateStatusBoxes(long record, int item, const Text& inputText) {
     frmSPITEM().Label1.setCaption(platform::Trim(getCellText(sh.alwaysShownItem)));
   f.txtREC.setText(platform::Str(record));
   f.Text1.setText(platform::Str(st.itemCount));
-  f.Label13.setCaption(platform::Trim(idOfRecord(record)));
+  f.Label13.setCaption(
+      platform::Trim(idOfRecord(record) + (sh.idAutoUpdate == 1 ? u"(自動更新！)" : u"")));
   f.txtItemnum.setText(platform::Str(item));
   f.RichTextBox1.setText(st.itemName[item]);
   f.txtWIDTH.setText(plainDigits(st.itemWidth[item]));
   f.txtLR.setText(st.itemAlign[item]);
   sizeInputBox(static_cast<int>(platform::Val(f.txtItemnum.Text())),
                f.Width() - f.txtinputbox.Left() - 200);
+  sheet().showingCellInBox = true;
   f.txtinputbox.setText(inputText);
+  sheet().showingCellInBox = false;
   f.RichTextBox2.setText(st.tableMemo);
-  if (sh.allItemsInput != 0) f.Label11.setCaption(u"全項目");
+  f.Label11.setCaption(sh.allItemsInput != 0 ? Text(u"全項目") : entryItemList());
 }
 
 void Form1::wireStatusBoxes() {

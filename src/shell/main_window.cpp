@@ -9,15 +9,14 @@
 #include "sheet/sheet_state.h"
 #include "shell/program.h"
 #include "shell/speech_settings.h"
+#include "speech/common_keys.h"
 #include "speech/speech.h"
 
 namespace zob {
 namespace {
 
-using platform::ui::key::kA;
 using platform::ui::key::kInsert;
 using platform::ui::shiftMask::kCtrl;
-using platform::ui::shiftMask::kShift;
 
 constexpr char16_t kGuide[] =
     u"ｿﾞﾌﾞペルナのベースWindowです。データ入力テキストボックスに　データを入力して、リターンキーを"
@@ -56,16 +55,8 @@ void MainWindow::Form_Resize() {
 }
 
 void MainWindow::Form_KeyDown(int& keyCode, int& shift) {
-  const SpeechState& sp = speech();
-  if (shift == (kCtrl | kShift) && (keyCode == kA || keyCode == kA + 32)) {
-    Text text = sp.talkTag3 + Caption() + sp.talkPause + kGuide;
-    announce(text);
-  } else if (keyCode == kInsert && shift == kShift && sp.speechMode != 0) {
-    try {
-      platform::ui::Clipboard::SetText(sp.savedClipText);
-    } catch (const platform::RuntimeError&) {
-    }
-  }
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kGuide,
+                    {.cellAndRecord = true, .ownClipboard = true});
 }
 
 void MainWindow::Form_KeyUp(int& keyCode, int& shift) {

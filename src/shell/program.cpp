@@ -81,5 +81,8 @@ FrmGrid& frmGrid() {
 FrmSPITEM& frmSPITEM() {
   return program().frmSPITEM();
 }
+Form5& form5() {
+  return program().form5();
+}
 
 }  // namespace zob

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "editing/form5.h"
 #include "editing/frm_item_list.h"
 #include "editing/frm_spitem.h"
 #include "platform/ui/form.h"
@@ -50,6 +51,7 @@ struct Program {
   platform::ui::FormSlot<FrmKOJIND> frmKOJIND;
   platform::ui::FormSlot<FrmGrid> frmGrid;
   platform::ui::FormSlot<FrmSPITEM> frmSPITEM;
+  platform::ui::FormSlot<Form5> form5;
 };
 
 Program& program();

@@ -10,6 +10,7 @@
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
+#include "sheet/status_boxes.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"
 #include "shell/speech_settings.h"
@@ -97,6 +98,7 @@ void setDefaults() {
 void showOpenedTable() {
   sheet().cellText = recordCount(kTableFile) > 0 ? getWorkItem1(0) : Text();
   setMainCaption();
+  updateStatusBoxes(storage().currentRecord, storage().currentItem, u"");
   showInputLabels();
   frmSHEET().Show();
   setSpeechMenuMarks();

@@ -7,6 +7,7 @@
 #include "platform/ui/printer.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
+#include "speech/common_keys.h"
 #include "speech/speech.h"
 
 namespace zob {
@@ -87,6 +88,7 @@ void FrmDOE::Form_Unload(int& /*cancel*/) {
 }
 
 void FrmDOE::Form_KeyDown(int& keyCode, int& shift) {
+  if (cellOrRecordKey(keyCode, shift)) return;
   if (!isCtrlShift(keyCode, shift, kA)) return;
   Text text = speech().talkTag3 + Caption();
   announce(text);

@@ -3,6 +3,7 @@
 #include "platform/clock/clock.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
+#include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
 #include "storage/item_file.h"
@@ -50,11 +51,9 @@ void FrmOK::Form_Activate() {
 }
 
 void FrmOK::Form_KeyDown(int& keyCode, int& shift) {
-  if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
-  const SpeechState& sp = speech();
-  Text text =
-      sp.talkTag3 + Caption() + sp.talkPause + Label1.Caption() + u"。okならCRを叩いてください。";
-  announce(text);
+  commonFormKeyDown(*this, keyCode, shift,
+                    speech().talkPause + Label1.Caption() + u"。okならCRを叩いてください。",
+                    {.cellAndRecord = true});
 }
 
 void FrmOK::Command1_KeyUp(int keyCode, int shift) {

@@ -5,6 +5,7 @@
 #include "platform/ui/keys.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_redraw.h"
+#include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
 #include "storage/storage_state.h"
@@ -367,6 +368,7 @@ void KeyGuide::cmdClose_Click() {
 }
 
 void KeyGuide::Form_KeyDown(int& keyCode, int& shift) {
+  if (cellOrRecordKey(keyCode, shift)) return;
   if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
   const SpeechState& sp = speech();
   say(sp.talkTag3 + Caption() + sp.talkPause + guide_.purpose);

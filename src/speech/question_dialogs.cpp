@@ -2,6 +2,7 @@
 
 #include "platform/clock/clock.h"
 #include "platform/ui/keys.h"
+#include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
 
@@ -100,6 +101,7 @@ void FrmCMSG::speakQuestion() {
 }
 
 void FrmCMSG::Form_KeyDown(int& keyCode, int& shift) {
+  if (cellOrRecordKey(keyCode, shift)) return;
   if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
   const SpeechState& sp = speech();
   Text text = sp.talkTag3 + Caption() + sp.talkPause + lblMSG.Caption() + kAnswerKeysGuide;
@@ -208,6 +210,7 @@ void FrmOKCAN::Form_Activate() {
 }
 
 void FrmOKCAN::Form_KeyDown(int& keyCode, int& shift) {
+  if (cellOrRecordKey(keyCode, shift)) return;
   if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
   const SpeechState& sp = speech();
   Text text =

@@ -5,6 +5,7 @@
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
+#include "speech/common_keys.h"
 #include "speech/edit_feedback.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
@@ -63,6 +64,7 @@ void FrmTin::Form_Activate() {
 }
 
 void FrmTin::Form_KeyDown(int& keyCode, int& shift) {
+  if (cellOrRecordKey(keyCode, shift)) return;
   SpeechState& sp = speech();
   if (isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) {
     Text text = sp.talkTag3 + Caption();

@@ -5,6 +5,7 @@
 
 #include "shell_test_fixture.h"
 #include "speech/speech.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -71,8 +72,8 @@ TEST_F(MainWindowLife, ThePastedTextIsTheUsersCopyNotTheSpeech) {
   s().wait(1);
   s().key("Ctrl+Shift+A");  // speech replaces the clipboard
   s().key("End");
-  s().key("Shift+Insert");
-  EXPECT_EQ(mainWindow().txtinputbox.Text(), u"abcabc");
+  s().key("Shift+Insert");  // fills the ID item's 6 bytes, so the cell takes the paste
+  EXPECT_EQ(storage().recordCache[2].substr(0, 6), "abcabc");
 }
 
 TEST_F(MainWindowLife, TheWordEditorIsOfferedOnlyForATableWithoutItems) {

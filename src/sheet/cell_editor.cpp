@@ -1,0 +1,350 @@
+// The cell input box of the main window: typing, the automatic store at the input limit or the
+// item's width, Enter, and the cursor keys of the cell editor.
+
+#include "sheet/cell_editor.h"
+
+#include "platform/files/file_system.h"
+#include "platform/text/strings.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/runtime.h"
+#include "sheet/cursor.h"
+#include "sheet/form1.h"
+#include "sheet/frm_sheet.h"
+#include "sheet/sheet_redraw.h"
+#include "sheet/sheet_state.h"
+#include "sheet/status_boxes.h"
+#include "speech/character_names.h"
+#include "speech/edit_phrases.h"
+#include "speech/muted_speech.h"
+#include "speech/speech.h"
+#include "storage/record_cache.h"
+#include "storage/records.h"
+
+namespace zob {
+namespace {
+
+namespace key = platform::ui::key;
+using platform::ui::shiftMask::kAlt;
+using platform::ui::shiftMask::kCtrl;
+using platform::ui::shiftMask::kShift;
+
+constexpr platform::ui::Color kEchoBackColor = 0xC0FFFF;  // light yellow
+constexpr int kKeyF = 'F';
+constexpr int kKeyS = 'S';
+constexpr int kKeyT = 'T';
+
+// Half of a double-byte character at the end of `bytes`: its lead byte is the last byte.
+bool endsInLeadByte(const Bytes& bytes) {
+  size_t i = 0;
+  while (i < bytes.size()) {
+    if (platform::isLeadByte(static_cast<unsigned char>(bytes[i]))) {
+      if (i + 1 == bytes.size()) return true;
+      i += 2;
+    } else {
+      ++i;
+    }
+  }
+  return false;
+}
+
+// While a key stores and moves the cursor, the box's emptying is not described.
+class MovingCursor {
+ public:
+  MovingCursor() { sheet().movingFlag = 1; }
+  ~MovingCursor() { sheet().movingFlag = 0; }
+  MovingCursor(const MovingCursor&) = delete;
+  MovingCursor& operator=(const MovingCursor&) = delete;
+};
+
+bool tableOpen() {
+  return platform::fileSystem().isOpen(kTableFile);
+}
+
+long lastRecordOrNewLine() {
+  return std::max(recordCount(kTableFile), 1L);
+}
+
+int byteLength(const Text& text) {
+  return static_cast<int>(platform::toBytes(text).size());
+}
+
+// The standard sheet's current-cell box shows the text being typed.
+void echoInCurrentCellBox(const Text& text) {
+  platform::ui::PictureBox& box = frmSHEET().Picture2;
+  box.setBackColor(kEchoBackColor);
+  box.Cls();
+  box.Print(text);
+}
+
+// What a change of the box says: the change phrase, its first character by name when one
+// character came or went.
+Text describeInputChange(const Text& before, const Text& after) {
+  Text phrase =
+      describeCellChange(before, after, storage().itemWidth.at(storage().currentItem), after);
+  long difference = static_cast<long>(before.size()) - static_cast<long>(after.size());
+  if ((difference == 1 || difference == -1) && !phrase.empty()) {
+    phrase = charReading(phrase.substr(0, 1)) + phrase.substr(1);
+  }
+  return phrase;
+}
+
+// The cursor keys' store: a text that trims to nothing is not stored.
+void storeTypedText() {
+  if (!platform::Trim(form1().txtinputbox.Text()).empty()) storeInputInCell();
+}
+
+void showCursor() {
+  StorageState& st = storage();
+  refreshSheet(st.currentItem);
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+}
+
+// Ctrl+Up and Ctrl+Down: to record 1 or to the last record.
+void jumpToRecord(long record) {
+  StorageState& st = storage();
+  MovingCursor moving;
+  storeTypedText();
+  form1().txtinputbox.setText(u"");
+  writeBackRecord();
+  sheet().idAutoUpdate = 0;
+  st.currentRecord = record;
+  loadPage(st.currentRecord);
+  showCursor();
+  form1().txtinputbox.SetFocus();
+}
+
+// Ctrl+Left and Ctrl+Right: within the record.
+void jumpToItem(int item, bool writeBack) {
+  MovingCursor moving;
+  storeTypedText();
+  if (writeBack) writeBackRecord();
+  storage().currentItem = item;
+  showCursor();
+  form1().txtinputbox.SetFocus();
+}
+
+// Ctrl+T and Ctrl+Shift+T: five items on or back, the typed text dropped.
+void skipItems(int step) {
+  StorageState& st = storage();
+  st.currentItem += step;
+  if (st.currentItem > st.itemCount || st.currentItem < 0) {
+    platform::ui::Beep();
+    st.currentItem = st.currentItem < 0 ? 0 : st.itemCount;
+  }
+  loadPage(st.currentRecord);
+  showCursor();
+}
+
+// PageUp and PageDown: a page of records, stopping at record 1 or the last record.
+void turnPage(long step) {
+  StorageState& st = storage();
+  storeTypedText();
+  writeBackRecord();
+  sheet().idAutoUpdate = 0;
+  st.currentRecord += step;
+  if (st.currentRecord < 1 || st.currentRecord > recordCount(kTableFile)) {
+    platform::ui::Beep();
+    st.currentRecord = st.currentRecord < 1 ? 1 : lastRecordOrNewLine();
+  }
+  loadPage(st.currentRecord);
+  showCursor();
+}
+
+// The single steps: the typed text stored (a blank box stores nothing), then the step.
+template <typename Step>
+void storeAndStep(Step step) {
+  MovingCursor moving;
+  storeTypedText();
+  step();
+}
+
+void clearRange() {
+  SheetState& sh = sheet();
+  sh.rangeKind = 0;
+  sh.rangeFirstRecord = sh.rangeLastRecord = 0;
+  sh.rangeFirstItem = sh.rangeLastItem = 0;
+}
+
+// Esc: drops the typed text, or ends the program on an empty box.
+void escape(bool droppedRange) {
+  Form1& main = form1();
+  if (!main.txtinputbox.Text().empty()) {
+    main.txtinputbox.setText(u"");
+    platform::ui::PictureBox& box = frmSHEET().Picture2;
+    box.Cls();
+    if (tableOpen()) box.Print(getCellText(storage().currentItem));
+    return;
+  }
+  if (droppedRange) return;
+  if (tableOpen()) writeBackRecord();
+  if (speech().speechMode != 0) main.Unload();
+  platform::fileSystem().Close();
+  platform::ui::End();
+}
+
+// The cursor keys; any other key is left to the box.
+void cursorKey(int keyCode, int shift, bool boxBlank) {
+  StorageState& st = storage();
+  int item = st.currentItem;
+  if (shift == 0) {
+    switch (keyCode) {
+      case key::kDown:
+        storeAndStep([&] { nextRecord(item); });
+        return;
+      case key::kUp:
+        storeAndStep([&] { moveToPrevRecord(item); });
+        return;
+      case key::kRight:
+        if (boxBlank) storeAndStep(nextEntryItem);
+        return;
+      case key::kLeft:
+        if (boxBlank) storeAndStep(moveToPrevItem);
+        return;
+      case key::kPageUp:
+        turnPage(-st.pageSize);
+        return;
+      case key::kPageDown:
+        turnPage(st.pageSize);
+        return;
+      default:
+        return;
+    }
+  }
+  if (shift == kCtrl) {
+    switch (keyCode) {
+      case key::kDown:
+        jumpToRecord(lastRecordOrNewLine());
+        return;
+      case key::kUp:
+        jumpToRecord(1);
+        return;
+      case key::kRight:
+        jumpToItem(st.itemCount, true);
+        return;
+      case key::kLeft:
+        jumpToItem(std::min(1, st.itemCount), false);
+        return;
+      case kKeyT:
+        skipItems(5);
+        return;
+      default:
+        return;
+    }
+  }
+  if (shift == (kCtrl | kShift) && keyCode == kKeyT) skipItems(-5);
+}
+
+// Keys the cell editor leaves to the box or to the key-up speech.
+bool leftAlone(int keyCode, int shift, const Text& boxText) {
+  const SheetState& sh = sheet();
+  if (speech().endKeyFlags[0] == 1 || sh.jobTag == u"HTYU") return true;
+  bool sideways = keyCode == key::kLeft || keyCode == key::kRight;
+  if (shift == kShift && sideways && !boxText.empty()) return true;
+  if (keyCode == key::kPageDown && (shift == kShift || shift == kCtrl)) return true;
+  if (keyCode == kKeyS && shift == (kCtrl | kShift)) return true;
+  if (shift == (kCtrl | kAlt)) return true;
+  return sh.jobTag == u"moveitem" || sh.jobTag == u"moverecord";
+}
+
+}  // namespace
+
+CutInput cutToItemWidth(const Text& input, int itemWidth) {
+  CutInput result;
+  Bytes bytes = platform::toBytes(input);
+  while (static_cast<int>(bytes.size()) > itemWidth) {
+    bytes.resize(bytes.size() >= 2 ? bytes.size() - 2 : 0);
+    if (endsInLeadByte(bytes)) bytes.back() = ' ';
+    ++result.cuts;
+  }
+  result.text = platform::toText(bytes);
+  return result;
+}
+
+// Echo, the store when the input is full, then what changed, described against the text the
+// previous change left.
+void Form1::txtinputbox_Change() {
+  SheetState& sh = sheet();
+  echoInCurrentCellBox(txtinputbox.Text());
+  if (cuttingInput) {
+    sh.pendingInputText = txtinputbox.Text();
+    return;
+  }
+  if (tableOpen() && !sh.showingCellInBox) storeWhenFull();
+  Text workText = txtinputbox.Text();
+  if (speech().speechMode != 0 && sh.pendingInputText != workText && pacingPasses()) {
+    if (sh.movingFlag == 1) {
+      sh.pendingInputText.clear();
+      txtinputbox.setText(u"");
+      return;
+    }
+    Text said = speech().talkTag5 + describeInputChange(sh.pendingInputText, workText);
+    talk(said);
+  }
+  sh.pendingInputText = workText;
+}
+
+// At the input limit the text is stored as it stands (the store fits it) and the emptying is
+// said like any change; at the item's width an overlong text is cut back first and the emptying
+// is not said.
+void Form1::storeWhenFull() {
+  const SheetState& sh = sheet();
+  const Text& typed = txtinputbox.Text();
+  int width = storage().itemWidth.at(storage().currentItem);
+  if (sh.inputLimit != 0) {
+    if (byteLength(platform::Trim(typed)) < sh.inputLimit && byteLength(typed) < width) return;
+    storeInputInCell();
+    txtinputbox.setText(u"");
+    nextEntryItem();
+    return;
+  }
+  if (byteLength(typed) < width) return;
+  CutInput cut = cutToItemWidth(typed, width);
+  for (int i = 0; i < cut.cuts; ++i) platform::ui::Beep();
+  if (cut.cuts > 0) {
+    // Its own change handling neither stores nor says the cut text, so that the store below is
+    // the only one and the next cell's announcement is not paced out.
+    cuttingInput = true;
+    txtinputbox.setText(cut.text);
+    cuttingInput = false;
+  }
+  storeInputInCell();
+  MutedSpeech muted;
+  txtinputbox.setText(u"");
+  nextEntryItem();
+}
+
+void Form1::txtinputbox_KeyPress(int& keyAscii) {
+  if (keyAscii != key::kEnter) return;
+  SheetState& sh = sheet();
+  keyAscii = 0;
+  if (!tableOpen()) return;
+  MovingCursor moving;
+  if (!txtinputbox.Text().empty()) storeInputInCell();  // blanks too: they clear the cell
+  nextEntryItem();
+  sh.pendingInputText.clear();
+}
+
+void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {
+  SheetState& sh = sheet();
+  const Text& boxText = txtinputbox.Text();
+  if (leftAlone(keyCode, shift, boxText)) return;
+  bool droppedRange = false;
+  if (keyCode == kKeyF && shift == kCtrl) {
+    if (sh.rangeKind != 0 && tableOpen()) writeBackRecord();
+    return;
+  }
+  if (sh.rangeKind != 0) {
+    if (keyCode == key::kAlt || keyCode == key::kCtrl) return;
+    clearRange();
+    droppedRange = true;
+  }
+  if (keyCode == key::kEsc) {
+    escape(droppedRange);
+    return;
+  }
+  clearRange();
+  if (!tableOpen()) return;
+  cursorKey(keyCode, shift, platform::Trim(boxText).empty());
+}
+
+}  // namespace zob

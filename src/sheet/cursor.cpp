@@ -1,0 +1,163 @@
+#include "sheet/cursor.h"
+
+#include <optional>
+
+#include "platform/ui/runtime.h"
+#include "sheet/form1.h"
+#include "sheet/id_numbering.h"
+#include "sheet/sheet_redraw.h"
+#include "sheet/sheet_state.h"
+#include "sheet/status_boxes.h"
+#include "speech/muted_speech.h"
+#include "storage/record_cache.h"
+#include "storage/records.h"
+
+namespace zob {
+namespace {
+
+bool rangeDialogFollows() {
+  return sheet().jobTag == u"HTYU";
+}
+
+// The next item flagged as an entry item after `from`, going round the record once.
+std::optional<int> nextFlaggedItem(int from) {
+  const StorageState& st = storage();
+  for (int step = 1; step <= st.itemCount + 1; ++step) {
+    int item = (from + step) % (st.itemCount + 1);
+    if (sheet().entryItem[item] == 1) return item;
+  }
+  return std::nullopt;
+}
+
+// One item on over all items, passing on to the next record after the last.
+void stepOverAllItems() {
+  StorageState& st = storage();
+  if (++st.currentItem <= st.itemCount) return;
+  st.currentItem = 0;
+  nextRecord(st.currentItem);
+}
+
+// Empties the cell box with speech off, so that its change handling says nothing.
+void emptyInputBoxSilently() {
+  MutedSpeech muted;
+  form1().txtinputbox.setText(u"");
+}
+
+void showNewCell() {
+  const StorageState& st = storage();
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+}
+
+}  // namespace
+
+void storeInputInCell() {
+  storeTextInCell(form1().txtinputbox.Text());
+  refreshSheet(storage().currentItem);
+}
+
+void writeBackRecord() {
+  if (flushRecord()) setMainCaption();
+}
+
+void nextEntryItem() {
+  StorageState& st = storage();
+  SheetState& sh = sheet();
+  std::optional<int> flagged;
+  if (sh.allItemsInput == 0) flagged = nextFlaggedItem(st.currentItem);
+  if (flagged) {
+    bool wrapped = *flagged <= st.currentItem;
+    st.currentItem = *flagged;
+    if (wrapped) {
+      nextRecord(st.currentItem);
+      return;
+    }
+  } else {
+    stepOverAllItems();
+  }
+  if (rangeDialogFollows()) return;
+  showNewCell();
+  refreshSheet(st.currentItem);
+  if (sh.jobTag == u"moveitem") return;
+  MutedSpeech muted;
+  form1().txtinputbox.setText(u"");
+  form1().txtinputbox.SetFocus();
+}
+
+void nextRecord(int& item) {
+  StorageState& st = storage();
+  SheetState& sh = sheet();
+  if (!rangeDialogFollows()) writeBackRecord();
+  long count = recordCount(kTableFile);
+  if (st.currentRecord + 1 > count + 1) {
+    platform::ui::Beep();
+    return;
+  }
+  if (st.currentRecord + 1 == count + 1) {
+    st.recordCache.at(st.currentRecord + 1 - st.pageTop + 2) = st.blankRecord;
+  }
+  ++st.currentRecord;
+  if (rangeDialogFollows()) return;
+  loadPage(st.currentRecord);
+  if (sh.idAutoUpdate != 0) {
+    sh.idNumber += 1;
+    storeIdValue();
+  }
+  refreshSheet(item);
+  showNewCell();
+  if (sh.jobTag == u"moverecord") return;
+  emptyInputBoxSilently();
+  form1().txtinputbox.SetFocus();
+}
+
+void moveToPrevItem() {
+  StorageState& st = storage();
+  if (--st.currentItem < 0) {
+    if (st.currentRecord == 1) {
+      platform::ui::Beep();
+      st.currentItem = 0;
+      return;
+    }
+    st.currentItem = st.itemCount;
+    moveToPrevRecord(st.currentItem);
+  }
+  if (rangeDialogFollows()) return;
+  form1().txtinputbox.setText(u"");
+  refreshSheet(st.currentItem);
+  showNewCell();
+  if (sheet().jobTag != u"moveitem") form1().txtinputbox.SetFocus();
+}
+
+void moveToPrevRecord(int /*item*/) {
+  StorageState& st = storage();
+  SheetState& sh = sheet();
+  if (!rangeDialogFollows()) writeBackRecord();
+  if (st.currentRecord == 1) {
+    platform::ui::Beep();
+    return;
+  }
+  // The untouched line after the last record is shown as a line beyond the end again.
+  Bytes& left = st.recordCache.at(currentSlot());
+  if (st.currentRecord > recordCount(kTableFile) && recordData(left) == st.blankRecord) {
+    left = st.slashRecord;
+  }
+  --st.currentRecord;
+  if (sh.idAutoUpdate != 0) {
+    sh.idNumber -= 1;
+    storeIdValue();
+  }
+  if (st.currentRecord >= st.pageTop) {
+    if (rangeDialogFollows()) return;
+    scrollPageUp();
+  } else {
+    platform::ui::Beep();
+    ++st.currentRecord;
+    if (sh.idAutoUpdate != 0) sh.idNumber += 1;
+  }
+  refreshSheet(st.currentItem);
+  showNewCell();
+  if (sh.jobTag == u"moverecord" || rangeDialogFollows()) return;
+  form1().txtinputbox.setText(u"");
+  form1().txtinputbox.SetFocus();
+}
+
+}  // namespace zob

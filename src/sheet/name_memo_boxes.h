@@ -1,0 +1,25 @@
+#pragma once
+// The main window's item-name and memo boxes and its item-count box: edited by ear (a guide on
+// arrival and on request, each edit of the caret's line spoken, the caret's neighbourhood and the
+// selection read on keys), the new name or memo stored into the item-definition file when the
+// box is left. The handlers are Form1's own; what they compute without the window is here.
+//
+// Pure and total: nothing is thrown.
+
+#include <string_view>
+
+#include "platform/text/encoding.h"
+
+namespace zob {
+
+// The line of `text` that holds the caret, selStart being the number of characters before it:
+// from behind the line break before the caret up to and including the carriage return after
+// it (none on the last line). A one-line text gives the whole text.
+platform::Text lineAtCaret(std::u16string_view text, int selStart);
+
+// Whether the item-definition file can hold the text as one field of its comma-separated line
+// and give it back unchanged: no comma, no line break, no double quote as its first non-blank
+// character (the reader takes that for a quoted field).
+bool fitsOneDefinitionField(std::u16string_view text);
+
+}  // namespace zob

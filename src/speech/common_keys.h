@@ -1,0 +1,28 @@
+#pragma once
+// The keys every form answers whichever of its controls has the focus (its key preview is on):
+// Ctrl+Shift+A for the form's guide, Alt+N and Alt+M for the table's current cell and record,
+// Shift+Ins to paste the user's own clipboard text rather than the last spoken one. A form
+// offers the rows it names; the key always goes on to the focused control as well.
+
+#include "platform/text/encoding.h"
+
+namespace platform::ui {
+class Form;
+}
+
+namespace zob {
+
+struct CommonKeyRows {
+  bool cellAndRecord = true;  // Alt+N, Alt+M
+  bool ownClipboard = false;  // Shift+Ins
+};
+
+// Alt+N and Alt+M alone, for a form that speaks its guide its own way; true when it was one.
+bool cellOrRecordKey(int keyCode, int shift);
+
+// Acts on the first common key that matches; guide is what follows talkTag3 and the form's
+// caption in the spoken guide (announced, so paced). True when the key was one of them.
+bool commonFormKeyDown(platform::ui::Form& form, int keyCode, int shift,
+                       const platform::Text& guide, CommonKeyRows rows);
+
+}  // namespace zob

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/text/encoding.h"
 #include "qt_sample_table.h"
@@ -95,6 +96,11 @@ std::vector<ScenarioStep> addressListScenario() {
   });
 }
 
+// The name cell of entry n: the sample's records are 256 bytes, the name 16 after a 4-byte ID.
+std::string nameOfEntry(const std::string& table, int n) {
+  return table.substr((n - 1) * 256 + 4, 16);
+}
+
 struct Outcome {
   std::vector<std::string> speech;
   std::string table;
@@ -122,6 +128,12 @@ TEST(QtSampleTable, KeysSentToTheRealWindowsSpeakAndWriteAsTheHeadlessScript) {
   EXPECT_EQ(windows.speech, headless.speech);
   EXPECT_EQ(windows.table, headless.table);
   EXPECT_EQ(windows.settings, headless.settings);
+
+  // The input method's text was typed into the second entry's name: the cell box answered its
+  // first character as it answers a typed key, and Enter stored the whole text in the cell.
+  const std::vector<std::string>& said = windows.speech;
+  EXPECT_NE(std::find(said.begin(), said.end(), "山 ざん14バイト。｡."), said.end());
+  EXPECT_EQ(nameOfEntry(windows.table, 2), platform::toBytes(u"山本　和子") + "      ");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // its input; a test compares what the two runs said and wrote. Forms a step names must outlive
 // both runs.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QThread>
 #include <filesystem>
 #include <functional>
@@ -64,10 +66,12 @@ inline std::vector<std::string> runHeadless(const std::function<void()>& start,
   return utf8(session.journal());
 }
 
-// The speech journal of the run in windows, with `folder` as the start folder.
+// The speech journal of the run in windows, with `folder` as the start folder. The system
+// clipboard starts empty, as the headless host's does: a program may read what it finds there.
 inline std::vector<std::string> runInWindows(const std::filesystem::path& folder,
                                              const std::function<void()>& start,
                                              const std::vector<ScenarioStep>& steps) {
+  QGuiApplication::clipboard()->clear();
   WindowRun run(folder);
   std::vector<Step> qtSteps;
   for (const ScenarioStep& step : steps)

@@ -9,6 +9,7 @@
 #include "platform/ui/runtime.h"
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
+#include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
 #include "shell/program.h"
@@ -103,6 +104,7 @@ void showOpenedTable() {
   frmSHEET().Show();
   setSpeechMenuMarks();
   storage().pageTop = 1;
+  refreshSheet(storage().currentItem);
   form1().txtinputbox.SetFocus();
 }
 

@@ -6,12 +6,12 @@
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
-#include "shell/program.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
+#include "shell/program.h"
 #include "speech/frm_ok.h"
 #include "speech/job_progress.h"
 #include "speech/speech.h"
@@ -90,8 +90,9 @@ void releaseOrRestoreInputLimit() {
   if (sh.inputLimit != 0) {
     keys.savedInputLimit = sh.inputLimit;
     sh.inputLimit = 0;
-    announceText(pause +
-                 u"入力字数制限を一時解除します。もう一度スペースｷｰを叩くと入力字数制限が復活します");
+    announceText(
+        pause +
+        u"入力字数制限を一時解除します。もう一度スペースｷｰを叩くと入力字数制限が復活します");
     indicator.setCaption(u"入力字数制限一時解除");
     return;
   }

@@ -3,14 +3,17 @@
 // and the width preview of Shift+Space and Ctrl+Space with its hand-over to the width dialog.
 
 #include <algorithm>
+#include <filesystem>
 
 #include "cell_editor_fixture.h"
 #include "design/frm_fln.h"
+#include "scenario_runs.h"
 #include "sheet/form1.h"
 #include "speech/frm_ok.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
 #include "storage/records.h"
+#include "support/temp_folder.h"
 
 namespace zob {
 namespace {
@@ -49,11 +52,12 @@ TEST_F(CommandKeys, DelOnAnEmptyBoxShiftsTheCellsLeftAndIsPaced) {
   EXPECT_EQ(cachedCurrent(), record(row("1", "12", "")));
   EXPECT_EQ(lastSaid(), Text(u"ﾃﾞｰﾀｶﾞｲﾁｺｳﾓｸﾋﾀﾞﾘｼﾌﾄｼﾏｼﾀ") + kSpeechEndMark);
   size_t said = s().journal().size();
-  s().call([] { storage().currentItem = 1; });
-  s().wait(0);
   s().key("Delete");
   EXPECT_EQ(cachedCurrent(), record(row("1", "", "")));
   EXPECT_EQ(s().journal().size(), said) << "within the pacing interval";
+  s().wait(1);
+  s().key("Delete");
+  EXPECT_EQ(s().journal().size(), said + 1);
 }
 
 TEST_F(CommandKeys, InsAndDelWithTextInTheBoxAreTheBoxsOwn) {
@@ -284,6 +288,19 @@ TEST_F(CommandKeys, TheOtherNumPadDigitsOnlyBeepAndOtherModifiersDoNothing) {
   }
   s().key("Ctrl+Shift+NumPad0");
   EXPECT_EQ(box(), u"");
+}
+
+// The same keys as the user meets them, through the program: the speech of the key script and
+// the record the shifts leave in the file.
+TEST(CommandKeysScenario, ShiftsLimitReleaseAndWidthStepAreSpoken) {
+  using zob_test::hostFile;
+  const std::filesystem::path source = zob_test::scenarioSource("command_keys");
+  zob_test::TempFolder folder("zob_command_keys");
+  const std::filesystem::path dir = folder.path() / "run";
+  std::filesystem::copy(source, dir, std::filesystem::copy_options::recursive);
+  EXPECT_EQ(zob_test::runHeadless(dir, "keys", "t.txt", "out"), 0) << hostFile(dir / "err");
+  EXPECT_EQ(hostFile(dir / "out"), hostFile(source / "speech"));
+  EXPECT_EQ(hostFile(dir / "t.txt"), hostFile(source / "t.txt.expected"));
 }
 
 }  // namespace

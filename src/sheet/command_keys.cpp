@@ -55,6 +55,7 @@ void insertOneRecord() {
   sh.idAutoUpdate = 0;
   ProgressDialogHooks hooks;
   insertRecords(1, hooks);
+  // The end of a record job on the screen, stopped or not.
   speech().sharedArgs[0] = 0;
   hooks.unloadDialog();
   setMainCaption();
@@ -63,8 +64,8 @@ void insertOneRecord() {
   showCursor();
 }
 
-// Ins and Del on an empty box. The right shift is said at once, even right after another
-// announcement, since the user cannot see that the cells moved.
+// Ins and Del on an empty box. The right shift goes to the clipboard at once, even right after
+// another announcement; the left shift waits out the pacing interval like any announcement.
 void shiftCells(bool right) {
   int item = storage().currentItem;
   if (right) {

@@ -8,6 +8,7 @@
 #include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
+#include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
@@ -59,9 +60,7 @@ void insertOneRecord() {
   speech().sharedArgs[0] = 0;
   hooks.unloadDialog();
   setMainCaption();
-  sh.jobTag.clear();
-  loadPage(storage().currentRecord);
-  showCursor();
+  endJob(0);
 }
 
 // Ins and Del on an empty box. The right shift goes to the clipboard at once, even right after
@@ -140,8 +139,9 @@ CommandKeyState& commandKeys() {
 }
 
 void showWidthPreview(const WidthPreview& preview) {
-  // TODO(ranges): place the column mask over the page in kWidthMaskColor once placeRangeMask is
-  // there: records preview.firstRecord .. preview.lastRecord, item preview.item.
+  long firstRecord = preview.firstRecord, lastRecord = preview.lastRecord;
+  int maskItem = preview.item, maskLastItem = preview.item;
+  placeRangeMask(firstRecord, lastRecord, maskItem, maskLastItem, kWidthMaskColor);
   announceText(speech().talkTag3 + widthWords(preview.width));
   int item = preview.item;
   refreshSheet(item);

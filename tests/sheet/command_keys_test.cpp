@@ -157,6 +157,8 @@ TEST_F(CommandKeys, ShiftSpaceWritesTheRecordBackAndOpensTheWidthDialogOneByteWi
   EXPECT_EQ(countSaid(s().journal(), u"Width21"), 1);
   EXPECT_EQ(storage().itemWidthLoaded[2], 20) << "the preview writes no width";
   EXPECT_EQ(mainWindow().txtinputbox.Text(), u"");
+  EXPECT_TRUE(frmSHEET().LblMUSK.Visible()) << "the changed column is masked";
+  EXPECT_EQ(frmSHEET().LblMUSK.BackColor(), kWidthMaskColor);
 }
 
 TEST_F(CommandKeys, CtrlSpaceOpensTheWidthDialogWithTheItemOneByteNarrower) {

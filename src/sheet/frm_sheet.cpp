@@ -91,6 +91,14 @@ FrmSHEET::FrmSHEET() : Form("frmSHEET") {
   Picture3.onMouseUpAt = [this](int b, int s, double x, double y) { Picture3_MouseUp(b, s, x, y); };
   for (platform::ui::PictureBox* picture : {&Picture2, &Picture3, &Picture4})
     picture->onGotFocus = [] { focusCellBox(); };
+  // The redraw places the guides and masks in the coordinates of the picture they lie in.
+  Line5.setContainer(&Picture1);
+  Line6.setContainer(&Picture1);
+  LblMUSK.setContainer(&Picture1);
+  LblPMUSK.setContainer(&Picture1);
+  Line1.setContainer(&Picture2);
+  Line2.setContainer(&Picture2);
+  Line3.setContainer(&Picture3);
 }
 
 // The window's height gives the start page of 20 rows at 9 points, with the current-cell box

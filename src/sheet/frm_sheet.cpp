@@ -99,6 +99,7 @@ FrmSHEET::FrmSHEET() : Form("frmSHEET") {
   Line1.setContainer(&Picture2);
   Line2.setContainer(&Picture2);
   Line3.setContainer(&Picture3);
+  Line4.setContainer(&Picture3);
 }
 
 // The window's height gives the start page of 20 rows at 9 points, with the current-cell box

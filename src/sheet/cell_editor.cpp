@@ -10,6 +10,7 @@
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
+#include "sheet/range_keys.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
@@ -242,8 +243,7 @@ bool leftAlone(int keyCode, int shift, const Text& boxText) {
   if (shift == kShift && sideways && !boxText.empty()) return true;
   if (keyCode == key::kPageDown && (shift == kShift || shift == kCtrl)) return true;
   if (keyCode == kKeyS && shift == (kCtrl | kShift)) return true;
-  if (shift == (kCtrl | kAlt)) return true;
-  return sh.jobTag == u"moveitem" || sh.jobTag == u"moverecord";
+  return shift == (kCtrl | kAlt);
 }
 
 }  // namespace
@@ -328,6 +328,9 @@ void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {
   SheetState& sh = sheet();
   const Text& boxText = txtinputbox.Text();
   if (leftAlone(keyCode, shift, boxText)) return;
+  if (rangeStartKey(keyCode, shift, boxText)) return;
+  if (rangeCommand(keyCode, shift)) return;
+  if (sh.jobTag == u"moveitem" || sh.jobTag == u"moverecord") return;
   bool droppedRange = false;
   if (keyCode == kKeyF && shift == kCtrl) {
     if (sh.rangeKind != 0 && tableOpen()) writeBackRecord();

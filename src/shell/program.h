@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "editing/form5.h"
+#include "editing/frm_hani.h"
 #include "editing/frm_item_list.h"
+#include "editing/frm_mssg.h"
 #include "editing/frm_spitem.h"
 #include "platform/ui/form.h"
 #include "sheet/frm_grid.h"
@@ -52,6 +54,8 @@ struct Program {
   platform::ui::FormSlot<FrmGrid> frmGrid;
   platform::ui::FormSlot<FrmSPITEM> frmSPITEM;
   platform::ui::FormSlot<Form5> form5;
+  platform::ui::FormSlot<FrmHANI> frmHANI;
+  platform::ui::FormSlot<FrmMSSG> frmMSSG;
 };
 
 Program& program();

@@ -68,8 +68,10 @@ void makeClipFile() {
           u"ｸﾘｯﾌﾟ範囲の指定");
     return;
   }
-  auto [firstRec, lastRec] = std::minmax(sh.rangeFirstRecord, sh.rangeLastRecord);
-  auto [firstItem, lastItem] = std::minmax(sh.rangeFirstItem, sh.rangeLastItem);
+  long firstRec = std::min(sh.rangeFirstRecord, sh.rangeLastRecord);
+  long lastRec = std::max(sh.rangeFirstRecord, sh.rangeLastRecord);
+  int firstItem = std::min(sh.rangeFirstItem, sh.rangeLastItem);
+  int lastItem = std::max(sh.rangeFirstItem, sh.rangeLastItem);
   Text copied;
   if (writeClip(firstRec, lastRec, firstItem, lastItem, copied)) {
     saveUserClipboard();

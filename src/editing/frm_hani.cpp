@@ -1,7 +1,6 @@
 #include "editing/frm_hani.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
@@ -176,10 +175,12 @@ void FrmHANI::Command1_Click() {
 
 void FrmHANI::Command2_Click() {
   SheetState& sh = sheet();
-  std::tie(sh.rangeFirstRecord, sh.rangeLastRecord) = std::minmax(boundIn(Text1), boundIn(Text2));
-  auto [firstItem, lastItem] = std::minmax(boundIn(Text3), boundIn(Text4));
-  sh.rangeFirstItem = static_cast<int>(firstItem);
-  sh.rangeLastItem = static_cast<int>(lastItem);
+  long firstRecord = boundIn(Text1), lastRecord = boundIn(Text2);
+  long firstItem = boundIn(Text3), lastItem = boundIn(Text4);
+  sh.rangeFirstRecord = std::min(firstRecord, lastRecord);
+  sh.rangeLastRecord = std::max(firstRecord, lastRecord);
+  sh.rangeFirstItem = static_cast<int>(std::min(firstItem, lastItem));
+  sh.rangeLastItem = static_cast<int>(std::max(firstItem, lastItem));
   sh.jobTag.clear();
   Unload();
   form1().txtinputbox.SetFocus();

@@ -9,11 +9,13 @@
 #include "platform/ui/runtime.h"
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
+#include "sheet/range_masks.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"
 #include "shell/speech_settings.h"
+#include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
 #include "storage/record_cache.h"
@@ -176,6 +178,7 @@ void FrmLunch::Form_Load() {
 
 void startSystem(const Text& commandLine) {
   reportFailuresByMessage();
+  setPrintStopEnd(endJob);
   shell().commandLine = commandLine;
   program().frmLunch.object().Load();
   // The start screen is closed before the main window takes over; it is never shown here.

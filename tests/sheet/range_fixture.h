@@ -45,6 +45,7 @@ class RangeTest : public SheetTest {
   }
   Bytes fileRecordData(long n) const { return readHost("t.txt").substr((n - 1) * 256, 254); }
   int beeps() { return s().host().beepCount(); }
+  const Text& box() { return f().txtinputbox.Text(); }
   FrmHANI& hani() { return program().frmHANI.object(); }
   FrmMSSG& mssg() { return program().frmMSSG.object(); }
   FrmOKCAN& question() { return program().frmOKCAN.object(); }

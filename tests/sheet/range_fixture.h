@@ -28,10 +28,11 @@ class RangeTest : public SheetTest {
     for (int k = 1; k <= count; ++k) data.push_back(row(k));
     return data;
   }
-  void open(int records = 12) {
+  void open(int records = 12) { open(rows(records)); }
+  void open(const std::vector<Bytes>& data) {
     std::vector<ItemSpec> items{{u"ID", u"R", 4}};
     for (char16_t c = u'A'; c <= u'I'; ++c) items.push_back({Text(1, c), u"L", 2});
-    writeItems("t", items, rows(records));
+    writeItems("t", items, data);
     begin(u"t.txt");
     s().wait(1);
   }

@@ -338,7 +338,7 @@ void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {
   }
   if (sh.rangeKind != 0) {
     if (keyCode == key::kAlt || keyCode == key::kCtrl) return;
-    clearRange();
+    dropRangeForKey();
     droppedRange = true;
   }
   if (keyCode == key::kEsc) {

@@ -113,6 +113,16 @@ void orderRecords() {
   if (sh.rangeFirstRecord > sh.rangeLastRecord) std::swap(sh.rangeFirstRecord, sh.rangeLastRecord);
 }
 
+// The entry-item flags follow the items that remain after items first .. last were deleted;
+// flags past the new last item keep what they held.
+void closeUpEntryFlags(int first, int last, int itemsBefore) {
+  auto& flags = sheet().entryItem;
+  auto [lo, hi] = std::minmax(first, last);
+  int kept = 0;
+  for (int i = 0; i <= itemsBefore; ++i)
+    if (i < lo || i > hi) flags[kept++] = flags[i];
+}
+
 void deleteItemRange() {
   SheetState& sh = sheet();
   if (storage().itemCount == 0) {
@@ -123,7 +133,9 @@ void deleteItemRange() {
   Text items = span(u"項目", sh.rangeFirstItem, sh.rangeLastItem, u"の範囲の項目");
   if (askOkCancel(items + u"　を　削除します。復活はできません。", u"項目の削除") != kOk) return;
   ProgressDialogHooks hooks;
-  deleteItems(sh.rangeFirstItem, sh.rangeLastItem, hooks);
+  int itemsBefore = storage().itemCount;
+  if (deleteItems(sh.rangeFirstItem, sh.rangeLastItem, hooks) == JobEnd::kCompleted)
+    closeUpEntryFlags(sh.rangeFirstItem, sh.rangeLastItem, itemsBefore);
   hooks.unloadDialog();
 }
 
@@ -334,6 +346,14 @@ bool rangeStartKey(int keyCode, int shift, const Text& boxText) {
   startRangeDesignation(sh.rangeFirstRecord, sh.rangeLastRecord, sh.rangeFirstItem,
                         sh.rangeLastItem);
   return sh.jobTag == u"HTYU";
+}
+
+void dropRangeForKey() {
+  dropRange();
+  StorageState& st = storage();
+  refreshSheet(st.currentItem);
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+  form1().txtinputbox.SetFocus();
 }
 
 bool rangeCommand(int keyCode, int shift) {

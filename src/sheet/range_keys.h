@@ -19,4 +19,8 @@ bool rangeStartKey(int keyCode, int shift, const platform::Text& boxText);
 // when the key was such a command.
 bool rangeCommand(int keyCode, int shift);
 
+// Any other key with a range set: the range and its mask go, the sheet and the status boxes
+// (which empty the cell box) are redrawn and the box keeps the focus.
+void dropRangeForKey();
+
 }  // namespace zob

@@ -116,12 +116,19 @@ TEST_F(RangeCommands, DelOnABlockBlanksItsCells) {
 
 TEST_F(RangeCommands, DelOnItemsRemovesThemAndRefusesATableOfOnlyTheId) {
   open();
+  s().call([] {
+    for (int i : {2, 5, 9}) sheet().entryItem[i] = 1;
+  });
   moveTo(2, 3);
   designate("Alt+Right", {"Right"});
   s().key("Delete");
   s().key("Enter");
   s().settle();
   EXPECT_EQ(storage().itemCount, 7);
+  // The flags of items 5 and 9 follow them to 3 and 7; places 8 and 9, past the new last item,
+  // keep what they held.
+  std::vector<int> flags(sheet().entryItem.begin(), sheet().entryItem.begin() + 10);
+  EXPECT_EQ(flags, (std::vector<int>{0, 0, 1, 1, 0, 0, 0, 1, 0, 1}));
   EXPECT_EQ(fileRecordData(1).substr(0, 12), "   1a1b1e1f1");
 
   writeItems("one", {{u"ID", u"R", 4}}, {"   1"});
@@ -322,6 +329,8 @@ TEST_F(RangeCommands, ALetterDropsTheRangeAndIsTyped) {
   designate("Shift+Down");
   s().type(u"q");
   EXPECT_EQ(sheet().rangeKind, 0);
+  EXPECT_FALSE(sheetForm().LblMUSK.Visible());
+  EXPECT_TRUE(sheetForm().Picture2.Visible());
   EXPECT_EQ(box(), u"q");
 }
 

@@ -210,10 +210,12 @@ void FrmMSSG::Command1_Click() {
   if (isJob(u"moveitem")) {
     showRunning(*this, u"項目の移動実行中．．．．");
     if (refusedOverlap(sh.rangeFirstItem, sh.rangeLastItem)) return;
+    sheet().jobTag = u"work";
     moveItems(sh.rangeFirstItem, sh.rangeLastItem, static_cast<int>(movePoint), hooks);
   } else if (isJob(u"moverecord")) {
     showRunning(*this, u"記録の移動実行中．．．．");
     if (refusedOverlap(sh.rangeFirstRecord, sh.rangeLastRecord)) return;
+    sheet().jobTag = u"work";
     moveRecords(sh.rangeFirstRecord, sh.rangeLastRecord, movePoint, hooks);
   } else if (isJob(u"copy") || isJob(u"move")) {
     bool move = isJob(u"move");
@@ -226,8 +228,14 @@ void FrmMSSG::Command1_Click() {
   endMoveJob();
 }
 
+// A move being written is stopped from the progress dialog, not from here.
 void FrmMSSG::Command2_Click() {
-  closeMoveDialog();
+  if (!isJob(u"work")) closeMoveDialog();
+}
+
+void FrmMSSG::Form_Activate() {
+  Text guide = Label1.Caption();
+  announce(guide);
 }
 
 FrmMSSG& frmMSSG() {

@@ -30,6 +30,8 @@ class FrmMSSG : public platform::ui::Form {
   long movePoint = 0;
 
   FrmMSSG();
+  // Says the guide of the job.
+  void Form_Activate() override;
 
  protected:
   void design() override;

@@ -181,8 +181,11 @@ TEST_F(RangeCommands, AnItemRangeMovesToThePointChosenInTheMoveForm) {
   open();
   moveTo(1, 2);
   designate("Alt+Right", {"Right"});  // items 2 and 3
+  s().wait(1);
   s().key("Right");
   EXPECT_EQ(sheet().jobTag, u"moveitem");
+  EXPECT_EQ(
+      std::count(s().journal().begin(), s().journal().end(), mssg().Label1.Caption() + u"。｡."), 1);
   EXPECT_EQ(movePoint(), 5);
   EXPECT_EQ(storage().currentItem, 5);
   FrmMSSG& form = mssg();

@@ -1,7 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program with the given arguments.
+# Installs what is missing, builds, prepares the start folder ~/zobperna and starts the program
+# there. Without arguments it opens the sample address list in windows; when no display is
+# available the program says so, and the short demo script runs on that table without windows,
+# printing what the program says. Arguments are given to the program as they are.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh >/dev/null
-exec build/zobperna "$@"
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+"$repo/scripts/setup.sh"
+"$repo/scripts/build.sh" >/dev/null
+
+start="$HOME/zobperna"
+# A shipped file is copied only where the start folder has none of its name, so the user's own
+# tables, and what the user made of the samples, are never overwritten.
+while IFS= read -r -d '' shipped; do
+  target="$start/${shipped#"$repo/data/"}"
+  [ -e "$target" ] && continue
+  mkdir -p "$(dirname "$target")"
+  cp "$shipped" "$target.part"
+  mv "$target.part" "$target"
+done < <(find "$repo/data" -type f -print0)
+cd "$start"
+
+program="$repo/build/zobperna"
+sample="サンプル住所録.txt"
+if (($#)); then exec "$program" "$@"; fi
+echo "Start folder: $start"
+status=0
+"$program" "$sample" || status=$?
+# The program answers 2 when it finds no display (see src/host_qt/run.h).
+((status == 2)) || exit "$status"
+echo "A short demo on $sample without windows; what the program says:"
+exec "$program" --headless --keys "$repo/scripts/demo.keys" "$sample"

@@ -80,13 +80,13 @@ long followCursor() {
     case 1:
       sh.rangeLastRecord = st.currentRecord;
       sh.rangeLastItem = st.currentItem;
-      return kRangeMaskPink;
+      return kBlockPink;
     case 2:
       sh.rangeLastRecord = st.currentRecord;
-      return kRangeMaskRed;
+      return kRangeRed;
     default:
       sh.rangeLastItem = st.currentItem;
-      return kRangeMaskRed;
+      return kRangeRed;
   }
 }
 

@@ -68,13 +68,13 @@ bool stepItem(int step) {
   }
   st.currentItem = item;
   if (!isJob(u"moveitem")) {
-    movePoint() = item;
+    sheet().movePoint = item;
     return true;
   }
   const SheetState& sh = sheet();
   long point = item;
   leaveNoMoveZone(point, step, sh.rangeFirstItem, sh.rangeLastItem, 0, st.itemCount - 2);
-  movePoint() = point;
+  sheet().movePoint = point;
   st.currentItem = static_cast<int>(point);
   return true;
 }
@@ -93,7 +93,7 @@ bool stepRecord(int step) {
     leaveNoMoveZone(record, step, sh.rangeFirstRecord, sh.rangeLastRecord, 1, n);
   }
   st.currentRecord = record;
-  movePoint() = record;
+  sheet().movePoint = record;
   loadPage(record);
   return true;
 }
@@ -131,7 +131,7 @@ void copyCells(bool move) {
 }
 
 bool pointInRange(long first, long last) {
-  long point = movePoint();
+  long point = sheet().movePoint;
   return point >= first && point <= last;
 }
 
@@ -211,12 +211,12 @@ void FrmMSSG::Command1_Click() {
     showRunning(*this, u"項目の移動実行中．．．．");
     if (refusedOverlap(sh.rangeFirstItem, sh.rangeLastItem)) return;
     sheet().jobTag = u"work";
-    moveItems(sh.rangeFirstItem, sh.rangeLastItem, static_cast<int>(movePoint), hooks);
+    moveItems(sh.rangeFirstItem, sh.rangeLastItem, static_cast<int>(sheet().movePoint), hooks);
   } else if (isJob(u"moverecord")) {
     showRunning(*this, u"記録の移動実行中．．．．");
     if (refusedOverlap(sh.rangeFirstRecord, sh.rangeLastRecord)) return;
     sheet().jobTag = u"work";
-    moveRecords(sh.rangeFirstRecord, sh.rangeLastRecord, movePoint, hooks);
+    moveRecords(sh.rangeFirstRecord, sh.rangeLastRecord, sheet().movePoint, hooks);
   } else if (isJob(u"copy") || isJob(u"move")) {
     bool move = isJob(u"move");
     showRunning(*this, move ? u"ﾃﾞｰﾀ移動実行中．．．．" : u"ｺﾋﾟｰ実行中．．．．");
@@ -242,10 +242,6 @@ FrmMSSG& frmMSSG() {
   return program().frmMSSG();
 }
 
-long& movePoint() {
-  return program().frmMSSG.object().movePoint;
-}
-
 void unloadFrmMSSG() {
   if (program().frmMSSG.isLoaded()) program().frmMSSG.object().Unload();
 }
@@ -255,10 +251,10 @@ Text describePendingJob() {
   const StorageState& st = storage();
   if (isJob(u"moveitem"))
     return u"移動項目：項目" + Str(sh.rangeFirstItem) + u"～" + Str(sh.rangeLastItem) +
-           u" を　項目" + Str(movePoint()) + u"の前に";
+           u" を　項目" + Str(sheet().movePoint) + u"の前に";
   if (isJob(u"moverecord"))
     return u"移動記録：記録" + Str(sh.rangeFirstRecord) + u"～" + Str(sh.rangeLastRecord) +
-           u" を　記録" + Str(movePoint()) + u"の前に";
+           u" を　記録" + Str(sheet().movePoint) + u"の前に";
   Text cells = plain(sh.rangeFirstRecord) + u"・" + plain(sh.rangeFirstItem) + u"を" +
                plain(st.currentRecord) + u"・" + plain(st.currentItem);
   if (isJob(u"move")) return u"ﾃﾞｰﾀ移動：行/列:" + cells + u"に移動";

@@ -24,11 +24,6 @@ class FrmMSSG : public platform::ui::Form {
   platform::ui::CommandButton Command1{this, "Command1"};  // runs the job (Enter)
   platform::ui::CommandButton Command2{this, "Command2"};  // gives it up (Esc)
 
-  // The destination of a move: the item or record before which the range goes, or the record
-  // of the cursor for a cell copy or move. Kept with the form object so that it outlives the
-  // form's unloading.
-  long movePoint = 0;
-
   FrmMSSG();
   // Says the guide of the job.
   void Form_Activate() override;
@@ -44,8 +39,6 @@ class FrmMSSG : public platform::ui::Form {
 
 // The form's default instance (loads it when it is not loaded).
 FrmMSSG& frmMSSG();
-// The destination of the pending move, read and written without loading the form.
-long& movePoint();
 // Unloads the form when it is loaded; nothing otherwise.
 void unloadFrmMSSG();
 

@@ -67,6 +67,24 @@ int shownPosition(const Text& text, int position) {
   return shown;
 }
 
+int pixels(double twips) {
+  return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+// The part of the container's widget where its contents lie: inside a picture box's border.
+QPoint contentsOrigin(const ui::Control* container) {
+  if (!dynamic_cast<const ui::PictureBox*>(container)) return {};
+  return {pixels(ui::kPictureBorder), pixels(ui::kPictureBorder)};
+}
+
+QRect lineArea(const ui::Line& line) {
+  int pen = line.BorderWidth() + 1;
+  QRect ends(
+      QPoint(pixels(std::min(line.X1(), line.X2())), pixels(std::min(line.Y1(), line.Y2()))),
+      QPoint(pixels(std::max(line.X1(), line.X2())), pixels(std::max(line.Y1(), line.Y2()))));
+  return ends.adjusted(-pen, -pen, pen, pen);
+}
+
 // Each adapter: how to make the widget and how to mirror the kind's own properties.
 template <class C, class W>
 struct Adapter {
@@ -165,10 +183,6 @@ void mirrorList(const ui::ListControl& list, QListWidget& widget) {
   mirrorColors(widget, list.BackColor());
 }
 
-int pixels(double twips) {
-  return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
-
 // The grid shows every cell; fixed rows and columns in the button colour, the current cell as
 // the table's current one, the selection highlighted when HighLight is on.
 void mirrorGrid(const ui::Grid& grid, QTableWidget& widget) {
@@ -243,6 +257,8 @@ class PaintedWidget : public QWidget {
     } else if (auto* shape = dynamic_cast<const ui::ShapeControl*>(&control_)) {
       paintShape(painter, *shape);
     } else if (auto* line = dynamic_cast<const ui::Line*>(&control_)) {
+      QPoint corner = lineArea(*line).topLeft();
+      painter.translate(-corner.x() * kTwipsPerPixel, -corner.y() * kTwipsPerPixel);
       painter.setPen(
           QPen(systemOr(line->BorderColor(), Qt::black), line->BorderWidth() * kTwipsPerPixel));
       painter.drawLine(QPointF(line->X1(), line->Y1()), QPointF(line->X2(), line->Y2()));
@@ -282,9 +298,8 @@ QWidget* makePainted(ui::Control& control, QWidget* parent) {
   return widget;
 }
 
-bool repaint(const ui::Control& control, QWidget& widget) {
+bool repaint(const ui::Control&, QWidget& widget) {
   if (!dynamic_cast<PaintedWidget*>(&widget)) return false;
-  if (dynamic_cast<const ui::Line*>(&control)) widget.setGeometry(widget.parentWidget()->rect());
   widget.update();
   return true;
 }
@@ -327,6 +342,13 @@ QWidget* makeWidget(ui::Control& control, QWidget* parent) {
     if (QWidget* widget = kind.make(control, parent)) return widget;
   }
   return nullptr;
+}
+
+QRect placeOf(const ui::Control& control) {
+  QRect own(pixels(control.Left()), pixels(control.Top()), pixels(control.Width()),
+            pixels(control.Height()));
+  if (auto* line = dynamic_cast<const ui::Line*>(&control)) own = lineArea(*line);
+  return own.translated(contentsOrigin(control.container()));
 }
 
 std::optional<Cell> cellAt(QWidget& widget, QWidget& target, QPoint position) {

@@ -1,9 +1,9 @@
 #pragma once
 // How each kind of control is shown: one small adapter a kind, in one table. An adapter makes the
 // widget for a control of its kind and mirrors the control's own properties onto it (text,
-// caption, check mark, selection, colours, font); geometry, Enabled and Visible are mirrored for
-// every kind by the form window. The widgets only show: the form window's input filter keeps
-// keys and clicks from them, so they never edit on their own.
+// caption, check mark, selection, colours, font); the form window places every kind's widget
+// (placeOf) and mirrors its Enabled and Visible. The widgets only show: the form window's input
+// filter keeps keys and clicks from them, so they never edit on their own.
 //
 // A control kind without an adapter (a timer, a menu item: menus are the menu bar's) has no
 // widget.
@@ -19,6 +19,11 @@ namespace platform::host {
 QWidget* makeWidget(ui::Control& control, QWidget* parent);
 // Mirrors the kind's own properties onto the widget makeWidget gave it.
 void mirrorControl(const ui::Control& control, QWidget& widget);
+
+// Where the widget of `control` lies in its container's widget, or in the form's client area, in
+// pixels: its Left/Top/Width/Height, counted inside the border of a picture box; a line's widget
+// spans its two ends and its pen.
+QRect placeOf(const ui::Control& control);
 
 struct Cell {
   int row;

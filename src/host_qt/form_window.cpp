@@ -72,19 +72,30 @@ void FormWindow::mirrorControl(ui::Control& control) {
     rebuildMenus();
     return;
   }
-  auto found = widgets_.find(&control);
-  QWidget* widget = found != widgets_.end() ? found->second : nullptr;
+  QWidget& holder = holderOf(control);
+  QWidget* widget = widgetOf(control);
   if (!widget) {
-    widget = makeWidget(control, client_);
+    widget = makeWidget(control, &holder);
     if (!widget) return;
     widget->setFocusPolicy(Qt::StrongFocus);
     widgets_[&control] = widget;
+  } else if (widget->parentWidget() != &holder) {
+    widget->setParent(&holder);
   }
-  widget->setGeometry(pixels(control.Left()), pixels(control.Top()), pixels(control.Width()),
-                      pixels(control.Height()));
+  widget->setGeometry(placeOf(control));
   widget->setEnabled(control.Enabled());
   widget->setVisible(control.Visible());
   platform::host::mirrorControl(control, *widget);
+}
+
+// A contained control's widget is a child of its container's: Qt then moves it with the
+// container, keeps it above the container, clips it to it and hides it with it.
+QWidget& FormWindow::holderOf(ui::Control& control) {
+  ui::Control* container = control.container();
+  if (!container) return *client_;
+  if (!widgetOf(*container)) mirrorControl(*container);
+  QWidget* shown = widgetOf(*container);
+  return shown ? *shown : *client_;
 }
 
 QWidget* FormWindow::widgetOf(const ui::Control& control) const {

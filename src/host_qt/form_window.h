@@ -1,9 +1,10 @@
 #pragma once
 // The real window of one loaded form: its caption and geometry (15 twips a pixel; the menu bar, if
 // the form has menus, takes the top of the window; an MDI child sits in its parent's client area),
-// a widget for each control that has a kind (see control_kinds.h) and the menu bar with each
-// command's shortcut shown. It only shows the form: the user's input reaches the runtime through
-// the host's filter and `report`, and the close box reports Close instead of closing.
+// a widget for each control that has a kind (see control_kinds.h), inside its container's widget
+// when it lies in one, and the menu bar with each command's shortcut shown. It only shows the form:
+// the user's input reaches the runtime through the host's filter and `report`, and the close box
+// reports Close instead of closing.
 
 #include <QMenuBar>
 #include <QWidget>
@@ -39,6 +40,8 @@ class FormWindow : public QWidget {
   void rebuildMenus();
   void addMenuItems(QWidget& menu, const ui::Menu* parent);
   void placeClient();
+  // The widget a control's widget lies in: its container's, or the client area.
+  QWidget& holderOf(ui::Control& control);
 
   ui::Form& form_;
   std::function<void(InputEvent)> report_;

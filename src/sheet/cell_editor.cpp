@@ -7,6 +7,7 @@
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
+#include "sheet/command_keys.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
@@ -347,6 +348,7 @@ void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {
   }
   clearRange();
   if (!tableOpen()) return;
+  commandKey(keyCode, shift, platform::Trim(boxText).empty());
   cursorKey(keyCode, shift, platform::Trim(boxText).empty());
 }
 

@@ -1,12 +1,75 @@
 #include "sheet/frm_grid.h"
 
-namespace zob {
+#include "platform/number/number.h"
+#include "sheet/form1.h"
+#include "sheet/frm_sheet.h"
+#include "sheet/range_masks.h"
+#include "sheet/sheet_state.h"
+#include "sheet/view_common.h"
+#include "storage/storage_state.h"
 
+namespace zob {
+namespace {
+
+// Room the window keeps beside and above and below the grid.
+constexpr int kSideRoom = 135;
+constexpr int kRoomAboveAndBelow = 1485 + 15;
+
+}  // namespace
+
+FrmGrid::FrmGrid() : Form("frmGrid") {
+  Command1.onClick = [this] { Command1_Click(); };
+  Command1.onGotFocus = [this] { Command1_GotFocus(); };
+  Command1.onKeyUp = [](int&, int&) { focusCellBox(); };
+  Command1.onMouseUp = [](int) { focusCellBox(); };
+}
+
+// The grid's height holds the start page of 20 rows at 9 points.
 void FrmGrid::design() {
-  setCaption(u"zobペルナグリッド表示");
-  Move(0, 0, 9600, 5000);
+  setCaption(u"zobペルナグリッド形式表示");
+  Move(0, 0, 9600, 5100);
   Label1.Move(120, 120, 9240, 255);
-  Grid1.Move(120, 480, 9240, 3000);
+  Grid1.Move(120, 480, 9240, 3600);
+  Grid1.setFontName(u"ＭＳ ゴシック");
+  Command1.setCaption(u"表示切り替え");
+  Command1.Move(120, 4200, 1500, 300);
+}
+
+void FrmGrid::Form_Resize() {
+  if (WindowState() == 0 || WindowState() == 2) form1().setWindowState(0);
+  if (WindowState() == 1) return;
+  Grid1.setWidth(Width() - kSideRoom);
+  Label1.setWidth(Width() - kSideRoom);
+  Grid1.setHeight(Height() - kRoomAboveAndBelow);
+  storage().pageSize = pageSizeWithin(platform::CLng(double(Grid1.Height()) / sheet().lineHeight));
+  focusCellBox();
+  returnFocusOnce = 1;
+}
+
+void FrmGrid::Form_GotFocus() {
+  focusCellBox();
+}
+
+void FrmGrid::Command1_GotFocus() {
+  if (returnFocusOnce != 1) return;
+  returnFocusOnce = 0;
+  focusCellBox();
+}
+
+// The standard sheet comes back with its current-cell box three columns in and half a page
+// down, whatever a drag had done to it.
+void FrmGrid::Command1_Click() {
+  const StorageState& st = storage();
+  SheetState& sh = sheet();
+  sh.displayKind = 0;
+  FrmSHEET& standard = frmSHEET();
+  standard.Picture2.Move(3 * sh.charWidthUnit, (st.pageSize / 2 - 1) * sh.lineHeight + 240,
+                         st.itemWidth[st.currentItem] * sh.charWidthUnit, sh.lineHeight + 1);
+  Hide();
+  standard.Show();
+  keepTypedRecord();
+  endJob(1);
+  focusCellBox();
 }
 
 }  // namespace zob

@@ -2,21 +2,140 @@
 
 #include <algorithm>
 
+#include "platform/ui/picturebox.h"
+#include "scoring/print_cards.h"
+#include "sheet/form1.h"
+#include "sheet/frm_grid.h"
+#include "sheet/frm_sheet.h"
+#include "sheet/sheet_redraw.h"
+#include "sheet/sheet_state.h"
+#include "sheet/status_boxes.h"
+#include "sheet/view_common.h"
+#include "speech/common_keys.h"
+#include "speech/form_keys.h"
+#include "speech/speech.h"
 #include "storage/storage_state.h"
 
 namespace zob {
+namespace {
+
+constexpr char16_t kGuide[] =
+    u"ﾃﾞｰﾀ入力ボックスの下に一記録の内容をｶｰﾄﾞ形式で表示した、表示ウインドウにﾌｫｰｶｽがあります。ﾃﾞｰ"
+    u"ﾀ入力ﾎﾞﾀﾝをｵｽﾄとﾃﾞｰﾀ入力ﾌｫｰﾑにﾌｫｰｶｽが戻ります。";
+
+}  // namespace
+
+FrmKOJIND::FrmKOJIND() : Form("frmKOJIND") {
+  Command1.onClick = [this] { Command1_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  Command3.onClick = [this] { Command3_Click(); };
+  Command1.onKeyUp = [this](int& k, int& s) { Command1_KeyUp(k, s); };
+  Command2.onKeyUp = [this](int& k, int& s) { Command2_KeyUp(k, s); };
+  Command3.onKeyUp = [this](int& k, int& s) { Command3_KeyUp(k, s); };
+  Grid1.onClick = [this] { Grid1_Click(); };
+  Grid1.onMouseUp = [this](int b, int s, float x, float y) { Grid1_MouseUp(b, s, x, y); };
+}
 
 void FrmKOJIND::design() {
   setCaption(u"zobペルナカード形式表示");
   Move(0, 0, 9600, 5000);
+  setKeyPreview(true);
   Label1.Move(120, 120, 6000, 255);
-  Grid1.Move(120, 480, 9240, 4000);
+  Grid1.Move(120, 480, 9240, 3600);
+  Command1.setCaption(u"表示切替");
+  Command1.Move(120, 4200, 1200, 300);
+  Command2.setCaption(u"ﾌﾟﾘﾝﾄｱｳﾄ");
+  Command2.Move(1440, 4200, 1200, 300);
+  Command3.setCaption(u"データ入力");
+  Command3.Move(2760, 4200, 1200, 300);
+  Command3.setVisible(false);
 }
 
-// One row per item below the header; a table without items still has its one empty row.
+// One row per item below the header (a table without items still has its one empty row); the
+// window opens where the standard sheet stands.
 void FrmKOJIND::Form_Load() {
   Grid1.setCols(3);
   Grid1.setRows(std::max(storage().itemCount, 1) + 1);
+  FrmSHEET& standard = frmSHEET();
+  setLeft(standard.Left());
+  setTop(standard.Top());
+}
+
+void FrmKOJIND::Form_Resize() {
+  if (WindowState() != 1) form1().setWindowState(0);
+}
+
+void FrmKOJIND::Form_KeyDown(int& keyCode, int& shift) {
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kGuide, {});
+}
+
+void FrmKOJIND::talkS(Text& kind) {
+  announceControl(ActiveControl(), kind);
+}
+
+void FrmKOJIND::sayButtonAgain(int keyCode, int shift) {
+  if (!isSayAgainKey(keyCode, shift)) return;
+  Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+  talkS(kind);
+}
+
+void FrmKOJIND::Command1_KeyUp(int& keyCode, int& shift) {
+  sayButtonAgain(keyCode, shift);
+}
+void FrmKOJIND::Command2_KeyUp(int& keyCode, int& shift) {
+  sayButtonAgain(keyCode, shift);
+}
+void FrmKOJIND::Command3_KeyUp(int& keyCode, int& shift) {
+  sayButtonAgain(keyCode, shift);
+}
+
+// The row the grid stands on is the item (the header row gives the ID item 0).
+void FrmKOJIND::takeChosenItem() {
+  StorageState& st = storage();
+  st.currentItem = Grid1.Row();
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+  setMainCaption();
+}
+
+void FrmKOJIND::Grid1_Click() {
+  Command3.setVisible(true);
+  takeChosenItem();
+}
+
+// A click on the header row stands the grid on that row, so that the click chooses the ID item
+// (the grid itself makes only a scrollable cell current).
+void FrmKOJIND::Grid1_MouseUp(int button, int /*shift*/, float /*x*/, float y) {
+  if (button == platform::ui::vbLeftButton && y < Grid1.RowHeight(0)) Grid1.setRow(0);
+  focusCellBox();
+}
+
+void FrmKOJIND::Command3_Click() {
+  Command3.setVisible(false);
+  focusCellBox();
+  takeChosenItem();
+}
+
+// The card is printed as wide as its name and data columns show.
+void FrmKOJIND::Command2_Click() {
+  long unit = sheet().charWidthUnit;
+  int nameWidth = static_cast<int>(Grid1.ColWidth(1) / unit);
+  int valueWidth = static_cast<int>(Grid1.ColWidth(2) / unit);
+  long record = storage().currentRecord;
+  printCards(record, record, nameWidth, valueWidth);
+  Command3.setVisible(false);
+  focusCellBox();
+}
+
+// The grid view takes the standard sheet's font and is filled and shown by the redraw.
+void FrmKOJIND::Command1_Click() {
+  sheet().displayKind = 2;
+  Unload();
+  FrmSHEET& standard = frmSHEET();
+  FrmGrid& grid = frmGrid();
+  grid.Grid1.setFontName(standard.Picture1.FontName());
+  grid.Grid1.setFontSize(standard.Picture1.FontSize());
+  refreshSheet(storage().currentItem);
+  focusCellBox();
 }
 
 }  // namespace zob

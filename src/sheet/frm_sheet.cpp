@@ -1,26 +1,117 @@
 #include "sheet/frm_sheet.h"
 
+#include <algorithm>
+#include <array>
+
+#include "platform/error.h"
+#include "platform/number/number.h"
+#include "platform/text/strings.h"
+#include "platform/ui/runtime.h"
+#include "sheet/form1.h"
+#include "sheet/frm_kojind.h"
+#include "sheet/range_masks.h"
+#include "sheet/sheet_redraw.h"
+#include "sheet/sheet_state.h"
+#include "sheet/status_boxes.h"
+#include "sheet/view_common.h"
+#include "speech/common_keys.h"
+#include "speech/form_keys.h"
+#include "speech/speech.h"
+#include "storage/record_cache.h"
+#include "storage/records.h"
+
 namespace zob {
 namespace {
 
+using platform::ui::vbRightButton;
+
 constexpr char16_t kSheetFont[] = u"ＭＳ ゴシック";
 constexpr double kSheetFontSize = 9;
+constexpr char16_t kGuide[] =
+    u"ﾃﾞｰﾀ入力ボックスの下にあるｽﾌﾟﾚｯﾄﾞｼｰﾄにﾌｫｰｶｽがあります。表示の外観を変化してください。何か"
+    u"のキーを叩くとﾃﾞｰﾀ入力ﾌｫｰﾑにﾌｫｰｶｽが戻り、データ入力可能になります。";
+
+// Font sizes of the zoom buttons by index 1 .. 12 (index 0 unused).
+constexpr std::array<double, 13> kZoomSizes = {0, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 48, 72};
+constexpr double kLargestZoom = 48;
+constexpr double kSmallestZoom = 8;
+
+// The size after the first one above `size`, or `size` when none is.
+double largerSize(double size) {
+  for (int i = 1; i <= 11; ++i)
+    if (kZoomSizes[i] > size) return kZoomSizes[i + 1];
+  return size;
+}
+
+// The size before the last one below `size`, or `size` when none is.
+double smallerSize(double size) {
+  for (int i = 11; i >= 2; --i)
+    if (kZoomSizes[i] < size) return kZoomSizes[i - 1];
+  return size;
+}
 
 void useSheetFont(platform::ui::PictureBox& picture) {
   picture.setFontName(kSheetFont);
   picture.setFontSize(kSheetFontSize);
 }
 
+long wholeTwips(double twips) {
+  return platform::CLng(twips);
+}
+
+// The rows a window `height` twips high shows, and four more, within the cache's page.
+int pageSizeForHeight(int height) {
+  long row = sheet().lineHeight;
+  if (row == 0) throw platform::RuntimeError(platform::err::kDivisionByZero, "Division by zero");
+  return pageSizeWithin(height / row + 4);
+}
+
+// Runs one step of a resize; a step that fails (a minimized window) is skipped.
+template <class Step>
+void skippingErrors(Step step) {
+  try {
+    step();
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
 }  // namespace
 
+FrmSHEET::FrmSHEET() : Form("frmSHEET") {
+  Command1.onClick = [this] { Command1_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  Command3.onClick = [this] { Command3_Click(); };
+  Command1.onKeyUp = [this](int& k, int& s) { Command1_KeyUp(k, s); };
+  Command2.onKeyUp = [this](int& k, int& s) { Command2_KeyUp(k, s); };
+  Command3.onKeyUp = [this](int& k, int& s) { Command3_KeyUp(k, s); };
+  Picture1.onMouseDown = [this](int b, int s, double x, double y) {
+    Picture1_MouseDown(b, s, x, y);
+  };
+  Picture1.onMouseUpAt = [this](int b, int s, double x, double y) { Picture1_MouseUp(b, s, x, y); };
+  Picture3.onMouseUpAt = [this](int b, int s, double x, double y) { Picture3_MouseUp(b, s, x, y); };
+  for (platform::ui::PictureBox* picture : {&Picture2, &Picture3, &Picture4})
+    picture->onGotFocus = [] { focusCellBox(); };
+  // The redraw places the guides and masks in the coordinates of the picture they lie in.
+  Line5.setContainer(&Picture1);
+  Line6.setContainer(&Picture1);
+  LblMUSK.setContainer(&Picture1);
+  LblPMUSK.setContainer(&Picture1);
+  Line1.setContainer(&Picture2);
+  Line2.setContainer(&Picture2);
+  Line3.setContainer(&Picture3);
+}
+
+// The window's height gives the start page of 20 rows at 9 points, with the current-cell box
+// half a page down; the buttons and the hint stand in the strip above the sheet.
 void FrmSHEET::design() {
-  setCaption(u"");
-  Move(0, 0, 9600, 5000);
+  setCaption(u"zobペルナ標準形式表示");
+  Move(0, 0, 9600, 3000);
   setFontSize(kSheetFontSize);
+  setKeyPreview(true);
   for (platform::ui::PictureBox* picture : {&Picture1, &Picture2, &Picture3, &Picture4})
     useSheetFont(*picture);
-  Picture1.Move(1140, 240, 8000, 3800);
-  Picture3.Move(240, 240, 900, 3800);
+  Picture1.Move(1140, 240, 8000, 2500);
+  Picture3.Move(240, 240, 900, 2500);
   Picture2.Move(1140, 1860, 900, 181);
   Picture4.Move(240, 1860, 900, 181);
   Line3.setX1(880);
@@ -30,6 +121,219 @@ void FrmSHEET::design() {
   Line6.setBorderColor(0x00C0C0C0);
   LblMUSK.setVisible(false);
   LblPMUSK.setVisible(false);
+  Command1.setCaption(u"拡大");
+  Command1.Move(240, 0, 700, 240);
+  Command2.setCaption(u"縮小");
+  Command2.Move(960, 0, 700, 240);
+  Command3.setCaption(u"表示");
+  Command3.Move(1680, 0, 700, 240);
+  Label1.setCaption(u"ｾﾙ指定=左ｸﾘｯｸ　右ﾄﾞﾗｯｸﾞ=ｼｰﾄ移動");
+  Label1.Move(2520, 0, 4800, 240);
+}
+
+void FrmSHEET::Form_Load() {
+  Form1& main = form1();
+  setWidth(main.Width());
+  setTop(main.Top() + main.Height());
+}
+
+// The page follows the window's height; the current-cell box moves by half the change so that
+// the current row, half a page down, stays under it.
+void FrmSHEET::Form_Resize() {
+  StorageState& st = storage();
+  SheetState& sh = sheet();
+  int old = st.pageSize;
+  skippingErrors([&] { st.pageSize = pageSizeForHeight(Height()); });
+  skippingErrors(
+      [&] { Picture2.setTop(Picture2.Top() - ((old - st.pageSize) * sh.lineHeight) / 2); });
+  skippingErrors([&] { keepTypedRecord(); });
+  skippingErrors([&] { loadPage(st.currentRecord); });
+  skippingErrors([&] {
+    refreshSheet(st.currentItem);
+    redrawRangeMasks();
+    focusCellBox();
+  });
+  if (WindowState() != 1) form1().setWindowState(0);
+}
+
+void FrmSHEET::Form_GotFocus() {
+  focusCellBox();
+}
+
+void FrmSHEET::Form_KeyDown(int& keyCode, int& shift) {
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kGuide, {});
+}
+
+// The guide key's own release must not leave the window before the guide is heard.
+void FrmSHEET::Form_KeyUp(int& keyCode, int& /*shift*/) {
+  if (keyCode != 'A' && keyCode != 'a') focusCellBox();
+}
+
+void FrmSHEET::talkS(Text& kind) {
+  announceControl(ActiveControl(), kind);
+}
+
+void FrmSHEET::sayButtonAgain(int keyCode, int shift) {
+  if (!isSayAgainKey(keyCode, shift)) return;
+  Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+  talkS(kind);
+}
+
+void FrmSHEET::Command1_KeyUp(int& keyCode, int& shift) {
+  sayButtonAgain(keyCode, shift);
+}
+void FrmSHEET::Command2_KeyUp(int& keyCode, int& shift) {
+  sayButtonAgain(keyCode, shift);
+}
+void FrmSHEET::Command3_KeyUp(int& keyCode, int& shift) {
+  sayButtonAgain(keyCode, shift);
+}
+
+// A designated range is given up before the sheet changes its look.
+void FrmSHEET::cancelRange() {
+  SheetState& sh = sheet();
+  sh.jobTag.clear();
+  sh.rangeFirstRecord = sh.rangeLastRecord = 0;
+  sh.rangeFirstItem = sh.rangeLastItem = 0;
+  sh.rangeKind = 0;
+  LblMUSK.setVisible(false);
+  LblPMUSK.setVisible(false);
+  refreshSheet(storage().currentItem);
+  focusCellBox();
+}
+
+// The six controls take the size, the sheet's measures follow it and the page is drawn anew.
+void FrmSHEET::zoomTo(double size) {
+  StorageState& st = storage();
+  SheetState& sh = sheet();
+  for (platform::ui::PictureBox* picture : {&Picture1, &Picture2, &Picture3, &Picture4})
+    picture->setFontSize(size);
+  LblMUSK.setFontSize(size);
+  LblPMUSK.setFontSize(size);
+  sh.charWidthUnit = wholeTwips(Picture1.TextWidth(u"0123456789") / 10);
+  sh.lineHeight = wholeTwips(Picture1.TextHeight(u"0"));
+  st.pageSize = pageSizeForHeight(Height());
+  keepTypedRecord();
+  loadPage(st.currentRecord);
+  refreshSheet(st.currentItem);
+  focusCellBox();
+}
+
+void FrmSHEET::Command1_Click() {
+  if (sheet().rangeKind != 0) cancelRange();
+  if (Picture1.FontSize() == kLargestZoom) {
+    platform::ui::Beep();
+    focusCellBox();
+    return;
+  }
+  zoomTo(largerSize(Picture1.FontSize()));
+}
+
+void FrmSHEET::Command2_Click() {
+  if (sheet().rangeKind != 0) cancelRange();
+  if (Picture1.FontSize() <= kSmallestZoom) {
+    platform::ui::Beep();
+    focusCellBox();
+    return;
+  }
+  zoomTo(smallerSize(Picture1.FontSize()));
+}
+
+// The card lists every item by number and name; the redraw fills in the values.
+void FrmSHEET::layOutCard() {
+  const StorageState& st = storage();
+  long unit = sheet().charWidthUnit;
+  platform::ui::Grid& card = frmKOJIND().Grid1;
+  card.setRows(st.itemCount + 1);
+  card.setColWidth(0, 3 * unit);
+  card.setColWidth(1, 12 * unit);
+  card.setColWidth(2, 40 * unit);
+  card.setRow(0);
+  card.setCol(1);
+  card.setText(u"項目名");
+  card.setCol(2);
+  card.setText(u"  データ");
+  for (int i = 1; i <= st.itemCount; ++i) {
+    card.setRow(i);
+    card.setCol(0);
+    card.setText(platform::Str(i));
+    card.setCol(1);
+    card.setText(st.itemName[i]);
+  }
+}
+
+// With a range designated the first press only gives the range up.
+void FrmSHEET::Command3_Click() {
+  if (sheet().rangeKind != 0) {
+    cancelRange();
+    return;
+  }
+  StorageState& st = storage();
+  Hide();
+  sheet().displayKind = 1;
+  FrmKOJIND& card = frmKOJIND();
+  card.Show();
+  card.setCaption(u"記録" + platform::Str(st.currentRecord));
+  card.Label1.setCaption(u"ID:" + platform::Trim(getCellText(0)));
+  layOutCard();
+  refreshSheet(st.currentItem);
+  focusCellBox();
+}
+
+void FrmSHEET::Picture1_MouseDown(int button, int /*shift*/, double x, double y) {
+  if (button != vbRightButton) return;
+  dragging = 1;
+  dragStartX = x;
+  dragStartY = static_cast<int>(platform::CLng(y));
+}
+
+void FrmSHEET::Picture1_MouseUp(int button, int /*shift*/, double x, double y) {
+  if (button == vbRightButton && dragging == 1) {
+    dropDrag(x);
+  } else {
+    chooseCell(x, y);
+  }
+}
+
+void FrmSHEET::Picture3_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double y) {
+  chooseRecord(y);
+}
+
+// The record under y, kept between the page's first record and the new line after the last.
+void FrmSHEET::chooseRecord(double y) {
+  StorageState& st = storage();
+  flushRecord();
+  long r = st.pageTop + static_cast<long>(y / sheet().lineHeight);
+  st.currentRecord = std::clamp(r, st.pageTop, std::max(st.pageTop, recordCount(kTableFile) + 1));
+  loadPage(st.currentRecord);
+  refreshSheet(st.currentItem);
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+}
+
+// The item whose columns hold x (the first left of a click before the sheet, the last right
+// of one past it), then the record under y.
+void FrmSHEET::chooseCell(double x, double y) {
+  StorageState& st = storage();
+  double column = x / sheet().charWidthUnit;
+  int i = 0;
+  while (i <= st.itemCount && st.itemStart[i] <= column) ++i;
+  st.currentItem = std::clamp(i - 1, 0, st.itemCount);
+  chooseRecord(y);
+}
+
+// The current-cell box, and so the sheet drawn around it, moves by the drag, keeping at least
+// 100 twips of it inside the window.
+void FrmSHEET::dropDrag(double x) {
+  dragging = 0;
+  Picture2.setLeft(Picture2.Left() + static_cast<int>(platform::CLng(x - dragStartX)));
+  int x0 = Left(), w = Width();
+  if (Picture2.Left() + Picture2.Width() < x0 + 100) {
+    Picture2.setLeft(x0 + 100 - Picture2.Width());
+  } else if (Picture2.Left() > x0 + w - 100) {
+    Picture2.setLeft(x0 + w - 100);
+  }
+  keepTypedRecord();
+  endJob(1);
 }
 
 }  // namespace zob

@@ -239,12 +239,12 @@ void moveItemRange(int keyCode) {
   sh.jobTag = u"moveitem";
   if (keyCode == key::kLeft) {
     if (sh.rangeFirstItem <= 0) return Beep();
-    movePoint() = sh.rangeFirstItem <= 2 ? 1 : sh.rangeFirstItem - 1;
+    sheet().movePoint = sh.rangeFirstItem <= 2 ? 1 : sh.rangeFirstItem - 1;
   } else {
     if (sh.rangeLastItem + 2 > st.itemCount) return Beep();
-    movePoint() = sh.rangeLastItem + 2;
+    sheet().movePoint = sh.rangeLastItem + 2;
   }
-  st.currentItem = static_cast<int>(movePoint());
+  st.currentItem = static_cast<int>(sheet().movePoint);
   FrmMSSG& form = showMoveForm(
       u"項目の移動",
       u"一連の項目（マスク範囲の項目）を移動します。左右矢印キーで、移動点項目を指定して下さい。"
@@ -268,12 +268,12 @@ void moveRecordRange(int keyCode) {
   orderRecords();
   if (up) {
     if (sh.rangeFirstRecord <= 1) return Beep();
-    movePoint() = sh.rangeFirstRecord <= 2 ? 1 : sh.rangeFirstRecord - 1;
+    sheet().movePoint = sh.rangeFirstRecord <= 2 ? 1 : sh.rangeFirstRecord - 1;
   } else {
     if (sh.rangeLastRecord > n) return Beep();
-    movePoint() = sh.rangeLastRecord >= n - 2 ? sh.rangeLastRecord : sh.rangeLastRecord + 2;
+    sheet().movePoint = sh.rangeLastRecord >= n - 2 ? sh.rangeLastRecord : sh.rangeLastRecord + 2;
   }
-  st.currentRecord = movePoint();
+  st.currentRecord = sheet().movePoint;
   FrmMSSG& form = showMoveForm(
       u"記録の移動",
       u"一連の記録を移動します。上下矢印キーで、記録移動点を指定して下さい。今の移動点にある記録"
@@ -282,7 +282,7 @@ void moveRecordRange(int keyCode) {
       u"移動記録：記録" + Str(sh.rangeFirstRecord) + u"～" + Str(sh.rangeLastRecord) +
           u" を　記録" + Str(st.currentRecord) + u"の前に",
       u"記録移動実行CR");
-  movePoint() = st.currentRecord;
+  sheet().movePoint = st.currentRecord;
   loadPage(st.currentRecord);
   refreshSheet(st.currentItem);
   redrawRangeMasks();
@@ -318,7 +318,7 @@ void copyOrMoveBlock(int shift) {
   FrmMSSG& form = showMoveForm(move ? u"ﾃﾞｰﾀ移動" : u"ﾃﾞｰﾀｺﾋﾟ-", guide, summary,
                                Text(move ? u"ﾃﾞｰﾀ移動" : u"ﾃﾞｰﾀｺﾋﾟｰ") + kCarriageReturn + u"CR");
   form.Text2.SetFocus();
-  movePoint() = st.currentRecord;
+  sheet().movePoint = st.currentRecord;
   loadPage(st.currentRecord);
   refreshSheet(st.currentItem);
   redrawRangeMasks();

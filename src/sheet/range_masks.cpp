@@ -10,99 +10,90 @@
 #include "sheet/status_boxes.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
-#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
 
-constexpr int kBelowOffset = 20;  // twips the lower point mask is set off right and down
-constexpr int kExtraWidth = 10;   // twips the mask reaches past the block's last column
+using platform::ui::Label;
 
-void orderAndClamp(long& fromRec, long& toRec, int& fromItem, int& toItem) {
+// Orders and clamps the block; false when it starts below the page, so nothing is placed.
+bool fitBlock(long& fromRec, long& toRec, int& fromItem, int& toItem) {
+  const StorageState& st = storage();
   if (fromRec > toRec) std::swap(fromRec, toRec);
   if (fromItem > toItem) std::swap(fromItem, toItem);
   if (fromRec == 0) fromRec = toRec = 1;
-  const StorageState& st = storage();
   if (toItem > st.itemCount) toItem = st.itemCount;
-  long n = recordCount(kTableFile);
-  if (n != 0 && toRec > n) toRec = n;
+  long total = recordCount(kTableFile);
+  if (total != 0 && toRec > total) toRec = total;
+  return fromRec < st.pageTop + st.pageSize;
 }
 
-long maskHeight(long fromRec, long toRec) {
+// The block's rows cut at the page's edges: none when it lies above the page.
+long blockRows(long fromRec, long toRec) {
   const StorageState& st = storage();
-  long lineHeight = sheet().lineHeight;
-  long pageEnd = st.pageTop + st.pageSize - 1;
-  if (fromRec < st.pageTop && toRec > pageEnd) return st.pageSize * lineHeight;
-  if (toRec < st.pageTop) return 0;
-  if (fromRec < st.pageTop) return (toRec - st.pageTop + 1) * lineHeight;
-  return (toRec - fromRec + 1) * lineHeight;
+  long top = st.pageTop, last = st.pageTop + st.pageSize - 1;
+  if (fromRec < top && toRec > last) return st.pageSize;
+  if (toRec < top) return 0;
+  if (fromRec < top) return toRec - top + 1;
+  return toRec - fromRec + 1;
 }
 
-// Lays `mask` over the block; `offset` sets it off right and down by that many twips.
-void placeMask(platform::ui::Label& mask, long& fromRec, long& toRec, int& fromItem, int& toItem,
-               long color, int offset) {
-  orderAndClamp(fromRec, toRec, fromItem, toItem);
+void placeMask(Label& mask, long& fromRec, long& toRec, int& fromItem, int& toItem, long color,
+               int offset) {
+  if (!fitBlock(fromRec, toRec, fromItem, toItem)) return;
   const StorageState& st = storage();
-  if (fromRec >= st.pageTop + st.pageSize) return;
-  long unit = sheet().charWidthUnit;
-  long top = fromRec < st.pageTop ? 0 : (fromRec - st.pageTop) * sheet().lineHeight;
-  long left = (st.itemStart.at(fromItem) - 1) * unit;
+  const SheetState& sh = sheet();
+  long top = fromRec < st.pageTop ? 0 : (fromRec - st.pageTop) * sh.lineHeight;
+  long left = (st.itemStart[fromItem] - 1) * sh.charWidthUnit;
   long width =
-      (st.itemStart.at(toItem) + st.itemWidth.at(toItem) - st.itemStart.at(fromItem)) * unit +
-      kExtraWidth;
-  mask.Move(static_cast<int>(left + offset), static_cast<int>(top + offset),
-            static_cast<int>(width), static_cast<int>(maskHeight(fromRec, toRec)));
+      (st.itemStart[toItem] + st.itemWidth[toItem] - st.itemStart[fromItem]) * sh.charWidthUnit +
+      10;
+  mask.Move(left + offset, top + offset, width, blockRows(fromRec, toRec) * sh.lineHeight);
   mask.setBackColor(color);
   mask.setVisible(true);
   frmSHEET().Picture2.setVisible(false);
 }
 
-void redrawItemRange(bool pointing) {
+void redrawItemRange() {
   SheetState& sh = sheet();
-  long n = recordCount(kTableFile);
-  if (pointing) {
-    long first = 1, last = n;
-    int item = static_cast<int>(movePoint()), lastItem = item;
-    placePointMaskBelow(first, last, item, lastItem, kPointMaskGreen);
+  long total = recordCount(kTableFile);
+  if (sh.jobTag != u"HTYU") {
+    long first = 1, last = total;
+    int point = sh.movePoint, pointTo = sh.movePoint;
+    placePointMaskBelow(first, last, point, pointTo, kPointGreen);
+    sh.movePoint = point;
   }
   frmSHEET().LblMUSK.setVisible(true);
-  long first = 1, last = n;
-  placeRangeMask(first, last, sh.rangeFirstItem, sh.rangeLastItem, kRangeMaskRed);
+  long first = 1, last = total;
+  placeRangeMask(first, last, sh.rangeFirstItem, sh.rangeLastItem, kRangeRed);
 }
 
-void redrawRecordRange(bool pointing) {
+void redrawRecordRange() {
   SheetState& sh = sheet();
-  int allItems = storage().itemCount;
-  if (pointing) {
-    int first = 0, last = allItems;
-    long& point = movePoint();
-    placePointMaskBelow(point, point, first, last, kPointMaskGreen);
-  }
-  if (sh.rangeFirstRecord > movePoint() + storage().pageSize / 2) {
+  int allFrom = 0, allTo = storage().itemCount;
+  if (sh.jobTag != u"HTYU")
+    placePointMaskBelow(sh.movePoint, sh.movePoint, allFrom, allTo, kPointGreen);
+  if (sh.rangeFirstRecord > sh.movePoint + storage().pageSize / 2) {
     frmSHEET().LblMUSK.setVisible(false);
     return;
   }
   frmSHEET().LblMUSK.setVisible(true);
-  int first = 0, last = allItems;
-  placeRangeMask(sh.rangeFirstRecord, sh.rangeLastRecord, first, last, kRangeMaskRed);
+  allFrom = 0;
+  allTo = storage().itemCount;
+  placeRangeMask(sh.rangeFirstRecord, sh.rangeLastRecord, allFrom, allTo, kRangeRed);
 }
 
+// The block itself in pink, and in light green the cells a move or copy of it would fill from
+// the current cell.
 void redrawCellBlock() {
   SheetState& sh = sheet();
-  placeRangeMask(sh.rangeFirstRecord, sh.rangeLastRecord, sh.rangeFirstItem, sh.rangeLastItem,
-                 kRangeMaskPink);
   const StorageState& st = storage();
-  long fromRec = st.currentRecord;
-  long toRec = fromRec + (sh.rangeLastRecord - sh.rangeFirstRecord);
-  int fromItem = st.currentItem;
-  int toItem = fromItem + (sh.rangeLastItem - sh.rangeFirstItem);
-  placePointMask(fromRec, toRec, fromItem, toItem, kPointMaskLightGreen);
-}
-
-void redrawAndUpdateBoxes() {
-  StorageState& st = storage();
-  refreshSheet(st.currentItem);
-  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+  placeRangeMask(sh.rangeFirstRecord, sh.rangeLastRecord, sh.rangeFirstItem, sh.rangeLastItem,
+                 kBlockPink);
+  long fromRec = st.currentRecord,
+       toRec = st.currentRecord + sh.rangeLastRecord - sh.rangeFirstRecord;
+  int fromItem = st.currentItem, toItem = st.currentItem + sh.rangeLastItem - sh.rangeFirstItem;
+  placePointMask(fromRec, toRec, fromItem, toItem, kFillLightGreen);
 }
 
 }  // namespace
@@ -116,34 +107,34 @@ void placePointMask(long& fromRec, long& toRec, int& fromItem, int& toItem, long
 }
 
 void placePointMaskBelow(long& fromRec, long& toRec, int& fromItem, int& toItem, long color) {
-  placeMask(frmSHEET().LblPMUSK, fromRec, toRec, fromItem, toItem, color, kBelowOffset);
+  placeMask(frmSHEET().LblPMUSK, fromRec, toRec, fromItem, toItem, color, 20);
 }
 
 void redrawRangeMasks() {
-  const SheetState& sh = sheet();
-  bool pointing = sh.jobTag != u"HTYU";
-  switch (sh.rangeKind) {
+  switch (sheet().rangeKind) {
     case 1:
       redrawCellBlock();
       break;
     case 2:
-      redrawRecordRange(pointing);
+      redrawRecordRange();
       break;
     case 3:
-      redrawItemRange(pointing);
+      redrawItemRange();
       break;
     default:
       return;
   }
-  redrawAndUpdateBoxes();
+  StorageState& st = storage();
+  refreshSheet(st.currentItem);
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
 }
 
 void dropRange() {
   SheetState& sh = sheet();
-  sh.rangeKind = 0;
+  frmSHEET().LblMUSK.setVisible(false);
   sh.rangeFirstRecord = sh.rangeLastRecord = 0;
   sh.rangeFirstItem = sh.rangeLastItem = 0;
-  frmSHEET().LblMUSK.setVisible(false);
+  sh.rangeKind = 0;
 }
 
 void closeMoveDialog() {
@@ -166,8 +157,9 @@ void closeMoveDialog() {
 
 void endJob(int keepRange) {
   StorageState& st = storage();
+  SheetState& sh = sheet();
   loadPage(st.currentRecord);
-  sheet().jobTag.clear();
+  sh.jobTag.clear();
   if (keepRange != 1) dropRange();
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   refreshSheet(st.currentItem);

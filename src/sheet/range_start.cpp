@@ -11,7 +11,7 @@ namespace zob {
 void startRangeDesignation(long& firstRecord, long& lastRecord, int& firstItem, int& lastItem) {
   FrmHANI& form = frmHANI();
   SheetState& sh = sheet();
-  long color = kRangeMaskRed;
+  long color = kRangeRed;
   switch (sh.rangeKind) {
     case 2:
       form.setCaption(u"記録範囲の指定");
@@ -25,7 +25,7 @@ void startRangeDesignation(long& firstRecord, long& lastRecord, int& firstItem, 
       break;
     default:
       form.setCaption(u"範囲の指定");
-      color = kRangeMaskPink;
+      color = kBlockPink;
   }
   placeRangeMask(firstRecord, lastRecord, firstItem, lastItem, color);
   refreshSheet(storage().currentItem);

@@ -29,6 +29,7 @@ struct SheetState {
   // 1 from the user's first key in a status box until it loses the focus: the boxes' change
   // handling then speaks typed text instead of the new cursor position.
   int statusBoxTyping = 0;
+  long movePoint = 0;  // the destination record or item of a move or copy
   // What the grid view laid out last, so that it sets column widths and headers only on a change.
   struct GridLayout {
     int lastItemCount = 0;

@@ -6,12 +6,14 @@
 
 #include <memory>
 
+#include "design/frm_fln.h"
 #include "editing/form5.h"
 #include "editing/frm_hani.h"
 #include "editing/frm_item_list.h"
 #include "editing/frm_mssg.h"
 #include "editing/frm_spitem.h"
 #include "platform/ui/form.h"
+#include "sheet/command_keys.h"
 #include "sheet/frm_grid.h"
 #include "sheet/frm_kojind.h"
 #include "sheet/frm_sheet.h"
@@ -35,6 +37,7 @@ struct Program {
   SpeechState speech;
   SheetState sheet;
   ShellState shell;
+  CommandKeyState commandKeys;
 
   platform::ui::FormSlot<FrmOK> frmOK;
   platform::ui::FormSlot<FrmDOE> frmDOE;
@@ -54,6 +57,7 @@ struct Program {
   platform::ui::FormSlot<FrmGrid> frmGrid;
   platform::ui::FormSlot<FrmSPITEM> frmSPITEM;
   platform::ui::FormSlot<Form5> form5;
+  platform::ui::FormSlot<FrmFLN> frmFLN;
   platform::ui::FormSlot<FrmHANI> frmHANI;
   platform::ui::FormSlot<FrmMSSG> frmMSSG;
 };

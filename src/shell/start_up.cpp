@@ -10,6 +10,7 @@
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/range_masks.h"
+#include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
 #include "shell/program.h"
@@ -105,6 +106,7 @@ void showOpenedTable() {
   frmSHEET().Show();
   setSpeechMenuMarks();
   storage().pageTop = 1;
+  refreshSheet(storage().currentItem);
   form1().txtinputbox.SetFocus();
 }
 
@@ -178,7 +180,7 @@ void FrmLunch::Form_Load() {
 
 void startSystem(const Text& commandLine) {
   reportFailuresByMessage();
-  setPrintStopEnd(endJob);
+  setPrintStopEnd(endJob);  // a printing job stopped from the progress dialog ends as every job
   shell().commandLine = commandLine;
   program().frmLunch.object().Load();
   // The start screen is closed before the main window takes over; it is never shown here.

@@ -1,5 +1,5 @@
-// The controls added beside the first ones: lists, the grid, picture boxes, option buttons, and
-// MDI children inside their parent.
+// The controls added beside the first ones: lists, the grid, picture boxes, option buttons,
+// controls inside a picture box or a frame, and MDI children inside their parent.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "platform/ui/grid.h"
+#include "platform/ui/inert_controls.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/mdi.h"
 #include "platform/ui/option_button.h"
@@ -128,6 +129,77 @@ TEST(QtKinds, ListsGridsPicturesAndOptionsShowTheModel) {
   std::vector<std::string> spoken;
   for (const Text& t : run.host.clipboardJournal()) spoken.push_back(toUtf8(t));
   EXPECT_EQ(spoken, (std::vector<std::string>{"cell ", "cell 山田"}));
+}
+
+// A white picture box holding a label and a red line that runs twice its height past its lower
+// edge, and a frame holding an option button: 100 pixels from the window's corner each, 15 twips
+// a pixel.
+class FrmBoxes : public Form {
+ public:
+  PictureBox Picture1{this, "Picture1"};
+  Label Label1{this, "Label1"};
+  Line Line1{this, "Line1"};
+  Frame Frame1{this, "Frame1"};
+  OptionButton Option1{this, "Option1", &Frame1};
+  FrmBoxes() : Form("frmBoxes") {
+    Label1.setContainer(&Picture1);
+    Line1.setContainer(&Picture1);
+  }
+
+ protected:
+  void design() override {
+    Move(0, 0, 9000, 6000);
+    Picture1.Move(1500, 1500, 3000, 1500);
+    Picture1.setBackColor(0xFFFFFF);
+    Label1.setCaption(u"中");
+    Label1.Move(300, 150, 1200, 300);
+    Line1.setBorderColor(0x0000FF);
+    Line1.setX1(1500);
+    Line1.setX2(1500);
+    Line1.setY2(4500);
+    Frame1.Move(4800, 1500, 3000, 1500);
+    Option1.Move(150, 300, 1500, 300);
+  }
+};
+
+// Where the control's widget lies in its form's window.
+QPoint placeInWindow(WindowRun& run, const Control& control) {
+  QWidget* widget = run.host.widgetOf(control);
+  EXPECT_NE(widget, nullptr) << control.path();
+  return widget ? widget->mapTo(widget->window(), QPoint(0, 0)) : QPoint(-1, -1);
+}
+
+// Whether row `y` of the window shows the line's red near x.
+bool redNear(const QImage& shot, int x, int y) {
+  for (int dx = -2; dx <= 2; ++dx)
+    if (shot.pixelColor(x + dx, y) == QColor(255, 0, 0)) return true;
+  return false;
+}
+
+TEST(QtKinds, AContainedControlLiesInItsContainerAndShowsOnlyWithIt) {
+  FrmBoxes form;
+  QTemporaryDir folder;
+  WindowRun run(folder.path().toStdString());
+  run.run([&] { form.Show(); }, {[&] {
+            // Inside the picture box's 2-pixel border; a frame has none.
+            EXPECT_EQ(placeInWindow(run, form.Label1), QPoint(122, 112));
+            EXPECT_EQ(placeInWindow(run, form.Option1), QPoint(330, 120));
+            QImage shot = run.host.windowOf(form)->grab().toImage();
+            EXPECT_TRUE(redNear(shot, 202, 150));
+            EXPECT_FALSE(redNear(shot, 202, 250));  // cut at the picture box's edge
+
+            form.Picture1.setVisible(false);
+            EXPECT_FALSE(run.host.widgetOf(form.Label1)->isVisible());
+            EXPECT_TRUE(form.Label1.Visible());
+            form.Picture1.Move(3000, 150, 3000, 1500);
+            form.Picture1.setVisible(true);
+            EXPECT_TRUE(run.host.widgetOf(form.Label1)->isVisible());
+            EXPECT_EQ(placeInWindow(run, form.Label1), QPoint(222, 22));
+
+            form.Label1.setContainer(nullptr);
+            EXPECT_EQ(placeInWindow(run, form.Label1), QPoint(20, 10));
+            closeBox(run.host.windowOf(form));
+          }});
 }
 
 TEST(QtKinds, AnMdiChildShowsInsideItsParent) {

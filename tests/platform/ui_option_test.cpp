@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/error.h"
 #include "platform/ui/image_control.h"
 #include "platform/ui/inert_controls.h"
 #include "platform/ui/option_button.h"
@@ -108,6 +109,41 @@ TEST_F(Options, ArrowsWalkTheGroupWrappingAndSkipDisabledButtons) {
   s.key("Up");
   EXPECT_EQ(s.runtime().focusedControl(), &form.Option1[2]);
   EXPECT_EQ(values(), "00110");  // the form's own group is untouched
+}
+
+TEST_F(Options, AButtonPutIntoAFrameJoinsItsGroupAndStaysThereAfterAReload) {
+  s.call([&] {
+    form.optRange.setContainer(&form.Frame1);
+    form.optRange.setValue(true);
+  });
+  EXPECT_EQ(values(), "00011");
+  s.call([&] {
+    form.Unload();
+    form.Show();
+  });
+  EXPECT_EQ(form.optRange.container(), &form.Frame1);
+  EXPECT_EQ(form.Option1[1].container(), &form.Frame1);
+  EXPECT_EQ(form.optAll.container(), nullptr);
+}
+
+// A container on another form, or one that lies in the control itself, would leave it nowhere.
+TEST_F(Options, AContainerThatWouldLeaveTheControlNowhereIsRefused) {
+  FrmOptions other;
+  struct Case {
+    const char* what;
+    Control* control;
+    Control* container;
+  };
+  const Case cases[] = {
+      {"itself", &form.Frame1, &form.Frame1},
+      {"a control inside it", &form.Frame1, &form.Option1[0]},
+      {"another form's frame", &form.Line1, &other.Frame1},
+  };
+  for (const Case& c : cases) {
+    Control* before = c.control->container();
+    EXPECT_THROW(c.control->setContainer(c.container), RuntimeError) << c.what;
+    EXPECT_EQ(c.control->container(), before) << c.what;
+  }
 }
 
 TEST_F(Options, InertControlsKeepTheirValuesAndRefuseBadOnes) {

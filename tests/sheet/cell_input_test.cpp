@@ -99,7 +99,11 @@ TEST_F(CellInput, TheInputLimitCountsTrimmedBytes) {
   open({"     1"});
   s().call([] { sheet().inputLimit = 3; });
   s().key("Right");
-  s().type(u" ab");
+  // Space on an empty box puts the limit aside, so the leading blank comes without its key.
+  s().call([] {
+    form1().txtinputbox.setText(u" ab");
+    form1().txtinputbox.setSelStart(3);
+  });
   EXPECT_EQ(cursorItem(), 1);
   s().type(u"c");
   EXPECT_EQ(cursorItem(), 2);

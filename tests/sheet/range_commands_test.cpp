@@ -186,7 +186,7 @@ TEST_F(RangeCommands, AnItemRangeMovesToThePointChosenInTheMoveForm) {
   EXPECT_EQ(sheet().jobTag, u"moveitem");
   EXPECT_EQ(
       std::count(s().journal().begin(), s().journal().end(), mssg().Label1.Caption() + u"。｡."), 1);
-  EXPECT_EQ(movePoint(), 5);
+  EXPECT_EQ(sheet().movePoint, 5);
   EXPECT_EQ(storage().currentItem, 5);
   FrmMSSG& form = mssg();
   EXPECT_EQ(form.Caption(), u"項目の移動");
@@ -211,7 +211,7 @@ TEST_F(RangeCommands, LeftOnItemsPointsBeforeTheRange) {
   moveTo(1, 2);
   designate("Alt+Right", {"Right"});
   s().key("Left");
-  EXPECT_EQ(movePoint(), 1);
+  EXPECT_EQ(sheet().movePoint, 1);
   s().key("Esc");
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().jobTag, u"");
@@ -235,7 +235,7 @@ TEST_F(RangeCommands, ARecordRangeMovesDownToThePointAndTheMainWindowWaits) {
     designate("Alt+Down", c.extend);
     s().key("Down");
     EXPECT_EQ(sheet().jobTag, u"moverecord");
-    EXPECT_EQ(movePoint(), c.point);
+    EXPECT_EQ(sheet().movePoint, c.point);
     EXPECT_EQ(storage().currentRecord, c.point);
     EXPECT_FALSE(f().Enabled());
     EXPECT_EQ(mssg().Text1.Text(), u"移動記録：記録" + platform::Str(c.first) + u"～" +

@@ -1,8 +1,6 @@
-// Starting a range from the cell box, extending it in the range form, and the masks that show
-// it on the sheet; endJob and closeMoveDialog as the ends of a job.
+// Starting a range from the cell box and extending it in the range form.
 
 #include "range_fixture.h"
-#include "sheet/range_masks.h"
 #include "speech/frm_ok.h"
 
 namespace zob {
@@ -114,77 +112,6 @@ TEST_F(RangeDesignation, EscThrowsTheRangeAwayAndBringsBackTheCurrentCell) {
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().rangeLastRecord, 0);
   EXPECT_EQ(sheet().jobTag, u"");
-  EXPECT_FALSE(sheetForm().LblMUSK.Visible());
-  EXPECT_TRUE(sheetForm().Picture2.Visible());
-  EXPECT_EQ(focused(), &f().txtinputbox);
-}
-
-// The geometry of the range mask, from the block's bounds and the page.
-TEST_F(RangeDesignation, TheMaskCoversTheBlockAsFarAsThePageShowsIt) {
-  struct Case {
-    const char* what;
-    long pageTop;
-    long fromRec, toRec;
-    int fromItem, toItem;
-    long wantFrom, wantTo;
-    int wantToItem;
-    long top, rows;  // in lines
-  };
-  const Case cases[] = {
-      {"record 0 becomes record 1", 1, 0, 3, 1, 1, 1, 1, 1, 0, 1},
-      {"reversed and past the ends", 1, 40, 2, 12, 3, 2, 12, 9, 1, 11},
-      {"starts above the page, ends inside", 5, 2, 7, 1, 2, 2, 7, 2, 0, 3},
-      {"entirely above the page", 8, 2, 3, 1, 1, 2, 3, 1, 0, 0},
-  };
-  open();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    s().call([&c] {
-      storage().pageTop = c.pageTop;
-      long fromRec = c.fromRec, toRec = c.toRec;
-      int fromItem = c.fromItem, toItem = c.toItem;
-      placeRangeMask(fromRec, toRec, fromItem, toItem, kRangeMaskRed);
-      EXPECT_EQ(fromRec, c.wantFrom);
-      EXPECT_EQ(toRec, c.wantTo);
-      EXPECT_EQ(toItem, c.wantToItem);
-    });
-    const platform::ui::Label& mask = sheetForm().LblMUSK;
-    long line = sheet().lineHeight, unit = sheet().charWidthUnit;
-    int fromItem = std::min(c.fromItem, c.toItem);
-    EXPECT_EQ(mask.Top(), c.top * line);
-    EXPECT_EQ(mask.Height(), c.rows * line);
-    EXPECT_EQ(mask.Left(), (storage().itemStart[fromItem] - 1) * unit);
-    EXPECT_EQ(mask.Width(),
-              (storage().itemStart[c.wantToItem] + 2 - storage().itemStart[fromItem]) * unit + 10);
-    EXPECT_TRUE(mask.Visible());
-  }
-}
-
-TEST_F(RangeDesignation, AMaskStartingBelowThePageIsLeftWhereItWas) {
-  open();
-  s().call([this] {
-    sheetForm().LblMUSK.setVisible(false);
-    storage().pageTop = 1;
-    storage().pageSize = 5;
-    long fromRec = 9, toRec = 6;
-    int fromItem = 1, toItem = 1;
-    placeRangeMask(fromRec, toRec, fromItem, toItem, kRangeMaskRed);
-    EXPECT_EQ(fromRec, 6);
-    EXPECT_EQ(toRec, 9);
-  });
-  EXPECT_FALSE(sheetForm().LblMUSK.Visible());
-}
-
-TEST_F(RangeDesignation, EndJobKeepsTheRangeOnlyWhenAskedTo) {
-  open();
-  moveTo(3, 1);
-  designate("Alt+Down");
-  s().call([] { endJob(1); });
-  EXPECT_EQ(sheet().rangeKind, 2);
-  EXPECT_TRUE(sheetForm().LblMUSK.Visible());
-  s().call([] { endJob(7); });
-  EXPECT_EQ(sheet().rangeKind, 0);
-  EXPECT_EQ(sheet().rangeFirstRecord, 0);
   EXPECT_FALSE(sheetForm().LblMUSK.Visible());
   EXPECT_TRUE(sheetForm().Picture2.Visible());
   EXPECT_EQ(focused(), &f().txtinputbox);

@@ -37,6 +37,7 @@ TEST_F(StartUp, OpensTheCommandLineTableOntoItsFirstRecord) {
   EXPECT_EQ(main.Label11.Caption(), u"全項目(0～ 2)");
   EXPECT_EQ(s().runtime().focusedControl(), &main.txtinputbox);
   EXPECT_TRUE(program().frmSHEET.object().Visible());
+  EXPECT_FALSE(program().frmSHEET.object().Picture1.entries().empty());  // the page is drawn
   EXPECT_EQ(program().frmSHEET.object().Top(), main.Height());
   EXPECT_FALSE(program().frmLunch.isLoaded());
   EXPECT_EQ(s().host().beepCount(), 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/error.h"
 #include "platform/ui/form.h"
 #include "platform/ui/runtime.h"
 
@@ -61,6 +62,15 @@ void Control::setTabIndex(int tabIndex) {
   tabIndex = std::clamp(tabIndex, 0, static_cast<int>(order.size()));
   order.insert(order.begin() + tabIndex, this);
   for (size_t i = 0; i < order.size(); ++i) order[i]->tabIndex_ = static_cast<int>(i);
+}
+
+// A container on another form, or one inside this control, would leave the control nowhere.
+void Control::setContainer(Control* container) {
+  bool refused = container && &container->form() != form_;
+  for (Control* c = container; c && !refused; c = c->container_) refused = c == this;
+  if (refused) throw RuntimeError(err::kInvalidPropertyValue, "Invalid property value");
+  container_ = container;
+  changed();
 }
 
 void Control::SetFocus() {

@@ -2,6 +2,9 @@
 // The part every control shares: its form, its name (and index in a control array), Enabled,
 // Visible, geometry in twips, the tab order and the common events. A control registers with the
 // form passed to its constructor, which must outlive it (controls are members of their form).
+// A control may lie in a container (a picture box or a frame of its form): its Left and Top (a
+// line's ends) then count from the container's inside, and the window host shows it there, above
+// the container and only while the container shows; the headless runtime only keeps the link.
 //
 // Events are std::function members wired by the form's constructor; an empty one does nothing.
 // Every event runs through the runtime's dispatcher (Runtime::fire), so an exception escaping a
@@ -49,6 +52,11 @@ class Control {
   void setTabIndex(int tabIndex);
   bool TabStop() const { return tabStop_; }
   void setTabStop(bool tabStop) { tabStop_ = tabStop; }
+  // The picture box or frame the control lies in; nullptr when it lies on the form itself.
+  Control* container() const { return container_; }
+  // Puts the control into `container` (nullptr: onto the form); a reload keeps it there.
+  // RuntimeError 380 when the container is on another form, or is this control or lies in it.
+  void setContainer(Control* container);
 
   // Moves the focus here (synchronous LostFocus/GotFocus); refused and logged when the control or
   // its form cannot take it.
@@ -106,6 +114,7 @@ class Control {
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   int tabIndex_;
   bool tabStop_ = true;
+  Control* container_ = nullptr;
 };
 
 // The key code of the letter or digit a caption marks with "&" ("&&" is a plain "&"); 0 if none.

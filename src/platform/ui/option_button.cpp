@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "platform/ui/form.h"
+#include "platform/ui/inert_controls.h"
 
 namespace platform::ui {
 
 OptionButton::OptionButton(Form* form, std::string name, int index, Frame* container)
-    : ButtonControl(form, std::move(name), index), container_(container) {}
+    : ButtonControl(form, std::move(name), index) {
+  setContainer(container);
+}
 
 OptionButton::OptionButton(Form* form, std::string name, Frame* container)
     : OptionButton(form, std::move(name), -1, container) {}
@@ -35,7 +38,7 @@ std::vector<OptionButton*> OptionButton::group() const {
   std::vector<OptionButton*> members;
   for (Control* c : form().controls()) {
     auto* option = dynamic_cast<OptionButton*>(c);
-    if (option && option->container_ == container_) members.push_back(option);
+    if (option && option->container() == container()) members.push_back(option);
   }
   std::stable_sort(members.begin(), members.end(),
                    [](OptionButton* a, OptionButton* b) { return a->TabIndex() < b->TabIndex(); });

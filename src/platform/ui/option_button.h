@@ -1,7 +1,7 @@
 #pragma once
 // An option button: one of a group in which at most one is on. The group is the buttons of one
-// container: the Frame given at construction, or the form itself when none is given; the frame
-// must outlive the button (both are members of the form).
+// container (see Control::container): the Frame given at construction, or the form itself when
+// none is given; the frame must outlive the button (both are members of the form).
 // - Setting Value to True turns the others of the group off (they raise nothing) and raises
 //   Click, only when the button was off; setting False raises nothing.
 // - A click, or Space (on its release) while it has the focus, turns it on.
@@ -23,7 +23,6 @@ class OptionButton : public ButtonControl {
 
   bool Value() const { return value_; }
   void setValue(bool value);
-  Frame* container() const { return container_; }
 
   void userClick() override;
   std::optional<Text> property(std::string_view name) const override;
@@ -37,7 +36,6 @@ class OptionButton : public ButtonControl {
   // The buttons of this one's group, in tab order.
   std::vector<OptionButton*> group() const;
 
-  Frame* container_;
   bool value_ = false;
 };
 

@@ -371,8 +371,11 @@ void Runtime::keyUp(int keyCode, int shift) {
   Form* form = activeForm_;
   if (!form || !form->Enabled()) return;
   int code = keyCode, mask = shift;
+  // The key is released on the control that has the focus now, even when the form's preview
+  // sends the focus elsewhere.
+  Control* c = focused_;
   if (form->KeyPreview()) form->raise([&] { form->Form_KeyUp(code, mask); });
-  if (Control* c = focused_; c && code != 0) {
+  if (c && code != 0) {
     if (c->onKeyUp) fire([&] { c->onKeyUp(code, mask); });
     if (code != 0 && c == focused_) fire([&] { c->ownKeyUp(code, mask); });
   }

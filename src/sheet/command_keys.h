@@ -1,0 +1,33 @@
+#pragma once
+// The cell editor's command keys besides the cursor and range keys: Ctrl+Shift+Ins inserts a
+// blank record at the cursor; Ins and Del on an empty box shift the current record's cells one
+// item right or left; Space and End on an empty box put the input limit aside or bring it back;
+// Ctrl with a numeric-pad digit computes a number into the box; Shift+Space and Ctrl+Space open
+// the item width dialog with the current item one byte wider or narrower.
+//
+// commandKey expects a table open as #1, no range set, and the key not wanted by any earlier
+// step of the box's key-down handling. It never consumes the key: the box still handles it
+// afterwards (Space types its blank). File failures of the record insertion are not caught.
+
+#include "platform/text/encoding.h"
+#include "storage/cell_shifts.h"
+
+namespace zob {
+
+struct CommandKeyState {
+  // The input limit put aside by Space or End on an empty box; 0 when none is.
+  int savedInputLimit = 0;
+};
+
+// The running program's command-key state.
+CommandKeyState& commandKeys();
+
+// Acts on the key when it is one of the command keys, leaves every other key alone; `boxBlank`
+// tells whether the cell box trims to nothing.
+void commandKey(int keyCode, int shift, bool boxBlank);
+
+// What the screen shows of a width preview step: the new width said (paced) after talkTag3,
+// the sheet redrawn for the item and the status boxes brought up to date.
+void showWidthPreview(const WidthPreview& preview);
+
+}  // namespace zob

@@ -1,0 +1,19 @@
+#pragma once
+// What the three windows of the sheet share: none keeps the keyboard, and each writes the
+// current record back before it reloads the page, so that a typed edit still only in the cache
+// survives a zoom, a resize, a drag or a switch of views.
+
+namespace zob {
+
+// The most records a page may hold: the cache's page slots.
+inline constexpr long kMaxPageSize = 100;
+
+// The focus back to the main window's cell input box.
+void focusCellBox();
+// The current record written back before a page reload, except while an item width change keeps
+// its preview in the cache; the caption follows a record that grew the file.
+void keepTypedRecord();
+// A page size taken from a window, within 1 .. kMaxPageSize.
+int pageSizeWithin(long rows);
+
+}  // namespace zob

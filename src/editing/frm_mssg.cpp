@@ -172,6 +172,10 @@ void endMoveJob() {
 
 FrmMSSG::FrmMSSG() : Form("frmMSSG") {
   Text2.onKeyDown = [this](int& keyCode, int& shift) { Text2_KeyDown(keyCode, shift); };
+  // Only keys count here: whatever is typed is gone at once.
+  Text2.onChange = [this] {
+    if (!Text2.Text().empty()) Text2.setText(u"");
+  };
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
 }

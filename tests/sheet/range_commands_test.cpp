@@ -212,6 +212,8 @@ TEST_F(RangeCommands, LeftOnItemsPointsBeforeTheRange) {
   designate("Alt+Right", {"Right"});
   s().key("Left");
   EXPECT_EQ(sheet().movePoint, 1);
+  s().type(u"z");
+  EXPECT_EQ(mssg().Text2.Text(), u"");
   s().key("Esc");
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().jobTag, u"");

@@ -11,6 +11,7 @@
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
+#include "sheet/range_keys.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
@@ -243,8 +244,7 @@ bool leftAlone(int keyCode, int shift, const Text& boxText) {
   if (shift == kShift && sideways && !boxText.empty()) return true;
   if (keyCode == key::kPageDown && (shift == kShift || shift == kCtrl)) return true;
   if (keyCode == kKeyS && shift == (kCtrl | kShift)) return true;
-  if (shift == (kCtrl | kAlt)) return true;
-  return sh.jobTag == u"moveitem" || sh.jobTag == u"moverecord";
+  return shift == (kCtrl | kAlt);
 }
 
 }  // namespace
@@ -329,6 +329,9 @@ void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {
   SheetState& sh = sheet();
   const Text& boxText = txtinputbox.Text();
   if (leftAlone(keyCode, shift, boxText)) return;
+  if (rangeStartKey(keyCode, shift, boxText)) return;
+  if (rangeCommand(keyCode, shift)) return;
+  if (sh.jobTag == u"moveitem" || sh.jobTag == u"moverecord") return;
   bool droppedRange = false;
   if (keyCode == kKeyF && shift == kCtrl) {
     if (sh.rangeKind != 0 && tableOpen()) writeBackRecord();
@@ -336,7 +339,7 @@ void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {
   }
   if (sh.rangeKind != 0) {
     if (keyCode == key::kAlt || keyCode == key::kCtrl) return;
-    clearRange();
+    dropRangeForKey();
     droppedRange = true;
   }
   if (keyCode == key::kEsc) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "editing/frm_mssg.h"
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/sheet_redraw.h"
@@ -128,17 +129,38 @@ void redrawRangeMasks() {
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
 }
 
+void dropRange() {
+  SheetState& sh = sheet();
+  frmSHEET().LblMUSK.setVisible(false);
+  sh.rangeFirstRecord = sh.rangeLastRecord = 0;
+  sh.rangeFirstItem = sh.rangeLastItem = 0;
+  sh.rangeKind = 0;
+}
+
+void closeMoveDialog() {
+  sheet().jobTag.clear();
+  FrmSHEET& sheetForm = frmSHEET();
+  sheetForm.LblMUSK.setVisible(false);
+  sheetForm.LblPMUSK.setVisible(false);
+  sheetForm.Picture2.setVisible(true);
+  unloadFrmMSSG();
+  dropRange();
+  StorageState& st = storage();
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+  refreshSheet(st.currentItem);
+  Form1& main = form1();
+  main.txtinputbox.setText(u"");
+  main.txtinputbox.setEnabled(true);
+  main.setEnabled(true);
+  main.txtinputbox.SetFocus();
+}
+
 void endJob(int keepRange) {
   StorageState& st = storage();
   SheetState& sh = sheet();
   loadPage(st.currentRecord);
   sh.jobTag.clear();
-  if (keepRange != 1) {
-    frmSHEET().LblMUSK.setVisible(false);
-    sh.rangeFirstRecord = sh.rangeLastRecord = 0;
-    sh.rangeFirstItem = sh.rangeLastItem = 0;
-    sh.rangeKind = 0;
-  }
+  if (keepRange != 1) dropRange();
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   refreshSheet(st.currentItem);
   setMainCaption();

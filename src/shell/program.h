@@ -8,7 +8,9 @@
 
 #include "design/frm_fln.h"
 #include "editing/form5.h"
+#include "editing/frm_hani.h"
 #include "editing/frm_item_list.h"
+#include "editing/frm_mssg.h"
 #include "editing/frm_spitem.h"
 #include "platform/ui/form.h"
 #include "sheet/command_keys.h"
@@ -56,6 +58,8 @@ struct Program {
   platform::ui::FormSlot<FrmSPITEM> frmSPITEM;
   platform::ui::FormSlot<Form5> form5;
   platform::ui::FormSlot<FrmFLN> frmFLN;
+  platform::ui::FormSlot<FrmHANI> frmHANI;
+  platform::ui::FormSlot<FrmMSSG> frmMSSG;
 };
 
 Program& program();

@@ -1,0 +1,80 @@
+// The clip file of a designated range, and a job stopped while it writes it: by the progress
+// dialog's button or by Esc at one of the job's yields the table stays as it was.
+
+#include "editing/clip_file.h"
+
+#include "../sheet/range_fixture.h"
+#include "speech/frm_doe.h"
+
+namespace zob {
+namespace {
+
+using ClipFile = RangeTest;
+
+TEST_F(ClipFile, WithoutARangeOnlyAMessageIsShown) {
+  open();
+  s().call([] { speech().sharedArgs[0] = 1; });
+  s().call([] { makeClipFile(); });
+  EXPECT_EQ(program().frmOK.object().Label1.Caption(),
+            u"Alt+矢印またはshift+矢印でClip範囲を指定した上で本ﾒﾆｭｰを選択して下さい.");
+  EXPECT_EQ(program().frmOK.object().Caption(), u"ｸﾘｯﾌﾟ範囲の指定");
+  s().key("Enter");
+  EXPECT_EQ(speech().sharedArgs[0], 1);
+  EXPECT_FALSE(std::filesystem::exists(host("PIMCLip")));
+}
+
+TEST_F(ClipFile, HoldsTheBlockInAscendingOrderAndPutsItsTextOnTheClipboard) {
+  open();
+  s().call([] {
+    SheetState& sh = sheet();
+    sh.rangeKind = 1;
+    sh.rangeFirstRecord = 3;
+    sh.rangeLastRecord = 2;
+    sh.rangeFirstItem = 2;
+    sh.rangeLastItem = 1;
+    makeClipFile();
+  });
+  s().settle();
+  EXPECT_EQ(readHost("PIMCLip"),
+            " 2 \r\n 2 \r\n 3 \r\n 2 \r\n 1 \r\n 2 \r\n"
+            "\"a2\"\r\n\"b2\"\r\n\"a3\"\r\n\"b3\"\r\n");
+  EXPECT_EQ(s().host().clipboardText(), u"a2b2a3b3。｡.");
+  EXPECT_EQ(sheet().rangeKind, 0);
+  EXPECT_EQ(sheet().rangeFirstRecord, 0);
+  EXPECT_FALSE(sheetForm().LblMUSK.Visible());
+  EXPECT_FALSE(program().frmDOE.isLoaded());
+}
+
+TEST_F(ClipFile, AStoppedDeleteLeavesTheTableAndTheOldClipFile) {
+  struct Case {
+    const char* how;
+    std::function<void(platform::host::Session&)> stop;
+  };
+  const std::vector<Case> cases = {
+      {"Esc", [](auto& s) { s.key("Esc"); }},
+      {"the stop button", [](auto& s) { s.click(program().frmDOE.object().Command1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    open(40);
+    writeHost("PIMCLip", "old");
+    std::string before = readHost("t.txt");
+    moveTo(2, 1);
+    designate("Alt+Down", {"Ctrl+Down"});
+    s().key("Delete");
+    s().key("Enter");
+    ASSERT_TRUE(program().frmDOE.isLoaded());  // waiting at the clip file's first yield
+    EXPECT_EQ(program().frmDOE.object().Label1.Caption(), u"ｸﾘｯﾌﾟﾌｧｲﾙ作成中");
+    c.stop(s());
+    s().settle();
+    EXPECT_EQ(readHost("t.txt"), before);
+    EXPECT_EQ(readHost("PIMCLip"), "old");
+    EXPECT_EQ(sheet().rangeKind, 0);
+    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_FALSE(program().frmDOE.isLoaded());
+    EXPECT_EQ(focused(), &f().txtinputbox);
+  }
+}
+
+}  // namespace
+}  // namespace zob

@@ -1,5 +1,7 @@
 #include "sheet/form1.h"
 
+#include "editing/frm_hani.h"
+#include "editing/frm_mssg.h"
 #include "platform/number/number.h"
 #include "sheet/id_numbering.h"
 #include "sheet/input_limit.h"
@@ -54,7 +56,15 @@ void Form1::txtinputbox_GotFocus() {
   sizeInputBox(static_cast<int>(platform::Val(txtItemnum.Text())),
                Width() - txtinputbox.Left() - 200);
   sh.pendingInputText = txtinputbox.Text();
-  if (sh.jobTag == u"HTYU" || sh.jobTag == u"copy" || sh.jobTag == u"move") return;
+  // A range designation or a cell copy/move waits for its target: its own box takes the keys.
+  if (sh.jobTag == u"HTYU") {
+    frmHANI().Text5.SetFocus();
+    return;
+  }
+  if (sh.jobTag == u"copy" || sh.jobTag == u"move") {
+    frmMSSG().Text2.SetFocus();
+    return;
+  }
   if (sh.skipFocusSpeech == 1) {
     sh.skipFocusSpeech = 0;
     return;

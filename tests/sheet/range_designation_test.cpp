@@ -92,6 +92,18 @@ TEST_F(RangeDesignation, TheCursorKeysExtendTheRangeAndEnterKeepsItInOrder) {
   EXPECT_TRUE(sheetForm().LblMUSK.Visible());
 }
 
+TEST_F(RangeDesignation, AClickOnTheCellBoxDuringADesignationSendsTheFocusToTheRangeForm) {
+  open();
+  moveTo(5, 2);
+  s().key("Shift+Down");
+  ASSERT_EQ(sheet().jobTag, u"HTYU");
+  s().click(f().txtinputbox);
+  EXPECT_EQ(focused(), &hani().Text5);
+  s().key("Down");
+  s().key("Enter");
+  EXPECT_EQ(sheet().rangeLastRecord, 6);
+}
+
 TEST_F(RangeDesignation, TheFormSpeaksTheStateOfTheRangeAfterEachKey) {
   open();
   moveTo(10, 1);

@@ -141,7 +141,7 @@ struct KeyRow {
   void (*speak)(const Form1&);
 };
 
-// Each reading has a key of the page keys and a Ctrl+Shift letter for keyboards without them.
+// Most readings answer both a chord of a page key and a Ctrl+Shift letter.
 const KeyRow kReadingKeys[] = {
     {key::kPageDown, kShift, paced<bytesLeftReading>},
     {'S', kCtrlShift, paced<bytesLeftReading>},

@@ -22,9 +22,9 @@ platform::Text describeBytesLeft(const TextBoxState& box, int itemWidth, const S
 // The cell as the record holds it, whatever the box holds, or that the item is not filled in.
 platform::Text describeStoredCell(std::u16string_view cell, const SpeechState& marks);
 
-// "先頭ぎょう" when the caret (characters before it) is at the very start, the column counted
-// from 1, "もじめ", up to ten characters before the caret, "キャレット" and up to ten after it.
-// A pasted line break bounds the column and both neighbourhoods to the caret's line.
+// "先頭ぎょう" when the caret (characters before it, 0 .. length of text) is at the very start, the
+// column counted from 1, "もじめ", up to ten characters before the caret, "キャレット" and up to
+// ten after it. A pasted line break bounds the column and both neighbourhoods to the caret's line.
 platform::Text describeCellCaret(std::u16string_view text, int caret);
 
 }  // namespace zob

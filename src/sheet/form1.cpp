@@ -21,6 +21,7 @@ Form1::Form1() : Form("Form1") {
   txtinputbox.onChange = [this] { txtinputbox_Change(); };
   txtinputbox.onKeyPress = [this](int& keyAscii) { txtinputbox_KeyPress(keyAscii); };
   txtinputbox.onKeyDown = [this](int& keyCode, int& shift) { txtinputbox_KeyDown(keyCode, shift); };
+  txtinputbox.onKeyUp = [this](int& keyCode, int& shift) { txtinputbox_KeyUp(keyCode, shift); };
   Label4.onClick = [] { toggleIdAuto(); };
   Label6.onClick = [] { toggleEntryItems(); };
   Label8.onClick = [] { toggleInputLimit(); };

@@ -126,6 +126,10 @@ class Form1 : public platform::ui::Form {
   void txtinputbox_KeyDown(int& keyCode, int& shift);
   void storeWhenFull();
   bool cuttingInput = false;  // while an overlong input is cut back to the item's width
+  // key-up speech (cell_editor_speech.cpp); lastSelLength is the selection length after the last
+  // Shift+Left/Right, 0 once a key-up finds no selection
+  void txtinputbox_KeyUp(int& keyCode, int& shift);
+  long lastSelLength = 0;
 };
 
 Form1& form1();

@@ -99,18 +99,15 @@ TEST_F(CellInput, TheInputLimitCountsTrimmedBytes) {
   open({"     1"});
   s().call([] { sheet().inputLimit = 3; });
   s().key("Right");
-  // Space on an empty box puts the limit aside, so the leading blank comes without its key.
-  s().call([] {
-    form1().txtinputbox.setText(u" ab");
-    form1().txtinputbox.setSelStart(3);
-  });
+  // A leading blank would go: the release of Space drops a lone blank under an input limit.
+  s().type(u"ab ");
   EXPECT_EQ(cursorItem(), 1);
   s().type(u"c");
   EXPECT_EQ(cursorItem(), 2);
   EXPECT_EQ(box(), u"");
   EXPECT_EQ(beeps(), 0);
   s().key("Down");
-  EXPECT_EQ(fileRecord(1), record("     1 abc"));
+  EXPECT_EQ(fileRecord(1), record("     1ab c"));
 }
 
 TEST_F(CellInput, TheInputLimitAlsoStoresAtTheWidthWithoutCutting) {

@@ -319,12 +319,17 @@ TEST_F(RangeCommands, ShiftAloneReadsTheRangeAndKeepsIt) {
   s().wait(2);
   const Text reading = u"たいかく範囲あり" + Text(u"a2b2次記録a3b3次記録") + u"。｡.";
   auto readings = [&] { return std::count(s().journal().begin(), s().journal().end(), reading); };
-  s().key("Shift");
-  s().settle();
+  // A hand holds the key longer than the reading's one yield takes, so the key-up (which reads
+  // the box when paced) comes after the reading.
+  auto pressShift = [&] {
+    s().down("Shift");
+    s().settle();
+    s().up("Shift");
+  };
+  pressShift();
   EXPECT_EQ(readings(), 1);
   EXPECT_EQ(sheet().rangeKind, 1);
-  s().key("Shift");  // within the pacing interval
-  s().settle();
+  pressShift();  // within the pacing interval
   EXPECT_EQ(readings(), 1);
 }
 

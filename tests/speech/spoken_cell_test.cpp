@@ -96,7 +96,9 @@ TEST_F(SpokenCell, OtherModifiersAreNotTheCommonKeys) {
     s().wait(1);
     s().key(key);
   }
-  EXPECT_EQ(s().journal().size(), said);
+  // The last release of a chord with Shift is the Shift key's own, which reads the empty cell box.
+  const auto& journal = s().journal();
+  for (size_t i = said; i < journal.size(); ++i) EXPECT_EQ(journal[i], u"ブランク。｡.");
 }
 
 TEST_F(SpokenCell, InTheMessageDialogAltNSpeaksTheTablesCell) {

@@ -11,6 +11,8 @@
 #include "shell/speech_settings.h"
 #include "speech/common_keys.h"
 #include "speech/speech.h"
+#include "storage/record_cache.h"
+#include "storage/records.h"
 
 namespace zob {
 namespace {
@@ -73,8 +75,11 @@ void MainWindow::Form_QueryUnload(int&, int) {
   sayGoodbye();
 }
 
-// A settings file that cannot be written costs the saved mode, never the end of the run.
+// A settings file that cannot be written costs the saved mode, never the end of the run. The
+// record under the cursor is written back first: closing the window is as much an end of the
+// editing as Esc, and an edit held only in the page would otherwise be lost.
 void MainWindow::Form_Unload(int&) {
+  if (tableFileOpen()) flushRecord();
   closeAllFiles();
   writeSpeechSettings();
   closeAllFiles();

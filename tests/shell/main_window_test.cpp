@@ -27,6 +27,17 @@ TEST_F(MainWindowLife, ClosingSaysGoodbyePutsTheUsersTextBackAndSavesTheMode) {
   EXPECT_FALSE(tableOpen());
 }
 
+TEST_F(MainWindowLife, ClosingTheWindowKeepsAnEditNotYetWrittenBack) {
+  writeTable("t", {"     1"});
+  begin(u"t.txt");
+  s().key("Right");
+  s().type(u"yamada");
+  s().key("Enter");  // stored in the page; the cursor has not left the record
+  s().close(mainWindow());
+  EXPECT_TRUE(s().ended());
+  EXPECT_EQ(readHost("t.txt").substr(0, 12), "     1yamada");
+}
+
 TEST_F(MainWindowLife, WithSpeechOffClosingIsSilentAndSavesTheModeOff) {
   writeTable("t", {"     1"});
   writeHost("pimTalk", " 0 \r\n");

@@ -7,6 +7,8 @@
 #include "host_qt/run.h"
 #include "platform/files/file_system.h"
 #include "platform/host/script_runner.h"
+#include "platform/host/session.h"
+#include "shell/program.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -22,6 +24,16 @@ constexpr const char* kUsage =
 void mapDrives(const std::vector<DriveMapping>& drives) {
   for (const DriveMapping& drive : drives)
     platform::fileSystem().mapDrive(static_cast<char16_t>(drive.letter), drive.hostFolder);
+}
+
+// Esc on the main window's cell box is how a user ends a run from the keyboard: the first Esc
+// empties a box holding text or drops a range, the next one closes.
+bool escFromTheCellBox(platform::host::Session& s) {
+  zob::Program& program = zob::program();
+  if (!program.form1.isLoaded()) return false;
+  if (s.runtime().focusedControl() != &program.form1.object().txtinputbox) return false;
+  s.key("Esc");
+  return true;
 }
 
 int fail(const std::string& message) {
@@ -55,5 +67,5 @@ int main(int argc, char** argv) {
   std::ostream& speech = options.speechLog.empty() ? std::cout : speechFile;
   platform::Text table = platform::fromUtf8(options.table);
   return platform::host::runScript(
-      options, [&] { zob::startSystem(table); }, script, speech, std::cerr);
+      options, [&] { zob::startSystem(table); }, script, speech, std::cerr, escFromTheCellBox);
 }

@@ -1,7 +1,8 @@
 // The executable starts the system: a key script against a table named on the command line (on
 // a mapped drive too) gives the speech and the settings file of the golden files beside it.
-// Each scenario folder holds `keys`, the expected `speech` and `pimTalk.expected`; what else it
-// holds is copied into the start folder of the run.
+// Each scenario folder holds `keys`, the expected `speech` and `pimTalk.expected`, and
+// `t.txt.expected` where the table's bytes at the end matter; what else it holds is copied into
+// the start folder of the run.
 
 #include <gtest/gtest.h>
 
@@ -49,13 +50,16 @@ TEST_P(StartScenario, SpeaksAndSavesAsTheGoldenFilesSay) {
   EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << readFile(dir / "err");
   EXPECT_EQ(readFile(dir / "out"), readFile(source / "speech"));
   EXPECT_EQ(readFile(dir / "pimTalk"), readFile(source / "pimTalk.expected"));
+  if (fs::exists(source / "t.txt.expected")) {
+    EXPECT_EQ(readFile(dir / "t.txt"), readFile(source / "t.txt.expected"));
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, StartScenario,
-                         ::testing::Values(Scenario{"open_on_mapped_drive",
-                                                    "--drive D={dir}/tables 'D:\\t.txt'"},
-                                           Scenario{"not_a_table", "nope.txt"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Runs, StartScenario,
+    ::testing::Values(Scenario{"open_on_mapped_drive", "--drive D={dir}/tables 'D:\\t.txt'"},
+                      Scenario{"not_a_table", "nope.txt"}, Scenario{"escape_at_the_end", "t.txt"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zob

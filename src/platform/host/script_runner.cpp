@@ -115,14 +115,16 @@ ui::Form* shownForm(Session& s) {
   return nullptr;
 }
 
-// Closes the program as a user would: window frames while forms are shown (a form that refuses
-// to close is not asked forever), then End for whatever is left.
-void closeAsUser(Session& s) {
+// Closes the program as a user would: the program's own way out where it offers one (a key),
+// otherwise window frames while forms are shown (a form that refuses to close is not asked
+// forever), then End for whatever is left.
+void closeAsUser(Session& s, const CloseStep& closeStep) {
   constexpr int kMostCloses = 100;
   for (int i = 0; i < kMostCloses && !s.ended(); ++i) {
-    ui::Form* form = shownForm(s);
-    if (!form) break;
     try {
+      if (closeStep && closeStep(s)) continue;
+      ui::Form* form = shownForm(s);
+      if (!form) break;
       s.close(*form);
     } catch (const Undeliverable&) {
       break;
@@ -174,7 +176,8 @@ std::string parseCommandLine(const std::vector<std::string>& args, RunnerOptions
 }
 
 int runScript(const RunnerOptions& options, const std::function<void()>& start,
-              std::istream& script, std::ostream& speech, std::ostream& errors) {
+              std::istream& script, std::ostream& speech, std::ostream& errors,
+              const CloseStep& closeStep) {
   Session s({.clockStart = options.clockStart});
   TranscriptWriter writer(s.host(), options.trace, speech, errors);
   s.start(start);
@@ -199,7 +202,7 @@ int runScript(const RunnerOptions& options, const std::function<void()>& start,
     }
     writer.flush();
   }
-  closeAsUser(s);
+  closeAsUser(s, closeStep);
   writer.flush();
   return 0;
 }

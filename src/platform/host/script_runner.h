@@ -16,6 +16,8 @@
 
 namespace platform::host {
 
+class Session;
+
 struct DriveMapping {
   char letter;  // 'A'..'Z'
   std::string hostFolder;
@@ -36,10 +38,16 @@ struct RunnerOptions {
 // command line, or "" when it is fine.
 std::string parseCommandLine(const std::vector<std::string>& args, RunnerOptions& options);
 
+// One step of closing the program at the script's end the program's own way (a key the user
+// would press); false when it offers none now, and the active form's window frame is closed.
+using CloseStep = std::function<bool(Session&)>;
+
 // Runs the script. Returns 0 when every line was delivered; 1 when a line could not be (the run
-// stops there, and `errors` gets a message naming the line).
+// stops there, and `errors` gets a message naming the line). At the end the program is closed
+// as the user would: by closeStep where it acts, else by the window frames.
 int runScript(const RunnerOptions& options, const std::function<void()>& start,
-              std::istream& script, std::ostream& speech, std::ostream& errors);
+              std::istream& script, std::ostream& speech, std::ostream& errors,
+              const CloseStep& closeStep = nullptr);
 
 std::string escapeSpeech(std::string_view utf8);
 

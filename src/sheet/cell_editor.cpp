@@ -160,13 +160,6 @@ void storeAndStep(Step step) {
   step();
 }
 
-void clearRange() {
-  SheetState& sh = sheet();
-  sh.rangeKind = 0;
-  sh.rangeFirstRecord = sh.rangeLastRecord = 0;
-  sh.rangeFirstItem = sh.rangeLastItem = 0;
-}
-
 // Esc: drops the typed text, or ends the program on an empty box.
 void escape(bool droppedRange) {
   Form1& main = form1();
@@ -346,7 +339,7 @@ void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {
     escape(droppedRange);
     return;
   }
-  clearRange();
+  sh.clearRange();
   if (!tableOpen()) return;
   commandKey(keyCode, shift, platform::Trim(boxText).empty());
   cursorKey(keyCode, shift, platform::Trim(boxText).empty());

@@ -194,9 +194,7 @@ void FrmSHEET::Command3_KeyUp(int& keyCode, int& shift) {
 void FrmSHEET::cancelRange() {
   SheetState& sh = sheet();
   sh.jobTag.clear();
-  sh.rangeFirstRecord = sh.rangeLastRecord = 0;
-  sh.rangeFirstItem = sh.rangeLastItem = 0;
-  sh.rangeKind = 0;
+  sh.clearRange();
   LblMUSK.setVisible(false);
   LblPMUSK.setVisible(false);
   refreshSheet(storage().currentItem);

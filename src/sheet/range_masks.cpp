@@ -130,11 +130,8 @@ void redrawRangeMasks() {
 }
 
 void dropRange() {
-  SheetState& sh = sheet();
   frmSHEET().LblMUSK.setVisible(false);
-  sh.rangeFirstRecord = sh.rangeLastRecord = 0;
-  sh.rangeFirstItem = sh.rangeLastItem = 0;
-  sh.rangeKind = 0;
+  sheet().clearRange();
 }
 
 void closeMoveDialog() {

@@ -16,6 +16,12 @@ struct SheetState {
   int rangeKind = 0;  // 0 none, 1 cell block, 2 whole records, 3 whole items
   long rangeFirstRecord = 0, rangeLastRecord = 0;
   int rangeFirstItem = 0, rangeLastItem = 0;
+  // No range: the kind and the four bounds 0.
+  void clearRange() {
+    rangeKind = 0;
+    rangeFirstRecord = rangeLastRecord = 0;
+    rangeFirstItem = rangeLastItem = 0;
+  }
   int inputLimit = 0;     // bytes after which the cell box stores; 0 for the item's width
   int allItemsInput = 0;  // 1: input runs over all items; 0: over the entry items only
   int alwaysShownItem = 0;

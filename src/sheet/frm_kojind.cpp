@@ -73,20 +73,14 @@ void FrmKOJIND::talkS(Text& kind) {
   announceControl(ActiveControl(), kind);
 }
 
-void FrmKOJIND::sayButtonAgain(int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
-  Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-  talkS(kind);
-}
-
 void FrmKOJIND::Command1_KeyUp(int& keyCode, int& shift) {
-  sayButtonAgain(keyCode, shift);
+  sayButtonAgain(*this, keyCode, shift);
 }
 void FrmKOJIND::Command2_KeyUp(int& keyCode, int& shift) {
-  sayButtonAgain(keyCode, shift);
+  sayButtonAgain(*this, keyCode, shift);
 }
 void FrmKOJIND::Command3_KeyUp(int& keyCode, int& shift) {
-  sayButtonAgain(keyCode, shift);
+  sayButtonAgain(*this, keyCode, shift);
 }
 
 // The row the grid stands on is the item (the header row gives the ID item 0).

@@ -42,7 +42,6 @@ class FrmKOJIND : public platform::ui::Form {
   void Grid1_Click();
   void Grid1_MouseUp(int button, int shift, float x, float y);
 
-  void sayButtonAgain(int keyCode, int shift);
   void takeChosenItem();
 };
 

@@ -174,20 +174,14 @@ void FrmSHEET::talkS(Text& kind) {
   announceControl(ActiveControl(), kind);
 }
 
-void FrmSHEET::sayButtonAgain(int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
-  Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-  talkS(kind);
-}
-
 void FrmSHEET::Command1_KeyUp(int& keyCode, int& shift) {
-  sayButtonAgain(keyCode, shift);
+  sayButtonAgain(*this, keyCode, shift);
 }
 void FrmSHEET::Command2_KeyUp(int& keyCode, int& shift) {
-  sayButtonAgain(keyCode, shift);
+  sayButtonAgain(*this, keyCode, shift);
 }
 void FrmSHEET::Command3_KeyUp(int& keyCode, int& shift) {
-  sayButtonAgain(keyCode, shift);
+  sayButtonAgain(*this, keyCode, shift);
 }
 
 // A designated range is given up before the sheet changes its look.

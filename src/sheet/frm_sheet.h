@@ -59,7 +59,6 @@ class FrmSHEET : public platform::ui::Form {
   void Picture1_MouseUp(int button, int shift, double x, double y);
   void Picture3_MouseUp(int button, int shift, double x, double y);
 
-  void sayButtonAgain(int keyCode, int shift);
   void cancelRange();
   void zoomTo(double size);
   void chooseCell(double x, double y);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/ui/form.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
+#include "speech/form_keys.h"
+#include "speech/speech.h"
 #include "storage/record_cache.h"
 
 namespace zob {
@@ -19,6 +22,12 @@ void keepTypedRecord() {
 
 int pageSizeWithin(long rows) {
   return static_cast<int>(std::clamp(rows, 1L, kMaxPageSize));
+}
+
+void sayButtonAgain(platform::ui::Form& window, int keyCode, int shift) {
+  if (!isSayAgainKey(keyCode, shift)) return;
+  platform::Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+  announceControl(window.ActiveControl(), kind);
 }
 
 }  // namespace zob

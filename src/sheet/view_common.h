@@ -3,6 +3,10 @@
 // current record back before it reloads the page, so that a typed edit still only in the cache
 // survives a zoom, a resize, a drag or a switch of views.
 
+namespace platform::ui {
+class Form;
+}
+
 namespace zob {
 
 // The most records a page may hold: the cache's page slots.
@@ -15,5 +19,7 @@ void focusCellBox();
 void keepTypedRecord();
 // A page size taken from a window, within 1 .. kMaxPageSize.
 int pageSizeWithin(long rows);
+// On the say-again keys, the window's focused button is said again.
+void sayButtonAgain(platform::ui::Form& window, int keyCode, int shift);
 
 }  // namespace zob

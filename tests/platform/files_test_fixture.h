@@ -15,15 +15,14 @@
 
 #include "platform/error.h"
 #include "platform/files/file_system.h"
+#include "support/temp_folder.h"
 
 namespace platform {
 
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zob_files_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    root_ = folder_.path().string();
     fs_.mapDrive(u'T', root_);
     fs_.ChDrive(u"T");
   }
@@ -32,7 +31,6 @@ class FilesTest : public ::testing::Test {
       fs_.Close();
     } catch (const RuntimeError&) {
     }
-    std::filesystem::remove_all(root_);
   }
 
   std::string host(const std::string& relative) const { return root_ + "/" + relative; }
@@ -71,6 +69,7 @@ class FilesTest : public ::testing::Test {
   }
 
   FileSystem fs_;
+  zob_test::TempFolder folder_{"zob_files"};
   std::string root_;
 };
 

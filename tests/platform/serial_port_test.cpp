@@ -8,6 +8,7 @@
 
 #include "platform/error.h"
 #include "platform/ui/serial.h"
+#include "support/temp_folder.h"
 
 namespace platform::ui {
 namespace {
@@ -65,12 +66,7 @@ TEST(RecordingSerialPort, FailuresRaiseTheirNumbersAndRecordNothing) {
 
 class DeviceSerialPortTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zob_serial_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { dir_ = folder_.path(); }
 
   std::string slurp(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -79,6 +75,7 @@ class DeviceSerialPortTest : public ::testing::Test {
     return bytes.str();
   }
 
+  zob_test::TempFolder folder_{"zob_serial"};
   std::filesystem::path dir_;
 };
 

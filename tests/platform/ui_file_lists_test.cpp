@@ -11,6 +11,7 @@
 #include "platform/error.h"
 #include "platform/files/file_system.h"
 #include "platform/ui/file_lists.h"
+#include "support/temp_folder.h"
 #include "ui_test_forms.h"
 
 namespace zob_test {
@@ -45,9 +46,7 @@ class FrmChooser : public RecordingForm {
 class FileLists : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zob_lists_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    root_ = folder_.path();
     for (const char* folder : {"t/kdir.txt", "t/data/Sub", "t/data/sub2", "u/docs"}) {
       std::filesystem::create_directories(root_ / folder);
     }
@@ -64,10 +63,7 @@ class FileLists : public ::testing::Test {
     s.start([this] { form.Show(); });
     form.events.clear();
   }
-  void TearDown() override {
-    setFileSystem(std::make_shared<FileSystem>());
-    std::filesystem::remove_all(root_);
-  }
+  void TearDown() override { setFileSystem(std::make_shared<FileSystem>()); }
 
   void writeFile(const std::string& relative) { std::ofstream(root_ / relative) << "x"; }
   static Names entries(const ListControl& list) {
@@ -87,6 +83,8 @@ class FileLists : public ::testing::Test {
     });
     return number;
   }
+
+  zob_test::TempFolder folder_{"zob_lists"};
 
   std::filesystem::path root_;
   FrmChooser form;

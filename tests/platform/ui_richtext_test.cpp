@@ -13,6 +13,7 @@
 #include "platform/files/file_system.h"
 #include "platform/ui/devices.h"
 #include "platform/ui/richtextbox.h"
+#include "support/temp_folder.h"
 #include "ui_test_forms.h"
 
 namespace zob_test {
@@ -30,18 +31,13 @@ class FrmRich : public RecordingForm {
 class RichText : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zob_rich_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    root_ = folder_.path().string();
     auto fs = std::make_shared<FileSystem>();
     fs->mapDrive(u'T', root_);
     setFileSystem(fs);
     showOnStart(s, form);
   }
-  void TearDown() override {
-    setFileSystem(std::make_shared<FileSystem>());
-    std::filesystem::remove_all(root_);
-  }
+  void TearDown() override { setFileSystem(std::make_shared<FileSystem>()); }
   void writeHost(const std::string& name, const std::string& bytes) {
     std::ofstream(root_ + "/" + name, std::ios::binary) << bytes;
   }
@@ -57,6 +53,7 @@ class RichText : public ::testing::Test {
     return names;
   }
 
+  zob_test::TempFolder folder_{"zob_rich"};
   std::string root_;
   FrmRich form;
   host::Session s;

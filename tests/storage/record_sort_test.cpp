@@ -17,6 +17,7 @@
 #include "platform/text/encoding.h"
 #include "shell/program.h"
 #include "storage/storage_state.h"
+#include "support/temp_folder.h"
 
 namespace zob {
 namespace {
@@ -30,9 +31,7 @@ constexpr int kLen = 8;  // 6 data bytes, CR LF
 class RecordSort : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zob_sort_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    root_ = folder_.path().string();
     auto fs = std::make_shared<FileSystem>();
     fs->mapDrive(u'T', root_);
     platform::setFileSystem(fs);
@@ -42,10 +41,7 @@ class RecordSort : public ::testing::Test {
     storage().filePath = u"\\t.txt";
     defineItems({2, 4});
   }
-  void TearDown() override {
-    platform::setFileSystem(std::make_shared<FileSystem>());
-    std::filesystem::remove_all(root_);
-  }
+  void TearDown() override { platform::setFileSystem(std::make_shared<FileSystem>()); }
 
   static FileSystem& fs() { return platform::fileSystem(); }
 
@@ -99,6 +95,7 @@ class RecordSort : public ::testing::Test {
     EXPECT_EQ(names, std::vector<std::string>{"t.txt"});
   }
 
+  zob_test::TempFolder folder_{"zob_sort"};
   std::string root_;
 };
 

@@ -19,6 +19,7 @@
 #include "platform/files/file_system.h"
 #include "shell/program.h"
 #include "storage/item_file.h"
+#include "support/temp_folder.h"
 
 namespace zob {
 
@@ -41,9 +42,7 @@ inline Bytes record(const Bytes& data) {
 class StorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zob_storage_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    root_ = folder_.path().string();
     fs_ = std::make_shared<platform::FileSystem>();
     fs_->mapDrive(u'T', root_);
     fs_->ChDrive(u"T");
@@ -61,7 +60,6 @@ class StorageTest : public ::testing::Test {
     }
     platform::setFileSystem(std::make_shared<platform::FileSystem>());
     startFreshProgram();
-    std::filesystem::remove_all(root_);
   }
 
   std::string host(const std::string& relative) const { return root_ + "/" + relative; }
@@ -103,6 +101,7 @@ class StorageTest : public ::testing::Test {
 
   std::vector<std::pair<Text, Text>> told;  // message, title
   std::shared_ptr<platform::FileSystem> fs_;
+  zob_test::TempFolder folder_{"zob_storage"};
   std::string root_;
 };
 

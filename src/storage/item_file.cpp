@@ -9,6 +9,7 @@
 #include "platform/number/number.h"
 #include "platform/text/text.h"
 #include "storage/records.h"
+#include "storage/text_utilities.h"
 
 namespace zob {
 namespace {
@@ -43,13 +44,12 @@ struct ItemLayout {
 };
 
 bool hasFolder(const Text& path) {
-  return platform::InStrRev(path, u"\\") > 0;
+  return instrLast(path, u"\\") > 0;
 }
 
 // drive:folder\<letter>name for the data file drive:folder\name.
 Text definitionFileOn(const Text& drive, const Text& path, char16_t letter) {
-  int p = platform::InStrRev(path, u"\\");
-  return drive + u":" + platform::Left(path, p) + letter + platform::Mid(path, p + 1);
+  return drive + u":" + folderPart(path) + letter + platform::Mid(path, instrLast(path, u"\\") + 1);
 }
 
 // A text as the runtime converts it when it is stored into an Integer: blanks around a plain
@@ -184,8 +184,12 @@ Text refItemFilePath(const Text& path) {
   return definitionFileOn(storage().otherDrive, path, u'K');
 }
 
+Text folderPart(const Text& path) {
+  return platform::Left(path, instrLast(path, u"\\"));
+}
+
 Text fileTitleNoExt(const Text& path) {
-  Text name = platform::Mid(path, platform::InStrRev(path, u"\\") + 1);
+  Text name = platform::Mid(path, instrLast(path, u"\\") + 1);
   int dot = platform::InStr(name, u".");
   return dot > 0 ? platform::Left(name, dot - 1) : name;
 }
@@ -245,10 +249,7 @@ ItemFileOutcome writeItemFile(const Text& path, const Text& drive) {
 void writeWorkItemFile(int count) {
   const StorageState& st = storage();
   // Beside the table, so that putting it in place is a rename within one folder.
-  platform::WorkFile work(
-      fileSystem(),
-      itemFilePath(platform::Left(st.filePath, platform::InStrRev(st.filePath, u"\\")) +
-                   u"WORK.QQQ"));
+  platform::WorkFile work(fileSystem(), itemFilePath(folderPart(st.filePath) + u"WORK.QQQ"));
   fileSystem().Open(work.path(), OpenMode::kOutput, kItemDefinitionFile);
   writeLines(
       work, definitionLines(st.tableMemo, count, st.refItemName, st.refItemAlign, st.refItemWidth));

@@ -45,6 +45,9 @@ Text itemFilePath(const Text& path);
 Text refItemFilePath(const Text& path);
 // The file name without folder and extension: C:\a\b.c.txt gives b.
 Text fileTitleNoExt(const Text& path);
+// The folder part of a path without drive, with its last "\": \d\name.txt gives \d\; a bare
+// name gives "".
+Text folderPart(const Text& path);
 
 // Loads the open table's layout (itemCount, itemCountText, itemName, itemAlign, itemWidth,
 // itemWidthLoaded, tableMemo) from the definition file of drive:path. itemStart is the

@@ -22,7 +22,7 @@ constexpr size_t kBlockBytes = 256 * 1024;
 
 // drive:folder\ of the data file drive:path ("drive:" alone for a bare name).
 Text folderOf(const Text& path, const Text& drive) {
-  return drive + u":" + platform::Left(path, platform::InStrRev(path, u"\\"));
+  return drive + u":" + folderPart(path);
 }
 
 Text tablePath() {

@@ -233,14 +233,17 @@ TEST_F(ItemFile, PathsOfTheDefinitionFileAndTheFileTitle) {
   struct Case {
     const char16_t* path;
     const char16_t* title;
+    const char16_t* folder;
   };
-  const Case cases[] = {{u"name", u"name"},
-                        {u"\\dir\\name.txt", u"name"},
-                        {u"C:\\a\\b.c.txt", u"b"},
-                        {u"\\dir.x\\name", u"name"},
-                        {u"\\dir\\", u""}};
-  for (const Case& c : cases)
+  const Case cases[] = {{u"name", u"name", u""},
+                        {u"\\dir\\name.txt", u"name", u"\\dir\\"},
+                        {u"C:\\a\\b.c.txt", u"b", u"C:\\a\\"},
+                        {u"\\dir.x\\name", u"name", u"\\dir.x\\"},
+                        {u"\\dir\\", u"", u"\\dir\\"}};
+  for (const Case& c : cases) {
     EXPECT_EQ(fileTitleNoExt(c.path), c.title) << platform::toUtf8(c.path);
+    EXPECT_EQ(folderPart(c.path), c.folder) << platform::toUtf8(c.path);
+  }
 }
 
 }  // namespace

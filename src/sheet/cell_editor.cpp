@@ -58,10 +58,6 @@ class MovingCursor {
   MovingCursor& operator=(const MovingCursor&) = delete;
 };
 
-bool tableOpen() {
-  return platform::fileSystem().isOpen(kTableFile);
-}
-
 long lastRecordOrNewLine() {
   return std::max(recordCount(kTableFile), 1L);
 }
@@ -167,11 +163,11 @@ void escape(bool droppedRange) {
     main.txtinputbox.setText(u"");
     platform::ui::PictureBox& box = frmSHEET().Picture2;
     box.Cls();
-    if (tableOpen()) box.Print(getCellText(storage().currentItem));
+    if (tableFileOpen()) box.Print(getCellText(storage().currentItem));
     return;
   }
   if (droppedRange) return;
-  if (tableOpen()) writeBackRecord();
+  if (tableFileOpen()) writeBackRecord();
   if (speech().speechMode != 0) main.Unload();
   platform::fileSystem().Close();
   platform::ui::End();
@@ -263,7 +259,7 @@ void Form1::txtinputbox_Change() {
     sh.pendingInputText = txtinputbox.Text();
     return;
   }
-  if (tableOpen() && !sh.showingCellInBox) storeWhenFull();
+  if (tableFileOpen() && !sh.showingCellInBox) storeWhenFull();
   Text workText = txtinputbox.Text();
   if (speech().speechMode != 0 && sh.pendingInputText != workText && pacingPasses()) {
     if (sh.movingFlag == 1) {
@@ -311,7 +307,7 @@ void Form1::txtinputbox_KeyPress(int& keyAscii) {
   if (keyAscii != key::kEnter) return;
   SheetState& sh = sheet();
   keyAscii = 0;
-  if (!tableOpen()) return;
+  if (!tableFileOpen()) return;
   MovingCursor moving;
   if (!txtinputbox.Text().empty()) storeInputInCell();  // blanks too: they clear the cell
   nextEntryItem();
@@ -327,7 +323,7 @@ void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {
   if (sh.jobTag == u"moveitem" || sh.jobTag == u"moverecord") return;
   bool droppedRange = false;
   if (keyCode == kKeyF && shift == kCtrl) {
-    if (sh.rangeKind != 0 && tableOpen()) writeBackRecord();
+    if (sh.rangeKind != 0 && tableFileOpen()) writeBackRecord();
     return;
   }
   if (sh.rangeKind != 0) {
@@ -340,7 +336,7 @@ void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {
     return;
   }
   sh.clearRange();
-  if (!tableOpen()) return;
+  if (!tableFileOpen()) return;
   commandKey(keyCode, shift, platform::Trim(boxText).empty());
   cursorKey(keyCode, shift, platform::Trim(boxText).empty());
 }

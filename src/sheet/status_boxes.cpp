@@ -1,9 +1,9 @@
 #include "sheet/status_boxes.h"
 
 #include "editing/frm_spitem.h"
+#include "editing/half_width.h"
 #include "platform/clock/clock.h"
 #include "platform/number/number.h"
-#include "platform/text/strconv.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
@@ -49,7 +49,7 @@ Text idOfRecord(long record) {
 
 // Full-width letters count as their half-width forms, either case.
 Text typedAlignment(const Text& boxText) {
-  return platform::UCase(platform::StrConv(platform::Trim(boxText), platform::strconv::kNarrow));
+  return platform::UCase(toHalfWidthInput(platform::Trim(boxText)));
 }
 
 // Every record of the table gets the item's value laid in again by its new alignment; the table

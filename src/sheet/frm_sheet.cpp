@@ -7,6 +7,7 @@
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/runtime.h"
+#include "sheet/cursor.h"
 #include "sheet/form1.h"
 #include "sheet/frm_kojind.h"
 #include "sheet/range_masks.h"
@@ -295,7 +296,7 @@ void FrmSHEET::Picture3_MouseUp(int /*button*/, int /*shift*/, double /*x*/, dou
 // The record under y, kept between the page's first record and the new line after the last.
 void FrmSHEET::chooseRecord(double y) {
   StorageState& st = storage();
-  flushRecord();
+  writeBackRecord();
   long r = st.pageTop + static_cast<long>(y / sheet().lineHeight);
   st.currentRecord = std::clamp(r, st.pageTop, std::max(st.pageTop, recordCount(kTableFile) + 1));
   loadPage(st.currentRecord);

@@ -186,7 +186,7 @@ void insertRecordRange() {
   sh.jobTag = u"insertrecord";
   if (!platform::Trim(form1().txtinputbox.Text()).empty()) {
     storeInputInCell();
-    flushRecord();
+    writeBackRecord();
   }
   ProgressDialogHooks hooks;
   insertRecords(std::labs(sh.rangeLastRecord - sh.rangeFirstRecord) + 1, hooks);
@@ -339,7 +339,7 @@ bool rangeStartKey(int keyCode, int shift, const Text& boxText) {
     msgOK(u"個別記録表示中は範囲の指定は出来ません", u"注意");
     return false;
   }
-  flushRecord();
+  writeBackRecord();
   setStartRange(kind);
   frmHANI().Label6.setCaption(u"どこまで？(ｶ-ｿﾙ移動+CR)");
   SheetState& sh = sheet();

@@ -7,6 +7,7 @@
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
+#include "sheet/cursor.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
@@ -68,7 +69,7 @@ void rewriteAlignment(const Text& alignment) {
   StorageState& st = storage();
   st.itemAlign[st.currentItem] = alignment;
   writeItemFile(st.filePath, st.fileDrive);
-  if (flushRecord()) setMainCaption();
+  writeBackRecord();
   realignItemInRecords(st.currentItem);
   loadPage(st.currentRecord);
   refreshSheet(st.currentItem);
@@ -216,7 +217,7 @@ void Form1::txtREC_KeyPress(int& keyAscii) {
     platform::ui::Beep();
     txtREC.setText(platform::Str(st.currentRecord));
   } else {
-    if (flushRecord()) setMainCaption();
+    writeBackRecord();
     st.currentRecord = platform::CLng(typed);
     loadPage(st.currentRecord);
     Text cell = getItemOfRecord(st.currentRecord, st.currentItem);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/form.h"
+#include "sheet/cursor.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
 #include "speech/form_keys.h"
@@ -17,7 +18,7 @@ void focusCellBox() {
 
 void keepTypedRecord() {
   if (sheet().jobTag == u"chfln") return;
-  if (flushRecord()) setMainCaption();
+  writeBackRecord();
 }
 
 int pageSizeWithin(long rows) {

@@ -67,6 +67,7 @@ WidthPreview resizeOnPage(int item, int widthChange, Resize resize) {
     st.recordCache[s] = rebuiltRow(st.recordCache[s], item, resize);
   st.itemWidth[item] += widthChange;
   computeItemStarts(st.itemWidth, st.itemCount, st.itemStart);
+  st.pageHoldsWidthPreview = true;
   return {.item = item,
           .width = st.itemWidth[item],
           .firstRecord = st.pageTop,
@@ -127,6 +128,14 @@ std::optional<WidthPreview> narrowItemOnPage(int item) {
   bool right = fillsFromRight(item);
   return resizeOnPage(
       item, -1, [narrower, right](const Bytes& cell) { return fitToItem(cell, narrower, right); });
+}
+
+void endWidthPreview(const std::array<int, kMaxItems>& widths) {
+  StorageState& st = storage();
+  std::copy_n(widths.begin(), st.itemCount + 1, st.itemWidth.begin());
+  computeItemStarts(st.itemWidth, st.itemCount, st.itemStart);
+  st.pageHoldsWidthPreview = false;
+  loadPage(st.currentRecord);
 }
 
 }  // namespace zob

@@ -6,7 +6,8 @@
 // The shifts edit the current record's slot; it reaches the file through flushRecord when the
 // cursor leaves it. The width preview rewrites the page's slots, itemWidth and itemStart;
 // itemWidthLoaded keeps the widths the table was opened with, and writing the new width into
-// the files is the width change's own job.
+// the files is the width change's own job. From the first preview step until endWidthPreview
+// the page holds a layout the files do not have, so flushRecord writes nothing meanwhile.
 //
 // These cells are fitted by their own rule: "L" fills from the left, every other alignment
 // (not only "R") from the right. A cut never splits a double-byte character: the broken half
@@ -18,6 +19,7 @@
 // part (beeping at a refusal, the column mask, speech, redrawing, the status boxes) is the
 // caller's: the preview says what to show.
 
+#include <array>
 #include <optional>
 
 #include "storage/storage_state.h"
@@ -61,5 +63,10 @@ std::optional<WidthPreview> widenItemOnPage(int item);
 // One byte less for `item` on every record of the page: an "L" item keeps its first bytes,
 // any other its last. Nothing changes, and nothing is returned, unless itemCanNarrow(item).
 std::optional<WidthPreview> narrowItemOnPage(int item);
+
+// Ends a width preview, kept or given up: itemWidth takes `widths` for items 0 .. itemCount (the
+// layout the files hold now), itemStart follows, and the page is read again from file #1 around
+// the cursor, so write-backs go to the file again.
+void endWidthPreview(const std::array<int, kMaxItems>& widths);
 
 }  // namespace zob

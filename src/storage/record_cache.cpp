@@ -49,6 +49,7 @@ void scrollPageUp() {
 
 bool flushRecord() {
   const StorageState& st = storage();
+  if (st.pageHoldsWidthPreview) return false;
   Bytes data = recordData(slot(currentSlot()));
   bool pastEnd = st.currentRecord > recordCount(kTableFile);
   if (pastEnd && (data == st.slashRecord || data == st.blankRecord)) return false;

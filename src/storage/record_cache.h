@@ -25,8 +25,10 @@ void loadPage(long recNo);
 // One record towards the start, unless the cursor or the page is already at record 1.
 void scrollPageUp();
 // Writes the current record's 254 data bytes and CR LF as record currentRecord, unless it lies
-// past the end and still holds the blank or "/" line. True when the record written is the last
-// one of the file, so the window's record count (its caption) must be renewed.
+// past the end and still holds the blank or "/" line, or the page holds a width preview (its
+// record was written before the preview began, and the preview's layout is not the file's).
+// True when the record written is the last one of the file, so the window's record count (its
+// caption) must be renewed.
 bool flushRecord();
 
 // An item of the current record's slot, of work slot 1, or of record recNo read into work

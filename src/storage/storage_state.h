@@ -46,6 +46,9 @@ struct StorageState {
   std::array<Bytes, kCacheSlots> recordCache{};
   long pageTop = 0;
   int pageSize = 0;
+  // True while the page, itemWidth and itemStart show a width preview that the files do not
+  // hold; nothing of the page is written back until endWidthPreview.
+  bool pageHoldsWidthPreview = false;
 
   // The cursor: record 1 .. record count + 1, item 0 .. itemCount.
   long currentRecord = 0;

@@ -1,5 +1,6 @@
 #include "storage/record_cache.h"
 
+#include "storage/cell_shifts.h"
 #include "storage/records.h"
 #include "storage_test_fixture.h"
 
@@ -150,6 +151,30 @@ TEST_F(RecordCache, FlushWritesTheCurrentRecordAndTellsWhenItIsTheLast) {
   fs_->Close();
   EXPECT_EQ(readHost("t.txt"), record("     x") + record(numbered(2)) + record(numbered(3)) +
                                    record("      " + toBytes(u"新")));
+}
+
+// The preview's layout is not the file's: a write-back of the previewed page would shift every
+// later cell of the record. Its end brings the files' layout and the file's bytes back.
+TEST_F(RecordCache, AWidthPreviewIsNeverWrittenBackUntilItEnds) {
+  writeTable("t", {"    r1AB" + Bytes(24, ' ') + "1234"});
+  ASSERT_FALSE(openTableModel(u"t.txt", u"T").failed());
+  const std::string before = readHost("t.txt");
+  const std::array<int, kMaxItems> loaded = storage().itemWidthLoaded;
+  for (auto step : {widenItemOnPage, narrowItemOnPage}) {
+    ASSERT_TRUE(step(2).has_value());
+    storage().currentItem = 1;
+    storeTextInCell(u"typed");
+    EXPECT_FALSE(flushRecord());
+    EXPECT_EQ(readHost("t.txt"), before);
+
+    endWidthPreview(loaded);
+    EXPECT_EQ(storage().itemWidth, loaded);
+    EXPECT_EQ(storage().itemStart[2], 17);
+    EXPECT_EQ(slot(2), before) << "the page read again";
+  }
+  storeTextInCell(u"typed");
+  EXPECT_TRUE(flushRecord());
+  EXPECT_EQ(readHost("t.txt"), record("    r1typed" + Bytes(21, ' ') + "1234"));
 }
 
 TEST_F(RecordCache, AShortSlotIsWrittenAsAWholeRecord) {

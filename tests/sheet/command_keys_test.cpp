@@ -13,7 +13,6 @@
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
 #include "storage/records.h"
-#include "support/temp_folder.h"
 
 namespace zob {
 namespace {
@@ -296,10 +295,9 @@ TEST_F(CommandKeys, TheOtherNumPadDigitsOnlyBeepAndOtherModifiersDoNothing) {
 // the record the shifts leave in the file.
 TEST(CommandKeysScenario, ShiftsLimitReleaseAndWidthStepAreSpoken) {
   using zob_test::hostFile;
-  const std::filesystem::path source = zob_test::scenarioSource("command_keys");
-  zob_test::TempFolder folder("zob_command_keys");
-  const std::filesystem::path dir = folder.path() / "run";
-  std::filesystem::copy(source, dir, std::filesystem::copy_options::recursive);
+  const zob_test::ScenarioCopy scenario("command_keys");
+  const std::filesystem::path& source = scenario.source();
+  const std::filesystem::path& dir = scenario.dir();
   EXPECT_EQ(zob_test::runHeadless(dir, "keys", "t.txt", "out"), 0) << hostFile(dir / "err");
   EXPECT_EQ(hostFile(dir / "out"), hostFile(source / "speech"));
   EXPECT_EQ(hostFile(dir / "t.txt"), hostFile(source / "t.txt.expected"));

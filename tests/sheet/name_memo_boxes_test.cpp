@@ -11,7 +11,6 @@
 #include "speech/character_names.h"
 #include "speech/edit_phrases.h"
 #include "speech/frm_ok.h"
-#include "support/temp_folder.h"
 
 namespace zob {
 namespace {
@@ -309,10 +308,9 @@ TEST_F(NameMemoBoxes, TheItemCountBoxSpeaksWhatIsTypedAndChangesNothing) {
 // definition file the two boxes leave.
 TEST(NameMemoScenario, TheBoxesSpeakByLineAndWriteTheDefinitionFileWhenLeft) {
   using zob_test::hostFile;
-  const std::filesystem::path source = zob_test::scenarioSource("name_and_memo_boxes");
-  zob_test::TempFolder folder("zob_name_memo");
-  const std::filesystem::path dir = folder.path() / "run";
-  std::filesystem::copy(source, dir, std::filesystem::copy_options::recursive);
+  const zob_test::ScenarioCopy scenario("name_and_memo_boxes");
+  const std::filesystem::path& source = scenario.source();
+  const std::filesystem::path& dir = scenario.dir();
   EXPECT_EQ(zob_test::runHeadless(dir, "keys", "t.txt", "out"), 0) << hostFile(dir / "err");
   EXPECT_EQ(hostFile(dir / "out"), hostFile(source / "speech"));
   EXPECT_EQ(hostFile(dir / "Kt.txt"), hostFile(source / "Kt.txt.expected"));

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace zob_test {
 
 inline std::string hostFile(const std::filesystem::path& path) {
@@ -21,6 +23,23 @@ inline std::string hostFile(const std::filesystem::path& path) {
 inline std::filesystem::path scenarioSource(const std::string& name) {
   return std::filesystem::path(ZOB_TEST_DIR) / "scenarios" / name;
 }
+
+// A copy of the scenario folder `name` in a fresh temporary folder, for the program to run in
+// and change; the sources' folder keeps the golden files to compare with.
+class ScenarioCopy {
+ public:
+  explicit ScenarioCopy(const std::string& name)
+      : source_(scenarioSource(name)), folder_("zob_" + name), dir_(folder_.path() / "run") {
+    std::filesystem::copy(source_, dir_, std::filesystem::copy_options::recursive);
+  }
+  const std::filesystem::path& source() const { return source_; }
+  const std::filesystem::path& dir() const { return dir_; }
+
+ private:
+  std::filesystem::path source_;
+  TempFolder folder_;
+  std::filesystem::path dir_;
+};
 
 // Runs the program in `dir` with the key script `keys` on the table `table`; what it says goes
 // to `out`, its errors to "err". Returns the exit status.

@@ -10,7 +10,6 @@
 #include "scenario_runs.h"
 #include "sheet_test_fixture.h"
 #include "speech/text_input_dialog.h"
-#include "support/temp_folder.h"
 
 namespace zob {
 namespace {
@@ -194,10 +193,9 @@ TEST_F(ReadingMenu, TheModeChosenByTheMenuIsTheModeOfTheNextStart) {
 // settings file the first run leaves (pimTalk.expected).
 TEST(ReadingModeScenario, TheNextRunStartsInTheModeTheMenuChose) {
   using zob_test::hostFile;
-  const std::filesystem::path source = zob_test::scenarioSource("reading_mode_kept");
-  zob_test::TempFolder folder("zob_reading_mode");
-  const std::filesystem::path dir = folder.path() / "run";
-  std::filesystem::copy(source, dir, std::filesystem::copy_options::recursive);
+  const zob_test::ScenarioCopy scenario("reading_mode_kept");
+  const std::filesystem::path& source = scenario.source();
+  const std::filesystem::path& dir = scenario.dir();
   for (std::string run : {"first", "second"}) {
     SCOPED_TRACE(run);
     EXPECT_EQ(zob_test::runHeadless(dir, run + ".keys", "t.txt", run + ".out"), 0)

@@ -304,6 +304,11 @@ void Form1::storeWhenFull() {
 }
 
 void Form1::txtinputbox_KeyPress(int& keyAscii) {
+  if (widthKeyDown && keyAscii == key::kSpace) {
+    keyAscii = 0;
+    widthKeyDown = false;
+    return;
+  }
   if (keyAscii != key::kEnter) return;
   SheetState& sh = sheet();
   keyAscii = 0;
@@ -317,6 +322,7 @@ void Form1::txtinputbox_KeyPress(int& keyAscii) {
 void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {
   SheetState& sh = sheet();
   const Text& boxText = txtinputbox.Text();
+  widthKeyDown = keyCode == key::kSpace && shift == kShift;
   if (leftAlone(keyCode, shift, boxText)) return;
   if (rangeStartKey(keyCode, shift, boxText)) return;
   if (rangeCommand(keyCode, shift)) return;

@@ -126,6 +126,9 @@ class Form1 : public platform::ui::Form {
   void txtinputbox_KeyDown(int& keyCode, int& shift);
   void storeWhenFull();
   bool cuttingInput = false;  // while an overlong input is cut back to the item's width
+  // Shift+Space is the width change here, never a blank: true from its key-down until its blank
+  // comes (to the box when a refusal left the focus there) or the next key-down.
+  bool widthKeyDown = false;
   // key-up speech (cell_editor_speech.cpp); lastSelLength is the selection length after the last
   // Shift+Left/Right, 0 once a key-up finds no selection
   void txtinputbox_KeyUp(int& keyCode, int& shift);

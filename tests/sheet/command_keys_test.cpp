@@ -200,9 +200,11 @@ TEST_F(CommandKeys, TheWidthStepsAreRefusedWithABeepAtTheirLimits) {
     EXPECT_EQ(beeps() - before, c.opens ? 0 : 1);
     EXPECT_EQ(storage().itemWidth == widths, !c.opens);
     EXPECT_EQ(sheet().jobTag, c.opens ? u"chfln" : u"");
+    EXPECT_EQ(box(), u"") << "Shift+Space types no blank";
   }
 }
 
+// The box is left empty, so the next Esc ends the program as it does on any empty box.
 TEST_F(CommandKeys, TheCardViewRefusesTheWidthChangeWithAMessage) {
   for (const char* key : {"Shift+Space", "Ctrl+Space"}) {
     SCOPED_TRACE(key);
@@ -216,7 +218,18 @@ TEST_F(CommandKeys, TheCardViewRefusesTheWidthChangeWithAMessage) {
     EXPECT_FALSE(program().frmFLN.isLoaded());
     EXPECT_EQ(storage().itemWidth[1], 10);
     EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(box(), u"");
+    s().key("Esc");
+    EXPECT_TRUE(s().ended());
   }
+}
+
+TEST_F(CommandKeys, ABlankTypedAfterTheWidthDialogStillReachesTheBox) {
+  open({row("1", "AB", "12")});
+  s().key("Shift+Space");
+  s().key("Esc");
+  s().type(u" x");
+  EXPECT_EQ(box(), u" x");
 }
 
 TEST_F(CommandKeys, CtrlNumPad0SumsTheItemsBetweenTheIdAndTheCursor) {

@@ -1,5 +1,6 @@
 #include "speech/job_progress.h"
 
+#include "platform/clock/clock.h"
 #include "platform/ui/runtime.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
@@ -35,6 +36,10 @@ bool ProgressDialogHooks::yieldStopRequested() {
 void ProgressDialogHooks::announce(const Text& text) {
   Text said = text;
   zob::announce(said);
+}
+
+void ProgressDialogHooks::pauseForSpeech(double seconds) {
+  if (speech().speechMode != 0) platform::waitSeconds(seconds);
 }
 
 void ProgressDialogHooks::reportMessage(const Text& message, const Text& title) {

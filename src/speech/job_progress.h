@@ -32,6 +32,7 @@ class ProgressDialogHooks : public JobHooks {
   bool yieldStopRequested() override;
   // A paced announcement (not said within talkInterval of the previous one).
   void announce(const Text& text) override;
+  void pauseForSpeech(double seconds) override;
   // Waits talkInterval, beeps and shows the message dialog; returns when the user closed it.
   void reportMessage(const Text& message, const Text& title) override;
 

@@ -14,6 +14,8 @@ namespace zob {
 namespace {
 
 constexpr int kMaxItemNumber = 254;
+// Seconds the end of an item move is left to be heard before what follows it speaks.
+constexpr double kMovedItemsPause = 1.5;
 
 struct ItemEntry {
   Text name;
@@ -141,6 +143,7 @@ JobEnd moveItems(int fromItem, int toItem, int destItem, JobHooks& hooks) {
   for (int k : order) items.push_back(itemOf(k));
   replaceWithLayout(swap, items);
   hooks.announce(platform::Str(last - first + 1) + u"項目移動完了。");
+  hooks.pauseForSpeech(kMovedItemsPause);
   return JobEnd::kCompleted;
 }
 

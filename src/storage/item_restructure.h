@@ -23,7 +23,8 @@ JobEnd deleteItems(int fromItem, int toItem, JobHooks& hooks);
 
 // Moves items fromItem .. toItem (either order) in front of item destItem, numbered as before
 // the move. A destination inside the block is refused without a word (the move form refuses it
-// first). Announces the count of items moved and "項目移動完了。" when done.
+// first). Announces the count of items moved and "項目移動完了。" when done, and pauses 1.5
+// seconds for it to be heard.
 JobEnd moveItems(int fromItem, int toItem, int destItem, JobHooks& hooks);
 
 }  // namespace zob

@@ -34,6 +34,8 @@ class JobHooks {
   virtual bool yieldStopRequested() { return false; }
   // Speaks a text as a paced announcement.
   virtual void announce(const Text&) {}
+  // Gives the words just announced time to be heard: waits `seconds` when speech is on.
+  virtual void pauseForSpeech(double /*seconds*/) {}
   // Beeps and shows the message dialog.
   virtual void reportMessage(const Text& /*message*/, const Text& /*title*/) {}
   // Copies the block (records and items, each pair in order) to the clip file before it is

@@ -197,6 +197,26 @@ TEST_F(ProgressDialog, AnInsertionThatFinishesAnnouncesItsCountAndLeavesNoStopRe
   EXPECT_EQ(readHost("t.txt").size(), 8u * 256);
 }
 
+// With speech on, the end of an item move stays on the clipboard for 1.5 seconds before the job
+// returns to the screens that speak next.
+TEST_F(ProgressDialog, AFinishedItemMoveIsGivenTimeToBeHeardWhenSpeechIsOn) {
+  for (int mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
+    openTable(5, mode);
+    double before = platform::Timer();
+    std::optional<double> heardFor;
+    startJob([&heardFor](JobHooks& h) {
+      JobEnd end = moveItems(1, 1, 0, h);
+      heardFor = platform::Timer();
+      return end;
+    });
+    s().settle();
+    ASSERT_EQ(ended, JobEnd::kCompleted);
+    EXPECT_EQ(saidSinceStart(u" 1項目移動完了。"), mode != 0);
+    EXPECT_NEAR(*heardFor - before, mode == 0 ? 0 : 1.5, 0.01);
+  }
+}
+
 TEST_F(ProgressDialog, AStopRequestLeftOverWithTheDialogStillLoadedDoesNotEndTheNextJob) {
   openTable(5);
   s().call([] {

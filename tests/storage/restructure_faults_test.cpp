@@ -85,6 +85,7 @@ TEST_F(JobFaults, AStopLeavesBothFilesAsTheyWereAndNoWorkFile) {
     expectOnlyTheTable();
     EXPECT_EQ(recordCount(kTableFile), 10);  // still open on the table
     EXPECT_TRUE(h.announced.empty());
+    EXPECT_TRUE(h.pauses.empty());
   }
 }
 

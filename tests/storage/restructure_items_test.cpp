@@ -164,6 +164,7 @@ TEST_F(ItemJobs, MoveItemsReordersCellsAndLayout) {
     expectLayout(items);
     EXPECT_EQ(h.titles, std::vector<Text>{u"項目移動中"});
     EXPECT_EQ(h.announced, std::vector<Text>{c.announced});
+    EXPECT_EQ(h.pauses, std::vector<double>{1.5});
     expectOnlyTheTable();
   }
   std::string before = dataFile();

@@ -57,6 +57,7 @@ class RecordingHooks : public JobHooks {
     return stopRequested;
   }
   void announce(const Text& text) override { announced.push_back(text); }
+  void pauseForSpeech(double seconds) override { pauses.push_back(seconds); }
   void reportMessage(const Text& message, const Text& title) override {
     messages.emplace_back(message, title);
   }
@@ -72,6 +73,7 @@ class RecordingHooks : public JobHooks {
   std::vector<Text> titles;
   std::vector<std::pair<long, Text>> labels;  // the record (yield) it was shown before, label
   std::vector<Text> announced;
+  std::vector<double> pauses;
   std::vector<std::pair<Text, Text>> messages;
   std::vector<std::vector<long>> clips;
 };

@@ -14,12 +14,12 @@
 #include "speech/speech_state.h"
 #include "storage/record_cache.h"
 #include "storage/storage_state.h"
+#include "storage/work_files.h"
 
 namespace zob {
 namespace {
 
 constexpr int kClipFileNo = 3;
-constexpr char16_t kClipFileName[] = u"PIMCLip";
 
 // A number as the clip file writes it: sign place, digits, one blank.
 Text numberLine(long n) {
@@ -34,7 +34,7 @@ void printLine(const Text& line) {
 // are appended to `copied`.
 bool writeClip(long firstRec, long lastRec, int firstItem, int lastItem, Text& copied) {
   platform::FileSystem& fs = platform::fileSystem();
-  platform::WorkFile work(fs, kClipFileName);
+  platform::WorkFile work(fs, kClipFile);
   fs.Open(work.path(), platform::OpenMode::kOutput, kClipFileNo);
   printLine(numberLine(lastRec - firstRec + 1));
   for (long r = firstRec; r <= lastRec; ++r) printLine(numberLine(r));

@@ -3,7 +3,8 @@
 // with the progress dialog and a working stop, and their texts put on the clipboard.
 //
 // The file is written as a work file and put in place only when complete, so a stop leaves the
-// previous clip file as it was. Expects the table open as file #1; file failures are thrown as
+// previous clip file as it was; the work file of a job that was killed is removed when a table
+// is next opened. Expects the table open as file #1; file failures are thrown as
 // platform::RuntimeError.
 
 #include "speech/job_progress.h"

@@ -10,6 +10,7 @@
 #include "platform/text/text.h"
 #include "storage/records.h"
 #include "storage/text_utilities.h"
+#include "storage/work_files.h"
 
 namespace zob {
 namespace {
@@ -249,7 +250,7 @@ ItemFileOutcome writeItemFile(const Text& path, const Text& drive) {
 void writeWorkItemFile(int count) {
   const StorageState& st = storage();
   // Beside the table, so that putting it in place is a rename within one folder.
-  platform::WorkFile work(fileSystem(), itemFilePath(folderPart(st.filePath) + u"WORK.QQQ"));
+  platform::WorkFile work(fileSystem(), itemFilePath(folderPart(st.filePath) + kDataWorkFile));
   fileSystem().Open(work.path(), OpenMode::kOutput, kItemDefinitionFile);
   writeLines(
       work, definitionLines(st.tableMemo, count, st.refItemName, st.refItemAlign, st.refItemWidth));

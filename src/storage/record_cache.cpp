@@ -92,7 +92,7 @@ void resetTableModel() {
 }
 
 ItemFileOutcome openTableModel(const Text& path, const Text& drive) {
-  recoverTableSwap(path, drive);
+  recoverTableFiles(path, drive);
   ItemFileOutcome outcome = readItemFile(path, drive);
   if (outcome.failed()) return outcome;
   StorageState& st = storage();

@@ -50,11 +50,11 @@ void storeTextInCell(const Text& input);
 // status boxes, shows the view, clears the job tag and the range and redraws.
 void resetTableModel();
 
-// Opens the table drive:path: first brings its folder back to a whole table when a
-// restructuring job was cut short there (recoverTableSwap), then reads its definition file, then
-// closes the previous table and opens the data file as #1 (Random, recordLength), computes the item
-// starts, puts the cursor on record 1, item 0, reads record 1 into work slot 1 when there is one
-// and loads the first page. On a failed read nothing changes (the previous table stays open) and
+// Opens the table drive:path: first brings it back to a whole table and removes what jobs that
+// never ended left (recoverTableFiles), then reads its definition file, then closes the previous
+// table and opens the data file as #1 (Random, recordLength), computes the item starts, puts the
+// cursor on record 1, item 0, reads record 1 into work slot 1 when there is one and loads the
+// first page. On a failed read nothing changes (the previous table stays open) and
 // the failure, told already, is returned. A data file that cannot be opened throws, with no table
 // left open. filePath and fileDrive take the new table's on success. The caller then shows the
 // view.

@@ -17,7 +17,8 @@
 // storage().fileDrive & ":" & storage().filePath. A stop, or a failure thrown as the file
 // layer's RuntimeError (75 for a read-only table, 61 for a full disk, ...), leaves the table
 // byte for byte as it was and #1 open on it; run files and the work file are removed on every
-// path.
+// path. Both are work files of the data file (platform/files/work_file.h), so those of a sort
+// that was killed are removed when the table is next opened.
 
 #include <cstddef>
 #include <functional>

@@ -6,16 +6,16 @@
 #include "platform/error.h"
 #include "platform/files/file_errors.h"
 #include "platform/files/file_system.h"
+#include "platform/files/names.h"
+#include "platform/files/work_file.h"
 #include "platform/text/text.h"
 #include "storage/item_file.h"
 #include "storage/records.h"
+#include "storage/work_files.h"
 
 namespace zob {
 namespace {
 
-constexpr char16_t kDataWork[] = u"WORK.QQQ";
-constexpr char16_t kItemWork[] = u"KWORK.QQQ";
-constexpr char16_t kJournal[] = u"JWORK.QQQ";
 constexpr char kJournalHead[] = "zob table swap";
 constexpr char kJournalEnd[] = "end";
 constexpr size_t kBlockBytes = 256 * 1024;
@@ -100,15 +100,6 @@ void finishJournaledSwap(const Text& folder, const std::vector<JournalEntry>& en
   fs.syncFolder(folder);
 }
 
-// Work files and journals of this folder, also the temporary files a work file is written
-// through before it takes its name.
-void removeLeftovers(const Text& folder) {
-  platform::FileSystem& fs = platform::fileSystem();
-  for (const char16_t* name : {kJournal, kDataWork, kItemWork})
-    for (const Text& entry : fs.listEntries(folder + name + u"*", true, false))
-      fs.Kill(folder + entry);
-}
-
 // Removes a work file of a job that did not finish; one that cannot be removed is left to the
 // next open of the table.
 void removeQuietly(const Text& path) {
@@ -116,6 +107,21 @@ void removeQuietly(const Text& path) {
     platform::fileSystem().Kill(path);
   } catch (const platform::RuntimeError&) {
   }
+}
+
+// Removes the work files that jobs of the table in `folder` left (work_files.h), never the
+// table's own two files: a table may be named as a work file is (a user who opens a WORK.QQQ
+// that a killed job left).
+void removeLeftovers(const Text& folder, const Text& dataFile, const Text& itemFile) {
+  platform::FileSystem& fs = platform::fileSystem();
+  auto ownFile = [&](std::u16string_view name) {
+    return platform::sameFileName(name, dataFile) || platform::sameFileName(name, itemFile);
+  };
+  for (const char16_t* name : {kSwapJournal, kDataWorkFile, kItemWorkFile})
+    if (!ownFile(name) && fs.FileExists(folder + name)) removeQuietly(folder + name);
+  for (const Text& name : {dataFile, itemFile, Text(kItemWorkFile)})
+    platform::removeLeftoverWorkFiles(fs, folder + name);
+  platform::removeLeftoverWorkFiles(fs, kClipFile);
 }
 
 }  // namespace
@@ -144,12 +150,12 @@ TableSwap::TableSwap()
     : folder_(folderOf(storage().filePath, storage().fileDrive)),
       dataFile_(nameOf(storage().filePath)),
       itemFile_(nameOf(itemFilePath(storage().filePath))),
-      work_(platform::fileSystem(), folder_ + kDataWork) {}
+      work_(platform::fileSystem(), folder_ + kDataWorkFile) {}
 
 TableSwap::~TableSwap() {
   if (committed_ || journaled_) return;
-  removeQuietly(folder_ + kDataWork);
-  if (withLayout_) removeQuietly(folder_ + kItemWork);
+  removeQuietly(folder_ + kDataWorkFile);
+  if (withLayout_) removeQuietly(folder_ + kItemWorkFile);
 }
 
 void TableSwap::put(std::string_view record) {
@@ -167,9 +173,10 @@ void TableSwap::putLayout(int lastItem) {
 
 void TableSwap::renamePair() {
   platform::FileSystem& fs = platform::fileSystem();
-  const Text journal = folder_ + kJournal;
-  std::vector<JournalEntry> entries{{kDataWork, fs.FileLen(folder_ + kDataWork), dataFile_},
-                                    {kItemWork, fs.FileLen(folder_ + kItemWork), itemFile_}};
+  const Text journal = folder_ + kSwapJournal;
+  std::vector<JournalEntry> entries{
+      {kDataWorkFile, fs.FileLen(folder_ + kDataWorkFile), dataFile_},
+      {kItemWorkFile, fs.FileLen(folder_ + kItemWorkFile), itemFile_}};
   platform::BulkWriter writer(fs, journal);
   writer.write(journalText(entries));
   writer.finish();
@@ -190,7 +197,7 @@ void TableSwap::commit() {
     if (withLayout_) {
       renamePair();
     } else {
-      fs.replaceFile(folder_ + kDataWork, folder_ + dataFile_);
+      fs.replaceFile(folder_ + kDataWorkFile, folder_ + dataFile_);
       fs.syncFolder(folder_);
     }
   } catch (...) {
@@ -201,12 +208,12 @@ void TableSwap::commit() {
   reopen();
 }
 
-void recoverTableSwap(const Text& path, const Text& drive) {
+void recoverTableFiles(const Text& path, const Text& drive) {
   const Text folder = folderOf(path, drive);
   if (!platform::fileSystem().FolderExists(folder)) return;
-  std::vector<JournalEntry> entries = readJournal(folder + kJournal);
+  std::vector<JournalEntry> entries = readJournal(folder + kSwapJournal);
   if (!entries.empty()) finishJournaledSwap(folder, entries);
-  removeLeftovers(folder);
+  removeLeftovers(folder, nameOf(path), nameOf(itemFilePath(path)));
 }
 
 }  // namespace zob

@@ -6,7 +6,7 @@
 // the item-definition work file KWORK.QQQ there). Only commit() touches the table: it writes the
 // work files out to the disk and renames them over the table's files, so the table is at every
 // moment wholly old or wholly new. A data file and a definition file that change together are
-// named first in a journal (JWORK.QQQ) that recoverTableSwap reads when the table is next
+// named first in a journal (JWORK.QQQ) that recoverTableFiles reads when the table is next
 // opened: a swap cut short after the journal is finished, any other leftover removed.
 //
 // Everything assumes file #1 open on storage()'s table (fileDrive:filePath) with recordLength;
@@ -74,9 +74,12 @@ class TableSwap {
   bool committed_ = false;
 };
 
-// Brings the folder of the table drive:path back to a whole table: finishes a swap whose
-// journal is complete, then removes every work file and journal left there. Does nothing when
-// the folder does not exist.
-void recoverTableSwap(const Text& path, const Text& drive);
+// Brings the table drive:path back to a whole table after jobs that never ended: finishes a
+// swap in its folder whose journal is complete, then removes every work file such jobs left
+// (work_files.h): in the table's folder those of the restructuring jobs and those of its data
+// and definition files (a sort's among them), in the current folder those of the clip file.
+// Files of other tables, and any other file, stay; so does a work file that cannot be removed.
+// Does nothing when the folder does not exist.
+void recoverTableFiles(const Text& path, const Text& drive);
 
 }  // namespace zob

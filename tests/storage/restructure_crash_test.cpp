@@ -1,7 +1,9 @@
-// Kills a job at random moments and checks that the table is then wholly old or wholly new.
-// Each job runs in a child made with fork(); the parent kills it with SIGKILL, opens the table
-// again (which finishes or clears a cut-short swap) and compares both files with the old and
-// the new pair.
+// Kills a job at spread moments and checks that the table is then wholly old or wholly new, byte
+// for byte, and that opening it again leaves no work file behind. Each job runs in a child made
+// with fork(); the parent kills it with SIGKILL, opens the table again (which finishes or clears
+// what the job left) and compares the files with the old and the new ones. Two children kill
+// themselves at a chosen moment instead: a sort in its merge, and a delete while it writes the
+// clip file.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,54 +11,102 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <thread>
 
+#include "platform/host/session.h"
 #include "restructure_test_fixture.h"
+#include "shell/start_up.h"
+#include "speech/frm_doe.h"
 #include "storage/item_restructure.h"
 #include "storage/record_moves.h"
+#include "storage/record_sort.h"
 
 namespace zob {
 namespace {
 
+using platform::host::Session;
+using platform::host::Waiting;
+
 constexpr long kRecords = 200000;
+constexpr long kClipRecords = 10000;
 constexpr int kKills = 20;
+// Small enough that the sort writes its runs to disk and merges them (14 runs of the table).
+constexpr size_t kSortBudget = size_t{4} << 20;
+
+void sortDescending(const StopCheck& stop = neverStop) {
+  quickSortRecords(1, kRecords, 0, 2, stop, kSortBudget);
+}
+
+// The program opens the table from its command line; the user designates every record, presses
+// Del and confirms: the records go to the clip file, then they are deleted. `atYield` sees each
+// of the job's yields.
+void deleteEveryRecordByKeys(const std::function<void()>& atYield = [] {}) {
+  platform::fileSystem().Close();
+  startFreshProgram();
+  Session s;
+  s.start([] { startSystem(u"\\d\\t.txt"); });
+  for (const char* key : {"Alt+Down", "Ctrl+Down", "Enter", "Delete", "Enter"}) s.key(key);
+  while (s.waiting() == Waiting::DoEvents) {
+    atYield();
+    s.host().resume();
+  }
+}
 
 struct CrashCase {
   const char* name;
-  std::function<JobEnd(JobHooks&)> run;
+  long records;
+  std::function<void()> run;  // in the child; returns when the job is done
 };
 
 std::ostream& operator<<(std::ostream& out, const CrashCase& c) {
   return out << c.name;
 }
 
-struct FilePair {
-  size_t data;
-  size_t items;
-  bool operator==(const FilePair&) const = default;
+// The files a job may change: the table's two and the clip file in the current folder.
+struct Files {
+  std::string data;
+  std::string items;
+  std::string clip;
+  bool operator==(const Files&) const = default;
 };
 
-class JobCrash : public RestructureTest, public ::testing::WithParamInterface<CrashCase> {
+class JobCrash : public RestructureTest {
  protected:
-  FilePair pairOnDisk() const {
-    std::hash<std::string> hash;
-    return {hash(dataFile()), hash(itemFile())};
+  Files onDisk() const { return {dataFile(), itemFile(), readHost("PIMCLip")}; }
+  void putBack(const Files& files) const {
+    writeHost("d/t.txt", files.data);
+    writeHost("d/Kt.txt", files.items);
+    writeHost("PIMCLip", files.clip);
   }
-  void reopen() {
+  void reopen(long records) {
     ASSERT_FALSE(openTableModel(u"\\d\\t.txt", u"T").failed());
-    storage().currentRecord = kRecords / 2;  // where insertRecords puts its records
+    storage().currentRecord = records / 2;  // where insertRecords puts its records
   }
-  // Runs the job in a child; kills it after `delay` unless it is negative. The child's run
-  // time, when it was not killed.
-  double runChild(double delay) {
-    auto start = std::chrono::steady_clock::now();
+  // No work file of the table is left: its folder holds its two files, the current folder
+  // nothing but its folder and the clip file.
+  void expectNoWorkFile() const {
+    expectOnlyTheTable();
+    EXPECT_EQ(hostNames(), (std::vector<std::string>{"PIMCLip", "d"}));
+  }
+  // Bytes of the files beside the table's two.
+  uintmax_t leftoverBytes() const {
+    uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(host("d")))
+      if (entry.path().filename() != "t.txt" && entry.path().filename() != "Kt.txt")
+        bytes += entry.file_size();
+    return bytes;
+  }
+  // Runs the job in a child and kills it after `delay` seconds unless that is negative; the
+  // child's wait status.
+  static int runChild(const std::function<void()>& job, double delay = -1) {
     pid_t pid = fork();
     if (pid == 0) {
-      JobHooks quiet;
       try {
-        _exit(GetParam().run(quiet) == JobEnd::kCompleted ? 0 : 1);
+        job();
+        _exit(0);
       } catch (...) {
         _exit(2);
       }
@@ -68,45 +118,48 @@ class JobCrash : public RestructureTest, public ::testing::WithParamInterface<Cr
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    if (delay < 0) {
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return status;
   }
+  static bool killed(int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
 };
 
-TEST_P(JobCrash, AKilledJobLeavesTheOldTableOrTheNewOne) {
-  openTable(numberedRecords(kRecords));
-  const std::string oldData = dataFile(), oldItems = itemFile();
-  const FilePair oldPair = pairOnDisk();
-  auto restoreOld = [&] {
-    writeHost("d/t.txt", oldData);
-    writeHost("d/Kt.txt", oldItems);
-  };
-  reopen();
-  const double runTime = runChild(-1);
-  reopen();
-  const FilePair newPair = pairOnDisk();
-  ASSERT_FALSE(newPair == oldPair);
-  restoreOld();
+class EveryJobCrash : public JobCrash, public ::testing::WithParamInterface<CrashCase> {};
+
+TEST_P(EveryJobCrash, AKilledJobLeavesTheOldTableOrTheNewOne) {
+  const CrashCase& job = GetParam();
+  openTable(numberedRecords(job.records));
+  writeHost("PIMCLip", "the clip file of an earlier job\r\n");
+  const Files oldFiles = onDisk();
+  reopen(job.records);
+  auto start = std::chrono::steady_clock::now();
+  int status = runChild(job.run);
+  const double runTime =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  reopen(job.records);
+  const Files newFiles = onDisk();
+  ASSERT_FALSE(newFiles == oldFiles);
+  putBack(oldFiles);
 
   std::mt19937 random(20261214);
   std::uniform_real_distribution<double> within(0.0, 1.0);
   int oldSeen = 0, newSeen = 0;
   for (int k = 0; k < kKills; ++k) {
     SCOPED_TRACE("kill " + std::to_string(k));
-    reopen();
-    runChild(runTime * (k + within(random)) / kKills);
-    reopen();
-    FilePair now = pairOnDisk();
-    EXPECT_TRUE(now == oldPair || now == newPair);
-    expectOnlyTheTable();
-    if (now == newPair) {
-      ++newSeen;
-      restoreOld();
-    } else {
+    reopen(job.records);
+    runChild(job.run, runTime * (k + within(random)) / kKills);
+    reopen(job.records);
+    const Files now = onDisk();
+    EXPECT_TRUE(now.data == oldFiles.data || now.data == newFiles.data);
+    EXPECT_TRUE(now.items == oldFiles.items || now.items == newFiles.items);
+    EXPECT_TRUE(now.clip == oldFiles.clip || now.clip == newFiles.clip);
+    expectNoWorkFile();
+    if (now.data == oldFiles.data) {
       ++oldSeen;
+    } else {
+      ++newSeen;
     }
+    if (!(now == oldFiles)) putBack(oldFiles);
   }
   RecordProperty("run_seconds", std::to_string(runTime));
   RecordProperty("old_after_kill", oldSeen);
@@ -114,17 +167,73 @@ TEST_P(JobCrash, AKilledJobLeavesTheOldTableOrTheNewOne) {
   EXPECT_GT(oldSeen, 0);  // the kills reached into the job, not only after it
 }
 
+// Runs a restructuring job as a child does, without any screen; it must complete.
+std::function<void()> quietly(std::function<JobEnd(JobHooks&)> job) {
+  return [job] {
+    JobHooks quiet;
+    if (job(quiet) != JobEnd::kCompleted) _exit(1);
+  };
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    EveryJob, JobCrash,
+    EveryJob, EveryJobCrash,
     ::testing::Values(
-        CrashCase{"insertRecords", [](JobHooks& h) { return insertRecords(3, h); }},
-        CrashCase{"deleteRecords", [](JobHooks& h) { return deleteRecords(50000, 150000, h); }},
-        CrashCase{"eraseRange", [](JobHooks& h) { return eraseRange(1, kRecords, 0, 0, h); }},
-        CrashCase{"insertItems", [](JobHooks& h) { return insertItems(1, 2, h); }},
-        CrashCase{"deleteItems", [](JobHooks& h) { return deleteItems(1, 1, h); }},
-        CrashCase{"moveItems", [](JobHooks& h) { return moveItems(2, 2, 0, h); }},
-        CrashCase{"moveRecords", [](JobHooks& h) { return moveRecords(1000, 100000, 150000, h); }}),
+        CrashCase{"insertRecords", kRecords,
+                  quietly([](JobHooks& h) { return insertRecords(3, h); })},
+        CrashCase{"deleteRecords", kRecords,
+                  quietly([](JobHooks& h) { return deleteRecords(50000, 150000, h); })},
+        CrashCase{"eraseRange", kRecords,
+                  quietly([](JobHooks& h) { return eraseRange(1, kRecords, 0, 0, h); })},
+        CrashCase{"insertItems", kRecords,
+                  quietly([](JobHooks& h) { return insertItems(1, 2, h); })},
+        CrashCase{"deleteItems", kRecords,
+                  quietly([](JobHooks& h) { return deleteItems(1, 1, h); })},
+        CrashCase{"moveItems", kRecords,
+                  quietly([](JobHooks& h) { return moveItems(2, 2, 0, h); })},
+        CrashCase{"moveRecords", kRecords,
+                  quietly([](JobHooks& h) { return moveRecords(1000, 100000, 150000, h); })},
+        CrashCase{"sort", kRecords, [] { sortDescending(); }},
+        CrashCase{"clipFileAndDelete", kClipRecords, [] { deleteEveryRecordByKeys(); }}),
     [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.name); });
+
+TEST_F(JobCrash, ASortKilledInItsMergeLeavesTheTableAndNoWorkFileOnceOpened) {
+  openTable(numberedRecords(kRecords));
+  const std::string data = dataFile();
+  // The runs hold every record with its key, more than the table: past that, the sort merges.
+  // It is killed once the runs and nearly half of its result lie beside the table.
+  const uintmax_t merging = data.size() * 3 / 2;
+  int status = runChild([&] {
+    sortDescending([&] {
+      if (leftoverBytes() > merging) raise(SIGKILL);
+      return false;
+    });
+  });
+  ASSERT_TRUE(killed(status));
+  EXPECT_GT(leftoverBytes(), merging);  // what a killed sort used to leave for good
+  reopen(kRecords);
+  EXPECT_TRUE(dataFile() == data);
+  expectOnlyTheTable();
+}
+
+TEST_F(JobCrash, ADeleteKilledWhileItWritesTheClipFileLeavesNoWorkFileOnceOpened) {
+  openTable(numberedRecords(kClipRecords));
+  writeHost("PIMCLip", "the clip file of an earlier job\r\n");
+  const Files before = onDisk();
+  int status = runChild([] {
+    deleteEveryRecordByKeys([] {
+      if (!program().frmDOE.isLoaded()) return;
+      const FrmDOE& progress = program().frmDOE.object();
+      if (progress.Label1.Caption() == u"ｸﾘｯﾌﾟﾌｧｲﾙ作成中" &&
+          progress.Label2.Caption() == u" 50%完了")
+        raise(SIGKILL);
+    });
+  });
+  ASSERT_TRUE(killed(status));
+  EXPECT_EQ(hostNames(), (std::vector<std::string>{"PIMCLip", "PIMCLip.~zw0", "d"}));
+  reopen(kClipRecords);
+  EXPECT_TRUE(onDisk() == before);
+  expectNoWorkFile();
+}
 
 }  // namespace
 }  // namespace zob

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -181,6 +182,56 @@ TEST_F(SwapRecovery, WorkFilesWithoutACompleteJournalAreRemoved) {
     writeHost("d/KWORK.QQQ.~zw0", "100  ");  // the definition work file half written
     if (withJournal) writeHost("d/JWORK.QQQ", journal(false));
     expectTable(oldData, oldItems);
+  }
+}
+
+// Files that jobs which never ended (killed, or the machine stopped) left: opening a table
+// removes its work files and nothing else.
+class LeftoverWorkFiles : public RestructureTest {
+ protected:
+  // Writes the table "<folder>/<name>" with its definition file, and opens it.
+  void writeAndOpen(const std::string& folder, const std::string& name) {
+    writeHost(folder + "/" + name, dataFileOf(numberedRecords(3)));
+    writeHost(folder + "/K" + name, definitionBytes(layoutLines(threeItems())));
+    ASSERT_FALSE(openTableModel(platform::fromUtf8("\\" + folder + "\\" + name), u"T").failed());
+  }
+};
+
+TEST_F(LeftoverWorkFiles, OpeningATableRemovesItsWorkFilesAndNothingElse) {
+  const std::vector<std::string> workFiles = {
+      "d/t.txt.~zw0",  "d/T.TXT.~zw17",  // a sort's result and runs
+      "d/Kt.txt.~zw0",                   // the definition file being written
+      "d/WORK.QQQ",    "d/KWORK.QQQ",   "d/KWORK.QQQ.~zw0",
+      "d/JWORK.QQQ",   // a restructuring job, its journal cut short
+      "PIMCLip.~zw3",  // the clip file, in the current folder
+  };
+  const std::vector<std::string> otherFiles = {
+      "d/u.txt",        "d/Ku.txt",    "d/u.txt.~zw0",  // another table, its sort's leftover
+      "d/xt.txt.~zw0",  "d/t.txt.~zw", "d/t.txt.~zw1a", "d/t.txt.bak",  // names alike
+      "d/WORK.QQQ.txt", "d/pim.$$$",   "PIMCLip",       "PIMCLip.bak",
+      "d/t.txt.~zw5",  // a work file that cannot be removed: read-only
+  };
+  for (const std::string& name : workFiles) writeHost(name, "left");
+  for (const std::string& name : otherFiles) writeHost(name, "kept");
+  std::filesystem::permissions(host("d/t.txt.~zw5"), std::filesystem::perms::owner_read);
+  writeAndOpen("d", "t.txt");
+  EXPECT_EQ(hostNames("d"),
+            (std::vector<std::string>{"Kt.txt", "Ku.txt", "WORK.QQQ.txt", "pim.$$$", "t.txt",
+                                      "t.txt.bak", "t.txt.~zw", "t.txt.~zw1a", "t.txt.~zw5",
+                                      "u.txt", "u.txt.~zw0", "xt.txt.~zw0"}));
+  EXPECT_EQ(hostNames(), (std::vector<std::string>{"PIMCLip", "PIMCLip.bak", "d"}));
+  for (const std::string& name : otherFiles) EXPECT_EQ(readHost(name), "kept") << name;
+}
+
+TEST_F(LeftoverWorkFiles, ATableNamedAsARestructuringWorkFileKeepsItsFiles) {
+  for (const std::string name : {"WORK.QQQ", "JWORK.QQQ"}) {
+    SCOPED_TRACE(name);
+    const std::string folder = "table named " + name;
+    writeAndOpen(folder, name);
+    std::vector<std::string> tableFiles{"K" + name, name};
+    std::sort(tableFiles.begin(), tableFiles.end());
+    EXPECT_EQ(hostNames(folder), tableFiles);
+    EXPECT_EQ(recordCount(kTableFile), 3);
   }
 }
 

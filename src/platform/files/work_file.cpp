@@ -4,18 +4,41 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 #include "platform/files/file_errors.h"
 #include "platform/files/host_io.h"
+#include "platform/files/names.h"
 
 namespace platform {
+namespace {
+
+// Between the target's name and the number of each of its work files.
+constexpr char16_t kWorkSuffix[] = u".~zw";
+
+// Whether `name` is the name of one of the work files of a target named `targetName`.
+bool namesWorkFileOf(std::u16string_view name, std::u16string_view targetName) {
+  const Text prefix = Text(targetName) + kWorkSuffix;
+  if (name.size() <= prefix.size() || !sameFileName(name.substr(0, prefix.size()), prefix))
+    return false;
+  std::u16string_view number = name.substr(prefix.size());
+  return number.find_first_not_of(u"0123456789") == std::u16string_view::npos;
+}
+
+// Where the folder part of a drive path ends: after its last separator or drive colon.
+size_t nameStart(std::u16string_view path) {
+  size_t separator = path.find_last_of(u"\\/:");
+  return separator == std::u16string_view::npos ? 0 : separator + 1;
+}
+
+}  // namespace
 
 WorkFile::WorkFile(FileSystem& fs, std::u16string_view target) {
   FileSystem::Location loc = fs.locate(target);
   if (!loc.folderFound || loc.parts.empty()) throw fileError(err::kPathNotFound);
   if (loc.isFolder() || loc.readOnly()) throw fileError(err::kPathFileAccess);
   targetHost_ = loc.host;
-  std::string base = targetHost_ + ".~zw";
+  std::string base = targetHost_ + toUtf8(kWorkSuffix);
   for (int n = 0;; ++n) {
     host_ = base + std::to_string(n);
     int fd = ::open(host_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -52,6 +75,24 @@ void WorkFile::commit() {
   }
   if (::rename(host_.c_str(), targetHost_.c_str()) != 0) throw errorFromErrno(errno);
   committed_ = true;
+}
+
+void removeLeftoverWorkFiles(FileSystem& fs, std::u16string_view target) {
+  const Text folder(target.substr(0, nameStart(target)));
+  const std::u16string_view targetName = target.substr(folder.size());
+  std::vector<Text> names;
+  try {
+    names = fs.listEntries(Text(target) + kWorkSuffix + u"*", true, false);
+  } catch (const RuntimeError&) {  // a drive that is not ready holds nothing to remove now
+    return;
+  }
+  for (const Text& name : names) {
+    if (!namesWorkFileOf(name, targetName)) continue;
+    try {
+      fs.Kill(folder + name);
+    } catch (const RuntimeError&) {  // read-only or open: left for a later call
+    }
+  }
 }
 
 }  // namespace platform

@@ -5,6 +5,10 @@
 // stop or a crash at any moment leaves either the old target or the new one. A work file that
 // was not committed is removed when the object goes.
 //
+// Every work file is named after its target: the target's name, ".~zw" and a number, the lowest
+// that is free. A process that is killed removes nothing, so what it left keeps that name, and
+// removeLeftoverWorkFiles finds it again.
+//
 // The target's folder must exist (76); a read-only target, or a folder in its place, raises 75.
 // The target keeps an existing entry's spelling. Close the work file's number before commit().
 
@@ -35,5 +39,11 @@ class WorkFile {
   Text path_;
   bool committed_ = false;
 };
+
+// Removes the work files of `target` (a drive path) that jobs which never ended left beside it:
+// the files of its folder named as its own work files are. Only for a target no job of this
+// process is writing. A file that cannot be removed (read-only, open, a drive not ready) stays
+// for a later call; nothing is raised.
+void removeLeftoverWorkFiles(FileSystem& fs, std::u16string_view target);
 
 }  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// The names of the work files of the open table's jobs, so that opening a table can tell
+// exactly which files a job that never ended (killed, or the machine stopped) left behind
+// (recoverTableFiles, table_swap.h):
+//
+// - WORK.QQQ and KWORK.QQQ, the data and item-definition work files of the restructuring jobs,
+//   and JWORK.QQQ, the journal of a swap of both, in the table's folder (table_swap.h). The
+//   tables of a folder share them, one job at a time, as each job replaces what it finds.
+// - the work files of a file that a job writes whole, beside that file (platform/files/
+//   work_file.h): its name, ".~zw" and a number. The sort writes its result and its sorted
+//   runs as work files of the data file; the definition file, KWORK.QQQ and the clip file are
+//   each written through their own.
+
+namespace zob {
+
+constexpr char16_t kDataWorkFile[] = u"WORK.QQQ";
+constexpr char16_t kItemWorkFile[] = u"KWORK.QQQ";
+constexpr char16_t kSwapJournal[] = u"JWORK.QQQ";
+// The clip file of a block that is deleted or blanked (editing/clip_file.h), in the current
+// folder.
+constexpr char16_t kClipFile[] = u"PIMCLip";
+
+}  // namespace zob

@@ -7,16 +7,13 @@
 #include "host_qt/control_kinds.h"
 #include "host_qt/key_map.h"
 #include "host_qt/painting.h"
+#include "host_qt/qt_text.h"
 
 namespace platform::host {
 namespace {
 
 int pixels(int twips) {
   return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
-
-QString qtText(const Text& text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::vector<const ui::Menu*> menusUnder(const ui::Form& form, const ui::Menu* parent) {

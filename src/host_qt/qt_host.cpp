@@ -15,6 +15,7 @@
 
 #include "host_qt/form_window.h"
 #include "host_qt/key_map.h"
+#include "host_qt/qt_text.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/ui/grid.h"
@@ -226,8 +227,7 @@ Text QtHost::clipboardText() {
 
 void QtHost::setClipboardText(const Text& text) {
   journal_.push_back(text);
-  QGuiApplication::clipboard()->setText(
-      QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+  QGuiApplication::clipboard()->setText(qtText(text));
 }
 
 void QtHost::clearClipboard() {

@@ -72,6 +72,9 @@ class QtHost::InputFilter : public QObject {
   // takes the focus: the click then activates the form with the focus on that control.
   bool mouse(FormWindow& window, QObject* target, const QMouseEvent& event) {
     ui::Form& form = window.form();
+    if (event.type() == QEvent::MouseButtonPress && ui::runtime().menuMode()) {
+      host_.report({.kind = InputEvent::Kind::Call, .call = [] { ui::runtime().leaveMenuMode(); }});
+    }
     ui::Control* control = window.controlShownBy(target);
     if (event.type() == QEvent::MouseButtonPress && (!control || !control->takesFocus()) &&
         host_.acceptsInput(form) && form.Visible() && ui::runtime().activeForm() != &form) {
@@ -304,6 +307,10 @@ void QtHost::controlChanged(ui::Control& control) {
   if (FormWindow* window = formWindow(control.form())) {
     window->mirrorControl(control);
   }
+}
+
+void QtHost::menuTracked(ui::Form& form, const std::vector<ui::Menu*>& path) {
+  if (FormWindow* window = formWindow(form)) window->showMenuPath(path);
 }
 
 std::optional<std::string> QtHost::defaultQueue() const {

@@ -219,6 +219,11 @@ TEST_F(MenuKeys, OnlyALoneAltOrAPlainF10SelectsTheBar) {
         s.key("X");
         s.up("Alt");
       },
+      [&] {
+        s.down("Alt");
+        s.click(form.Text1);
+        s.up("Alt");
+      },
       [&] { s.key("Ctrl+Alt"); },
       [&] { s.key("Shift+F10"); },
       [&] { s.key("Ctrl+F10"); },

@@ -272,7 +272,10 @@ void Runtime::dispatch(const host::InputEvent& event) {
   using Kind = host::InputEvent::Kind;
   bool keyboard = event.kind == Kind::KeyDown || event.kind == Kind::KeyUp ||
                   event.kind == Kind::Char || event.kind == Kind::Call;
-  if (!keyboard) leaveMenuMode();
+  if (!keyboard) {
+    leaveMenuMode();
+    menuBarKey_ = 0;  // Alt held for a click is no tap
+  }
   switch (event.kind) {
     case Kind::KeyDown:
       keyDown(event.keyCode, event.shift, event.character);

@@ -11,8 +11,9 @@
 // Alt+letter, after the KeyDown handlers, presses the button whose caption marks that letter
 // with "&", else opens (or, without a submenu, chooses) the top-level menu that marks it.
 //
-// Menu mode (menu_mode.h): the release of F10, or of Alt pressed alone, after their handlers,
-// selects the active form's menu bar, unless a KeyDown handler set the code to 0. While a menu is
+// Menu mode (menu_mode.h): the release of F10, or of Alt pressed alone (no other key or click
+// between), after their handlers, selects the active form's menu bar, unless a KeyDown handler
+// set the code to 0. While a menu is
 // selected every key is the menu's and reaches no handler, the focus stays where it is, and a
 // command chosen fires its Click after the menu has closed. A mouse event, a menu event, a
 // close box or another form becoming active closes the menu first.

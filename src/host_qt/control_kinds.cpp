@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "host_qt/painting.h"
+#include "host_qt/qt_text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/image_control.h"
@@ -52,7 +53,7 @@ void mirrorColors(QWidget& widget, long back, std::optional<long> fore = {}) {
 
 // The runtime ends lines with CR (and CR LF); Qt with LF.
 QString withQtLineEnds(const Text& text) {
-  QString shown = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+  QString shown = qtText(text);
   shown.replace("\r\n", "\n");
   shown.replace('\r', '\n');
   return shown;
@@ -119,7 +120,7 @@ void mirrorCheckBox(const ui::CheckBox& box, QCheckBox& widget) {
 }
 
 void mirrorLineEdit(const ui::TextBox& box, QLineEdit& widget) {
-  QString text = QString::fromUtf16(box.Text().data(), static_cast<qsizetype>(box.Text().size()));
+  QString text = qtText(box.Text());
   if (widget.text() != text) widget.setText(text);
   widget.setReadOnly(box.Locked());
   if (box.SelLength() > 0) {

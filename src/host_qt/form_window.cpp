@@ -7,25 +7,13 @@
 #include "host_qt/control_kinds.h"
 #include "host_qt/key_map.h"
 #include "host_qt/painting.h"
+#include "host_qt/qt_text.h"
 
 namespace platform::host {
 namespace {
 
 int pixels(int twips) {
   return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
-
-QString qtText(const Text& text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::vector<const ui::Menu*> menusUnder(const ui::Form& form, const ui::Menu* parent) {
-  std::vector<const ui::Menu*> menus;
-  for (ui::Control* c : form.controls()) {
-    auto* menu = dynamic_cast<const ui::Menu*>(c);
-    if (menu && menu->parent() == parent && menu->Visible()) menus.push_back(menu);
-  }
-  return menus;
 }
 
 }  // namespace
@@ -35,8 +23,10 @@ FormWindow::FormWindow(ui::Form& form, std::function<void(InputEvent)> report)
       form_(form),
       report_(std::move(report)),
       menuBar_(new QMenuBar(this)),
-      client_(new QWidget(this)) {
+      client_(new QWidget(this)),
+      menuMirror_(*menuBar_) {
   setFocusPolicy(Qt::StrongFocus);
+  menuBar_->setNativeMenuBar(false);
   mirrorAll();
 }
 
@@ -112,26 +102,40 @@ ui::Control* FormWindow::controlShownBy(const QObject* object) const {
   return nullptr;
 }
 
+// The bar's actions are made anew, so the menu mode's mirror follows them.
 void FormWindow::rebuildMenus() {
+  barActions_.clear();
   menuBar_->clear();
   addMenuItems(*menuBar_, nullptr);
   placeClient();
+  showMenuPath(menuPath_);
+}
+
+void FormWindow::showMenuPath(const std::vector<ui::Menu*>& path) {
+  menuPath_ = path;
+  if (path.empty()) {
+    menuMirror_.hide();
+    return;
+  }
+  auto top = barActions_.find(path.front());
+  menuMirror_.show(form_, path, top == barActions_.end() ? nullptr : top->second);
 }
 
 // Each item shows its caption (its access key underlined), its check mark and its shortcut; the
 // shortcut itself is taken by the runtime, so the action has none of its own.
 void FormWindow::addMenuItems(QWidget& menu, const ui::Menu* parent) {
-  for (const ui::Menu* item : menusUnder(form_, parent)) {
+  auto* bar = qobject_cast<QMenuBar*>(&menu);
+  for (const ui::Menu* item : ui::menuItems(form_, parent)) {
     if (item->isSeparator()) {
       if (auto* popup = qobject_cast<QMenu*>(&menu)) popup->addSeparator();
       continue;
     }
     QString text = qtText(item->Caption());
-    if (!menusUnder(form_, item).empty()) {
+    if (item->opensSubmenu()) {
       auto* sub = new QMenu(text, &menu);
       sub->setEnabled(item->Enabled());
       addMenuItems(*sub, item);
-      if (auto* bar = qobject_cast<QMenuBar*>(&menu)) bar->addMenu(sub);
+      if (bar) barActions_[item] = bar->addMenu(sub);
       if (auto* popup = qobject_cast<QMenu*>(&menu)) popup->addMenu(sub);
       continue;
     }
@@ -144,6 +148,7 @@ void FormWindow::addMenuItems(QWidget& menu, const ui::Menu* parent) {
     QObject::connect(action, &QAction::triggered, this,
                      [this, chosen] { report_({.kind = InputEvent::Kind::Menu, .menu = chosen}); });
     menu.addAction(action);
+    if (bar) barActions_[item] = action;
   }
 }
 

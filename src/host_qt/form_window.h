@@ -2,15 +2,17 @@
 // The real window of one loaded form: its caption and geometry (15 twips a pixel; the menu bar, if
 // the form has menus, takes the top of the window; an MDI child sits in its parent's client area),
 // a widget for each control that has a kind (see control_kinds.h), inside its container's widget
-// when it lies in one, and the menu bar with each command's shortcut shown. It only shows the form:
-// the user's input reaches the runtime through the host's filter and `report`, and the close box
-// reports Close instead of closing.
+// when it lies in one, and the menu bar with each command's shortcut shown, in the window rather
+// than a desktop's global menu, with what the keyboard's menu mode selects (menu_mirror.h). It only
+// shows the form: the user's input reaches the runtime through the host's filter and `report`, and
+// the close box reports Close instead of closing.
 
 #include <QMenuBar>
 #include <QWidget>
 #include <functional>
 #include <map>
 
+#include "host_qt/menu_mirror.h"
 #include "platform/host/host.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
@@ -31,6 +33,9 @@ class FormWindow : public QWidget {
   ui::Control* controlShownBy(const QObject* object) const;
   // Where the controls (and an MDI parent's children) are.
   QWidget& client() const { return *client_; }
+  // Shows what the keyboard's menu mode has selected (host.h menuTracked); empty: nothing.
+  void showMenuPath(const std::vector<ui::Menu*>& path);
+  const MenuMirror& menuMirror() const { return menuMirror_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -48,6 +53,9 @@ class FormWindow : public QWidget {
   QMenuBar* menuBar_;
   QWidget* client_;
   std::map<const ui::Control*, QWidget*> widgets_;
+  std::map<const ui::Menu*, QAction*> barActions_;  // the top-level items' actions on the bar
+  MenuMirror menuMirror_;
+  std::vector<ui::Menu*> menuPath_;
 };
 
 }  // namespace platform::host

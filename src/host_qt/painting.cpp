@@ -8,16 +8,13 @@
 #include <cmath>
 #include <functional>
 
+#include "host_qt/qt_text.h"
 #include "platform/error.h"
 
 namespace platform::host {
 namespace {
 
 constexpr double kTwipsPerPoint = 20;
-
-QString qtText(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString faceFor(const Text& name) {
   bool proportional = name.find(u'Ｐ') != Text::npos;

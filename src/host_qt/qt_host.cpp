@@ -15,6 +15,7 @@
 
 #include "host_qt/form_window.h"
 #include "host_qt/key_map.h"
+#include "host_qt/qt_text.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/ui/grid.h"
@@ -71,6 +72,9 @@ class QtHost::InputFilter : public QObject {
   // takes the focus: the click then activates the form with the focus on that control.
   bool mouse(FormWindow& window, QObject* target, const QMouseEvent& event) {
     ui::Form& form = window.form();
+    if (event.type() == QEvent::MouseButtonPress && ui::runtime().menuMode()) {
+      host_.report({.kind = InputEvent::Kind::Call, .call = [] { ui::runtime().leaveMenuMode(); }});
+    }
     ui::Control* control = window.controlShownBy(target);
     if (event.type() == QEvent::MouseButtonPress && (!control || !control->takesFocus()) &&
         host_.acceptsInput(form) && form.Visible() && ui::runtime().activeForm() != &form) {
@@ -226,8 +230,7 @@ Text QtHost::clipboardText() {
 
 void QtHost::setClipboardText(const Text& text) {
   journal_.push_back(text);
-  QGuiApplication::clipboard()->setText(
-      QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+  QGuiApplication::clipboard()->setText(qtText(text));
 }
 
 void QtHost::clearClipboard() {
@@ -304,6 +307,10 @@ void QtHost::controlChanged(ui::Control& control) {
   if (FormWindow* window = formWindow(control.form())) {
     window->mirrorControl(control);
   }
+}
+
+void QtHost::menuTracked(ui::Form& form, const std::vector<ui::Menu*>& path) {
+  if (FormWindow* window = formWindow(form)) window->showMenuPath(path);
 }
 
 std::optional<std::string> QtHost::defaultQueue() const {

@@ -12,6 +12,11 @@
 // input. Focus follows the model: a focus move activates the form's window and focuses the
 // control's widget.
 //
+// Menus: Alt, F10 and every other key go to the runtime, which runs the keyboard's menu mode; the
+// form's window shows what it selects (menu_mirror.h). A press of the mouse on a form's window
+// closes that selection, and the mouse opens the menu bar's own menus, which are Qt's until
+// they close and report the command chosen.
+//
 // The clipboard is the system clipboard, with every text set kept in the journal too. A finished
 // printer document is rendered to PDF and sent to the default print queue (lpstat and lp, started
 // without a shell, the file an argument); with no queue the PDF is kept in the start folder.
@@ -73,6 +78,7 @@ class QtHost : public Host {
   void handlerFailed(const std::exception& error) override;
   void formChanged(ui::Form& form) override;
   void controlChanged(ui::Control& control) override;
+  void menuTracked(ui::Form& form, const std::vector<ui::Menu*>& path) override;
   const ui::TextMetrics& textMetrics() const override { return metrics_; }
   void documentPrinted(const ui::PrintedDocument& document) override;
 

@@ -2,7 +2,8 @@
 // a mapped drive too) gives the speech and the settings file of the golden files beside it.
 // Each scenario folder holds `keys`, the expected `speech` and `pimTalk.expected`, and
 // `t.txt.expected` where the table's bytes at the end matter; what else it holds is copied into
-// the start folder of the run.
+// the start folder of the run. A traced run's speech holds the trace lines too (what the
+// keyboard's menus select, for one).
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,8 @@ TEST_P(StartScenario, SpeaksAndSavesAsTheGoldenFilesSay) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, StartScenario,
     ::testing::Values(Scenario{"open_on_mapped_drive", "--drive D={dir}/tables 'D:\\t.txt'"},
-                      Scenario{"not_a_table", "nope.txt"}, Scenario{"escape_at_the_end", "t.txt"}),
+                      Scenario{"not_a_table", "nope.txt"}, Scenario{"escape_at_the_end", "t.txt"},
+                      Scenario{"reading_menu_by_keys", "--trace t.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
+#include "platform/ui/menu.h"
 
 namespace platform::host {
 
@@ -159,6 +160,23 @@ void HeadlessHost::handlerFailed(const std::exception& error) {
     line += " " + std::to_string(runtimeError->number());
   }
   addLogLine(line + ": " + error.what());
+}
+
+// "# menu Form1.mnuFILE > mnuOPEN": the form, then the highlighted item of the bar and of each
+// open menu; "(none)" in a menu with nothing to highlight.
+void HeadlessHost::menuTracked(ui::Form& form, const std::vector<ui::Menu*>& path) {
+  if (path.empty()) {
+    addLogLine("# menu closed");
+    return;
+  }
+  std::string line = "# menu " + form.name();
+  const char* joint = ".";
+  for (const ui::Menu* item : path) {
+    line += joint;
+    line += item ? item->path().substr(form.name().size() + 1) : "(none)";
+    joint = " > ";
+  }
+  addLogLine(line);
 }
 
 }  // namespace platform::host

@@ -2,7 +2,8 @@
 // The host without windows, for tests and --headless. It keeps a virtual clock (installed as the
 // current clock), the clipboard journal (every text set, in order: what was spoken), the beep
 // count and a log of what a window host would have shown (forms loaded, shown, hidden,
-// unloaded, focus moves and refusals, implicit loads, beeps, handler failures). The transcript
+// unloaded, focus moves and refusals, implicit loads, beeps, handler failures, the menus the
+// keyboard selects). The transcript
 // holds the journal and the log lines interleaved in the order they happened.
 //
 // Lockstep: the program runs on its own thread, and exactly one of the test and the program runs
@@ -69,6 +70,7 @@ class HeadlessHost : public Host {
   void focusMoved(ui::Control* control) override;
   void focusRefused(ui::Control& control, const char* reason) override;
   void handlerFailed(const std::exception& error) override;
+  void menuTracked(ui::Form& form, const std::vector<ui::Menu*>& path) override;
 
  private:
   void handOver();

@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/text/encoding.h"
 #include "platform/ui/display_list.h"
@@ -73,6 +74,10 @@ class Host {
   // Caption, geometry, window state, text or any other visible property changed.
   virtual void formChanged(ui::Form&) {}
   virtual void controlChanged(ui::Control&) {}
+  // The keyboard's menu state of `form` changed: `path` is the highlighted top-level item, then
+  // the highlighted item of each open menu (nullptr in one with nothing to highlight); empty
+  // when no menu is selected any more.
+  virtual void menuTracked(ui::Form&, const std::vector<ui::Menu*>& /*path*/) {}
 
   // How text is measured in the fonts this host shows; the headless fixed-pitch rule by default.
   // The object lives as long as the host.

@@ -30,6 +30,7 @@ constexpr int kDelete = 46;
 constexpr int kA = 65;
 constexpr int kNumPad0 = 96;
 constexpr int kF1 = 112;
+constexpr int kF10 = 121;
 constexpr int kInputMethod = 229;  // text from the input method follows as KeyPress characters
 }  // namespace key
 

@@ -1,5 +1,7 @@
 #include "platform/ui/menu.h"
 
+#include "platform/ui/form.h"
+
 namespace platform::ui {
 
 Menu::Menu(Form* form, std::string name, Menu* parent) : Menu(form, std::move(name), -1, parent) {}
@@ -25,6 +27,13 @@ bool Menu::choosable() const {
   return true;
 }
 
+bool Menu::opensSubmenu() const {
+  for (const Menu* child : menuItems(form(), this)) {
+    if (!child->isSeparator()) return true;
+  }
+  return false;
+}
+
 void Menu::choose() {
   if (choosable()) raise(onClick);
 }
@@ -40,6 +49,15 @@ void Menu::resetToDesign() {
   caption_.clear();
   checked_ = false;
   shortcut_.reset();
+}
+
+std::vector<Menu*> menuItems(const Form& form, const Menu* parent) {
+  std::vector<Menu*> items;
+  for (Control* c : form.controls()) {
+    auto* menu = dynamic_cast<Menu*>(c);
+    if (menu && menu->parent() == parent && menu->Visible()) items.push_back(menu);
+  }
+  return items;
 }
 
 }  // namespace platform::ui

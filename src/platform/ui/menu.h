@@ -4,6 +4,8 @@
 // form or control handler when the exact key and modifiers match, on the active enabled form
 // that owns the menu, when the item and all its parents are enabled and visible.
 
+#include <vector>
+
 #include "platform/ui/control.h"
 #include "platform/ui/keys.h"
 
@@ -26,6 +28,9 @@ class Menu : public Control {
   // Whether choosing the item would fire its Click: it and its parents enabled and visible, not a
   // separator.
   bool choosable() const;
+  // Whether the item opens a menu of its own rather than being a command: a visible child that
+  // is no separator.
+  bool opensSubmenu() const;
   Text caption() const override { return caption_; }
   // Chooses the item as the user does; nothing when it is not choosable.
   void choose();
@@ -39,5 +44,9 @@ class Menu : public Control {
   bool checked_ = false;
   std::optional<KeyStroke> shortcut_;
 };
+
+// The visible items of `form` directly under `parent` (nullptr: the menu bar), separators
+// included, in the order the form declares them: what an open menu shows.
+std::vector<Menu*> menuItems(const Form& form, const Menu* parent);
 
 }  // namespace platform::ui

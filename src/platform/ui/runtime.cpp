@@ -21,6 +21,11 @@ bool withoutCtrlOrAlt(int shift) {
   return (shift & (shiftMask::kCtrl | shiftMask::kAlt)) == 0;
 }
 
+// F10 alone, or Alt alone: their release selects the menu bar.
+bool selectsMenuBar(int keyCode, int shift) {
+  return (keyCode == key::kF10 && shift == 0) || (keyCode == key::kAlt && shift == shiftMask::kAlt);
+}
+
 template <class T>
 void erase(std::vector<T*>& list, T* item) {
   list.erase(std::remove(list.begin(), list.end(), item), list.end());
@@ -75,6 +80,7 @@ void Runtime::runProgram(const std::function<void()>& start) {
 
 // End unloads every form at once: no QueryUnload, no Unload event.
 void Runtime::endAll() {
+  leaveMenuMode();
   for (Form* form : std::vector<Form*>(forms_)) {
     if (!form->loaded_) continue;
     bool wasVisible = form->visible_;
@@ -103,6 +109,7 @@ void Runtime::registerForm(Form& form) {
 }
 
 void Runtime::unregisterForm(Form& form) {
+  if (menuMode_ && &menuMode_->form() == &form) leaveMenuMode();
   erase(forms_, &form);
   erase(activationOrder_, &form);
   erase(modalStack_, &form);
@@ -166,6 +173,7 @@ void Runtime::activate(Form& form, Control* focusTarget) {
 }
 
 void Runtime::deactivateCurrent() {
+  leaveMenuMode();
   if (Control* old = focused_) {
     focused_ = nullptr;
     fire(old->onLostFocus);
@@ -174,6 +182,7 @@ void Runtime::deactivateCurrent() {
 }
 
 void Runtime::formGone(Form& form) {
+  if (menuMode_ && &menuMode_->form() == &form) leaveMenuMode();
   erase(activationOrder_, &form);
   if (focused_ && &focused_->form() == &form) focused_ = nullptr;
   if (activeForm_ != &form) return;
@@ -261,6 +270,12 @@ std::optional<double> Runtime::nextTimerDue() const {
 
 void Runtime::dispatch(const host::InputEvent& event) {
   using Kind = host::InputEvent::Kind;
+  bool keyboard = event.kind == Kind::KeyDown || event.kind == Kind::KeyUp ||
+                  event.kind == Kind::Char || event.kind == Kind::Call;
+  if (!keyboard) {
+    leaveMenuMode();
+    menuBarKey_ = 0;  // Alt held for a click is no tap
+  }
   switch (event.kind) {
     case Kind::KeyDown:
       keyDown(event.keyCode, event.shift, event.character);
@@ -297,6 +312,12 @@ void Runtime::dispatch(const host::InputEvent& event) {
 void Runtime::keyDown(int keyCode, int shift, char16_t character) {
   Form* form = activeForm_;
   if (!form || !form->Enabled()) return;
+  menuBarKey_ = 0;
+  if (menuMode_) {
+    takenKeys_.insert(keyCode);
+    keyInMenuMode(keyCode, shift);
+    return;
+  }
   if (takeKey(*form, keyCode, shift)) {
     takenKeys_.insert(keyCode);
     return;
@@ -311,6 +332,7 @@ void Runtime::keyDown(int keyCode, int shift, char16_t character) {
       pressAccessKey(*form, code)) {
     return;
   }
+  if (code == keyCode && selectsMenuBar(keyCode, shift)) menuBarKey_ = keyCode;
   if (character != 0) keyPress(character);
 }
 
@@ -336,25 +358,65 @@ bool Runtime::takeKey(Form& form, int keyCode, int shift) {
   return true;
 }
 
+// A button's access key comes before the menus'.
 bool Runtime::pressAccessKey(Form& form, int keyCode) {
   for (Control* c : form.controls()) {
-    if (accessKey(c->caption()) != keyCode) continue;
-    if (auto* menu = dynamic_cast<Menu*>(c)) {
-      if (menu->parent() || !menu->choosable()) continue;
-      menu->choose();
-      return true;
+    if (dynamic_cast<Menu*>(c) || accessKey(c->caption()) != keyCode || c->focusRefusal()) {
+      continue;
     }
-    if (c->focusRefusal()) continue;
     setFocus(*c);
     c->userClick();
+    return true;
+  }
+  for (Menu* menu : menuItems(form, nullptr)) {
+    if (accessKey(menu->Caption()) != keyCode || !menu->choosable()) continue;
+    if (menu->opensSubmenu()) {
+      enterMenuMode(MenuMode::open(*menu));
+    } else {
+      menu->choose();
+    }
     return true;
   }
   return false;
 }
 
+void Runtime::enterMenuMode(std::optional<MenuMode> mode) {
+  if (!mode) return;
+  menuMode_ = std::move(mode);
+  host_.menuTracked(menuMode_->form(), menuMode_->path());
+}
+
+void Runtime::leaveMenuMode() {
+  if (!menuMode_) return;
+  Form& form = menuMode_->form();
+  menuMode_.reset();
+  host_.menuTracked(form, {});
+}
+
+// The menu closes before the chosen command runs, as the command may open a form or end the run.
+void Runtime::keyInMenuMode(int keyCode, int shift) {
+  std::vector<Menu*> before = menuMode_->path();
+  MenuMode::Step step = menuMode_->key(keyCode, shift);
+  switch (step.outcome) {
+    case MenuMode::Outcome::Stay:
+      if (menuMode_->path() != before) host_.menuTracked(menuMode_->form(), menuMode_->path());
+      break;
+    case MenuMode::Outcome::Refuse:
+      host_.beep();
+      break;
+    case MenuMode::Outcome::Leave:
+      leaveMenuMode();
+      break;
+    case MenuMode::Outcome::Choose:
+      leaveMenuMode();
+      step.chosen->choose();
+      break;
+  }
+}
+
 void Runtime::keyPress(int keyAscii) {
   Form* form = activeForm_;
-  if (!form || !form->Enabled()) return;
+  if (!form || !form->Enabled() || menuMode_) return;
   int ascii = keyAscii;
   if (form->KeyPreview()) form->raise([&] { form->Form_KeyPress(ascii); });
   Control* c = focused_;
@@ -364,12 +426,11 @@ void Runtime::keyPress(int keyAscii) {
 }
 
 void Runtime::keyUp(int keyCode, int shift) {
-  if (auto taken = takenKeys_.find(keyCode); taken != takenKeys_.end()) {
-    takenKeys_.erase(taken);
-    return;
-  }
+  if (takenKeys_.erase(keyCode) > 0 || menuMode_) return;
   Form* form = activeForm_;
   if (!form || !form->Enabled()) return;
+  bool selectsBar = keyCode == menuBarKey_;
+  menuBarKey_ = 0;
   int code = keyCode, mask = shift;
   // The key is released on the control that has the focus now, even when the form's preview
   // sends the focus elsewhere.
@@ -379,6 +440,7 @@ void Runtime::keyUp(int keyCode, int shift) {
     if (c->onKeyUp) fire([&] { c->onKeyUp(code, mask); });
     if (code != 0 && c == focused_) fire([&] { c->ownKeyUp(code, mask); });
   }
+  if (selectsBar && activeForm_ == form) enterMenuMode(MenuMode::selectBar(*form));
 }
 
 void Runtime::fire(const std::function<void()>& handler) {

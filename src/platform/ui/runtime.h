@@ -8,8 +8,15 @@
 // the focused or Default button, Esc to the Cancel button, Tab/Shift+Tab along the tab order;
 // a key taken so reaches no key handler. Otherwise KeyDown -> KeyPress -> the control's own
 // edit -> KeyUp, the form first when it has KeyPreview; a handler setting the code to 0 stops it.
-// Alt+letter, after the KeyDown handlers, presses the button (or chooses the top-level menu)
-// whose caption marks that letter with "&".
+// Alt+letter, after the KeyDown handlers, presses the button whose caption marks that letter
+// with "&", else opens (or, without a submenu, chooses) the top-level menu that marks it.
+//
+// Menu mode (menu_mode.h): the release of F10, or of Alt pressed alone (no other key or click
+// between), after their handlers, selects the active form's menu bar, unless a KeyDown handler
+// set the code to 0. While a menu is
+// selected every key is the menu's and reaches no handler, the focus stays where it is, and a
+// command chosen fires its Click after the menu has closed. A mouse event, a menu event, a
+// close box or another form becoming active closes the menu first.
 //
 // No exception escapes a handler: fire() reports it through the installed reporter (or the host's
 // log) and the program goes on. End() unwinds with EndProgram, which is no std::exception, so no
@@ -24,6 +31,7 @@
 
 #include "platform/host/host.h"
 #include "platform/text/encoding.h"
+#include "platform/ui/menu_mode.h"
 
 namespace platform::ui {
 
@@ -56,6 +64,10 @@ class Runtime {
   Form* modalForm() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
 
   void dispatch(const host::InputEvent& event);
+  // The keyboard's menu state; nullptr when no menu is selected.
+  const MenuMode* menuMode() const { return menuMode_ ? &*menuMode_ : nullptr; }
+  // Closes the selected menus as the mouse or the window system does; nothing when none is.
+  void leaveMenuMode();
   // Moves the focus to the next (step 1) or previous (-1) tab stop of the form, wrapping.
   void moveFocusAlongTabs(Form& form, int step);
   void doEvents();
@@ -90,6 +102,8 @@ class Runtime {
   void keyPress(int keyAscii);
   void keyUp(int keyCode, int shift);
   bool pressAccessKey(Form& form, int keyCode);
+  void enterMenuMode(std::optional<MenuMode> mode);
+  void keyInMenuMode(int keyCode, int shift);
   void endAll();
 
   host::Host& host_;
@@ -100,7 +114,9 @@ class Runtime {
   Form* activeForm_ = nullptr;
   Control* focused_ = nullptr;
   unsigned focusGeneration_ = 0;
-  std::multiset<int> takenKeys_;  // keys whose key-up is not delivered
+  std::set<int> takenKeys_;  // keys whose key-up is not delivered (one release for any repeats)
+  std::optional<MenuMode> menuMode_;
+  int menuBarKey_ = 0;  // F10 or Alt, pressed with nothing else: its release selects the bar
   std::function<void(const std::exception&)> reporter_;
   Runtime* previous_;
 };

@@ -64,6 +64,13 @@ bool tableFileOpen() {
   return platform::fileSystem().isOpen(kTableFile);
 }
 
+void closeAllFiles() {
+  try {
+    platform::fileSystem().Close();
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
 void computeItemStarts(const std::array<int, kMaxItems>& widths, int count,
                        std::array<int, kMaxItems>& starts) {
   starts[0] = 1;

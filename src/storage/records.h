@@ -30,6 +30,8 @@ long recordCount(int fileNo);
 // Whether a table is open as #1: after a failed start-up open there is none, and nothing that
 // shows or rewrites the table may touch a file then.
 bool tableFileOpen();
+// Closes every open file; a file that fails to close is given up, never the caller's work.
+void closeAllFiles();
 
 // Raises RuntimeError 9 (subscript out of range) unless 0 <= index < size: an item or cache
 // slot number outside its array is a programming error of the caller.

@@ -123,7 +123,7 @@ void redesignRecord(std::string_view record, const StoredLayout& stored,
       continue;
     }
     std::string_view old = cellView(record, stored.start[item.source], stored.width[item.source]);
-    out += fitToItem(trimmedBlanks(old), item.width, item.align != u"L");
+    appendFitted(out, trimmedBlanks(old), item.width, item.align != u"L");
   }
   out.resize(kRecordDataBytes, ' ');
 }

@@ -50,6 +50,8 @@ void setRecordData(Bytes& data, std::string_view record);
 // its first bytes before blanks. A double-byte character that the cut would split is dropped
 // whole and a blank stands in its place, so the result is exactly `width` bytes.
 Bytes fitToItem(std::string_view text, int width, bool rightAligned);
+// The same appended to `out`, for loops over every record that should not make a text a cell.
+void appendFitted(Bytes& out, std::string_view text, int width, bool rightAligned);
 
 // Bytes start .. start + width - 1 of the record's data (fewer where the data ends first).
 Bytes cellBytes(std::string_view record, int start, int width);

@@ -121,6 +121,15 @@ void FrmDESIGN::setCountBox() {
 // --- entering a cell ---------------------------------------------------------------------------
 
 void FrmDESIGN::promptDesignCell() {
+  showCellPrompt();
+  if (speech().speechMode != 0) {
+    Text said = Label8.Caption() + speech().talkComma + kBoxWords;
+    talkS(said);
+  }
+}
+
+// The cell entry without its speech: the prompt, the selection, the box and the focus.
+void FrmDESIGN::showCellPrompt() {
   const int row = Grid1.Row(), col = Grid1.Col();
   const Text item = u"項目" + Trim(Str(row - 1));
   switch (col) {
@@ -147,10 +156,6 @@ void FrmDESIGN::promptDesignCell() {
   itemin.setText(insertMode == 1 ? Grid1.Text() : Text());
   focusSpeechMuted = 0;
   itemin.SetFocus();
-  if (speech().speechMode != 0) {
-    Text said = Label8.Caption() + speech().talkComma + kBoxWords;
-    talkS(said);
-  }
 }
 
 void FrmDESIGN::numberDesignRow(int& row) {
@@ -174,6 +179,9 @@ void FrmDESIGN::storeInCell(const Text& text) {
   Grid1.setText(col == kAlignCol || col == kWidthCol ? platform::UCase(Trim(text)) : Trim(text));
 }
 
+// A cell that passes is stored and entered again without a word: the arrow key that asked moves
+// on at once, and the prompt of the cell it reaches is the one the user must hear, which the
+// pacing would hold back behind this one.
 void FrmDESIGN::checkDesignCell(Text& message) {
   message.clear();
   const int row = Grid1.Row();
@@ -190,7 +198,7 @@ void FrmDESIGN::checkDesignCell(Text& message) {
     return;
   }
   storeInCell(itemin.Text());
-  promptDesignCell();
+  showCellPrompt();
 }
 
 // --- keys and clicks --------------------------------------------------------------------------

@@ -102,6 +102,7 @@ class FrmDESIGN : public platform::ui::Form {
   void checkDesignGrid(Text& message);
   int designChanged() const;
   void promptDesignCell();
+  void showCellPrompt();
   void numberDesignRow(int& row);
   void checkDesignCell(Text& message);
   bool rowIsEmpty(int row) const;

@@ -164,6 +164,18 @@ TEST_F(DesignGridEditor, KeysOfTheEditBox) {
        3,
        0,
        u""},
+      {"Down says the prompt of the item it reaches",
+       [this] {
+         at(3, 1);
+         s().wait(1);
+         s().key("Down");
+       },
+       {},
+       9,
+       4,
+       1,
+       0,
+       u"項目3の項目名を記入してください､項目区切り設定ヒョウ入力テキストボックス"},
       {"Up from an added item still empty drops it",
        [this] {
          at(10, 3);

@@ -424,8 +424,8 @@ void FrmDESIGN::cancelDesign() {
   SheetState& sh = sheet();
   if (countBoxActive == 1) return;
   if (sh.jobTag == kCsvTag) {
+    // Unloaded in the CSV mode, which leaves the main window off: the open dialog is still up.
     speech().sharedArgs[0] = 0;
-    sh.jobTag.clear();
     Unload();
     return;
   }

@@ -143,6 +143,12 @@ TEST_F(DesignFormTest, TheWholeGridCheckRefusesWithTheItemAndTheReason) {
          s().key("Enter");  // refused, but the cell is empty by then
        },
        u"項目 3L/Rが未定義です"},
+      {"a comma in a name",
+       [this] {
+         at(6, 1);
+         put(u"a,b");
+       },
+       u"項目 5文中に｢,｣があってはいけません"},
       {"widths adding up to 300",
        [this] {
          at(10, 3);
@@ -233,6 +239,33 @@ TEST_F(DesignFormTest, ACountAfterEditsKeepsWhatWasTypedInTheGrid) {
   s().key("Tab");
   EXPECT_EQ(gridLines(),
             (std::vector<Text>{u"ID No|L|6", u"氏名|L|16", u"item. 2|L|16", u"item. 3|L|16"}));
+}
+
+// The CSV import's design: the commit leaves the new table open and hands back with element 0 of
+// sharedArgs at 1; the cancel with 0, the main window still off behind the open dialog.
+TEST_F(DesignFormTest, TheCsvDesignHandsBackToTheImport) {
+  for (bool commit : {true, false}) {
+    SCOPED_TRACE(commit ? "commit" : "cancel");
+    begin(u"");
+    s().call([] {
+      sheet().jobTag = u"SVCread";
+      form1().Show();
+      frmDESIGN().Show();
+    });
+    EXPECT_EQ(d().Text3.Text(), u"T:\\NoName");
+    EXPECT_EQ(focused(), &d().Text3);
+    if (commit) {
+      s().click(d().Command1);
+    } else {
+      s().key("Esc");
+    }
+    EXPECT_FALSE(designOpen());
+    EXPECT_EQ(speech().sharedArgs[0], commit ? 1 : 0);
+    EXPECT_EQ(sheet().jobTag, u"");
+    if (!commit) EXPECT_FALSE(mainWindow().Enabled());
+    EXPECT_EQ(tableOpen(), commit);
+    s().end();
+  }
 }
 
 TEST_F(DesignFormTest, EscInTheCountBoxDoesNothing) {

@@ -27,6 +27,8 @@ using platform::ui::Beep;
 namespace key = platform::ui::key;
 namespace mask = platform::ui::shiftMask;
 
+constexpr int kKeyM = 'M';
+constexpr int kKeyN = 'N';
 constexpr int kNameCol = 1;
 constexpr int kAlignCol = 2;
 constexpr int kWidthCol = 3;
@@ -113,6 +115,7 @@ bool FrmDESIGN::designIsFull() const {
   return storage().itemCount >= kMaxDesignItem;
 }
 
+// The count box shows the grid's count; the form stays silent until the next cell entry.
 void FrmDESIGN::setCountBox() {
   focusSpeechMuted = 1;
   Text1.setText(Str(storage().itemCount));
@@ -203,10 +206,11 @@ void FrmDESIGN::checkDesignCell(Text& message) {
 
 // --- keys and clicks --------------------------------------------------------------------------
 
-// The keys the editor acts on do nothing else: the box's own editing never sees them.
+// The keys the editor acts on do nothing else: the box's own editing never sees them. The form's
+// own keys (its guide, the current cell and record) pass untouched.
 void FrmDESIGN::itemin_KeyDown(int& keyCode, int& shift) {
   if (isCtrlShiftKey(keyCode, shift, key::kA) ||
-      (shift == mask::kAlt && (keyCode == key::kA + 13 || keyCode == key::kA + 12)))
+      (shift == mask::kAlt && (keyCode == kKeyN || keyCode == kKeyM)))
     return;
   if (speech().endKeyFlags[0] == 1) return;
   const bool ctrlShift = shift == (mask::kCtrl | mask::kShift);

@@ -160,9 +160,7 @@ void FrmDESIGN::Form_Load() {
   focusSpeechMuted = 1;
   itemin.setEnabled(true);
   layOutGrid();
-  Show();
   if (isRedesign()) {
-    Grid1.setRows(st.itemCount + 2);
     Text3.setText(st.fileDrive + u":" + st.filePath);
     for (int i = 0; i <= st.itemCount; ++i) writeGridRow(i);
   } else {

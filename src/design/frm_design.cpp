@@ -482,6 +482,8 @@ void FrmDESIGN::Text1_LostFocus() {
     return;
   }
   MutedSpeech muted;
+  // The first count rebuilds the grid from the item arrays, which take its rows first so that
+  // nothing typed is lost; later ones only cut or lengthen it.
   if (redrawnOnce == 0) {
     takeRowsIntoArrays();
     st.itemCount = static_cast<int>(count);
@@ -489,8 +491,7 @@ void FrmDESIGN::Text1_LostFocus() {
     redrawnOnce = 1;
   }
   focusSpeechMuted = 1;
-  Text1.setText(toHalfWidthInput(Text1.Text()));
-  st.itemCount = static_cast<int>(typedNumber(Text1.Text()));
+  st.itemCount = static_cast<int>(count);
   Grid1.setRows(st.itemCount + 2);
   for (int row = 1; row <= st.itemCount + 1; ++row) numberDesignRow(row);
   Grid1.setRow(1);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "design/table_redesign.h"
 #include "harness.h"
 #include "storage/item_restructure.h"
 #include "storage/record_moves.h"
@@ -74,6 +75,16 @@ Case restructureCase(const std::string& name, int count, std::function<JobEnd(lo
           false};
 }
 
+// A redesign that gives every item another width and alternates the sides, its records rewritten.
+JobEnd redesignEveryWidth() {
+  std::vector<DesignItem> items;
+  for (int i = 0; i < static_cast<int>(kRestructureItems.size()); ++i)
+    items.push_back(
+        {u"item", i % 2 == 0 ? u"L" : u"R", kRestructureItems[i] + (i % 2 == 0 ? 2 : -1), i});
+  rewriteTable(storedLayoutOfTable(), items);
+  return JobEnd::kCompleted;
+}
+
 // Every restructuring job on a table of `count` records, with the block each one works on. The
 // erase blanks items 1-2 of every record, the most a block erase can change.
 std::vector<Case> restructureCases(int count, const std::string& size) {
@@ -91,6 +102,8 @@ std::vector<Case> restructureCases(int count, const std::string& size) {
                       [](long) { return moveItems(1, 2, 4, quiet); }),
       restructureCase("move records " + size, count,
                       [](long n) { return moveRecords(n / 4, n / 2, n * 3 / 4, quiet); }),
+      restructureCase("redesign all widths " + size, count,
+                      [](long) { return redesignEveryWidth(); }),
   };
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/clock/clock.h"
 #include "platform/error.h"
-#include "platform/files/file_system.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/frm_sheet.h"
@@ -29,13 +28,6 @@ constexpr char16_t kGuide[] =
     u"カスを移動すると　現在の記録番号や　項目番号が　読み上げられます。記録番号や項目番号を書きな"
     u"お"
     u"し、CRキーをたたくと。そのセルに、かきこみセルが、移動します。";
-
-void closeAllFiles() {
-  try {
-    platform::fileSystem().Close();
-  } catch (const platform::RuntimeError&) {
-  }
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "design/frm_design.h"
 #include "design/frm_fln.h"
 #include "editing/form5.h"
 #include "editing/frm_hani.h"
@@ -58,6 +59,7 @@ struct Program {
   platform::ui::FormSlot<FrmSPITEM> frmSPITEM;
   platform::ui::FormSlot<Form5> form5;
   platform::ui::FormSlot<FrmFLN> frmFLN;
+  platform::ui::FormSlot<FrmDESIGN> frmDESIGN;
   platform::ui::FormSlot<FrmHANI> frmHANI;
   platform::ui::FormSlot<FrmMSSG> frmMSSG;
 };

@@ -17,12 +17,6 @@ constexpr int kMaxItemNumber = 254;
 // Seconds the end of an item move is left to be heard before what follows it speaks.
 constexpr double kMovedItemsPause = 1.5;
 
-struct ItemEntry {
-  Text name;
-  Text align;
-  int width = 0;
-};
-
 ItemEntry itemOf(int item) {
   const StorageState& st = storage();
   return {st.itemName[item], st.itemAlign[item], st.itemWidth[item]};
@@ -33,14 +27,7 @@ ItemEntry itemOf(int item) {
 void replaceWithLayout(TableSwap& swap, const std::vector<ItemEntry>& items) {
   StorageState& st = storage();
   const int last = static_cast<int>(items.size()) - 1;
-  checkIndex(last, kMaxItemNumber + 1);  // more items than a definition file can hold
-  for (int i = 0; i <= last; ++i) {
-    st.refItemName[i] = items[i].name;
-    st.refItemAlign[i] = items[i].align;
-    st.refItemWidth[i] = items[i].width;
-  }
-  swap.putLayout(last);
-  swap.commit();
+  commitWithLayout(swap, items);
   st.itemCount = last;
   st.itemCountText = platform::Str(last);
   st.itemWidth.fill(0);
@@ -54,6 +41,19 @@ void replaceWithLayout(TableSwap& swap, const std::vector<ItemEntry>& items) {
 }
 
 }  // namespace
+
+void commitWithLayout(TableSwap& swap, const std::vector<ItemEntry>& items) {
+  StorageState& st = storage();
+  const int last = static_cast<int>(items.size()) - 1;
+  checkIndex(last, kMaxItemNumber + 1);  // more items than a definition file can hold
+  for (int i = 0; i <= last; ++i) {
+    st.refItemName[i] = items[i].name;
+    st.refItemAlign[i] = items[i].align;
+    st.refItemWidth[i] = items[i].width;
+  }
+  swap.putLayout(last);
+  swap.commit();
+}
 
 JobEnd insertItems(int firstItem, int lastItem, JobHooks& hooks) {
   const StorageState& st = storage();

@@ -8,9 +8,25 @@
 // Expectations and what is left to the caller are those of restructure.h. The entry-item flags
 // are the caller's to move.
 
+#include <vector>
+
 #include "storage/restructure.h"
 
 namespace zob {
+
+class TableSwap;
+
+// An item of the layout a job gives the table.
+struct ItemEntry {
+  Text name;
+  Text align;
+  int width = 0;
+};
+
+// Puts the records written into `swap` in the table's place together with the definition file of
+// `items`, which the ref item lists hold meanwhile. More items than a definition file holds raise
+// RuntimeError 9. The table's item variables are the caller's to bring up to the new layout.
+void commitWithLayout(TableSwap& swap, const std::vector<ItemEntry>& items);
 
 // Inserts lastItem - firstItem + 1 (either order) blank items of width 1, alignment "L" and the
 // name Trim(Str(k)) & "追加項目" in front of item firstItem. Refused with a message when the

@@ -64,6 +64,13 @@ bool tableFileOpen() {
   return platform::fileSystem().isOpen(kTableFile);
 }
 
+void closeAllFiles() {
+  try {
+    platform::fileSystem().Close();
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
 void computeItemStarts(const std::array<int, kMaxItems>& widths, int count,
                        std::array<int, kMaxItems>& starts) {
   starts[0] = 1;
@@ -82,18 +89,29 @@ Bytes recordData(std::string_view record) {
 }
 
 Bytes fitToItem(std::string_view text, int width, bool rightAligned) {
+  Bytes cell;
+  appendFitted(cell, text, width, rightAligned);
+  return cell;
+}
+
+void appendFitted(Bytes& out, std::string_view text, int width, bool rightAligned) {
   size_t w = std::max(width, 0);
   if (text.size() <= w) {
-    Bytes blanks(w - text.size(), kBlank);
-    return rightAligned ? blanks + Bytes(text) : Bytes(text) + blanks;
+    if (rightAligned) out.append(w - text.size(), kBlank);
+    out += text;
+    if (!rightAligned) out.append(w - text.size(), kBlank);
+    return;
   }
   if (rightAligned) {
     size_t cut = text.size() - w;
     size_t from = boundaryFrom(text, cut);
-    return Bytes(from - cut, kBlank) + Bytes(text.substr(from));
+    out.append(from - cut, kBlank);
+    out += text.substr(from);
+    return;
   }
   size_t keep = boundaryUpTo(text, w);
-  return Bytes(text.substr(0, keep)) + Bytes(w - keep, kBlank);
+  out += text.substr(0, keep);
+  out.append(w - keep, kBlank);
 }
 
 std::string_view cellView(std::string_view record, int start, int width) {

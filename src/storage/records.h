@@ -30,6 +30,8 @@ long recordCount(int fileNo);
 // Whether a table is open as #1: after a failed start-up open there is none, and nothing that
 // shows or rewrites the table may touch a file then.
 bool tableFileOpen();
+// Closes every open file; a file that fails to close is given up, never the caller's work.
+void closeAllFiles();
 
 // Raises RuntimeError 9 (subscript out of range) unless 0 <= index < size: an item or cache
 // slot number outside its array is a programming error of the caller.
@@ -48,6 +50,8 @@ void setRecordData(Bytes& data, std::string_view record);
 // its first bytes before blanks. A double-byte character that the cut would split is dropped
 // whole and a blank stands in its place, so the result is exactly `width` bytes.
 Bytes fitToItem(std::string_view text, int width, bool rightAligned);
+// The same appended to `out`, for loops over every record that should not make a text a cell.
+void appendFitted(Bytes& out, std::string_view text, int width, bool rightAligned);
 
 // Bytes start .. start + width - 1 of the record's data (fewer where the data ends first).
 Bytes cellBytes(std::string_view record, int start, int width);

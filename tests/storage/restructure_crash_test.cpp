@@ -1,23 +1,11 @@
-// Kills a job at spread moments and checks that the table is then wholly old or wholly new, byte
-// for byte, and that opening it again leaves no work file behind. Each job runs in a child made
-// with fork(); the parent kills it with SIGKILL, opens the table again (which finishes or clears
-// what the job left) and compares the files with the old and the new ones. Two children kill
-// themselves at a chosen moment instead: a sort in its merge, and a delete while it writes the
-// clip file.
+// The restructuring jobs, the sort and the clip file killed at spread moments
+// (job_crash_fixture.h). Two children kill themselves at a chosen moment instead: a sort in its
+// merge, and a delete while it writes the clip file.
 
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <filesystem>
-#include <functional>
 #include <random>
-#include <thread>
 
+#include "job_crash_fixture.h"
 #include "platform/host/session.h"
-#include "restructure_test_fixture.h"
 #include "shell/start_up.h"
 #include "speech/frm_doe.h"
 #include "storage/item_restructure.h"
@@ -30,9 +18,7 @@ namespace {
 using platform::host::Session;
 using platform::host::Waiting;
 
-constexpr long kRecords = 200000;
 constexpr long kClipRecords = 10000;
-constexpr int kKills = 20;
 // Small enough that the sort writes its runs to disk and merges them (14 runs of the table).
 constexpr size_t kSortBudget = size_t{4} << 20;
 
@@ -54,76 +40,6 @@ void deleteEveryRecordByKeys(const std::function<void()>& atYield = [] {}) {
     s.host().resume();
   }
 }
-
-struct CrashCase {
-  const char* name;
-  long records;
-  std::function<void()> run;  // in the child; returns when the job is done
-};
-
-std::ostream& operator<<(std::ostream& out, const CrashCase& c) {
-  return out << c.name;
-}
-
-// The files a job may change: the table's two and the clip file in the current folder.
-struct Files {
-  std::string data;
-  std::string items;
-  std::string clip;
-  bool operator==(const Files&) const = default;
-};
-
-class JobCrash : public RestructureTest {
- protected:
-  Files onDisk() const { return {dataFile(), itemFile(), readHost("PIMCLip")}; }
-  void putBack(const Files& files) const {
-    writeHost("d/t.txt", files.data);
-    writeHost("d/Kt.txt", files.items);
-    writeHost("PIMCLip", files.clip);
-  }
-  void reopen(long records) {
-    ASSERT_FALSE(openTableModel(u"\\d\\t.txt", u"T").failed());
-    storage().currentRecord = records / 2;  // where insertRecords puts its records
-  }
-  // No work file of the table is left: its folder holds its two files, the current folder
-  // nothing but its folder and the clip file.
-  void expectNoWorkFile() const {
-    expectOnlyTheTable();
-    EXPECT_EQ(hostNames(), (std::vector<std::string>{"PIMCLip", "d"}));
-  }
-  // Bytes of the files beside the table's two.
-  uintmax_t leftoverBytes() const {
-    uintmax_t bytes = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(host("d")))
-      if (entry.path().filename() != "t.txt" && entry.path().filename() != "Kt.txt")
-        bytes += entry.file_size();
-    return bytes;
-  }
-  // Runs the job in a child and kills it after `delay` seconds unless that is negative; the
-  // child's wait status.
-  static int runChild(const std::function<void()>& job, double delay = -1) {
-    pid_t pid = fork();
-    if (pid == 0) {
-      try {
-        job();
-        _exit(0);
-      } catch (...) {
-        _exit(2);
-      }
-    }
-    EXPECT_GT(pid, 0);
-    if (delay >= 0) {
-      std::this_thread::sleep_for(std::chrono::duration<double>(delay));
-      kill(pid, SIGKILL);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
-  }
-  static bool killed(int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
-};
-
-class EveryJobCrash : public JobCrash, public ::testing::WithParamInterface<CrashCase> {};
 
 TEST_P(EveryJobCrash, AKilledJobLeavesTheOldTableOrTheNewOne) {
   const CrashCase& job = GetParam();
@@ -165,14 +81,6 @@ TEST_P(EveryJobCrash, AKilledJobLeavesTheOldTableOrTheNewOne) {
   RecordProperty("old_after_kill", oldSeen);
   RecordProperty("new_after_kill", newSeen);
   EXPECT_GT(oldSeen, 0);  // the kills reached into the job, not only after it
-}
-
-// Runs a restructuring job as a child does, without any screen; it must complete.
-std::function<void()> quietly(std::function<JobEnd(JobHooks&)> job) {
-  return [job] {
-    JobHooks quiet;
-    if (job(quiet) != JobEnd::kCompleted) _exit(1);
-  };
 }
 
 INSTANTIATE_TEST_SUITE_P(

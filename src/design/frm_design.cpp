@@ -1,0 +1,511 @@
+#include "design/frm_design.h"
+
+#include "design/table_redesign.h"
+#include "editing/half_width.h"
+#include "platform/clock/clock.h"
+#include "platform/error.h"
+#include "platform/files/file_system.h"
+#include "platform/number/number.h"
+#include "platform/text/strings.h"
+#include "platform/ui/runtime.h"
+#include "sheet/cursor.h"
+#include "sheet/form1.h"
+#include "sheet/frm_sheet.h"
+#include "sheet/range_masks.h"
+#include "sheet/sheet_redraw.h"
+#include "sheet/sheet_state.h"
+#include "sheet/status_boxes.h"
+#include "shell/program.h"
+#include "speech/frm_ok.h"
+#include "speech/muted_speech.h"
+#include "speech/question_dialogs.h"
+#include "speech/speech.h"
+#include "storage/item_file.h"
+#include "storage/record_cache.h"
+#include "storage/records.h"
+
+namespace zob {
+namespace {
+
+using platform::Str;
+using platform::Trim;
+using platform::ui::Beep;
+
+constexpr char16_t kCsvTag[] = u"SVCread";
+constexpr int kYes = 6, kNo = 7, kCancel = 2;  // the questions' answers
+constexpr int kNewTableFirstWidth = 6;
+constexpr int kNewTableWidth = 16;
+constexpr char16_t kCannotOpen[] = u"ﾌｧｲﾙがオープンできません。ﾌｧｲﾙ名を確認してください";
+constexpr char16_t kDiskError[] = u"不適切なﾌｧｲﾙを指定しました。";
+constexpr char16_t kDiskErrorTitle[] = u"ディスクエラー";
+
+// Opens drive:path as the table's data file #1, made empty when it does not exist; false after
+// the user was told it cannot be opened, with no file left open.
+bool openDataFile(const Text& drive, const Text& path) {
+  closeAllFiles();
+  try {
+    platform::fileSystem().Open(drive + u":" + path, platform::OpenMode::kRandom, kTableFile,
+                                storage().recordLength);
+    return true;
+  } catch (const platform::RuntimeError&) {
+    closeAllFiles();
+    Beep();
+    msgOK(kCannotOpen, u"");
+    return false;
+  }
+}
+
+// The open table's layout read again from its definition file (a failure has been told), its
+// item starts, and the cursor's item kept among its items.
+void readTableLayout() {
+  StorageState& st = storage();
+  readItemFile(st.filePath, st.fileDrive);
+  computeItemStarts(st.itemWidth, st.itemCount, st.itemStart);
+  if (st.currentItem > st.itemCount) st.currentItem = 0;
+}
+
+}  // namespace
+
+FrmDESIGN::FrmDESIGN() : Form("frmDESIGN") {
+  Command1.onClick = [this] { Command1_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  Text1.onGotFocus = [this] { Text1_GotFocus(); };
+  Text1.onLostFocus = [this] { Text1_LostFocus(); };
+  Text3.onLostFocus = [this] { Text3_LostFocus(); };
+  wireGridEditor();
+}
+
+void FrmDESIGN::design() {
+  setCaption(u"項目区切りの設定");
+  Move(0, 0, 10200, 8400);
+  Label10.setCaption(u"ﾌｧｲﾙ名（拡張子つけない)");
+  Label10.Move(120, 180, 2400, 255);
+  Text3.Move(2640, 120, 5400, 375);
+  Command1.setCaption(u"決定");
+  Command1.Move(8280, 120, 1695, 495);
+  Label3.setCaption(
+      u"ﾌｧｲﾙ名をﾄﾞﾗｲﾌﾞとﾌﾙﾊﾟｽで入力して下さい｡拡張子はtxtのみです。入力の必要有りません");
+  Label3.Move(120, 600, 7920, 255);
+  Label1.setCaption(u"項目数");
+  Label1.Move(120, 1020, 900, 255);
+  Text1.Move(1080, 960, 900, 375);
+  Label2.setCaption(u"表メモ");
+  Label2.Move(2160, 1020, 900, 255);
+  Text2.Move(3120, 960, 4920, 375);
+  Command2.setCaption(u"中止(ESC)");
+  Command2.setCancel(true);
+  Command2.Move(8280, 720, 1695, 495);
+  Command3.setCaption(u"他ﾌｧｲﾙ参照.on/off");
+  Command3.Move(8280, 1320, 1695, 495);
+  Label5.setCaption(u"表の記入が終ったら｢決定」を押して下さい｡後で変更可能です。");
+  Label5.Move(120, 1440, 7920, 255);
+  Label9.setCaption(u"挿入");
+  Label9.Move(120, 1860, 600, 375);
+  Label8.setBackColor(0xC0C0C0);
+  Label8.setVisible(false);
+  Label8.Move(780, 1860, 4200, 375);
+  itemin.Move(5040, 1860, 3000, 375);
+  Label6.setCaption(
+      u"各項目の項目名、左づめ､みぎづめで配置するか､を､RまたはLで指定、項目幅(半角文字数)"
+      u"を､該当セル"
+      u"に記入してCRして下さい。ｾﾙ移動は↑↓､項目追加､削除:は､shift+ctrl+insとdel 、最下端の↓で項"
+      u"目数を増やせます。またSHIFT+↓で今のデータがそのまま次の行にコピーされます。");
+  Label6.setWordWrap(true);
+  Label6.setVisible(false);
+  Label6.Move(120, 7080, 7920, 1000);
+  Label13.setBackColor(0xC0FFC0);
+  Label13.Move(60, 2280, 8040, 4740);
+  Grid1.Move(120, 2340, 7920, 4620);
+  Grid1.setTabStop(false);
+  Label7.setCaption(u"項目ﾃﾞｻﾞｲﾝ参考ﾌｧｲﾙの指定");
+  Label7.Move(8280, 1920, 1695, 255);
+  Drive1.Move(8280, 2280, 1695, 300);
+  Dir1.Move(8280, 2640, 1695, 1800);
+  File1.Move(8280, 4500, 1695, 2400);
+  using Controls = std::initializer_list<platform::ui::Control*>;
+  for (platform::ui::Control* c : Controls{&Label7, &Drive1, &Dir1, &File1}) c->setVisible(false);
+  for (platform::ui::RichTextBox* box : {&Text1, &Text2, &Text3, &itemin}) box->setMultiLine(false);
+  int tab = 0;
+  for (platform::ui::Control* c : Controls{&Text3, &Command1, &Text1, &itemin, &Command3, &File1,
+                                           &Dir1, &Drive1, &Text2, &Command2})
+    c->setTabIndex(tab++);
+}
+
+FrmDESIGN& frmDESIGN() {
+  return program().frmDESIGN();
+}
+
+bool FrmDESIGN::isRedesign() const {
+  Text tag = Trim(sheet().jobTag);
+  return !tag.empty() && tag != kCsvTag;
+}
+
+void FrmDESIGN::talkS(Text& kind) {
+  if (focusSpeechMuted == 1) return;
+  announceControl(ActiveControl(), kind);
+}
+
+// --- load and unload -------------------------------------------------------------------------
+
+void FrmDESIGN::Form_Load() {
+  StorageState& st = storage();
+  SpeechState& sp = speech();
+  // The rewrite and the cancel read the records from the file: an edit held in the page must
+  // be there first.
+  if (isRedesign() && tableFileOpen()) writeBackRecord();
+  form1().setEnabled(false);
+  Show();
+  savedSpeechMode = sp.speechMode;
+  sp.speechMode = 0;
+  focusSpeechMuted = 1;
+  itemin.setEnabled(true);
+  layOutGrid();
+  if (isRedesign()) {
+    Text3.setText(st.fileDrive + u":" + st.filePath);
+    for (int i = 0; i <= st.itemCount; ++i) writeGridRow(i);
+  } else {
+    fillNewTableDefaults();
+  }
+  keepStoredLayout();
+  Text1.setText(Str(st.itemCount));
+  Text2.setText(st.tableMemo);
+  Grid1.setRow(1);
+  Grid1.setCol(1);
+  insertMode = 1;
+  Label9.setCaption(u"挿入");
+  if (isRedesign()) promptDesignCell();
+  Text3.setEnabled(!isRedesign());
+  if (isRedesign()) {
+    itemin.SetFocus();
+  } else {
+    Text3.SetFocus();
+  }
+  sp.speechMode = savedSpeechMode;
+  Text said = sp.talkTag2 + u"ファイルデザインフォームが開かれました。";
+  announce(said);
+}
+
+// The grid's header and measures, itemCount + 2 rows of 4 columns.
+void FrmDESIGN::layOutGrid() {
+  const double unit = TextWidth(u"0123456789") / 10;
+  Grid1.setRows(storage().itemCount + 2);
+  Grid1.setCols(4);
+  Grid1.setRow(0);
+  Grid1.setCol(0);
+  Grid1.setRowHeight(0, static_cast<int>(TextHeight(u"0")));
+  const int units[] = {6, 35, 4, 8};
+  const char16_t* headers[] = {u"項目", u"項目名", u"左/右詰", u"項目幅"};
+  for (int col = 0; col < 4; ++col) {
+    Grid1.setColWidth(col, static_cast<int>(units[col] * unit));
+    Grid1.setCol(col);
+    Grid1.setText(headers[col]);
+  }
+}
+
+// Row item + 1 from the item arrays: name, number, alignment and width, in this order.
+void FrmDESIGN::writeGridRow(int item) {
+  const StorageState& st = storage();
+  Grid1.setRow(item + 1);
+  Grid1.setCol(1);
+  Grid1.setText(st.itemName[item]);
+  Grid1.setCol(0);
+  Grid1.setText(Str(item));
+  Grid1.setCol(2);
+  Grid1.setText(st.itemAlign[item]);
+  Grid1.setCol(3);
+  Grid1.setText(platform::CStr(st.itemWidth[item]));
+}
+
+// Items 0 .. 9 for the 256-byte record: "ID No" 6 bytes wide, "item. 1" .. "item. 9" 16 wide,
+// all left-aligned, the creation stamp as memo and a proposed name in the chooser's folder.
+void FrmDESIGN::fillNewTableDefaults() {
+  StorageState& st = storage();
+  st.itemCount = ((st.recordLength - 2) - 80) / 16 - 1;
+  Text folder = Trim(Dir1.Path());
+  if (platform::Right(folder, 1) == u"\\")
+    folder = platform::Left(folder, platform::Len(folder) - 1);
+  Text3.setText(folder + u"\\NoName");
+  Grid1.setRows(st.itemCount + 2);
+  for (int i = 0; i <= st.itemCount; ++i) {
+    st.itemName[i] = i == 0 ? Text(u"ID No") : u"item." + Str(i);
+    st.itemAlign[i] = u"L";
+    st.itemWidth[i] = i == 0 ? kNewTableFirstWidth : kNewTableWidth;
+    writeGridRow(i);
+  }
+  st.tableMemo = Trim(platform::DateS()) + u" " + Trim(platform::TimeS()) + u"作成";
+}
+
+// A redesign keeps the stored records' layout, and each row starts as the stored item it shows.
+void FrmDESIGN::keepStoredLayout() {
+  source_.fill(kNoSource);
+  stored_ = StoredLayout{};
+  if (!isRedesign()) return;
+  stored_ = storedLayoutOfTable();
+  for (int i = 0; i <= stored_.count; ++i)
+    if (stored_.width[i] > 0) source_[i] = i;
+}
+
+void FrmDESIGN::redrawDesignGrid() {
+  focusSpeechMuted = 1;
+  const int row = Grid1.Row(), col = Grid1.Col();
+  layOutGrid();
+  for (int i = 0; i <= storage().itemCount; ++i) writeGridRow(i);
+  Grid1.setRow(std::min(row, Grid1.Rows() - 1));
+  Grid1.setCol(col);
+  itemin.setText(Grid1.Text());
+  focusSpeechMuted = 0;
+}
+
+// Unloaded with a redesign's job word, by its commit, its cancel or the window's frame, the form
+// gives the main window the open table as it is on disk: the grid editor has changed the item
+// arrays, which need not describe the records any more.
+void FrmDESIGN::Form_Unload(int&) {
+  SheetState& sh = sheet();
+  if (sh.jobTag == kCsvTag) {
+    sh.jobTag.clear();
+    return;
+  }
+  form1().setEnabled(true);
+  if (sh.jobTag.empty()) return;
+  sh.jobTag.clear();
+  if (!tableFileOpen()) return;
+  readTableLayout();
+  endJob(1);
+}
+
+// --- commit ----------------------------------------------------------------------------------
+
+void FrmDESIGN::Command1_Click() {
+  changeSpeechMuted = 1;
+  buttonAtWork_ = true;
+  commitDesign();
+  buttonAtWork_ = false;
+  changeSpeechMuted = 0;
+}
+
+void FrmDESIGN::commitDesign() {
+  StorageState& st = storage();
+  const bool redesign = isRedesign();
+  // A redesign commits to the open table itself; its name box cannot be changed.
+  Text drive = st.fileDrive, path = st.filePath;
+  if (!redesign && !nameTheNewTable(drive, path)) return;
+  st.itemCountText = Str(st.itemCount);
+  const bool changed = redesign && designChanged() == 1;
+  Text message;
+  checkDesignGrid(message);
+  if (!message.empty()) {
+    Beep();
+    msgOK(message, u"表使用値の誤り");
+    itemin.SetFocus();
+    return;
+  }
+  const int answer = changed ? askRewrite() : kNo;
+  if (answer == kCancel) {
+    Grid1.SetFocus();
+    return;
+  }
+  if (!redesign) closeAllFiles();
+  takeDesignFromGrid();
+  if (answer == kYes) {
+    try {
+      rewriteTable(stored_, designItems());
+    } catch (const platform::RuntimeError&) {
+      // The table is whole and still open; the grid keeps the design for another try.
+      reportByMessage(kDiskError, kDiskErrorTitle);
+      itemin.SetFocus();
+      return;
+    }
+  } else if (!writeDefinitionFile(drive, path)) {
+    return;
+  }
+  if (!openCommittedTable(drive, path)) return;
+  showCommittedTable();
+}
+
+// Steps of the commit that name a new table's data file: ".txt" added, a name that is only a
+// folder or a drive refused, the drive taken from the chooser when the name has none.
+bool FrmDESIGN::nameTheNewTable(Text& drive, Text& path) {
+  Text name = dataFileName(Text3.Text());
+  Text3.setText(name);
+  if (filePartOf(name) == u".txt") {
+    Beep();
+    msgOK(u"ﾌｧｲﾙ名がありません。ﾌｧｲﾙ名は？", u"ﾌｧｲﾙ名なし");
+    Text3.SetFocus();
+    return false;
+  }
+  if (int colon = platform::InStr(name, u":"); colon > 0) {
+    drive = platform::Left(name, colon - 1);
+    path = platform::Mid(name, colon + 1);
+  } else {
+    drive = platform::Left(Drive1.Drive(), 1);
+    path = name;
+  }
+  return true;
+}
+
+int FrmDESIGN::askRewrite() {
+  return askCMsg(
+      u"項目幅区切り又は左／右詰め項目に変更がありました、新設定に沿って既存データを書き換えますか"
+      u"。\r書き換えるは　はい　　区切りのみ変更しデータはそのままの場合は いいえ を選択<<<<<書き換"
+      u"えますか>>>>>　？");
+}
+
+// The item arrays and the memo take the design of the grid and the memo box.
+void FrmDESIGN::takeDesignFromGrid() {
+  gridToDesign();
+  storage().tableMemo = Trim(Text2.Text());
+}
+
+// The item-definition file alone; false after the failure was told and the focus sent back. A
+// redesign's table is then still whole and open; its name box is disabled, so the user goes back
+// to the grid editor.
+bool FrmDESIGN::writeDefinitionFile(const Text& drive, const Text& path) {
+  StorageState& st = storage();
+  if (!writeItemFile(path, drive).failed()) return true;
+  st.ioStatus.clear();
+  if (isRedesign()) {
+    itemin.SetFocus();
+  } else {
+    Text3.SetFocus();
+  }
+  return false;
+}
+
+// The committed table open as #1; false when its data file cannot be opened.
+bool FrmDESIGN::openCommittedTable(const Text& drive, const Text& path) {
+  if (!openDataFile(drive, path)) return false;
+  StorageState& st = storage();
+  st.fileDrive = drive;
+  st.filePath = path;
+  return true;
+}
+
+// The committed table in the main window, the form unloaded and the cell box focused. Silent:
+// the status boxes and the sheet would otherwise speak as they are filled.
+void FrmDESIGN::showCommittedTable() {
+  StorageState& st = storage();
+  SheetState& sh = sheet();
+  MutedSpeech muted;
+  if (isRedesign()) {
+    Unload();  // which reads the new layout and shows the table
+  } else {
+    st.currentItem = 0;
+    st.currentRecord = 1;
+    resetTableModel();
+    sh.cellText = recordCount(kTableFile) > 0 ? getWorkItem1(0) : Text();
+    updateStatusBoxes(1, 0, u"");
+    showInputLabels();
+    frmSHEET().Show();
+    refreshSheet(st.currentItem);
+    if (sh.jobTag == kCsvTag) {
+      // The open dialog's CSV import goes on with the table just made; the dialog takes over.
+      speech().sharedArgs[0] = 1;
+      Unload();
+      return;
+    }
+    setMainCaption();
+    sh.jobTag.clear();
+    Unload();
+  }
+  form1().txtinputbox.SetFocus();
+}
+
+// --- cancel ----------------------------------------------------------------------------------
+
+void FrmDESIGN::Command2_Click() {
+  buttonAtWork_ = true;
+  cancelDesign();
+  buttonAtWork_ = false;
+}
+
+void FrmDESIGN::cancelDesign() {
+  SheetState& sh = sheet();
+  if (countBoxActive == 1) return;
+  if (sh.jobTag == kCsvTag) {
+    // Unloaded in the CSV mode, which leaves the main window off: the open dialog is still up.
+    speech().sharedArgs[0] = 0;
+    Unload();
+    return;
+  }
+  if (storage().filePath.empty() && sh.jobTag.empty()) {
+    if (askOkCancel(u"zobペルナを終了しますか？", u"確認") == kCancel) return;
+    sayGoodbye();
+    platform::ui::End();
+  }
+  reopenTableAfterCancel();
+}
+
+// The table that was open when the form was opened, open again as it is on disk.
+void FrmDESIGN::reopenTableAfterCancel() {
+  const StorageState& st = storage();
+  if (!openDataFile(st.fileDrive, st.filePath)) return;
+  readTableLayout();
+  Unload();
+  endJob(1);
+}
+
+// --- the count and name boxes ----------------------------------------------------------------
+
+// Entering the count box shows the count in force, so a refused count is never left in it.
+void FrmDESIGN::Text1_GotFocus() {
+  countBoxActive = 1;
+  changeSpeechMuted = 1;
+  Text1.setText(Str(storage().itemCount));
+  changeSpeechMuted = 0;
+  Text1.setSelStart(0);
+}
+
+// The focus is given back only once the message is closed: the message dialog takes the focus
+// while it is shown, and the count box would otherwise be left again and check again.
+void FrmDESIGN::Text1_LostFocus() {
+  if (buttonAtWork_) return;
+  StorageState& st = storage();
+  double count;
+  {
+    MutedSpeech muted;
+    Text1.setText(toHalfWidthInput(Trim(Text1.Text())));
+    count = typedNumber(Text1.Text());
+  }
+  if (count > kMaxDesignItem) {
+    skipNextFocus = 1;
+    Beep();
+    Beep();
+    msgOK(u"項目数は" + Str(kMaxDesignItem) + u"以下でなければいけません。", u"項目数多すぎる");
+    Text1.SetFocus();
+    return;
+  }
+  if (count < 0) {
+    skipNextFocus = 1;
+    Beep();
+    msgOK(u"項目数は0以上でなければいけません。", u"項目数不適当");
+    Text1.SetFocus();
+    return;
+  }
+  MutedSpeech muted;
+  // The first count rebuilds the grid from the item arrays, which take its rows first so that
+  // nothing typed is lost; later ones only cut or lengthen it.
+  if (redrawnOnce == 0) {
+    takeRowsIntoArrays();
+    st.itemCount = static_cast<int>(count);
+    redrawDesignGrid();
+    redrawnOnce = 1;
+  }
+  focusSpeechMuted = 1;
+  st.itemCount = static_cast<int>(count);
+  Grid1.setRows(st.itemCount + 2);
+  for (int row = 1; row <= st.itemCount + 1; ++row) numberDesignRow(row);
+  Grid1.setRow(1);
+  Grid1.setCol(1);
+  countBoxActive = 0;
+}
+
+// Tells what is wrong with the typed name; the commit checks it again, so the focus moves on.
+void FrmDESIGN::Text3_LostFocus() {
+  if (buttonAtWork_) return;
+  NameRefusal refusal = nameBoxRefusal(Text3.Text());
+  if (refusal.message.empty()) return;
+  Beep();
+  msgOK(refusal.message, refusal.title);
+}
+
+}  // namespace zob

@@ -1,0 +1,142 @@
+#pragma once
+// The table design form "項目区切りの設定": the item count (Text1), the memo (Text2), the data
+// file's name (Text3) and the design grid (Grid1) with its edit box itemin, one row per item with
+// its name, alignment ("L" or "R") and width in bytes. jobTag at the load tells the job: "" a new
+// table, "tdesign" a redesign of the open table, "SVCread" the new table a CSV import fills.
+//
+// The opener sets jobTag and shows the form; the load disables the main window until the form
+// is unloaded. The commit (Command1) writes the item-definition file and opens the table; in a
+// redesign whose widths or alignments changed it first asks whether the records are rewritten
+// to the new layout. The cancel (Command2, Esc) opens the table that was open again.
+//
+// A redesign keeps the layout of the stored records from the load and, for every grid row, the
+// stored item the row stands for, through every row inserted, deleted, added or dropped; the
+// change test and the rewrite go by them. fileDrive and filePath change only when a commit
+// succeeds.
+
+#include <array>
+
+#include "design/design_rules.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/file_lists.h"
+#include "platform/ui/form.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/richtextbox.h"
+
+namespace zob {
+
+class FrmDESIGN : public platform::ui::Form {
+ public:
+  platform::ui::Label Label1{this, "Label1"};
+  platform::ui::RichTextBox Text1{this, "Text1"};  // the item count without item 0
+  platform::ui::Label Label2{this, "Label2"};
+  platform::ui::RichTextBox Text2{this, "Text2"};  // the memo
+  platform::ui::Label Label10{this, "Label10"};
+  platform::ui::RichTextBox Text3{this, "Text3"};  // drive, ":" and path of the data file
+  platform::ui::Label Label3{this, "Label3"};
+  platform::ui::Label Label5{this, "Label5"};
+  platform::ui::CommandButton Command1{this, "Command1"};  // the commit
+  platform::ui::CommandButton Command2{this, "Command2"};  // the cancel (Esc)
+  platform::ui::CommandButton Command3{this, "Command3"};  // another table's design
+  // the grid editor
+  platform::ui::Label Label13{this, "Label13"};  // the backdrop of grid and box
+  platform::ui::Grid Grid1{this, "Grid1"};
+  platform::ui::Label Label8{this, "Label8"};  // the prompt of the current cell
+  platform::ui::RichTextBox itemin{this, "itemin"};
+  platform::ui::Label Label9{this, "Label9"};  // the input mode, "挿入" or "上書"
+  platform::ui::Label Label6{this, "Label6"};  // the editor's guide
+  // The reference chooser of another table's design; hidden. Its drive names the drive of a
+  // data file typed without one, its folder the folder of a new table's proposed name.
+  platform::ui::Label Label7{this, "Label7"};
+  platform::ui::DriveListBox Drive1{this, "Drive1"};
+  platform::ui::DirListBox Dir1{this, "Dir1"};
+  platform::ui::FileListBox File1{this, "File1"};
+
+  FrmDESIGN();
+  void Form_Load() override;
+  void Form_Unload(int& cancel) override;
+  // The form's announcer of its active control; silent while focusSpeechMuted is 1.
+  void talkS(Text& kind);
+
+  // The form's variables; they outlive an unload.
+  int insertMode = 1;         // 1 "挿入": a cell's text comes into the box; 0 "上書"
+  int focusSpeechMuted = 0;   // 1: talkS says nothing
+  int changeSpeechMuted = 0;  // 1: the boxes' change speech says nothing
+  int countBoxActive = 0;     // 1 from the count box's focus until it accepts a count
+  int skipNextFocus = 0;      // 1 after the count box took the focus back
+  int redrawnOnce = 0;        // 1 after the first accepted count rebuilt the grid
+  int savedSpeechMode = 0;
+
+ protected:
+  void design() override;
+
+ private:
+  // load, unload, commit and cancel (frm_design.cpp)
+  bool isRedesign() const;
+  void layOutGrid();
+  void writeGridRow(int item);
+  void fillNewTableDefaults();
+  void keepStoredLayout();
+  void redrawDesignGrid();
+  void Command1_Click();
+  void Command2_Click();
+  void commitDesign();
+  void cancelDesign();
+  bool nameTheNewTable(Text& drive, Text& path);
+  int askRewrite();
+  void takeDesignFromGrid();
+  bool writeDefinitionFile(const Text& drive, const Text& path);
+  bool openCommittedTable(const Text& drive, const Text& path);
+  void showCommittedTable();
+  void reopenTableAfterCancel();
+  void Text1_GotFocus();
+  void Text1_LostFocus();
+  void Text3_LostFocus();
+
+  // the grid editor (design_grid_editor.cpp)
+  void wireGridEditor();
+  std::vector<DesignRow> gridRows() const;
+  std::vector<int> rowSources() const;
+  std::vector<DesignItem> designItems() const;
+  void gridToDesign();
+  void checkDesignGrid(Text& message);
+  int designChanged() const;
+  void promptDesignCell();
+  void showCellPrompt();
+  void numberDesignRow(int& row);
+  void checkDesignCell(Text& message);
+  bool rowIsEmpty(int row) const;
+  void storeInCell(const Text& text);
+  void enterCell();
+  void itemin_KeyDown(int& keyCode, int& shift);
+  void itemin_KeyPress(int& keyAscii);
+  void itemin_MouseUp(int button);
+  void Grid1_MouseUp(int button, int shift, float x, float y);
+  void Grid1_RowColChange();
+  void Label9_Click();
+  void toggleInsertMode();
+  bool leaveForNextRow();
+  void nextRowKey();
+  void copyRowKey();
+  void previousRowKey();
+  void addRowAtEnd();
+  void scrollToShow(int row);
+  void insertItemRow();
+  void deleteItemRow();
+  void takeRowsIntoArrays();
+  void setCountBox();
+  bool designIsFull() const;
+
+  // What a redesign found stored: the records' layout and, for every item of the design (grid
+  // row - 1), the stored item its text comes from; kNoSource for a row that is new.
+  StoredLayout stored_;
+  std::array<int, kMaxItems> source_{};
+  // True while the commit or the cancel runs: a message or question they show takes the focus
+  // from the box that has it, which is no leaving of the box by the user and checks nothing.
+  bool buttonAtWork_ = false;
+};
+
+// The form's default instance (loads it when it is not loaded).
+FrmDESIGN& frmDESIGN();
+
+}  // namespace zob

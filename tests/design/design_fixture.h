@@ -1,0 +1,68 @@
+#pragma once
+// The table design form opened as its openers open it: a new table as the start screen does
+// (an empty jobTag, the main window shown, the focus in the name box) and a redesign as the item
+// design command does (jobTag "tdesign", the reference button disabled before the form shows).
+
+#include <string>
+#include <vector>
+
+#include "../sheet/sheet_test_fixture.h"
+#include "design/frm_design.h"
+#include "sheet/sheet_state.h"
+#include "speech/frm_ok.h"
+
+namespace zob {
+
+class DesignFormTest : public SheetTest {
+ protected:
+  void openNewTableForm() {
+    s().call([] {
+      sheet().jobTag.clear();
+      form1().Show();
+      frmDESIGN().Show();
+      frmDESIGN().Text3.SetFocus();
+    });
+  }
+  void openRedesignForm() {
+    s().call([] {
+      sheet().jobTag = u"tdesign";
+      frmDESIGN().Command3.setEnabled(false);
+      frmDESIGN().Show();
+    });
+  }
+
+  FrmDESIGN& d() { return program().frmDESIGN.object(); }
+  bool designOpen() const { return program().frmDESIGN.isLoaded(); }
+  const Text& cell(int row, int col) { return d().Grid1.cellText(row, col); }
+  // The grid's rows 1 .. as "name|align|width".
+  std::vector<Text> gridLines() {
+    std::vector<Text> lines;
+    for (int row = 1; row < d().Grid1.Rows(); ++row)
+      lines.push_back(cell(row, 1) + u"|" + cell(row, 2) + u"|" + cell(row, 3));
+    return lines;
+  }
+  // Replaces the name box's text as the user does: everything selected, then typed over.
+  void typeName(const std::u16string& name) {
+    s().key("End");
+    s().key("Shift+Home");
+    s().type(name);
+  }
+  // The mouse on a cell of the grid, which puts the edit box on it.
+  void at(int row, int col) { s().click(d().Grid1, row, col); }
+  // Replaces the edit box's text and presses Enter.
+  void put(const std::u16string& text) {
+    typeName(text);
+    s().key("Enter");
+  }
+  // The message dialog's title and message while it waits; closed afterwards with Enter.
+  std::pair<Text, Text> closeMessage() {
+    EXPECT_TRUE(program().frmOK.isLoaded());
+    if (!program().frmOK.isLoaded()) return {};
+    std::pair<Text, Text> shown{frmOK().Caption(), frmOK().Label1.Caption()};
+    s().key("Enter");
+    return shown;
+  }
+  int beepsNow() { return s().host().beepCount(); }
+};
+
+}  // namespace zob

@@ -110,13 +110,13 @@ bool FileChooser::guarded(const std::function<void()>& step) {
 
 // Back to the drive of the last focus (or, before any, the drive the folder list stands on,
 // which was readable). It is taken before the message: closing the message gives the drive list
-// the focus again, on the drive that failed. A drive that fails again on the way back is not
-// tried a second time.
+// the focus again, on the drive that failed, and what fails meanwhile is not told twice. A drive
+// that fails again on the way back is not tried a second time.
 void FileChooser::driveError() {
   if (restoringDrive_) return;
+  restoringDrive_ = true;
   const Text back = driveAtFocus.empty() ? platform::Left(dir_.Path(), 1) : driveAtFocus;
   msgOK(u"ドライブが 用意されていないのでは ないですか", u"ﾄﾞﾗｲﾌﾞｴﾗｰ");
-  restoringDrive_ = true;
   try {
     drive_.setDrive(back);
     driveAtFocus = drive_.Drive();

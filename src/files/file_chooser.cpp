@@ -129,6 +129,11 @@ Text FileChooser::entryOf(const platform::ui::ListControl& list) const {
   return platform::Trim(list.List(list.ListIndex()));
 }
 
+Text FileChooser::chosenFileOrNone() const {
+  Text entry = entryOf(file_);
+  return entry.empty() ? Text(kNoFileHere) : entry;
+}
+
 Text FileChooser::highlightedFolder() const {
   return dir_.List(dir_.ListIndex());
 }
@@ -241,15 +246,13 @@ void FileChooser::File1_GotFocus() {
 }
 
 void FileChooser::File1_KeyUp() {
-  Text entry = entryOf(file_);
-  say(settings_.words.fileFocus(entry.empty() ? Text(kNoFileHere) : entry));
+  say(settings_.words.fileFocus(chosenFileOrNone()));
 }
 
 void FileChooser::File1_Click() {
   if (!settings_.keepsFileName()) setTarget(inFolder(file_.List(file_.ListIndex())));
   if (focusedList != kNoList) return;
-  Text entry = entryOf(file_);
-  say(settings_.words.fileChosen(entry.empty() ? Text(kNoFileHere) : entry));
+  say(settings_.words.fileChosen(chosenFileOrNone()));
 }
 
 void FileChooser::File1_LostFocus() {

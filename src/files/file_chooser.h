@@ -113,6 +113,8 @@ class FileChooser {
   bool guarded(const std::function<void()>& step);
   // The selected entry of a list, trimmed ("" for none).
   Text entryOf(const platform::ui::ListControl& list) const;
+  // The file list's selected entry, trimmed, or kNoFileHere for none.
+  Text chosenFileOrNone() const;
   // The folder list's folder and its highlighted entry.
   Text folder() const { return dir_.Path(); }
   Text highlightedFolder() const;

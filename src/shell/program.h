@@ -6,21 +6,23 @@
 
 #include <memory>
 
+#include "design/frm_design.h"
 #include "design/frm_fln.h"
 #include "editing/form5.h"
 #include "editing/frm_hani.h"
 #include "editing/frm_item_list.h"
 #include "editing/frm_mssg.h"
 #include "editing/frm_spitem.h"
+#include "files/frm_disk.h"
 #include "platform/ui/form.h"
 #include "sheet/command_keys.h"
 #include "sheet/frm_grid.h"
 #include "sheet/frm_kojind.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
+#include "shell/frm_lunch.h"
 #include "shell/main_window.h"
 #include "shell/shell_state.h"
-#include "shell/start_up.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/frm_repeat.h"
@@ -29,6 +31,7 @@
 #include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
 #include "storage/storage_state.h"
+#include "viewers/frm_help.h"
 
 namespace zob {
 
@@ -60,6 +63,9 @@ struct Program {
   platform::ui::FormSlot<FrmFLN> frmFLN;
   platform::ui::FormSlot<FrmHANI> frmHANI;
   platform::ui::FormSlot<FrmMSSG> frmMSSG;
+  platform::ui::FormSlot<FrmDISK> frmDISK;
+  platform::ui::FormSlot<FrmDESIGN> frmDESIGN;
+  platform::ui::FormSlot<FrmHelp> frmHelp;
 };
 
 Program& program();

@@ -96,6 +96,7 @@ void FileChooser::markFocus(platform::ui::ListControl& list, ChooserList which) 
 
 void FileChooser::unmark(platform::ui::ListControl& list) {
   list.setBackColor(kPlainWhite);
+  if (settings_.focusLeavesWithList) focusedList = kNoList;
 }
 
 bool FileChooser::guarded(const std::function<void()>& step) {
@@ -170,6 +171,7 @@ void FileChooser::setTarget(const Text& text) {
 }
 
 void FileChooser::Drive1_GotFocus() {
+  if (!settings_.focusArrives()) return;
   markFocus(drive_, kDriveList);
   say(settings_.words.driveFocus(entryOf(drive_)));
 }
@@ -197,6 +199,7 @@ void FileChooser::Drive1_Change() {
 }
 
 void FileChooser::Dir1_GotFocus() {
+  if (!settings_.focusArrives()) return;
   guarded([this] {
     markFocus(dir_, kFolderList);
     say(settings_.words.folderFocus(platform::Trim(highlightedFolder())));
@@ -240,6 +243,7 @@ void FileChooser::Dir1_Change() {
 }
 
 void FileChooser::File1_GotFocus() {
+  if (!settings_.focusArrives()) return;
   markFocus(file_, kFileList);
   if (file_.ListIndex() != -1) file_.setListIndex(0);
   File1_KeyUp();

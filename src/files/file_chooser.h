@@ -3,7 +3,7 @@
 // which follow each other, say every move and write the chosen path into the dialog's target
 // box. Each dialog that holds one owns a FileChooser and gives it its settings: the file pattern,
 // the target box, when the target box keeps its file name across folder changes (conversion
-// mode), when the lists keep quiet, and the words its lists say.
+// mode), when the lists keep quiet or skip a focus arrival, and the words its lists say.
 //
 // The chooser's own handlers are the standard ones (those of the output-file dialog); wire()
 // puts them on the three lists, once, from the dialog's constructor, and the dialog's design step
@@ -67,6 +67,12 @@ struct ChooserSettings {
   std::function<bool()> folderOnlyOnDriveChange = [] { return false; };
   // True while the dialog fills its lists itself: the lists say nothing then.
   std::function<bool()> quiet = [] { return false; };
+  // Run first by each list's focus handler; false skips the handler (the design form waits for
+  // its own focus speech and may skip one arrival).
+  std::function<bool()> focusArrives = [] { return true; };
+  // focusedList goes back to 0 when a list loses the focus, so that it names the list holding
+  // the focus now rather than the last one that had it (the scoring-board dialogs).
+  bool focusLeavesWithList = false;
   ChooserWords words = standardChooserWords();
 };
 

@@ -34,12 +34,17 @@ class FrmPick : public platform::ui::Form {
   CommandButton Command3{this, "Command3"};
   bool converting = false;
   bool savingAs = false;
-  FileChooser chooser{Drive1, Dir1, File1,
-                      ChooserSettings{.targetBox = &RichTextBox1,
-                                      .keepsFileName = [this] { return converting; },
-                                      .folderOnlyOnDriveChange = [this] { return savingAs; }}};
+  int arrivalsToSkip = 0;
+  FileChooser chooser;
 
-  FrmPick() : Form("FrmPick") {
+  explicit FrmPick(const char* name = "FrmPick", bool focusLeavesWithList = false)
+      : Form(name),
+        chooser(Drive1, Dir1, File1,
+                ChooserSettings{.targetBox = &RichTextBox1,
+                                .keepsFileName = [this] { return converting; },
+                                .folderOnlyOnDriveChange = [this] { return savingAs; },
+                                .focusArrives = [this] { return arrivalsToSkip-- <= 0; },
+                                .focusLeavesWithList = focusLeavesWithList}) {
     chooser.wire();
     Command3.onClick = [this] { chooser.newFolder(); };
   }
@@ -87,6 +92,7 @@ class Chooser : public StorageTest {
   }
 
   FrmPick form;
+  FrmPick forgetting{"FrmForget", true};
   std::unique_ptr<platform::host::Session> session;
 };
 
@@ -234,6 +240,34 @@ TEST_F(Chooser, AFileChosenByTheDialogIsSaidUntilAListHadTheFocus) {
   s().call([&] { form.File1.setListIndex(2); });
   EXPECT_EQ(s().journal().size(), said);
   EXPECT_EQ(target(), u"T:\\c.txt");
+}
+
+TEST_F(Chooser, ASkippedArrivalNeitherMarksNorSays) {
+  form.arrivalsToSkip = 1;
+  s().click(form.Drive1);
+  EXPECT_EQ(form.chooser.focusedList, kNoList);
+  EXPECT_EQ(form.Drive1.BackColor(), kPlainWhite);
+  EXPECT_TRUE(s().journal().empty());
+  s().key("Tab");
+  EXPECT_EQ(form.chooser.focusedList, kFolderList);
+  EXPECT_EQ(form.Dir1.BackColor(), kFocusYellow);
+}
+
+TEST_F(Chooser, WhereTheFocusLeavesWithTheListAFolderChangeAfterwardsIsSilent) {
+  s().call([&] { forgetting.Show(); });
+  s().click(forgetting.Dir1);
+  EXPECT_EQ(forgetting.chooser.focusedList, kFolderList);
+  s().key("Down");
+  s().wait(1);
+  size_t said = s().journal().size();
+  // Leaving enters the folder while no list holds the focus: not the folder change is said but
+  // the file the dialog chose there.
+  s().key("Tab");
+  EXPECT_EQ(forgetting.Dir1.Path(), u"T:\\data");
+  ASSERT_EQ(s().journal().size(), said + 1);
+  EXPECT_EQ(lastSaid(), u"x.txt､ﾌｧｲﾙﾘｽﾄﾎﾞｯｸｽ。｡.");
+  s().key("Tab");
+  EXPECT_EQ(forgetting.chooser.focusedList, kNoList);
 }
 
 TEST_F(Chooser, WithSpeechOffTheListsStillFollow) {

@@ -116,23 +116,23 @@ FrmLunch::FrmLunch()
 
 void FrmLunch::design() {
   setCaption(u"ようこそzobペルナ");
-  Move(0, 0, 9600, 7680);
+  Move(0, 0, 9600, 8160);
   setKeyPreview(true);
   Label1.setCaption(u"zobペルナ");
   Label1.setFontSize(24);
-  Label1.Move(240, 120, 3600, 600);
+  Label1.Move(240, 120, 4200, 600);
   Label2.setCaption(u"音声案内付きﾃｷｽﾄﾃﾞｰﾀ管理・編集・集計ｿﾌﾄ");
-  Label2.Move(240, 780, 5400, 300);
+  Label2.Move(240, 780, 5040, 300);
   Label5.setCaption(u"（ClipBoard対応版 Ve.r2.00）");
-  Label5.Move(5760, 780, 3600, 300);
+  Label5.Move(240, 1080, 5040, 300);
   Command2.setCaption(u"既存ファイル(N)");
-  Command2.Move(240, 1320, 2400, 600);
+  Command2.Move(240, 1560, 2400, 600);
   Command1.setCaption(u"新規作成(Y)");
-  Command1.Move(2880, 1320, 2400, 600);
+  Command1.Move(2880, 1560, 2400, 600);
   for (int i = 0; i < 6; ++i) {
     const ModelButton& m = models_[i];
     const int left = 240 + (i % 3) * 3120;
-    const int top = 2160 + (i / 3) * 2040;
+    const int top = 2400 + (i / 3) * 2040;
     m.picture->Move(left, top, 2880, 1440);
     m.picture->setBackColor(kUnfocusedGrey);
     m.label->setCaption(modelTable(m.code)->caption);
@@ -141,10 +141,10 @@ void FrmLunch::design() {
   }
   Check2.setCaption(u"読み上げ機能を使う");
   Check2.setValue(1);  // reading on unless the settings file says otherwise
-  Check2.Move(240, 6300, 3000, 360);
+  Check2.Move(240, 6540, 3000, 360);
   Command3.setCaption(u"終了(ESC)");
   Command3.setCancel(true);
-  Command3.Move(6960, 6240, 2400, 600);
+  Command3.Move(6960, 6480, 2400, 600);
   Text1.setText(lines({u"新規作成です！！", u"リターンキーを叩", u"いてください", u"↓"}));
   Text2.setText(lines({u"リターンキーを叩くと", u"既存ファイルを閲覧編集",
                        u"できます。サンプルファイルを試してください。", u"タブキーでメニューが移",
@@ -154,10 +154,12 @@ void FrmLunch::design() {
                        u"CTRL+ALT+AやCTRL+ALT+Sなどで音声案内が行われます。",
                        u"*音声案内のためにはクリップボ", u"ードを読むソフトが必要です。",
                        u"*ただし、ノーチェックの場合の方", u"が動作は速いです。", u"　↓"}));
-  Text1.Move(2880, 120, 2400, 1140);
-  Text2.Move(240, 120, 4200, 1140);
-  Text3.Move(6960, 5040, 2400, 1140);
-  Text4.Move(240, 4800, 5400, 1440);
+  // The guide boxes lie beside their controls, over the pictures, which cannot have the focus
+  // while a guide shows.
+  Text1.Move(5520, 120, 3840, 2040);
+  Text2.Move(5520, 120, 3840, 2040);
+  Text3.Move(4440, 6420, 2400, 720);
+  Text4.Move(240, 4440, 5040, 2040);
   for (platform::ui::TextBox* guide : {&Text1, &Text2, &Text3, &Text4}) {
     guide->setMultiLine(true);
     guide->setVisible(false);

@@ -77,9 +77,9 @@ FrmLunch::FrmLunch()
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
   Command3.onClick = [this] { Command3_Click(); };
-  Command2.onGotFocus = [this] { buttonGotFocus(Text2, true); };
-  Command1.onGotFocus = [this] { buttonGotFocus(Text1, false); };
-  Command3.onGotFocus = [this] { buttonGotFocus(Text3, false); };
+  Command2.onGotFocus = [this] { buttonGotFocus(Command2, Text2, true); };
+  Command1.onGotFocus = [this] { buttonGotFocus(Command1, Text1, false); };
+  Command3.onGotFocus = [this] { buttonGotFocus(Command3, Text3, false); };
   for (auto [button, guide] :
        {std::pair{&Command1, &Text1}, std::pair{&Command2, &Text2}, std::pair{&Command3, &Text3}}) {
     button->onLostFocus = [guide] { guide->setVisible(false); };
@@ -246,16 +246,15 @@ void FrmLunch::setReadingMode(int mode) {
   markReadingMode(mode);
 }
 
-void FrmLunch::buttonGotFocus(platform::ui::TextBox& guide, bool guideFirst) {
+// The existing-file button shows its guide box before it speaks, the other two after.
+void FrmLunch::buttonGotFocus(platform::ui::CommandButton& button, platform::ui::TextBox& guide,
+                              bool guideFirst) {
   if (guideFirst) guide.setVisible(true);
   const SpeechState& sp = speech();
   if (sp.speechMode != 0) {
     platform::waitSeconds(sp.talkInterval);
-    auto* button = dynamic_cast<platform::ui::CommandButton*>(ActiveControl());
-    if (button) {
-      Text said = button->Caption() + sp.talkComma + u"ｺﾏﾝﾄﾞぼたん";
-      announce(said);
-    }
+    Text said = button.Caption() + sp.talkComma + u"ｺﾏﾝﾄﾞぼたん";
+    announce(said);
   }
   guide.setVisible(true);
 }
@@ -295,8 +294,7 @@ void FrmLunch::pictureKeyUp(const ModelButton& model, int keyCode, int shift) {
   if (keyCode == kEnter && shift == 0) {
     openModel(model.code);
   } else if (isSayAgainKey(keyCode, shift)) {
-    talkS(model.label->Caption() + u" ピクチャーボックス." +
-          u" リターンまたはクリックで実行します");
+    sayPicture(model);
   }
 }
 
@@ -335,9 +333,7 @@ void FrmLunch::Check2_Click() {
   if (checked == (speech().speechMode != 0)) return;
   setReadingMode(checked ? 2 : 0);
   if (!checked) return;
-  const SpeechState& sp = speech();
-  Text said =
-      sp.talkTag2 + u"チェック" + sp.talkComma + Check2.Caption() + u"ﾁｪｯｸﾎﾞｯｸｽ" + sp.speechEndMark;
+  Text said = checkStateWords();  // said again, whatever the pacing
   talk(said);
 }
 

@@ -96,7 +96,8 @@ class FrmLunch : public platform::ui::Form {
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();
-  void buttonGotFocus(platform::ui::TextBox& guide, bool guideFirst);
+  void buttonGotFocus(platform::ui::CommandButton& button, platform::ui::TextBox& guide,
+                      bool guideFirst);
   void buttonKeyPress(int& keyAscii);
   void buttonKeyUp(platform::ui::CommandButton& button, int keyCode, int shift);
   void pictureGotFocus(const ModelButton& model);

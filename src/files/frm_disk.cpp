@@ -273,9 +273,8 @@ void FrmDISK::Form_KeyDown(int& keyCode, int& shift) {
 
 // The focused control, then the chosen file (and, in the file list, its folder).
 void FrmDISK::sayWhatIsChosen() {
-  SpeechState& sp = speech();
+  const SpeechState& sp = speech();
   Text entry = Trim(chosenEntry());
-  sp.handoverText = entry;
   Text chosen = sp.talkPause + u"。ファイルリストボックスでは、" + sp.talkTag2 +
                 (entry.empty() ? Text(u"ｶﾞｲﾄｳ ﾌｧｲﾙなし｡") : entry) + sp.talkPause +
                 u"　が 選択されています。";
@@ -423,7 +422,8 @@ void FrmDISK::Text1_LostFocus() {
   Text1.setBackColor(kPlainWhite);
 }
 
-// Enter in the folder list enters the highlighted folder; otherwise the chosen file is opened,
+// Enter in the folder list enters the highlighted folder, said as any folder change (the guide
+// tells the user to listen for the first file there); otherwise the chosen file is opened,
 // deleted or converted by the job word.
 void FrmDISK::Command1_Click() {
   if (chooser.highlightedFolder() != Dir1.Path()) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, prepares the start folder ~/zobperna and starts the program
-# there. Without arguments it opens the sample address list in windows; when no display is
-# available the program says so, and the short demo script runs on that table without windows,
+# there. Without arguments it shows the start screen in windows; when no display is available the
+# program says so, and the short demo script runs on the sample address list without windows,
 # printing what the program says. Arguments are given to the program as they are.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,7 +25,7 @@ sample="サンプル住所録.txt"
 if (($#)); then exec "$program" "$@"; fi
 echo "Start folder: $start"
 status=0
-"$program" "$sample" || status=$?
+"$program" || status=$?
 # The program answers 2 when it finds no display (see src/host_qt/run.h).
 ((status == 2)) || exit "$status"
 echo "A short demo on $sample without windows; what the program says:"

@@ -24,6 +24,13 @@ Text nameField(std::u16string_view name) {
   return platform::toText(platform::leftB(bytes, kNameBytes));
 }
 
+void showList(bool choosing) {
+  FrmItemList& list = frmItemList();
+  list.Command1.setEnabled(true);
+  list.Command2.setEnabled(choosing);
+  list.Show(platform::ui::vbModal);
+}
+
 }  // namespace
 
 FrmItemList::FrmItemList() : Form("frmItemList") {
@@ -68,10 +75,11 @@ Text itemListLine(int item, std::u16string_view name, int width, std::u16string_
 }
 
 void showItemList() {
-  FrmItemList& list = frmItemList();
-  list.Command1.setEnabled(true);
-  list.Command2.setEnabled(true);
-  list.Show(platform::ui::vbModal);
+  showList(true);
+}
+
+void showItemListForViewing() {
+  showList(false);
 }
 
 }  // namespace zob

@@ -50,5 +50,8 @@ platform::Text itemListLine(int item, std::u16string_view name, int width,
 // written into the target box. Every way out unloads the list, so each opening lists the item
 // arrays as they are then.
 void showItemList();
+// The same to look at the items only: the choose button is off, so Esc (or the frame) is the way
+// out.
+void showItemListForViewing();
 
 }  // namespace zob

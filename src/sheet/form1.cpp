@@ -93,13 +93,17 @@ void showInputLabels() {
 
 namespace zob {
 
-void setSpeechMenuMarks() {
-  int mode = speech().speechMode;
+void markReadingMode(int mode) {
   Form1& f = form1();
   f.mnuDTKN.setChecked(mode == 1);
   f.mnuDTKEX.setChecked(mode != 0 && mode != 1);
   f.mnuDTKOFF.setChecked(mode == 0);
-  f.mnuJY.setEnabled(mode != 0);
+}
+
+void setSpeechMenuMarks() {
+  int mode = speech().speechMode;
+  markReadingMode(mode);
+  form1().mnuJY.setEnabled(mode != 0);
 }
 
 }  // namespace zob

@@ -141,6 +141,8 @@ Form1& form1();
 void setMainCaption();
 // The input-limit and entry-item labels after a table was opened.
 void showInputLabels();
+// The reading menu's three mode items checked for `mode` (mnuJY left as it is).
+void markReadingMode(int mode);
 // The reading menu's marks for speechMode: off checks mnuDTKOFF and disables mnuJY; 1 checks
 // mnuDTKN; any other mode checks mnuDTKEX.
 void setSpeechMenuMarks();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/number/number.h"
+#include "platform/text/strings.h"
 #include "platform/ui/picturebox.h"
 #include "scoring/print_cards.h"
 #include "sheet/form1.h"
@@ -14,6 +16,7 @@
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
+#include "storage/record_cache.h"
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -23,7 +26,38 @@ constexpr char16_t kGuide[] =
     u"ﾃﾞｰﾀ入力ボックスの下に一記録の内容をｶｰﾄﾞ形式で表示した、表示ウインドウにﾌｫｰｶｽがあります。ﾃﾞｰ"
     u"ﾀ入力ﾎﾞﾀﾝをｵｽﾄとﾃﾞｰﾀ入力ﾌｫｰﾑにﾌｫｰｶｽが戻ります。";
 
+// The card lists every item by number and name; the redraw fills in the values.
+void layOutCard(platform::ui::Grid& card) {
+  const StorageState& st = storage();
+  long unit = sheet().charWidthUnit;
+  card.setRows(st.itemCount + 1);
+  card.setColWidth(0, 3 * unit);
+  card.setColWidth(1, 12 * unit);
+  card.setColWidth(2, 40 * unit);
+  card.setRow(0);
+  card.setCol(1);
+  card.setText(u"項目名");
+  card.setCol(2);
+  card.setText(u"  データ");
+  for (int i = 1; i <= st.itemCount; ++i) {
+    card.setRow(i);
+    card.setCol(0);
+    card.setText(platform::Str(i));
+    card.setCol(1);
+    card.setText(st.itemName[i]);
+  }
+}
+
 }  // namespace
+
+void showCardView() {
+  sheet().displayKind = 1;
+  FrmKOJIND& card = frmKOJIND();
+  card.Show();
+  card.setCaption(u"記録" + platform::Str(storage().currentRecord));
+  card.Label1.setCaption(u"ID:" + platform::Trim(getCellText(0)));
+  layOutCard(card.Grid1);
+}
 
 FrmKOJIND::FrmKOJIND() : Form("frmKOJIND") {
   Command1.onClick = [this] { Command1_Click(); };

@@ -47,4 +47,8 @@ class FrmKOJIND : public platform::ui::Form {
 
 FrmKOJIND& frmKOJIND();
 
+// Switches to the card view of the current record: the card is shown, its caption names the
+// record, Label1 its ID, and the grid is laid out for the table's items (the page must be loaded).
+void showCardView();
+
 }  // namespace zob

@@ -233,44 +233,15 @@ void FrmSHEET::Command2_Click() {
   zoomTo(smallerSize(Picture1.FontSize()));
 }
 
-// The card lists every item by number and name; the redraw fills in the values.
-void FrmSHEET::layOutCard() {
-  const StorageState& st = storage();
-  long unit = sheet().charWidthUnit;
-  platform::ui::Grid& card = frmKOJIND().Grid1;
-  card.setRows(st.itemCount + 1);
-  card.setColWidth(0, 3 * unit);
-  card.setColWidth(1, 12 * unit);
-  card.setColWidth(2, 40 * unit);
-  card.setRow(0);
-  card.setCol(1);
-  card.setText(u"項目名");
-  card.setCol(2);
-  card.setText(u"  データ");
-  for (int i = 1; i <= st.itemCount; ++i) {
-    card.setRow(i);
-    card.setCol(0);
-    card.setText(platform::Str(i));
-    card.setCol(1);
-    card.setText(st.itemName[i]);
-  }
-}
-
 // With a range designated the first press only gives the range up.
 void FrmSHEET::Command3_Click() {
   if (sheet().rangeKind != 0) {
     cancelRange();
     return;
   }
-  StorageState& st = storage();
   Hide();
-  sheet().displayKind = 1;
-  FrmKOJIND& card = frmKOJIND();
-  card.Show();
-  card.setCaption(u"記録" + platform::Str(st.currentRecord));
-  card.Label1.setCaption(u"ID:" + platform::Trim(getCellText(0)));
-  layOutCard();
-  refreshSheet(st.currentItem);
+  showCardView();
+  refreshSheet(storage().currentItem);
   focusCellBox();
 }
 

@@ -64,7 +64,6 @@ class FrmSHEET : public platform::ui::Form {
   void chooseCell(double x, double y);
   void chooseRecord(double y);
   void dropDrag(double x);
-  void layOutCard();
 
   int dragging = 0;  // 1 from a right-button press on the sheet until its release
   double dragStartX = 0;

@@ -13,15 +13,16 @@
 #include "editing/frm_item_list.h"
 #include "editing/frm_mssg.h"
 #include "editing/frm_spitem.h"
+#include "files/frm_disk.h"
 #include "platform/ui/form.h"
 #include "sheet/command_keys.h"
 #include "sheet/frm_grid.h"
 #include "sheet/frm_kojind.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
+#include "shell/frm_lunch.h"
 #include "shell/main_window.h"
 #include "shell/shell_state.h"
-#include "shell/start_up.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/frm_repeat.h"
@@ -30,6 +31,7 @@
 #include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
 #include "storage/storage_state.h"
+#include "viewers/frm_help.h"
 
 namespace zob {
 
@@ -62,6 +64,8 @@ struct Program {
   platform::ui::FormSlot<FrmDESIGN> frmDESIGN;
   platform::ui::FormSlot<FrmHANI> frmHANI;
   platform::ui::FormSlot<FrmMSSG> frmMSSG;
+  platform::ui::FormSlot<FrmDISK> frmDISK;
+  platform::ui::FormSlot<FrmHelp> frmHelp;
 };
 
 Program& program();

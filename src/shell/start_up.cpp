@@ -21,16 +21,13 @@
 #include "speech/speech.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/text_utilities.h"
 
 namespace zob {
 namespace {
 
 constexpr char16_t kSampleBoard[] = u"サンプル試験結果.000";
 constexpr char16_t kSampleBoardTemplate[] = u"サンプル試験結果.0__";
-
-Text withTrailingBackslash(const Text& folder) {
-  return platform::Right(folder, 1) == u"\\" ? folder : folder + u"\\";
-}
 
 // Each run begins with the template's sample scoring board; a missing template or a read-only
 // board is no reason to stop.
@@ -155,10 +152,6 @@ bool resolveTableName(const Text& trimmedArgument, const Text& startFolder, Tabl
   return true;
 }
 
-void FrmLunch::design() {
-  Check2.setCaption(u"読み上げ機能を使う");
-}
-
 void FrmLunch::Form_Load() {
   SpeechState& sp = speech();
   sp.speechEndMark = kSpeechEndMark;
@@ -170,9 +163,7 @@ void FrmLunch::Form_Load() {
   placeWindows();
   setDefaults();
   if (shell().commandLine.empty()) {
-    // Until the start screen exists the main window stands in for it, with no table.
     setSpeechMenuMarks();
-    form1().Show();
     return;
   }
   openCommandLineTable();
@@ -182,9 +173,14 @@ void startSystem(const Text& commandLine) {
   reportFailuresByMessage();
   setPrintStopEnd(endJob);  // a printing job stopped from the progress dialog ends as every job
   shell().commandLine = commandLine;
-  program().frmLunch.object().Load();
-  // The start screen is closed before the main window takes over; it is never shown here.
-  program().frmLunch.object().Unload();
+  FrmLunch& lunch = program().frmLunch.object();
+  lunch.Load();
+  // With a table named the start screen is closed before the main window takes over, unseen.
+  if (commandLine.empty()) {
+    lunch.Show();
+  } else {
+    lunch.Unload();
+  }
 }
 
 }  // namespace zob

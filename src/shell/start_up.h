@@ -2,29 +2,13 @@
 // The start of the process. The start screen's load step sets the program-wide defaults, takes
 // the start folder, resets the sample scoring board, reads the reading mode from the speech
 // settings file and then opens the table the command line names straight into the main window.
-// Without an argument, or when the table cannot be opened, the main window stays up with no
-// table. An argument that cannot be taken apart (a ":" first) ends the process after its
-// message.
+// Without an argument the start screen is shown; a named table that cannot be opened leaves the
+// main window up with no table. An argument that cannot be taken apart (a ":" first) ends the
+// process after its message.
 
-#include "platform/ui/controls.h"
-#include "platform/ui/form.h"
+#include "shell/frm_lunch.h"
 
 namespace zob {
-
-using platform::Text;
-
-class FrmLunch : public platform::ui::Form {
- public:
-  platform::ui::CheckBox Check2{this, "Check2"};
-
-  FrmLunch() : Form("FrmLunch") {}
-  void Form_Load() override;
-
- protected:
-  void design() override;
-};
-
-FrmLunch& frmLunch();
 
 // Starts the system with the command line's argument part; the program's start callback.
 void startSystem(const Text& commandLine);

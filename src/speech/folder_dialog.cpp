@@ -6,17 +6,13 @@
 #include "platform/ui/runtime.h"
 #include "speech/speech.h"
 #include "speech/text_input_dialog.h"
+#include "storage/text_utilities.h"
 
 namespace zob {
 namespace {
 
 // How long a spoken outcome is given before the dialog goes on.
 constexpr double kOutcomeSeconds = 2;
-
-Text withTrailingSeparator(Text folder) {
-  if (folder.empty() || folder.back() != u'\\') folder += u'\\';
-  return folder;
-}
 
 void sayOutcome(const Text& path, const Text& outcome) {
   if (speech().speechMode == 0) return;
@@ -28,7 +24,7 @@ void sayOutcome(const Text& path, const Text& outcome) {
 }  // namespace
 
 void makeFolderDialog(platform::ui::DirListBox& Dir1, platform::ui::FileListBox& File1) {
-  const Text proposed = withTrailingSeparator(Dir1.List(Dir1.ListIndex()));
+  const Text proposed = withTrailingBackslash(Dir1.List(Dir1.ListIndex()));
   const Text path = askText(u"フォルダ名を入力してください", u"フォルダの作成", proposed);
   try {
     platform::fileSystem().MkDir(path);

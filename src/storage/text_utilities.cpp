@@ -119,6 +119,10 @@ int instrLast(std::u16string_view s, std::u16string_view sub) {
   return firstHitSearchingDown(s, sub, Len(s), 1);
 }
 
+Text withTrailingBackslash(const Text& folder) {
+  return folder.ends_with(u'\\') ? folder : folder + u'\\';
+}
+
 int instrNth(std::u16string_view s, int n, std::u16string_view sep) {
   if (n <= 0 || sep.empty()) return 0;
   int hit = 0;

@@ -17,6 +17,9 @@ namespace zob {
 // Position of the last occurrence of sub in s. An empty sub gives Len(s).
 int instrLast(std::u16string_view s, std::u16string_view sub);
 
+// The folder path with "\" at its end, not doubled where it has one (a drive's root).
+platform::Text withTrailingBackslash(const platform::Text& folder);
+
 // Position of the n-th occurrence of sep, counting occurrences that do not overlap; 0 when
 // n <= 0, sep is empty or s holds fewer than n of them.
 int instrNth(std::u16string_view s, int n, std::u16string_view sep);

@@ -1,6 +1,6 @@
 #pragma once
-// The table design form opened as its openers open it: a new table as the start screen does
-// (an empty jobTag, the main window shown, the focus in the name box) and a redesign as the item
+// The table design form opened as its openers open it: a new table from the start screen, or as
+// the new-table command does (an empty jobTag, the main window shown, the focus in the name box) and a redesign as the item
 // design command does (jobTag "tdesign", the reference button disabled before the form shows).
 
 #include <string>
@@ -15,7 +15,12 @@ namespace zob {
 
 class DesignFormTest : public SheetTest {
  protected:
+  // From the start screen when it is up (its "Y"), otherwise as the new-table command does.
   void openNewTableForm() {
+    if (program().frmLunch.isLoaded()) {
+      s().key("Y");
+      return;
+    }
     s().call([] {
       sheet().jobTag.clear();
       form1().Show();

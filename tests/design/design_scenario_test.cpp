@@ -53,13 +53,8 @@ class DesignScenario : public StorageTest {
   }
 };
 
-// The start screen's new table.
-void openNewTable() {
-  sheet().jobTag.clear();
-  form1().Show();
-  frmDESIGN().Show();
-  frmDESIGN().Text3.SetFocus();
-}
+// A new table is opened by the script itself, from the start screen.
+void fromTheStartScreen() {}
 
 // The item design command on the open table.
 void openRedesign() {
@@ -69,11 +64,11 @@ void openRedesign() {
 }
 
 TEST_F(DesignScenario, ANewTableFromTheDefaultsTakesTypedInput) {
-  run("design_new_table", u"", openNewTable);
+  run("design_new_table", u"", fromTheStartScreen);
 }
 
 TEST_F(DesignScenario, RefusalsAreSpokenAndTheFieldAtFaultGetsTheFocusBack) {
-  run("design_refusals", u"", openNewTable);
+  run("design_refusals", u"", fromTheStartScreen);
 }
 
 TEST_F(DesignScenario, ARedesignWithRowsInsertedAndDeletedKeepsEveryTextWithItsItem) {

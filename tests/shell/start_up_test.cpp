@@ -121,13 +121,15 @@ TEST_F(StartUp, ReadsTheReadingModeAndMarksTheMenu) {
       EXPECT_EQ(main.mnuDTKOFF.Checked(), r.off) << r.what;
       EXPECT_EQ(main.mnuJY.Enabled(), !r.off) << r.what;
       EXPECT_EQ(main.lblSpeek.Visible(), !r.off) << r.what;
+      EXPECT_EQ(program().frmLunch.object().Check2.Value(), r.off ? 0 : 1) << r.what;
     }
   }
 }
 
-TEST_F(StartUp, WithoutAnArgumentTheMainWindowWaitsWithNoTable) {
+TEST_F(StartUp, WithoutAnArgumentTheStartScreenWaitsWithNoTable) {
   begin(u"");
-  EXPECT_TRUE(mainWindow().Visible());
+  EXPECT_TRUE(program().frmLunch.object().Visible());
+  EXPECT_FALSE(mainWindow().Visible());
   EXPECT_EQ(mainWindow().Caption(), u"zobペルナ");
   EXPECT_FALSE(tableOpen());
   EXPECT_EQ(speech().speechMode, 2);

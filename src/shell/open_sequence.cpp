@@ -1,0 +1,47 @@
+#include "shell/open_sequence.h"
+
+#include "platform/error.h"
+#include "platform/files/file_system.h"
+#include "platform/text/strings.h"
+#include "sheet/form1.h"
+#include "sheet/frm_kojind.h"
+#include "sheet/frm_sheet.h"
+#include "sheet/range_masks.h"
+#include "sheet/sheet_state.h"
+#include "sheet/status_boxes.h"
+#include "storage/record_cache.h"
+#include "storage/records.h"
+
+namespace zob {
+
+ItemFileOutcome openTableFromDialog(const platform::Text& path, const platform::Text& drive,
+                                    const OpenFrom& from) {
+  ItemFileOutcome outcome = openTableModel(path, drive);
+  if (outcome.failed()) return outcome;
+  StorageState& st = storage();
+  form1().Show();
+  sheet().cellText = recordCount(kTableFile) > 0 ? getWorkItem1(0) : Text();
+  if (from.statusBoxesAtOnce) updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+  if (from.callerWindow) from.callerWindow->Unload();
+  showInputLabels();
+  if (sheet().displayKind == 0) frmSHEET().Show();
+  if (sheet().displayKind == 1) showCardView();
+  st.pageTop = 1;
+  endJob(0);
+  form1().txtinputbox.SetFocus();
+  return outcome;
+}
+
+bool reopenCurrentTable() {
+  const StorageState& st = storage();
+  if (platform::Trim(st.filePath).empty() || tableFileOpen()) return true;
+  try {
+    platform::fileSystem().Open(st.fileDrive + u":" + st.filePath, platform::OpenMode::kRandom,
+                                kTableFile, st.recordLength);
+    return true;
+  } catch (const platform::RuntimeError&) {
+    return false;
+  }
+}
+
+}  // namespace zob

@@ -1,7 +1,8 @@
 #pragma once
 // The table design form opened as its openers open it: a new table from the start screen, or as
-// the new-table command does (an empty jobTag, the main window shown, the focus in the name box) and a redesign as the item
-// design command does (jobTag "tdesign", the reference button disabled before the form shows).
+// the new-table command does (an empty jobTag, the main window shown, the focus in the name box)
+// and a redesign as the item design command does (jobTag "tdesign", the reference button disabled
+// before the form shows).
 
 #include <string>
 #include <vector>

@@ -264,7 +264,9 @@ TEST_F(DesignFormTest, TheCsvDesignHandsBackToTheImport) {
     EXPECT_FALSE(designOpen());
     EXPECT_EQ(speech().sharedArgs[0], commit ? 1 : 0);
     EXPECT_EQ(sheet().jobTag, u"");
-    if (!commit) EXPECT_FALSE(mainWindow().Enabled());
+    if (!commit) {
+      EXPECT_FALSE(mainWindow().Enabled());
+    }
     EXPECT_EQ(tableOpen(), commit);
     s().end();
   }

@@ -15,10 +15,11 @@ struct EditorCase {
   std::function<void()> keys;
   std::vector<std::pair<int, Text>> rows;  // grid row, "name|align|width"
   int itemCount;
-  int row, col;                                  // the cursor afterwards
-  int beeps;                                     // beeps the keys gave
-  Text said;                                     // the last speech, "" for none checked
-  std::optional<std::pair<Text, Text>> message;  // the message dialog, title and text
+  int row, col;  // the cursor afterwards
+  int beeps;     // beeps the keys gave
+  Text said;     // the last speech, "" for none checked
+  std::optional<std::pair<Text, Text>> message =
+      std::nullopt;  // the message dialog, title and text
 };
 
 class DesignGridEditor : public DesignFormTest {
@@ -45,7 +46,9 @@ class DesignGridEditor : public DesignFormTest {
     EXPECT_EQ(d().Grid1.Col(), c.col);
     EXPECT_EQ(focused(), &d().itemin);
     EXPECT_EQ(beepsNow() - beeps, c.beeps);
-    if (!c.said.empty()) EXPECT_EQ(lastSaid(), c.said + u"。｡.");
+    if (!c.said.empty()) {
+      EXPECT_EQ(lastSaid(), c.said + u"。｡.");
+    }
     s().end();
   }
 };

@@ -46,10 +46,12 @@ class DesignScenario : public StorageTest {
         script, speech, errors);
     EXPECT_EQ(status, 0) << errors.str();
     EXPECT_EQ(speech.str(), zob_test::hostFile(source / "speech"));
-    for (const fs::directory_entry& file : fs::directory_iterator(source))
-      if (file.path().extension() == ".expected")
+    for (const fs::directory_entry& file : fs::directory_iterator(source)) {
+      if (file.path().extension() == ".expected") {
         EXPECT_EQ(readHost(file.path().stem().string()), zob_test::hostFile(file.path()))
             << file.path().stem();
+      }
+    }
   }
 };
 

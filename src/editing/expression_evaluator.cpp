@@ -1,6 +1,9 @@
 #include "editing/expression_evaluator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "platform/error.h"
 #include "platform/number/number.h"
@@ -63,6 +66,19 @@ Text itemValue(int item) {
   return platform::CStr(platform::Val(getWorkItem1(item)));
 }
 
+// substituteItemRefs, with nothing for a reference beyond the table's items: a formula typed as
+// "error" is not one that failed.
+std::optional<Text> withItemValues(Text formula) {
+  const StorageState& st = storage();
+  for (size_t at; (at = formula.find(u'@')) != Text::npos;) {
+    const size_t digits = digitRun(formula, at + 1);
+    const int item = digits == 0 ? st.currentItem : itemNumber(formula.substr(at + 1, digits));
+    if (item < 0 || item > st.itemCount || item >= kMaxItems) return std::nullopt;
+    formula.replace(at, 1 + digits, itemValue(item));
+  }
+  return formula;
+}
+
 // A negative value taking the place of text that follows a sign gives its own sign to that one:
 // 5-(0-3) goes on as 5+3, 1+5*-3 as 1-15.
 void mergeSign(char16_t& before, Text& value) {
@@ -105,8 +121,9 @@ Text reduce(Text piece) {
 }
 
 double evaluate(const Text& formula) {
-  Text s = substituteItemRefs(formula);
-  if (s == kError) throw MalformedFormula{};
+  std::optional<Text> substituted = withItemValues(formula);
+  if (!substituted) throw MalformedFormula{};
+  Text& s = *substituted;
   for (size_t open; (open = s.rfind(u'(')) != Text::npos;) {
     const size_t close = s.find(u')', open);
     if (close == Text::npos) throw MalformedFormula{};
@@ -169,14 +186,7 @@ platform::Variant evalExpression(Text& formula) {
 }
 
 Text substituteItemRefs(Text formula) {
-  const StorageState& st = storage();
-  for (size_t at; (at = formula.find(u'@')) != Text::npos;) {
-    const size_t digits = digitRun(formula, at + 1);
-    const int item = digits == 0 ? st.currentItem : itemNumber(formula.substr(at + 1, digits));
-    if (item < 0 || item > st.itemCount || item >= kMaxItems) return kError;
-    formula.replace(at, 1 + digits, itemValue(item));
-  }
-  return formula;
+  return withItemValues(std::move(formula)).value_or(kError);
 }
 
 Text leftOperand(std::u16string_view text, int position) {

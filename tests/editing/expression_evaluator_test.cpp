@@ -75,6 +75,7 @@ TEST(EvalExpression, WorksTheTextDownRankByRankWithEveryStepInSingleForm) {
       {u"A+1", u"1"},     // the leading A belongs to the first number and reads 0
       {u"１＋２", u"0"},  // full-width: no step, the whole text read as one number
       {u"12", u"12"},
+      {u"error", u"0"},  // a word reads 0, as any text without a number does
   };
   for (const Case& c : cases) {
     EXPECT_EQ(valueOf(c.formula), c.value) << platform::toUtf8(c.formula);
@@ -188,6 +189,8 @@ TEST_F(ItemReferences, ReadTheCellsOfTheCurrentRecordFromTheFile) {
   storage().currentRecord = 2;
   EXPECT_EQ(valueOf(u"@0"), u"9");
   EXPECT_EQ(storage().recordCache[1], getRecord(kTableFile, 2));
+  storage().currentRecord = 3;  // the line after the last record, not yet in the file
+  EXPECT_EQ(valueOf(u"@0+1"), u"1");
 }
 
 TEST_F(ItemReferences, ReadTheFileNotTheRecordShownInThePage) {

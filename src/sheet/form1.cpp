@@ -36,6 +36,9 @@ void Form1::design() {
   lblSpeek.setCaption(u"Speek!");
   lblSpeek.Move(8400, 120, 900, 255);
   designStatusBoxes();
+  mnuFILE.setCaption(u"ﾌｧｲﾙ(&F)");
+  mnuItemList.setCaption(u"項目名一覧");
+  mnuItemList.setShortcut({'L', platform::ui::shiftMask::kCtrl});
   mnuDTK.setCaption(u"読み上(&R)");
   mnuDTKN.setCaption(u"データのみ");
   mnuDTKEX.setCaption(u"行､項目番号付き");

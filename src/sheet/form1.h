@@ -38,6 +38,9 @@ class Form1 : public platform::ui::Form {
   platform::ui::Label lblJITEM{this, "lblJITEM"};
   platform::ui::RichTextBox RichTextBox1{this, "RichTextBox1"};
   platform::ui::RichTextBox RichTextBox2{this, "RichTextBox2"};
+  // The menu bar in its order: the file menu first.
+  platform::ui::Menu mnuFILE{this, "mnuFILE"};
+  platform::ui::Menu mnuItemList{this, "mnuItemList", &mnuFILE};
   platform::ui::Menu mnuDTK{this, "mnuDTK"};
   platform::ui::Menu mnuDTKN{this, "mnuDTKN", &mnuDTK};
   platform::ui::Menu mnuDTKEX{this, "mnuDTKEX", &mnuDTK};

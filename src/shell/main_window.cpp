@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "editing/frm_item_list.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/ui/keys.h"
@@ -31,6 +32,10 @@ constexpr char16_t kGuide[] =
 
 }  // namespace
 
+MainWindow::MainWindow() {
+  mnuItemList.onClick = [this] { mnuItemList_Click(); };
+}
+
 void MainWindow::design() {
   Form1::design();
   setKeyPreview(true);
@@ -38,6 +43,11 @@ void MainWindow::design() {
 
 void MainWindow::Form_Load() {
   sheet().inputCharWidth = 136;
+}
+
+// The list for looking items up: no target code is set, so Enter hands no number over.
+void MainWindow::mnuItemList_Click() {
+  showItemListToLookUp();
 }
 
 void MainWindow::Form_Activate() {

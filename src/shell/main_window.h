@@ -9,6 +9,7 @@ namespace zob {
 
 class MainWindow final : public Form1 {
  public:
+  MainWindow();
   void Form_Load() override;
   void Form_Activate() override;
   void Form_Resize() override;
@@ -19,6 +20,9 @@ class MainWindow final : public Form1 {
 
  protected:
   void design() override;
+
+ private:
+  void mnuItemList_Click();
 };
 
 }  // namespace zob

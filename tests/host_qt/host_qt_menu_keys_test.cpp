@@ -99,6 +99,7 @@ TEST_P(QtMenuBarKeys, SelectTheBarArrowsOpenTheMenuAndEscClosesEachLevel) {
        [this] {
          ASSERT_NE(platform::ui::runtime().menuMode(), nullptr);
          EXPECT_TRUE(openMenus().empty());
+         key(Qt::Key_Right);  // past the file menu to the reading menu
          key(Qt::Key_Down);
          key(Qt::Key_Down);
        },

@@ -182,6 +182,17 @@ TEST(CLng, RoundsHalfToEvenWithin32Bits) {
   EXPECT_EQ(errorNumber([] { CLng(-2147483648.6); }), err::kOverflow);
 }
 
+TEST(CSng, RoundsToSinglePrecisionAndOverflowsBeyondItsRange) {
+  EXPECT_EQ(CSng(0.1), 0.1f);
+  EXPECT_EQ(CSng(1.0 / 3), 1.0f / 3);
+  EXPECT_EQ(CSng(-3.4E38), -3.4E38f);
+  EXPECT_EQ(CSng(1E-50), 0.0f);  // too small is zero, not an error
+  for (double x : {3.5E38, -1E39, std::nan(""), HUGE_VAL}) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(errorNumber([x] { CSng(x); }), err::kOverflow);
+  }
+}
+
 TEST(IntAndFix, FloorAndTruncate) {
   EXPECT_EQ(Int(2.7), 2);
   EXPECT_EQ(Int(-2.5), -3);

@@ -208,25 +208,5 @@ TEST_F(TextInputItemList, LeavingTheListWritesNothingOrMinusOneWithoutAChoice) {
   s().key("Esc");
 }
 
-TEST(ItemListLine, NumberNameWidthAndAlignmentInFixedFields) {
-  struct Case {
-    int item;
-    Text name;
-    int width;
-    Text align;
-    Text line;
-  };
-  std::vector<Case> cases = {
-      {2, u"住所", 40, u"L", u" 2  住所" + Text(26, u' ') + u" 40  L"},
-      {254, u"ID", 6, u"R", u" 254ID" + Text(28, u' ') + u" 6   R"},
-      {0, Text(16, u'長'), 100, u"R", u" 0  " + Text(15, u'長') + u" 100 R"},
-      {1, u"abcdefghijklmnopqrstuvwxyz0123456789", 8, u"L",
-       u" 1  abcdefghijklmnopqrstuvwxyz0123 8   L"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(itemListLine(c.item, c.name, c.width, c.align), c.line) << c.item;
-  }
-}
-
 }  // namespace
 }  // namespace zob

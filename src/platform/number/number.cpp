@@ -131,6 +131,11 @@ std::int32_t CLng(double x) {
   return static_cast<std::int32_t>(roundedWithin(x, -2147483648.0, 2147483647.0));
 }
 
+float CSng(double x) {
+  if (!(std::fabs(x) <= std::numeric_limits<float>::max())) overflow();
+  return static_cast<float>(x);
+}
+
 double Int(double x) {
   return std::floor(x);
 }

@@ -48,6 +48,8 @@ double Val(std::u16string_view text);
 // Round half to even into 16-bit Integer and 32-bit Long; throw 6 when out of range.
 std::int16_t CInt(double x);
 std::int32_t CLng(double x);
+// The nearest Single; throws 6 for a value beyond the Single range or not finite.
+float CSng(double x);
 
 // Int floors, Fix truncates; a Single stays a Single.
 double Int(double x);

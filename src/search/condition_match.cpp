@@ -1,0 +1,50 @@
+#include "search/condition_match.h"
+
+#include <optional>
+
+#include "platform/number/number.h"
+#include "platform/text/like.h"
+#include "platform/text/strings.h"
+#include "platform/ui/runtime.h"
+
+namespace zob {
+namespace {
+
+using platform::Text;
+
+// The comparisons both kinds of row share; nothing when op is none of them.
+template <typename T>
+std::optional<bool> compare(std::u16string_view op, const T& a, const T& b) {
+  if (op == u">") return a > b;
+  if (op == u"<") return a < b;
+  if (op == u">=" || op == u"=>") return a >= b;
+  if (op == u"<=" || op == u"=<") return a <= b;
+  if (op == u"=") return a == b;
+  return std::nullopt;
+}
+
+std::optional<bool> compareTexts(std::u16string_view op, const Text& data, const Text& cond) {
+  if (std::optional<bool> result = compare(op, data, cond)) return result;
+  const bool contains = data.find(cond) != Text::npos;
+  if (op == u"]") return !contains;
+  if (op == u"[") return contains;
+  if (op == u"|") return platform::Like(data, cond);
+  return std::nullopt;
+}
+
+}  // namespace
+
+int matchCondition(std::u16string_view data, std::u16string_view op, std::u16string_view cond,
+                   int typ) {
+  const Text trimmedOp = platform::Trim(op);
+  const std::optional<bool> passes =
+      typ == 0 ? compare(trimmedOp, platform::Val(data), platform::Val(cond))
+               : compareTexts(trimmedOp, platform::Trim(data), platform::Trim(cond));
+  if (!passes) {
+    platform::ui::Beep();
+    return -1;
+  }
+  return *passes ? 1 : 0;
+}
+
+}  // namespace zob

@@ -84,7 +84,6 @@ void OpenFile::writeAt(long long offset, std::string_view bytes) {
     }
     done += n;
   }
-  size_ = std::max(size_, offset + static_cast<long long>(bytes.size()));
 }
 
 Bytes OpenFile::getRecord(long long recNo) {
@@ -220,6 +219,14 @@ void OpenFile::write(std::string_view bytes) {
   column_ = lineEnd == std::string_view::npos ? column_ + static_cast<int>(bytes.size())
                                               : static_cast<int>(bytes.size() - lineEnd);
   if (buffer_.size() >= kBufferSize) flush();
+}
+
+long long OpenFile::length() const {
+  if (writesSequentially()) return size_;
+  // Another file number on the same file may have written to it since.
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) throw errorFromErrno(errno);
+  return st.st_size;
 }
 
 long long OpenFile::loc() const {

@@ -60,7 +60,9 @@ class OpenFile {
   int column() const { return column_; }  // 1-based, counted in bytes since the last line end
   void flush();  // writes out what Output or Append holds; nothing for other modes
 
-  long long length() const { return size_; }
+  // Output and Append: what was written, buffered bytes included. Other modes: the file's
+  // length on the disk now, so that writes through any file number show at once.
+  long long length() const;
   // Random: the last record read or written; Binary: the last byte; sequential: the position
   // in 128-byte blocks, a started block counting whole.
   long long loc() const;
@@ -89,7 +91,7 @@ class OpenFile {
   std::uint64_t& ioCalls_;
   dev_t device_ = 0;
   ino_t inode_ = 0;
-  long long size_ = 0;
+  long long size_ = 0;          // Output and Append: the bytes written, buffered ones included
   long long lastPosition_ = 0;  // Random: record; Binary: byte; Input: bytes consumed
   bool lastGetShort_ = false;
   Bytes buffer_;

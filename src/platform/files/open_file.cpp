@@ -204,11 +204,17 @@ void OpenFile::writeAll(std::string_view bytes) {
   }
 }
 
+// The buffer keeps its room from one flush to the next; what failed to reach the disk is
+// dropped all the same, so that the close does not try it again.
 void OpenFile::flush() {
   if (!writesSequentially() || buffer_.empty()) return;
-  Bytes pending;
-  pending.swap(buffer_);  // a failed write is not retried at close
-  writeAll(pending);
+  try {
+    writeAll(buffer_);
+  } catch (...) {
+    buffer_.clear();
+    throw;
+  }
+  buffer_.clear();
 }
 
 void OpenFile::write(std::string_view bytes) {

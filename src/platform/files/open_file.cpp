@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "platform/files/file_errors.h"
 
@@ -21,8 +22,14 @@ bool isBlank(int c) {
 
 }  // namespace
 
-OpenFile::OpenFile(int fd, OpenMode mode, int recordLength, bool writable, std::uint64_t& ioCalls)
-    : fd_(fd), mode_(mode), recordLength_(recordLength), writable_(writable), ioCalls_(ioCalls) {
+OpenFile::OpenFile(int fd, OpenMode mode, int recordLength, bool writable, std::uint64_t& ioCalls,
+                   Text name)
+    : fd_(fd),
+      name_(std::move(name)),
+      mode_(mode),
+      recordLength_(recordLength),
+      writable_(writable),
+      ioCalls_(ioCalls) {
   struct stat st {};
   if (::fstat(fd_, &st) == 0) {
     device_ = st.st_dev;

@@ -23,8 +23,10 @@ enum class OpenMode { kInput, kOutput, kAppend, kRandom, kBinary };
 class OpenFile {
  public:
   // Takes ownership of `fd`. `writable` is false for a Random or Binary file opened read-only
-  // (its Put raises 75). `ioCalls` must outlive the object.
-  OpenFile(int fd, OpenMode mode, int recordLength, bool writable, std::uint64_t& ioCalls);
+  // (its Put raises 75). `ioCalls` must outlive the object. `name` is the file's drive path, for
+  // the messages of its failures.
+  OpenFile(int fd, OpenMode mode, int recordLength, bool writable, std::uint64_t& ioCalls,
+           Text name);
   ~OpenFile();  // closes without reporting: use close() where a failure must be seen
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
@@ -33,6 +35,7 @@ class OpenFile {
   void close();
 
   OpenMode mode() const { return mode_; }
+  const Text& name() const { return name_; }
   bool writesSequentially() const {
     return mode_ == OpenMode::kOutput || mode_ == OpenMode::kAppend;
   }
@@ -85,6 +88,7 @@ class OpenFile {
   void skipFieldEnd();
 
   int fd_;
+  Text name_;
   OpenMode mode_;
   int recordLength_;
   bool writable_;

@@ -88,10 +88,12 @@ Text recordReading(const Form1&) {
 }
 
 // The record count is the data file's on disk: a line typed past its end is not counted yet.
+// With no table open there is no file and no record to count.
 Text fileReading(const Form1& main) {
   const SpeechState& sp = speech();
+  long records = tableFileOpen() ? recordCount(kTableFile) : 0;
   return sp.talkTag3 + storage().fileDrive + u":" + storage().filePath + u"。ｷﾛｸｽｳ" +
-         CStr(recordCount(kTableFile)) + sp.talkPause + u".ﾋｮｳﾒﾓ" + main.RichTextBox2.Text();
+         CStr(records) + sp.talkPause + u".ﾋｮｳﾒﾓ" + main.RichTextBox2.Text();
 }
 
 // Reading the window's captions loads it when it is not loaded, without showing it.

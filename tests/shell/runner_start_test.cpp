@@ -66,12 +66,14 @@ TEST_P(StartScenario, SpeaksAndSavesAsTheGoldenFilesSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, StartScenario,
-    ::testing::Values(Scenario{"open_on_mapped_drive", "open_on_mapped_drive",
-                               "--drive D={dir}/tables 'D:\\t.txt'"},
-                      Scenario{"not_a_table", "not_a_table", "nope.txt"},
-                      Scenario{"escape_at_the_end", "escape_at_the_end", "t.txt"},
-                      Scenario{"host_form_relative", "host_form_names", "sub/t.txt"},
-                      Scenario{"host_form_absolute", "host_form_names", "'{dir}/sub/t.txt'"}),
+    ::testing::Values(
+        Scenario{"open_on_mapped_drive", "open_on_mapped_drive",
+                 "--drive D={dir}/tables 'D:\\t.txt'"},
+        Scenario{"not_a_table", "not_a_table", "nope.txt"},
+        Scenario{"escape_at_the_end", "escape_at_the_end", "t.txt"},
+        Scenario{"host_form_relative", "host_form_names", "sub/t.txt"},
+        Scenario{"host_form_absolute", "host_form_names", "'{dir}/sub/t.txt'"},
+        Scenario{"read_only_table", "read_only_table", "--drive D={dir} 'D:\\t.txt'", {"t.txt"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -102,8 +102,8 @@ void jumpToRecord(long record) {
   StorageState& st = storage();
   MovingCursor moving;
   storeTypedText();
-  form1().txtinputbox.setText(u"");
   writeBackRecord();
+  form1().txtinputbox.setText(u"");
   sheet().idAutoUpdate = 0;
   st.currentRecord = record;
   loadPage(st.currentRecord);
@@ -167,7 +167,7 @@ void escape(bool droppedRange) {
     return;
   }
   if (droppedRange) return;
-  if (tableFileOpen()) writeBackRecord();
+  writeBackAtEnd();
   if (speech().speechMode != 0) main.Unload();
   platform::fileSystem().Close();
   platform::ui::End();
@@ -283,24 +283,38 @@ void Form1::storeWhenFull() {
   if (sh.inputLimit != 0) {
     if (byteLength(platform::Trim(typed)) < sh.inputLimit && byteLength(typed) < width) return;
     storeInputInCell();
-    txtinputbox.setText(u"");
-    nextEntryItem();
+    emptyBoxAndAdvance();
     return;
   }
   if (byteLength(typed) < width) return;
   CutInput cut = cutToItemWidth(typed, width);
   for (int i = 0; i < cut.cuts; ++i) platform::ui::Beep();
-  if (cut.cuts > 0) {
-    // Its own change handling neither stores nor says the cut text, so that the store below is
-    // the only one and the next cell's announcement is not paced out.
-    cuttingInput = true;
-    txtinputbox.setText(cut.text);
-    cuttingInput = false;
-  }
+  if (cut.cuts > 0) setTextQuietly(cut.text);
   storeInputInCell();
   MutedSpeech muted;
+  emptyBoxAndAdvance();
+}
+
+// Its own change handling neither stores nor says the text, so that a store around it is the
+// only one and the next cell's announcement is not paced out.
+void Form1::setTextQuietly(const Text& text) {
+  cuttingInput = true;
+  txtinputbox.setText(text);
+  cuttingInput = false;
+}
+
+// The box emptied after a store, and on to the next entry item. When the record left cannot be
+// written back on the way, the text goes back into the box as it was typed.
+void Form1::emptyBoxAndAdvance() {
+  Text typed = txtinputbox.Text();
   txtinputbox.setText(u"");
-  nextEntryItem();
+  try {
+    nextEntryItem();
+  } catch (...) {
+    setTextQuietly(typed);
+    txtinputbox.setSelStart(platform::Len(typed));
+    throw;
+  }
 }
 
 void Form1::txtinputbox_KeyPress(int& keyAscii) {

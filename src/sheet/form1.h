@@ -125,7 +125,9 @@ class Form1 : public platform::ui::Form {
   void txtinputbox_KeyPress(int& keyAscii);
   void txtinputbox_KeyDown(int& keyCode, int& shift);
   void storeWhenFull();
-  bool cuttingInput = false;  // while an overlong input is cut back to the item's width
+  void setTextQuietly(const Text& text);
+  void emptyBoxAndAdvance();
+  bool cuttingInput = false;  // while the box's text is set without its change handling
   // key-up speech (cell_editor_speech.cpp); lastSelLength is the selection length after the last
   // Shift+Left/Right, 0 once a key-up finds no selection
   void txtinputbox_KeyUp(int& keyCode, int& shift);

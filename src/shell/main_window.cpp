@@ -5,14 +5,13 @@
 #include "platform/files/file_system.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
+#include "sheet/cursor.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
 #include "shell/program.h"
 #include "shell/speech_settings.h"
 #include "speech/common_keys.h"
 #include "speech/speech.h"
-#include "storage/record_cache.h"
-#include "storage/records.h"
 
 namespace zob {
 namespace {
@@ -79,7 +78,7 @@ void MainWindow::Form_QueryUnload(int&, int) {
 // record under the cursor is written back first: closing the window is as much an end of the
 // editing as Esc, and an edit held only in the page would otherwise be lost.
 void MainWindow::Form_Unload(int&) {
-  if (tableFileOpen()) flushRecord();
+  writeBackAtEnd();
   closeAllFiles();
   writeSpeechSettings();
   closeAllFiles();

@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"escape_at_the_end", "escape_at_the_end", "t.txt"},
         Scenario{"host_form_relative", "host_form_names", "sub/t.txt"},
         Scenario{"host_form_absolute", "host_form_names", "'{dir}/sub/t.txt'"},
-        Scenario{"read_only_table", "read_only_table", "--drive D={dir} 'D:\\t.txt'", {"t.txt"}}),
+        Scenario{"read_only_table", "read_only_table", "--drive D={dir} 'D:\\t.txt'", {"t.txt"}},
+        Scenario{"read_only_definition", "read_only_definition", "t.txt", {"Kt.txt"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -75,10 +75,9 @@ void echoInCurrentCellBox(const Text& text) {
 }
 
 // What a change of the box says: the change phrase, its first character by name when one
-// character came or went.
+// character came or went. The bytes left are counted against the item's room in the record.
 Text describeInputChange(const Text& before, const Text& after) {
-  Text phrase =
-      describeCellChange(before, after, storage().itemWidth.at(storage().currentItem), after);
+  Text phrase = describeCellChange(before, after, itemRoom(storage().currentItem), after);
   long difference = static_cast<long>(before.size()) - static_cast<long>(after.size());
   if ((difference == 1 || difference == -1) && !phrase.empty()) {
     phrase = charReading(phrase.substr(0, 1)) + phrase.substr(1);
@@ -86,9 +85,10 @@ Text describeInputChange(const Text& before, const Text& after) {
   return phrase;
 }
 
-// The cursor keys' store: a text that trims to nothing is not stored.
-void storeTypedText() {
-  if (!platform::Trim(form1().txtinputbox.Text()).empty()) storeInputInCell();
+// The cursor keys' store: a text that trims to nothing is not stored. False when the text did
+// not fit (storeInputInCell): the key then does nothing more.
+bool storeTypedText() {
+  return platform::Trim(form1().txtinputbox.Text()).empty() || storeInputInCell();
 }
 
 void showCursor() {
@@ -101,7 +101,7 @@ void showCursor() {
 void jumpToRecord(long record) {
   StorageState& st = storage();
   MovingCursor moving;
-  storeTypedText();
+  if (!storeTypedText()) return;
   writeBackRecord();
   form1().txtinputbox.setText(u"");
   sheet().idAutoUpdate = 0;
@@ -114,7 +114,7 @@ void jumpToRecord(long record) {
 // Ctrl+Left and Ctrl+Right: within the record.
 void jumpToItem(int item, bool writeBack) {
   MovingCursor moving;
-  storeTypedText();
+  if (!storeTypedText()) return;
   if (writeBack) writeBackRecord();
   storage().currentItem = item;
   showCursor();
@@ -136,7 +136,7 @@ void skipItems(int step) {
 // PageUp and PageDown: a page of records, stopping at record 1 or the last record.
 void turnPage(long step) {
   StorageState& st = storage();
-  storeTypedText();
+  if (!storeTypedText()) return;
   writeBackRecord();
   sheet().idAutoUpdate = 0;
   st.currentRecord += step;
@@ -152,8 +152,7 @@ void turnPage(long step) {
 template <typename Step>
 void storeAndStep(Step step) {
   MovingCursor moving;
-  storeTypedText();
-  step();
+  if (storeTypedText()) step();
 }
 
 // Esc: drops the typed text, or ends the program on an empty box.
@@ -259,7 +258,12 @@ void Form1::txtinputbox_Change() {
     sh.pendingInputText = txtinputbox.Text();
     return;
   }
-  if (tableFileOpen() && !sh.showingCellInBox) storeWhenFull();
+  if (tableFileOpen() && !sh.showingCellInBox) {
+    if (fitsInRecord(txtinputbox.Text()))
+      storeWhenFull();
+    else
+      platform::ui::Beep();  // past the record's data: kept in the box, never cut short
+  }
   Text workText = txtinputbox.Text();
   if (speech().speechMode != 0 && sh.pendingInputText != workText && pacingPasses()) {
     if (sh.movingFlag == 1) {
@@ -282,7 +286,7 @@ void Form1::storeWhenFull() {
   int width = storage().itemWidth.at(storage().currentItem);
   if (sh.inputLimit != 0) {
     if (byteLength(platform::Trim(typed)) < sh.inputLimit && byteLength(typed) < width) return;
-    storeInputInCell();
+    if (!storeInputInCell()) return;
     emptyBoxAndAdvance();
     return;
   }
@@ -290,7 +294,7 @@ void Form1::storeWhenFull() {
   CutInput cut = cutToItemWidth(typed, width);
   for (int i = 0; i < cut.cuts; ++i) platform::ui::Beep();
   if (cut.cuts > 0) setTextQuietly(cut.text);
-  storeInputInCell();
+  if (!storeInputInCell()) return;
   MutedSpeech muted;
   emptyBoxAndAdvance();
 }
@@ -323,7 +327,8 @@ void Form1::txtinputbox_KeyPress(int& keyAscii) {
   keyAscii = 0;
   if (!tableFileOpen()) return;
   MovingCursor moving;
-  if (!txtinputbox.Text().empty()) storeInputInCell();  // blanks too: they clear the cell
+  // Blanks too are stored: they clear the cell.
+  if (!txtinputbox.Text().empty() && !storeInputInCell()) return;
   nextEntryItem();
   sh.pendingInputText.clear();
 }

@@ -62,10 +62,12 @@ Text lineFromCaret(std::u16string_view text, int caret) {
 
 // The readings of the key table, each composed only once speech mode and pacing let it speak.
 
+// The bytes left are those the record still has room for (itemRoom), which is the item's width
+// unless the item reaches past the record's data.
 Text bytesLeftReading(const Form1& main) {
   const platform::ui::TextBox& box = main.txtinputbox;
   return describeBytesLeft({box.Text(), box.SelStart(), box.SelLength()},
-                           storage().itemWidth.at(storage().currentItem), speech());
+                           itemRoom(storage().currentItem), speech());
 }
 
 Text storedCellReading(const Form1&) {

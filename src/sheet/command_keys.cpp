@@ -49,7 +49,7 @@ void announceText(const Text& words) {
 void insertOneRecord() {
   SheetState& sh = sheet();
   if (!platform::Trim(form1().txtinputbox.Text()).empty()) {
-    storeInputInCell();
+    if (!storeInputInCell()) return;
     writeBackRecord();
   }
   sh.jobTag = u"insertrecord";

@@ -70,9 +70,22 @@ void showNewCell() {
 
 }  // namespace
 
-void storeInputInCell() {
-  storeTextInCell(form1().txtinputbox.Text());
+bool fitsInRecord(const Text& text) {
+  const int item = storage().currentItem;
+  const int room = itemRoom(item);
+  return room == storage().itemWidth.at(item) ||
+         static_cast<int>(platform::toBytes(text).size()) <= room;
+}
+
+bool storeInputInCell() {
+  const Text& typed = form1().txtinputbox.Text();
+  if (!fitsInRecord(typed)) {
+    platform::ui::Beep();
+    return false;
+  }
+  storeTextInCell(typed);
   refreshSheet(storage().currentItem);
+  return true;
 }
 
 void writeBackRecord() {

@@ -10,11 +10,20 @@
 // be written back stops the step with the cursor on it, the box's text and the edited record
 // kept, and the error goes on to the caller (the runtime tells it).
 
+#include "platform/text/encoding.h"
+
 namespace zob {
 
+using platform::Text;
+
 // The cell box's text fitted into the current item of the current record's slot; the sheet is
-// redrawn for the current item.
-void storeInputInCell();
+// redrawn for the current item. A text that does not fit in the record (fitsInRecord) beeps,
+// stays in the box and is not stored (false), and the caller goes no further.
+[[nodiscard]] bool storeInputInCell();
+// False when the current item reaches past the record's 254 data bytes (widths adding up to 255
+// or 256) and the text is longer than the item's room there: the bytes past it would be lost
+// without a word. Cutting a text to the item's width is the width's rule, not this one.
+bool fitsInRecord(const Text& text);
 // Writes the current record back; a record written at the end renews the record count in the
 // main window's caption.
 void writeBackRecord();

@@ -184,7 +184,7 @@ void insertRecordRange() {
   SheetState& sh = sheet();
   StorageState& st = storage();
   if (!platform::Trim(form1().txtinputbox.Text()).empty()) {
-    storeInputInCell();
+    if (!storeInputInCell()) return;
     writeBackRecord();
   }
   sh.jobTag = u"insertrecord";

@@ -1,13 +1,10 @@
 // The cell input box: the store at the item's width or the input limit, Enter, and what a change
 // says.
 
-#include <filesystem>
-
 #include "cell_editor_fixture.h"
-#include "scenario_runs.h"
 #include "sheet/cell_editor.h"
 #include "speech/character_names.h"
-#include "support/temp_folder.h"
+#include "support/scenario_runs.h"
 
 namespace zob {
 namespace {
@@ -205,14 +202,7 @@ TEST_F(CellInput, TextPastTheRecordsDataIsStoredByNoKey) {
 // Widths adding up to 256 are accepted at open, so the last item reaches past the record's 254
 // data bytes: what is typed beyond them beeps and stays in the box instead of vanishing.
 TEST(CellInputScenario, TextPastTheRecordsDataBeepsAndStaysInTheBox) {
-  using zob_test::hostFile;
-  const std::filesystem::path source = zob_test::scenarioSource("widths_to_256");
-  zob_test::TempFolder folder("zob_widths_to_256");
-  const std::filesystem::path dir = folder.path() / "run";
-  std::filesystem::copy(source, dir, std::filesystem::copy_options::recursive);
-  EXPECT_EQ(zob_test::runHeadless(dir, "keys", "t.txt", "out"), 0) << hostFile(dir / "err");
-  EXPECT_EQ(hostFile(dir / "out"), hostFile(source / "speech"));
-  EXPECT_EQ(hostFile(dir / "t.txt"), hostFile(source / "t.txt.expected"));
+  zob_test::expectGoldenRun("widths_to_256", "t.txt");
 }
 
 }  // namespace

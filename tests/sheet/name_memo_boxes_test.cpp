@@ -6,11 +6,11 @@
 
 #include <filesystem>
 
-#include "scenario_runs.h"
 #include "sheet_test_fixture.h"
 #include "speech/character_names.h"
 #include "speech/edit_phrases.h"
 #include "speech/frm_ok.h"
+#include "support/scenario_runs.h"
 #include "support/temp_folder.h"
 
 namespace zob {
@@ -308,14 +308,7 @@ TEST_F(NameMemoBoxes, TheItemCountBoxSpeaksWhatIsTypedAndChangesNothing) {
 // The same as the user meets it, through the program: the speech of the key script and the
 // definition file the two boxes leave.
 TEST(NameMemoScenario, TheBoxesSpeakByLineAndWriteTheDefinitionFileWhenLeft) {
-  using zob_test::hostFile;
-  const std::filesystem::path source = zob_test::scenarioSource("name_and_memo_boxes");
-  zob_test::TempFolder folder("zob_name_memo");
-  const std::filesystem::path dir = folder.path() / "run";
-  std::filesystem::copy(source, dir, std::filesystem::copy_options::recursive);
-  EXPECT_EQ(zob_test::runHeadless(dir, "keys", "t.txt", "out"), 0) << hostFile(dir / "err");
-  EXPECT_EQ(hostFile(dir / "out"), hostFile(source / "speech"));
-  EXPECT_EQ(hostFile(dir / "Kt.txt"), hostFile(source / "Kt.txt.expected"));
+  zob_test::expectGoldenRun("name_and_memo_boxes", "t.txt");
 }
 
 }  // namespace

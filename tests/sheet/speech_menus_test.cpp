@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "platform/clock/clock.h"
-#include "scenario_runs.h"
 #include "sheet_test_fixture.h"
 #include "speech/text_input_dialog.h"
+#include "support/scenario_runs.h"
 #include "support/temp_folder.h"
 
 namespace zob {
@@ -196,8 +196,7 @@ TEST(ReadingModeScenario, TheNextRunStartsInTheModeTheMenuChose) {
   using zob_test::hostFile;
   const std::filesystem::path source = zob_test::scenarioSource("reading_mode_kept");
   zob_test::TempFolder folder("zob_reading_mode");
-  const std::filesystem::path dir = folder.path() / "run";
-  std::filesystem::copy(source, dir, std::filesystem::copy_options::recursive);
+  const std::filesystem::path dir = zob_test::copyScenario("reading_mode_kept", folder);
   for (std::string run : {"first", "second"}) {
     SCOPED_TRACE(run);
     EXPECT_EQ(zob_test::runHeadless(dir, run + ".keys", "t.txt", run + ".out"), 0)

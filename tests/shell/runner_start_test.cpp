@@ -6,25 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 #include <vector>
 
-#include "support/temp_folder.h"
+#include "support/scenario_runs.h"
 
 namespace zob {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
 
 struct Scenario {
   const char* name;
@@ -41,10 +32,8 @@ class StartScenario : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(StartScenario, SpeaksAndSavesAsTheGoldenFilesSay) {
   const Scenario& scenario = GetParam();
-  fs::path source = fs::path(ZOB_TEST_DIR) / "scenarios" / scenario.folder;
   zob_test::TempFolder folder("zob_start");
-  const fs::path dir = folder.path() / scenario.folder;
-  fs::copy(source, dir, fs::copy_options::recursive);
+  const fs::path dir = zob_test::copyScenario(scenario.folder, folder);
   for (const std::string& file : scenario.readOnly)
     fs::permissions(dir / file,
                     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
@@ -52,16 +41,12 @@ TEST_P(StartScenario, SpeaksAndSavesAsTheGoldenFilesSay) {
   std::string arguments = scenario.arguments;
   for (size_t at; (at = arguments.find("{dir}")) != std::string::npos;)
     arguments.replace(at, 5, dir.string());
-  std::string command = "cd '" + dir.string() + "' && " + ZOB_BINARY + " --headless --keys keys " +
-                        arguments + " > out 2> err";
-  EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << readFile(dir / "err");
-  EXPECT_EQ(readFile(dir / "out"), readFile(source / "speech"));
-  EXPECT_TRUE(fs::exists(source / "pimTalk.expected"));
-  for (const auto& entry : fs::recursive_directory_iterator(source)) {
-    if (entry.path().extension() != ".expected") continue;
-    fs::path file = fs::relative(entry.path(), source).replace_extension();
-    EXPECT_EQ(readFile(dir / file), readFile(entry.path())) << file;
-  }
+  EXPECT_EQ(zob_test::runHeadless(dir, "keys", arguments, "out"), 0)
+      << zob_test::hostFile(dir / "err");
+  EXPECT_EQ(zob_test::hostFile(dir / "out"),
+            zob_test::hostFile(zob_test::scenarioSource(scenario.folder) / "speech"));
+  EXPECT_TRUE(fs::exists(zob_test::scenarioSource(scenario.folder) / "pimTalk.expected"));
+  zob_test::expectFilesAsExpected(scenario.folder, dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(

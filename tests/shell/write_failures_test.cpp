@@ -24,7 +24,7 @@ class FullDisk : public ShellTest {
     writeTable("t", {});
     std::filesystem::remove(host("t.txt"));
     std::filesystem::create_symlink("/dev/full", host("t.txt"));
-    begin(u"t.txt");
+    begin(u"t.txt", u"mine");
   }
 
   // The failure's message waits; Enter closes it.
@@ -81,6 +81,7 @@ TEST_F(FullDisk, EscStillEndsTheRunAfterTellingTheRecordIsLost) {
   s().key("Esc");
   expectToldAndClose("Esc");
   EXPECT_TRUE(s().ended());
+  EXPECT_EQ(s().journal().back(), u"mine");  // told before the closing words
   EXPECT_EQ(readHost("pimTalk"), " 2 \r\n");
 }
 
@@ -90,6 +91,7 @@ TEST_F(FullDisk, TheWindowFrameStillEndsTheRunAfterTellingTheRecordIsLost) {
   s().close(mainWindow());
   expectToldAndClose("the frame");
   EXPECT_TRUE(s().ended());
+  EXPECT_EQ(s().journal().back(), u"mine");  // told before the closing words
   EXPECT_EQ(readHost("pimTalk"), " 2 \r\n");
 }
 

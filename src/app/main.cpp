@@ -36,6 +36,17 @@ bool escFromTheCellBox(platform::host::Session& s) {
   return true;
 }
 
+// A table named by an absolute host path ("/home/u/t.txt") goes on as the drive path that
+// reaches it; any other name goes as given (a relative host name such as "sub/t.txt" lies in
+// the start folder, which is the host's working folder, either way).
+platform::Text tableArgument(const std::string& table) {
+  if (!table.empty() && table.front() == '/') {
+    platform::Text drivePath = platform::fileSystem().drivePathOfHost(table);
+    if (!drivePath.empty()) return drivePath;
+  }
+  return platform::fromUtf8(table);
+}
+
 int fail(const std::string& message) {
   std::cerr << "zobperna: " << message << '\n' << kUsage;
   return 2;
@@ -48,9 +59,10 @@ int main(int argc, char** argv) {
   std::string error = platform::host::parseCommandLine({argv + 1, argv + argc}, options);
   if (!error.empty()) return fail(error);
   mapDrives(options.drives);
+  platform::Text table = tableArgument(options.table);
   if (!options.headless)
     return platform::host::runInWindows(
-        argc, argv, [&] { zob::startSystem(platform::fromUtf8(options.table)); }, std::cerr);
+        argc, argv, [&] { zob::startSystem(table); }, std::cerr);
   if (options.keysFile.empty()) return fail("--headless needs --keys");
 
   std::ifstream keysFile;
@@ -65,7 +77,6 @@ int main(int argc, char** argv) {
     if (!speechFile) return fail("cannot write " + options.speechLog);
   }
   std::ostream& speech = options.speechLog.empty() ? std::cout : speechFile;
-  platform::Text table = platform::fromUtf8(options.table);
   return platform::host::runScript(
       options, [&] { zob::startSystem(table); }, script, speech, std::cerr, escFromTheCellBox);
 }

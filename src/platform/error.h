@@ -1,10 +1,12 @@
 #pragma once
 // Run-time errors of the original runtime. Every failure the Parts can trap is thrown as a
 // RuntimeError carrying the runtime's own error number, so a handler can test the number
-// exactly as the original code tested Err.Number.
+// exactly as the original code tested Err.Number. The description is the runtime's English one,
+// for logs; what the user hears is the Japanese text of error_text.h.
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -31,6 +33,8 @@ constexpr int kPathFileAccess = 75;
 constexpr int kPathNotFound = 76;
 constexpr int kInvalidPropertyValue = 380;
 constexpr int kInvalidPropertyArrayIndex = 381;
+constexpr int kFormAlreadyShown = 400;
+constexpr int kCantOpenClipboard = 521;
 }  // namespace err
 
 class RuntimeError : public std::runtime_error {
@@ -38,9 +42,14 @@ class RuntimeError : public std::runtime_error {
   RuntimeError(int number, const std::string& description)
       : std::runtime_error(description), number_(number) {}
   int number() const { return number_; }
+  // The file the failure befell, as the program named it when it opened it; empty when the
+  // failure concerns no open file.
+  const std::u16string& file() const { return file_; }
+  void setFile(std::u16string file) { file_ = std::move(file); }
 
  private:
   int number_;
+  std::u16string file_;
 };
 
 }  // namespace platform

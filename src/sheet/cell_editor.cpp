@@ -75,10 +75,9 @@ void echoInCurrentCellBox(const Text& text) {
 }
 
 // What a change of the box says: the change phrase, its first character by name when one
-// character came or went.
+// character came or went. The bytes left are counted against the item's room in the record.
 Text describeInputChange(const Text& before, const Text& after) {
-  Text phrase =
-      describeCellChange(before, after, storage().itemWidth.at(storage().currentItem), after);
+  Text phrase = describeCellChange(before, after, itemRoom(storage().currentItem), after);
   long difference = static_cast<long>(before.size()) - static_cast<long>(after.size());
   if ((difference == 1 || difference == -1) && !phrase.empty()) {
     phrase = charReading(phrase.substr(0, 1)) + phrase.substr(1);
@@ -86,9 +85,10 @@ Text describeInputChange(const Text& before, const Text& after) {
   return phrase;
 }
 
-// The cursor keys' store: a text that trims to nothing is not stored.
-void storeTypedText() {
-  if (!platform::Trim(form1().txtinputbox.Text()).empty()) storeInputInCell();
+// The cursor keys' store: a text that trims to nothing is not stored. False when the text did
+// not fit (storeInputInCell): the key then does nothing more.
+bool storeTypedText() {
+  return platform::Trim(form1().txtinputbox.Text()).empty() || storeInputInCell();
 }
 
 void showCursor() {
@@ -101,9 +101,9 @@ void showCursor() {
 void jumpToRecord(long record) {
   StorageState& st = storage();
   MovingCursor moving;
-  storeTypedText();
-  form1().txtinputbox.setText(u"");
+  if (!storeTypedText()) return;
   writeBackRecord();
+  form1().txtinputbox.setText(u"");
   sheet().idAutoUpdate = 0;
   st.currentRecord = record;
   loadPage(st.currentRecord);
@@ -114,7 +114,7 @@ void jumpToRecord(long record) {
 // Ctrl+Left and Ctrl+Right: within the record.
 void jumpToItem(int item, bool writeBack) {
   MovingCursor moving;
-  storeTypedText();
+  if (!storeTypedText()) return;
   if (writeBack) writeBackRecord();
   storage().currentItem = item;
   showCursor();
@@ -136,7 +136,7 @@ void skipItems(int step) {
 // PageUp and PageDown: a page of records, stopping at record 1 or the last record.
 void turnPage(long step) {
   StorageState& st = storage();
-  storeTypedText();
+  if (!storeTypedText()) return;
   writeBackRecord();
   sheet().idAutoUpdate = 0;
   st.currentRecord += step;
@@ -152,8 +152,7 @@ void turnPage(long step) {
 template <typename Step>
 void storeAndStep(Step step) {
   MovingCursor moving;
-  storeTypedText();
-  step();
+  if (storeTypedText()) step();
 }
 
 // Esc: drops the typed text, or ends the program on an empty box.
@@ -167,7 +166,7 @@ void escape(bool droppedRange) {
     return;
   }
   if (droppedRange) return;
-  if (tableFileOpen()) writeBackRecord();
+  writeBackAtEnd();
   if (speech().speechMode != 0) main.Unload();
   platform::fileSystem().Close();
   platform::ui::End();
@@ -259,7 +258,12 @@ void Form1::txtinputbox_Change() {
     sh.pendingInputText = txtinputbox.Text();
     return;
   }
-  if (tableFileOpen() && !sh.showingCellInBox) storeWhenFull();
+  if (tableFileOpen() && !sh.showingCellInBox) {
+    if (fitsInRecord(txtinputbox.Text()))
+      storeWhenFull();
+    else
+      platform::ui::Beep();  // past the record's data: kept in the box, never cut short
+  }
   Text workText = txtinputbox.Text();
   if (speech().speechMode != 0 && sh.pendingInputText != workText && pacingPasses()) {
     if (sh.movingFlag == 1) {
@@ -282,25 +286,39 @@ void Form1::storeWhenFull() {
   int width = storage().itemWidth.at(storage().currentItem);
   if (sh.inputLimit != 0) {
     if (byteLength(platform::Trim(typed)) < sh.inputLimit && byteLength(typed) < width) return;
-    storeInputInCell();
-    txtinputbox.setText(u"");
-    nextEntryItem();
+    if (!storeInputInCell()) return;
+    emptyBoxAndAdvance();
     return;
   }
   if (byteLength(typed) < width) return;
   CutInput cut = cutToItemWidth(typed, width);
   for (int i = 0; i < cut.cuts; ++i) platform::ui::Beep();
-  if (cut.cuts > 0) {
-    // Its own change handling neither stores nor says the cut text, so that the store below is
-    // the only one and the next cell's announcement is not paced out.
-    cuttingInput = true;
-    txtinputbox.setText(cut.text);
-    cuttingInput = false;
-  }
-  storeInputInCell();
+  if (cut.cuts > 0) setTextQuietly(cut.text);
+  if (!storeInputInCell()) return;
   MutedSpeech muted;
+  emptyBoxAndAdvance();
+}
+
+// Its own change handling neither stores nor says the text, so that a store around it is the
+// only one and the next cell's announcement is not paced out.
+void Form1::setTextQuietly(const Text& text) {
+  cuttingInput = true;
+  txtinputbox.setText(text);
+  cuttingInput = false;
+}
+
+// The box emptied after a store, and on to the next entry item. When the record left cannot be
+// written back on the way, the text goes back into the box as it was typed.
+void Form1::emptyBoxAndAdvance() {
+  Text typed = txtinputbox.Text();
   txtinputbox.setText(u"");
-  nextEntryItem();
+  try {
+    nextEntryItem();
+  } catch (...) {
+    setTextQuietly(typed);
+    txtinputbox.setSelStart(platform::Len(typed));
+    throw;
+  }
 }
 
 void Form1::txtinputbox_KeyPress(int& keyAscii) {
@@ -314,7 +332,8 @@ void Form1::txtinputbox_KeyPress(int& keyAscii) {
   keyAscii = 0;
   if (!tableFileOpen()) return;
   MovingCursor moving;
-  if (!txtinputbox.Text().empty()) storeInputInCell();  // blanks too: they clear the cell
+  // Blanks too are stored: they clear the cell.
+  if (!txtinputbox.Text().empty() && !storeInputInCell()) return;
   nextEntryItem();
   sh.pendingInputText.clear();
 }

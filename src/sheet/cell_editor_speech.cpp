@@ -62,10 +62,12 @@ Text lineFromCaret(std::u16string_view text, int caret) {
 
 // The readings of the key table, each composed only once speech mode and pacing let it speak.
 
+// The bytes left are those the record still has room for (itemRoom), which is the item's width
+// unless the item reaches past the record's data.
 Text bytesLeftReading(const Form1& main) {
   const platform::ui::TextBox& box = main.txtinputbox;
   return describeBytesLeft({box.Text(), box.SelStart(), box.SelLength()},
-                           storage().itemWidth.at(storage().currentItem), speech());
+                           itemRoom(storage().currentItem), speech());
 }
 
 Text storedCellReading(const Form1&) {
@@ -88,10 +90,12 @@ Text recordReading(const Form1&) {
 }
 
 // The record count is the data file's on disk: a line typed past its end is not counted yet.
+// With no table open there is no file and no record to count.
 Text fileReading(const Form1& main) {
   const SpeechState& sp = speech();
+  long records = tableFileOpen() ? recordCount(kTableFile) : 0;
   return sp.talkTag3 + storage().fileDrive + u":" + storage().filePath + u"。ｷﾛｸｽｳ" +
-         CStr(recordCount(kTableFile)) + sp.talkPause + u".ﾋｮｳﾒﾓ" + main.RichTextBox2.Text();
+         CStr(records) + sp.talkPause + u".ﾋｮｳﾒﾓ" + main.RichTextBox2.Text();
 }
 
 // Reading the window's captions loads it when it is not loaded, without showing it.

@@ -48,11 +48,11 @@ void announceText(const Text& words) {
 // down; no question is asked for one record.
 void insertOneRecord() {
   SheetState& sh = sheet();
-  sh.jobTag = u"insertrecord";
   if (!platform::Trim(form1().txtinputbox.Text()).empty()) {
-    storeInputInCell();
+    if (!storeInputInCell()) return;
     writeBackRecord();
   }
+  sh.jobTag = u"insertrecord";
   sh.idAutoUpdate = 0;
   ProgressDialogHooks hooks;
   insertRecords(1, hooks);

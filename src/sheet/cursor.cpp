@@ -2,12 +2,15 @@
 
 #include <optional>
 
+#include "platform/error.h"
+#include "platform/files/file_system.h"
 #include "platform/ui/runtime.h"
 #include "sheet/form1.h"
 #include "sheet/id_numbering.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
+#include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
@@ -29,12 +32,29 @@ std::optional<int> nextFlaggedItem(int from) {
   return std::nullopt;
 }
 
+// Onto `item` of the record below (nextRecord) or above (moveToPrevRecord); when the record
+// left cannot be written back the cursor keeps its item too.
+template <typename Step>
+void stepRecordOnto(int item, Step step) {
+  StorageState& st = storage();
+  int left = st.currentItem;
+  st.currentItem = item;
+  try {
+    step(st.currentItem);
+  } catch (...) {
+    st.currentItem = left;
+    throw;
+  }
+}
+
 // One item on over all items, passing on to the next record after the last.
 void stepOverAllItems() {
   StorageState& st = storage();
-  if (++st.currentItem <= st.itemCount) return;
-  st.currentItem = 0;
-  nextRecord(st.currentItem);
+  if (st.currentItem < st.itemCount) {
+    ++st.currentItem;
+    return;
+  }
+  stepRecordOnto(0, nextRecord);
 }
 
 // Empties the cell box with speech off, so that its change handling says nothing.
@@ -50,13 +70,41 @@ void showNewCell() {
 
 }  // namespace
 
-void storeInputInCell() {
-  storeTextInCell(form1().txtinputbox.Text());
+bool fitsInRecord(const Text& text) {
+  const int item = storage().currentItem;
+  const int room = itemRoom(item);
+  return room == storage().itemWidth.at(item) ||
+         static_cast<int>(platform::toBytes(text).size()) <= room;
+}
+
+bool storeInputInCell() {
+  const Text& typed = form1().txtinputbox.Text();
+  if (!fitsInRecord(typed)) {
+    platform::ui::Beep();
+    return false;
+  }
+  storeTextInCell(typed);
   refreshSheet(storage().currentItem);
+  return true;
 }
 
 void writeBackRecord() {
   if (flushRecord()) setMainCaption();
+}
+
+void writeBackAtEnd() {
+  if (!tableFileOpen()) return;
+  platform::FileSystem& fs = platform::fileSystem();
+  try {
+    flushRecord();
+  } catch (const platform::RuntimeError& failure) {
+    reportFailure(failure);
+    try {
+      fs.Close(kTableFile);
+    } catch (const platform::RuntimeError&) {
+      // Closing a table whose last record was just told lost loses nothing more.
+    }
+  }
 }
 
 void nextEntryItem() {
@@ -65,12 +113,11 @@ void nextEntryItem() {
   std::optional<int> flagged;
   if (sh.allItemsInput == 0) flagged = nextFlaggedItem(st.currentItem);
   if (flagged) {
-    bool wrapped = *flagged <= st.currentItem;
-    st.currentItem = *flagged;
-    if (wrapped) {
-      nextRecord(st.currentItem);
+    if (*flagged <= st.currentItem) {
+      stepRecordOnto(*flagged, nextRecord);
       return;
     }
+    st.currentItem = *flagged;
   } else {
     stepOverAllItems();
   }
@@ -111,14 +158,13 @@ void nextRecord(int& item) {
 
 void moveToPrevItem() {
   StorageState& st = storage();
-  if (--st.currentItem < 0) {
-    if (st.currentRecord == 1) {
-      platform::ui::Beep();
-      st.currentItem = 0;
-      return;
-    }
-    st.currentItem = st.itemCount;
-    moveToPrevRecord(st.currentItem);
+  if (st.currentItem > 0) {
+    --st.currentItem;
+  } else if (st.currentRecord == 1) {
+    platform::ui::Beep();
+    return;
+  } else {
+    stepRecordOnto(st.itemCount, moveToPrevRecord);
   }
   if (rangeDialogFollows()) return;
   form1().txtinputbox.setText(u"");

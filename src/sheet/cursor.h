@@ -6,16 +6,30 @@
 // line in the cache and becomes a record only when something typed into it is written back;
 // backward steps stop at record 1, item 0 with a beep. While the range dialog follows the cursor
 // (jobTag "HTYU") only the cursor variables move: no write-back, no redraw, no status boxes.
-// Every step expects the table open as file #1; file errors are not caught.
+// Every step expects the table open as file #1. File errors are not caught: a record that cannot
+// be written back stops the step with the cursor on it, the box's text and the edited record
+// kept, and the error goes on to the caller (the runtime tells it).
+
+#include "platform/text/encoding.h"
 
 namespace zob {
 
+using platform::Text;
+
 // The cell box's text fitted into the current item of the current record's slot; the sheet is
-// redrawn for the current item.
-void storeInputInCell();
+// redrawn for the current item. A text that does not fit in the record (fitsInRecord) beeps,
+// stays in the box and is not stored (false), and the caller goes no further.
+[[nodiscard]] bool storeInputInCell();
+// False when the current item reaches past the record's 254 data bytes (widths adding up to 255
+// or 256) and the text is longer than the item's room there: the bytes past it would be lost
+// without a word. Cutting a text to the item's width is the width's rule, not this one.
+bool fitsInRecord(const Text& text);
 // Writes the current record back; a record written at the end renews the record count in the
 // main window's caption.
 void writeBackRecord();
+// The last write-back of a run that is ending (Esc, the window's frame). A record that cannot
+// be written is told, and the table closed without it: nothing may stop the end.
+void writeBackAtEnd();
 
 // One item on: over all items, or over the entry items only while allItemsInput is 0, passing
 // to the next record after the last. With no entry item flagged it steps as over all items.

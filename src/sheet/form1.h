@@ -128,7 +128,9 @@ class Form1 : public platform::ui::Form {
   void txtinputbox_KeyPress(int& keyAscii);
   void txtinputbox_KeyDown(int& keyCode, int& shift);
   void storeWhenFull();
-  bool cuttingInput = false;  // while an overlong input is cut back to the item's width
+  void setTextQuietly(const Text& text);
+  void emptyBoxAndAdvance();
+  bool cuttingInput = false;  // while the box's text is set without its change handling
   // Shift+Space is the width change here, never a blank: true from its key-down until its blank
   // comes (to the box when a refusal left the focus there) or the next key-down.
   bool widthKeyDown = false;

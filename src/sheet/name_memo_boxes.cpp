@@ -13,6 +13,7 @@
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
 #include "storage/item_file.h"
+#include "storage/records.h"
 #include "storage/storage_state.h"
 #include "storage/text_utilities.h"
 
@@ -227,17 +228,18 @@ void Form1::RichTextBox1_LostFocus() {
     return;
   }
   stored = name;
-  writeItemFile(st.filePath, st.fileDrive);
+  if (tableFileOpen()) writeItemFile(st.filePath, st.fileDrive);
 }
 
 // The memo is written on every leave, changed or not; the user is sent back to the cell box.
 // After a refusal the message has given the focus back to this box, so going on to the cell box
-// leaves it once more, with the old memo, which is written as every leave writes it.
+// leaves it once more, with the old memo, which is written as every leave writes it. With no
+// table open there is no definition file to write it to.
 void Form1::RichTextBox2_LostFocus() {
   StorageState& st = storage();
   if (fitsOneDefinitionField(RichTextBox2.Text())) {
     st.tableMemo = RichTextBox2.Text();
-    writeItemFile(st.filePath, st.fileDrive);
+    if (tableFileOpen()) writeItemFile(st.filePath, st.fileDrive);
   } else {
     putBackSilently(RichTextBox2, st.tableMemo);
     reportByMessage(kRefusedMemo, kRefusedMemoTitle);

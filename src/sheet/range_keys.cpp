@@ -183,11 +183,11 @@ void deleteRange() {
 void insertRecordRange() {
   SheetState& sh = sheet();
   StorageState& st = storage();
-  sh.jobTag = u"insertrecord";
   if (!platform::Trim(form1().txtinputbox.Text()).empty()) {
-    storeInputInCell();
+    if (!storeInputInCell()) return;
     writeBackRecord();
   }
+  sh.jobTag = u"insertrecord";
   ProgressDialogHooks hooks;
   insertRecords(std::labs(sh.rangeLastRecord - sh.rangeFirstRecord) + 1, hooks);
   hooks.unloadDialog();

@@ -65,10 +65,28 @@ void realignItemInRecords(int item) {
   swap.commit();
 }
 
+// The records are rewritten only once the definition file holds the new alignment, so that data
+// and definition never disagree: when the file cannot be written (its failure is told) the item
+// keeps its alignment and no record changes. Until then the box shows the alignment the item
+// still has, for the message of a failure gives the focus back to the box, which says its text.
 void rewriteAlignment(const Text& alignment) {
   StorageState& st = storage();
-  st.itemAlign[st.currentItem] = alignment;
-  writeItemFile(st.filePath, st.fileDrive);
+  Text& itemAlignment = st.itemAlign[st.currentItem];
+  const Text previous = itemAlignment;
+  form1().txtLR.setText(previous);
+  itemAlignment = alignment;
+  bool written = false;
+  try {
+    written = !writeItemFile(st.filePath, st.fileDrive).failed();
+  } catch (...) {
+    itemAlignment = previous;
+    throw;
+  }
+  if (!written) {
+    itemAlignment = previous;
+    return;
+  }
+  form1().txtLR.setText(alignment);
   writeBackRecord();
   realignItemInRecords(st.currentItem);
   loadPage(st.currentRecord);

@@ -5,13 +5,13 @@
 #include "platform/error.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
+#include "sheet/cursor.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
 #include "shell/program.h"
 #include "shell/speech_settings.h"
 #include "speech/common_keys.h"
 #include "speech/speech.h"
-#include "storage/record_cache.h"
 #include "storage/records.h"
 
 namespace zob {
@@ -71,17 +71,18 @@ void MainWindow::Form_KeyUp(int& keyCode, int& shift) {
   }
 }
 
+// The record under the cursor is written back first: closing the window is as much an end of
+// the editing as Esc, and an edit held only in the page would otherwise be lost. A failure to
+// write it is told before the closing words, which leave the user's own clipboard text back.
 void MainWindow::Form_QueryUnload(int&, int) {
+  writeBackAtEnd();
   if (speech().speechMode == 0) return;
   platform::waitSeconds(speech().talkInterval);
   sayGoodbye();
 }
 
-// A settings file that cannot be written costs the saved mode, never the end of the run. The
-// record under the cursor is written back first: closing the window is as much an end of the
-// editing as Esc, and an edit held only in the page would otherwise be lost.
+// A settings file that cannot be written costs the saved mode, never the end of the run.
 void MainWindow::Form_Unload(int&) {
-  if (tableFileOpen()) flushRecord();
   closeAllFiles();
   writeSpeechSettings();
   closeAllFiles();

@@ -14,6 +14,20 @@ platform::Text settingsFile() {
   return shell().startFolder + u"pimTalk";
 }
 
+// The number the line starts with, as the reader takes it: leading blanks skipped, the number
+// ending at a blank, a comma or the line end. A line without one there (empty, blanks, a comma,
+// letters) holds no number, which is not the same as a 0.
+std::optional<double> leadingNumber(const platform::Text& line) {
+  size_t start = line.find_first_not_of(u' ');
+  if (start == platform::Text::npos) return std::nullopt;
+  platform::Text field = line.substr(start, line.find_first_of(u" ,", start) - start);
+  size_t i = 0;
+  if (i < field.size() && (field[i] == u'+' || field[i] == u'-')) ++i;
+  if (i < field.size() && field[i] == u'.') ++i;
+  if (i == field.size() || field[i] < u'0' || field[i] > u'9') return std::nullopt;
+  return platform::Val(field);
+}
+
 }  // namespace
 
 std::optional<int> readSpeechSettings() {
@@ -22,9 +36,11 @@ std::optional<int> readSpeechSettings() {
   try {
     fileNo = fs.FreeFile();
     fs.Open(settingsFile(), platform::OpenMode::kInput, fileNo);
-    int mode = platform::CInt(fs.InputNumber(fileNo));
+    platform::Text line = fs.LineInput(fileNo);
     fs.Close(fileNo);
-    return mode;
+    std::optional<double> mode = leadingNumber(line);
+    if (!mode) return std::nullopt;
+    return platform::CInt(*mode);
   } catch (const platform::RuntimeError&) {
     if (fileNo != 0) fs.Close(fileNo);
     return std::nullopt;

@@ -6,7 +6,9 @@
 
 namespace zob {
 
-// The first number of the file; nothing when the file is missing, empty or holds no number.
+// The number the file's first line starts with; nothing when the file is missing or empty or
+// that line holds no number (a blank line, blanks, a comma, letters), which start-up takes for
+// the full reading mode 2 rather than for silence.
 std::optional<int> readSpeechSettings();
 // Writes speechMode into the file through a work file. False when it cannot be written (a
 // read-only file or folder): the mode is then simply not kept.

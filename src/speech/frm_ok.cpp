@@ -1,6 +1,7 @@
 #include "speech/frm_ok.h"
 
 #include "platform/clock/clock.h"
+#include "platform/error_text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "speech/common_keys.h"
@@ -73,11 +74,13 @@ void msgOK(const Text& message, const Text& title) {
   form.Show(platform::ui::vbModal);
 }
 
+void reportFailure(const std::exception& failure) {
+  platform::ui::Beep();
+  msgOK(platform::failureMessage(failure), u"実行時エラー");
+}
+
 void reportFailuresByMessage() {
-  platform::ui::runtime().setErrorReporter([](const std::exception& error) {
-    platform::ui::Beep();
-    msgOK(platform::fromUtf8(error.what()), u"実行時エラー");
-  });
+  platform::ui::runtime().setErrorReporter(reportFailure);
   setFailureReporter(reportByMessage);
 }
 

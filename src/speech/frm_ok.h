@@ -3,6 +3,8 @@
 // spoken with the instruction to press Enter each time it becomes active. msgOK returns when
 // the user has closed it with its OK button; Esc does nothing.
 
+#include <exception>
+
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -36,8 +38,12 @@ void msgOK(const Text& message, const Text& title);
 // finish), beeps and shows msgOK.
 void reportByMessage(const Text& message, const Text& title);
 
-// Points the runtime's error reporter and the table storage's failure reporter at msgOK, so
-// that no failure reaches the user other than as a spoken message.
+// A run-time failure that no handler traps: a beep and msgOK titled "実行時エラー" with the
+// failure's Japanese text, naming the file it befell.
+void reportFailure(const std::exception& failure);
+
+// Points the runtime's error reporter (at reportFailure) and the table storage's failure
+// reporter at msgOK, so that no failure reaches the user other than as a spoken message.
 void reportFailuresByMessage();
 
 }  // namespace zob

@@ -1,5 +1,6 @@
 #include "storage/item_file.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -44,13 +45,19 @@ struct ItemLayout {
   std::array<int, kMaxItems> widths{};
 };
 
+// Position of the last separator of a path, 0 when there is none. A name given in the host's
+// form separates its folders with "/", which the file system takes as it takes "\".
+int lastSeparator(const Text& path) {
+  return std::max(instrLast(path, u"\\"), instrLast(path, u"/"));
+}
+
 bool hasFolder(const Text& path) {
-  return instrLast(path, u"\\") > 0;
+  return lastSeparator(path) > 0;
 }
 
 // drive:folder\<letter>name for the data file drive:folder\name.
 Text definitionFileOn(const Text& drive, const Text& path, char16_t letter) {
-  return drive + u":" + folderPart(path) + letter + platform::Mid(path, instrLast(path, u"\\") + 1);
+  return drive + u":" + folderPart(path) + letter + platform::Mid(path, lastSeparator(path) + 1);
 }
 
 // A text as the runtime converts it when it is stored into an Integer: blanks around a plain
@@ -186,11 +193,11 @@ Text refItemFilePath(const Text& path) {
 }
 
 Text folderPart(const Text& path) {
-  return platform::Left(path, instrLast(path, u"\\"));
+  return platform::Left(path, lastSeparator(path));
 }
 
 Text fileTitleNoExt(const Text& path) {
-  Text name = platform::Mid(path, instrLast(path, u"\\") + 1);
+  Text name = platform::Mid(path, lastSeparator(path) + 1);
   int dot = platform::InStr(name, u".");
   return dot > 0 ? platform::Left(name, dot - 1) : name;
 }

@@ -40,7 +40,8 @@ struct ItemFileOutcome {
   bool failed() const { return fault != ItemFileFault::kNone; }
 };
 
-// Definition file of the data file `path` (without drive) on fileDrive / otherDrive.
+// Definition file of the data file `path` (without drive) on fileDrive / otherDrive. Here and
+// below a path's folders end at its last "\" or "/", whichever comes later.
 Text itemFilePath(const Text& path);
 Text refItemFilePath(const Text& path);
 // The file name without folder and extension: C:\a\b.c.txt gives b.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/files/file_errors.h"
 #include "platform/files/file_system.h"
 #include "storage/records.h"
 #include "storage/table_swap.h"
@@ -14,6 +15,14 @@ constexpr char kCrLf[] = "\r\n";
 Bytes& slot(int index) {
   checkIndex(index, kCacheSlots);
   return storage().recordCache[index];
+}
+
+// The runtime opens a read-only file for reading alone; a table must take its records back, so
+// such a data file cannot be opened as one (75, as a read-only medium refuses it).
+void refuseReadOnly(const Text& dataFile) {
+  platform::FileSystem& fs = platform::fileSystem();
+  if (fs.FileExists(dataFile) && (fs.GetAttr(dataFile) & platform::attr::kReadOnly) != 0)
+    throw platform::fileError(platform::err::kPathFileAccess);
 }
 
 void readIntoWorkSlot1(long recNo) {
@@ -98,7 +107,9 @@ ItemFileOutcome openTableModel(const Text& path, const Text& drive) {
   StorageState& st = storage();
   platform::FileSystem& fs = platform::fileSystem();
   fs.Close(kTableFile);
-  fs.Open(drive + u":" + path, platform::OpenMode::kRandom, kTableFile, st.recordLength);
+  const Text dataFile = drive + u":" + path;
+  refuseReadOnly(dataFile);
+  fs.Open(dataFile, platform::OpenMode::kRandom, kTableFile, st.recordLength);
   st.filePath = path;
   st.fileDrive = drive;
   computeItemStarts(st.itemWidth, st.itemCount, st.itemStart);

@@ -54,10 +54,10 @@ void resetTableModel();
 // never ended left (recoverTableFiles), then reads its definition file, then closes the previous
 // table and opens the data file as #1 (Random, recordLength), computes the item starts, puts the
 // cursor on record 1, item 0, reads record 1 into work slot 1 when there is one and loads the
-// first page. On a failed read nothing changes (the previous table stays open) and
-// the failure, told already, is returned. A data file that cannot be opened throws, with no table
-// left open. filePath and fileDrive take the new table's on success. The caller then shows the
-// view.
+// first page. On a failed read nothing changes (the previous table stays open) and the failure,
+// told already, is returned. A data file that cannot be opened, read-only ones included, throws,
+// with no table left open. filePath and fileDrive take the new table's on success. The caller
+// then shows the view.
 ItemFileOutcome openTableModel(const Text& path, const Text& drive);
 
 }  // namespace zob

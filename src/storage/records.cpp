@@ -154,13 +154,16 @@ Bytes withItemValue(std::string_view record, int item, const Text& value) {
   return withItemBytes(record, item, platform::toBytes(value), storage().itemAlign[item] == u"R");
 }
 
-Bytes withItemBytes(std::string_view record, int item, std::string_view value, bool rightAligned) {
+int itemRoom(int item) {
   checkIndex(item, kMaxItems);
   const StorageState& st = storage();
-  int start = st.itemStart[item];
-  int room = std::clamp(kRecordDataBytes - (start - 1), 0, st.itemWidth[item]);
-  Bytes cell = fitToItem(value, room, rightAligned);
-  return replaceCell(record, start, cell, item == st.itemCount);
+  return std::clamp(kRecordDataBytes - (st.itemStart[item] - 1), 0, st.itemWidth[item]);
+}
+
+Bytes withItemBytes(std::string_view record, int item, std::string_view value, bool rightAligned) {
+  const StorageState& st = storage();
+  Bytes cell = fitToItem(value, itemRoom(item), rightAligned);
+  return replaceCell(record, st.itemStart[item], cell, item == st.itemCount);
 }
 
 }  // namespace zob

@@ -69,6 +69,9 @@ Bytes replaceCell(std::string_view record, int start, std::string_view cell, boo
 // RuntimeError 9.
 Bytes itemBytes(std::string_view record, int item);
 std::string_view itemView(std::string_view record, int item);
+// The bytes of an item that lie within the 254 data bytes: its width, less what reaches past
+// them in a table whose widths add up to 255 or 256.
+int itemRoom(int item);
 // The record with `value` fitted into the item by its width and alignment ("R" right, anything
 // else left); an item reaching past the data is fitted into the room that is left.
 Bytes withItemValue(std::string_view record, int item, const Text& value);

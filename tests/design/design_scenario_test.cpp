@@ -8,7 +8,7 @@
 #include <functional>
 #include <sstream>
 
-#include "../sheet/scenario_runs.h"
+#include "support/scenario_runs.h"
 #include "../storage/storage_test_fixture.h"
 #include "design/frm_design.h"
 #include "platform/host/script_runner.h"

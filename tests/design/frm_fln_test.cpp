@@ -7,9 +7,9 @@
 
 #include <filesystem>
 
-#include "../sheet/scenario_runs.h"
 #include "../sheet/view_test_fixture.h"
 #include "speech/speech.h"
+#include "support/scenario_runs.h"
 
 namespace zob {
 namespace {
@@ -125,14 +125,7 @@ TEST_F(WidthDialog, TheGridViewIsKeptAwayWhileTheDialogIsOpenAndGivenBackAfter) 
 // frame, each followed by typing into the next item. The definition file keeps its bytes; the
 // data file differs only by the two typed cells.
 TEST(WidthDialogScenario, APreviewGivenUpLeavesBothFilesAsTheyWerePlusWhatIsTyped) {
-  using zob_test::hostFile;
-  const zob_test::ScenarioCopy scenario("width_preview_given_up");
-  const std::filesystem::path& source = scenario.source();
-  const std::filesystem::path& dir = scenario.dir();
-  EXPECT_EQ(zob_test::runHeadless(dir, "keys", "t.txt", "out"), 0) << hostFile(dir / "err");
-  EXPECT_EQ(hostFile(dir / "out"), hostFile(source / "speech"));
-  EXPECT_EQ(hostFile(dir / "t.txt"), hostFile(source / "t.txt.expected"));
-  EXPECT_EQ(hostFile(dir / "Kt.txt"), hostFile(source / "Kt.txt"));
+  zob_test::expectGoldenRun("width_preview_given_up", "t.txt");
 }
 
 }  // namespace

@@ -27,6 +27,16 @@ TEST_F(VirtualClockTest, ReadsDateTimeAndTimer) {
   EXPECT_NEAR(Timer(), 0.5, 1e-9);
 }
 
+TEST(Clock, TimerIsSinglePrecision) {
+  DateTime start;
+  ASSERT_TRUE(parseDateTime("2024-03-05 09:00:00", start));
+  auto clock = std::make_shared<VirtualClock>(start);
+  setCurrentClock(clock);
+  clock->advance(0.2);
+  EXPECT_EQ(Timer(), 32400.19921875f);  // the nearest single to 32400.2
+  setCurrentClock(std::make_shared<RealClock>());
+}
+
 TEST_F(VirtualClockTest, WaitSecondsOvershootsByOneMillisecond) {
   double before = clock_->monotonicSeconds();
   waitSeconds(0.2);

@@ -6,12 +6,26 @@
 namespace platform {
 namespace {
 
-TEST(FileNames, CaseFoldsAsciiAndFullWidthLatinOnly) {
-  EXPECT_TRUE(sameFileName(u"KName.TXT", u"kname.txt"));
-  EXPECT_TRUE(sameFileName(u"ＡＢＣ.txt", u"ａｂｃ.TXT"));
-  EXPECT_FALSE(sameFileName(u"ア.txt", u"あ.txt"));  // kana are not letter case
-  EXPECT_FALSE(sameFileName(u"Ａ.txt", u"A.txt"));   // width is not letter case
-  EXPECT_FALSE(sameFileName(u"name.txt", u"name.txt "));
+TEST(FileNames, CaseFoldsTheLettersOfCp932) {
+  struct Case {
+    const char16_t* a;
+    const char16_t* b;
+    bool same;
+  };
+  const Case cases[] = {
+      {u"KName.TXT", u"kname.txt", true},
+      {u"ＡＢＣ.txt", u"ａｂｃ.TXT", true},
+      {u"ΑΒΓΡΣΩ.txt", u"αβγρσω.txt", true},  // Greek, Ρ and Σ on either side of the gap
+      {u"АБВЯ.txt", u"абвя.txt", true},      // Cyrillic
+      {u"Ё.txt", u"ё.txt", true},
+      {u"ς.txt", u"σ.txt", false},    // final sigma is no capital's small letter
+      {u"ア.txt", u"あ.txt", false},  // kana are not letter case
+      {u"Ａ.txt", u"A.txt", false},   // width is not letter case
+      {u"Е.txt", u"Ё.txt", false},    // a letter with a mark is another letter
+      {u"name.txt", u"name.txt ", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(sameFileName(c.a, c.b), c.same) << toUtf8(c.a) << " / " << toUtf8(c.b);
 }
 
 TEST(FileNames, WildcardsMatchWithoutRegardToCase) {

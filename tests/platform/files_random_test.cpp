@@ -95,6 +95,18 @@ TEST_F(FilesRandom, TheSameFileOpensTwiceForRandomAccess) {
             err::kFileAlreadyOpen);  // the number is taken
 }
 
+TEST_F(FilesRandom, LofOfEveryNumberOnAFileShowsWritesThroughAnyOfThem) {
+  writeHost("t.txt", record('a'));
+  fs_.Open(u"t.txt", OpenMode::kRandom, 1, kLen);
+  fs_.Open(u"t.txt", OpenMode::kRandom, 2, kLen);
+  fs_.Open(u"t.txt", OpenMode::kBinary, 3);
+  fs_.Open(u"t.txt", OpenMode::kInput, 4);
+  fs_.Put(2, 3, record('c'));
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(fs_.Lof(n), 3 * kLen) << "#" << n;
+  fs_.PutBytes(3, 3 * kLen + 1, "xy");
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(fs_.Lof(n), 3 * kLen + 2) << "#" << n;
+}
+
 TEST_F(FilesRandom, BinaryReadsAndWritesAtBytePositions) {
   writeHost("b.bin", "abcdef");
   fs_.Open(u"b.bin", OpenMode::kBinary, 1);

@@ -4,6 +4,7 @@
 #include "cell_editor_fixture.h"
 #include "sheet/cell_editor.h"
 #include "speech/character_names.h"
+#include "support/scenario_runs.h"
 
 namespace zob {
 namespace {
@@ -175,6 +176,33 @@ TEST_F(CellInput, WithSpeechOffNothingIsSaid) {
   s().type(u"abc");
   s().key("Enter");
   EXPECT_EQ(s().journal().size(), said);
+}
+
+// Items ID (6), A (240) and B (10): B starts at byte 247 and has 8 bytes of room in the record.
+// A longer text is refused by every key that would store it, and nothing moves.
+TEST_F(CellInput, TextPastTheRecordsDataIsStoredByNoKey) {
+  for (const char* key : {"Enter", "Down", "Up", "Ctrl+Down", "PageDown", "Ctrl+Left"}) {
+    SCOPED_TRACE(key);
+    writeHost("Kt.txt", definitionBytes({u"100  ' 0,,, 2", u"1000 'ID,R", u"1001 'A,L",
+                                         u"1002 'B,L", u"2000 ' 6", u"2001 ' 240", u"2002 ' 10"}));
+    writeHost("t.txt", record("     1") + record("     2"));
+    begin(u"t.txt");
+    goTo(1, 2);
+    s().call([] { form1().txtinputbox.setText(u"abcdefghi"); });
+    int before = beeps();
+    s().key(key);
+    EXPECT_EQ(beeps(), before + 1);
+    EXPECT_EQ(box(), u"abcdefghi");
+    EXPECT_EQ(cursorRecord(), 1);
+    EXPECT_EQ(cursorItem(), 2);
+    EXPECT_EQ(cachedCurrent(), record("     1"));
+  }
+}
+
+// Widths adding up to 256 are accepted at open, so the last item reaches past the record's 254
+// data bytes: what is typed beyond them beeps and stays in the box instead of vanishing.
+TEST(CellInputScenario, TextPastTheRecordsDataBeepsAndStaysInTheBox) {
+  zob_test::expectGoldenRun("widths_to_256", "t.txt");
 }
 
 }  // namespace

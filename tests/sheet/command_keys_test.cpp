@@ -3,16 +3,15 @@
 // and the width preview of Shift+Space and Ctrl+Space with its hand-over to the width dialog.
 
 #include <algorithm>
-#include <filesystem>
 
 #include "cell_editor_fixture.h"
 #include "design/frm_fln.h"
-#include "scenario_runs.h"
 #include "sheet/form1.h"
 #include "speech/frm_ok.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
 #include "storage/records.h"
+#include "support/scenario_runs.h"
 
 namespace zob {
 namespace {
@@ -307,13 +306,7 @@ TEST_F(CommandKeys, TheOtherNumPadDigitsOnlyBeepAndOtherModifiersDoNothing) {
 // The same keys as the user meets them, through the program: the speech of the key script and
 // the record the shifts leave in the file.
 TEST(CommandKeysScenario, ShiftsLimitReleaseAndWidthStepAreSpoken) {
-  using zob_test::hostFile;
-  const zob_test::ScenarioCopy scenario("command_keys");
-  const std::filesystem::path& source = scenario.source();
-  const std::filesystem::path& dir = scenario.dir();
-  EXPECT_EQ(zob_test::runHeadless(dir, "keys", "t.txt", "out"), 0) << hostFile(dir / "err");
-  EXPECT_EQ(hostFile(dir / "out"), hostFile(source / "speech"));
-  EXPECT_EQ(hostFile(dir / "t.txt"), hostFile(source / "t.txt.expected"));
+  zob_test::expectGoldenRun("command_keys", "t.txt");
 }
 
 }  // namespace

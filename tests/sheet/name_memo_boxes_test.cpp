@@ -6,11 +6,12 @@
 
 #include <filesystem>
 
-#include "scenario_runs.h"
 #include "sheet_test_fixture.h"
 #include "speech/character_names.h"
 #include "speech/edit_phrases.h"
 #include "speech/frm_ok.h"
+#include "support/scenario_runs.h"
+#include "support/temp_folder.h"
 
 namespace zob {
 namespace {
@@ -307,13 +308,7 @@ TEST_F(NameMemoBoxes, TheItemCountBoxSpeaksWhatIsTypedAndChangesNothing) {
 // The same as the user meets it, through the program: the speech of the key script and the
 // definition file the two boxes leave.
 TEST(NameMemoScenario, TheBoxesSpeakByLineAndWriteTheDefinitionFileWhenLeft) {
-  using zob_test::hostFile;
-  const zob_test::ScenarioCopy scenario("name_and_memo_boxes");
-  const std::filesystem::path& source = scenario.source();
-  const std::filesystem::path& dir = scenario.dir();
-  EXPECT_EQ(zob_test::runHeadless(dir, "keys", "t.txt", "out"), 0) << hostFile(dir / "err");
-  EXPECT_EQ(hostFile(dir / "out"), hostFile(source / "speech"));
-  EXPECT_EQ(hostFile(dir / "Kt.txt"), hostFile(source / "Kt.txt.expected"));
+  zob_test::expectGoldenRun("name_and_memo_boxes", "t.txt");
 }
 
 }  // namespace

@@ -7,9 +7,10 @@
 #include <filesystem>
 
 #include "platform/clock/clock.h"
-#include "scenario_runs.h"
 #include "sheet_test_fixture.h"
 #include "speech/text_input_dialog.h"
+#include "support/scenario_runs.h"
+#include "support/temp_folder.h"
 
 namespace zob {
 namespace {
@@ -193,9 +194,9 @@ TEST_F(ReadingMenu, TheModeChosenByTheMenuIsTheModeOfTheNextStart) {
 // settings file the first run leaves (pimTalk.expected).
 TEST(ReadingModeScenario, TheNextRunStartsInTheModeTheMenuChose) {
   using zob_test::hostFile;
-  const zob_test::ScenarioCopy scenario("reading_mode_kept");
-  const std::filesystem::path& source = scenario.source();
-  const std::filesystem::path& dir = scenario.dir();
+  const std::filesystem::path source = zob_test::scenarioSource("reading_mode_kept");
+  zob_test::TempFolder folder("zob_reading_mode");
+  const std::filesystem::path dir = zob_test::copyScenario("reading_mode_kept", folder);
   for (std::string run : {"first", "second"}) {
     SCOPED_TRACE(run);
     EXPECT_EQ(zob_test::runHeadless(dir, run + ".keys", "t.txt", run + ".out"), 0)

@@ -97,5 +97,30 @@ TEST_F(MainWindowLife, TheWordEditorIsOfferedOnlyForATableWithoutItems) {
   EXPECT_TRUE(mainWindow().mnuW.Enabled());
 }
 
+// Keys that read or write the table have nothing to work on before a table is opened; none of
+// them may end in a run-time error. A table named on the command line that does not open leaves
+// the main window up with none.
+TEST_F(MainWindowLife, WithNoTableOpenTheKeysRaiseNoError) {
+  begin(u"nope.txt");
+  s().key("Enter");  // the message that it is not a table
+  const int beeps = s().host().beepCount();
+  for (const char* key : {"Ctrl+Shift+Q", "Ctrl+Shift+PageUp"}) {
+    s().wait(1);
+    s().key(key);
+    EXPECT_EQ(s().runtime().modalForm(), nullptr) << key;
+    EXPECT_EQ(lastSaid(), u"T:\\nope.txt。ｷﾛｸｽｳ0。.ﾋｮｳﾒﾓ。｡.") << key;
+  }
+  for (platform::ui::Control* box :
+       {static_cast<platform::ui::Control*>(&mainWindow().RichTextBox1),
+        static_cast<platform::ui::Control*>(&mainWindow().RichTextBox2)}) {
+    s().click(*box);
+    s().type(u"x");
+    s().key("Tab");  // leaving the box would write the definition file of the open table
+    EXPECT_EQ(s().runtime().modalForm(), nullptr) << box->path();
+  }
+  EXPECT_EQ(s().host().beepCount(), beeps);
+  EXPECT_EQ(hostNames(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace zob

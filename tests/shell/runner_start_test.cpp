@@ -1,34 +1,28 @@
 // The executable starts the system: a key script against a table named on the command line (on
-// a mapped drive too) gives the speech and the settings file of the golden files beside it.
-// Each scenario folder holds `keys`, the expected `speech` and `pimTalk.expected`, and
-// `t.txt.expected` where the table's bytes at the end matter; what else it holds is copied into
-// the start folder of the run. A traced run's speech holds the trace lines too (what the
-// keyboard's menus select, for one).
+// a mapped drive, in the host's form too) gives the speech and the files of the golden files
+// beside it. Each scenario folder holds `keys`, the expected `speech`, and for every file whose
+// bytes at the end matter that file's name with ".expected" (`pimTalk.expected` always); what
+// else it holds is copied into the start folder of the run. A traced run's speech holds the trace
+// lines too (what the keyboard's menus select, for one).
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
-#include "support/temp_folder.h"
+#include "support/scenario_runs.h"
 
 namespace zob {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
 struct Scenario {
   const char* name;
-  std::string arguments;  // {dir} stands for the run's start folder
+  const char* folder;                      // under tests/scenarios
+  std::string arguments;                   // {dir} stands for the run's start folder
+  std::vector<std::string> readOnly = {};  // files of the run made read-only before it starts
 };
 
 void PrintTo(const Scenario& c, std::ostream* os) {
@@ -39,28 +33,35 @@ class StartScenario : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(StartScenario, SpeaksAndSavesAsTheGoldenFilesSay) {
   const Scenario& scenario = GetParam();
-  fs::path source = fs::path(ZOB_TEST_DIR) / "scenarios" / scenario.name;
   zob_test::TempFolder folder("zob_start");
-  const fs::path dir = folder.path() / scenario.name;
-  fs::copy(source, dir, fs::copy_options::recursive);
+  const fs::path dir = zob_test::copyScenario(scenario.folder, folder);
+  for (const std::string& file : scenario.readOnly)
+    fs::permissions(dir / file,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
   std::string arguments = scenario.arguments;
   for (size_t at; (at = arguments.find("{dir}")) != std::string::npos;)
     arguments.replace(at, 5, dir.string());
-  std::string command = "cd '" + dir.string() + "' && " + ZOB_BINARY + " --headless --keys keys " +
-                        arguments + " > out 2> err";
-  EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << readFile(dir / "err");
-  EXPECT_EQ(readFile(dir / "out"), readFile(source / "speech"));
-  EXPECT_EQ(readFile(dir / "pimTalk"), readFile(source / "pimTalk.expected"));
-  if (fs::exists(source / "t.txt.expected")) {
-    EXPECT_EQ(readFile(dir / "t.txt"), readFile(source / "t.txt.expected"));
-  }
+  EXPECT_EQ(zob_test::runHeadless(dir, "keys", arguments, "out"), 0)
+      << zob_test::hostFile(dir / "err");
+  EXPECT_EQ(zob_test::hostFile(dir / "out"),
+            zob_test::hostFile(zob_test::scenarioSource(scenario.folder) / "speech"));
+  EXPECT_TRUE(fs::exists(zob_test::scenarioSource(scenario.folder) / "pimTalk.expected"));
+  zob_test::expectFilesAsExpected(scenario.folder, dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, StartScenario,
-    ::testing::Values(Scenario{"open_on_mapped_drive", "--drive D={dir}/tables 'D:\\t.txt'"},
-                      Scenario{"not_a_table", "nope.txt"}, Scenario{"escape_at_the_end", "t.txt"},
-                      Scenario{"reading_menu_by_keys", "--trace t.txt"}),
+    ::testing::Values(
+        Scenario{"open_on_mapped_drive", "open_on_mapped_drive",
+                 "--drive D={dir}/tables 'D:\\t.txt'"},
+        Scenario{"not_a_table", "not_a_table", "nope.txt"},
+        Scenario{"escape_at_the_end", "escape_at_the_end", "t.txt"},
+        Scenario{"host_form_relative", "host_form_names", "sub/t.txt"},
+        Scenario{"host_form_absolute", "host_form_names", "'{dir}/sub/t.txt'"},
+        Scenario{"read_only_table", "read_only_table", "--drive D={dir} 'D:\\t.txt'", {"t.txt"}},
+        Scenario{"read_only_definition", "read_only_definition", "t.txt", {"Kt.txt"}},
+        Scenario{"reading_menu_by_keys", "reading_menu_by_keys", "--trace t.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

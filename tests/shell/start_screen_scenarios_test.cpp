@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "../sheet/scenario_runs.h"
+#include "support/scenario_runs.h"
 #include "support/temp_folder.h"
 
 namespace zob {

@@ -109,6 +109,11 @@ TEST_F(StartUp, ReadsTheReadingModeAndMarksTheMenu) {
            {"missing", std::nullopt, 2, false, true, false},
            {"empty", "", 2, false, true, false},
            {"letters only", "abc\r\n", 2, false, true, false},
+           {"a line end only", "\r\n", 2, false, true, false},
+           {"blanks only", "   \r\n", 2, false, true, false},
+           {"a comma first", ",1\r\n", 2, false, true, false},
+           {"no number on the first line", "\r\n 1 \r\n", 2, false, true, false},
+           {"a sign and a point", "-.5E1\r\n", -5, false, true, false},
        }) {
     std::filesystem::remove(host("pimTalk"));
     if (r.file) writeHost("pimTalk", *r.file);

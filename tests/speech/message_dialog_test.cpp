@@ -72,7 +72,8 @@ TEST_F(MessageDialog, TellsTheFailuresOfHandlersAndOfTheTableStorage) {
   s().call([] { reportFailuresByMessage(); });
   form.Command1.onClick = [] { throw platform::RuntimeError(53, "File not found"); };
   s().click(form.Command1);
-  EXPECT_EQ(frmOK().Label1.Caption(), u"File not found");
+  EXPECT_EQ(frmOK().Caption(), u"実行時エラー");
+  EXPECT_EQ(frmOK().Label1.Caption(), u"ファイルが見つかりません");
   EXPECT_EQ(session->host().beepCount(), 1);
   s().key("Enter");
 
@@ -84,6 +85,11 @@ TEST_F(MessageDialog, TellsTheFailuresOfHandlersAndOfTheTableStorage) {
   EXPECT_EQ(session->host().beepCount(), 2);
   s().key("Enter");
   setFailureReporter({});
+
+  form.Command1.onClick = [] { throw std::logic_error("not a runtime error"); };
+  s().click(form.Command1);
+  EXPECT_EQ(frmOK().Label1.Caption(), u"予期しないエラーが起きました");
+  s().key("Enter");
 }
 
 }  // namespace

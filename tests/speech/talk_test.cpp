@@ -76,6 +76,18 @@ TEST_F(Talk, PacedSpeechNeedsMoreThanTheIntervalSinceTheLastAnnouncement) {
   EXPECT_EQ(session->journal(), (std::vector<Text>{u"一。｡.", u"二。｡.", u"三。｡."}));
 }
 
+// The clock is single precision: at 09:00:00 two readings 0.2 second apart lie 0.19921875
+// apart, so a tie with the start interval fails; the next step of the clock passes.
+TEST_F(Talk, AtNineOClockATieWithTheStartIntervalFails) {
+  Text first = u"一", second = u"二", third = u"三";
+  talkIfIdle(first);
+  s().wait(0.2);
+  talkIfIdle(second);
+  s().wait(1.0 / 512);
+  talkIfIdle(third);
+  EXPECT_EQ(session->journal(), (std::vector<Text>{u"一。｡.", u"三。｡."}));
+}
+
 TEST_F(Talk, PacedSpeechIsSilentWhenSpeechIsOff) {
   speech().speechMode = 0;
   Text text = u"一";

@@ -230,6 +230,9 @@ TEST_F(ItemFile, PathsOfTheDefinitionFileAndTheFileTitle) {
   EXPECT_EQ(itemFilePath(u"name.txt"), u"A:Kname.txt");
   EXPECT_EQ(itemFilePath(u"\\d\\name.txt"), u"A:\\d\\Kname.txt");
   EXPECT_EQ(refItemFilePath(u"\\d\\e\\name.txt"), u"B:\\d\\e\\Kname.txt");
+  // A name in the host's form, or one that mixes both separators.
+  EXPECT_EQ(itemFilePath(u"\\d\\sub/name.txt"), u"A:\\d\\sub/Kname.txt");
+  EXPECT_EQ(itemFilePath(u"/d/name.txt"), u"A:/d/Kname.txt");
   struct Case {
     const char16_t* path;
     const char16_t* title;
@@ -239,7 +242,9 @@ TEST_F(ItemFile, PathsOfTheDefinitionFileAndTheFileTitle) {
                         {u"\\dir\\name.txt", u"name", u"\\dir\\"},
                         {u"C:\\a\\b.c.txt", u"b", u"C:\\a\\"},
                         {u"\\dir.x\\name", u"name", u"\\dir.x\\"},
-                        {u"\\dir\\", u"", u"\\dir\\"}};
+                        {u"\\dir\\", u"", u"\\dir\\"},
+                        {u"/dir/sub\\b.c.txt", u"b", u"/dir/sub\\"},
+                        {u"\\dir\\sub/name.txt", u"name", u"\\dir\\sub/"}};
   for (const Case& c : cases) {
     EXPECT_EQ(fileTitleNoExt(c.path), c.title) << platform::toUtf8(c.path);
     EXPECT_EQ(folderPart(c.path), c.folder) << platform::toUtf8(c.path);

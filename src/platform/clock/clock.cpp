@@ -121,9 +121,9 @@ void setCurrentClock(std::shared_ptr<Clock> clock) {
   clockSlot() = std::move(clock);
 }
 
-double Timer() {
+float Timer() {
   DateTime t = currentClock().now();
-  return t.hour * 3600.0 + t.minute * 60.0 + t.second + t.fraction;
+  return static_cast<float>(t.hour * 3600.0 + t.minute * 60.0 + t.second + t.fraction);
 }
 
 Text DateS() {

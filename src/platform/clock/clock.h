@@ -55,8 +55,10 @@ bool parseDateTime(const std::string& text, DateTime& out);
 Clock& currentClock();
 void setCurrentClock(std::shared_ptr<Clock> clock);
 
-// Seconds since midnight, with a fraction.
-double Timer();
+// Seconds since midnight, with a fraction, as the runtime's single-precision timer: its steps
+// grow through the day (1/512 second at 09:00), so two readings 0.2 second apart at 09:00:00
+// differ by 0.19921875.
+float Timer();
 // "MM-DD-YYYY" and "HH:MM:SS".
 Text DateS();
 Text TimeS();

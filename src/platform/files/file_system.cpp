@@ -427,7 +427,9 @@ void FileSystem::Open(std::u16string_view path, OpenMode mode, int fileNo, int r
   }
   int fd = ::open(loc.host.c_str(), flags, 0666);
   if (fd < 0) throw errorFromErrno(errno);
-  files_[fileNo] = std::make_unique<OpenFile>(fd, mode, recordLength, writable, ioCalls_);
+  Text name = drivePathOfHost(loc.host);
+  files_[fileNo] = std::make_unique<OpenFile>(fd, mode, recordLength, writable, ioCalls_,
+                                              name.empty() ? Text(path) : name);
 }
 
 int FileSystem::openForBulk(std::u16string_view path, bool writing) const {
@@ -446,7 +448,12 @@ int FileSystem::openForBulk(std::u16string_view path, bool writing) const {
 void FileSystem::Close(int fileNo) {
   if (fileNo < 1 || fileNo > kMaxFileNo || !files_[fileNo]) return;
   std::unique_ptr<OpenFile> f = std::move(files_[fileNo]);
-  f->close();
+  try {
+    f->close();
+  } catch (RuntimeError& e) {
+    e.setFile(f->name());
+    throw;
+  }
 }
 
 void FileSystem::Close() {
@@ -470,25 +477,36 @@ OpenFile& FileSystem::file(int fileNo) const {
   return *files_[fileNo];
 }
 
+template <typename Op>
+auto FileSystem::onFile(int fileNo, Op op) const {
+  OpenFile& f = file(fileNo);
+  try {
+    return op(f);
+  } catch (RuntimeError& e) {
+    e.setFile(f.name());
+    throw;
+  }
+}
+
 void FileSystem::flushAll() {
-  for (auto& f : files_)
-    if (f) f->flush();
+  for (int n = 1; n <= kMaxFileNo; ++n)
+    if (files_[n]) onFile(n, [](OpenFile& f) { f.flush(); });
 }
 
 Bytes FileSystem::Get(int fileNo, long long recNo) {
-  return file(fileNo).getRecord(recNo);
+  return onFile(fileNo, [&](OpenFile& f) { return f.getRecord(recNo); });
 }
 
 void FileSystem::Put(int fileNo, long long recNo, std::string_view record) {
-  file(fileNo).putRecord(recNo, record);
+  onFile(fileNo, [&](OpenFile& f) { f.putRecord(recNo, record); });
 }
 
 Bytes FileSystem::GetBytes(int fileNo, long long position, size_t count) {
-  return file(fileNo).getBytes(position, count);
+  return onFile(fileNo, [&](OpenFile& f) { return f.getBytes(position, count); });
 }
 
 void FileSystem::PutBytes(int fileNo, long long position, std::string_view bytes) {
-  file(fileNo).putBytes(position, bytes);
+  onFile(fileNo, [&](OpenFile& f) { f.putBytes(position, bytes); });
 }
 
 Text FileSystem::LineInput(int fileNo) {
@@ -496,21 +514,25 @@ Text FileSystem::LineInput(int fileNo) {
 }
 
 Bytes FileSystem::LineInputBytes(int fileNo) {
-  return file(fileNo).readLine();
+  return onFile(fileNo, [](OpenFile& f) { return f.readLine(); });
 }
 
 Bytes FileSystem::InputField(int fileNo) {
-  return file(fileNo).readField(false);
+  return onFile(fileNo, [](OpenFile& f) { return f.readField(false); });
 }
 
 double FileSystem::InputNumber(int fileNo) {
-  std::optional<double> value = readNumber(file(fileNo).readField(true));
-  if (!value) throw fileError(err::kTypeMismatch);
-  return *value;
+  return onFile(fileNo, [](OpenFile& f) {
+    std::optional<double> value = readNumber(f.readField(true));
+    if (!value) throw fileError(err::kTypeMismatch);
+    return *value;
+  });
 }
 
-void FileSystem::Print(int fileNo, const std::vector<PrintItem>& items) {
-  OpenFile& f = file(fileNo);
+namespace {
+
+// Print # on the open file: the items, then CR LF unless the last one keeps the line.
+void printItems(OpenFile& f, const std::vector<PrintItem>& items) {
   for (const PrintItem& item : items) {
     switch (item.kind()) {
       case PrintItem::Kind::kBytes:
@@ -536,6 +558,12 @@ void FileSystem::Print(int fileNo, const std::vector<PrintItem>& items) {
   if (!keepsLine) f.write("\r\n");
 }
 
+}  // namespace
+
+void FileSystem::Print(int fileNo, const std::vector<PrintItem>& items) {
+  onFile(fileNo, [&](OpenFile& f) { printItems(f, items); });
+}
+
 void FileSystem::Write(int fileNo, const std::vector<WriteItem>& items) {
   Bytes line;
   for (size_t i = 0; i < items.size(); ++i) {
@@ -544,15 +572,15 @@ void FileSystem::Write(int fileNo, const std::vector<WriteItem>& items) {
     line += items[i].quoted ? '"' + bytes + '"' : bytes;
   }
   line += "\r\n";
-  file(fileNo).write(line);
+  onFile(fileNo, [&](OpenFile& f) { f.write(line); });
 }
 
 bool FileSystem::Eof(int fileNo) {
-  return file(fileNo).eof();
+  return onFile(fileNo, [](OpenFile& f) { return f.eof(); });
 }
 
 long long FileSystem::Lof(int fileNo) const {
-  return file(fileNo).length();
+  return onFile(fileNo, [](OpenFile& f) { return f.length(); });
 }
 
 long long FileSystem::Loc(int fileNo) const {

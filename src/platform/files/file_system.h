@@ -14,7 +14,8 @@
 // host's working folder as C:'s current folder. A drive that is not mapped, or is mapped to a
 // folder that does not exist, is not ready.
 //
-// Failures throw RuntimeError with the runtime's number: 52 bad file name or number, 53 file
+// Failures throw RuntimeError with the runtime's number (a failure on an open file number also
+// with the file's drive path as RuntimeError::file): 52 bad file name or number, 53 file
 // not found, 54 bad file mode, 55 file already open, 58 file already exists, 59 bad record
 // length, 61 disk full, 62 input past end, 63 bad record number, 67 too many files, 70
 // permission denied, 71 disk not ready, 74 rename across drives, 75 path/file access error
@@ -185,6 +186,9 @@ class FileSystem {
   const Drive& readyDrive(char16_t letter) const;
   Location locate(std::u16string_view path, bool wildcardsInLast = false) const;
   OpenFile& file(int fileNo) const;
+  // Runs op on the open file #fileNo; a RuntimeError it raises names that file.
+  template <typename Op>
+  auto onFile(int fileNo, Op op) const;
   enum class OpenUse { kAny, kWrite, kSequentialWrite };
   bool isOpenHere(const struct stat& st, OpenUse use) const;
   void flushAll();

@@ -5,9 +5,13 @@
 namespace platform {
 namespace {
 
+// The capitals CP932 holds, each to its small letter.
 char16_t foldUnit(char16_t c) {
   if (c >= u'A' && c <= u'Z') return c + (u'a' - u'A');
-  if (c >= 0xFF21 && c <= 0xFF3A) return c + 0x20;  // full-width Ａ..Ｚ
+  if (c >= 0xFF21 && c <= 0xFF3A) return c + 0x20;                 // full-width Ａ..Ｚ
+  if (c >= 0x0391 && c <= 0x03A9 && c != 0x03A2) return c + 0x20;  // Greek Α..Ω
+  if (c >= 0x0410 && c <= 0x042F) return c + 0x20;                 // Cyrillic А..Я
+  if (c == 0x0401) return 0x0451;                                  // Ё
   return c;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // File names as the runtime saw them: "\" (or "/") separated, an optional drive letter and
-// colon, matched without regard to letter case (ASCII and full-width Latin letters), and the
-// wildcards * and ? of Dir, Kill and file lists. Pure functions on Text; nothing here touches
-// the host.
+// colon, matched without regard to letter case (the Latin, Greek and Cyrillic letters of CP932),
+// and the wildcards * and ? of Dir, Kill and file lists. Pure functions on Text; nothing here
+// touches the host.
 
 #include <string_view>
 #include <vector>
@@ -11,8 +11,8 @@
 
 namespace platform {
 
-// The name with ASCII and full-width Latin capitals turned to small letters; two names are the
-// same file name when their folded forms are equal.
+// The name with the capitals of CP932 (ASCII and full-width Latin, Greek, Cyrillic) turned to
+// small letters; two names are the same file name when their folded forms are equal.
 Text foldCase(std::u16string_view name);
 bool sameFileName(std::u16string_view a, std::u16string_view b);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "platform/files/file_errors.h"
 
@@ -21,8 +22,14 @@ bool isBlank(int c) {
 
 }  // namespace
 
-OpenFile::OpenFile(int fd, OpenMode mode, int recordLength, bool writable, std::uint64_t& ioCalls)
-    : fd_(fd), mode_(mode), recordLength_(recordLength), writable_(writable), ioCalls_(ioCalls) {
+OpenFile::OpenFile(int fd, OpenMode mode, int recordLength, bool writable, std::uint64_t& ioCalls,
+                   Text name)
+    : fd_(fd),
+      name_(std::move(name)),
+      mode_(mode),
+      recordLength_(recordLength),
+      writable_(writable),
+      ioCalls_(ioCalls) {
   struct stat st {};
   if (::fstat(fd_, &st) == 0) {
     device_ = st.st_dev;
@@ -84,7 +91,6 @@ void OpenFile::writeAt(long long offset, std::string_view bytes) {
     }
     done += n;
   }
-  size_ = std::max(size_, offset + static_cast<long long>(bytes.size()));
 }
 
 Bytes OpenFile::getRecord(long long recNo) {
@@ -205,11 +211,17 @@ void OpenFile::writeAll(std::string_view bytes) {
   }
 }
 
+// The buffer keeps its room from one flush to the next; what failed to reach the disk is
+// dropped all the same, so that the close does not try it again.
 void OpenFile::flush() {
   if (!writesSequentially() || buffer_.empty()) return;
-  Bytes pending;
-  pending.swap(buffer_);  // a failed write is not retried at close
-  writeAll(pending);
+  try {
+    writeAll(buffer_);
+  } catch (...) {
+    buffer_.clear();
+    throw;
+  }
+  buffer_.clear();
 }
 
 void OpenFile::write(std::string_view bytes) {
@@ -220,6 +232,14 @@ void OpenFile::write(std::string_view bytes) {
   column_ = lineEnd == std::string_view::npos ? column_ + static_cast<int>(bytes.size())
                                               : static_cast<int>(bytes.size() - lineEnd);
   if (buffer_.size() >= kBufferSize) flush();
+}
+
+long long OpenFile::length() const {
+  if (writesSequentially()) return size_;
+  // Another file number on the same file may have written to it since.
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) throw errorFromErrno(errno);
+  return st.st_size;
 }
 
 long long OpenFile::loc() const {

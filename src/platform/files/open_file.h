@@ -23,8 +23,10 @@ enum class OpenMode { kInput, kOutput, kAppend, kRandom, kBinary };
 class OpenFile {
  public:
   // Takes ownership of `fd`. `writable` is false for a Random or Binary file opened read-only
-  // (its Put raises 75). `ioCalls` must outlive the object.
-  OpenFile(int fd, OpenMode mode, int recordLength, bool writable, std::uint64_t& ioCalls);
+  // (its Put raises 75). `ioCalls` must outlive the object. `name` is the file's drive path, for
+  // the messages of its failures.
+  OpenFile(int fd, OpenMode mode, int recordLength, bool writable, std::uint64_t& ioCalls,
+           Text name);
   ~OpenFile();  // closes without reporting: use close() where a failure must be seen
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
@@ -33,6 +35,7 @@ class OpenFile {
   void close();
 
   OpenMode mode() const { return mode_; }
+  const Text& name() const { return name_; }
   bool writesSequentially() const {
     return mode_ == OpenMode::kOutput || mode_ == OpenMode::kAppend;
   }
@@ -60,7 +63,9 @@ class OpenFile {
   int column() const { return column_; }  // 1-based, counted in bytes since the last line end
   void flush();  // writes out what Output or Append holds; nothing for other modes
 
-  long long length() const { return size_; }
+  // Output and Append: what was written, buffered bytes included. Other modes: the file's
+  // length on the disk now, so that writes through any file number show at once.
+  long long length() const;
   // Random: the last record read or written; Binary: the last byte; sequential: the position
   // in 128-byte blocks, a started block counting whole.
   long long loc() const;
@@ -83,13 +88,14 @@ class OpenFile {
   void skipFieldEnd();
 
   int fd_;
+  Text name_;
   OpenMode mode_;
   int recordLength_;
   bool writable_;
   std::uint64_t& ioCalls_;
   dev_t device_ = 0;
   ino_t inode_ = 0;
-  long long size_ = 0;
+  long long size_ = 0;          // Output and Append: the bytes written, buffered ones included
   long long lastPosition_ = 0;  // Random: record; Binary: byte; Input: bytes consumed
   bool lastGetShort_ = false;
   Bytes buffer_;

@@ -64,9 +64,8 @@ void Form::resetToDesign() {
 }
 
 void Form::Show(int modal) {
-  constexpr int kAlreadyDisplayed = 400;
   if (modal == vbModal && visible_) {
-    throw RuntimeError(kAlreadyDisplayed, "Form already displayed; can't show modally");
+    throw RuntimeError(err::kFormAlreadyShown, "Form already displayed; can't show modally");
   }
   load(false);
   if (!loaded_) return;

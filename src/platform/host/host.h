@@ -17,6 +17,7 @@
 namespace platform::ui {
 class Control;
 class Form;
+struct FrameSize;
 class Menu;
 struct PrintedDocument;
 }  // namespace platform::ui
@@ -73,6 +74,9 @@ class Host {
   // Caption, geometry, window state, text or any other visible property changed.
   virtual void formChanged(ui::Form&) {}
   virtual void controlChanged(ui::Control&) {}
+
+  // The frame the window system puts around the form (form.h); the standard frame by default.
+  virtual ui::FrameSize frameOf(const ui::Form& form) const;
 
   // How text is measured in the fonts this host shows; the headless fixed-pitch rule by default.
   // The object lives as long as the host.

@@ -17,6 +17,7 @@
 #include "host_qt/key_map.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
+#include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/runtime.h"
 
@@ -70,11 +71,9 @@ class QtHost::InputFilter : public QObject {
   // A press in an inactive form's window activates the form, unless it lands on a control that
   // takes the focus: the click then activates the form with the focus on that control.
   bool mouse(FormWindow& window, QObject* target, const QMouseEvent& event) {
-    ui::Form& form = window.form();
     ui::Control* control = window.controlShownBy(target);
-    if (event.type() == QEvent::MouseButtonPress && (!control || !control->takesFocus()) &&
-        host_.acceptsInput(form) && form.Visible() && ui::runtime().activeForm() != &form) {
-      host_.report({.kind = InputEvent::Kind::Call, .call = [&form] { form.Show(); }});
+    if (event.type() == QEvent::MouseButtonPress && (!control || !control->takesFocus())) {
+      host_.activateByUser(window.form());
     }
     if (!control) return false;
     std::optional<Cell> cell = cellAt(*window.widgetOf(*control), *static_cast<QWidget*>(target),
@@ -95,6 +94,7 @@ QtHost::QtHost(std::filesystem::path startFolder, PrintSpooler spooler)
     : startFolder_(std::move(startFolder)),
       spooler_(std::move(spooler)),
       filter_(std::make_unique<InputFilter>(*this)),
+      activeWindow_(std::make_unique<ActiveWindowKeeper>(activationHooks())),
       pendingClick_(std::make_unique<QTimer>()) {
   qApp->installEventFilter(filter_.get());
   pendingClick_->setSingleShot(true);
@@ -133,6 +133,51 @@ FormWindow* QtHost::windowShowing(const QObject* object) const {
 bool QtHost::acceptsInput(const ui::Form& form) const {
   ui::Form* modal = ui::runtime().modalForm();
   return !modal || modal == &form;
+}
+
+void QtHost::activateByUser(ui::Form& form) {
+  if (!acceptsInput(form) || !form.Enabled() || !form.Visible() ||
+      ui::runtime().activeForm() == &form) {
+    return;
+  }
+  report({.kind = InputEvent::Kind::Call, .call = [&form] {
+            if (form.isLoaded() && form.Visible()) form.Show();
+          }});
+}
+
+ActiveWindowKeeper::Hooks QtHost::activationHooks() {
+  auto activeForm = [] {
+    ui::Runtime* runtime = ui::currentRuntime();
+    return runtime ? runtime->activeForm() : nullptr;
+  };
+  auto shownWindow = [this](ui::Form* form) -> QWidget* {
+    FormWindow* window = form ? formWindow(*form) : nullptr;
+    return window && window->isVisible() ? window->window() : nullptr;
+  };
+  return {
+      .wantedWindow = [=] { return shownWindow(activeForm()); },
+      .wantedFocus = [this, activeForm]() -> QWidget* {
+        ui::Runtime* runtime = ui::currentRuntime();
+        ui::Control* focused = runtime ? runtime->focusedControl() : nullptr;
+        if (!focused || &focused->form() != activeForm()) return nullptr;
+        return widgetOf(*focused);
+      },
+      .programWindow = [this](QWindow* shown) -> QWidget* {
+        for (const auto& [form, window] : windows_) {
+          if (window && window->isWindow() && window->windowHandle() == shown) return window;
+        }
+        return nullptr;
+      },
+      .activatedByUser =
+          [this](QWidget* window) {
+            ui::Form& form = static_cast<FormWindow*>(window)->form();
+            if (acceptsInput(form) && form.Enabled()) {
+              activateByUser(form);
+            } else {
+              activeWindow_->follow();
+            }
+          },
+  };
 }
 
 void QtHost::report(InputEvent event) {
@@ -239,9 +284,12 @@ void QtHost::beep() {
 }
 
 void QtHost::formLoaded(ui::Form& form, bool) {
-  auto* window = new FormWindow(form, [this, &form](InputEvent event) {
-    if (acceptsInput(form)) report(std::move(event));
-  });
+  auto* window = new FormWindow(
+      form,
+      [this, &form](InputEvent event) {
+        if (acceptsInput(form)) report(std::move(event));
+      },
+      typicalFrame_);
   if (FormWindow* parent = form.MDIParent() ? formWindow(*form.MDIParent()) : nullptr) {
     window->setParent(&parent->client(), Qt::SubWindow);
     window->mirrorForm();
@@ -254,13 +302,18 @@ void QtHost::formShown(ui::Form& form) {
   if (found == windows_.end() || !found->second) return;
   FormWindow& window = *found->second;
   window.mirrorForm();
+  ui::Form* active = ui::runtime().activeForm();
+  bool anotherActive =
+      active && active != &form && windowOf(*active) && windowOf(*active)->isVisible();
+  window.setAttribute(Qt::WA_ShowWithoutActivating, anotherActive);
   window.show();
   window.raise();
-  window.activateWindow();
+  activeWindow_->follow();
 }
 
 void QtHost::formHidden(ui::Form& form) {
   if (QWidget* window = windowOf(form)) window->hide();
+  activeWindow_->follow();
 }
 
 // The window may still be delivering the event that led here, so Qt deletes it later.
@@ -272,6 +325,7 @@ void QtHost::formUnloaded(ui::Form& form) {
   if (!window) return;
   window->hide();
   window->deleteLater();
+  activeWindow_->follow();
 }
 
 void QtHost::focusMoved(ui::Control* control) {
@@ -279,15 +333,21 @@ void QtHost::focusMoved(ui::Control* control) {
   FormWindow* shown = formWindow(control->form());
   if (!shown) return;
   FormWindow& window = *shown;
-  if (!window.isActiveWindow()) {
-    window.raise();
-    window.activateWindow();
-  }
   if (QWidget* widget = window.widgetOf(*control)) {
     widget->setFocus(Qt::OtherFocusReason);
   } else {
     window.setFocus(Qt::OtherFocusReason);
   }
+  activeWindow_->follow();
+}
+
+ui::FrameSize QtHost::frameOf(const ui::Form& form) const {
+  auto twips = [](int pixels) { return static_cast<int>(pixels * kTwipsPerPixel); };
+  FormWindow* window = formWindow(form);
+  QMargins frame = window ? window->frame() : typicalFrame_;
+  int menuBar = window ? twips(window->menuBarHeight()) : 0;
+  return {twips(frame.left()), twips(frame.top()) + menuBar, twips(frame.right()),
+          twips(frame.bottom())};
 }
 
 void QtHost::focusRefused(ui::Control&, const char*) {}

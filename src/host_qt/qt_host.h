@@ -9,14 +9,18 @@
 // codes (auto-repeat gives presses without releases); text the input method commits becomes a
 // KeyDown 229 and KeyPress characters. Clicks, double clicks and right clicks on a control's
 // widget, the close box and menu commands are reported, except on forms a modal form keeps from
-// input. Focus follows the model: a focus move activates the form's window and focuses the
-// control's widget.
+// input. Focus follows the model both ways: the window of the runtime's active form is made the
+// window system's active window and the focused control's widget gets Qt's focus, so the input
+// method commits to it (see active_window.h); a window the user activates activates its form,
+// unless a modal form or a disabled form keeps it from input. A window shown while another form
+// of the program is active is shown without taking the activation.
 //
 // The clipboard is the system clipboard, with every text set kept in the journal too. A finished
 // printer document is rendered to PDF and sent to the default print queue (lpstat and lp, started
 // without a shell, the file an argument); with no queue the PDF is kept in the start folder.
 // A QApplication must exist for the host's whole life.
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <deque>
@@ -26,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "host_qt/active_window.h"
 #include "host_qt/control_kinds.h"
 #include "host_qt/painting.h"
 #include "platform/host/host.h"
@@ -73,6 +78,7 @@ class QtHost : public Host {
   void handlerFailed(const std::exception& error) override;
   void formChanged(ui::Form& form) override;
   void controlChanged(ui::Control& control) override;
+  ui::FrameSize frameOf(const ui::Form& form) const override;
   const ui::TextMetrics& textMetrics() const override { return metrics_; }
   void documentPrinted(const ui::PrintedDocument& document) override;
 
@@ -81,6 +87,9 @@ class QtHost : public Host {
 
   void report(InputEvent event);
   bool acceptsInput(const ui::Form& form) const;
+  // The user activated the form's window or pressed on it: the runtime activates the form.
+  void activateByUser(ui::Form& form);
+  ActiveWindowKeeper::Hooks activationHooks();
   FormWindow* windowShowing(const QObject* object) const;
   FormWindow* formWindow(const ui::Form& form) const;
   void reportClick(ui::Control& control, Click click, std::optional<Cell> cell);
@@ -92,9 +101,11 @@ class QtHost : public Host {
   QtTextMetrics metrics_;
   // Qt owns the windows: an MDI child's window goes with its parent's.
   std::map<const ui::Form*, QPointer<FormWindow>> windows_;
+  QMargins typicalFrame_;
   std::deque<InputEvent> queue_;
   QEventLoop* waiting_ = nullptr;
   std::unique_ptr<InputFilter> filter_;
+  std::unique_ptr<ActiveWindowKeeper> activeWindow_;
   std::unique_ptr<QTimer> pendingClick_;  // a single click held back while a double may follow
   std::vector<Text> journal_;
   std::string lastPrintout_;

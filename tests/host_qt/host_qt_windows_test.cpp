@@ -43,8 +43,9 @@ TEST_F(QtWindows, ShowTheFormAtItsTwipsGeometryWithItsControlsAndMenus) {
           {[this] {
              QWidget* window = run.host.windowOf(form);
              EXPECT_EQ(window->windowTitle(), QString::fromUtf16(u"話す窓"));
-             EXPECT_EQ(window->pos(), QPoint(100, 80));
-             EXPECT_EQ(window->size(), QSize(400, 240));
+             // Left, Top, Width and Height place the frame.
+             EXPECT_EQ(window->frameGeometry(), QRect(100, 80, 400, 240));
+             EXPECT_GT(window->frameGeometry().height(), window->height());
              EXPECT_EQ(widget<QPushButton>(form.Command1).text(), "&New");
              QMenuBar* bar = window->findChild<QMenuBar*>();
              ASSERT_EQ(bar->actions().size(), 1);
@@ -55,6 +56,9 @@ TEST_F(QtWindows, ShowTheFormAtItsTwipsGeometryWithItsControlsAndMenus) {
              // The menu bar sits above the controls: a control at 0, 0 starts below it.
              QWidget* text = run.host.widgetOf(form.Text1);
              EXPECT_EQ(text->mapTo(window, QPoint(0, 0)).y(), bar->height() + 20);
+             // The inside the form reports is the window's, below the menu bar.
+             EXPECT_EQ(form.ScaleWidth(), window->width() * 15);
+             EXPECT_EQ(form.ScaleHeight(), (window->height() - bar->height()) * 15);
            },
            [this] {
              form.Text1.setText(u"佐藤一郎");
@@ -77,7 +81,7 @@ TEST_F(QtWindows, ShowTheFormAtItsTwipsGeometryWithItsControlsAndMenus) {
              EXPECT_FALSE(widget<QLabel>(form.Label1).isVisible());
              QWidget* window = run.host.windowOf(form);
              EXPECT_EQ(window->windowTitle(), QString::fromUtf16(u"別の題"));
-             EXPECT_EQ(window->size(), QSize(300, 200));
+             EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 300, 200));
              QMenu* file = window->findChild<QMenuBar*>()->actions()[0]->menu();
              EXPECT_EQ(file->actions()[0]->text(), "&Save all\tCtrl+S");
            },

@@ -90,6 +90,25 @@ class QtHost::InputFilter : public QObject {
   QtHost& host_;
 };
 
+namespace {
+
+// The real clock, whose waits keep serving the window system (other programs' requests for the
+// clipboard, painting, exposure) while the user's input waits until the wait is over.
+class ServingClock : public RealClock {
+ public:
+  void sleepFor(double seconds) override {
+    const double end = monotonicSeconds() + seconds;
+    for (double left = seconds; left > 0; left = end - monotonicSeconds()) {
+      QEventLoop loop;
+      QTimer::singleShot(static_cast<int>(std::ceil(left * 1000)), Qt::PreciseTimer, &loop,
+                         &QEventLoop::quit);
+      loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+  }
+};
+
+}  // namespace
+
 QtHost::QtHost(std::filesystem::path startFolder, PrintSpooler spooler)
     : startFolder_(std::move(startFolder)),
       spooler_(std::move(spooler)),
@@ -98,9 +117,11 @@ QtHost::QtHost(std::filesystem::path startFolder, PrintSpooler spooler)
       pendingClick_(std::make_unique<QTimer>()) {
   qApp->installEventFilter(filter_.get());
   pendingClick_->setSingleShot(true);
+  setCurrentClock(std::make_shared<ServingClock>());
 }
 
 QtHost::~QtHost() {
+  setCurrentClock(std::make_shared<RealClock>());
   qApp->removeEventFilter(filter_.get());
   for (auto& [form, window] : windows_) delete window.data();
 }

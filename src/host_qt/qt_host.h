@@ -15,6 +15,10 @@
 // unless a modal form or a disabled form keeps it from input. A window shown while another form
 // of the program is active is shown without taking the activation.
 //
+// The host installs the real clock as the current one; its waits (waitSeconds) serve the window
+// system, so that other programs can read the clipboard and the windows are painted, but deliver
+// no user input until they are over.
+//
 // The clipboard is the system clipboard, with every text set kept in the journal too. A finished
 // printer document is rendered to PDF and sent to the default print queue (lpstat and lp, started
 // without a shell, the file an argument); with no queue the PDF is kept in the start folder.

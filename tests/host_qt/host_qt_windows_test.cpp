@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include "host_qt/form_window.h"
+#include "platform/clock/clock.h"
 #include "qt_test_forms.h"
 #include "qt_test_support.h"
 
@@ -230,6 +232,27 @@ TEST_F(QtWindows, TimersFireOnQtsClockWhileTheProgramWaits) {
   EXPECT_EQ(tick.ticks, 3);
   EXPECT_GE(elapsed.elapsed(), 55);
   EXPECT_FALSE(timer->due());
+}
+
+// Other programs read the clipboard and the windows are painted while the program waits: the
+// step below runs in the middle of the wait.
+TEST_F(QtWindows, AWaitKeepsServingTheWindowSystem) {
+  QString clipboardDuringTheWait;
+  run.run(
+      [this] {
+        form.Show();
+        form.Command1.onClick = [] {
+          say(u"待つ前");
+          waitSeconds(0.5);
+          say(u"待った後");
+        };
+      },
+      {[this] { clickWidget(run.host.widgetOf(form.Command1)); },
+       [&] { clipboardDuringTheWait = QGuiApplication::clipboard()->text(); },
+       [this] { closeAll(); }});
+  EXPECT_EQ(clipboardDuringTheWait, u"待つ前"_qs);
+  EXPECT_EQ(spoken(),
+            (std::vector<std::string>{"Text1 got focus", "待つ前", "待った後", "closing 0"}));
 }
 
 TEST_F(QtWindows, TheClipboardIsTheSystemsAndTheJournalIsKept) {

@@ -60,9 +60,7 @@ class QtHost::InputFilter : public QObject {
   bool commitInput(QObject* target, const QInputMethodEvent& event) {
     QString committed = event.commitString();
     if (committed.isEmpty()) return false;
-    host_.report({.kind = InputEvent::Kind::KeyDown, .keyCode = ui::key::kInputMethod});
-    for (QChar c : committed)
-      host_.report({.kind = InputEvent::Kind::Char, .character = c.unicode()});
+    host_.reportTyped(committed);
     QInputMethodEvent composing(event.preeditString(), event.attributes());
     QCoreApplication::sendEvent(target, &composing);
     return true;
@@ -206,9 +204,14 @@ void QtHost::report(InputEvent event) {
   if (waiting_) waiting_->quit();
 }
 
+// A press that carries text but no key the runtime knows (text typed by xdotool or an
+// accessibility tool) types its text as the input method does.
 void QtHost::reportKey(QKeyEvent& event) {
   std::optional<ui::KeyStroke> stroke = keyStrokeOf(event);
-  if (!stroke) return;
+  if (!stroke) {
+    if (event.type() == QEvent::KeyPress) reportTyped(event.text());
+    return;
+  }
   if (event.type() == QEvent::KeyPress) {
     report({.kind = InputEvent::Kind::KeyDown,
             .keyCode = stroke->keyCode,
@@ -217,6 +220,16 @@ void QtHost::reportKey(QKeyEvent& event) {
   } else if (!event.isAutoRepeat()) {
     report({.kind = InputEvent::Kind::KeyUp, .keyCode = stroke->keyCode, .shift = stroke->shift});
   }
+}
+
+void QtHost::reportTyped(const QString& text) {
+  std::vector<char16_t> typed;
+  for (QChar c : text) {
+    if (c.unicode() >= 0x20 && c.unicode() != 0x7F) typed.push_back(c.unicode());
+  }
+  if (typed.empty()) return;
+  report({.kind = InputEvent::Kind::KeyDown, .keyCode = ui::key::kInputMethod});
+  for (char16_t c : typed) report({.kind = InputEvent::Kind::Char, .character = c});
 }
 
 namespace {

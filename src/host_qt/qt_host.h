@@ -7,13 +7,14 @@
 //
 // Keys: every press and release aimed at a form's window becomes KeyDown/KeyUp with the runtime's
 // codes (auto-repeat gives presses without releases); text the input method commits becomes a
-// KeyDown 229 and KeyPress characters. Clicks, double clicks and right clicks on a control's
-// widget, the close box and menu commands are reported, except on forms a modal form keeps from
-// input. Focus follows the model both ways: the window of the runtime's active form is made the
-// window system's active window and the focused control's widget gets Qt's focus, so the input
-// method commits to it (see active_window.h); a window the user activates activates its form,
-// unless a modal form or a disabled form keeps it from input. A window shown while another form
-// of the program is active is shown without taking the activation.
+// KeyDown 229 and KeyPress characters, and so does the text of a press whose key has no code.
+// Clicks, double clicks and right clicks on a control's widget, the close box and menu commands are
+// reported, except on forms a modal form keeps from input. Focus follows the model both ways: the
+// window of the runtime's active form is made the window system's active window and the focused
+// control's widget gets Qt's focus, so the input method commits to it (see active_window.h); a
+// window the user activates activates its form, unless a modal form or a disabled form keeps it
+// from input. A window shown while another form of the program is active is shown without taking
+// the activation.
 //
 // The host installs the real clock as the current one; its waits (waitSeconds) serve the window
 // system, so that other programs can read the clipboard and the windows are painted, but deliver
@@ -98,6 +99,8 @@ class QtHost : public Host {
   FormWindow* formWindow(const ui::Form& form) const;
   void reportClick(ui::Control& control, Click click, std::optional<Cell> cell);
   void reportKey(QKeyEvent& event);
+  // Text as the input method types it: a KeyDown 229, then each character as a KeyPress.
+  void reportTyped(const QString& text);
   std::optional<std::string> defaultQueue() const;
 
   std::filesystem::path startFolder_;

@@ -107,6 +107,12 @@ TEST_F(QtWindows, KeysReachTheModelOnlySoWidgetsNeverEditOnTheirOwn) {
          EXPECT_EQ(form.Text1.Text(), u"y");
          EXPECT_EQ(widget<QLineEdit>(form.Text1).text(), "y");
        },
+       // Text sent with no key the runtime knows (xdotool type, an accessibility tool) is
+       // typed as the input method types it; its release says nothing.
+       [] {
+         sendKey(QEvent::KeyPress, Qt::Key(0x3042), {}, u"あ"_qs);
+         sendKey(QEvent::KeyRelease, Qt::Key(0x3042), {}, u"あ"_qs);
+       },
        [] {
          // Auto-repeat sends presses alone until the key is let go.
          sendKey(QEvent::KeyPress, Qt::Key_Left, {});
@@ -117,9 +123,9 @@ TEST_F(QtWindows, KeysReachTheModelOnlySoWidgetsNeverEditOnTheirOwn) {
          sendKey(QEvent::KeyRelease, Qt::Key_Left, {});
        },
        [this] { closeAll(); }});
-  std::vector<std::string> expected = {"Text1 got focus", "down 88,0", "up 88,0",   "down 89,0",
-                                       "text y",          "up 89,0",   "down 37,0", "down 37,0",
-                                       "up 37,0",         "closing 0"};
+  std::vector<std::string> expected = {"Text1 got focus", "down 88,0", "up 88,0",    "down 89,0",
+                                       "text y",          "up 89,0",   "down 229,0", "text yあ",
+                                       "down 37,0",       "down 37,0", "up 37,0",    "closing 0"};
   EXPECT_EQ(spoken(), expected);
 }
 

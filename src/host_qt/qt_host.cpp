@@ -402,6 +402,11 @@ void QtHost::controlChanged(ui::Control& control) {
 
 std::optional<std::string> QtHost::defaultQueue() const {
   QProcess query;
+  // lpstat answers in the user's language; its English answer is the one to read.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LC_ALL", "C");
+  environment.remove("LANGUAGE");
+  query.setProcessEnvironment(environment);
   query.start(QString::fromStdString(spooler_.queryProgram), {"-d"});
   if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit ||
       query.exitCode() != 0) {

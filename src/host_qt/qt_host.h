@@ -52,7 +52,7 @@ class FormWindow;
 enum class Click { kSingle, kDouble, kRight };
 
 struct PrintSpooler {
-  std::string queryProgram = "lpstat";  // `lpstat -d` names the default queue
+  std::string queryProgram = "lpstat";  // `lpstat -d` under LC_ALL=C names the default queue
   std::string printProgram = "lp";      // `lp -- FILE` queues the file
 };
 

@@ -56,9 +56,7 @@ void FrmKOJIND::design() {
 void FrmKOJIND::Form_Load() {
   Grid1.setCols(3);
   Grid1.setRows(std::max(storage().itemCount, 1) + 1);
-  FrmSHEET& standard = frmSHEET();
-  setLeft(standard.Left());
-  setTop(standard.Top());
+  takeTheSheetsPlace(*this);
 }
 
 void FrmKOJIND::Form_Resize() {

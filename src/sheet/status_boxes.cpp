@@ -159,7 +159,7 @@ void Form1::designStatusBoxes() {
   lblJITEM.setCaption(u"NOTE:");
   lblJITEM.Move(120, 840, 600, 255);
   RichTextBox2.Move(780, 780, 8400, 300);
-  RichTextBox1.Move(3240, 1200, 3000, 375);
+  RichTextBox1.Move(3960, 450, 5220, 300);
 }
 
 // Typing in the box says what was typed; a move written by the program says the new cell, once

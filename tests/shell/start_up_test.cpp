@@ -60,7 +60,7 @@ TEST_F(StartUp, SetsTheProgramWideDefaults) {
   EXPECT_EQ(sh.lineHeight, 180);
   EXPECT_EQ(sh.inputCharWidth, 136);
   EXPECT_EQ(storage().recordLength, 256);
-  EXPECT_EQ(storage().pageSize, 20);
+  EXPECT_EQ(storage().pageSize, 37);  // the sheet window's 6000 twips: 33 rows and 4 more
 }
 
 TEST_F(StartUp, AnEmptyTableOpensOnOneBlankLineThatIsNotWrittenBack) {

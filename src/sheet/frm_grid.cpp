@@ -42,6 +42,10 @@ void FrmGrid::Form_Load() {
   takeTheSheetsPlace(*this);
 }
 
+void FrmGrid::Form_QueryUnload(int& cancel, int unloadMode) {
+  keepViewOnFrameClose(cancel, unloadMode);
+}
+
 void FrmGrid::Form_Resize() {
   if (WindowState() == 0 || WindowState() == 2) form1().setWindowState(0);
   if (WindowState() == 1) return;

@@ -23,6 +23,7 @@ class FrmGrid : public platform::ui::Form {
 
   void Form_Load() override;
   void Form_Resize() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_GotFocus() override;
 
  protected:

@@ -59,6 +59,10 @@ void FrmKOJIND::Form_Load() {
   takeTheSheetsPlace(*this);
 }
 
+void FrmKOJIND::Form_QueryUnload(int& cancel, int unloadMode) {
+  keepViewOnFrameClose(cancel, unloadMode);
+}
+
 void FrmKOJIND::Form_Resize() {
   if (WindowState() != 1) form1().setWindowState(0);
 }

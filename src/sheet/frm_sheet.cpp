@@ -158,6 +158,10 @@ void FrmSHEET::Form_Resize() {
   if (WindowState() != 1) form1().setWindowState(0);
 }
 
+void FrmSHEET::Form_QueryUnload(int& cancel, int unloadMode) {
+  keepViewOnFrameClose(cancel, unloadMode);
+}
+
 void FrmSHEET::Form_GotFocus() {
   focusCellBox();
 }

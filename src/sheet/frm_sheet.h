@@ -42,6 +42,7 @@ class FrmSHEET : public platform::ui::Form {
 
   void Form_Load() override;
   void Form_Resize() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_GotFocus() override;
   void Form_KeyDown(int& keyCode, int& shift) override;
   void Form_KeyUp(int& keyCode, int& shift) override;

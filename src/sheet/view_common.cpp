@@ -28,6 +28,10 @@ void takeTheSheetsPlace(platform::ui::Form& view) {
   view.setTop(standard.Top());
 }
 
+void keepViewOnFrameClose(int& cancel, int unloadMode) {
+  if (unloadMode == platform::ui::unloadMode::kFormControlMenu) cancel = 1;
+}
+
 int pageSizeWithin(long rows) {
   return static_cast<int>(std::clamp(rows, 1L, kMaxPageSize));
 }

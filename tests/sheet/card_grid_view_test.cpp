@@ -68,6 +68,27 @@ TEST_F(CardGridView, ThreePressesLeadThroughTheCardAndTheGridBackToTheSheet) {
   EXPECT_EQ(focused(), &f().txtinputbox);
 }
 
+// Closing a view's window by its frame would leave the table without a view for the rest of the
+// run: each view stays, and the switch goes on from it.
+TEST_F(CardGridView, AViewClosedByItsFrameStays) {
+  openRecords(5);
+  moveTo(2, 1);
+  struct Step {
+    platform::ui::Form* view;
+    platform::ui::CommandButton* next;
+  };
+  for (Step step : {Step{&standard(), &standard().Command3}, Step{&card(), &card().Command1},
+                    Step{&gridView(), &gridView().Command1}}) {
+    SCOPED_TRACE(step.view->name());
+    s().close(*step.view);
+    EXPECT_TRUE(step.view->isLoaded());
+    EXPECT_TRUE(step.view->Visible());
+    s().click(*step.next);
+  }
+  EXPECT_EQ(sheet().displayKind, 0);
+  EXPECT_TRUE(standard().Visible());
+}
+
 TEST_F(CardGridView, TheCardListsEveryItemByNumberAndNameWithTheRecordsValues) {
   openOnCard();
   FrmKOJIND& c = card();

@@ -77,10 +77,13 @@ void rewriteAlignment(const Text& alignment) {
 
 }  // namespace
 
+// A box of width 0 (no table open, a number past the last item) could not be seen, nor show
+// what the input method composes.
 void sizeInputBox(int item, long room) {
   Form1& f = form1();
   if (item < 0 || item >= kMaxItems) return;
   long w = storage().itemWidth[item] * sheet().inputCharWidth;
+  if (w <= 0) return;
   f.txtinputbox.setWidth(room > w ? w : room);
 }
 

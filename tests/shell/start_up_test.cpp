@@ -131,6 +131,9 @@ TEST_F(StartUp, WithoutAnArgumentTheMainWindowWaitsWithNoTable) {
   EXPECT_EQ(mainWindow().Caption(), u"zobペルナ");
   EXPECT_FALSE(tableOpen());
   EXPECT_EQ(speech().speechMode, 2);
+  // The input box that is said to have the focus can be seen, though no item gives it a width.
+  EXPECT_EQ(mainWindow().ActiveControl(), &mainWindow().txtinputbox);
+  EXPECT_GT(mainWindow().txtinputbox.Width(), 0);
 }
 
 TEST_F(StartUp, TakesTheArgumentAsADrivePathOrANameInTheStartFolder) {

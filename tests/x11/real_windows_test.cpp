@@ -236,6 +236,22 @@ TEST_F(RealWindows, TheMainWindowKeepsTheKeyboardAndTheInputMethodThroughTheView
       clickOn("a click on 表示切り替え shows the sheet", placeOf(gridView.Command1),
               [&] { return zob::sheet().displayKind == 0 && sheetView.Visible(); }),
       mainWindowHasTheKeyboard("after the switch back to the sheet"),
+      // The other way: the window the user activates activates its form, and the sheet sends
+      // the keyboard back to the input box when a key is let go.
+      clickOn(
+          "a click on the sheet's title bar activates the sheet",
+          [&] {
+            QWidget* window = windowOf(sheetView);
+            QRect frame = window->frameGeometry();
+            return QRect(frame.left(), frame.top(), frame.width(),
+                         window->geometry().top() - frame.top());
+          },
+          [&] {
+            return QApplication::activeWindow() == windowOf(sheetView) &&
+                   platform::ui::runtime().activeForm() == &sheetView;
+          }),
+      xdotool("a key let go in the sheet", {"key", "Right"}),
+      mainWindowHasTheKeyboard("after the key in the sheet"),
       xdotool("Esc on the empty box says the closing words", {"key", "Escape"},
               [this] { return lastSaid(u"ｿﾞﾌﾞﾍﾟﾙﾅ ｼｭｳﾘｮｳ"); }),
       clipboardReadBy2ndProcess(u"ｿﾞﾌﾞﾍﾟﾙﾅ ｼｭｳﾘｮｳ",

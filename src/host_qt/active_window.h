@@ -12,7 +12,6 @@
 // user's. While one of Qt's own popups (an open menu) is active, nothing is asked.
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -41,8 +40,6 @@ class ActiveWindowKeeper : public QObject {
 
   // The runtime changed its active form or focus, or a window was shown or hidden.
   void follow();
-  // Whether a request waits for the window system's answer.
-  bool waiting() const { return waiting_; }
 
  private:
   void check();

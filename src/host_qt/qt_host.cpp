@@ -154,13 +154,15 @@ bool QtHost::acceptsInput(const ui::Form& form) const {
   return !modal || modal == &form;
 }
 
+bool QtHost::userMayActivate(const ui::Form& form) const {
+  return form.isLoaded() && form.Visible() && form.Enabled() && acceptsInput(form);
+}
+
+// Checked again when the runtime takes the request: a modal form may have opened meanwhile.
 void QtHost::activateByUser(ui::Form& form) {
-  if (!acceptsInput(form) || !form.Enabled() || !form.Visible() ||
-      ui::runtime().activeForm() == &form) {
-    return;
-  }
-  report({.kind = InputEvent::Kind::Call, .call = [&form] {
-            if (form.isLoaded() && form.Visible()) form.Show();
+  if (!userMayActivate(form) || ui::runtime().activeForm() == &form) return;
+  report({.kind = InputEvent::Kind::Call, .call = [this, &form] {
+            if (userMayActivate(form)) form.Show();
           }});
 }
 
@@ -190,7 +192,7 @@ ActiveWindowKeeper::Hooks QtHost::activationHooks() {
       .activatedByUser =
           [this](QWidget* window) {
             ui::Form& form = static_cast<FormWindow*>(window)->form();
-            if (acceptsInput(form) && form.Enabled()) {
+            if (userMayActivate(form)) {
               activateByUser(form);
             } else {
               activeWindow_->follow();

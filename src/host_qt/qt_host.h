@@ -92,6 +92,9 @@ class QtHost : public Host {
 
   void report(InputEvent event);
   bool acceptsInput(const ui::Form& form) const;
+  // A modal form keeps the others from the user, and a form that is not enabled or not shown
+  // cannot be activated.
+  bool userMayActivate(const ui::Form& form) const;
   // The user activated the form's window or pressed on it: the runtime activates the form.
   void activateByUser(ui::Form& form);
   ActiveWindowKeeper::Hooks activationHooks();

@@ -36,9 +36,10 @@ FrmKOJIND::FrmKOJIND() : Form("frmKOJIND") {
   Grid1.onMouseUp = [this](int b, int s, float x, float y) { Grid1_MouseUp(b, s, x, y); };
 }
 
+// As tall as the grid view's window, so that the buttons stay inside the window's frame.
 void FrmKOJIND::design() {
   setCaption(u"zobペルナカード形式表示");
-  Move(0, 0, 9600, 5000);
+  Move(0, 0, 9600, 5100);
   setKeyPreview(true);
   Label1.Move(120, 120, 6000, 255);
   Grid1.Move(120, 480, 9240, 3600);

@@ -2,9 +2,9 @@
 // The real window of one loaded form: its caption and geometry (15 twips a pixel; Left, Top, Width
 // and Height place the window's frame, so the inside is smaller by the frame the window manager
 // draws; the menu bar, if the form has menus, takes the top of the inside; an MDI child sits in
-// its parent's client area and has no frame),
-// a widget for each control that has a kind (see control_kinds.h), inside its container's widget
-// when it lies in one, and the menu bar with each command's shortcut shown. It only shows the form:
+// its parent's client area and has no frame), a widget for each control that has a kind (see
+// control_kinds.h), inside its container's widget when it lies in one, and the menu bar with each
+// command's shortcut shown. It only shows the form:
 // the user's input reaches the runtime through the host's filter and `report`, and the close box
 // reports Close instead of closing.
 

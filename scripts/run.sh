@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, prepares the start folder ~/zobperna and starts the program
-# there. Without arguments it shows the start screen in windows; when no display is available the
-# program says so, and the short demo script runs on the sample address list without windows,
-# printing what the program says. Arguments are given to the program as they are.
+# there. Without arguments it shows the start screen in windows; when no display is available or
+# it cannot be opened, the program says so, and the short demo script runs on the sample address
+# list without windows, printing what the program says. Arguments are given to the program as
+# they are.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 "$repo/scripts/setup.sh"
-"$repo/scripts/build.sh" >/dev/null
+# Only the program is built here (scripts/test.sh builds the tests); the first build takes a while.
+echo "Building the program in $repo/build ..."
+"$repo/scripts/build.sh" zobperna
 
 start="$HOME/zobperna"
 # A shipped file is copied only where the start folder has none of its name, so the user's own
@@ -26,7 +29,7 @@ if (($#)); then exec "$program" "$@"; fi
 echo "Start folder: $start"
 status=0
 "$program" || status=$?
-# The program answers 2 when it finds no display (see src/host_qt/run.h).
+# The program answers 2 when it finds no display or cannot open it (see src/host_qt/run.h).
 ((status == 2)) || exit "$status"
 echo "A short demo on $sample without windows; what the program says:"
 exec "$program" --headless --keys "$repo/scripts/demo.keys" "$sample"

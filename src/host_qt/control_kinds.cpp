@@ -94,6 +94,7 @@ struct Adapter {
   }
 };
 
+// A label is opaque, as the forms' labels are: what lies under it does not show through.
 void mirrorLabel(const ui::Label& label, QLabel& widget) {
   widget.setText(withQtLineEnds(label.Caption()));
   widget.setWordWrap(label.WordWrap());
@@ -102,6 +103,7 @@ void mirrorLabel(const ui::Label& label, QLabel& widget) {
   font.setPointSizeF(label.FontSize());
   font.setBold(label.FontBold());
   widget.setFont(font);
+  widget.setAutoFillBackground(true);
   mirrorColors(widget, label.BackColor(), label.ForeColor());
 }
 

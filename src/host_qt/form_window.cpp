@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMenu>
+#include <QWindow>
 #include <cmath>
 
 #include "host_qt/control_kinds.h"
@@ -18,10 +19,12 @@ int pixels(int twips) {
 
 }  // namespace
 
-FormWindow::FormWindow(ui::Form& form, std::function<void(InputEvent)> report)
+FormWindow::FormWindow(ui::Form& form, std::function<void(InputEvent)> report,
+                       QMargins& typicalFrame)
     : QWidget(nullptr, Qt::Window),
       form_(form),
       report_(std::move(report)),
+      typicalFrame_(typicalFrame),
       menuBar_(new QMenuBar(this)),
       client_(new QWidget(this)),
       menuMirror_(*menuBar_) {
@@ -41,13 +44,39 @@ void FormWindow::mirrorAll() {
 void FormWindow::mirrorForm() {
   setWindowTitle(qtText(form_.Caption()));
   setEnabled(form_.Enabled());
-  move(pixels(form_.Left()), pixels(form_.Top()));
-  resize(std::max(1, pixels(form_.Width())), std::max(1, pixels(form_.Height())));
+  placeWindow();
   Qt::WindowStates state = form_.WindowState() == 1   ? Qt::WindowMinimized
                            : form_.WindowState() == 2 ? Qt::WindowMaximized
                                                       : Qt::WindowNoState;
   setWindowState(state);
   placeClient();
+}
+
+QMargins FormWindow::frame() const {
+  if (!isWindow()) return {};
+  QWindow* shown = windowHandle();
+  if (!shown || !shown->isExposed()) return typicalFrame_;
+  return shown->frameMargins();
+}
+
+int FormWindow::menuBarHeight() const {
+  return menuBar_->isVisibleTo(this) ? menuBar_->height() : 0;
+}
+
+// A top-level window's position is its frame's (Qt moves the frame), its size the inside's.
+void FormWindow::placeWindow() {
+  QMargins margins = frame();
+  placedWith_ = margins;
+  move(pixels(form_.Left()), pixels(form_.Top()));
+  resize(std::max(1, pixels(form_.Width()) - margins.left() - margins.right()),
+         std::max(1, pixels(form_.Height()) - margins.top() - margins.bottom()));
+}
+
+void FormWindow::followFrame() {
+  if (!isWindow() || !windowHandle() || !windowHandle()->isExposed()) return;
+  QMargins margins = windowHandle()->frameMargins();
+  typicalFrame_ = margins;
+  if (margins != placedWith_ && windowState() == Qt::WindowNoState) placeWindow();
 }
 
 void FormWindow::placeClient() {
@@ -157,6 +186,28 @@ void FormWindow::addMenuItems(QWidget& menu, const ui::Menu* parent) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   placeClient();
+  followFrame();
+}
+
+// The window manager frames a window after it is shown: the frame is known once the window
+// is exposed, and may change when it moves or is resized.
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  followFrame();
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (QWindow* shown = windowHandle(); shown && !watchingExposure_) {
+    shown->installEventFilter(this);
+    watchingExposure_ = true;
+  }
+  followFrame();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && watched == windowHandle()) followFrame();
+  return QWidget::eventFilter(watched, event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -1,11 +1,13 @@
 #pragma once
-// The real window of one loaded form: its caption and geometry (15 twips a pixel; the menu bar, if
-// the form has menus, takes the top of the window; an MDI child sits in its parent's client area),
-// a widget for each control that has a kind (see control_kinds.h), inside its container's widget
-// when it lies in one, and the menu bar with each command's shortcut shown, in the window rather
-// than a desktop's global menu, with what the keyboard's menu mode selects (menu_mirror.h). It only
-// shows the form: the user's input reaches the runtime through the host's filter and `report`, and
-// the close box reports Close instead of closing.
+// The real window of one loaded form: its caption and geometry (15 twips a pixel; Left, Top, Width
+// and Height place the window's frame, so the inside is smaller by the frame the window manager
+// draws; the menu bar, if the form has menus, takes the top of the inside; an MDI child sits in
+// its parent's client area and has no frame), a widget for each control that has a kind (see
+// control_kinds.h), inside its container's widget when it lies in one, and the menu bar with each
+// command's shortcut shown, in the window rather than a desktop's global menu, with what the
+// keyboard's menu mode selects (menu_mirror.h). It only shows the form: the user's input reaches
+// the runtime through the host's filter and `report`, and the close box reports Close instead of
+// closing.
 
 #include <QMenuBar>
 #include <QWidget>
@@ -21,7 +23,9 @@ namespace platform::host {
 
 class FormWindow : public QWidget {
  public:
-  FormWindow(ui::Form& form, std::function<void(InputEvent)> report);
+  // `typicalFrame` is shared by the program's windows: the frame of the last one the window
+  // manager framed, which a window not framed yet expects to get.
+  FormWindow(ui::Form& form, std::function<void(InputEvent)> report, QMargins& typicalFrame);
 
   ui::Form& form() const { return form_; }
   // Caption, geometry, window state and Enabled of the form.
@@ -36,20 +40,34 @@ class FormWindow : public QWidget {
   // Shows what the keyboard's menu mode has selected (host.h menuTracked); empty: nothing.
   void showMenuPath(const std::vector<ui::Menu*>& path);
   const MenuMirror& menuMirror() const { return menuMirror_; }
+  // The frame around the window in pixels: the window manager's once the window is framed,
+  // the typical frame before; none for an MDI child.
+  QMargins frame() const;
+  int menuBarHeight() const;
+  // Places the window again when the window manager's frame differs from the one it was placed
+  // with.
+  void followFrame();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void rebuildMenus();
   void addMenuItems(QWidget& menu, const ui::Menu* parent);
+  void placeWindow();
   void placeClient();
   // The widget a control's widget lies in: its container's, or the client area.
   QWidget& holderOf(ui::Control& control);
 
   ui::Form& form_;
   std::function<void(InputEvent)> report_;
+  QMargins& typicalFrame_;
+  QMargins placedWith_;
+  bool watchingExposure_ = false;
   QMenuBar* menuBar_;
   QWidget* client_;
   std::map<const ui::Control*, QWidget*> widgets_;

@@ -18,6 +18,7 @@
 #include "host_qt/qt_text.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
+#include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/runtime.h"
 
@@ -60,9 +61,7 @@ class QtHost::InputFilter : public QObject {
   bool commitInput(QObject* target, const QInputMethodEvent& event) {
     QString committed = event.commitString();
     if (committed.isEmpty()) return false;
-    host_.report({.kind = InputEvent::Kind::KeyDown, .keyCode = ui::key::kInputMethod});
-    for (QChar c : committed)
-      host_.report({.kind = InputEvent::Kind::Char, .character = c.unicode()});
+    host_.reportTyped(committed);
     QInputMethodEvent composing(event.preeditString(), event.attributes());
     QCoreApplication::sendEvent(target, &composing);
     return true;
@@ -71,14 +70,12 @@ class QtHost::InputFilter : public QObject {
   // A press in an inactive form's window activates the form, unless it lands on a control that
   // takes the focus: the click then activates the form with the focus on that control.
   bool mouse(FormWindow& window, QObject* target, const QMouseEvent& event) {
-    ui::Form& form = window.form();
     if (event.type() == QEvent::MouseButtonPress && ui::runtime().menuMode()) {
       host_.report({.kind = InputEvent::Kind::Call, .call = [] { ui::runtime().leaveMenuMode(); }});
     }
     ui::Control* control = window.controlShownBy(target);
-    if (event.type() == QEvent::MouseButtonPress && (!control || !control->takesFocus()) &&
-        host_.acceptsInput(form) && form.Visible() && ui::runtime().activeForm() != &form) {
-      host_.report({.kind = InputEvent::Kind::Call, .call = [&form] { form.Show(); }});
+    if (event.type() == QEvent::MouseButtonPress && (!control || !control->takesFocus())) {
+      host_.activateByUser(window.form());
     }
     if (!control) return false;
     std::optional<Cell> cell = cellAt(*window.widgetOf(*control), *static_cast<QWidget*>(target),
@@ -95,16 +92,38 @@ class QtHost::InputFilter : public QObject {
   QtHost& host_;
 };
 
+namespace {
+
+// The real clock, whose waits keep serving the window system (other programs' requests for the
+// clipboard, painting, exposure) while the user's input waits until the wait is over.
+class ServingClock : public RealClock {
+ public:
+  void sleepFor(double seconds) override {
+    const double end = monotonicSeconds() + seconds;
+    for (double left = seconds; left > 0; left = end - monotonicSeconds()) {
+      QEventLoop loop;
+      QTimer::singleShot(static_cast<int>(std::ceil(left * 1000)), Qt::PreciseTimer, &loop,
+                         &QEventLoop::quit);
+      loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+  }
+};
+
+}  // namespace
+
 QtHost::QtHost(std::filesystem::path startFolder, PrintSpooler spooler)
     : startFolder_(std::move(startFolder)),
       spooler_(std::move(spooler)),
       filter_(std::make_unique<InputFilter>(*this)),
+      activeWindow_(std::make_unique<ActiveWindowKeeper>(activationHooks())),
       pendingClick_(std::make_unique<QTimer>()) {
   qApp->installEventFilter(filter_.get());
   pendingClick_->setSingleShot(true);
+  setCurrentClock(std::make_shared<ServingClock>());
 }
 
 QtHost::~QtHost() {
+  setCurrentClock(std::make_shared<RealClock>());
   qApp->removeEventFilter(filter_.get());
   for (auto& [form, window] : windows_) delete window.data();
 }
@@ -139,14 +158,66 @@ bool QtHost::acceptsInput(const ui::Form& form) const {
   return !modal || modal == &form;
 }
 
+bool QtHost::userMayActivate(const ui::Form& form) const {
+  return form.isLoaded() && form.Visible() && form.Enabled() && acceptsInput(form);
+}
+
+// Checked again when the runtime takes the request: a modal form may have opened meanwhile.
+void QtHost::activateByUser(ui::Form& form) {
+  if (!userMayActivate(form) || ui::runtime().activeForm() == &form) return;
+  report({.kind = InputEvent::Kind::Call, .call = [this, &form] {
+            if (userMayActivate(form)) form.Show();
+          }});
+}
+
+ActiveWindowKeeper::Hooks QtHost::activationHooks() {
+  auto activeForm = [] {
+    ui::Runtime* runtime = ui::currentRuntime();
+    return runtime ? runtime->activeForm() : nullptr;
+  };
+  auto shownWindow = [this](ui::Form* form) -> QWidget* {
+    FormWindow* window = form ? formWindow(*form) : nullptr;
+    return window && window->isVisible() ? window->window() : nullptr;
+  };
+  return {
+      .wantedWindow = [=] { return shownWindow(activeForm()); },
+      .wantedFocus = [this, activeForm]() -> QWidget* {
+        ui::Runtime* runtime = ui::currentRuntime();
+        ui::Control* focused = runtime ? runtime->focusedControl() : nullptr;
+        if (!focused || &focused->form() != activeForm()) return nullptr;
+        return widgetOf(*focused);
+      },
+      .programWindow = [this](QWindow* shown) -> QWidget* {
+        for (const auto& [form, window] : windows_) {
+          if (window && window->isWindow() && window->windowHandle() == shown) return window;
+        }
+        return nullptr;
+      },
+      .activatedByUser =
+          [this](QWidget* window) {
+            ui::Form& form = static_cast<FormWindow*>(window)->form();
+            if (userMayActivate(form)) {
+              activateByUser(form);
+            } else {
+              activeWindow_->follow();
+            }
+          },
+  };
+}
+
 void QtHost::report(InputEvent event) {
   queue_.push_back(std::move(event));
   if (waiting_) waiting_->quit();
 }
 
+// A press that carries text but no key the runtime knows (text typed by xdotool or an
+// accessibility tool) types its text as the input method does.
 void QtHost::reportKey(QKeyEvent& event) {
   std::optional<ui::KeyStroke> stroke = keyStrokeOf(event);
-  if (!stroke) return;
+  if (!stroke) {
+    if (event.type() == QEvent::KeyPress) reportTyped(event.text());
+    return;
+  }
   if (event.type() == QEvent::KeyPress) {
     report({.kind = InputEvent::Kind::KeyDown,
             .keyCode = stroke->keyCode,
@@ -155,6 +226,16 @@ void QtHost::reportKey(QKeyEvent& event) {
   } else if (!event.isAutoRepeat()) {
     report({.kind = InputEvent::Kind::KeyUp, .keyCode = stroke->keyCode, .shift = stroke->shift});
   }
+}
+
+void QtHost::reportTyped(const QString& text) {
+  std::vector<char16_t> typed;
+  for (QChar c : text) {
+    if (c.unicode() >= 0x20 && c.unicode() != 0x7F) typed.push_back(c.unicode());
+  }
+  if (typed.empty()) return;
+  report({.kind = InputEvent::Kind::KeyDown, .keyCode = ui::key::kInputMethod});
+  for (char16_t c : typed) report({.kind = InputEvent::Kind::Char, .character = c});
 }
 
 namespace {
@@ -242,9 +323,12 @@ void QtHost::beep() {
 }
 
 void QtHost::formLoaded(ui::Form& form, bool) {
-  auto* window = new FormWindow(form, [this, &form](InputEvent event) {
-    if (acceptsInput(form)) report(std::move(event));
-  });
+  auto* window = new FormWindow(
+      form,
+      [this, &form](InputEvent event) {
+        if (acceptsInput(form)) report(std::move(event));
+      },
+      typicalFrame_);
   if (FormWindow* parent = form.MDIParent() ? formWindow(*form.MDIParent()) : nullptr) {
     window->setParent(&parent->client(), Qt::SubWindow);
     window->mirrorForm();
@@ -257,13 +341,18 @@ void QtHost::formShown(ui::Form& form) {
   if (found == windows_.end() || !found->second) return;
   FormWindow& window = *found->second;
   window.mirrorForm();
+  ui::Form* active = ui::runtime().activeForm();
+  bool anotherActive =
+      active && active != &form && windowOf(*active) && windowOf(*active)->isVisible();
+  window.setAttribute(Qt::WA_ShowWithoutActivating, anotherActive);
   window.show();
   window.raise();
-  window.activateWindow();
+  activeWindow_->follow();
 }
 
 void QtHost::formHidden(ui::Form& form) {
   if (QWidget* window = windowOf(form)) window->hide();
+  activeWindow_->follow();
 }
 
 // The window may still be delivering the event that led here, so Qt deletes it later.
@@ -275,6 +364,7 @@ void QtHost::formUnloaded(ui::Form& form) {
   if (!window) return;
   window->hide();
   window->deleteLater();
+  activeWindow_->follow();
 }
 
 void QtHost::focusMoved(ui::Control* control) {
@@ -282,15 +372,21 @@ void QtHost::focusMoved(ui::Control* control) {
   FormWindow* shown = formWindow(control->form());
   if (!shown) return;
   FormWindow& window = *shown;
-  if (!window.isActiveWindow()) {
-    window.raise();
-    window.activateWindow();
-  }
   if (QWidget* widget = window.widgetOf(*control)) {
     widget->setFocus(Qt::OtherFocusReason);
   } else {
     window.setFocus(Qt::OtherFocusReason);
   }
+  activeWindow_->follow();
+}
+
+ui::FrameSize QtHost::frameOf(const ui::Form& form) const {
+  auto twips = [](int pixels) { return static_cast<int>(pixels * kTwipsPerPixel); };
+  FormWindow* window = formWindow(form);
+  QMargins frame = window ? window->frame() : typicalFrame_;
+  int menuBar = window ? twips(window->menuBarHeight()) : 0;
+  return {twips(frame.left()), twips(frame.top()) + menuBar, twips(frame.right()),
+          twips(frame.bottom())};
 }
 
 void QtHost::focusRefused(ui::Control&, const char*) {}
@@ -315,6 +411,11 @@ void QtHost::menuTracked(ui::Form& form, const std::vector<ui::Menu*>& path) {
 
 std::optional<std::string> QtHost::defaultQueue() const {
   QProcess query;
+  // lpstat answers in the user's language; its English answer is the one to read.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LC_ALL", "C");
+  environment.remove("LANGUAGE");
+  query.setProcessEnvironment(environment);
   query.start(QString::fromStdString(spooler_.queryProgram), {"-d"});
   if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit ||
       query.exitCode() != 0) {

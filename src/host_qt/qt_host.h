@@ -7,10 +7,18 @@
 //
 // Keys: every press and release aimed at a form's window becomes KeyDown/KeyUp with the runtime's
 // codes (auto-repeat gives presses without releases); text the input method commits becomes a
-// KeyDown 229 and KeyPress characters. Clicks, double clicks and right clicks on a control's
-// widget, the close box and menu commands are reported, except on forms a modal form keeps from
-// input. Focus follows the model: a focus move activates the form's window and focuses the
-// control's widget.
+// KeyDown 229 and KeyPress characters, and so does the text of a press whose key has no code.
+// Clicks, double clicks and right clicks on a control's widget, the close box and menu commands are
+// reported, except on forms a modal form keeps from input. Focus follows the model both ways: the
+// window of the runtime's active form is made the window system's active window and the focused
+// control's widget gets Qt's focus, so the input method commits to it (see active_window.h); a
+// window the user activates activates its form, unless a modal form or a disabled form keeps it
+// from input. A window shown while another form of the program is active is shown without taking
+// the activation.
+//
+// The host installs the real clock as the current one; its waits (waitSeconds) serve the window
+// system, so that other programs can read the clipboard and the windows are painted, but deliver
+// no user input until they are over.
 //
 // Menus: Alt, F10 and every other key go to the runtime, which runs the keyboard's menu mode; the
 // form's window shows what it selects (menu_mirror.h). A press of the mouse on a form's window
@@ -22,6 +30,7 @@
 // without a shell, the file an argument); with no queue the PDF is kept in the start folder.
 // A QApplication must exist for the host's whole life.
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <deque>
@@ -31,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "host_qt/active_window.h"
 #include "host_qt/control_kinds.h"
 #include "host_qt/painting.h"
 #include "platform/host/host.h"
@@ -47,7 +57,7 @@ class FormWindow;
 enum class Click { kSingle, kDouble, kRight };
 
 struct PrintSpooler {
-  std::string queryProgram = "lpstat";  // `lpstat -d` names the default queue
+  std::string queryProgram = "lpstat";  // `lpstat -d` under LC_ALL=C names the default queue
   std::string printProgram = "lp";      // `lp -- FILE` queues the file
 };
 
@@ -79,6 +89,7 @@ class QtHost : public Host {
   void formChanged(ui::Form& form) override;
   void controlChanged(ui::Control& control) override;
   void menuTracked(ui::Form& form, const std::vector<ui::Menu*>& path) override;
+  ui::FrameSize frameOf(const ui::Form& form) const override;
   const ui::TextMetrics& textMetrics() const override { return metrics_; }
   void documentPrinted(const ui::PrintedDocument& document) override;
 
@@ -87,10 +98,18 @@ class QtHost : public Host {
 
   void report(InputEvent event);
   bool acceptsInput(const ui::Form& form) const;
+  // A modal form keeps the others from the user, and a form that is not enabled or not shown
+  // cannot be activated.
+  bool userMayActivate(const ui::Form& form) const;
+  // The user activated the form's window or pressed on it: the runtime activates the form.
+  void activateByUser(ui::Form& form);
+  ActiveWindowKeeper::Hooks activationHooks();
   FormWindow* windowShowing(const QObject* object) const;
   FormWindow* formWindow(const ui::Form& form) const;
   void reportClick(ui::Control& control, Click click, std::optional<Cell> cell);
   void reportKey(QKeyEvent& event);
+  // Text as the input method types it: a KeyDown 229, then each character as a KeyPress.
+  void reportTyped(const QString& text);
   std::optional<std::string> defaultQueue() const;
 
   std::filesystem::path startFolder_;
@@ -98,9 +117,11 @@ class QtHost : public Host {
   QtTextMetrics metrics_;
   // Qt owns the windows: an MDI child's window goes with its parent's.
   std::map<const ui::Form*, QPointer<FormWindow>> windows_;
+  QMargins typicalFrame_;
   std::deque<InputEvent> queue_;
   QEventLoop* waiting_ = nullptr;
   std::unique_ptr<InputFilter> filter_;
+  std::unique_ptr<ActiveWindowKeeper> activeWindow_;
   std::unique_ptr<QTimer> pendingClick_;  // a single click held back while a double may follow
   std::vector<Text> journal_;
   std::string lastPrintout_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 #include <ostream>
+#include <string>
 
 #include "host_qt/qt_host.h"
 #include "platform/ui/runtime.h"
@@ -10,19 +11,37 @@
 namespace platform::host {
 namespace {
 
-// Qt aborts when it cannot reach a display, so the command says so first.
-bool displayAvailable() {
-  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+constexpr const char* kNoDisplay = "offscreen";
+
+// Qt aborts when none of the platforms it is told to use can start. Unless the user chose the
+// platform, the offscreen platform is named after the native ones: it starts when they cannot
+// reach the display, and so tells the program that there is none.
+bool prepareDisplay() {
+  if (std::getenv("QT_QPA_PLATFORM")) return true;
+  bool wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!wayland && !std::getenv("DISPLAY")) return false;
+  std::string platforms = wayland ? "wayland;xcb;" : "xcb;";
+  qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platforms + kNoDisplay));
+  return true;
+}
+
+bool displayOpened(bool platformChosenByUser) {
+  return platformChosenByUser || QGuiApplication::platformName() != kNoDisplay;
 }
 
 }  // namespace
 
 int runInWindows(int argc, char** argv, const std::function<void()>& start, std::ostream& errors) {
-  if (!displayAvailable()) {
+  bool chosenByUser = std::getenv("QT_QPA_PLATFORM");
+  if (!prepareDisplay()) {
     errors << "zobperna: no display is available; run with --headless and a key script\n";
     return 2;
   }
   QApplication app(argc, argv);
+  if (!displayOpened(chosenByUser)) {
+    errors << "zobperna: the display cannot be opened; run with --headless and a key script\n";
+    return 2;
+  }
   app.setQuitOnLastWindowClosed(false);
   app.setFont(QFont(qtFont({u"ＭＳ Ｐゴシック", 9}).family(), 9));
   QtHost host(std::filesystem::current_path());

@@ -2,7 +2,8 @@
 // Runs the program in real windows: a Qt application, the window host with the current folder as
 // the start folder, and a UI runtime on this (the GUI) thread, which runs `start` and then serves
 // input until no form is loaded or the program ends. Returns the process's exit status: 0 when the
-// program ended, 2 with a message on `errors` when no display is available.
+// program ended, 2 with a message on `errors` when no display is named or the one named cannot
+// be opened.
 
 #include <functional>
 #include <iosfwd>

@@ -29,7 +29,7 @@ Form1::Form1() : Form("Form1") {
 
 void Form1::design() {
   setCaption(u"zobペルナ");
-  Move(0, 0, 9600, 2600);
+  Move(0, 0, 9600, 3000);
   txtinputbox.Move(120, 1200, 3000, 375);
   Label8.Move(120, 1700, 2400, 255);
   Label11.Move(2640, 1700, 2400, 255);

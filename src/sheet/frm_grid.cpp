@@ -1,5 +1,7 @@
 #include "sheet/frm_grid.h"
 
+#include <algorithm>
+
 #include "platform/number/number.h"
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
@@ -24,7 +26,8 @@ FrmGrid::FrmGrid() : Form("frmGrid") {
   Command1.onMouseUp = [](int) { focusCellBox(); };
 }
 
-// The grid's height holds the start page of 20 rows at 9 points.
+// The grid's height holds the start page of 20 rows at 9 points; the window opens where the
+// standard sheet stands.
 void FrmGrid::design() {
   setCaption(u"zobペルナグリッド形式表示");
   Move(0, 0, 9600, 5100);
@@ -33,6 +36,14 @@ void FrmGrid::design() {
   Grid1.setFontName(u"ＭＳ ゴシック");
   Command1.setCaption(u"表示切り替え");
   Command1.Move(120, 4200, 1500, 300);
+}
+
+void FrmGrid::Form_Load() {
+  takeTheSheetsPlace(*this);
+}
+
+void FrmGrid::Form_QueryUnload(int& cancel, int unloadMode) {
+  keepViewOnFrameClose(cancel, unloadMode);
 }
 
 void FrmGrid::Form_Resize() {
@@ -56,14 +67,17 @@ void FrmGrid::Command1_GotFocus() {
   focusCellBox();
 }
 
-// The standard sheet comes back with its current-cell box three columns in and half a page
-// down, whatever a drag had done to it.
+// The standard sheet comes back with its current-cell box half a page down, whatever a drag had
+// done to it, and three columns in, but never under the number column, which would hide the
+// first characters of the current column.
 void FrmGrid::Command1_Click() {
   const StorageState& st = storage();
   SheetState& sh = sheet();
   sh.displayKind = 0;
   FrmSHEET& standard = frmSHEET();
-  standard.Picture2.Move(3 * sh.charWidthUnit, (st.pageSize / 2 - 1) * sh.lineHeight + 240,
+  long numbersEnd = standard.Picture3.Left() + standard.Picture3.Width();
+  standard.Picture2.Move(std::max(3 * sh.charWidthUnit, numbersEnd),
+                         (st.pageSize / 2 - 1) * sh.lineHeight + 240,
                          st.itemWidth[st.currentItem] * sh.charWidthUnit, sh.lineHeight + 1);
   Hide();
   standard.Show();

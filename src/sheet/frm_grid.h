@@ -21,7 +21,9 @@ class FrmGrid : public platform::ui::Form {
   platform::ui::Label Label1{this, "Label1"};
   platform::ui::CommandButton Command1{this, "Command1"};  // back to the standard sheet
 
+  void Form_Load() override;
   void Form_Resize() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_GotFocus() override;
 
  protected:

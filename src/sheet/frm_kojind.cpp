@@ -70,9 +70,10 @@ FrmKOJIND::FrmKOJIND() : Form("frmKOJIND") {
   Grid1.onMouseUp = [this](int b, int s, float x, float y) { Grid1_MouseUp(b, s, x, y); };
 }
 
+// As tall as the grid view's window, so that the buttons stay inside the window's frame.
 void FrmKOJIND::design() {
   setCaption(u"zobペルナカード形式表示");
-  Move(0, 0, 9600, 5000);
+  Move(0, 0, 9600, 5100);
   setKeyPreview(true);
   Label1.Move(120, 120, 6000, 255);
   Grid1.Move(120, 480, 9240, 3600);
@@ -90,9 +91,11 @@ void FrmKOJIND::design() {
 void FrmKOJIND::Form_Load() {
   Grid1.setCols(3);
   Grid1.setRows(std::max(storage().itemCount, 1) + 1);
-  FrmSHEET& standard = frmSHEET();
-  setLeft(standard.Left());
-  setTop(standard.Top());
+  takeTheSheetsPlace(*this);
+}
+
+void FrmKOJIND::Form_QueryUnload(int& cancel, int unloadMode) {
+  keepViewOnFrameClose(cancel, unloadMode);
 }
 
 void FrmKOJIND::Form_Resize() {

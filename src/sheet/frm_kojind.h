@@ -25,6 +25,7 @@ class FrmKOJIND : public platform::ui::Form {
 
   void Form_Load() override;
   void Form_Resize() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_KeyDown(int& keyCode, int& shift) override;
   // The form's announcer of its own active control.
   void talkS(platform::Text& kind);

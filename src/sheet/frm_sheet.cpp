@@ -103,11 +103,11 @@ FrmSHEET::FrmSHEET() : Form("frmSHEET") {
   Line4.setContainer(&Picture3);
 }
 
-// The window's height gives the start page of 20 rows at 9 points, with the current-cell box
-// half a page down; the buttons and the hint stand in the strip above the sheet.
+// The window is tall enough that, with the current-cell box half a page down, the rows below it
+// fill the window; the buttons and the hint stand in the strip above the sheet.
 void FrmSHEET::design() {
   setCaption(u"zobペルナ標準形式表示");
-  Move(0, 0, 9600, 3000);
+  Move(0, 0, 9600, 6000);
   setFontSize(kSheetFontSize);
   setKeyPreview(true);
   for (platform::ui::PictureBox* picture : {&Picture1, &Picture2, &Picture3, &Picture4})
@@ -156,6 +156,10 @@ void FrmSHEET::Form_Resize() {
     focusCellBox();
   });
   if (WindowState() != 1) form1().setWindowState(0);
+}
+
+void FrmSHEET::Form_QueryUnload(int& cancel, int unloadMode) {
+  keepViewOnFrameClose(cancel, unloadMode);
 }
 
 void FrmSHEET::Form_GotFocus() {

@@ -36,9 +36,13 @@ class FrmSHEET : public platform::ui::Form {
   platform::ui::CommandButton Command2{this, "Command2"};  // zoom out
   platform::ui::CommandButton Command3{this, "Command3"};  // to the card view
   platform::ui::Label Label1{this, "Label1"};              // the mouse hint
+  // Covers the strip left of the number column, where a sheet scrolled right would show
+  // pieces of cells; it lies above the sheet.
+  platform::ui::Label marginCover{this, "marginCover"};
 
   void Form_Load() override;
   void Form_Resize() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_GotFocus() override;
   void Form_KeyDown(int& keyCode, int& shift) override;
   void Form_KeyUp(int& keyCode, int& shift) override;

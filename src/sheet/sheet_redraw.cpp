@@ -105,6 +105,7 @@ void placePage(int item, long recordTotal) {
   f.Picture1.setTop(top);
   f.Picture3.setTop(top);
   f.Picture3.setLeft(240);
+  f.marginCover.Move(0, 0, f.Picture3.Left(), f.Height());
 }
 
 void showCurrentCell(int item, long recordTotal) {

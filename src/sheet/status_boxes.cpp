@@ -95,10 +95,13 @@ void rewriteAlignment(const Text& alignment) {
 
 }  // namespace
 
+// A box of width 0 (no table open, a number past the last item) could not be seen, nor show
+// what the input method composes.
 void sizeInputBox(int item, long room) {
   Form1& f = form1();
   if (item < 0 || item >= kMaxItems) return;
   long w = storage().itemWidth[item] * sheet().inputCharWidth;
+  if (w <= 0) return;
   f.txtinputbox.setWidth(room > w ? w : room);
 }
 
@@ -177,7 +180,7 @@ void Form1::designStatusBoxes() {
   lblJITEM.setCaption(u"NOTE:");
   lblJITEM.Move(120, 840, 600, 255);
   RichTextBox2.Move(780, 780, 8400, 300);
-  RichTextBox1.Move(3240, 1200, 3000, 375);
+  RichTextBox1.Move(3960, 450, 5220, 300);
 }
 
 // Typing in the box says what was typed; a move written by the program says the new cell, once

@@ -14,7 +14,7 @@ namespace zob {
 
 void updateStatusBoxes(long record, int item, const platform::Text& inputText);
 // The cell box as wide as item `item` needs (inputCharWidth twips a byte), within `room` twips;
-// an item number outside the item arrays leaves its width as it is.
+// an item number outside the item arrays, or an item of no width, leaves its width as it is.
 void sizeInputBox(int item, long room);
 
 }  // namespace zob

@@ -5,6 +5,7 @@
 #include "platform/ui/form.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
+#include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
@@ -19,6 +20,16 @@ void focusCellBox() {
 void keepTypedRecord() {
   if (sheet().jobTag == u"chfln") return;
   writeBackRecord();
+}
+
+void takeTheSheetsPlace(platform::ui::Form& view) {
+  FrmSHEET& standard = frmSHEET();
+  view.setLeft(standard.Left());
+  view.setTop(standard.Top());
+}
+
+void keepViewOnFrameClose(int& cancel, int unloadMode) {
+  if (unloadMode == platform::ui::unloadMode::kFormControlMenu) cancel = 1;
 }
 
 int pageSizeWithin(long rows) {

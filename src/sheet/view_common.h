@@ -1,7 +1,7 @@
 #pragma once
-// What the three windows of the sheet share: none keeps the keyboard, and each writes the
-// current record back before it reloads the page, so that a typed edit still only in the cache
-// survives a zoom, a resize, a drag or a switch of views.
+// What the three windows of the sheet share: none keeps the keyboard, none closes by its frame,
+// and each writes the current record back before it reloads the page, so that a typed edit
+// still only in the cache survives a zoom, a resize, a drag or a switch of views.
 
 namespace platform::ui {
 class Form;
@@ -17,6 +17,11 @@ void focusCellBox();
 // The current record written back before a page reload, except while an item width change keeps
 // its preview in the cache; the caption follows a record that grew the file.
 void keepTypedRecord();
+// The card and grid views open where the standard sheet stands, below the main window.
+void takeTheSheetsPlace(platform::ui::Form& view);
+// A view closed by its window frame stays: the views are only switched, never closed, so
+// closing one would leave the table without a view for the rest of the run.
+void keepViewOnFrameClose(int& cancel, int unloadMode);
 // A page size taken from a window, within 1 .. kMaxPageSize.
 int pageSizeWithin(long rows);
 // On the say-again keys, the window's focused button is said again.

@@ -147,6 +147,7 @@ TEST(QtPainting, RendersARecordedDocumentAsAPdfPageByPage) {
 }
 
 // Fake print commands: `lpstat -d` names a queue, `lp` copies what it is given.
+// The fake lpstat answers in Japanese unless it runs in the C locale, as CUPS does.
 class QtPrinting : public testing::Test {
  protected:
   std::string script(const char* name, const std::string& body) {
@@ -193,7 +194,12 @@ TEST_F(QtPrinting, WithoutAPrintQueueThePdfStaysInTheStartFolder) {
 }
 
 TEST_F(QtPrinting, TheDefaultQueueGetsThePdfAsAnArgument) {
-  std::string lpstat = script("lpstat", "echo 'system default destination: office'\n");
+  std::string lpstat = script("lpstat",
+                              "if [ \"$LC_ALL\" = C ]; then\n"
+                              "  echo 'system default destination: office'\n"
+                              "else\n"
+                              "  echo 'システムのデフォルトの宛先: office'\n"
+                              "fi\n");
   std::string copy = tools.filePath("spooled.pdf").toStdString();
   std::string args = tools.filePath("args").toStdString();
   std::string lp =

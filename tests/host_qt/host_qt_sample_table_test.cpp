@@ -13,7 +13,9 @@
 #include "qt_sample_table.h"
 #include "qt_scenario.h"
 #include "qt_test_support.h"
+#include "sheet/sheet_redraw.h"
 #include "shell/start_up.h"
+#include "storage/storage_state.h"
 
 namespace zob_test {
 namespace {
@@ -58,6 +60,40 @@ TEST(QtSampleTable, ScreenshotOfTheMainWindowAndTheSheetIsWrittenToTheBuildFolde
   QString path = QCoreApplication::applicationDirPath() + "/sample_table_screenshot.png";
   ASSERT_TRUE(shot.save(path));
   EXPECT_EQ(QImageReader(path).size(), shot.size());
+}
+
+// With the last item current the sheet lies far to the left of its window; nothing of it shows
+// left of the number column, in the rows it fills.
+TEST(QtSampleTable, ASheetScrolledRightShowsNothingLeftOfTheNumberColumn) {
+  SampleTableFolder folder;
+  WindowRun run(folder.path());
+  zob::FrmSHEET& sheet = zob::program().frmSHEET.object();
+  QImage shot;
+  QRect strip;
+  run.run([] { zob::startSystem(kSampleTable); },
+          {[] {
+             zob::StorageState& st = zob::storage();
+             st.currentItem = st.itemCount;
+             zob::refreshSheet(st.currentItem);
+           },
+           [&] {
+             ASSERT_LT(sheet.Picture1.Left(), 0);
+             QWidget* cells = run.host.widgetOf(sheet.Picture1);
+             QWidget* numbers = run.host.widgetOf(sheet.Picture3);
+             QWidget* window = run.host.windowOf(sheet);
+             QPoint numbersAt = numbers->mapTo(window, QPoint(0, 0));
+             strip =
+                 QRect(0, cells->mapTo(window, QPoint(0, 0)).y(), numbersAt.x(), cells->height());
+             shot = window->grab().toImage();
+           },
+           [&] { closeBox(run.host.windowOf(zob::program().form1.object())); }});
+  ASSERT_FALSE(shot.isNull());
+  ASSERT_GT(strip.width(), 0);
+  int inked = 0;
+  for (int y = strip.top(); y <= strip.bottom() && y < shot.height(); ++y) {
+    for (int x = strip.left(); x <= strip.right(); ++x) inked += qGray(shot.pixel(x, y)) < 100;
+  }
+  EXPECT_EQ(inked, 0);
 }
 
 // Each step a moment after the one before, as a person types, so that the speech pacing lets

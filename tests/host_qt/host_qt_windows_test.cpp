@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include "host_qt/form_window.h"
+#include "platform/clock/clock.h"
 #include "qt_test_forms.h"
 #include "qt_test_support.h"
 
@@ -43,8 +45,9 @@ TEST_F(QtWindows, ShowTheFormAtItsTwipsGeometryWithItsControlsAndMenus) {
           {[this] {
              QWidget* window = run.host.windowOf(form);
              EXPECT_EQ(window->windowTitle(), QString::fromUtf16(u"話す窓"));
-             EXPECT_EQ(window->pos(), QPoint(100, 80));
-             EXPECT_EQ(window->size(), QSize(400, 240));
+             // Left, Top, Width and Height place the frame.
+             EXPECT_EQ(window->frameGeometry(), QRect(100, 80, 400, 240));
+             EXPECT_GT(window->frameGeometry().height(), window->height());
              EXPECT_EQ(widget<QPushButton>(form.Command1).text(), "&New");
              QMenuBar* bar = window->findChild<QMenuBar*>();
              ASSERT_EQ(bar->actions().size(), 1);
@@ -55,6 +58,9 @@ TEST_F(QtWindows, ShowTheFormAtItsTwipsGeometryWithItsControlsAndMenus) {
              // The menu bar sits above the controls: a control at 0, 0 starts below it.
              QWidget* text = run.host.widgetOf(form.Text1);
              EXPECT_EQ(text->mapTo(window, QPoint(0, 0)).y(), bar->height() + 20);
+             // The inside the form reports is the window's, below the menu bar.
+             EXPECT_EQ(form.ScaleWidth(), window->width() * 15);
+             EXPECT_EQ(form.ScaleHeight(), (window->height() - bar->height()) * 15);
            },
            [this] {
              form.Text1.setText(u"佐藤一郎");
@@ -77,7 +83,7 @@ TEST_F(QtWindows, ShowTheFormAtItsTwipsGeometryWithItsControlsAndMenus) {
              EXPECT_FALSE(widget<QLabel>(form.Label1).isVisible());
              QWidget* window = run.host.windowOf(form);
              EXPECT_EQ(window->windowTitle(), QString::fromUtf16(u"別の題"));
-             EXPECT_EQ(window->size(), QSize(300, 200));
+             EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 300, 200));
              QMenu* file = window->findChild<QMenuBar*>()->actions()[0]->menu();
              EXPECT_EQ(file->actions()[0]->text(), "&Save all\tCtrl+S");
            },
@@ -101,6 +107,12 @@ TEST_F(QtWindows, KeysReachTheModelOnlySoWidgetsNeverEditOnTheirOwn) {
          EXPECT_EQ(form.Text1.Text(), u"y");
          EXPECT_EQ(widget<QLineEdit>(form.Text1).text(), "y");
        },
+       // Text sent with no key the runtime knows (xdotool type, an accessibility tool) is
+       // typed as the input method types it; its release says nothing.
+       [] {
+         sendKey(QEvent::KeyPress, Qt::Key(0x3042), {}, u"あ"_qs);
+         sendKey(QEvent::KeyRelease, Qt::Key(0x3042), {}, u"あ"_qs);
+       },
        [] {
          // Auto-repeat sends presses alone until the key is let go.
          sendKey(QEvent::KeyPress, Qt::Key_Left, {});
@@ -111,9 +123,9 @@ TEST_F(QtWindows, KeysReachTheModelOnlySoWidgetsNeverEditOnTheirOwn) {
          sendKey(QEvent::KeyRelease, Qt::Key_Left, {});
        },
        [this] { closeAll(); }});
-  std::vector<std::string> expected = {"Text1 got focus", "down 88,0", "up 88,0",   "down 89,0",
-                                       "text y",          "up 89,0",   "down 37,0", "down 37,0",
-                                       "up 37,0",         "closing 0"};
+  std::vector<std::string> expected = {"Text1 got focus", "down 88,0", "up 88,0",    "down 89,0",
+                                       "text y",          "up 89,0",   "down 229,0", "text yあ",
+                                       "down 37,0",       "down 37,0", "up 37,0",    "closing 0"};
   EXPECT_EQ(spoken(), expected);
 }
 
@@ -226,6 +238,27 @@ TEST_F(QtWindows, TimersFireOnQtsClockWhileTheProgramWaits) {
   EXPECT_EQ(tick.ticks, 3);
   EXPECT_GE(elapsed.elapsed(), 55);
   EXPECT_FALSE(timer->due());
+}
+
+// Other programs read the clipboard and the windows are painted while the program waits: the
+// step below runs in the middle of the wait.
+TEST_F(QtWindows, AWaitKeepsServingTheWindowSystem) {
+  QString clipboardDuringTheWait;
+  run.run(
+      [this] {
+        form.Show();
+        form.Command1.onClick = [] {
+          say(u"待つ前");
+          waitSeconds(0.5);
+          say(u"待った後");
+        };
+      },
+      {[this] { clickWidget(run.host.widgetOf(form.Command1)); },
+       [&] { clipboardDuringTheWait = QGuiApplication::clipboard()->text(); },
+       [this] { closeAll(); }});
+  EXPECT_EQ(clipboardDuringTheWait, u"待つ前"_qs);
+  EXPECT_EQ(spoken(),
+            (std::vector<std::string>{"Text1 got focus", "待つ前", "待った後", "closing 0"}));
 }
 
 TEST_F(QtWindows, TheClipboardIsTheSystemsAndTheJournalIsKept) {

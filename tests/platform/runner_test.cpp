@@ -159,5 +159,27 @@ TEST(Executable, RunsAScriptAndStopsAtAnUndeliverableLine) {
   EXPECT_EQ(readFile(dir / "err"), "line 2: click FrmNone.Command1: no form named FrmNone\n");
 }
 
+// Status 2 is what the run command falls back on: it then runs the demo without windows.
+TEST(Executable, WithoutADisplayItCanOpenItAnswersTwoInsteadOfAborting) {
+  zob_test::TempFolder folder("zob_runner");
+  std::string binary = ZOB_BINARY;
+  struct Case {
+    const char* display;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"-u DISPLAY", "zobperna: no display is available"},
+      {"DISPLAY=:65500", "zobperna: the display cannot be opened"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.display);
+    std::string command = "cd " + folder.path().string() +
+                          " && env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + c.display + " " +
+                          binary + " > out 2> err";
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2);
+    EXPECT_NE(readFile(folder.path() / "err").find(c.message), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace zob_test

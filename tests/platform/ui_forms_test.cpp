@@ -111,6 +111,25 @@ TEST(FormLifecycle, TextMetricsFollowTheFontSize) {
   EXPECT_EQ(form.TextHeight(u"ab"), 180);
 }
 
+// Width and Height are the frame's; the inside loses the borders, the caption and a menu bar
+// while the form shows a menu.
+TEST(FormLifecycle, TheInsideIsTheFrameLessBordersCaptionAndMenuBar) {
+  FrmEdit form;
+  FrmAsk ask;
+  host::Session s;
+  s.start([&] {
+    form.Show();
+    ask.Show();
+    form.Move(0, 0, 6000, 4000);
+    ask.Move(0, 0, 6000, 4000);
+  });
+  EXPECT_EQ(form.ScaleWidth(), 6000 - 2 * kFrameBorder);
+  EXPECT_EQ(form.ScaleHeight(), 4000 - 2 * kFrameBorder - kCaptionHeight - kMenuBarHeight);
+  EXPECT_EQ(ask.ScaleHeight(), 4000 - 2 * kFrameBorder - kCaptionHeight);
+  s.call([&] { form.mnuEDIT.setVisible(false); });
+  EXPECT_EQ(form.ScaleHeight(), ask.ScaleHeight());
+}
+
 TEST(End, EndsAtOnceFromInsideAModalDialogWithoutUnloadEvents) {
   FrmEdit main{"FrmMain"};
   FrmEdit dialog{"FrmDialog"};

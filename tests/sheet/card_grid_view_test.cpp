@@ -55,6 +55,9 @@ TEST_F(CardGridView, ThreePressesLeadThroughTheCardAndTheGridBackToTheSheet) {
   EXPECT_EQ(sheet().displayKind, 2);
   EXPECT_FALSE(program().frmKOJIND.isLoaded());
   EXPECT_TRUE(gridView().Visible());
+  // Where the sheet stood, below the main window: not over it.
+  EXPECT_EQ(std::pair(gridView().Left(), gridView().Top()),
+            std::pair(standard().Left(), standard().Top()));
   EXPECT_EQ(cell(gridView().Grid1, 2, 2), u"名前2     ");
   EXPECT_EQ(focused(), &f().txtinputbox);
 
@@ -63,6 +66,27 @@ TEST_F(CardGridView, ThreePressesLeadThroughTheCardAndTheGridBackToTheSheet) {
   EXPECT_FALSE(gridView().Visible());
   EXPECT_TRUE(standard().Visible());
   EXPECT_EQ(focused(), &f().txtinputbox);
+}
+
+// Closing a view's window by its frame would leave the table without a view for the rest of the
+// run: each view stays, and the switch goes on from it.
+TEST_F(CardGridView, AViewClosedByItsFrameStays) {
+  openRecords(5);
+  moveTo(2, 1);
+  struct Step {
+    platform::ui::Form* view;
+    platform::ui::CommandButton* next;
+  };
+  for (Step step : {Step{&standard(), &standard().Command3}, Step{&card(), &card().Command1},
+                    Step{&gridView(), &gridView().Command1}}) {
+    SCOPED_TRACE(step.view->name());
+    s().close(*step.view);
+    EXPECT_TRUE(step.view->isLoaded());
+    EXPECT_TRUE(step.view->Visible());
+    s().click(*step.next);
+  }
+  EXPECT_EQ(sheet().displayKind, 0);
+  EXPECT_TRUE(standard().Visible());
 }
 
 TEST_F(CardGridView, TheCardListsEveryItemByNumberAndNameWithTheRecordsValues) {
@@ -177,13 +201,16 @@ TEST_F(CardGridView, AfterAResizeTheButtonSendsItsNextFocusArrivalBack) {
 TEST_F(CardGridView, BackFromTheGridTheBoxStandsInItsPlaceWhateverADragDid) {
   openRecords(5);
   moveTo(3, 2);
+  FrmSHEET& w = standard();
+  long numbersEnd = w.Picture3.Left() + w.Picture3.Width();
   mouse(standard().Picture1, platform::ui::vbRightButton, Point{3000, 0}, Point{1000, 0});
-  ASSERT_NE(standard().Picture2.Left(), 3 * unit());
+  ASSERT_NE(w.Picture2.Left(), numbersEnd);
   s().click(standard().Command3);
   s().click(card().Command1);
   s().click(gridView().Command1);
-  FrmSHEET& w = standard();
-  EXPECT_EQ(w.Picture2.Left(), 3 * unit());
+  // Three units in would lie under the number column: the box stands right of it.
+  ASSERT_LT(3 * unit(), numbersEnd);
+  EXPECT_EQ(w.Picture2.Left(), numbersEnd);
   EXPECT_EQ(w.Picture2.Top(), (20 / 2 - 1) * row() + 240);
   EXPECT_EQ(w.Picture2.Width(), 20 * unit());
   EXPECT_EQ(w.Picture2.Height(), row());  // the redraw makes it one row high

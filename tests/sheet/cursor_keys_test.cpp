@@ -59,7 +59,7 @@ TEST_F(CursorKeys, TheLongJumpsStopAtTheFirstAndLastRecord) {
   };
   const Case cases[] = {
       {"PageDown near the end", 90, "PageDown", 100, 1},
-      {"PageDown inside", 50, "PageDown", 70, 0},
+      {"PageDown inside", 50, "PageDown", 50 + 37, 0},  // a page of the sheet's 37 rows
       {"PageDown on the new line", 101, "PageDown", 100, 1},
       {"PageUp near the start", 5, "PageUp", 1, 1},
       {"Ctrl+Down goes to the last record, not the new line", 3, "Ctrl+Down", 100, 0},
@@ -184,17 +184,17 @@ TEST_F(CursorKeys, UpFromRecordOneWritesItBackAndBeeps) {
 }
 
 TEST_F(CursorKeys, AStepUpMovesThePageWithTheCursor) {
-  open(numbered(40));
+  open(numbered(60));
   s().call([] {
-    loadPage(20);  // page 11 .. 30
+    loadPage(30);  // page 13 .. 49 of the sheet's 37 rows
     storage().currentRecord = 15;
   });
   s().key("Up");
-  EXPECT_EQ(storage().pageTop, 10);
+  EXPECT_EQ(storage().pageTop, 12);
   EXPECT_EQ(cursorRecord(), 14);
-  EXPECT_EQ(currentSlot(), 6);
+  EXPECT_EQ(currentSlot(), 4);
   EXPECT_EQ(cachedCurrent(), record("    14"));
-  EXPECT_EQ(storage().recordCache[21], record("    29"));
+  EXPECT_EQ(storage().recordCache[38], record("    48"));
 }
 
 TEST_F(CursorKeys, WhileARangeIsDesignatedOnlyTheCursorMoves) {

@@ -28,10 +28,12 @@ void PrintTo(const MaskCase& c, std::ostream* os) {
 
 class PlacingAMask : public ViewTest, public ::testing::WithParamInterface<MaskCase> {};
 
-// Forty records with the page 21 .. 40 around record 30; items at columns 1, 7 and 17.
+// Forty records with the page 21 .. 40 around record 30 in a sheet window sized for 20 rows;
+// items at columns 1, 7 and 17.
 TEST_P(PlacingAMask, OrdersAndClampsTheBlockAndCoversItsVisibleRows) {
   const MaskCase& c = GetParam();
   openRecords(40);
+  s().call([] { frmSHEET().setHeight((20 - 4) * sheet().lineHeight); });
   moveTo(30, 1);
   ASSERT_EQ(storage().pageTop, 21);
   Block b = c.given;

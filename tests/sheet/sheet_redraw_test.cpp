@@ -228,7 +228,14 @@ class GridRedraw : public SheetRedraw {
   void openInGrid() {
     writeTable("t", {platform::toBytes(u"     1山田"), "     2" + Bytes(10, '/') + "85", "     3"});
     begin(u"t.txt");
-    s().call([] { sheet().displayKind = 2; });
+    showGrid();
+  }
+  // The grid window shown first, so that the page is the grid's 20 rows.
+  void showGrid() {
+    s().call([] {
+      sheet().displayKind = 2;
+      frmGrid().Show();
+    });
   }
   Grid& grid() { return program().frmGrid.object().Grid1; }
 };
@@ -303,9 +310,9 @@ TEST_F(GridRedraw, ARangeAboveThePageIsNotHighlightedButTheCellIsMarked) {
   for (int i = 1; i <= 30; ++i) records.push_back("     " + std::to_string(i % 10));
   writeTable("t", records);
   begin(u"t.txt");
+  showGrid();
   s().call([] {
     SheetState& sh = sheet();
-    sh.displayKind = 2;
     sh.rangeKind = 2;
     sh.rangeFirstRecord = 1;
     sh.rangeLastRecord = 3;

@@ -62,8 +62,8 @@ TEST_F(SheetView, ZoomingInLaysTheSheetOutAgainInTheLargerFont) {
     EXPECT_EQ(size, 11);
   EXPECT_EQ(unit(), 110);
   EXPECT_EQ(row(), 220);
-  EXPECT_EQ(storage().pageSize, 3000 / 220 + 4);
-  EXPECT_EQ(storage().pageTop, 30 - 17 / 2 + 1);
+  EXPECT_EQ(storage().pageSize, 6000 / 220 + 4);
+  EXPECT_EQ(storage().pageTop, 30 - 31 / 2 + 1);
   EXPECT_EQ(w.Picture2.Width(), 10 * 110);
   EXPECT_EQ(w.Picture1.Left(), w.Picture2.Left() - 6 * 110);
 }
@@ -97,10 +97,10 @@ TEST_F(SheetView, AWindowFourRowsTallerShowsFourRowsMoreWithTheCurrentRowStillUn
   moveTo(30, 1);
   int boxTop = standard().Picture2.Top();
   s().call([] { frmSHEET().setHeight(frmSHEET().Height() + 4 * sheet().lineHeight); });
-  EXPECT_EQ(storage().pageSize, 24);
+  EXPECT_EQ(storage().pageSize, 37 + 4);  // the window's 6000 twips gave 33 rows and 4 more
   EXPECT_EQ(standard().Picture2.Top(), boxTop + 2 * row());
-  EXPECT_EQ(storage().pageTop, 30 - 12 + 1);
-  EXPECT_EQ(standard().Picture1.Top(), standard().Picture2.Top() - (30 - 19) * row());
+  EXPECT_EQ(storage().pageTop, 30 - 41 / 2 + 1);
+  EXPECT_EQ(standard().Picture1.Top(), standard().Picture2.Top() - (30 - 11) * row());
   EXPECT_EQ(focused(), &f().txtinputbox);
 }
 

@@ -60,6 +60,33 @@ TEST_F(StatusBoxes, AVeryWideItemsBoxStopsShortOfTheWindowsEdge) {
   EXPECT_EQ(f().txtinputbox.Width(), 4 * 136);
 }
 
+// With the input box at its widest, every control of the main window lies inside the window and
+// clear of every other, so none hides what is typed.
+TEST_F(StatusBoxes, TheMainWindowsControlsLieApartEvenBesideTheWidestInputBox) {
+  writeItems("t", {{u"ID", u"R", 4}, {u"本文", u"L", 250}}, {"   1"});
+  begin(u"t.txt");
+  moveTo(1, 1);
+  struct Area {
+    const platform::ui::Control* control;
+    int left, top, right, bottom;
+  };
+  std::vector<Area> areas;
+  for (platform::ui::Control* c : f().controls()) {
+    if (!c->Visible() || c->Width() == 0) continue;  // menus and hidden labels
+    areas.push_back({c, c->Left(), c->Top(), c->Left() + c->Width(), c->Top() + c->Height()});
+  }
+  for (size_t i = 0; i < areas.size(); ++i) {
+    const Area& a = areas[i];
+    EXPECT_TRUE(a.left >= 0 && a.right <= f().ScaleWidth() && a.bottom <= f().ScaleHeight())
+        << a.control->path();
+    for (size_t j = i + 1; j < areas.size(); ++j) {
+      const Area& b = areas[j];
+      bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+      EXPECT_TRUE(apart) << a.control->path() << " and " << b.control->path();
+    }
+  }
+}
+
 struct MoveCase {
   const char* name;
   int speechMode;

@@ -60,7 +60,7 @@ TEST_F(StartUp, SetsTheProgramWideDefaults) {
   EXPECT_EQ(sh.lineHeight, 180);
   EXPECT_EQ(sh.inputCharWidth, 136);
   EXPECT_EQ(storage().recordLength, 256);
-  EXPECT_EQ(storage().pageSize, 20);
+  EXPECT_EQ(storage().pageSize, 37);  // the sheet window's 6000 twips: 33 rows and 4 more
 }
 
 TEST_F(StartUp, AnEmptyTableOpensOnOneBlankLineThatIsNotWrittenBack) {
@@ -138,6 +138,16 @@ TEST_F(StartUp, WithoutAnArgumentTheStartScreenWaitsWithNoTable) {
   EXPECT_EQ(mainWindow().Caption(), u"zobペルナ");
   EXPECT_FALSE(tableOpen());
   EXPECT_EQ(speech().speechMode, 2);
+}
+
+// A table named on the command line that does not open leaves the main window with no table.
+TEST_F(StartUp, WithNoTableOpenTheInputBoxThatHasTheFocusCanBeSeen) {
+  begin(u"nope.txt");
+  s().key("Enter");  // the message that it is not a table
+  EXPECT_FALSE(tableOpen());
+  // The input box that is said to have the focus can be seen, though no item gives it a width.
+  EXPECT_EQ(mainWindow().ActiveControl(), &mainWindow().txtinputbox);
+  EXPECT_GT(mainWindow().txtinputbox.Width(), 0);
 }
 
 TEST_F(StartUp, TakesTheArgumentAsADrivePathOrANameInTheStartFolder) {

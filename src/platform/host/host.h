@@ -18,6 +18,7 @@
 namespace platform::ui {
 class Control;
 class Form;
+struct FrameSize;
 class Menu;
 struct PrintedDocument;
 }  // namespace platform::ui
@@ -78,6 +79,9 @@ class Host {
   // the highlighted item of each open menu (nullptr in one with nothing to highlight); empty
   // when no menu is selected any more.
   virtual void menuTracked(ui::Form&, const std::vector<ui::Menu*>& /*path*/) {}
+
+  // The frame the window system puts around the form (form.h); the standard frame by default.
+  virtual ui::FrameSize frameOf(const ui::Form& form) const;
 
   // How text is measured in the fonts this host shows; the headless fixed-pitch rule by default.
   // The object lives as long as the host.

@@ -1,5 +1,7 @@
 #include "platform/ui/form.h"
 
+#include <algorithm>
+
 #include "platform/error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/devices.h"
@@ -156,6 +158,25 @@ void Form::setWindowState(int state) {
   if (visible_) raise([this] { Form_Resize(); });
 }
 
+FrameSize standardFrame(const Form& form) {
+  int menuBar = form.hasMenuBar() ? kMenuBarHeight : 0;
+  return {kFrameBorder, kFrameBorder + kCaptionHeight + menuBar, kFrameBorder, kFrameBorder};
+}
+
+FrameSize Form::frame() const {
+  return runtime_ ? runtime_->host().frameOf(*this) : standardFrame(*this);
+}
+
+int Form::ScaleWidth() const {
+  FrameSize f = frame();
+  return std::max(0, width_ - f.left - f.right);
+}
+
+int Form::ScaleHeight() const {
+  FrameSize f = frame();
+  return std::max(0, height_ - f.top - f.bottom);
+}
+
 Control* Form::ActiveControl() const {
   return lastFocused_;
 }
@@ -218,6 +239,14 @@ Menu* Form::menuForShortcut(int keyCode, int shift) const {
     if (menu && menu->Shortcut() == KeyStroke{keyCode, shift} && menu->choosable()) return menu;
   }
   return nullptr;
+}
+
+bool Form::hasMenuBar() const {
+  for (Control* c : controls_) {
+    auto* menu = dynamic_cast<Menu*>(c);
+    if (menu && !menu->parent() && menu->Visible()) return true;
+  }
+  return false;
 }
 
 void Form::raise(const std::function<void()>& handler) {

@@ -26,6 +26,7 @@ namespace platform::ui {
 
 class Control;
 class CommandButton;
+class Form;
 class MDIForm;
 class Menu;
 class Runtime;
@@ -37,6 +38,21 @@ constexpr int kFormMDIForm = 4;      // an MDI child unloaded with its parent
 }  // namespace unloadMode
 
 constexpr int vbModal = 1;
+
+// The frame a window system puts around a form's inside (borders, caption and menu bar), in
+// twips. A form's Left, Top, Width and Height are its frame's; ScaleWidth and ScaleHeight its
+// inside's.
+struct FrameSize {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The frame of a window without a window system: a border of kFrameBorder on every side, a
+// caption of kCaptionHeight and, on a form with a visible top-level menu, a menu bar of
+// kMenuBarHeight.
+constexpr int kFrameBorder = 60;
+constexpr int kCaptionHeight = 330;
+constexpr int kMenuBarHeight = 300;
+FrameSize standardFrame(const Form& form);
 
 class Form {
  public:
@@ -70,7 +86,10 @@ class Form {
   void setWidth(int twips) { Move(left_, top_, twips, height_); }
   void setHeight(int twips) { Move(left_, top_, width_, twips); }
   void Move(int left, int top, int width, int height);  // raises Resize when the size changes
-  int WindowState() const { return windowState_; }      // 0 normal, 1 minimized, 2 maximized
+  // The inside: Width and Height less the frame the host puts around the form.
+  int ScaleWidth() const;
+  int ScaleHeight() const;
+  int WindowState() const { return windowState_; }  // 0 normal, 1 minimized, 2 maximized
   void setWindowState(int state);
   bool KeyPreview() const { return keyPreview_; }
   void setKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
@@ -104,6 +123,7 @@ class Form {
   CommandButton* defaultButton() const;
   CommandButton* cancelButton() const;
   Menu* menuForShortcut(int keyCode, int shift) const;
+  bool hasMenuBar() const;
 
  protected:
   // Sets the design values of the form and its controls.
@@ -117,6 +137,7 @@ class Form {
   int addControl(Control* control);
   void load(bool implicitly);
   void unloadWithMode(int mode);
+  FrameSize frame() const;
   void resetToDesign();
   void raise(const std::function<void()>& handler);
   bool unloadMDIChildren();

@@ -16,14 +16,6 @@ bool minimized(const Form* child) {
 
 }  // namespace
 
-int MDIForm::ScaleWidth() const {
-  return std::max(0, Width() - 2 * kMDIFrame);
-}
-
-int MDIForm::ScaleHeight() const {
-  return std::max(0, Height() - 2 * kMDIFrame - kMDICaption);
-}
-
 std::vector<Form*> MDIForm::children() const {
   std::vector<Form*> loaded;
   for (Form* form : runtime().forms()) {

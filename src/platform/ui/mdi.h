@@ -1,7 +1,7 @@
 #pragma once
 // An MDI parent: a form whose children (forms that called setMDIParent with it) show inside its
-// client area. Geometry is in twips within that area, which is the parent's size less a frame
-// of kMDIFrame on every side and a caption of kMDICaption at the top.
+// client area. Geometry is in twips within that area, which is the parent's inside (ScaleWidth x
+// ScaleHeight).
 //
 // Arrange places the loaded, visible children in the order they were first loaded:
 //   0 cascade: child i at (i, i) x kCascadeStep, each as large as the area less the steps
@@ -19,8 +19,6 @@
 
 namespace platform::ui {
 
-constexpr int kMDIFrame = 60;
-constexpr int kMDICaption = 330;
 constexpr int kCascadeStep = 330;
 constexpr int kIconWidth = 2400;
 constexpr int kIconHeight = 330;
@@ -34,8 +32,6 @@ class MDIForm : public Form {
  public:
   using Form::Form;
 
-  int ScaleWidth() const;
-  int ScaleHeight() const;
   void Arrange(int arrangement);
   // The loaded children, in the order they were first loaded.
   std::vector<Form*> children() const;

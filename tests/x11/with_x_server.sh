@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs a command on a fresh X server (Xvfb) under a small window manager (openbox), as a desktop
+# holds the program's windows: DISPLAY names the server for the command. Exits with the
+# command's status, or with 77 (ctest's "skipped") and a message when no X server or window
+# manager can start here.
+set -u
+skip() {
+  echo "skipped: $*"
+  exit 77
+}
+for tool in Xvfb openbox xdotool xclip xprop xmodmap; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup.sh installs it)"
+done
+
+work="$(mktemp -d)"
+xserver=""
+wm=""
+cleanup() {
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+  [ -n "$xserver" ] && kill "$xserver" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Waits up to ten seconds for a condition (a command), as long as process $2 lives.
+await() {
+  local condition="$1" process="$2"
+  for _ in $(seq 200); do
+    eval "$condition" && return 0
+    kill -0 "$process" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+# Xvfb picks a free display and writes its number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xserver=$!
+await '[ -s "$work/display" ]' "$xserver" || skip "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm=$!
+await 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' "$wm" ||
+  skip "openbox did not start: $(tail -n 3 "$work/openbox.log")"
+
+"$@"

@@ -27,11 +27,13 @@ std::string readFile(const fs::path& path) {
 }
 
 // Enter greets the name typed; F2 asks a question; F3 starts a 3-second timer that speaks;
-// the mouse, the menu and Shift held down speak too; closing the window says goodbye.
+// F4 runs a job of three steps that yields at each; F5 polls until Command2 is clicked; the
+// mouse, the menu and Shift held down speak too; closing the window says goodbye.
 class FrmGreet : public RecordingForm {
  public:
   TextBox Text1{this, "Text1"};
   CommandButton Command1{this, "Command1"};
+  CommandButton Command2{this, "Command2"};
   TimerControl Timer1{this, "Timer1"};
   Label Label1{this, "Label1"};
   Menu mnuHELLO{this, "mnuHELLO"};
@@ -39,6 +41,7 @@ class FrmGreet : public RecordingForm {
 
   FrmGreet() : RecordingForm("FrmGreet") {
     Command1.onClick = [this] { Clipboard::SetText(u"Hello, " + Text1.Text() + u"\r\n\\o/"); };
+    Command2.onClick = [this] { answered_ = true; };
     Timer1.onTimer = [] { Clipboard::SetText(u"tick"); };
     Label1.onDblClick = [] { Clipboard::SetText(u"double click"); };
     Command1.onMouseUp = [](int button) {
@@ -53,6 +56,8 @@ class FrmGreet : public RecordingForm {
       Clipboard::SetText(frmAsk.object().answer == 1 ? u"saved" : u"not saved");
     }
     if (keyCode == key::kF1 + 2) Timer1.setEnabled(true);
+    if (keyCode == key::kF1 + 3) runJob();
+    if (keyCode == key::kF1 + 4) pollForAnswer();
     if (keyCode == key::kShift) Clipboard::SetText(u"shift down");
   }
   void Form_KeyUp(int& keyCode, int& shift) override {
@@ -67,6 +72,23 @@ class FrmGreet : public RecordingForm {
     Timer1.setInterval(3000);
     Timer1.setEnabled(false);
   }
+
+ private:
+  void runJob() {
+    for (char16_t step = u'1'; step <= u'3'; ++step) {
+      Clipboard::SetText(Text(u"step ") + step);
+      DoEvents();
+    }
+    Clipboard::SetText(u"job done");
+  }
+  void pollForAnswer() {
+    answered_ = false;
+    Clipboard::SetText(u"waiting");
+    while (!answered_) DoEventsForUser();
+    Clipboard::SetText(u"answered");
+  }
+
+  bool answered_ = false;
 };
 
 struct Scenario {
@@ -102,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Scenario{"greet", false, 0, ""}, Scenario{"modal", false, 0, ""},
         Scenario{"timer", false, 0, ""}, Scenario{"trace", true, 0, ""},
+        Scenario{"job_runs_to_its_end", false, 0, ""},
+        Scenario{"poll_takes_the_next_line", false, 0, ""},
         Scenario{"mouse_menu_and_held_keys", false, 0, ""},
         Scenario{"undeliverable", false, 1,
                  "line 4: click FrmGreet.Command9: no control named FrmGreet.Command9\n"},

@@ -178,7 +178,8 @@ std::string parseCommandLine(const std::vector<std::string>& args, RunnerOptions
 int runScript(const RunnerOptions& options, const std::function<void()>& start,
               std::istream& script, std::ostream& speech, std::ostream& errors,
               const CloseStep& closeStep) {
-  Session s({.clockStart = options.clockStart});
+  // A script gives input only where the program waits for it, never at a job's yield.
+  Session s({.clockStart = options.clockStart, .inputAtYields = false});
   TranscriptWriter writer(s.host(), options.trace, speech, errors);
   s.start(start);
   writer.flush();

@@ -51,7 +51,9 @@ std::vector<std::string_view> splitDots(std::string_view path) {
 
 }  // namespace
 
-Session::Session(SessionOptions options) : host_(options.clockStart), runtime_(host_) {}
+Session::Session(SessionOptions options) : host_(options.clockStart), runtime_(host_) {
+  host_.setYieldsTakeInput(options.inputAtYields);
+}
 
 Session::~Session() {
   end();

@@ -220,9 +220,9 @@ void Runtime::loopUntil(const std::function<bool()>& done, host::InputPoint poin
   }
 }
 
-void Runtime::doEvents() {
+void Runtime::doEvents(host::InputPoint point) {
   processPending();
-  host_.waitForInput(host::InputPoint::DoEvents, nextTimerDue());
+  host_.waitForInput(point, nextTimerDue());
   processPending();
 }
 
@@ -408,6 +408,10 @@ void Runtime::setErrorReporter(std::function<void(const std::exception&)> report
 
 void DoEvents() {
   runtime().doEvents();
+}
+
+void DoEventsForUser() {
+  runtime().doEvents(host::InputPoint::Poll);
 }
 
 void End() {

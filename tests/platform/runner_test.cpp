@@ -126,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"timer", false, 0, ""}, Scenario{"trace", true, 0, ""},
         Scenario{"job_runs_to_its_end", false, 0, ""},
         Scenario{"poll_takes_the_next_line", false, 0, ""},
+        Scenario{"typed_blanks_kept", false, 0, ""},
         Scenario{"mouse_menu_and_held_keys", false, 0, ""},
         Scenario{"undeliverable", false, 1,
                  "line 4: click FrmGreet.Command9: no control named FrmGreet.Command9\n"},

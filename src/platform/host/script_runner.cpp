@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include "platform/host/session.h"
@@ -10,9 +11,18 @@
 namespace platform::host {
 namespace {
 
+bool isBlank(char c) {
+  return std::isspace(static_cast<unsigned char>(c));
+}
+
+std::string_view trimLeft(std::string_view s) {
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+  return s;
+}
+
 std::string_view trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  s = trimLeft(s);
+  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
   return s;
 }
 
@@ -24,6 +34,24 @@ bool parseSeconds(const std::string& text, double& seconds) {
   } catch (const std::exception&) {
     return false;
   }
+}
+
+struct ScriptLine {
+  std::string_view verb;
+  std::string_view argument;
+};
+
+// The verb, and what follows the single blank after it: a `type` line's text as it stands,
+// trailing blanks included; any other argument trimmed. Nothing for a blank or comment line.
+std::optional<ScriptLine> splitLine(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // a CR LF script
+  line = trimLeft(line);
+  if (line.empty() || line.front() == '#') return std::nullopt;
+  size_t space = line.find(' ');
+  ScriptLine split{line.substr(0, space),
+                   space == std::string_view::npos ? "" : line.substr(space + 1)};
+  if (split.verb != "type") split.argument = trim(split.argument);
+  return split;
 }
 
 bool parseDrive(const std::string& text, DriveMapping& drive) {
@@ -185,16 +213,11 @@ int runScript(const RunnerOptions& options, const std::function<void()>& start,
   writer.flush();
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
-    std::string_view text = trim(line);
-    if (text.empty() || text.front() == '#') continue;
-    size_t space = text.find(' ');
-    std::string_view verb = text.substr(0, space);
-    std::string_view argument = space == std::string_view::npos ? "" : text.substr(space + 1);
-    // Typed text keeps its inner blanks; only the separator and the line end go.
-    if (verb != "type") argument = trim(argument);
+    std::optional<ScriptLine> split = splitLine(line);
+    if (!split) continue;
     try {
-      if (isEvent(verb)) s.wait(options.keyInterval);
-      runLine(s, verb, argument);
+      if (isEvent(split->verb)) s.wait(options.keyInterval);
+      runLine(s, split->verb, split->argument);
     } catch (const std::exception& error) {  // Undeliverable, or whatever else a line raised
       writer.flush();
       errors << "line " << number << ": " << line << ": " << error.what() << '\n';

@@ -135,6 +135,36 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"unknown_key", false, 1, "line 1: key Ctrl+Hyper+A: no key named Ctrl+Hyper+A\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The clock moves only by finite seconds: a wait or key interval that is infinite, not a number,
+// negative or past the last date stops the run at its line, before anything else happens.
+TEST(RunnerClock, RefusesSecondsThatAreNoTime) {
+  struct Case {
+    const char* script;
+    double keyInterval;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"wait inf", 1, "line 2: wait inf: not a finite number of seconds, 0 or more: inf\n"},
+      {"wait nan", 1, "line 2: wait nan: not a finite number of seconds, 0 or more: nan\n"},
+      {"wait -1", 1, "line 2: wait -1: not a finite number of seconds, 0 or more: -1\n"},
+      {"wait 1e300", 1, "line 2: wait 1e300: the clock cannot move past 9999-12-31 23:59:59\n"},
+      {"key Enter", 1e300, "line 2: key Enter: the clock cannot move past 9999-12-31 23:59:59\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    FrmGreet form;
+    host::RunnerOptions options;
+    options.keyInterval = c.keyInterval;
+    std::istringstream script(std::string("# a bad time\n") + c.script + "\nkey Enter\n");
+    std::ostringstream speech, errors;
+    EXPECT_EQ(host::runScript(
+                  options, [&] { form.Show(); }, script, speech, errors),
+              1);
+    EXPECT_EQ(errors.str(), c.error);
+    EXPECT_EQ(speech.str(), "");
+  }
+}
+
 TEST(CommandLine, ReadsEveryOption) {
   host::RunnerOptions options;
   EXPECT_EQ(host::parseCommandLine({"--headless", "--keys", "-", "--speech-log", "out.txt",
@@ -159,6 +189,8 @@ TEST(CommandLine, RefusesMalformedOptions) {
   for (std::vector<std::string> args :
        std::vector<std::vector<std::string>>{{"--clock", "2025-13-02"},
                                              {"--key-interval", "-1"},
+                                             {"--key-interval", "inf"},
+                                             {"--key-interval", "nan"},
                                              {"--drive", "DD"},
                                              {"--keys"},
                                              {"--bogus"},

@@ -1,6 +1,7 @@
 #include "platform/host/script_runner.h"
 
 #include <cctype>
+#include <cmath>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -26,11 +27,14 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
+// Finite and not negative: a clock moved by an infinite or NaN span stops meaning a time.
 bool parseSeconds(const std::string& text, double& seconds) {
   try {
     size_t used = 0;
-    seconds = std::stod(text, &used);
-    return used == text.size() && seconds >= 0;
+    double read = std::stod(text, &used);
+    if (used != text.size() || !std::isfinite(read) || read < 0) return false;
+    seconds = read;
+    return true;
   } catch (const std::exception&) {
     return false;
   }
@@ -120,7 +124,9 @@ void runLine(Session& s, std::string_view verb, std::string_view argument) {
     s.type(fromUtf8(arg));
   } else if (verb == "wait") {
     double seconds = 0;
-    if (!parseSeconds(arg, seconds)) throw Undeliverable("not a number of seconds: " + arg);
+    if (!parseSeconds(arg, seconds)) {
+      throw Undeliverable("not a finite number of seconds, 0 or more: " + arg);
+    }
     s.wait(seconds);
   } else if (verb == "click" || verb == "dblclick" || verb == "rclick") {
     mouse(s, verb, arg);
@@ -186,7 +192,7 @@ std::string parseCommandLine(const std::vector<std::string>& args, RunnerOptions
       }
     } else if (a == "--key-interval") {
       if (!value(v) || !parseSeconds(v, options.keyInterval)) {
-        return "--key-interval needs a number of seconds";
+        return "--key-interval needs a finite number of seconds, 0 or more";
       }
     } else if (a == "--drive") {
       DriveMapping drive;

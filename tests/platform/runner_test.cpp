@@ -167,11 +167,12 @@ TEST(RunnerClock, RefusesSecondsThatAreNoTime) {
 
 TEST(CommandLine, ReadsEveryOption) {
   host::RunnerOptions options;
-  EXPECT_EQ(host::parseCommandLine({"--headless", "--keys", "-", "--speech-log", "out.txt",
-                                    "--clock", "2025-01-02 03:04:05", "--key-interval", "0.5",
-                                    "--drive", "d=/tmp/d", "--trace", "TABLE.DAT"},
-                                   options),
-            "");
+  EXPECT_EQ(
+      host::parseCommandLine({"--headless", "--keys", "-", "--speech-log", "out.txt", "--clock",
+                              "2025-01-02 03:04:05", "--key-interval", "0.5", "--drive", "d=/tmp/d",
+                              "--trace", "--clipboard", "メモ 1", "TABLE.DAT"},
+                             options),
+      "");
   EXPECT_TRUE(options.headless);
   EXPECT_TRUE(options.trace);
   EXPECT_EQ(options.keysFile, "-");
@@ -182,6 +183,7 @@ TEST(CommandLine, ReadsEveryOption) {
   ASSERT_EQ(options.drives.size(), 1u);
   EXPECT_EQ(options.drives[0].letter, 'D');
   EXPECT_EQ(options.drives[0].hostFolder, "/tmp/d");
+  EXPECT_EQ(options.clipboard, "メモ 1");
   EXPECT_EQ(options.table, "TABLE.DAT");
 }
 
@@ -191,6 +193,7 @@ TEST(CommandLine, RefusesMalformedOptions) {
                                              {"--key-interval", "-1"},
                                              {"--key-interval", "inf"},
                                              {"--key-interval", "nan"},
+                                             {"--clipboard"},
                                              {"--drive", "DD"},
                                              {"--keys"},
                                              {"--bogus"},

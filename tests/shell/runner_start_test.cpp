@@ -1,6 +1,6 @@
 // The executable starts the system: a key script against a table named on the command line (on
-// a mapped drive too) gives the speech and the settings file of the golden files beside it, and
-// a job the script started ends before the closing.
+// a mapped drive too, with the user's clipboard text given) gives the speech and the settings
+// file of the golden files beside it, and a job the script started ends before the closing.
 // Each scenario folder holds `keys`, the expected `speech` and `pimTalk.expected`, and
 // `t.txt.expected` where the table's bytes at the end matter; what else it holds is copied into
 // the start folder of the run.
@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, StartScenario,
     ::testing::Values(Scenario{"open_on_mapped_drive", "--drive D={dir}/tables 'D:\\t.txt'"},
                       Scenario{"not_a_table", "nope.txt"}, Scenario{"escape_at_the_end", "t.txt"},
-                      Scenario{"job_ends_before_the_close", "t.txt"}),
+                      Scenario{"job_ends_before_the_close", "t.txt"},
+                      Scenario{"clipboard_given_back", "--clipboard 'ユーザーのメモ 1' t.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -48,6 +48,8 @@ class HeadlessHost : public Host {
   void addPrintLine(const std::string& line);
   // Makes every clipboard call throw RuntimeError(errorNumber); 0 lets them work again.
   void failClipboard(int errorNumber) { clipboardFailure_ = errorNumber; }
+  // The user's own clipboard text before the program starts; not journaled, as nothing said it.
+  void presetClipboard(const Text& text) { clipboard_ = text; }
   // With false, a job's DoEvents keeps the baton and costs no hand-over: a key script, which
   // gives input only where the program waits for it, runs every job to its end. Set it before
   // start().

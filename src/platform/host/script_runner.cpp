@@ -194,6 +194,8 @@ std::string parseCommandLine(const std::vector<std::string>& args, RunnerOptions
       if (!value(v) || !parseSeconds(v, options.keyInterval)) {
         return "--key-interval needs a finite number of seconds, 0 or more";
       }
+    } else if (a == "--clipboard") {
+      if (!value(options.clipboard)) return "--clipboard needs a text";
     } else if (a == "--drive") {
       DriveMapping drive;
       if (!value(v) || !parseDrive(v, drive)) return "--drive needs L=HOSTDIR";
@@ -213,7 +215,9 @@ int runScript(const RunnerOptions& options, const std::function<void()>& start,
               std::istream& script, std::ostream& speech, std::ostream& errors,
               const CloseStep& closeStep) {
   // A script gives input only where the program waits for it, never at a job's yield.
-  Session s({.clockStart = options.clockStart, .inputAtYields = false});
+  Session s({.clockStart = options.clockStart,
+             .inputAtYields = false,
+             .clipboard = fromUtf8(options.clipboard)});
   TranscriptWriter writer(s.host(), options.trace, speech, errors);
   s.start(start);
   writer.flush();

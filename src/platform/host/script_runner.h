@@ -33,7 +33,8 @@ struct RunnerOptions {
   double keyInterval = 1;  // seconds the clock moves before each script event
   std::vector<DriveMapping> drives;
   bool trace = false;
-  std::string table;  // the command-line argument naming a table, if any
+  std::string clipboard;  // UTF-8: the user's own clipboard text when the program starts
+  std::string table;      // the command-line argument naming a table, if any
 };
 
 // Reads the arguments after the program name into options. Returns a message for a malformed

@@ -46,6 +46,7 @@ struct GridCell {
 struct SessionOptions {
   DateTime clockStart{2024, 3, 5, 9, 0, 0};
   bool inputAtYields = true;  // whether an input call may return at a job's DoEvents
+  Text clipboard{};           // the user's own clipboard text at the start
 };
 
 class Session {

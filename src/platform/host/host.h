@@ -54,7 +54,8 @@ class Host {
  public:
   virtual ~Host() = default;
 
-  // nextTimerDue is on the clock's monotonic scale; nothing when no timer runs.
+  // nextTimerDue is on the clock's monotonic scale; nothing when no timer runs, and at a
+  // DoEvents, from which a host returns at once.
   virtual void waitForInput(InputPoint point, std::optional<double> nextTimerDue) = 0;
   virtual std::optional<InputEvent> takeEvent() = 0;
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "host_qt/form_window.h"
 #include "qt_test_forms.h"
@@ -226,6 +227,25 @@ TEST_F(QtWindows, TimersFireOnQtsClockWhileTheProgramWaits) {
   EXPECT_EQ(tick.ticks, 3);
   EXPECT_GE(elapsed.elapsed(), 55);
   EXPECT_FALSE(timer->due());
+}
+
+// A job started by F5 yields at every step, and the window system is served only a few
+// milliseconds apart: a click on the stop button that Qt reports while the job runs (made by a
+// Qt timer the job starts) still reaches it at a yield. The job ends the program.
+TEST_F(QtWindows, AStopReachesARunningJobAtItsYields) {
+  bool stop = false;
+  long steps = 0;
+  constexpr long kMostSteps = 200'000'000;  // far more than the stop needs
+  form.Command1.onClick = [&stop] { stop = true; };
+  form.Text1.onKeyDown = [&](int& keyCode, int&) {
+    if (keyCode != key::kF1 + 4) return;
+    QTimer::singleShot(20, [this] { clickWidget(run.host.widgetOf(form.Command1)); });
+    for (steps = 0; !stop && steps < kMostSteps; ++steps) DoEvents();
+    End();
+  };
+  run.run([this] { form.Show(); }, {[] { pressChord(Qt::Key_F5, {}); }});
+  EXPECT_TRUE(stop);
+  EXPECT_LT(steps, kMostSteps);
 }
 
 TEST_F(QtWindows, TheClipboardIsTheSystemsAndTheJournalIsKept) {

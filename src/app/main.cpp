@@ -19,7 +19,9 @@ using platform::host::RunnerOptions;
 constexpr const char* kUsage =
     "usage: zobperna --headless --keys FILE|- [--speech-log FILE] [--clock \"YYYY-MM-DD "
     "HH:MM:SS\"]\n"
-    "                [--key-interval SECONDS] [--drive L=HOSTDIR]... [--trace] [TABLE]\n";
+    "                [--key-interval SECONDS] [--drive L=HOSTDIR]... [--trace] [--clipboard "
+    "TEXT]\n"
+    "                [TABLE]\n";
 
 void mapDrives(const std::vector<DriveMapping>& drives) {
   for (const DriveMapping& drive : drives)

@@ -3,7 +3,6 @@
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/files/file_system.h"
-#include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
@@ -16,9 +15,6 @@
 
 namespace zob {
 namespace {
-
-using platform::ui::key::kInsert;
-using platform::ui::shiftMask::kCtrl;
 
 constexpr char16_t kGuide[] =
     u"ｿﾞﾌﾞペルナのベースWindowです。データ入力テキストボックスに　データを入力して、リターンキーを"
@@ -38,6 +34,10 @@ void closeAllFiles() {
 }
 
 }  // namespace
+
+MainWindow::MainWindow() {
+  wireMenuCommands();
+}
 
 void MainWindow::design() {
   Form1::design();
@@ -62,11 +62,7 @@ void MainWindow::Form_KeyDown(int& keyCode, int& shift) {
 }
 
 void MainWindow::Form_KeyUp(int& keyCode, int& shift) {
-  if (keyCode != kInsert || shift != kCtrl) return;
-  try {
-    speech().savedClipText = platform::ui::Clipboard::GetText();
-  } catch (const platform::RuntimeError&) {
-  }
+  commonFormKeyUp(keyCode, shift);
 }
 
 void MainWindow::Form_QueryUnload(int&, int) {

@@ -13,6 +13,8 @@
 #include "editing/frm_mssg.h"
 #include "editing/frm_spitem.h"
 #include "platform/ui/form.h"
+#include "search/frm_srch.h"
+#include "search/search_state.h"
 #include "sheet/command_keys.h"
 #include "sheet/frm_grid.h"
 #include "sheet/frm_kojind.h"
@@ -37,6 +39,7 @@ struct Program {
   SpeechState speech;
   SheetState sheet;
   ShellState shell;
+  SearchState search;
   CommandKeyState commandKeys;
 
   platform::ui::FormSlot<FrmOK> frmOK;
@@ -60,6 +63,7 @@ struct Program {
   platform::ui::FormSlot<FrmFLN> frmFLN;
   platform::ui::FormSlot<FrmHANI> frmHANI;
   platform::ui::FormSlot<FrmMSSG> frmMSSG;
+  platform::ui::FormSlot<FrmSRCH> frmSRCH;
 };
 
 Program& program();

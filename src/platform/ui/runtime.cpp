@@ -106,11 +106,15 @@ Form* Runtime::findForm(std::string_view name) const {
 void Runtime::registerForm(Form& form) {
   forms_.push_back(&form);
   form.runtime_ = this;
+  for (Control* c : form.controls()) {
+    if (auto* timer = dynamic_cast<TimerControl*>(c)) timers_.push_back(timer);
+  }
 }
 
 void Runtime::unregisterForm(Form& form) {
   if (menuMode_ && &menuMode_->form() == &form) leaveMenuMode();
   erase(forms_, &form);
+  std::erase_if(timers_, [&form](const TimerControl* timer) { return &timer->form() == &form; });
   erase(activationOrder_, &form);
   erase(modalStack_, &form);
   if (activeForm_ == &form) activeForm_ = nullptr;
@@ -244,13 +248,11 @@ void Runtime::processPending() {
   }
 }
 
+// By index: a timer's handler may load a form and so register more timers.
 template <class Visit>
 void Runtime::forEachTimer(Visit visit) const {
-  for (Form* form : std::vector<Form*>(forms_)) {
-    if (!form->isLoaded()) continue;
-    for (Control* c : form->controls()) {
-      if (auto* timer = dynamic_cast<TimerControl*>(c)) visit(*timer);
-    }
+  for (size_t i = 0; i < timers_.size(); ++i) {
+    if (timers_[i]->form().isLoaded()) visit(*timers_[i]);
   }
 }
 

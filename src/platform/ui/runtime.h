@@ -39,6 +39,7 @@ class Control;
 class Devices;
 class Form;
 class TextMetrics;
+class TimerControl;
 
 struct EndProgram {};
 
@@ -109,6 +110,8 @@ class Runtime {
   host::Host& host_;
   std::unique_ptr<Devices> devices_;
   std::vector<Form*> forms_;
+  // The timers of the registered forms, so that serving input looks at them and nothing else.
+  std::vector<TimerControl*> timers_;
   std::vector<Form*> activationOrder_;  // visible forms, the most recently active last
   std::vector<Form*> modalStack_;
   Form* activeForm_ = nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "search/string_search.h"
 #include "storage/item_restructure.h"
 #include "storage/record_moves.h"
 #include "storage/record_sort.h"
@@ -94,11 +95,61 @@ std::vector<Case> restructureCases(int count, const std::string& size) {
   };
 }
 
+// Records of 10 items of 20 bytes: letters and digits, each cell filled to a random length and
+// padded with blanks.
+constexpr int kSearchItems = 10;
+constexpr int kSearchItemWidth = 20;
+
+Bytes makeTextTable(int count) {
+  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::mt19937_64 random(20261214);
+  std::uniform_int_distribution<int> letter(0, sizeof kAlphabet - 2);
+  std::uniform_int_distribution<int> length(0, kSearchItemWidth);
+  Bytes data;
+  data.reserve(static_cast<size_t>(count) * kRecordLength);
+  for (int n = 0; n < count; ++n) {
+    for (int item = 0; item < kSearchItems; ++item) {
+      int filled = length(random);
+      for (int i = 0; i < filled; ++i) data += kAlphabet[letter(random)];
+      data += Bytes(kSearchItemWidth - filled, ' ');
+    }
+    data += Bytes(kRecordLength - 2 - kSearchItems * kSearchItemWidth, ' ') + "\r\n";
+  }
+  return data;
+}
+
+// The search as the window runs it, with nothing to show and no events to serve.
+class QuietScan : public ScanHooks {
+ public:
+  SearchOptions options() override { return {}; }
+};
+
+// An all-items search for a string the table does not hold: one whole round from the last cell,
+// beside a plain copy of the data file, the floor for reading every byte once.
+Case searchCase(const std::string& name, int count) {
+  return {name,
+          kRecordLength,
+          std::vector<int>(kSearchItems, kSearchItemWidth),
+          [=] { return makeTextTable(count); },
+          [=] {
+            StorageState& st = storage();
+            st.currentRecord = count;
+            st.currentItem = st.itemCount;
+            SearchRun run;
+            QuietScan quiet;
+            if (scanForString(u"zob!", 0, run, quiet) != ScanEnd::kRoundDone)
+              throw std::runtime_error(name + " found something");
+          },
+          kCopyReference,
+          false};
+}
+
 }  // namespace
 }  // namespace zob::bench
 
 int main(int argc, char** argv) {
   using zob::bench::restructureCases;
+  using zob::bench::searchCase;
   using zob::bench::sortCase;
   std::vector<zob::bench::Case> cases = {
       sortCase("sort 1e5 random keys", 100000, true),
@@ -107,5 +158,6 @@ int main(int argc, char** argv) {
   };
   for (auto& [count, size] : {std::pair{100000, "1e5"}, std::pair{1000000, "1e6"}})
     for (zob::bench::Case& c : restructureCases(count, size)) cases.push_back(std::move(c));
+  cases.push_back(searchCase("search all items, no hit 1e6", 1000000));
   return zob::bench::runCases(cases, argc > 1 ? argv[1] : "") ? 0 : 1;
 }

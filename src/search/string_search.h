@@ -8,10 +8,14 @@
 // there; it redraws nothing and says nothing, which is the window's part where the scan stops.
 // It expects file #1 open on the table; file errors are not caught.
 
+#include <optional>
+#include <string_view>
+
 #include "platform/text/encoding.h"
 
 namespace zob {
 
+using platform::Bytes;
 using platform::Text;
 
 struct SearchOptions {
@@ -30,10 +34,35 @@ struct SearchRun {
   int item = 0;
 };
 
-// Whether a cell's text (its blanks trimmed here) holds `wanted` (trimmed by the caller): equal
-// to it with wholeCell, else containing it, so an empty string is held by every cell that is
-// not blank. Without caseSensitive both sides are compared upper-cased.
-bool cellMatches(const Text& cell, const Text& wanted, bool wholeCell, bool caseSensitive);
+// The test of a cell against the wanted string (trimmed by the caller): the cell's text, its
+// blanks trimmed, holds the string when it equals it (wholeCell) or else contains it, so an
+// empty string is held by every cell that is not blank. Without caseSensitive both sides are
+// compared upper-cased. Texts are compared as the cells' CP932 bytes read as text.
+//
+// Before its cells a whole record can be asked whether any cell of it may hold the string: for
+// most strings the answer comes from one search of the record's bytes, so that a scan over
+// records that hold nothing like it reads little more than the records.
+class CellTest {
+ public:
+  CellTest(const Text& wanted, bool wholeCell, bool caseSensitive);
+
+  bool holds(std::string_view cellBytes) const;
+  // False only when no cell cut from these bytes can hold the string.
+  bool mayHoldAny(std::string_view recordBytes) const;
+
+  bool wholeCell() const { return wholeCell_; }
+  bool caseSensitive() const { return caseSensitive_; }
+
+ private:
+  bool wholeCell_;
+  bool caseSensitive_;
+  Text sought_;  // upper-cased without caseSensitive
+  // The bytes every cell holding the string must contain, case-folded like the record is before
+  // the search; nothing when no single such byte string exists (then every record is tested).
+  std::optional<Bytes> needle_;
+  bool neverHeld_ = false;  // a character of the string that no cell can hold
+  mutable Bytes folded_;    // room for the folded record
+};
 
 // What a hit is said as: "見つかりました!!ぎょう", the record, "項目" and the item, each number
 // in sign-place form.

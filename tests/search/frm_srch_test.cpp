@@ -210,6 +210,22 @@ TEST_F(SearchWindow, TheOpenRunOutlivesTheWindow) {
 }
 
 // A run left open on a cell that is not in the table any more would go round for ever.
+TEST_F(SearchWindow, AChangedStringOrOptionGoesOnWithTheOpenRun) {
+  open({{9, {{1, u"HIT"}}}});
+  moveTo(6, 1);
+  openSearch();
+  s().type(u"hit");
+  pressSearch();
+  ASSERT_EQ(cursor(), std::make_pair(9L, 1));
+  s().type(u"x");
+  s().click(srch().Check3);
+  s().key("Enter");
+  s().settle();
+  ASSERT_TRUE(message().Visible());
+  s().key("Enter");
+  EXPECT_EQ(cursor(), std::make_pair(6L, 1));  // the run's start, not the last hit
+}
+
 TEST_F(SearchWindow, ARunWhoseStartCellLeftTheTableEndsAfterOneRound) {
   open();
   moveTo(5, 2);
@@ -383,11 +399,7 @@ TEST_F(SearchWindow, TheItemPromptLeftEmptyOrCancelledSearchesAllItemsAgain) {
 TEST_F(SearchWindow, EscOrTheCloseBoxStopsAScanAndGivesTheMainWindowBack) {
   for (const char* way : {"Esc", "close box"}) {
     SCOPED_TRACE(way);
-    open();
-    moveTo(1, 0);
-    openSearch();
-    s().type(u"nothing");
-    s().key("Enter");  // the scan waits at its first yield, on record 1
+    beginFruitlessScan();
     ASSERT_EQ(s().waiting(), platform::host::Waiting::DoEvents);
     EXPECT_FALSE(f().Enabled());
     EXPECT_FALSE(program().frmSHEET.object().Enabled());
@@ -413,11 +425,7 @@ TEST_F(SearchWindow, EscOrTheCloseBoxStopsAScanAndGivesTheMainWindowBack) {
 // Esc and F3 both served within one yield of the scan: the window the scan belonged to is gone,
 // so the scan stops, and the window opened again is usable.
 TEST_F(SearchWindow, AScanStopsWhenItsWindowWasClosedAndOpenedAgainMeanwhile) {
-  open();
-  moveTo(1, 0);
-  openSearch();
-  s().type(u"nothing");
-  s().key("Enter");
+  beginFruitlessScan();
   ASSERT_EQ(s().waiting(), platform::host::Waiting::DoEvents);
   s().call([this] {
     srch().Command3.press();
@@ -435,11 +443,7 @@ TEST_F(SearchWindow, AScanStopsWhenItsWindowWasClosedAndOpenedAgainMeanwhile) {
 // A message or the item prompt closing during a scan activates the window again: the search and
 // back buttons stay off until the scan ends, so that no second scan starts inside the first.
 TEST_F(SearchWindow, TheButtonsStayOffWhileTheScanRunsEvenWhenTheWindowIsActivatedAgain) {
-  open();
-  moveTo(1, 0);
-  openSearch();
-  s().type(u"nothing");
-  s().key("Enter");
+  beginFruitlessScan();
   ASSERT_EQ(s().waiting(), platform::host::Waiting::DoEvents);
   s().call([this] { srch().Check1.setValue(0); });
   ASSERT_TRUE(prompt().Visible());
@@ -455,11 +459,7 @@ TEST_F(SearchWindow, TheButtonsStayOffWhileTheScanRunsEvenWhenTheWindowIsActivat
 }
 
 TEST_F(SearchWindow, AScanSaysWhereItIsEveryFourSeconds) {
-  open();
-  moveTo(1, 0);
-  openSearch();
-  s().type(u"nothing");
-  s().key("Enter");
+  beginFruitlessScan();
   EXPECT_TRUE(srch().Timer1.Enabled());
   EXPECT_EQ(srch().LabelIX.Caption(), u" 1/12");
   s().wait(4.1);

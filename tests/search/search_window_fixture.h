@@ -44,6 +44,15 @@ class SearchWindowTest : public SheetTest {
     s().key("F3");
     s().wait(1);
   }
+  // A search for a string the table does not hold from record 1, item 0: the scan waits at its
+  // first yield, on record 1.
+  void beginFruitlessScan() {
+    open();
+    moveTo(1, 0);
+    openSearch();
+    s().type(u"nothing");
+    s().key("Enter");
+  }
   // Enter in the search box, the scan run to its end.
   void pressSearch() {
     s().key("Enter");

@@ -192,22 +192,16 @@ TEST_F(StringScan, TheFirstCellTestedFollowsTheDirectionAndWrapsPastTheEnds) {
   }
 }
 
-TEST_F(StringScan, TheStartCellIsTestedLastAndAHitThereClosesTheRun) {
+TEST_F(StringScan, TheStartCellIsTestedLastAndTheRunClosesThereWithOrWithoutAHit) {
   open({row(u"1", u"", u""), row(u"2", u"山田", u""), row(u"3", u"", u""), row(u"4", u"", u"")});
-  cursorAt(2, 1);
-  EXPECT_EQ(scanForString(u"山田", 0, run, hooks), ScanEnd::kHit);
-  EXPECT_EQ(cursor(), std::make_pair(2L, 1));
-  EXPECT_EQ(hooks.shown, (std::vector<long>{2, 3, 4, 1, 2}));
-  EXPECT_EQ(run.open, 0);
-}
-
-TEST_F(StringScan, ARoundWithoutAHitEndsOnTheStartCellAndClosesTheRun) {
-  openAllX();
-  cursorAt(2, 1);
-  EXPECT_EQ(scanForString(u"y", 0, run, hooks), ScanEnd::kRoundDone);
-  EXPECT_EQ(cursor(), std::make_pair(2L, 1));
-  EXPECT_EQ(hooks.shown, (std::vector<long>{2, 3, 4, 1, 2}));
-  EXPECT_EQ(run.open, 0);
+  for (auto [wanted, end] : {std::pair{u"山田", ScanEnd::kHit}, {u"y", ScanEnd::kRoundDone}}) {
+    cursorAt(2, 1);
+    hooks.shown.clear();
+    EXPECT_EQ(scanForString(wanted, 0, run, hooks), end);
+    EXPECT_EQ(cursor(), std::make_pair(2L, 1));
+    EXPECT_EQ(hooks.shown, (std::vector<long>{2, 3, 4, 1, 2}));
+    EXPECT_EQ(run.open, 0);
+  }
 }
 
 TEST_F(StringScan, AnOpenRunEndsTheNextScanAtItsStartCellWhereverTheCursorIs) {

@@ -497,10 +497,15 @@ TEST_F(SearchWindow, InTheGraphModesTheSearchButtonHandsTheConditionsBack) {
     moveTo(3, 1);
     s().call([tag] {
       sheet().jobTag = tag;
-      program().frmSRCH.object().Show(platform::ui::vbModal);
+      // As the trend graph does: the back button and the direction box off before the show.
+      frmSRCH().Command2.setEnabled(false);
+      frmSRCH().Check4.setEnabled(false);
+      frmSRCH().Show(platform::ui::vbModal);
     });
     ASSERT_TRUE(srch().Visible());
     EXPECT_EQ(sheet().jobTag, tag);
+    EXPECT_TRUE(srch().Command2.Enabled());  // its activation makes it usable again
+    EXPECT_FALSE(srch().Check4.Enabled());
     s().type(u"  abc ");
     s().click(srch().Check2);
     s().key("Enter");

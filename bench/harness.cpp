@@ -234,7 +234,9 @@ bool runCase(const Case& c) {
   writeHost(space / "data.txt", data);
   const Timings t = timeCase(c, space, c.expected(data));
 
-  const std::vector<double>& reference = c.reference == Reference::kGnuSort ? t.sort : t.durable;
+  const std::vector<double>& reference = c.reference == Reference::kGnuSort ? t.sort
+                                         : c.reference == Reference::kCopy  ? t.cp
+                                                                            : t.durable;
   const double h = median(t.headless), w = median(t.windows);
   char ratios[32] = "-", target[32] = "-";
   if (t.referencesRan) {

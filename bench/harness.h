@@ -21,7 +21,9 @@ namespace zob::bench {
 
 using platform::Bytes;
 
-enum class Reference { kDurableCopy, kGnuSort };
+// What a job is set beside: a durable copy for jobs that replace the table, `cp` for jobs that only
+// read it, GNU sort for the sorts.
+enum class Reference { kDurableCopy, kCopy, kGnuSort };
 
 struct Case {
   std::string name;

@@ -14,6 +14,7 @@
 #include "design/table_redesign.h"
 #include "harness.h"
 #include "program_hosts.h"
+#include "search/string_search.h"
 #include "speech/job_progress.h"
 #include "storage/item_restructure.h"
 #include "storage/record_moves.h"
@@ -249,6 +250,59 @@ std::vector<Case> restructureCases(const Size& size) {
   };
 }
 
+// Records of 10 items of 20 bytes: letters and digits, each cell filled to a random length and
+// padded with blanks.
+constexpr int kSearchItems = 10;
+constexpr int kSearchItemWidth = 20;
+
+Bytes makeTextTable(long count) {
+  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::mt19937_64 random(20261214);
+  std::uniform_int_distribution<int> letter(0, sizeof kAlphabet - 2);
+  std::uniform_int_distribution<int> length(0, kSearchItemWidth);
+  Bytes data;
+  data.reserve(static_cast<size_t>(count) * kRecordLength);
+  for (int n = 0; n < count; ++n) {
+    for (int item = 0; item < kSearchItems; ++item) {
+      int filled = length(random);
+      for (int i = 0; i < filled; ++i) data += kAlphabet[letter(random)];
+      data += Bytes(kSearchItemWidth - filled, ' ');
+    }
+    data += Bytes(kRecordLength - 2 - kSearchItems * kSearchItemWidth, ' ') + "\r\n";
+  }
+  return data;
+}
+
+// The search as the window runs it, yielding to the interface at every record, with nothing to
+// show.
+class YieldingScan : public ScanHooks {
+ public:
+  SearchOptions options() override { return {}; }
+  bool yieldStopRequested() override { return zob::yieldStopRequested(); }
+};
+
+// An all-items search for a string the table does not hold: one whole round from the last cell,
+// beside a plain copy of the data file, the floor for reading every byte once. It leaves the
+// table as it was.
+Case searchCase(const std::string& name, long count) {
+  return {name,
+          std::vector<int>(kSearchItems, kSearchItemWidth),
+          [=] { return makeTextTable(count); },
+          [=] {
+            StorageState& st = storage();
+            st.currentRecord = count;
+            st.currentItem = st.itemCount;
+            SearchRun run;
+            YieldingScan scan;
+            if (scanForString(u"zob!", 0, run, scan) != ScanEnd::kRoundDone)
+              throw std::runtime_error(name + " found something");
+          },
+          [](const Bytes& data) { return data; },
+          nullptr,
+          Reference::kCopy,
+          3.0};
+}
+
 }  // namespace
 }  // namespace zob::bench
 
@@ -264,5 +318,6 @@ int main(int argc, char** argv) {
   };
   for (const Size& size : {Size{100000, "1e5", 0}, Size{1000000, "1e6", 1.5}})
     for (Case& c : restructureCases(size)) cases.push_back(std::move(c));
+  cases.push_back(searchCase("search all items, no hit 1e6", 1000000));
   return runCases(cases, argc > 1 ? argv[1] : "") ? 0 : 1;
 }

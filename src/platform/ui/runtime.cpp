@@ -248,11 +248,12 @@ void Runtime::processPending() {
   }
 }
 
+// By index: a timer's handler may load a form and so register another.
 template <class Visit>
 void Runtime::forEachTimer(Visit visit) const {
-  for (Form* form : forms_) {
-    if (!form->isLoaded()) continue;
-    for (TimerControl* timer : form->timers()) visit(*timer);
+  for (size_t i = 0; i < forms_.size(); ++i) {
+    if (!forms_[i]->isLoaded()) continue;
+    for (TimerControl* timer : forms_[i]->timers()) visit(*timer);
   }
 }
 

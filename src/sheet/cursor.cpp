@@ -1,7 +1,9 @@
 #include "sheet/cursor.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "platform/text/strings.h"
 #include "platform/ui/runtime.h"
 #include "sheet/form1.h"
 #include "sheet/id_numbering.h"
@@ -57,6 +59,45 @@ void storeInputInCell() {
 
 void writeBackRecord() {
   if (flushRecord()) setMainCaption();
+}
+
+void storeTypedInput() {
+  if (!platform::Trim(form1().txtinputbox.Text()).empty()) storeInputInCell();
+}
+
+void storePendingInput() {
+  storeTypedInput();
+  writeBackRecord();
+}
+
+long lastRecordOrFirst() {
+  return std::max(recordCount(kTableFile), 1L);
+}
+
+void jumpToCell(long record, int item) {
+  StorageState& st = storage();
+  MovingCursor moving;
+  storeTypedInput();
+  form1().txtinputbox.setText(u"");
+  writeBackRecord();
+  sheet().idAutoUpdate = 0;
+  st.currentRecord = record;
+  st.currentItem = item;
+  loadPage(st.currentRecord);
+  refreshSheet(st.currentItem);
+  showNewCell();
+  form1().txtinputbox.SetFocus();
+}
+
+void jumpToItem(int item, bool writeBack) {
+  MovingCursor moving;
+  storeTypedInput();
+  if (writeBack) writeBackRecord();
+  StorageState& st = storage();
+  st.currentItem = item;
+  refreshSheet(st.currentItem);
+  showNewCell();
+  form1().txtinputbox.SetFocus();
 }
 
 void nextEntryItem() {

@@ -1,0 +1,24 @@
+#pragma once
+// A window opened from the main window's menu whose own work comes with its subsystem: it shows
+// its caption and the controls its openers fill or read, and the user closes it with Esc,
+// whichever of its controls has the focus, or with its frame. A window built on it calls its
+// design() first in its own.
+
+#include "platform/ui/form.h"
+#include "platform/ui/keys.h"
+
+namespace zob {
+
+class EscClosedForm : public platform::ui::Form {
+ public:
+  using Form::Form;
+
+  void Form_KeyDown(int& keyCode, int& shift) override {
+    if (keyCode == platform::ui::key::kEsc && shift == 0) Unload();
+  }
+
+ protected:
+  void design() override { setKeyPreview(true); }
+};
+
+}  // namespace zob

@@ -31,7 +31,6 @@ using platform::ui::shiftMask::kCtrl;
 using platform::ui::shiftMask::kShift;
 
 constexpr platform::ui::Color kEchoBackColor = 0xC0FFFF;  // light yellow
-constexpr int kKeyF = 'F';
 constexpr int kKeyS = 'S';
 constexpr int kKeyT = 'T';
 
@@ -286,10 +285,6 @@ void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {
   if (rangeCommand(keyCode, shift)) return;
   if (sh.jobTag == u"moveitem" || sh.jobTag == u"moverecord") return;
   bool droppedRange = false;
-  if (keyCode == kKeyF && shift == kCtrl) {
-    if (sh.rangeKind != 0 && tableFileOpen()) writeBackRecord();
-    return;
-  }
   if (sh.rangeKind != 0) {
     if (keyCode == key::kAlt || keyCode == key::kCtrl) return;
     dropRangeForKey();

@@ -104,7 +104,7 @@ TEST_P(QtMenuBarKeys, SelectTheBarArrowsOpenTheMenuAndEscClosesEachLevel) {
        },
        [this] {
          ASSERT_EQ(openMenus().size(), 1u);
-         EXPECT_EQ(openMenus()[0]->highlightedCaption(), QString::fromUtf16(u"行､項目番号付き"));
+         EXPECT_EQ(openMenus()[0]->highlightedCaption(), QString::fromUtf16(u"読み込み"));
          key(Qt::Key_Escape);
        },
        [this] {

@@ -65,6 +65,14 @@ void showOpenDialog() {
   dialog.Show();
 }
 
+// The current record's cells moved one item from the cursor's item on, and shown.
+void shiftCurrentCells(void (*shift)(int item)) {
+  StorageState& st = storage();
+  shift(st.currentItem);
+  refreshSheet(st.currentItem);
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+}
+
 // The code-file replacement and the ordering by another table need records to work on.
 bool tableHasRecords() {
   if (recordCount(kTableFile) != 0) return true;
@@ -217,19 +225,11 @@ void MainWindow::mnuFOMULA_Click() {
 }
 
 void MainWindow::mnuINS_Click() {
-  if (!tableOpenOrBeep()) return;
-  StorageState& st = storage();
-  shiftCellsRight(st.currentItem);
-  refreshSheet(st.currentItem);
-  refreshStatusBoxes();
+  if (tableOpenOrBeep()) shiftCurrentCells(shiftCellsRight);
 }
 
 void MainWindow::mnuSLEFT_Click() {
-  if (!tableOpenOrBeep()) return;
-  StorageState& st = storage();
-  shiftCellsLeft(st.currentItem);
-  refreshSheet(st.currentItem);
-  refreshStatusBoxes();
+  if (tableOpenOrBeep()) shiftCurrentCells(shiftCellsLeft);
 }
 
 void MainWindow::mnuIDAUTO_Click() {

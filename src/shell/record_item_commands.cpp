@@ -58,9 +58,9 @@ void MainWindow::menuRKILL_Click() {
              u"と次の記録の２記録削除です。また、後の記録は前に詰められ。削除部はクリップファイル"
              u"になります｡記録数の多い場合は時間がかかります。）"),
         Text(u"指定数の記録の排除"), Text()));
-    if (count != 0) {
-      deleteExistingRecords(st.currentRecord,
-                            lastRecordToDelete(st.currentRecord, count, recordCount(kTableFile)));
+    if (count != 0 && deleteExistingRecords(
+                          st.currentRecord,
+                          lastRecordToDelete(st.currentRecord, count, recordCount(kTableFile)))) {
       loadPage(st.currentRecord);
       sh.idAutoUpdate = 0;
     }

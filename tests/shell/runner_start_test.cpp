@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, StartScenario,
     ::testing::Values(Scenario{"open_on_mapped_drive", "--drive D={dir}/tables 'D:\\t.txt'"},
                       Scenario{"not_a_table", "nope.txt"}, Scenario{"escape_at_the_end", "t.txt"},
-                      Scenario{"reading_menu_by_keys", "--trace t.txt"}),
+                      Scenario{"reading_menu_by_keys", "--trace t.txt"},
+                      Scenario{"menu_jumps_by_keys", "--trace t.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "sheet/range_keys.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
-#include "editing/clip_file.h"
 #include "editing/frm_hani.h"
 #include "editing/frm_mssg.h"
 #include "platform/number/number.h"
@@ -22,12 +20,8 @@
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
 #include "speech/frm_ok.h"
-#include "speech/job_progress.h"
-#include "speech/question_dialogs.h"
-#include "storage/item_restructure.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
-#include "storage/restructure.h"
 
 namespace zob {
 namespace {

@@ -222,6 +222,32 @@ TEST_F(MenuCommands, TheEntryItemCommandsSwitchTheInputScope) {
   EXPECT_EQ(f().Label11.Caption(), u"全項目(0～ 9)");
 }
 
+// The switches of the second edit menu ask what their own keys and labels ask.
+TEST_F(MenuCommands, TheIdAndInputLimitSwitchesAskTheirQuestions) {
+  open();
+  s().key("F1");
+  EXPECT_EQ(frmTin().Caption(), u"ID番号の初期値");
+  answer(u"7");
+  EXPECT_EQ(sheet().idAutoUpdate, 1);
+  s().key("Ctrl+B");
+  EXPECT_EQ(frmTin().Caption(), u"データ入力字数制限");
+  answer(u"3");
+  EXPECT_EQ(sheet().inputLimit, 3);
+}
+
+TEST_F(MenuCommands, TheClipCommandWritesTheDesignatedRangeToTheClipFile) {
+  open();
+  s().menu(f().mnuCLIP);
+  EXPECT_EQ(closeMessage().first, u"ｸﾘｯﾌﾟ範囲の指定");
+  EXPECT_FALSE(std::filesystem::exists(host("PIMCLip")));
+  moveTo(2, 1);
+  designate("Shift+Down", {});
+  s().menu(f().mnuCLIP);
+  s().settle();
+  EXPECT_EQ(readHost("PIMCLip"), " 1 \r\n 2 \r\n 1 \r\n 1 \r\n\"a2\"\r\n");
+  EXPECT_EQ(sheet().rangeKind, 0);
+}
+
 TEST_F(MenuCommands, TheInstructionItemsOnlyTell) {
   struct Case {
     Menu Form1::*item;

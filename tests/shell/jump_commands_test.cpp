@@ -247,6 +247,12 @@ TEST_F(JumpCommands, TheAlwaysShownItemIsAskedUntilItIsAnItemAndSwitchedOffAtOnc
   answer(u"");
   EXPECT_FALSE(program().frmSPITEM.isLoaded());
   EXPECT_EQ(sheet().alwaysShownItem, -1);
+
+  // The answer is read as typed: full-width digits are no number, which names the ID item.
+  s().key("Ctrl+A");
+  answer(u"３");
+  EXPECT_EQ(sheet().alwaysShownItem, 0);
+  EXPECT_EQ(program().frmSPITEM.object().Caption(), u"項目 0:ID");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct TreeRow {
   bool command;          // choosing it runs a command
 };
 
-// Typed from the menu tree as it is specified, in display order.
+// The menu tree as the user must find it, in display order.
 const std::vector<TreeRow> kTree = {
     {0, "mnuFILE", u"ﾌｧｲﾙ(&F)", "", false},
     {1, "mnuNEW", u"新規作成", "", true},

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "design/item_width_change.h"
 #include "design/table_redesign.h"
 #include "harness.h"
 #include "storage/item_restructure.h"
@@ -85,6 +86,16 @@ JobEnd redesignEveryWidth() {
   return JobEnd::kCompleted;
 }
 
+// The width dialog's Confirm after one Ctrl+Space on item 2: every record re-laid from the widths
+// on disk to the new ones, the definition file written with them.
+JobEnd confirmOneByteNarrower(JobHooks& hooks) {
+  StorageState& table = storage();
+  const ItemWidths start = table.itemWidth;
+  table.itemWidth[2] = start[2] - 1;
+  confirmItemWidths(start, hooks);
+  return JobEnd::kCompleted;
+}
+
 // Every restructuring job on a table of `count` records, with the block each one works on. The
 // erase blanks items 1-2 of every record, the most a block erase can change.
 std::vector<Case> restructureCases(int count, const std::string& size) {
@@ -104,6 +115,8 @@ std::vector<Case> restructureCases(int count, const std::string& size) {
                       [](long n) { return moveRecords(n / 4, n / 2, n * 3 / 4, quiet); }),
       restructureCase("redesign all widths " + size, count,
                       [](long) { return redesignEveryWidth(); }),
+      restructureCase("width confirm narrower " + size, count,
+                      [](long) { return confirmOneByteNarrower(quiet); }),
   };
 }
 

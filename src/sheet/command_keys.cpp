@@ -17,6 +17,7 @@
 #include "speech/job_progress.h"
 #include "speech/speech.h"
 #include "storage/record_cache.h"
+#include "storage/records.h"
 #include "storage/restructure.h"
 
 namespace zob {
@@ -103,14 +104,6 @@ void releaseOrRestoreInputLimit() {
   announceText(pause + u"入力字数制限を復活します。" + indicator.Caption());
 }
 
-// The width dialog takes over from the cell box.
-void openWidthDialog() {
-  sheet().jobTag = u"chfln";
-  FrmFLN& dialog = frmFLN();
-  dialog.Show();
-  dialog.Text1.SetFocus();
-}
-
 // Shift+Space and Ctrl+Space: one step of the width change, then the dialog goes on with it.
 // The card view shows one record, so the page preview cannot be seen there.
 template <typename Step>
@@ -119,8 +112,8 @@ void changeItemWidth(bool allowed, Step step) {
     msgOK(u"個別記録表示中は項目幅変更は出来ません", u"注意");
     return;
   }
-  writeBackRecord();
   if (!allowed) {
+    writeBackRecord();
     platform::ui::Beep();
     return;
   }
@@ -136,6 +129,15 @@ bool isNumPadDigit(int keyCode) {
 
 CommandKeyState& commandKeys() {
   return program().commandKeys;
+}
+
+void openWidthDialog() {
+  if (!tableFileOpen()) return;
+  writeBackRecord();
+  sheet().jobTag = u"chfln";
+  FrmFLN& dialog = frmFLN();
+  dialog.Show();
+  dialog.Text1.SetFocus();
 }
 
 void showWidthPreview(const WidthPreview& preview) {

@@ -26,6 +26,10 @@ CommandKeyState& commandKeys();
 // tells whether the cell box trims to nothing.
 void commandKey(int keyCode, int shift, bool boxBlank);
 
+// Opens the item width dialog as every opener does: the current record written back, jobTag
+// "chfln", the dialog shown modeless with its key box Text1 focused. Nothing without a table.
+void openWidthDialog();
+
 // What the screen shows of a width preview step: the new width said (paced) after talkTag3,
 // the sheet redrawn for the item and the status boxes brought up to date.
 void showWidthPreview(const WidthPreview& preview);

@@ -87,6 +87,8 @@ class Form1 : public platform::ui::Form {
   void Label2_Click();
   void Label3_DblClick();
   void Label9_Click();
+  void lblWIDTH_Click();
+  void lblWIDTH_DblClick();
   void lblJITEM_Click();
 
   void txtinputbox_GotFocus();

@@ -1,7 +1,8 @@
 #pragma once
 // The table design form opened as its openers open it: a new table from the start screen, or as
-// the new-table command does (an empty jobTag, the main window shown, the focus in the name box) and a redesign as the item
-// design command does (jobTag "tdesign", the reference button disabled before the form shows).
+// the new-table command does (an empty jobTag, the main window shown, the focus in the name box)
+// and a redesign as the item design command does (jobTag "tdesign", the reference button disabled
+// before the form shows).
 
 #include <string>
 #include <vector>
@@ -54,9 +55,11 @@ class DesignFormTest : public SheetTest {
   }
   // The mouse on a cell of the grid, which puts the edit box on it.
   void at(int row, int col) { s().click(d().Grid1, row, col); }
-  // Replaces the edit box's text and presses Enter.
+  // Replaces the edit box's text and, a moment later, presses Enter: what Enter says is not lost
+  // to the pacing behind what the typing said.
   void put(const std::u16string& text) {
     typeName(text);
+    s().wait(1);
     s().key("Enter");
   }
   // The message dialog's title and message while it waits; closed afterwards with Enter.

@@ -309,21 +309,41 @@ TEST_F(WidthDialog, ConfirmRewritesEveryRecordAndTheDefinitionFileWhileTheSheetW
   }
 }
 
-TEST_F(WidthDialog, AConfirmThatCannotWriteTellsSoAndKeepsTheTableAsItWas) {
-  openTable();
-  std::filesystem::create_directory(host("KWORK.QQQ"));
-  openOn(1, "Ctrl+Space");
-  s().key("Enter");
-  s().settle();
-  ASSERT_TRUE(program().frmOK.isLoaded());
-  EXPECT_EQ(frmOK().Caption(), u"ディスクエラー");
-  EXPECT_EQ(frmOK().Label1.Caption(), u"ﾌｧｲﾙに書き込めませんでした。項目幅は元のままです");
-  s().key("Enter");
-  expectSheetBack();
-  EXPECT_EQ(widths(), std::vector<int>({4, 6, 4, 5}));
-  EXPECT_EQ(storage().recordCache[2], record(kRecords[0]));
-  EXPECT_EQ(readHost("t.txt"), dataBefore);
-  EXPECT_EQ(readHost("Kt.txt"), definitionBefore);
+// Confirm ends the change with the widths of the start; Restore keeps the dialog and its preview.
+TEST_F(WidthDialog, ARewriteThatCannotWriteTellsSoAndKeepsTheTableAsItWas) {
+  struct Case {
+    const char* what;
+    std::function<void()> press;
+    bool dialogStays;
+    std::vector<int> widths;
+  };
+  const Case cases[] = {
+      {"Confirm", [this] { s().key("Enter"); }, false, {4, 6, 4, 5}},
+      {"Restore", [this] { s().click(dialog().Command3); }, true, {4, 5, 4, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    openTable();
+    std::filesystem::create_directory(host("KWORK.QQQ"));
+    openOn(1, "Ctrl+Space");
+    c.press();
+    s().settle();
+    ASSERT_TRUE(program().frmOK.isLoaded());
+    EXPECT_EQ(frmOK().Caption(), u"ディスクエラー");
+    EXPECT_EQ(frmOK().Label1.Caption(), u"ﾌｧｲﾙに書き込めませんでした。項目幅は元のままです");
+    s().key("Enter");
+    if (c.dialogStays) {
+      EXPECT_TRUE(dialogOpen());
+      EXPECT_EQ(focused(), &dialog().Text1);
+    } else {
+      expectSheetBack();
+      EXPECT_EQ(storage().recordCache[2], record(kRecords[0]));
+    }
+    EXPECT_EQ(widths(), c.widths);
+    EXPECT_EQ(readHost("t.txt"), dataBefore);
+    EXPECT_EQ(readHost("Kt.txt"), definitionBefore);
+    std::filesystem::remove(host("KWORK.QQQ"));
+  }
 }
 
 // Back to start re-fits the page from what it shows, so text a narrowing cut off stays lost

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "design/item_width_change.h"
 #include "design/table_redesign.h"
 #include "harness.h"
 #include "program_hosts.h"
@@ -139,9 +140,7 @@ std::function<void()> withProgressDialog(Job job) {
   };
 }
 
-// A redesign that gives every item another width and alternates the sides, its records rewritten.
-// It writes the design itself, so it runs without the progress dialog.
-// The records' layout before it: kItems, all left-aligned (the harness's definition file).
+// The records' layout before a redesign: kItems, all left-aligned (the harness's definition file).
 StoredLayout benchLayout() {
   StoredLayout stored;
   stored.count = static_cast<int>(kItems.size()) - 1;
@@ -153,6 +152,19 @@ StoredLayout benchLayout() {
   return stored;
 }
 
+// The width dialog's Confirm after one Ctrl+Space on item 2 (bytes 18 .. 57, left-aligned, so it
+// keeps its first bytes): every record re-laid from the widths on disk to the new ones, the
+// definition file written with them.
+JobEnd confirmOneByteNarrower(JobHooks& hooks) {
+  StorageState& table = storage();
+  const ItemWidths start = table.itemWidth;
+  table.itemWidth[2] = start[2] - 1;
+  confirmItemWidths(start, hooks);
+  return JobEnd::kCompleted;
+}
+
+// A redesign that gives every item another width and alternates the sides, its records rewritten.
+// It writes the design itself, so it runs without the progress dialog.
 std::vector<DesignItem> everyWidthChanged() {
   std::vector<DesignItem> items;
   for (int i = 0; i < static_cast<int>(kItems.size()); ++i)
@@ -247,6 +259,12 @@ std::vector<Case> restructureCases(const Size& size) {
               return out;
             });
           }),
+      restructureCase("width confirm narrower", size, confirmOneByteNarrower,
+                      [](const Bytes& data) {
+                        return eachRecord(data, [](std::string_view r) {
+                          return Bytes(r.substr(0, 57)) + Bytes(r.substr(58));
+                        });
+                      }),
   };
 }
 

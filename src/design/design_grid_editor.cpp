@@ -118,7 +118,7 @@ bool FrmDESIGN::designIsFull() const {
 // The count box shows the grid's count; the form stays silent until the next cell entry.
 void FrmDESIGN::setCountBox() {
   focusSpeechMuted = 1;
-  Text1.setText(Str(storage().itemCount));
+  setBoxText(Text1, Str(storage().itemCount));
 }
 
 // --- entering a cell ---------------------------------------------------------------------------
@@ -156,7 +156,7 @@ void FrmDESIGN::showCellPrompt() {
   }
   itemin.setEnabled(true);
   focusSpeechMuted = 1;
-  itemin.setText(insertMode == 1 ? Grid1.Text() : Text());
+  setBoxText(itemin, insertMode == 1 ? Grid1.Text() : Text());
   focusSpeechMuted = 0;
   itemin.SetFocus();
 }
@@ -189,7 +189,7 @@ void FrmDESIGN::checkDesignCell(Text& message) {
   message.clear();
   const int row = Grid1.Row();
   if (insertMode == 0 && Trim(itemin.Text()).empty()) {
-    itemin.setText(Grid1.Text());
+    setBoxText(itemin, Grid1.Text());
     return;
   }
   if (!rowIsEmpty(row)) message = cellRefusal(Grid1.Col(), itemin.Text(), CellCheck::kLeave);
@@ -244,7 +244,7 @@ void FrmDESIGN::itemin_KeyPress(int& keyAscii) {
 // Enter: the box's text, trimmed and in half width, goes into the cell and is checked there; an
 // accepted one is stored and the cursor moves on.
 void FrmDESIGN::enterCell() {
-  itemin.setText(toHalfWidthInput(Trim(itemin.Text())));
+  setBoxText(itemin, toHalfWidthInput(Trim(itemin.Text())));
   Grid1.setText(itemin.Text());
   const int row = Grid1.Row(), col = Grid1.Col();
   Text refusal = rowIsEmpty(row) ? Text() : cellRefusal(col, itemin.Text(), CellCheck::kEnter);
@@ -446,10 +446,7 @@ void FrmDESIGN::Grid1_MouseUp(int, int, float, float) {
 }
 
 void FrmDESIGN::Grid1_RowColChange() {
-  if (insertMode != 1) return;
-  changeSpeechMuted = 1;
-  itemin.setText(Grid1.Text());
-  changeSpeechMuted = 0;
+  if (insertMode == 1) setBoxText(itemin, Grid1.Text());
 }
 
 // With speech on a click never chooses "上書", which a user who cannot see the label could not

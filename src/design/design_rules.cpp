@@ -44,12 +44,6 @@ Text rowRefusal(const DesignRow& row) {
   return {};
 }
 
-std::string_view trimmedBlanks(std::string_view bytes) {
-  size_t first = bytes.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 double typedNumber(std::u16string_view text) {
@@ -123,7 +117,7 @@ void redesignRecord(std::string_view record, const StoredLayout& stored,
       continue;
     }
     std::string_view old = cellView(record, stored.start[item.source], stored.width[item.source]);
-    appendFitted(out, trimmedBlanks(old), item.width, item.align != u"L");
+    appendFitted(out, trimBlanks(old), item.width, item.align != u"L");
   }
   out.resize(kRecordDataBytes, ' ');
 }

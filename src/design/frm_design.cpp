@@ -38,6 +38,8 @@ constexpr int kNewTableWidth = 16;
 constexpr char16_t kCannotOpen[] = u"ﾌｧｲﾙがオープンできません。ﾌｧｲﾙ名を確認してください";
 constexpr char16_t kDiskError[] = u"不適切なﾌｧｲﾙを指定しました。";
 constexpr char16_t kDiskErrorTitle[] = u"ディスクエラー";
+// Seconds the words of Esc closing the reference chooser are given to be heard.
+constexpr double kChooserClosedPause = 2;
 
 // Opens drive:path as the table's data file #1, made empty when it does not exist; false after
 // the user was told it cannot be opened, with no file left open.
@@ -66,18 +68,22 @@ void readTableLayout() {
 
 }  // namespace
 
-FrmDESIGN::FrmDESIGN() : Form("frmDESIGN") {
+FrmDESIGN::FrmDESIGN()
+    : Form("frmDESIGN"), chooser(Drive1, Dir1, File1, referenceChooserSettings()) {
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
   Text1.onGotFocus = [this] { Text1_GotFocus(); };
   Text1.onLostFocus = [this] { Text1_LostFocus(); };
   Text3.onLostFocus = [this] { Text3_LostFocus(); };
   wireGridEditor();
+  wireSpeech();
+  wireReferenceChooser();
 }
 
 void FrmDESIGN::design() {
   setCaption(u"項目区切りの設定");
   Move(0, 0, 10200, 8400);
+  setKeyPreview(true);
   Label10.setCaption(u"ﾌｧｲﾙ名（拡張子つけない)");
   Label10.Move(120, 180, 2400, 255);
   Text3.Move(2640, 120, 5400, 375);
@@ -113,7 +119,7 @@ void FrmDESIGN::design() {
   Label6.setWordWrap(true);
   Label6.setVisible(false);
   Label6.Move(120, 7080, 7920, 1000);
-  Label13.setBackColor(0xC0FFC0);
+  Label13.setBackColor(kMarkerGreen);
   Label13.Move(60, 2280, 8040, 4740);
   Grid1.Move(120, 2340, 7920, 4620);
   Grid1.setTabStop(false);
@@ -122,6 +128,18 @@ void FrmDESIGN::design() {
   Drive1.Move(8280, 2280, 1695, 300);
   Dir1.Move(8280, 2640, 1695, 1800);
   File1.Move(8280, 4500, 1695, 2400);
+  chooser.applyPattern();
+  // Each marker stands just left of its control.
+  for (auto [marker, control] :
+       {std::pair<platform::ui::Label*, platform::ui::Control*>{&Label15, &Text1},
+        {&Label14, &Text2},
+        {&Label16, &Text3},
+        {&Label4, &Command1},
+        {&Label11, &Command2},
+        {&Label12, &Command3}}) {
+    marker->Move(control->Left() - 90, control->Top(), 60, control->Height());
+    marker->setBackColor(kMarkerGreen);
+  }
   using Controls = std::initializer_list<platform::ui::Control*>;
   for (platform::ui::Control* c : Controls{&Label7, &Drive1, &Dir1, &File1}) c->setVisible(false);
   for (platform::ui::RichTextBox* box : {&Text1, &Text2, &Text3, &itemin}) box->setMultiLine(false);
@@ -154,10 +172,11 @@ void FrmDESIGN::Form_Load() {
   // be there first.
   if (isRedesign() && tableFileOpen()) writeBackRecord();
   form1().setEnabled(false);
-  Show();
+  // Speech is off for the whole load: showing the form already gives its first box the focus.
   savedSpeechMode = sp.speechMode;
   sp.speechMode = 0;
   focusSpeechMuted = 1;
+  Show();
   itemin.setEnabled(true);
   layOutGrid();
   if (isRedesign()) {
@@ -177,6 +196,8 @@ void FrmDESIGN::Form_Load() {
   Text3.setEnabled(!isRedesign());
   if (isRedesign()) {
     itemin.SetFocus();
+  } else if (ActiveControl() == &Text3) {
+    enterNameBox();  // the focus came with the show, before the box held the proposed name
   } else {
     Text3.SetFocus();
   }
@@ -186,7 +207,7 @@ void FrmDESIGN::Form_Load() {
 }
 
 // The grid's header and measures, itemCount + 2 rows of 4 columns.
-void FrmDESIGN::layOutGrid() {
+void FrmDESIGN::layOutGrid(const Text& numberHeader) {
   const double unit = TextWidth(u"0123456789") / 10;
   Grid1.setRows(storage().itemCount + 2);
   Grid1.setCols(4);
@@ -194,7 +215,7 @@ void FrmDESIGN::layOutGrid() {
   Grid1.setCol(0);
   Grid1.setRowHeight(0, static_cast<int>(TextHeight(u"0")));
   const int units[] = {6, 35, 4, 8};
-  const char16_t* headers[] = {u"項目", u"項目名", u"左/右詰", u"項目幅"};
+  const Text headers[] = {numberHeader, u"項目名", u"左/右詰", u"項目幅"};
   for (int col = 0; col < 4; ++col) {
     Grid1.setColWidth(col, static_cast<int>(units[col] * unit));
     Grid1.setCol(col);
@@ -252,7 +273,7 @@ void FrmDESIGN::redrawDesignGrid() {
   for (int i = 0; i <= storage().itemCount; ++i) writeGridRow(i);
   Grid1.setRow(std::min(row, Grid1.Rows() - 1));
   Grid1.setCol(col);
-  itemin.setText(Grid1.Text());
+  setBoxText(itemin, Grid1.Text());
   focusSpeechMuted = 0;
 }
 
@@ -427,6 +448,13 @@ void FrmDESIGN::cancelDesign() {
     Unload();
     return;
   }
+  if (File1.Visible()) {
+    Command3_Click();
+    Text said = u"参照ファイルリストクローズ";
+    talkS(said);
+    platform::waitSeconds(kChooserClosedPause);
+    return;
+  }
   if (storage().filePath.empty() && sh.jobTag.empty()) {
     if (askOkCancel(u"zobペルナを終了しますか？", u"確認") == kCancel) return;
     sayGoodbye();
@@ -446,18 +474,10 @@ void FrmDESIGN::reopenTableAfterCancel() {
 
 // --- the count and name boxes ----------------------------------------------------------------
 
-// Entering the count box shows the count in force, so a refused count is never left in it.
-void FrmDESIGN::Text1_GotFocus() {
-  countBoxActive = 1;
-  changeSpeechMuted = 1;
-  Text1.setText(Str(storage().itemCount));
-  changeSpeechMuted = 0;
-  Text1.setSelStart(0);
-}
-
 // The focus is given back only once the message is closed: the message dialog takes the focus
 // while it is shown, and the count box would otherwise be left again and check again.
 void FrmDESIGN::Text1_LostFocus() {
+  unmarkFocus(Text1, Label15);
   if (buttonAtWork_) return;
   StorageState& st = storage();
   double count;
@@ -499,11 +519,15 @@ void FrmDESIGN::Text1_LostFocus() {
   countBoxActive = 0;
 }
 
-// Tells what is wrong with the typed name; the commit checks it again, so the focus moves on.
+// Tells what is wrong with the typed name; the commit checks it again, so the focus moves on. The
+// box keeps its focus colour until a name passes.
 void FrmDESIGN::Text3_LostFocus() {
   if (buttonAtWork_) return;
   NameRefusal refusal = nameBoxRefusal(Text3.Text());
-  if (refusal.message.empty()) return;
+  if (refusal.message.empty()) {
+    unmarkFocus(Text3, Label16);
+    return;
+  }
   Beep();
   msgOK(refusal.message, refusal.title);
 }

@@ -9,14 +9,23 @@
 // redesign whose widths or alignments changed it first asks whether the records are rewritten
 // to the new layout. The cancel (Command2, Esc) opens the table that was open again.
 //
+// A new table may start from another table's design: the reference button (Command3) opens a
+// chooser of tables (Drive1, Dir1, File1) in which every table chosen, by the user or by a change
+// of folder or drive, has its design copied into the grid and the item arrays, fileDrive and
+// filePath pointed at it and the memo set to a copy stamp; Text3 then holds its folder, ready
+// for the new table's name. A copy whose definition file cannot be read changes nothing.
+//
 // A redesign keeps the layout of the stored records from the load and, for every grid row, the
 // stored item the row stands for, through every row inserted, deleted, added or dropped; the
-// change test and the rewrite go by them. fileDrive and filePath change only when a commit
-// succeeds.
+// change test and the rewrite go by them. fileDrive and filePath change when a commit succeeds
+// and when a design is copied.
+//
+// Speech, focus marks and keys of the boxes and buttons: design_form_speech.cpp.
 
 #include <array>
 
 #include "design/design_rules.h"
+#include "files/file_chooser.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
@@ -24,6 +33,10 @@
 #include "platform/ui/richtextbox.h"
 
 namespace zob {
+
+// The marker labels' colours: black beside the control that has the focus, light green otherwise.
+inline constexpr long kMarkerBlack = 0;
+inline constexpr long kMarkerGreen = 0xC0FFC0;
 
 class FrmDESIGN : public platform::ui::Form {
  public:
@@ -51,12 +64,29 @@ class FrmDESIGN : public platform::ui::Form {
   platform::ui::DriveListBox Drive1{this, "Drive1"};
   platform::ui::DirListBox Dir1{this, "Dir1"};
   platform::ui::FileListBox File1{this, "File1"};
+  // Marker labels beside the boxes and buttons, black while their control has the focus, for
+  // whoever looks at the screen with the user.
+  platform::ui::Label Label15{this, "Label15"};  // Text1
+  platform::ui::Label Label14{this, "Label14"};  // Text2
+  platform::ui::Label Label16{this, "Label16"};  // Text3
+  platform::ui::Label Label4{this, "Label4"};    // Command1
+  platform::ui::Label Label11{this, "Label11"};  // Command2
+  platform::ui::Label Label12{this, "Label12"};  // Command3
 
   FrmDESIGN();
   void Form_Load() override;
   void Form_Unload(int& cancel) override;
+  void Form_KeyDown(int& keyCode, int& shift) override;
+  void Form_KeyUp(int& keyCode, int& shift) override;
   // The form's announcer of its active control; silent while focusSpeechMuted is 1.
   void talkS(Text& kind);
+  // The line of the active box that holds the caret; "" when no box is active.
+  Text getCLineString() const;
+  // Hides the reference chooser (its caption and three lists), nothing else.
+  void unvisible();
+  // The grid, Text1, Text2 and Text3 filled from the item arrays after a copy of another
+  // table's design, the memo set to the copy stamp.
+  void fillDesignGrid();
 
   // The form's variables; they outlive an unload.
   int insertMode = 1;         // 1 "挿入": a cell's text comes into the box; 0 "上書"
@@ -66,6 +96,13 @@ class FrmDESIGN : public platform::ui::Form {
   int skipNextFocus = 0;      // 1 after the count box took the focus back
   int redrawnOnce = 0;        // 1 after the first accepted count rebuilt the grid
   int savedSpeechMode = 0;
+  // The caret line of the focused box as the change speech last saw it.
+  Text lastLineText;
+  // The reference chooser as its button last left it: 1 open. The edit box sets it to 1 when it
+  // gets the focus and to 0 when it loses it.
+  int chooserOpen = 0;
+  // The reference chooser's lists (focusedList, driveAtFocus) and their standard handlers.
+  FileChooser chooser;
 
  protected:
   void design() override;
@@ -73,7 +110,7 @@ class FrmDESIGN : public platform::ui::Form {
  private:
   // load, unload, commit and cancel (frm_design.cpp)
   bool isRedesign() const;
-  void layOutGrid();
+  void layOutGrid(const Text& numberHeader = u"項目");
   void writeGridRow(int item);
   void fillNewTableDefaults();
   void keepStoredLayout();
@@ -92,6 +129,44 @@ class FrmDESIGN : public platform::ui::Form {
   void Text1_GotFocus();
   void Text1_LostFocus();
   void Text3_LostFocus();
+
+  // focus, change and key speech of the boxes, buttons and edit box (design_form_speech.cpp)
+  void wireSpeech();
+  bool focusArrives();
+  void markFocus(platform::ui::Control& control, platform::ui::Label& marker);
+  void unmarkFocus(platform::ui::Control& control, platform::ui::Label& marker);
+  void Text2_GotFocus();
+  void Text2_LostFocus();
+  void Text3_GotFocus();
+  void enterNameBox();
+  void buttonGotFocus(platform::ui::CommandButton& button, platform::ui::Label& marker);
+  void speakLineChange();
+  void setBoxText(platform::ui::RichTextBox& box, const Text& text);
+  void Text1_KeyUp(int keyCode, int shift);
+  void Text2_KeyUp(int keyCode, int shift);
+  void Text3_KeyUp(int keyCode, int shift);
+  void buttonKeyUp(int keyCode, int shift);
+  void Command3_KeyUp(int keyCode, int shift);
+  void readOnKeyRelease(platform::ui::RichTextBox& box, int& busy, int keyCode, int shift);
+  void itemin_GotFocus();
+  void itemin_LostFocus();
+  void itemin_KeyUp(int keyCode, int shift);
+  Text iteminWords() const;
+  // 1 while F12's caret speech of that box runs: Text1, Text2, Text3, itemin.
+  int keyUpBusy_[4] = {};
+
+  // the reference chooser and the copy of another table's design (design_reference.cpp)
+  ChooserSettings referenceChooserSettings();
+  void wireReferenceChooser();
+  void Command3_Click();
+  void Drive1_Change();
+  void Dir1_KeyDown(int keyCode, int shift);
+  void Dir1_Change();
+  void File1_GotFocus();
+  void File1_KeyUp(int keyCode, int shift);
+  void File1_Click();
+  bool inCsvMode() const;
+  void takeReferenceTabStops(bool opening);
 
   // the grid editor (design_grid_editor.cpp)
   void wireGridEditor();

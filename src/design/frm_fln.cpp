@@ -1,17 +1,38 @@
 #include "design/frm_fln.h"
 
+#include <algorithm>
+
+#include "platform/error.h"
+#include "platform/number/number.h"
+#include "platform/text/strings.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/runtime.h"
+#include "sheet/command_keys.h"
 #include "sheet/form1.h"
 #include "sheet/frm_grid.h"
 #include "sheet/frm_sheet.h"
+#include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
 #include "shell/program.h"
+#include "speech/common_keys.h"
+#include "speech/form_keys.h"
+#include "speech/frm_ok.h"
+#include "speech/job_progress.h"
 #include "speech/speech.h"
-#include "storage/cell_shifts.h"
 
 namespace zob {
 namespace {
+
+namespace key = platform::ui::key;
+namespace mask = platform::ui::shiftMask;
+using platform::ui::Beep;
+
+constexpr char16_t kButtonWords[] = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+constexpr int kNameCharsSaid = 10;
+constexpr char16_t kNotWritten[] = u"ﾌｧｲﾙに書き込めませんでした。項目幅は元のままです";
+constexpr char16_t kNotWrittenTitle[] = u"ディスクエラー";
 
 // The windows whose keys and clicks would reach the previewed page. The grid view is left
 // unloaded when it is: an unloaded window takes no input.
@@ -21,22 +42,82 @@ void enableSheetWindows(bool enabled) {
   if (program().frmGrid.isLoaded()) frmGrid().setEnabled(enabled);
 }
 
+// A modifier pressed on its own, before the key it modifies.
+bool isModifierAlone(int keyCode) {
+  return keyCode == key::kShift || keyCode == key::kCtrl || keyCode == key::kAlt;
+}
+
+void redrawCursor() {
+  StorageState& st = storage();
+  refreshSheet(st.currentItem);
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+}
+
 }  // namespace
 
 FrmFLN::FrmFLN() : Form("frmFLN") {
+  Text1.onKeyDown = [this](int& keyCode, int& shift) { Text1_KeyDown(keyCode, shift); };
+  // The box only takes keys: nothing is ever typed into it.
+  Text1.onKeyPress = [](int& keyAscii) { keyAscii = 0; };
+  Command1.onClick = [this] { Command1_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  Command3.onClick = [this] { Command3_Click(); };
+  Command4.onClick = [this] { Command4_Click(); };
   Command5.onClick = [this] { Command5_Click(); };
-  Command5.onGotFocus = [this] { Command5_GotFocus(); };
+  Command6.onClick = [this] { Command6_Click(); };
+  for (platform::ui::CommandButton* button :
+       {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6}) {
+    button->onGotFocus = [this] {
+      Text kind = kButtonWords;
+      talkS(kind);
+    };
+    button->onKeyUp = [this](int& keyCode, int& shift) { buttonKeyUp(keyCode, shift); };
+  }
 }
 
 void FrmFLN::design() {
   setCaption(u"項目幅の変更");
-  Move(2400, 2800, 6000, 1800);
+  Move(2400, 2800, 6240, 2400);
+  setKeyPreview(true);
   Text1.Move(120, 120, 1200, 375);
-  Text1.setTabIndex(0);
+  Command1.setCaption(u"項目幅広げる(shift+ｽﾍﾟｰｽ)");
+  Command1.Move(1440, 120, 2280, 495);
+  Command2.setCaption(u"項目幅せばめる(ctrl+ｽﾍﾟｰｽ)");
+  Command2.Move(3840, 120, 2280, 495);
+  Command3.setCaption(u"現ﾌｧｲﾙ読込/最近の項目挿入操作時項目幅に戻す");
+  Command3.Move(1440, 720, 4680, 495);
+  Command4.setCaption(u"確定(CR)");
+  Command4.setDefault(true);
+  Command4.Move(120, 1320, 1800, 495);
   Command5.setCaption(u"中止(ESC)");
-  Command5.Move(120, 720, 1800, 495);
   Command5.setCancel(true);
-  Command5.setTabIndex(1);
+  Command5.Move(2040, 1320, 1800, 495);
+  Command6.setCaption(u"今の変更作業初期状態に戻す");
+  Command6.Move(3960, 1320, 2160, 495);
+  int tab = 0;
+  for (platform::ui::Control* c : std::initializer_list<platform::ui::Control*>{
+           &Text1, &Command1, &Command2, &Command3, &Command4, &Command5, &Command6})
+    c->setTabIndex(tab++);
+}
+
+FrmFLN& frmFLN() {
+  return program().frmFLN();
+}
+
+void FrmFLN::talkS(Text& kind) {
+  announceControl(ActiveControl(), kind);
+}
+
+// "Width" and the width, the box, the item and the keys of the dialog.
+Text FrmFLN::guideText() const {
+  const StorageState& st = storage();
+  const SpeechState& sp = speech();
+  const int item = st.currentItem;
+  return sp.talkTag3 + u"Width" + platform::Str(st.itemWidth[item]) + sp.talkComma +
+         u"項目幅操作テキストボックス" + sp.talkPause + u"現在項目" + platform::Str(item) +
+         platform::Left(platform::Trim(st.itemName[item]), kNameCharsSaid) +
+         u"の項目幅操作中です。ｺﾝﾄﾛｰﾙｽﾍﾟｰｽで現在の項目幅縮小、ｼﾌﾄｽﾍﾟｰｽで拡大、CRで確定、エスケ"
+         u"ープで元通りです。";
 }
 
 void FrmFLN::Form_Load() {
@@ -44,31 +125,138 @@ void FrmFLN::Form_Load() {
   itemWidthAtStart = storage().itemWidth;
 }
 
-// The way out, whichever the user took: the widths of the start come back and the page is read
-// again from the file, which the preview never touched.
+void FrmFLN::Form_Activate() {
+  Text guide = guideText();
+  talk(guide);
+}
+
+// Every way out but Confirm gives the preview up: the widths of the start come back and the
+// page is read again from the file, which the preview never touched.
 void FrmFLN::Form_Unload(int&) {
-  enableSheetWindows(true);
   sheet().jobTag.clear();
-  endWidthPreview(itemWidthAtStart);
-  FrmSHEET& sheetForm = frmSHEET();
-  sheetForm.LblMUSK.setVisible(false);
-  sheetForm.Picture2.setVisible(true);
+  if (!confirming_) endWidthChange(itemWidthAtStart);
+}
+
+void FrmFLN::Form_KeyDown(int& keyCode, int& shift) {
+  if (commonFormKeyDown(*this, keyCode, shift, u"", {.cellAndRecord = true})) keyCode = 0;
+}
+
+void FrmFLN::Text1_KeyDown(int& keyCode, int& shift) {
+  if (isSayAgainKey(keyCode, shift)) {
+    Text guide = guideText();
+    announce(guide);
+  } else if (keyCode == key::kSpace && shift == mask::kShift) {
+    Command1_Click();
+  } else if (keyCode == key::kSpace && shift == mask::kCtrl) {
+    Command2_Click();
+  } else if (isModifierAlone(keyCode)) {
+    Text1.setText(u"");
+  } else {
+    Beep();
+    Text1.setText(u"");
+  }
+  keyCode = 0;
+}
+
+void FrmFLN::buttonKeyUp(int keyCode, int shift) {
+  if (!isSayAgainKey(keyCode, shift)) return;
+  Text kind = kButtonWords;
+  talkS(kind);
+}
+
+// --- the preview -----------------------------------------------------------------------------
+
+void FrmFLN::Command1_Click() {
+  if (!itemsCanWiden()) {
+    Beep();
+    return;
+  }
+  showPreviewStep(widenItemOnPage(storage().currentItem));
+}
+
+void FrmFLN::Command2_Click() {
+  if (!itemCanNarrow(storage().currentItem)) {
+    Beep();
+    return;
+  }
+  showPreviewStep(narrowItemOnPage(storage().currentItem));
+}
+
+void FrmFLN::showPreviewStep(std::optional<WidthPreview> preview) {
+  Show();
+  Text1.SetFocus();
+  if (preview) showWidthPreview(*preview);
+  Text1.SetFocus();
+}
+
+// The page with the item's column masked, the sheet and the status boxes redrawn, the keys
+// back in Text1.
+void FrmFLN::showMaskedPage() {
   StorageState& st = storage();
-  refreshSheet(st.currentItem);
-  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+  long firstRecord = st.pageTop, lastRecord = st.pageTop + st.pageSize - 1;
+  int item = st.currentItem, lastItem = st.currentItem;
+  placeRangeMask(firstRecord, lastRecord, item, lastItem, kWidthMaskColor);
+  redrawCursor();
+  Text1.SetFocus();
+}
+
+void FrmFLN::Command6_Click() {
+  refitPageToWidths(itemWidthAtStart);
+  showMaskedPage();
+}
+
+// The restored widths are the start widths from now on: they are what the files hold.
+void FrmFLN::Command3_Click() {
+  StorageState& st = storage();
+  try {
+    restoreItemWidths(itemWidthAtStart);
+  } catch (const platform::RuntimeError&) {
+    reportByMessage(kNotWritten, kNotWrittenTitle);
+    Text1.SetFocus();
+    return;
+  }
+  itemWidthAtStart = st.itemWidthLoaded;
+  endWidthPreview(itemWidthAtStart);
+  showMaskedPage();
+}
+
+// --- the ways out ----------------------------------------------------------------------------
+
+// The dialog goes first, as every way out; the sheet's windows stay off until both files hold
+// the new widths, so that nothing typed meanwhile lands in a page of the old layout.
+void FrmFLN::Command4_Click() {
+  confirming_ = true;
+  Unload();
+  confirming_ = false;
+  ProgressDialogHooks progress(false);
+  try {
+    confirmItemWidths(itemWidthAtStart, progress);
+  } catch (const platform::RuntimeError&) {
+    progress.unloadDialog();
+    endWidthChange(itemWidthAtStart);
+    reportByMessage(kNotWritten, kNotWrittenTitle);
+    return;
+  }
+  progress.unloadDialog();
+  const ItemWidths confirmed = storage().itemWidth;
+  endWidthChange(confirmed);
+  Text done = u"書き換え終了";
+  talk(done);
 }
 
 void FrmFLN::Command5_Click() {
   Unload();
 }
 
-void FrmFLN::Command5_GotFocus() {
-  Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-  announceControl(ActiveControl(), kind);
-}
-
-FrmFLN& frmFLN() {
-  return program().frmFLN();
+// The sheet's windows on again with `widths`, the layout the files hold, and the page read
+// again from the file without the preview's mask.
+void FrmFLN::endWidthChange(const ItemWidths& widths) {
+  enableSheetWindows(true);
+  endWidthPreview(widths);
+  FrmSHEET& sheetForm = frmSHEET();
+  sheetForm.LblMUSK.setVisible(false);
+  sheetForm.Picture2.setVisible(true);
+  redrawCursor();
 }
 
 }  // namespace zob

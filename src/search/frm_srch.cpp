@@ -194,7 +194,7 @@ void FrmSRCH::Form_KeyDown(int& keyCode, int& shift) {
 }
 
 void FrmSRCH::Form_KeyUp(int& keyCode, int& shift) {
-  commonFormKeyUp(keyCode, shift);
+  userClipboardKeyUp(keyCode, shift);
 }
 
 void FrmSRCH::frm1lock(int& lock) {

@@ -17,6 +17,7 @@
 #include "speech/job_progress.h"
 #include "speech/speech.h"
 #include "storage/record_cache.h"
+#include "storage/records.h"
 #include "storage/restructure.h"
 
 namespace zob {
@@ -92,8 +93,8 @@ void changeItemWidth(bool allowed, Step step) {
     msgOK(u"個別記録表示中は項目幅変更は出来ません", u"注意");
     return;
   }
-  writeBackRecord();
   if (!allowed) {
+    writeBackRecord();
     platform::ui::Beep();
     return;
   }
@@ -131,6 +132,8 @@ void insertOneRecord() {
 }
 
 void openWidthDialog() {
+  if (!tableFileOpen()) return;
+  writeBackRecord();
   sheet().jobTag = u"chfln";
   FrmFLN& dialog = frmFLN();
   dialog.Show();

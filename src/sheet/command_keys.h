@@ -34,8 +34,8 @@ void insertBlankRecords(double count);
 // Ctrl+Shift+Ins, and the menu's one-record insertion: the typed text stored, then one blank
 // record at the cursor.
 void insertOneRecord();
-// The item width dialog takes over from the cell box (job word "chfln"); the caller has written
-// the current record back.
+// Opens the item width dialog as every opener does: the current record written back, jobTag
+// "chfln", the dialog shown modeless with its key box Text1 focused. Nothing without a table.
 void openWidthDialog();
 
 // What the screen shows of a width preview step: the new width said (paced) after talkTag3,

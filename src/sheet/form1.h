@@ -210,6 +210,8 @@ class Form1 : public platform::ui::Form {
   void txtLR_GotFocus();
   void Label2_Click();
   void Label3_DblClick();
+  void lblWIDTH_Click();
+  void lblWIDTH_DblClick();
   void lblJITEM_Click();
 
   void txtinputbox_GotFocus();

@@ -1,13 +1,10 @@
 #include "sheet/name_memo_boxes.h"
 
-#include <cstdlib>
-
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
-#include "speech/character_names.h"
 #include "speech/edit_feedback.h"
 #include "speech/edit_phrases.h"
 #include "speech/frm_ok.h"
@@ -139,10 +136,7 @@ void Form1::speakRichLineChange() {
   if (sheet().skipFocusSpeech == 1 || sp.speechMode == 0) return;
   Text line = getCLineString();
   if (line != lastRichLine) {
-    Text change = describeTextChange(lastRichLine, line);
-    if (std::abs(Len(line) - Len(lastRichLine)) <= 1)
-      change = charReading(Mid(change, 1, 1)) + Mid(change, 2);
-    Text said = sp.talkTag5 + change;
+    Text said = sp.talkTag5 + describeLineChange(lastRichLine, line);
     talkIfIdle(said);
   }
   lastRichLine = line;

@@ -1,5 +1,6 @@
 #include "sheet/status_boxes.h"
 
+#include "design/frm_fln.h"
 #include "editing/frm_spitem.h"
 #include "editing/half_width.h"
 #include "platform/clock/clock.h"
@@ -7,6 +8,7 @@
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
+#include "sheet/command_keys.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_redraw.h"
@@ -177,6 +179,8 @@ void Form1::wireStatusBoxes() {
   Label2.onClick = [this] { Label2_Click(); };
   Label3.onDblClick = [this] { Label3_DblClick(); };
   Label9.onClick = [this] { Label9_Click(); };
+  lblWIDTH.onClick = [this] { lblWIDTH_Click(); };
+  lblWIDTH.onDblClick = [this] { lblWIDTH_DblClick(); };
   lblJITEM.onClick = [this] { lblJITEM_Click(); };
 }
 
@@ -419,6 +423,21 @@ void Form1::Label3_DblClick() {
     showAlwaysShownItem(st.currentItem);
   }
   txtinputbox.SetFocus();
+}
+
+// The width label opens the item width dialog when no job runs; during the width change it
+// only gives the dialog the keys again.
+void Form1::lblWIDTH_Click() {
+  const Text& jobTag = sheet().jobTag;
+  if (jobTag.empty()) {
+    openWidthDialog();
+  } else if (jobTag == u"chfln") {
+    frmFLN().Text1.SetFocus();
+  }
+}
+
+void Form1::lblWIDTH_DblClick() {
+  openWidthDialog();
 }
 
 void Form1::lblJITEM_Click() {

@@ -63,7 +63,7 @@ void MainWindow::Form_KeyDown(int& keyCode, int& shift) {
 }
 
 void MainWindow::Form_KeyUp(int& keyCode, int& shift) {
-  commonFormKeyUp(keyCode, shift);
+  userClipboardKeyUp(keyCode, shift);
 }
 
 // The record under the cursor is written back first: closing the window is as much an end of

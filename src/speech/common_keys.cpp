@@ -54,12 +54,14 @@ bool commonFormKeyDown(platform::ui::Form& form, int keyCode, int shift, const T
   return false;
 }
 
-void commonFormKeyUp(int keyCode, int shift) {
-  if (keyCode != platform::ui::key::kInsert || shift != kCtrl) return;
+bool userClipboardKeyUp(int keyCode, int shift) {
+  if (keyCode != platform::ui::key::kInsert || shift != platform::ui::shiftMask::kCtrl)
+    return false;
   try {
     speech().savedClipText = platform::ui::Clipboard::GetText();
   } catch (const platform::RuntimeError&) {
   }
+  return true;
 }
 
 }  // namespace zob

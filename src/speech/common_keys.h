@@ -2,8 +2,8 @@
 // The keys every form answers whichever of its controls has the focus (its key preview is on):
 // Ctrl+Shift+A for the form's guide, Alt+N and Alt+M for the table's current cell and record,
 // Shift+Ins to paste the user's own clipboard text rather than the last spoken one, and the
-// release of Ctrl+Ins, after which what was copied counts as the user's own clipboard text. A
-// form offers the rows it names; the key always goes on to the focused control as well.
+// release of Ctrl+Ins that copied it. A form offers the rows it names; the key always goes on to
+// the focused control as well.
 
 #include "platform/text/encoding.h"
 
@@ -26,8 +26,9 @@ bool cellOrRecordKey(int keyCode, int shift);
 bool commonFormKeyDown(platform::ui::Form& form, int keyCode, int shift,
                        const platform::Text& guide, CommonKeyRows rows);
 
-// On the release of Ctrl+Ins the clipboard text becomes savedClipText; a clipboard that cannot
-// be read leaves it as it was.
-void commonFormKeyUp(int keyCode, int shift);
+// Ctrl+Ins released: what the focused box has just copied is the user's own clipboard text from
+// now on, kept in savedClipText apart from the speech. True when it was that key; a clipboard
+// that cannot be read keeps the text saved before.
+bool userClipboardKeyUp(int keyCode, int shift);
 
 }  // namespace zob

@@ -1,6 +1,7 @@
 #include "speech/edit_phrases.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/number/number.h"
 #include "speech/character_names.h"
@@ -114,6 +115,12 @@ Text describeTextChange(std::u16string_view oldText, std::u16string_view newText
   const int p = firstDifference(oldText, newText, oldLength);
   const int overwritten = oldLength - (p - 1) - commonEndLength(oldText, newText);
   return Mid(newText, p, overwritten) + u" うわがき";
+}
+
+Text describeLineChange(std::u16string_view oldLine, std::u16string_view newLine) {
+  Text change = describeTextChange(oldLine, newLine);
+  if (std::abs(Len(newLine) - Len(oldLine)) > 1) return change;
+  return charReading(Mid(change, 1, 1)) + Mid(change, 2);
 }
 
 Text describeCellChange(std::u16string_view oldText, std::u16string_view newText, int itemWidth,

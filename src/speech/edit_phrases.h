@@ -20,6 +20,12 @@ namespace zob {
 // the common end). Empty when the texts are equal.
 platform::Text describeTextChange(std::u16string_view oldText, std::u16string_view newText);
 
+// describeTextChange of a box's caret line before and after an edit, as the boxes say it: when
+// the two lines differ in length by no more than one character, the phrase's first character is
+// said by its spoken name (charReading), so that one typed, overwritten or deleted symbol is
+// heard by name; a longer paste is said as it is.
+platform::Text describeLineChange(std::u16string_view oldLine, std::u16string_view newLine);
+
 // describeTextChange followed by " ざん", the bytes left in the item (itemWidth minus the CP932
 // byte length of boxText, written without a blank, negative when the box holds too much) and
 // "バイト". The bytes-left part is said even when the texts are equal.

@@ -22,7 +22,11 @@ void ProgressDialogHooks::showTitle(const Text& title) {
   dialog_ = &dialog;
   dialog.Label1.setCaption(title);
   dialog.Show();
-  dialog.Command1.SetFocus();
+  if (stoppable_) {
+    dialog.Command1.SetFocus();
+  } else {
+    dialog.Command1.setEnabled(false);
+  }
 }
 
 void ProgressDialogHooks::showProgress(const Text& label) {

@@ -24,9 +24,12 @@ bool yieldStopRequested();
 
 class ProgressDialogHooks : public JobHooks {
  public:
+  // A job that cannot be stopped shows the dialog with its stop button off.
+  explicit ProgressDialogHooks(bool stoppable = true) : stoppable_(stoppable) {}
+
   void clearStopRequest() override;
-  // Sets the dialog's title, shows it modelessly and gives its stop button the focus, which
-  // speaks the title.
+  // Sets the dialog's title and shows it modelessly; a stoppable job's stop button gets the
+  // focus, which speaks the title.
   void showTitle(const Text& title) override;
   void showProgress(const Text& label) override;
   bool yieldStopRequested() override;
@@ -41,6 +44,7 @@ class ProgressDialogHooks : public JobHooks {
   void unloadDialog();
 
  private:
+  bool stoppable_;
   FrmDOE* dialog_ = nullptr;
 };
 

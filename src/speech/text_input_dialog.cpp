@@ -76,7 +76,7 @@ void FrmTin::Form_KeyDown(int& keyCode, int& shift) {
 }
 
 void FrmTin::Form_KeyUp(int& keyCode, int& shift) {
-  commonFormKeyUp(keyCode, shift);
+  userClipboardKeyUp(keyCode, shift);
 }
 
 void FrmTin::Form_QueryUnload(int& /*cancel*/, int unloadMode) {

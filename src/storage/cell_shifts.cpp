@@ -22,13 +22,9 @@ bool fillsFromRight(int item) {
   return storage().itemAlign[item] != u"L";
 }
 
-// A cell without its blanks at both ends. A blank byte is never the second byte of a CP932
-// character, so trimming bytes trims the display text.
+// A cell without its blanks at both ends.
 Bytes trimmedCell(std::string_view record, int item) {
-  Bytes cell = itemBytes(record, item);
-  size_t first = cell.find_first_not_of(kBlank);
-  if (first == Bytes::npos) return {};
-  return cell.substr(first, cell.find_last_not_of(kBlank) - first + 1);
+  return Bytes(trimBlanks(itemView(record, item)));
 }
 
 // The record with the trimmed text of `from`'s cell in `old` fitted into item `to`.

@@ -114,6 +114,12 @@ void appendFitted(Bytes& out, std::string_view text, int width, bool rightAligne
   out.append(w - keep, kBlank);
 }
 
+std::string_view trimBlanks(std::string_view bytes) {
+  size_t first = bytes.find_first_not_of(kBlank);
+  if (first == std::string_view::npos) return {};
+  return bytes.substr(first, bytes.find_last_not_of(kBlank) - first + 1);
+}
+
 std::string_view cellView(std::string_view record, int start, int width) {
   std::string_view data = record.substr(0, std::min<size_t>(record.size(), kRecordDataBytes));
   size_t from = std::max(start, 1) - 1;

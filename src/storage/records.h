@@ -53,6 +53,10 @@ Bytes fitToItem(std::string_view text, int width, bool rightAligned);
 // The same appended to `out`, for loops over every record that should not make a text a cell.
 void appendFitted(Bytes& out, std::string_view text, int width, bool rightAligned);
 
+// The bytes without their half-width blanks at both ends. A blank is never the second byte of a
+// CP932 character, so this trims the text the bytes stand for.
+std::string_view trimBlanks(std::string_view bytes);
+
 // Bytes start .. start + width - 1 of the record's data (fewer where the data ends first).
 Bytes cellBytes(std::string_view record, int start, int width);
 // The same bytes seen in place, for loops over every record that should not copy them.

@@ -49,9 +49,11 @@ class DesignFormTest : public SheetTest {
   }
   // The mouse on a cell of the grid, which puts the edit box on it.
   void at(int row, int col) { s().click(d().Grid1, row, col); }
-  // Replaces the edit box's text and presses Enter.
+  // Replaces the edit box's text and, a moment later, presses Enter: what Enter says is not lost
+  // to the pacing behind what the typing said.
   void put(const std::u16string& text) {
     typeName(text);
+    s().wait(1);
     s().key("Enter");
   }
   int beepsNow() { return s().host().beepCount(); }

@@ -28,9 +28,9 @@ TEST_F(DesignFormTest, ANewTableStartsWithTheDefaultsAndOpensForEntryWhenCommitt
   begin(u"");
   s().wait(1);
   openNewTableForm();
-  // Opened from the start screen, the form's own announcement is paced out behind the focus
-  // arriving in the name box.
-  EXPECT_EQ(lastSaid(), u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ。｡.");
+  // Opened from the start screen, the form says so; the name box it opens on is silent while
+  // the form is loaded.
+  EXPECT_EQ(lastSaid(), u"ファイルデザインフォームが開かれました。。｡.");
   EXPECT_FALSE(mainWindow().Enabled());
   EXPECT_EQ(focused(), &d().Text3);
   EXPECT_EQ(gridLines(),

@@ -171,7 +171,7 @@ TEST_F(DesignGridEditor, KeysOfTheEditBox) {
        [this] {
          at(3, 1);
          s().wait(1);
-         s().key("Down");
+         s().down("Down");
        },
        {},
        9,

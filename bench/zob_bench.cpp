@@ -153,8 +153,8 @@ StoredLayout benchLayout() {
 }
 
 // The width dialog's Confirm after one Ctrl+Space on item 2 (bytes 18 .. 57, left-aligned, so it
-// keeps its first bytes): every record re-laid from the widths on disk to the new ones, the
-// definition file written with them.
+// keeps its first bytes): every record re-laid from the widths on disk to the new ones (its items'
+// bytes, 157 of them now, then blanks), the definition file written with them.
 JobEnd confirmOneByteNarrower(JobHooks& hooks) {
   StorageState& table = storage();
   const ItemWidths start = table.itemWidth;
@@ -262,7 +262,7 @@ std::vector<Case> restructureCases(const Size& size) {
       restructureCase("width confirm narrower", size, confirmOneByteNarrower,
                       [](const Bytes& data) {
                         return eachRecord(data, [](std::string_view r) {
-                          return Bytes(r.substr(0, 57)) + Bytes(r.substr(58));
+                          return Bytes(r.substr(0, 57)) + Bytes(r.substr(58, 100));
                         });
                       }),
   };

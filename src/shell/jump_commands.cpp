@@ -50,6 +50,10 @@ double jumpTarget(const Text& answer, double from) {
   return relative ? from + number : number;
 }
 
+int itemWithinTable(double target) {
+  return platform::CInt(std::clamp(target, 0.0, static_cast<double>(storage().itemCount)));
+}
+
 // A target past the end is the last record; the page is read around the record reached, also
 // when a record move only takes it as its point.
 void MainWindow::mnuJUMP_Click() {
@@ -90,7 +94,7 @@ void MainWindow::mnuHJ_Click() {
                    u"と、今の項目からの相対指定になります"),
               Text(u"指定項目へ移動"), Text()),
       st.currentItem);
-  st.currentItem = platform::CInt(std::clamp(target, 0.0, static_cast<double>(st.itemCount)));
+  st.currentItem = itemWithinTable(target);
   sheet().jobTag.clear();
   refreshStatusBoxes();
   refreshSheet(st.currentItem);

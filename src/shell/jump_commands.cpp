@@ -24,8 +24,6 @@
 namespace zob {
 namespace {
 
-using platform::Str;
-
 // The first item of a record: item 1, or the ID item of a table that has no other.
 int firstItem() {
   return std::min(1, storage().itemCount);
@@ -36,8 +34,7 @@ int firstItem() {
 void moveRecordPoint() {
   SheetState& sh = sheet();
   sh.movePoint = storage().currentRecord;
-  frmMSSG().Text1.setText(u"移動記録：記録" + Str(sh.rangeFirstRecord) + u"～" +
-                          Str(sh.rangeLastRecord) + u" を　記録" + Str(sh.movePoint) + u"の前に");
+  frmMSSG().Text1.setText(describePendingJob());
 }
 
 }  // namespace

@@ -11,6 +11,10 @@ void TextBox::setText(const platform::Text& text) {
   setTextKeepingCaret(text, 0);
 }
 
+void TextBox::setText(platform::Text&& text) {
+  setTextKeepingCaret(std::move(text), 0);
+}
+
 void TextBox::setTextKeepingCaret(platform::Text text, int caret) {
   selStart_ = anchor_ = caret;
   selLength_ = 0;

@@ -17,6 +17,7 @@ class TextBox : public Control {
 
   const platform::Text& Text() const { return text_; }
   void setText(const platform::Text& text);  // caret to the start
+  void setText(platform::Text&& text);       // the same, taking the text over without a copy
   int SelStart() const { return selStart_; }
   void setSelStart(int position);  // clamps to the text; clears the selection
   int SelLength() const { return selLength_; }

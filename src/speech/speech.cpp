@@ -60,7 +60,7 @@ void talk(Text& text) {
 }
 
 void talkIfIdle(Text& text) {
-  if (speech().speechMode != 0 && pacingPasses()) talk(text);
+  if (speakingAndPaced()) talk(text);
 }
 
 bool pacingPasses() {
@@ -69,6 +69,10 @@ bool pacingPasses() {
   if (std::fabs(now - sp.lastTalkTime) <= sp.talkInterval) return false;
   sp.lastTalkTime = now;
   return true;
+}
+
+bool speakingAndPaced() {
+  return speech().speechMode != 0 && pacingPasses();
 }
 
 void saveUserClipboard() {

@@ -27,6 +27,9 @@ void talkIfIdle(Text& text);
 // The pacing test: true when more than talkInterval seconds (by the clock of seconds since
 // midnight, either way) lie between now and lastTalkTime; lastTalkTime then becomes now.
 bool pacingPasses();
+// Speech is on and the pacing test passes, which starts the next interval: a paced text may be
+// said now.
+bool speakingAndPaced();
 // Keeps the clipboard text in savedClipText unless it is the system's own speech.
 void saveUserClipboard();
 // The closing words, a 2.5-second wait and the user's text back on the clipboard; nothing when

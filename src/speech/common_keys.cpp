@@ -32,6 +32,14 @@ bool cellOrRecordKey(int keyCode, int shift) {
   return false;
 }
 
+void keepCopiedText(int keyCode, int shift) {
+  if (keyCode != platform::ui::key::kInsert || shift != platform::ui::shiftMask::kCtrl) return;
+  try {
+    speech().savedClipText = platform::ui::Clipboard::GetText();
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
 bool commonFormKeyDown(platform::ui::Form& form, int keyCode, int shift, const Text& guide,
                        CommonKeyRows rows) {
   const SpeechState& sp = speech();

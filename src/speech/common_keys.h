@@ -20,6 +20,10 @@ struct CommonKeyRows {
 // Alt+N and Alt+M alone, for a form that speaks its guide its own way; true when it was one.
 bool cellOrRecordKey(int keyCode, int shift);
 
+// The key-up of Ctrl+Ins: what the focused box has just copied is the user's own clipboard text
+// (savedClipText) from now on. A clipboard another program holds leaves it as it was.
+void keepCopiedText(int keyCode, int shift);
+
 // Acts on the first common key that matches; guide is what follows talkTag3 and the form's
 // caption in the spoken guide (announced, so paced). True when the key was one of them.
 bool commonFormKeyDown(platform::ui::Form& form, int keyCode, int shift,

@@ -32,6 +32,7 @@
 #include "speech/text_input_dialog.h"
 #include "storage/storage_state.h"
 #include "viewers/frm_help.h"
+#include "viewers/frm_outf.h"
 
 namespace zob {
 
@@ -66,6 +67,7 @@ struct Program {
   platform::ui::FormSlot<FrmMSSG> frmMSSG;
   platform::ui::FormSlot<FrmDISK> frmDISK;
   platform::ui::FormSlot<FrmHelp> frmHelp;
+  platform::ui::FormSlot<FrmOUTF> frmOUTF;
 };
 
 Program& program();

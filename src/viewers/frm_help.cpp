@@ -97,7 +97,7 @@ std::optional<Text> readResultText(const Text& path) {
     // A byte gives at most one unit; what is reserved and never written takes no memory.
     text.reserve(std::min<size_t>(fs.Lof(kResultFile), kBoxCapacity) + 2);
     while (fits && !fs.Eof(kResultFile)) {
-      fits = appendLine(text, fs.LineInput(kResultFile), kBoxCapacity);
+      fits = appendLine(text, fs.LineInputBytes(kResultFile), kBoxCapacity);
     }
   } catch (const RuntimeError& error) {
     closeResultFile();
@@ -264,9 +264,14 @@ void FrmHelp::button_KeyUp(int keyCode, int shift, const char16_t* name) {
   if (isSayAgainKey(keyCode, shift)) button_GotFocus(name);
 }
 
-bool appendLine(Text& text, std::u16string_view line, size_t limit) {
-  if (text.size() + line.size() + 2 > limit) return false;
-  text += line;
+bool appendLine(Text& text, std::string_view line, size_t limit) {
+  if (text.size() + line.size() + 2 <= limit) {
+    platform::appendText(text, line);
+  } else {  // a double-byte character is one unit: the line may still fit
+    const Text units = platform::toText(line);
+    if (text.size() + units.size() + 2 > limit) return false;
+    text += units;
+  }
   text += u"\r\n";
   return true;
 }

@@ -71,7 +71,8 @@ int findPhrase(std::u16string_view text, const Text& phrase, int start);
 // shown modeless (a help text) is hidden first, to come back modal with the file.
 void loadResultText(const Text& path);
 
-// Appends the line and CR LF to text unless the text would grow past `limit` units; false then.
-bool appendLine(Text& text, std::u16string_view line, size_t limit);
+// Appends the characters of a line of CP932 bytes and CR LF to text, unless the text would grow
+// past `limit` units; false then, the text as it was.
+bool appendLine(Text& text, std::string_view line, size_t limit);
 
 }  // namespace zob

@@ -300,10 +300,12 @@ TEST_F(HelpViewer, BytesThatAreNoWholeCharacterLoadAndSaveBackUnchanged) {
 
 TEST(AppendLine, StopsBeforeTheTextOutgrowsItsLimit) {
   Text text = u"ab\r\n";
-  EXPECT_TRUE(appendLine(text, u"cd", 8));
+  EXPECT_TRUE(appendLine(text, "cd", 8));
   EXPECT_EQ(text, u"ab\r\ncd\r\n");
-  EXPECT_FALSE(appendLine(text, u"e", 10));
+  EXPECT_FALSE(appendLine(text, "e", 10));
   EXPECT_EQ(text, u"ab\r\ncd\r\n");
+  EXPECT_TRUE(appendLine(text, platform::toBytes(u"山"), 11));  // two bytes, one unit
+  EXPECT_EQ(text, u"ab\r\ncd\r\n山\r\n");
 }
 
 }  // namespace

@@ -88,13 +88,21 @@ bool runCase(const Case& c) {
     std::ofstream(space.host("t.txt"), std::ios::binary) << data;
   }
   openTable(c);
+  if (c.prepare) c.prepare();
   resetPeakMemory();
   const long residentBefore = statusKiB("VmRSS");
   auto start = Clock::now();
   c.run();
   double ours = secondsSince(start);
   const double peakGrowthMiB = (statusKiB("VmHWM") - residentBefore) / 1024.0;
+  if (c.finish) c.finish();
   platform::fileSystem().Close();
+  std::printf("%-28s ours %8.3f s", c.name.c_str(), ours);
+  if (c.reference.empty()) {
+    std::printf("   memory +%6.1f MiB\n", peakGrowthMiB);
+    std::fflush(stdout);
+    return true;
+  }
 
   std::string command = "cd '" + space.folder() + "' && " + c.reference;
   start = Clock::now();
@@ -102,8 +110,8 @@ bool runCase(const Case& c) {
   double reference = secondsSince(start);
 
   bool same = readHost(space.host("t.txt")) == readHost(space.host("ref.txt"));
-  std::printf("%-28s ours %8.3f s   reference %8.3f s   ratio %5.2f   memory +%6.1f MiB",
-              c.name.c_str(), ours, reference, ours / reference, peakGrowthMiB);
+  std::printf("   reference %8.3f s   ratio %5.2f   memory +%6.1f MiB", reference, ours / reference,
+              peakGrowthMiB);
   if (status != 0) std::printf("   reference failed (%d)", status);
   if (c.sameOutput) std::printf("   output %s", same ? "same" : "DIFFERS");
   std::printf("\n");

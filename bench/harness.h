@@ -24,8 +24,10 @@ struct Case {
   std::vector<int> itemWidths;
   std::function<Bytes()> makeData;  // the whole data file
   std::function<void()> run;        // the timed operation on the open table
-  std::string reference;            // shell command: data.txt -> ref.txt
+  std::string reference;            // shell command: data.txt -> ref.txt; "" for none
   bool sameOutput;                  // the table afterwards must equal ref.txt
+  std::function<void()> prepare{};  // untimed, before the operation (after the table opens)
+  std::function<void()> finish{};   // untimed, after the operation
 };
 
 // Runs the cases whose name contains `filter`; false when any output differed.

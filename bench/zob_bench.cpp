@@ -2,6 +2,7 @@
 // Each case is timed beside a reference command doing the same job on the same data file.
 
 #include <functional>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -10,11 +11,16 @@
 
 #include "design/table_redesign.h"
 #include "harness.h"
+#include "platform/host/session.h"
+#include "platform/text/strings.h"
+#include "shell/program.h"
+#include "speech/speech.h"
 #include "storage/item_restructure.h"
 #include "storage/record_moves.h"
 #include "storage/record_sort.h"
 #include "storage/restructure.h"
 #include "storage/storage_state.h"
+#include "viewers/frm_help.h"
 
 namespace zob::bench {
 namespace {
@@ -107,6 +113,86 @@ std::vector<Case> restructureCases(int count, const std::string& size) {
   };
 }
 
+// A results file of report lines of 254 bytes: a serial number, Japanese words, ASCII figures.
+// Every line holds as many characters as the next, so that the caret can be put lines from the
+// end by arithmetic.
+constexpr int kReportLines = 1000000;
+constexpr int kReportLineBytes = 254;
+
+Bytes reportLine(int n) {
+  Bytes serial = std::to_string(n);
+  Bytes line = Bytes(8 - serial.size(), '0') + serial + " ";
+  const Bytes words = platform::toBytes(u"平均値の差の検定標準偏差");  // 24 bytes
+  for (int i = 0; i < 4; ++i) line += words + " 12.345";
+  line.resize(kReportLineBytes, '-');
+  return line + "\r\n";
+}
+
+Bytes makeResultsFile() {
+  Bytes data;
+  data.reserve(static_cast<size_t>(kReportLines) * (kReportLineBytes + 2));
+  for (int n = 0; n < kReportLines; ++n) data += reportLine(n);
+  return data;
+}
+
+// The results viewer on the headless host, which keeps the program in step with the bench as
+// with a test; the program speaks as the user has it.
+struct ViewerRun {
+  std::unique_ptr<platform::host::Session> session;
+
+  void load() {
+    SpeechState& sp = speech();
+    sp.speechMode = 2;
+    sp.speechEndMark = kSpeechEndMark;
+    sp.talkInterval = 0.2;
+    session = std::make_unique<platform::host::Session>();
+    session->start([] { loadResultText(u"B:\\data.txt"); });
+    if (!program().frmHelp.isLoaded()) throw std::runtime_error("the results file was not shown");
+  }
+  // The caret at the start of the line `lines` lines above the last.
+  void caretLinesFromTheEnd(int lines) {
+    session->call([lines] {
+      auto& box = frmHelp().RichTextBox1;
+      const int lineUnits = platform::Len(platform::toText(reportLine(0)));
+      box.setSelStart(platform::Len(box.Text()) - (lines + 1) * lineUnits);
+    });
+  }
+  void pressDown(int times) {
+    const size_t said = session->journal().size();
+    for (int i = 0; i < times; ++i) session->key("Down");
+    if (session->journal().size() != said + times) throw std::runtime_error("a line was not said");
+  }
+};
+
+// loadResultText of the whole file beside `cp` of it; then Down keys near its end, each saying
+// its line: the time of 1000 keys in seconds is the time of one in milliseconds.
+std::vector<Case> resultsViewerCases() {
+  auto viewer = std::make_shared<ViewerRun>();
+  return {
+      {"loadResultText 1e6 lines",
+       kRecordLength,
+       {kKeyWidth},
+       makeResultsFile,
+       [viewer] { viewer->load(); },
+       kCopyReference,
+       false,
+       {},
+       [viewer] { viewer->session.reset(); }},
+      {"1000 Down keys, 1e6 lines",
+       kRecordLength,
+       {kKeyWidth},
+       makeResultsFile,
+       [viewer] { viewer->pressDown(1000); },
+       "",
+       false,
+       [viewer] {
+         viewer->load();
+         viewer->caretLinesFromTheEnd(1000);
+       },
+       [viewer] { viewer->session.reset(); }},
+  };
+}
+
 }  // namespace
 }  // namespace zob::bench
 
@@ -120,5 +206,6 @@ int main(int argc, char** argv) {
   };
   for (auto& [count, size] : {std::pair{100000, "1e5"}, std::pair{1000000, "1e6"}})
     for (zob::bench::Case& c : restructureCases(count, size)) cases.push_back(std::move(c));
+  for (zob::bench::Case& c : zob::bench::resultsViewerCases()) cases.push_back(std::move(c));
   return zob::bench::runCases(cases, argc > 1 ? argv[1] : "") ? 0 : 1;
 }

@@ -19,7 +19,10 @@ void TextBox::setTextKeepingCaret(platform::Text text, int caret) {
   selStart_ = anchor_ = caret;
   selLength_ = 0;
   bool differs = text != text_;
-  if (differs) text_ = std::move(text);
+  if (differs) {
+    text_ = std::move(text);
+    ++textVersion_;
+  }
   changed();
   if (differs) raise(onChange);
 }
@@ -178,6 +181,7 @@ std::optional<platform::Text> TextBox::property(std::string_view name) const {
 void TextBox::resetToDesign() {
   Control::resetToDesign();
   text_.clear();
+  ++textVersion_;
   selStart_ = selLength_ = anchor_ = 0;
   maxLength_ = 0;
   multiLine_ = locked_ = false;

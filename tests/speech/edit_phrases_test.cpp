@@ -249,6 +249,7 @@ TEST(DescribeCaretLine, FirstMiddleLastAndBlankLines) {
       {abc, 0, u"先頭ぎょうabc\r"},
       {abc, 10, u"最終ぎょうghi"},
       {abc, 12, u"最終ぎょうghi"},  // the whole last line, not the part before the caret
+      {u"abc\r\ndef", 5, u"最終ぎょうdef"},
       {abc, 5, u"def\r 38パーセント位置"},
       {twoHundred, 90, Text(50, u'b') + u"\r 45パーセント位置"},
       {u"a\r\nbc\r\nd", 1, u"a\r 12パーセント位置"},   // 12.5: halves go to the even side

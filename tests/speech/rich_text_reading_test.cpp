@@ -106,6 +106,13 @@ TEST_F(RichBox, VerticalKeysReadTheCaretLineOrTheNameBoxsWholeText) {
   }
 }
 
+TEST_F(RichBox, ALineOfAHundredThousandCharactersIsSpokenWhole) {
+  const Text line(100000, u'山');
+  open(help, u"x\r\n" + line + u"\r\nz");
+  s().key("Down");
+  EXPECT_EQ(lastSaid(), line + u"\r 0パーセント位置" + kEnd + kEnd);
+}
+
 TEST_F(RichBox, EveryVerticalKeySpeaksWithoutPacing) {
   open(help, u"a\r\nb\r\nc\r\nd");
   s().key("Down");

@@ -11,6 +11,7 @@
 #include "../storage/storage_test_fixture.h"
 #include "platform/host/session.h"
 #include "speech/frm_ok.h"
+#include "speech/text_input_dialog.h"
 #include "viewers/results_file.h"
 
 namespace zob {
@@ -221,6 +222,17 @@ TEST_F(ResultsFolder, TheCheckBoxButtonsAndFormKeys) {
   EXPECT_FALSE(dialog().Visible());
   EXPECT_TRUE(program().frmOUTF.isLoaded());
   EXPECT_EQ(run("x"), Text(u"T:\\data\\KEKKA.TXT"));
+}
+
+TEST_F(ResultsFolder, TheFolderButtonMakesAFolderThatBecomesTheResultsFolder) {
+  open();
+  s().click(dialog().Command2);
+  ASSERT_EQ(s().runtime().modalForm(), &program().frmTin.object());
+  s().call([] { frmTin().Text1.setText(u"T:\\results"); });
+  s().key("Enter");
+  EXPECT_TRUE(std::filesystem::is_directory(host("results")));
+  EXPECT_EQ(dialog().Dir1.Path(), u"T:\\results");
+  EXPECT_EQ(run("x"), Text(u"T:\\results\\KEKKA.TXT"));
 }
 
 TEST_F(ResultsFolder, WithSpeechOffNothingIsSaidButTheFolderChanges) {

@@ -54,7 +54,7 @@ constexpr char16_t kTooLarge[] =
 constexpr char16_t kShownAnnouncement[] =
     u"。結果ﾌｧｲﾙが表示されています.ｼﾌﾄ矢印ｷｰテキスト範囲指定操作で範囲部が読まれます。";
 
-// The forms of a phrase in the order a search tries them.
+// The forms a search tries, in order, after the phrase as typed.
 constexpr int kPhraseForms[] = {
     platform::strconv::kUpperCase, platform::strconv::kLowerCase, platform::strconv::kProperCase,
     platform::strconv::kWide,      platform::strconv::kNarrow,    platform::strconv::kKatakana,

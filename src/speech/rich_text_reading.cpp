@@ -92,17 +92,18 @@ void RichTextReading::RichTextBox1_KeyUp(int keyCode, int shift) {
   if (shift == 0 && (keyCode == key::kLeft || keyCode == key::kRight) && speakingAndPaced()) {
     talkCaretChar();
   }
-  if (row_.nameBox && keyCode == key::kShift && speakingAndPaced()) {
-    Text whole = box_.Text();
-    talk(whole);
-  }
+  if (row_.nameBox && keyCode == key::kShift && speakingAndPaced()) speakWholeText();
   if (box_.SelLength() == 0) return;
   if (shift == mask::kShift && isArrow(keyCode)) {
     speakSelection();
   } else if (shift == mask::kCtrl && keyCode == key::kPageDown && speakingAndPaced()) {
-    Text whole = box_.Text();
-    talk(whole);
+    speakWholeText();
   }
+}
+
+void RichTextReading::speakWholeText() {
+  Text whole = box_.Text();
+  talk(whole);
 }
 
 void RichTextReading::speakSelection() {

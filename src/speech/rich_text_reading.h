@@ -75,6 +75,7 @@ class RichTextReading {
  private:
   void speakCaretLine();
   void speakSelection();
+  void speakWholeText();
 
   platform::ui::RichTextBox& box_;
   const RichBoxRow& row_;

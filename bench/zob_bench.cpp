@@ -21,6 +21,7 @@
 #include "storage/record_moves.h"
 #include "storage/record_sort.h"
 #include "storage/restructure.h"
+#include "viewer_bench.h"
 
 namespace zob::bench {
 namespace {
@@ -337,5 +338,7 @@ int main(int argc, char** argv) {
   for (const Size& size : {Size{100000, "1e5", 0}, Size{1000000, "1e6", 1.5}})
     for (Case& c : restructureCases(size)) cases.push_back(std::move(c));
   cases.push_back(searchCase("search all items, no hit 1e6", 1000000));
-  return runCases(cases, argc > 1 ? argv[1] : "") ? 0 : 1;
+  const std::string filter = argc > 1 ? argv[1] : "";
+  const bool jobsRight = runCases(cases, filter);
+  return runViewerCases(filter) && jobsRight ? 0 : 1;
 }

@@ -112,10 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLine, ReadsEveryOption) {
   host::RunnerOptions options;
-  EXPECT_EQ(host::parseCommandLine({"--headless", "--keys", "-", "--speech-log", "out.txt",
-                                    "--clock", "2025-01-02 03:04:05", "--key-interval", "0.5",
-                                    "--drive", "d=/tmp/d", "--trace", "TABLE.DAT"},
-                                   options),
+  EXPECT_EQ(host::parseCommandLine(
+                {"--headless", "--keys", "-", "--speech-log", "out.txt", "--clock",
+                 "2025-01-02 03:04:05", "--key-interval", "0.5", "--drive", "d=/tmp/d", "--trace",
+                 "--serial", "com3=/dev/pts/7", "--serial", "COM1=/tmp/modem", "TABLE.DAT"},
+                options),
             "");
   EXPECT_TRUE(options.headless);
   EXPECT_TRUE(options.trace);
@@ -127,6 +128,7 @@ TEST(CommandLine, ReadsEveryOption) {
   ASSERT_EQ(options.drives.size(), 1u);
   EXPECT_EQ(options.drives[0].letter, 'D');
   EXPECT_EQ(options.drives[0].hostFolder, "/tmp/d");
+  EXPECT_EQ(options.serialDevices, (std::array<std::string, 3>{"/tmp/modem", "", "/dev/pts/7"}));
   EXPECT_EQ(options.table, "TABLE.DAT");
 }
 
@@ -135,6 +137,11 @@ TEST(CommandLine, RefusesMalformedOptions) {
        std::vector<std::vector<std::string>>{{"--clock", "2025-13-02"},
                                              {"--key-interval", "-1"},
                                              {"--drive", "DD"},
+                                             {"--serial", "COM4=/dev/ttyS3"},
+                                             {"--serial", "COM0=/dev/ttyS0"},
+                                             {"--serial", "COM1="},
+                                             {"--serial", "LPT1=/dev/lp0"},
+                                             {"--serial"},
                                              {"--keys"},
                                              {"--bogus"},
                                              {"A.DAT", "B.DAT"}}) {

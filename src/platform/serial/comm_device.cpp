@@ -184,6 +184,8 @@ bool CommDevice::getSettings(LineSettings& settings) const {
   return true;
 }
 
+// A terminal may keep what it cannot do as it was and still report success (a pseudo-terminal
+// always keeps 8 data bits and no parity): the settings are read back to see what it took.
 bool CommDevice::setSettings(const LineSettings& settings) {
   std::optional<speed_t> speed = speedCode(settings.baudRate);
   std::optional<tcflag_t> size = sizeFlag(settings.byteSize);
@@ -203,7 +205,9 @@ bool CommDevice::setSettings(const LineSettings& settings) {
   t.c_cc[VSTOP] = settings.xoffChar;
   t.c_cc[VMIN] = 0;
   t.c_cc[VTIME] = 0;
-  return tcsetattr(fd_, TCSANOW, &t) == 0;
+  if (tcsetattr(fd_, TCSANOW, &t) != 0) return false;
+  LineSettings taken;
+  return getSettings(taken) && taken == settings;
 }
 
 std::optional<unsigned> CommDevice::modemStatus() const {

@@ -8,6 +8,7 @@
 
 #include "design/frm_design.h"
 #include "design/frm_fln.h"
+#include "dialer/frm_tel.h"
 #include "editing/form5.h"
 #include "editing/frm_hani.h"
 #include "editing/frm_item_list.h"
@@ -66,6 +67,7 @@ struct Program {
   platform::ui::FormSlot<FrmMSSG> frmMSSG;
   platform::ui::FormSlot<FrmDISK> frmDISK;
   platform::ui::FormSlot<FrmHelp> frmHelp;
+  platform::ui::FormSlot<FrmTEL> frmTEL;
 };
 
 Program& program();

@@ -12,6 +12,7 @@ namespace zob {
 namespace {
 
 using platform::ui::shiftMask::kAlt;
+using platform::ui::shiftMask::kCtrl;
 using platform::ui::shiftMask::kShift;
 constexpr int kKeyA = 'A';
 constexpr int kKeyM = 'M';
@@ -51,6 +52,14 @@ bool commonFormKeyDown(platform::ui::Form& form, int keyCode, int shift, const T
     return true;
   }
   return false;
+}
+
+void commonFormKeyUp(int keyCode, int shift) {
+  if (keyCode != platform::ui::key::kInsert || shift != kCtrl) return;
+  try {
+    speech().savedClipText = platform::ui::Clipboard::GetText();
+  } catch (const platform::RuntimeError&) {
+  }
 }
 
 }  // namespace zob

@@ -1,8 +1,9 @@
 #pragma once
 // The keys every form answers whichever of its controls has the focus (its key preview is on):
 // Ctrl+Shift+A for the form's guide, Alt+N and Alt+M for the table's current cell and record,
-// Shift+Ins to paste the user's own clipboard text rather than the last spoken one. A form
-// offers the rows it names; the key always goes on to the focused control as well.
+// Shift+Ins to paste the user's own clipboard text rather than the last spoken one, and the
+// release of Ctrl+Ins, after which what was copied counts as the user's own clipboard text. A
+// form offers the rows it names; the key always goes on to the focused control as well.
 
 #include "platform/text/encoding.h"
 
@@ -24,5 +25,9 @@ bool cellOrRecordKey(int keyCode, int shift);
 // caption in the spoken guide (announced, so paced). True when the key was one of them.
 bool commonFormKeyDown(platform::ui::Form& form, int keyCode, int shift,
                        const platform::Text& guide, CommonKeyRows rows);
+
+// On the release of Ctrl+Ins the clipboard text becomes savedClipText; a clipboard that cannot
+// be read leaves it as it was.
+void commonFormKeyUp(int keyCode, int shift);
 
 }  // namespace zob

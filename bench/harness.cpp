@@ -1,30 +1,50 @@
 #include "harness.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 #include "platform/files/file_system.h"
+#include "platform/ui/runtime.h"
+#include "program_hosts.h"
 #include "shell/program.h"
-#include "storage/storage_state.h"
+#include "shell/start_up.h"
+#include "storage/records.h"
 
 namespace zob::bench {
 namespace {
 
+namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+constexpr int kRuns = 5;
 
 double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-Bytes readHost(const std::string& path) {
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+Bytes readHost(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeHost(const fs::path& path, const Bytes& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 // A line "Vm...:   N kB" of /proc/self/status, in KiB; 0 when it is not there.
@@ -41,79 +61,205 @@ void resetPeakMemory() {
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// A temporary folder mapped as drive B:, removed when the object goes.
+// A temporary folder that is the current folder (and so the program's start folder) while the
+// object lives; removed with what it holds when the object goes.
 class Workspace {
  public:
-  Workspace() {
-    char pattern[] = "/tmp/zob_bench_XXXXXX";
-    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("no temporary folder");
+  Workspace() : previous_(fs::current_path()) {
+    std::string pattern = (fs::temp_directory_path() / "zob_bench_XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
     folder_ = pattern;
-    auto fs = std::make_shared<platform::FileSystem>();
-    fs->mapDrive(u'B', folder_);
-    platform::setFileSystem(fs);
+    fs::current_path(folder_);
   }
   ~Workspace() {
+    fs::current_path(previous_);
     platform::setFileSystem(std::make_shared<platform::FileSystem>());
-    std::filesystem::remove_all(folder_);
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
   }
-  std::string host(const std::string& name) const { return folder_ + "/" + name; }
-  const std::string& folder() const { return folder_; }
+  fs::path operator/(const std::string& name) const { return folder_ / name; }
 
  private:
-  std::string folder_;
+  fs::path previous_;
+  fs::path folder_;
 };
 
-// Lays out the table's items and opens B:\t.txt as #1.
-void openTable(const Case& c) {
-  startFreshProgram();
-  StorageState& table = storage();
-  table.recordLength = c.recordLength;
-  table.fileDrive = u"B";
-  table.filePath = u"\\t.txt";
-  table.itemCount = static_cast<int>(c.itemWidths.size()) - 1;
-  int start = 1;
-  for (size_t k = 0; k < c.itemWidths.size(); ++k) {
-    table.itemWidth[k] = c.itemWidths[k];
-    table.itemStart[k] = start;
-    start += c.itemWidths[k];
+// The item-definition file of a table whose items 0 .. n have these widths, all left-aligned.
+Bytes itemFile(const std::vector<int>& widths) {
+  const int last = static_cast<int>(widths.size()) - 1;
+  Bytes file = "100  ' 0,bench,, " + std::to_string(last) + "\r\n";
+  for (int i = 0; i <= last; ++i)
+    file += std::to_string(1000 + i) + " 'item" + std::to_string(i) + ",L\r\n";
+  for (int i = 0; i <= last; ++i)
+    file += std::to_string(2000 + i) + " ' " + std::to_string(widths[i]) + "\r\n";
+  return file;
+}
+
+// Runs a shell command in the current folder; its time in seconds, or nothing when it failed.
+std::optional<double> timeCommand(const std::string& command) {
+  auto start = Clock::now();
+  int status = std::system(command.c_str());
+  double seconds = secondsSince(start);
+  if (status != 0) return std::nullopt;
+  return seconds;
+}
+
+// What the set-up wrote is on the disk before a timing starts, so that no timing pays for the
+// writing of another.
+void startWithIdleDisk() {
+  ::sync();
+}
+
+void fsyncPath(const fs::path& path, int flags) {
+  int fd = open(path.c_str(), flags);
+  if (fd < 0 || fsync(fd) != 0) throw std::runtime_error("cannot fsync " + path.string());
+  close(fd);
+}
+
+// `cp`, then the copy and its folder brought to the disk.
+std::optional<double> timeDurableCopy() {
+  auto start = Clock::now();
+  if (std::system("cp data.txt ref.txt") != 0) return std::nullopt;
+  fsyncPath("ref.txt", O_RDONLY);
+  fsyncPath(".", O_RDONLY | O_DIRECTORY);
+  return secondsSince(start);
+}
+
+const std::string kGnuSort = "LC_ALL=C sort -s -t \"$(printf '\\t')\" -k1.1,1.";
+
+enum class Host { kHeadless, kWindows };
+
+struct JobRun {
+  double seconds = 0;
+  double peakGrowthMiB = 0;  // how far the job raised the process's peak resident memory
+  bool completed = false;
+};
+
+// One run of the job on a fresh copy of the table, the program started on it by `host`.
+JobRun runJob(const Case& c, Host host, const Workspace& space) {
+  fs::copy_file(space / "data.txt", space / "t.txt", fs::copy_options::overwrite_existing);
+  writeHost(space / "Kt.txt", itemFile(c.itemWidths));
+  startWithIdleDisk();
+  platform::setFileSystem(std::make_shared<platform::FileSystem>());
+  JobRun run;
+  auto start = [&] {
+    startFreshProgram();
+    startSystem(u"t.txt");
+    if (!platform::fileSystem().isOpen(kTableFile)) platform::ui::End();
+    resetPeakMemory();
+    const long residentBefore = statusKiB("VmRSS");
+    auto begin = Clock::now();
+    try {
+      c.job();
+      run.completed = true;
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s: %s\n", c.name.c_str(), error.what());
+    }
+    run.seconds = secondsSince(begin);
+    run.peakGrowthMiB = (statusKiB("VmHWM") - residentBefore) / 1024.0;
+    platform::ui::End();
+  };
+  if (host == Host::kHeadless) {
+    runHeadless(start);
+  } else {
+    runInWindows(start);
   }
-  platform::fileSystem().Open(u"B:\\t.txt", platform::OpenMode::kRandom, 1, c.recordLength);
+  platform::fileSystem().Close();
+  return run;
+}
+
+// Runs the job once on `host` and tells whether its result is right.
+bool runJobChecked(const Case& c, Host host, const Workspace& space, const Bytes& expected,
+                   std::vector<double>& seconds, double& peakGrowthMiB) {
+  JobRun run = runJob(c, host, space);
+  seconds.push_back(run.seconds);
+  peakGrowthMiB = std::max(peakGrowthMiB, run.peakGrowthMiB);
+  Bytes result = readHost(space / "t.txt");
+  return run.completed && (c.agrees ? c.agrees(expected, result) : result == expected);
+}
+
+// Runs a reference once; false when it failed.
+bool runReference(const std::function<std::optional<double>()>& timed,
+                  std::vector<double>& seconds) {
+  fs::remove("ref.txt");
+  startWithIdleDisk();
+  std::optional<double> s = timed();
+  if (s) seconds.push_back(*s);
+  return s.has_value();
+}
+
+// The timings of every run of a case, the job's and the references' taken in turns, so that a
+// change in the machine's load meets them all alike.
+struct Timings {
+  std::vector<double> headless, windows, cp, durable, sort;
+  double peakGrowthMiB = 0;
+  bool right = true;
+  bool referencesRan = true;
+};
+
+Timings timeCase(const Case& c, const Workspace& space, const Bytes& expected) {
+  const std::string sortCommand =
+      kGnuSort + std::to_string(c.itemWidths[0]) + " data.txt -o ref.txt";
+  Timings t;
+  for (int i = 0; i < kRuns; ++i) {
+    for (Host host : {Host::kHeadless, Host::kWindows}) {
+      std::vector<double>& seconds = host == Host::kHeadless ? t.headless : t.windows;
+      t.right = runJobChecked(c, host, space, expected, seconds, t.peakGrowthMiB) && t.right;
+    }
+    t.referencesRan = runReference([] { return timeCommand("cp data.txt ref.txt"); }, t.cp) &&
+                      runReference(timeDurableCopy, t.durable) && t.referencesRan;
+    if (c.reference == Reference::kGnuSort)
+      t.referencesRan =
+          runReference([&] { return timeCommand(sortCommand); }, t.sort) && t.referencesRan;
+  }
+  return t;
+}
+
+std::string secondsText(const std::vector<double>& seconds) {
+  if (seconds.empty()) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", median(seconds));
+  return text;
+}
+
+void printHeader() {
+  std::printf("%-26s %9s %9s %8s %8s %8s %11s %11s %9s %s\n", "job (median of 5, seconds)",
+              "headless", "windows", "cp", "durable", "GNU sort", "ratio h/w", "target", "memory",
+              "result");
 }
 
 bool runCase(const Case& c) {
   Workspace space;
-  {
-    Bytes data = c.makeData();
-    std::ofstream(space.host("data.txt"), std::ios::binary) << data;
-    std::ofstream(space.host("t.txt"), std::ios::binary) << data;
+  const Bytes data = c.makeData();
+  writeHost(space / "data.txt", data);
+  const Timings t = timeCase(c, space, c.expected(data));
+
+  const std::vector<double>& reference = c.reference == Reference::kGnuSort ? t.sort
+                                         : c.reference == Reference::kCopy  ? t.cp
+                                                                            : t.durable;
+  const double h = median(t.headless), w = median(t.windows);
+  char ratios[32] = "-", target[32] = "-";
+  if (t.referencesRan) {
+    const double r = median(reference);
+    std::snprintf(ratios, sizeof ratios, "%.2f/%.2f", h / r, w / r);
+    if (c.target > 0)
+      std::snprintf(target, sizeof target, "%.1fx %s", c.target,
+                    std::max(h, w) <= c.target * r ? "met" : "MISSED");
   }
-  openTable(c);
-  resetPeakMemory();
-  const long residentBefore = statusKiB("VmRSS");
-  auto start = Clock::now();
-  c.run();
-  double ours = secondsSince(start);
-  const double peakGrowthMiB = (statusKiB("VmHWM") - residentBefore) / 1024.0;
-  platform::fileSystem().Close();
-
-  std::string command = "cd '" + space.folder() + "' && " + c.reference;
-  start = Clock::now();
-  int status = std::system(command.c_str());
-  double reference = secondsSince(start);
-
-  bool same = readHost(space.host("t.txt")) == readHost(space.host("ref.txt"));
-  std::printf("%-28s ours %8.3f s   reference %8.3f s   ratio %5.2f   memory +%6.1f MiB",
-              c.name.c_str(), ours, reference, ours / reference, peakGrowthMiB);
-  if (status != 0) std::printf("   reference failed (%d)", status);
-  if (c.sameOutput) std::printf("   output %s", same ? "same" : "DIFFERS");
-  std::printf("\n");
+  std::printf("%-26s %9.3f %9.3f %8s %8s %8s %11s %11s %6.1fMiB %s\n", c.name.c_str(), h, w,
+              secondsText(t.cp).c_str(), secondsText(t.durable).c_str(),
+              secondsText(t.sort).c_str(), ratios, target, t.peakGrowthMiB,
+              !t.referencesRan ? "reference failed"
+              : t.right        ? "right"
+                               : "WRONG");
   std::fflush(stdout);
-  return status == 0 && (same || !c.sameOutput);
+  return t.right && t.referencesRan;
 }
 
 }  // namespace
 
 bool runCases(const std::vector<Case>& cases, const std::string& filter) {
+  printHeader();
   bool allGood = true;
   for (const Case& c : cases)
     if (c.name.find(filter) != std::string::npos) allGood = runCase(c) && allGood;

@@ -1,12 +1,15 @@
 #pragma once
-// Timing of whole-table operations against a reference command on the same data.
+// Timing of whole-table jobs as the program runs them, beside reference commands on the same data.
 //
-// Each case builds a data file in a fresh temporary folder, which is mapped as drive B: and
-// removed afterwards. The operation runs on a copy of it opened as the table (#1), as the
-// program opens tables; the reference command then runs in the same folder with the shell,
-// reading data.txt and writing ref.txt. Both times and their ratio are printed, with how far the
-// operation raised the process's peak resident memory, and, where the case says the results
-// must agree, whether the two output files are the same.
+// Each case builds a table (its data file and item-definition file) in a fresh temporary folder,
+// which becomes the current folder. A run puts the case's data in the table, starts the program
+// with the table on its command line (the main window opens on it) and times the job, run there
+// as an event handler with the program's own yield to the interface, on each host: the headless
+// host as a key script drives it, and the window host (on Qt's offscreen platform when no display
+// is given). The reference commands read data.txt and write ref.txt in the same folder: `cp`, a
+// durable copy (`cp`, then fsync of the copy and of the folder, as the jobs make their results
+// last) and, for a sort, GNU sort. Every timing is the median of five runs; each run's result is
+// checked against the bytes the job must give.
 
 #include <functional>
 #include <string>
@@ -18,17 +21,24 @@ namespace zob::bench {
 
 using platform::Bytes;
 
+// What a job is set beside: a durable copy for jobs that replace the table, `cp` for jobs that only
+// read it, GNU sort for the sorts.
+enum class Reference { kDurableCopy, kCopy, kGnuSort };
+
 struct Case {
   std::string name;
-  int recordLength;
   std::vector<int> itemWidths;
-  std::function<Bytes()> makeData;  // the whole data file
-  std::function<void()> run;        // the timed operation on the open table
-  std::string reference;            // shell command: data.txt -> ref.txt
-  bool sameOutput;                  // the table afterwards must equal ref.txt
+  std::function<Bytes()> makeData;                   // the whole data file
+  std::function<void()> job;                         // runs in the program, on the open table
+  std::function<Bytes(const Bytes& data)> expected;  // the data file the job must leave
+  // Whether a result agrees with the expected bytes; empty: byte for byte.
+  std::function<bool(const Bytes& expected, const Bytes& result)> agrees;
+  Reference reference;
+  double target;  // the most the job's median may take, in medians of the reference; 0: none
 };
 
-// Runs the cases whose name contains `filter`; false when any output differed.
+// Runs the cases whose name contains `filter` on every host; false when a result was wrong or a
+// reference command failed.
 bool runCases(const std::vector<Case>& cases, const std::string& filter);
 
 }  // namespace zob::bench

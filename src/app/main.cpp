@@ -21,7 +21,8 @@ using platform::host::RunnerOptions;
 constexpr const char* kUsage =
     "usage: zobperna --headless --keys FILE|- [--speech-log FILE] [--clock \"YYYY-MM-DD "
     "HH:MM:SS\"]\n"
-    "                [--key-interval SECONDS] [--drive L=HOSTDIR]... [--trace]\n"
+    "                [--key-interval SECONDS] [--drive L=HOSTDIR]... [--trace] [--clipboard "
+    "TEXT]\n"
     "                [--serial COMn=DEVICE]... [TABLE]\n";
 
 void mapDrives(const std::vector<DriveMapping>& drives) {

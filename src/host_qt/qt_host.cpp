@@ -1,5 +1,7 @@
 #include "host_qt/qt_host.h"
 
+#include <time.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -277,9 +279,32 @@ void QtHost::reportClick(ui::Control& control, Click click, std::optional<Cell> 
   report(clickEvent(control, click, cell));
 }
 
+namespace {
+
+// Milliseconds on the coarse monotonic clock: its resolution (a few milliseconds) is enough to
+// space the servings of the window system, and it costs a fraction of a precise reading, which
+// matters at a yield per record.
+long long coarseMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
+}
+
+}  // namespace
+
+// A job yields once per record. Serving the window system a few milliseconds apart still answers
+// a stop at once and draws the progress, without the cost of the event loop at every record.
+void QtHost::yieldToWindowSystem() {
+  constexpr long long kBetweenServings = 5;
+  if (coarseMilliseconds() - lastServed_ < kBetweenServings) return;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  lastServed_ = coarseMilliseconds();
+}
+
+// A poll for the user waits as the idle loop does: nothing but input or a timer can end it.
 void QtHost::waitForInput(InputPoint point, std::optional<double> nextTimerDue) {
   if (point == InputPoint::DoEvents) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    yieldToWindowSystem();
     return;
   }
   if (!queue_.empty()) return;

@@ -2,8 +2,9 @@
 // The window host: every loaded form is a real Qt window (see form_window.h) and the user's
 // keyboard, input method and mouse reach the runtime as input events. The program runs on the
 // GUI thread: waitForInput runs a nested Qt event loop until input arrives or the next timer is
-// due, and DoEvents lets Qt deliver what is pending. The model stays the single source of truth:
-// windows show it and report input, and never edit on their own.
+// due, and a job's DoEvents lets Qt deliver what is pending, at most every few milliseconds. The
+// model stays the single source of truth: windows show it and report input, and never edit on their
+// own.
 //
 // Keys: every press and release aimed at a form's window becomes KeyDown/KeyUp with the runtime's
 // codes (auto-repeat gives presses without releases); text the input method commits becomes a
@@ -110,6 +111,7 @@ class QtHost : public Host {
   void reportKey(QKeyEvent& event);
   // Text as the input method types it: a KeyDown 229, then each character as a KeyPress.
   void reportTyped(const QString& text);
+  void yieldToWindowSystem();
   std::optional<std::string> defaultQueue() const;
 
   std::filesystem::path startFolder_;
@@ -125,6 +127,7 @@ class QtHost : public Host {
   std::unique_ptr<QTimer> pendingClick_;  // a single click held back while a double may follow
   std::vector<Text> journal_;
   std::string lastPrintout_;
+  long long lastServed_ = 0;  // when a yield last served Qt's events, in coarse milliseconds
 };
 
 }  // namespace platform::host

@@ -12,6 +12,11 @@
 #include "storage/records.h"
 
 namespace zob {
+namespace {
+
+constexpr int kF3 = platform::ui::key::kF1 + 2;
+
+}  // namespace
 
 Form1::Form1() : Form("Form1") {
   txtinputbox.onGotFocus = [this] { txtinputbox_GotFocus(); };
@@ -47,6 +52,9 @@ void Form1::design() {
   mnuDTKSEP.setCaption(u"-");
   mnuINH.setCaption(u"読み上げ禁止時間");
   mnuW.setCaption(u"ワープロ風編集");
+  mnuFE.setCaption(u"編集2(&E)");
+  mnuSEARCH.setCaption(u"検索");
+  mnuSEARCH.setShortcut({kF3, 0});
 }
 
 void Form1::talkB(Text& kind) {

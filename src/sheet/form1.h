@@ -53,6 +53,8 @@ class Form1 : public platform::ui::Form {
   // that control is no text box.
   Text getCLineString() const;
   platform::ui::Menu mnuW{this, "mnuW"};
+  platform::ui::Menu mnuFE{this, "mnuFE"};
+  platform::ui::Menu mnuSEARCH{this, "mnuSEARCH", &mnuFE};
 
   Form1();
   // The main window's announcer of its own active control.

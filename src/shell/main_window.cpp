@@ -1,9 +1,9 @@
 #include "shell/main_window.h"
 
-#include "editing/frm_item_list.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/ui/keys.h"
+#include "platform/files/file_system.h"
 #include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
 #include "sheet/frm_sheet.h"
@@ -16,9 +16,6 @@
 
 namespace zob {
 namespace {
-
-using platform::ui::key::kInsert;
-using platform::ui::shiftMask::kCtrl;
 
 constexpr char16_t kGuide[] =
     u"ｿﾞﾌﾞペルナのベースWindowです。データ入力テキストボックスに　データを入力して、リターンキーを"
@@ -33,7 +30,7 @@ constexpr char16_t kGuide[] =
 }  // namespace
 
 MainWindow::MainWindow() {
-  mnuItemList.onClick = [this] { mnuItemList_Click(); };
+  wireMenuCommands();
 }
 
 void MainWindow::design() {
@@ -46,10 +43,6 @@ void MainWindow::Form_Load() {
 }
 
 // The list for looking items up: no target code is set, so Enter hands no number over.
-void MainWindow::mnuItemList_Click() {
-  showItemListToLookUp();
-}
-
 void MainWindow::Form_Activate() {
   mnuW.setEnabled(storage().itemCount == 0);
 }
@@ -64,11 +57,7 @@ void MainWindow::Form_KeyDown(int& keyCode, int& shift) {
 }
 
 void MainWindow::Form_KeyUp(int& keyCode, int& shift) {
-  if (keyCode != kInsert || shift != kCtrl) return;
-  try {
-    speech().savedClipText = platform::ui::Clipboard::GetText();
-  } catch (const platform::RuntimeError&) {
-  }
+  commonFormKeyUp(keyCode, shift);
 }
 
 // The record under the cursor is written back first: closing the window is as much an end of

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's life cycle: its load, activation and resizing, the clipboard keys that keep
 // the user's own clipboard text apart from the speech, and the end of the run: the closing
-// words, every file closed, the reading mode saved, the process ended.
+// words, every file closed, the reading mode saved, the process ended. Its menu commands hand
+// over to the windows that do the jobs.
 
 #include "sheet/form1.h"
 
@@ -22,7 +23,10 @@ class MainWindow final : public Form1 {
   void design() override;
 
  private:
+  // menu commands (menu_commands.cpp)
+  void wireMenuCommands();
   void mnuItemList_Click();
+  void mnuSEARCH_Click();
 };
 
 }  // namespace zob

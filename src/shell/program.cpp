@@ -29,6 +29,9 @@ SheetState& sheet() {
 ShellState& shell() {
   return program().shell;
 }
+SearchState& search() {
+  return program().search;
+}
 
 FrmOK& frmOK() {
   return program().frmOK();

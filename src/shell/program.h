@@ -16,6 +16,8 @@
 #include "editing/frm_spitem.h"
 #include "files/frm_disk.h"
 #include "platform/ui/form.h"
+#include "search/frm_srch.h"
+#include "search/search_state.h"
 #include "sheet/command_keys.h"
 #include "sheet/frm_grid.h"
 #include "sheet/frm_kojind.h"
@@ -41,6 +43,7 @@ struct Program {
   SpeechState speech;
   SheetState sheet;
   ShellState shell;
+  SearchState search;
   CommandKeyState commandKeys;
 
   platform::ui::FormSlot<FrmOK> frmOK;
@@ -67,6 +70,7 @@ struct Program {
   platform::ui::FormSlot<FrmMSSG> frmMSSG;
   platform::ui::FormSlot<FrmDISK> frmDISK;
   platform::ui::FormSlot<FrmHelp> frmHelp;
+  platform::ui::FormSlot<FrmSRCH> frmSRCH;
   platform::ui::FormSlot<FrmTEL> frmTEL;
 };
 

@@ -90,12 +90,12 @@ Text describeSelection(const TextBoxState& box, int keyCode, long rememberedSelL
          selectionEndPhrase(keyCode, box.selLength, rememberedSelLength);
 }
 
+}  // namespace
+
 Text wholeTextOrBlank(std::u16string_view text) {
   if (platform::Trim(text).empty()) return u"ブランク";
   return Text(text);
 }
-
-}  // namespace
 
 Text describeTextChange(std::u16string_view oldText, std::u16string_view newText) {
   const int oldLength = Len(oldText);

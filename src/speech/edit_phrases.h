@@ -26,6 +26,9 @@ platform::Text describeTextChange(std::u16string_view oldText, std::u16string_vi
 platform::Text describeCellChange(std::u16string_view oldText, std::u16string_view newText,
                                   int itemWidth, std::u16string_view boxText);
 
+// The text itself, or "ブランク" when it holds nothing but blanks.
+platform::Text wholeTextOrBlank(std::u16string_view text);
+
 // Where the caret stands in a multi-line box, caret being the number of characters before it
 // (0 .. length of text): the head word "先頭ぎょう" at the very start, the line ("最終ぎょう" on
 // the last line, else its number & "ぎょう"; nothing in a one-line text), the column counted

@@ -31,17 +31,14 @@ bool endsWithSpeechEndMark(const Text& text) {
 std::optional<Text> describeControl(platform::ui::Control* control, const Text& kind) {
   using namespace platform::ui;
   const SpeechState& sp = speech();
-  if (kind.find(u"ﾃｷｽﾄﾎﾞｯｸｽ") != Text::npos) {
+  if (kind.find(kTextBoxWord) != Text::npos) {
     if (auto* box = dynamic_cast<TextBox*>(control))
       return sp.talkTag2 + box->Text() + sp.talkComma + kind;
-  } else if (kind.find(u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ") != Text::npos) {
+  } else if (kind.find(kButtonWord) != Text::npos) {
     if (auto* button = dynamic_cast<CommandButton*>(control))
       return sp.talkComma + button->Caption() + kind;
-  } else if (kind.find(u"ﾁｪｯｸﾎﾞｯｸｽ") != Text::npos) {
-    if (auto* check = dynamic_cast<CheckBox*>(control)) {
-      Text state = check->Value() == 1 ? u"チェック" : u"ノーチェック";
-      return sp.talkTag2 + state + sp.talkComma + check->Caption() + kind;
-    }
+  } else if (kind.find(kCheckBoxWord) != Text::npos) {
+    if (auto* check = dynamic_cast<CheckBox*>(control)) return checkBoxPhrase(*check) + kind;
   }
   return std::nullopt;
 }
@@ -64,10 +61,13 @@ void talkIfIdle(Text& text) {
 }
 
 bool pacingPasses() {
+  return pacingPassesAt(platform::Timer());
+}
+
+bool pacingPassesAt(double time) {
   SpeechState& sp = speech();
-  double now = platform::Timer();
-  if (std::fabs(now - sp.lastTalkTime) <= sp.talkInterval) return false;
-  sp.lastTalkTime = now;
+  if (std::fabs(time - sp.lastTalkTime) <= sp.talkInterval) return false;
+  sp.lastTalkTime = time;
   return true;
 }
 
@@ -99,6 +99,12 @@ void announceControl(platform::ui::Control* control, Text& kind) {
   } else {
     talk(kind);  // by reference: the caller sees the marks talk drops
   }
+}
+
+Text checkBoxPhrase(const platform::ui::CheckBox& box) {
+  const SpeechState& sp = speech();
+  Text state = box.Value() == 1 ? u"チェック" : u"ノーチェック";
+  return sp.talkTag2 + state + sp.talkComma + box.Caption();
 }
 
 void announce(Text& kind) {

@@ -10,8 +10,9 @@
 #include "speech/speech_state.h"
 
 namespace platform::ui {
+class CheckBox;
 class Control;
-}
+}  // namespace platform::ui
 
 namespace zob {
 
@@ -19,6 +20,10 @@ using platform::Text;
 
 // The end of every spoken text.
 inline constexpr char16_t kSpeechEndMark[] = u"。｡.";
+// The kind words by which an announcement names a control, looked for in this order.
+inline constexpr char16_t kTextBoxWord[] = u"ﾃｷｽﾄﾎﾞｯｸｽ";
+inline constexpr char16_t kButtonWord[] = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+inline constexpr char16_t kCheckBoxWord[] = u"ﾁｪｯｸﾎﾞｯｸｽ";
 
 // Speaks the text unless speech is off. Not paced.
 void talk(Text& text);
@@ -27,6 +32,8 @@ void talkIfIdle(Text& text);
 // The pacing test: true when more than talkInterval seconds (by the clock of seconds since
 // midnight, either way) lie between now and lastTalkTime; lastTalkTime then becomes now.
 bool pacingPasses();
+// The same test for a time taken earlier (seconds since midnight).
+bool pacingPassesAt(double time);
 // Keeps the clipboard text in savedClipText unless it is the system's own speech.
 void saveUserClipboard();
 // The closing words, a 2.5-second wait and the user's text back on the clipboard; nothing when
@@ -40,5 +47,8 @@ void sayGoodbye();
 void announceControl(platform::ui::Control* control, Text& kind);
 // announceControl on the active control of the active form.
 void announce(Text& kind);
+// What a check box is said as: talkTag2, "チェック" (value 1) or "ノーチェック" (any other value),
+// talkComma and its caption.
+Text checkBoxPhrase(const platform::ui::CheckBox& box);
 
 }  // namespace zob

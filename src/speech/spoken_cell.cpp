@@ -6,6 +6,7 @@
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "sheet/sheet_state.h"
+#include "speech/edit_phrases.h"
 #include "speech/speech.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
@@ -33,8 +34,7 @@ void talkCurrentCell() {
   const StorageState& st = storage();
   const SpeechState& sp = speech();
   int item = st.currentItem;
-  Text cell = platform::toText(itemBytes(currentRecordBytes(), item));
-  if (platform::Trim(cell).empty()) cell = u"ブランク";
+  Text cell = wholeTextOrBlank(platform::toText(itemBytes(currentRecordBytes(), item)));
   Text said = sp.talkTag3 + cell + sp.talkPause + u"ギョウ" + recordNumber() + u" 項目" +
               platform::CStr(item) + platform::Trim(st.itemName.at(item));
   talk(said);

@@ -76,10 +76,7 @@ void FrmTin::Form_KeyDown(int& keyCode, int& shift) {
 }
 
 void FrmTin::Form_KeyUp(int& keyCode, int& shift) {
-  // What the box has just copied is the user's own clipboard text from now on.
-  if (isKey(keyCode, shift, key::kInsert, shiftMask::kCtrl)) {
-    speech().savedClipText = platform::ui::Clipboard::GetText();
-  }
+  commonFormKeyUp(keyCode, shift);
 }
 
 void FrmTin::Form_QueryUnload(int& /*cancel*/, int unloadMode) {

@@ -126,6 +126,9 @@ JobEnd moveItems(int fromItem, int toItem, int destItem, JobHooks& hooks) {
       for (int k = first; k <= last; ++k) order.push_back(k);
     if (j < first || j > last) order.push_back(j);
   }
+  // Where each item of the new order lies in a record, worked out once for every record.
+  std::vector<std::pair<int, int>> cells;
+  for (int k : order) cells.push_back({st.itemStart[k], st.itemWidth[k]});
   hooks.clearStopRequest();
   TableReader table;
   const long n = table.count();
@@ -136,7 +139,7 @@ JobEnd moveItems(int fromItem, int toItem, int destItem, JobHooks& hooks) {
     if (progress.step(i, n)) return JobEnd::kStopped;
     std::string_view data = table.get(i);
     moved.clear();
-    for (int k : order) moved += itemView(data, k);
+    for (auto [start, width] : cells) moved += cellView(data, start, width);
     swap.put(moved);
   }
   std::vector<ItemEntry> items;

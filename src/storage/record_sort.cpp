@@ -304,6 +304,25 @@ class RangeSorter {
         budget_(memoryBudget),
         stops_(stops) {}
 
+  // Whether records first .. last (0-based) of `table` are in key order already, records with
+  // equal keys in any order. Reading stops at the first pair out of order, so a range that is
+  // not costs next to nothing.
+  bool inOrder(BinaryFile& table, long long first, long long last) {
+    const long long perBlock = std::max<long long>(kCopyBlockBytes / recordLength_, 1);
+    Text previous;
+    for (long long at = first; at <= last; at += perBlock) {
+      long long count = std::min(perBlock, last - at + 1);
+      Bytes block = table.read(at * recordLength_, static_cast<size_t>(count * recordLength_));
+      for (long long i = 0; i < count; ++i) {
+        Text key = rule_.keyOf(std::string_view(block).substr(i * recordLength_, recordLength_));
+        if (at + i > first && rule_.before(key, previous)) return false;
+        previous = std::move(key);
+        stops_.passed(1);
+      }
+    }
+    return true;
+  }
+
   // Writes records first .. last (0-based) of `table` to `out` in key order.
   void sort(BinaryFile& table, long long first, long long last, BlockWriter& out) {
     long long perRun = std::clamp<long long>(
@@ -429,6 +448,13 @@ void sortRange(long lo, long hi, int item, bool ascending, size_t memoryBudget, 
   KeyRule rule{static_cast<size_t>(std::max(table.itemStart[item] - 1, 0)),
                static_cast<size_t>(std::max(table.itemWidth[item], 0)), ascending};
   Text path = table.fileDrive + u":" + table.filePath;
+  RangeSorter sorter(fs, path, length, rule, memoryBudget, stops);
+  {
+    // A range in order already is the sorted range: the table stays as it is.
+    BinaryFile source(fs, path);
+    if (sorter.inOrder(source, lo - 1, hi - 1)) return;
+  }
+  stops.check();
 
   WorkFile work(fs, path);
   {
@@ -437,7 +463,7 @@ void sortRange(long lo, long hi, int item, bool ascending, size_t memoryBudget, 
     BlockWriter out(target, kCopyBlockBytes);
     copyBytes(source, 0, (lo - 1) * static_cast<long long>(length), out, length, stops);
     stops.check();
-    RangeSorter(fs, path, length, rule, memoryBudget, stops).sort(source, lo - 1, hi - 1, out);
+    sorter.sort(source, lo - 1, hi - 1, out);
     stops.check();
     copyBytes(source, hi * static_cast<long long>(length), source.length(), out, length, stops);
     out.flush();

@@ -134,14 +134,17 @@ TableReader::~TableReader() = default;
 std::string_view TableReader::get(long recNo) {
   const size_t length = storage().recordLength;
   if (recNo < first_ || recNo >= first_ + held_) {
-    long want = std::min<long>(count_ - recNo + 1, std::max<size_t>(kBlockBytes / length, 1));
+    const long perBlock = std::max<size_t>(kBlockBytes / length, 1);
+    // Reading backwards, the block ends at the record asked for.
+    long from = held_ > 0 && recNo == first_ - 1 ? std::max(1L, recNo - perBlock + 1) : recNo;
+    long want = std::min<long>(count_ - from + 1, perBlock);
     buffer_.resize(want * length);
     size_t got =
-        file_.read(static_cast<long long>(recNo - 1) * length, buffer_.data(), buffer_.size());
+        file_.read(static_cast<long long>(from - 1) * length, buffer_.data(), buffer_.size());
     buffer_.resize(got / length * length);
-    first_ = recNo;
+    first_ = from;
     held_ = static_cast<long>(got / length);
-    if (held_ == 0) throw platform::fileError(platform::err::kInputPastEnd);
+    if (recNo >= first_ + held_) throw platform::fileError(platform::err::kInputPastEnd);
   }
   return std::string_view(buffer_).substr((recNo - first_) * length, length);
 }

@@ -22,8 +22,8 @@
 
 namespace zob {
 
-// Reads the open table's records from its data file in large blocks: reading them in order
-// costs one system call per block, a jump to another record one more.
+// Reads the open table's records from its data file in large blocks: reading them in order,
+// forwards or backwards, costs one system call per block, a jump to another record one more.
 class TableReader {
  public:
   TableReader();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "host_qt/form_window.h"
 #include "platform/clock/clock.h"
@@ -259,6 +260,25 @@ TEST_F(QtWindows, AWaitKeepsServingTheWindowSystem) {
   EXPECT_EQ(clipboardDuringTheWait, u"待つ前"_qs);
   EXPECT_EQ(spoken(),
             (std::vector<std::string>{"Text1 got focus", "待つ前", "待った後", "closing 0"}));
+}
+
+// A job started by F5 yields at every step, and the window system is served only a few
+// milliseconds apart: a click on the stop button that Qt reports while the job runs (made by a
+// Qt timer the job starts) still reaches it at a yield. The job ends the program.
+TEST_F(QtWindows, AStopReachesARunningJobAtItsYields) {
+  bool stop = false;
+  long steps = 0;
+  constexpr long kMostSteps = 200'000'000;  // far more than the stop needs
+  form.Command1.onClick = [&stop] { stop = true; };
+  form.Text1.onKeyDown = [&](int& keyCode, int&) {
+    if (keyCode != key::kF1 + 4) return;
+    QTimer::singleShot(20, [this] { clickWidget(run.host.widgetOf(form.Command1)); });
+    for (steps = 0; !stop && steps < kMostSteps; ++steps) DoEvents();
+    End();
+  };
+  run.run([this] { form.Show(); }, {[] { pressChord(Qt::Key_F5, {}); }});
+  EXPECT_TRUE(stop);
+  EXPECT_LT(steps, kMostSteps);
 }
 
 TEST_F(QtWindows, TheClipboardIsTheSystemsAndTheJournalIsKept) {

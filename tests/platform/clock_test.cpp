@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 namespace platform {
 namespace {
 
@@ -41,6 +44,19 @@ TEST_F(VirtualClockTest, WaitSecondsOvershootsByOneMillisecond) {
   double before = clock_->monotonicSeconds();
   waitSeconds(0.2);
   EXPECT_NEAR(clock_->monotonicSeconds() - before, 0.201, 1e-12);
+}
+
+// The last second the runtime's dates can show is as far as the clock goes: a span that would
+// pass it (an infinite one too) is refused and the clock stays where it was.
+TEST(VirtualClock, StopsShortOfTheYear10000) {
+  DateTime start;
+  ASSERT_TRUE(parseDateTime("9999-12-31 23:59:58", start));
+  VirtualClock clock(start);
+  for (double span : {2.0, 1e300, std::numeric_limits<double>::infinity()})
+    EXPECT_THROW(clock.advance(span), std::out_of_range) << span;
+  clock.advance(1.5);
+  EXPECT_EQ(clock.now().year, 9999);
+  EXPECT_EQ(clock.now().second, 59);
 }
 
 TEST(Clock, ParseRefusesMalformed) {

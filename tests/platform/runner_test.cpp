@@ -27,11 +27,13 @@ std::string readFile(const fs::path& path) {
 }
 
 // Enter greets the name typed; F2 asks a question; F3 starts a 3-second timer that speaks;
-// the mouse, the menu and Shift held down speak too; closing the window says goodbye.
+// F4 runs a job of three steps that yields at each; F5 polls until Command2 is clicked; the
+// mouse, the menu and Shift held down speak too; closing the window says goodbye.
 class FrmGreet : public RecordingForm {
  public:
   TextBox Text1{this, "Text1"};
   CommandButton Command1{this, "Command1"};
+  CommandButton Command2{this, "Command2"};
   TimerControl Timer1{this, "Timer1"};
   Label Label1{this, "Label1"};
   Menu mnuHELLO{this, "mnuHELLO"};
@@ -39,6 +41,7 @@ class FrmGreet : public RecordingForm {
 
   FrmGreet() : RecordingForm("FrmGreet") {
     Command1.onClick = [this] { Clipboard::SetText(u"Hello, " + Text1.Text() + u"\r\n\\o/"); };
+    Command2.onClick = [this] { answered_ = true; };
     Timer1.onTimer = [] { Clipboard::SetText(u"tick"); };
     Label1.onDblClick = [] { Clipboard::SetText(u"double click"); };
     Command1.onMouseUp = [](int button) {
@@ -53,6 +56,8 @@ class FrmGreet : public RecordingForm {
       Clipboard::SetText(frmAsk.object().answer == 1 ? u"saved" : u"not saved");
     }
     if (keyCode == key::kF1 + 2) Timer1.setEnabled(true);
+    if (keyCode == key::kF1 + 3) runJob();
+    if (keyCode == key::kF1 + 4) pollForAnswer();
     if (keyCode == key::kShift) Clipboard::SetText(u"shift down");
   }
   void Form_KeyUp(int& keyCode, int& shift) override {
@@ -67,6 +72,23 @@ class FrmGreet : public RecordingForm {
     Timer1.setInterval(3000);
     Timer1.setEnabled(false);
   }
+
+ private:
+  void runJob() {
+    for (char16_t step = u'1'; step <= u'3'; ++step) {
+      Clipboard::SetText(Text(u"step ") + step);
+      DoEvents();
+    }
+    Clipboard::SetText(u"job done");
+  }
+  void pollForAnswer() {
+    answered_ = false;
+    Clipboard::SetText(u"waiting");
+    while (!answered_) DoEventsForUser();
+    Clipboard::SetText(u"answered");
+  }
+
+  bool answered_ = false;
 };
 
 struct Scenario {
@@ -102,6 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Scenario{"greet", false, 0, ""}, Scenario{"modal", false, 0, ""},
         Scenario{"timer", false, 0, ""}, Scenario{"trace", true, 0, ""},
+        Scenario{"job_runs_to_its_end", false, 0, ""},
+        Scenario{"poll_takes_the_next_line", false, 0, ""},
+        Scenario{"typed_blanks_kept", false, 0, ""},
         Scenario{"mouse_menu_and_held_keys", false, 0, ""},
         Scenario{"undeliverable", false, 1,
                  "line 4: click FrmGreet.Command9: no control named FrmGreet.Command9\n"},
@@ -110,14 +135,45 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"unknown_key", false, 1, "line 1: key Ctrl+Hyper+A: no key named Ctrl+Hyper+A\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The clock moves only by finite seconds: a wait or key interval that is infinite, not a number,
+// negative or past the last date stops the run at its line, before anything else happens.
+TEST(RunnerClock, RefusesSecondsThatAreNoTime) {
+  struct Case {
+    const char* script;
+    double keyInterval;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"wait inf", 1, "line 2: wait inf: not a finite number of seconds, 0 or more: inf\n"},
+      {"wait nan", 1, "line 2: wait nan: not a finite number of seconds, 0 or more: nan\n"},
+      {"wait -1", 1, "line 2: wait -1: not a finite number of seconds, 0 or more: -1\n"},
+      {"wait 1e300", 1, "line 2: wait 1e300: the clock cannot move past 9999-12-31 23:59:59\n"},
+      {"key Enter", 1e300, "line 2: key Enter: the clock cannot move past 9999-12-31 23:59:59\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    FrmGreet form;
+    host::RunnerOptions options;
+    options.keyInterval = c.keyInterval;
+    std::istringstream script(std::string("# a bad time\n") + c.script + "\nkey Enter\n");
+    std::ostringstream speech, errors;
+    EXPECT_EQ(host::runScript(
+                  options, [&] { form.Show(); }, script, speech, errors),
+              1);
+    EXPECT_EQ(errors.str(), c.error);
+    EXPECT_EQ(speech.str(), "");
+  }
+}
+
 TEST(CommandLine, ReadsEveryOption) {
   host::RunnerOptions options;
-  EXPECT_EQ(host::parseCommandLine(
-                {"--headless", "--keys", "-", "--speech-log", "out.txt", "--clock",
-                 "2025-01-02 03:04:05", "--key-interval", "0.5", "--drive", "d=/tmp/d", "--trace",
-                 "--serial", "com3=/dev/pts/7", "--serial", "COM1=/tmp/modem", "TABLE.DAT"},
-                options),
-            "");
+  EXPECT_EQ(
+      host::parseCommandLine(
+          {"--headless", "--keys", "-", "--speech-log", "out.txt", "--clock", "2025-01-02 03:04:05",
+           "--key-interval", "0.5", "--drive", "d=/tmp/d", "--trace", "--clipboard", "メモ 1",
+           "--serial", "com3=/dev/pts/7", "--serial", "COM1=/tmp/modem", "TABLE.DAT"},
+          options),
+      "");
   EXPECT_TRUE(options.headless);
   EXPECT_TRUE(options.trace);
   EXPECT_EQ(options.keysFile, "-");
@@ -128,6 +184,7 @@ TEST(CommandLine, ReadsEveryOption) {
   ASSERT_EQ(options.drives.size(), 1u);
   EXPECT_EQ(options.drives[0].letter, 'D');
   EXPECT_EQ(options.drives[0].hostFolder, "/tmp/d");
+  EXPECT_EQ(options.clipboard, "メモ 1");
   EXPECT_EQ(options.serialDevices, (std::array<std::string, 3>{"/tmp/modem", "", "/dev/pts/7"}));
   EXPECT_EQ(options.table, "TABLE.DAT");
 }
@@ -136,6 +193,9 @@ TEST(CommandLine, RefusesMalformedOptions) {
   for (std::vector<std::string> args :
        std::vector<std::vector<std::string>>{{"--clock", "2025-13-02"},
                                              {"--key-interval", "-1"},
+                                             {"--key-interval", "inf"},
+                                             {"--key-interval", "nan"},
+                                             {"--clipboard"},
                                              {"--drive", "DD"},
                                              {"--serial", "COM4=/dev/ttyS3"},
                                              {"--serial", "COM0=/dev/ttyS0"},

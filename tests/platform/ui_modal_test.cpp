@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ui_test_forms.h"
 
 namespace zob_test {
@@ -127,6 +129,7 @@ class FrmJob : public RecordingForm {
 
 class DoEventsJob : public ::testing::Test {
  protected:
+  explicit DoEventsJob(host::SessionOptions options = {}) : s(std::move(options)) {}
   void SetUp() override {
     s.start([this] {
       main.Show();
@@ -150,6 +153,19 @@ TEST_F(DoEventsJob, AKeyReturnsAtTheJobsFirstDoEventsAndTheStopButtonReachesIt) 
 TEST_F(DoEventsJob, SettleRunsTheJobToItsEnd) {
   s.key("F5");
   s.settle();
+  EXPECT_EQ(s.waiting(), host::Waiting::Idle);
+  EXPECT_EQ(s.journal(), std::vector<Text>{u"stopped at 100"});
+}
+
+// As a key script runs the program: a job's yields take no input, so the key that started the
+// job returns only once it has ended.
+class DoEventsJobOfAScript : public DoEventsJob {
+ protected:
+  DoEventsJobOfAScript() : DoEventsJob({.inputAtYields = false}) {}
+};
+
+TEST_F(DoEventsJobOfAScript, AKeyReturnsWhenTheJobHasEnded) {
+  s.key("F5");
   EXPECT_EQ(s.waiting(), host::Waiting::Idle);
   EXPECT_EQ(s.journal(), std::vector<Text>{u"stopped at 100"});
 }

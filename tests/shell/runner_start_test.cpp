@@ -1,6 +1,8 @@
 // The executable starts the system: a key script against a table named on the command line (on
-// a mapped drive, in the host's form too) gives the speech and the files of the golden files
-// beside it. Each scenario folder holds `keys`, the expected `speech`, and for every file whose
+// The executable starts the system: a key script against a table named on the command line (on
+// a mapped drive, in the host's form too, with the user's clipboard text given) gives the speech
+// and the files of the golden files beside it, and a job the script started ends before the
+// closing. Each scenario folder holds `keys`, the expected `speech`, and for every file whose
 // bytes at the end matter that file's name with ".expected" (`pimTalk.expected` always); what
 // else it holds is copied into the start folder of the run. A traced run's speech holds the trace
 // lines too (what the keyboard's menus select, for one).
@@ -61,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"host_form_absolute", "host_form_names", "'{dir}/sub/t.txt'"},
         Scenario{"read_only_table", "read_only_table", "--drive D={dir} 'D:\\t.txt'", {"t.txt"}},
         Scenario{"read_only_definition", "read_only_definition", "t.txt", {"Kt.txt"}},
-        Scenario{"reading_menu_by_keys", "reading_menu_by_keys", "--trace t.txt"}),
+        Scenario{"reading_menu_by_keys", "reading_menu_by_keys", "--trace t.txt"},
+        Scenario{"job_ends_before_the_close", "job_ends_before_the_close", "t.txt"},
+        Scenario{"clipboard_given_back", "clipboard_given_back",
+                 "--clipboard 'ユーザーのメモ 1' t.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

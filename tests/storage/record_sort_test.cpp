@@ -324,26 +324,63 @@ TEST_F(RecordSort, AFailureLeavesTheTableAsItWasAndOpen) {
   }
 }
 
+// One key throughout is a range in order already; two keys taking turns go through the runs.
 TEST_F(RecordSort, AMillionEqualKeys) {
   const int count = 1000000;
   defineItems({1, 5});
-  Bytes table;
-  table.reserve(static_cast<size_t>(count) * kLen);
-  for (int n = 0; n < count; ++n)
-    table += record(u"=" + platform::fromUtf8(std::to_string(n % 10000)));
   auto sortedRecords = [](const Bytes& bytes) {
     std::vector<Bytes> lines;
     for (size_t at = 0; at < bytes.size(); at += kLen) lines.push_back(bytes.substr(at, kLen));
     std::sort(lines.begin(), lines.end());
     return lines;
   };
-  const std::vector<Bytes> expected = sortedRecords(table);
-  for (size_t budget : {kSortMemoryBudget, size_t{4} << 20}) {
-    SCOPED_TRACE(budget);
-    openTable(table);
-    quickSortRecords(1, count, 0, 1, neverStop, budget);
-    EXPECT_TRUE(sortedRecords(hostBytes()) == expected);
+  for (const Text keys : {u"=", u"=<"}) {
+    Bytes table;
+    table.reserve(static_cast<size_t>(count) * kLen);
+    for (int n = 0; n < count; ++n)
+      table +=
+          record(keys.substr(n % keys.size(), 1) + platform::fromUtf8(std::to_string(n % 10000)));
+    const std::vector<Bytes> expected = sortedRecords(table);
+    for (size_t budget : {kSortMemoryBudget, size_t{4} << 20}) {
+      SCOPED_TRACE(platform::toUtf8(keys) + " " + std::to_string(budget));
+      openTable(table);
+      quickSortRecords(1, count, 0, 1, neverStop, budget);
+      Bytes sorted = hostBytes();
+      EXPECT_TRUE(sortedRecords(sorted) == expected);
+      for (size_t at = kLen; at < sorted.size(); at += kLen)
+        ASSERT_LE(sorted[at - kLen], sorted[at]) << "record " << at / kLen;
+    }
   }
+}
+
+// A range in key order already (equal keys in any order) is the sorted range: nothing is
+// written, so a read-only table in order sorts without an error. One pair out of order, at the
+// range's end, is enough for a sort.
+TEST_F(RecordSort, LeavesARangeInOrderAsItIs) {
+  struct Case {
+    const char* name;
+    long lo, hi;
+    int order;
+  };
+  const Case cases[] = {
+      {"ascending, with equal keys", 2, 5, 1},
+      {"descending", 5, 7, 2},
+  };
+  const Bytes table = records({u"Z", u"A", u"B", u"B", u"C", u"B", u"A", u"Q"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    openTable(table);
+    std::filesystem::permissions(hostTable(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_NO_THROW(quickSortRecords(c.lo, c.hi, 0, c.order));
+    EXPECT_EQ(hostBytes(), table);
+    expectNoStrayFiles();
+    std::filesystem::permissions(hostTable(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+  }
+  openTable(table);
+  quickSortRecords(2, 6, 0, 1);
+  EXPECT_EQ(hostBytes(), records({u"Z", u"A", u"B", u"B", u"B", u"C", u"A", u"Q"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <stdexcept>
 #include <thread>
 
 namespace platform {
@@ -96,7 +97,12 @@ DateTime VirtualClock::now() const {
 }
 
 void VirtualClock::advance(double seconds) {
-  if (seconds > 0) elapsed_ += seconds;
+  if (!(seconds > 0)) return;
+  // Past the last date there is no date to show, and the seconds no longer fit the count.
+  static const double kEndOfDates = static_cast<double>(daysFromCivil(10000, 1, 1) * 86400);
+  if (static_cast<double>(startSecondOfEpoch_) + startFraction_ + elapsed_ + seconds >= kEndOfDates)
+    throw std::out_of_range("the clock cannot move past 9999-12-31 23:59:59");
+  elapsed_ += seconds;
 }
 
 bool parseDateTime(const std::string& text, DateTime& out) {

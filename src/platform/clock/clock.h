@@ -41,6 +41,8 @@ class VirtualClock : public Clock {
   DateTime now() const override;
   double monotonicSeconds() const override { return elapsed_; }
   void sleepFor(double seconds) override { advance(seconds); }
+  // Moves on by `seconds` (nothing for 0, less or NaN); std::out_of_range, without moving,
+  // when that would pass 9999-12-31 23:59:59.
   void advance(double seconds);
 
  private:

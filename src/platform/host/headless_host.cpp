@@ -78,6 +78,8 @@ void HeadlessHost::join() {
 }
 
 void HeadlessHost::waitForInput(InputPoint point, std::optional<double>) {
+  // Input is given only while the program waits, and it has all been taken by now.
+  if (point == InputPoint::DoEvents && !yieldsTakeInput_) return;
   std::unique_lock lock(mutex_);
   if (!queue_.empty()) return;
   switch (point) {
@@ -89,6 +91,9 @@ void HeadlessHost::waitForInput(InputPoint point, std::optional<double>) {
       break;
     case InputPoint::DoEvents:
       waiting_ = Waiting::DoEvents;
+      break;
+    case InputPoint::Poll:
+      waiting_ = Waiting::Poll;
       break;
   }
   programTurn_ = false;

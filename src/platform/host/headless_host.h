@@ -7,9 +7,10 @@
 // holds the journal and the log lines interleaved in the order they happened.
 //
 // Lockstep: the program runs on its own thread, and exactly one of the test and the program runs
-// at any moment. The program hands over at every input point; the test hands over with deliver()
-// or resume(), which return when the program reaches its next input point with nothing left to
-// do, or has ended. Program state may be read only while the program waits.
+// at any moment. The program hands over where it waits for input (the idle loop, a modal loop, a
+// poll for the user) and, unless yields take no input, at each DoEvents of a job; the test hands
+// over with deliver() or resume(), which return when the program reaches such a point with
+// nothing left to do, or has ended. Program state may be read only while the program waits.
 
 #include <condition_variable>
 #include <deque>
@@ -32,7 +33,7 @@ struct TranscriptLine {
 };
 
 // Where the program waits: Ended once it has finished.
-enum class Waiting { Running, Idle, Modal, DoEvents, Ended };
+enum class Waiting { Running, Idle, Modal, DoEvents, Poll, Ended };
 
 class HeadlessHost : public Host {
  public:
@@ -48,6 +49,12 @@ class HeadlessHost : public Host {
   void addPrintLine(const std::string& line);
   // Makes every clipboard call throw RuntimeError(errorNumber); 0 lets them work again.
   void failClipboard(int errorNumber) { clipboardFailure_ = errorNumber; }
+  // The user's own clipboard text before the program starts; not journaled, as nothing said it.
+  void presetClipboard(const Text& text) { clipboard_ = text; }
+  // With false, a job's DoEvents keeps the baton and costs no hand-over: a key script, which
+  // gives input only where the program waits for it, runs every job to its end. Set it before
+  // start().
+  void setYieldsTakeInput(bool take) { yieldsTakeInput_ = take; }
 
   // Test side of the lockstep.
   void start(std::function<void()> program);
@@ -80,6 +87,7 @@ class HeadlessHost : public Host {
   std::vector<Text> journal_;
   std::optional<Text> clipboard_;
   int clipboardFailure_ = 0;
+  bool yieldsTakeInput_ = true;
   int beeps_ = 0;
   std::vector<std::string> log_;
   std::vector<TranscriptLine> transcript_;

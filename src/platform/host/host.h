@@ -3,9 +3,12 @@
 // wait for it, the clipboard, the beep, and notifications of what forms and controls did, so a
 // window host can mirror them. The runtime calls every member on the program's thread.
 //
-// waitForInput is called at the input points only (the idle loop, a modal loop, DoEvents). A
-// window host returns at once for DoEvents; at the other points it returns when input arrives or
-// the next timer is due. The headless host hands control to the test at every input point.
+// waitForInput is called at the input points only: the idle loop, a modal loop, a DoEvents (a
+// yield of a running job) and a DoEvents in a loop that polls for something only the user can do
+// (a poll, which is a wait for input too). A window host returns from a DoEvents at once; at the
+// other points it returns when input arrives or the next timer is due. The headless host hands
+// control to the test at the waits for input, and at a DoEvents only where the test may deliver
+// input there.
 
 #include <exception>
 #include <functional>
@@ -25,7 +28,7 @@ struct PrintedDocument;
 
 namespace platform::host {
 
-enum class InputPoint { Idle, Modal, DoEvents };
+enum class InputPoint { Idle, Modal, DoEvents, Poll };
 
 struct InputEvent {
   enum class Kind {
@@ -53,7 +56,8 @@ class Host {
  public:
   virtual ~Host() = default;
 
-  // nextTimerDue is on the clock's monotonic scale; nothing when no timer runs.
+  // nextTimerDue is on the clock's monotonic scale; nothing when no timer runs, and at a
+  // DoEvents, from which a host returns at once.
   virtual void waitForInput(InputPoint point, std::optional<double> nextTimerDue) = 0;
   virtual std::optional<InputEvent> takeEvent() = 0;
 

@@ -1,7 +1,9 @@
 #include "platform/host/script_runner.h"
 
 #include <cctype>
+#include <cmath>
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include "platform/host/session.h"
@@ -10,20 +12,50 @@
 namespace platform::host {
 namespace {
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+bool isBlank(char c) {
+  return std::isspace(static_cast<unsigned char>(c));
+}
+
+std::string_view trimLeft(std::string_view s) {
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
   return s;
 }
 
+std::string_view trim(std::string_view s) {
+  s = trimLeft(s);
+  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Finite and not negative: a clock moved by an infinite or NaN span stops meaning a time.
 bool parseSeconds(const std::string& text, double& seconds) {
   try {
     size_t used = 0;
-    seconds = std::stod(text, &used);
-    return used == text.size() && seconds >= 0;
+    double read = std::stod(text, &used);
+    if (used != text.size() || !std::isfinite(read) || read < 0) return false;
+    seconds = read;
+    return true;
   } catch (const std::exception&) {
     return false;
   }
+}
+
+struct ScriptLine {
+  std::string_view verb;
+  std::string_view argument;
+};
+
+// The verb, and what follows the single blank after it: a `type` line's text as it stands,
+// trailing blanks included; any other argument trimmed. Nothing for a blank or comment line.
+std::optional<ScriptLine> splitLine(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // a CR LF script
+  line = trimLeft(line);
+  if (line.empty() || line.front() == '#') return std::nullopt;
+  size_t space = line.find(' ');
+  ScriptLine split{line.substr(0, space),
+                   space == std::string_view::npos ? "" : line.substr(space + 1)};
+  if (split.verb != "type") split.argument = trim(split.argument);
+  return split;
 }
 
 bool parseDrive(const std::string& text, DriveMapping& drive) {
@@ -102,7 +134,9 @@ void runLine(Session& s, std::string_view verb, std::string_view argument) {
     s.type(fromUtf8(arg));
   } else if (verb == "wait") {
     double seconds = 0;
-    if (!parseSeconds(arg, seconds)) throw Undeliverable("not a number of seconds: " + arg);
+    if (!parseSeconds(arg, seconds)) {
+      throw Undeliverable("not a finite number of seconds, 0 or more: " + arg);
+    }
     s.wait(seconds);
   } else if (verb == "click" || verb == "dblclick" || verb == "rclick") {
     mouse(s, verb, arg);
@@ -168,8 +202,10 @@ std::string parseCommandLine(const std::vector<std::string>& args, RunnerOptions
       }
     } else if (a == "--key-interval") {
       if (!value(v) || !parseSeconds(v, options.keyInterval)) {
-        return "--key-interval needs a number of seconds";
+        return "--key-interval needs a finite number of seconds, 0 or more";
       }
+    } else if (a == "--clipboard") {
+      if (!value(options.clipboard)) return "--clipboard needs a text";
     } else if (a == "--drive") {
       DriveMapping drive;
       if (!value(v) || !parseDrive(v, drive)) return "--drive needs L=HOSTDIR";
@@ -192,22 +228,20 @@ std::string parseCommandLine(const std::vector<std::string>& args, RunnerOptions
 int runScript(const RunnerOptions& options, const std::function<void()>& start,
               std::istream& script, std::ostream& speech, std::ostream& errors,
               const CloseStep& closeStep) {
-  Session s({.clockStart = options.clockStart});
+  // A script gives input only where the program waits for it, never at a job's yield.
+  Session s({.clockStart = options.clockStart,
+             .inputAtYields = false,
+             .clipboard = fromUtf8(options.clipboard)});
   TranscriptWriter writer(s.host(), options.trace, speech, errors);
   s.start(start);
   writer.flush();
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
-    std::string_view text = trim(line);
-    if (text.empty() || text.front() == '#') continue;
-    size_t space = text.find(' ');
-    std::string_view verb = text.substr(0, space);
-    std::string_view argument = space == std::string_view::npos ? "" : text.substr(space + 1);
-    // Typed text keeps its inner blanks; only the separator and the line end go.
-    if (verb != "type") argument = trim(argument);
+    std::optional<ScriptLine> split = splitLine(line);
+    if (!split) continue;
     try {
-      if (isEvent(verb)) s.wait(options.keyInterval);
-      runLine(s, verb, argument);
+      if (isEvent(split->verb)) s.wait(options.keyInterval);
+      runLine(s, split->verb, split->argument);
     } catch (const std::exception& error) {  // Undeliverable, or whatever else a line raised
       writer.flush();
       errors << "line " << number << ": " << line << ": " << error.what() << '\n';

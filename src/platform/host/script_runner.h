@@ -2,9 +2,11 @@
 // The --headless script runner: the command line of the executable, and a run of a key script
 // against the program that a start callback begins. Speech (every clipboard text set) and the
 // results of `print` lines are written one a line, escaped (CR as \r, LF as \n, backslash as \\);
-// with --trace the headless log lines ("# ...") are written among them, in order. At the
-// script's end the program is closed as a user would close it: the window frame of the active
-// form, then of any other form still shown; then it is ended.
+// with --trace the headless log lines ("# ...") are written among them, in order. Each line is
+// delivered where the program waits for input (its idle loop, a modal loop, a poll for the
+// user), never at the yield of a job the line before started: the job runs to its end first,
+// and so does the closing. At the script's end the program is closed as a user would close it:
+// the window frame of the active form, then of any other form still shown; then it is ended.
 
 #include <array>
 #include <functional>
@@ -32,6 +34,7 @@ struct RunnerOptions {
   double keyInterval = 1;  // seconds the clock moves before each script event
   std::vector<DriveMapping> drives;
   bool trace = false;
+  std::string clipboard;  // UTF-8: the user's own clipboard text when the program starts
   std::array<std::string, 3> serialDevices;  // the host devices of COM1 to COM3 ("" none given)
   std::string table;                         // the command-line argument naming a table, if any
 };

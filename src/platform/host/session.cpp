@@ -51,7 +51,10 @@ std::vector<std::string_view> splitDots(std::string_view path) {
 
 }  // namespace
 
-Session::Session(SessionOptions options) : host_(options.clockStart), runtime_(host_) {}
+Session::Session(SessionOptions options) : host_(options.clockStart), runtime_(host_) {
+  host_.setYieldsTakeInput(options.inputAtYields);
+  if (!options.clipboard.empty()) host_.presetClipboard(options.clipboard);
+}
 
 Session::~Session() {
   end();

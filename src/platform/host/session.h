@@ -2,9 +2,11 @@
 // The test session: a fresh runtime on a headless host, the program on its own thread in
 // lockstep with the test, so that a test reads top to bottom. Each input call delivers its event
 // and returns when the program waits for input again: in the idle loop, in a modal loop (a
-// dialog the input opened is then waiting), or at a DoEvents of a job the input started. settle()
-// lets such a job run on until the program waits in the idle or a modal loop. Program state is
-// read directly (forms, controls, the journal) between the calls.
+// dialog the input opened is then waiting), in a loop that polls for the user, or at a DoEvents
+// of a job the input started, so that a test can stop the job there. settle() lets such a job run
+// on until the program waits for input. Without input at yields (as a key script runs) a job
+// always runs to its end first. Program state is read directly (forms, controls, the journal)
+// between the calls.
 //
 // An input that cannot be delivered (the program ended, a control not shown or disabled, a modal
 // dialog in the way of a click, an unknown key name) throws Undeliverable and changes nothing.
@@ -43,6 +45,8 @@ struct GridCell {
 
 struct SessionOptions {
   DateTime clockStart{2024, 3, 5, 9, 0, 0};
+  bool inputAtYields = true;  // whether an input call may return at a job's DoEvents
+  Text clipboard{};           // the user's own clipboard text at the start
 };
 
 class Session {

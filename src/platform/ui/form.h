@@ -30,6 +30,7 @@ class Form;
 class MDIForm;
 class Menu;
 class Runtime;
+class TimerControl;
 
 namespace unloadMode {
 constexpr int kFormControlMenu = 0;  // the window frame's close box
@@ -116,6 +117,8 @@ class Form {
 
   // For the runtime and its hosts.
   const std::vector<Control*>& controls() const { return controls_; }
+  // The form's timers among its controls, so that serving them costs no search of the rest.
+  const std::vector<TimerControl*>& timers() const { return timers_; }
   Control* findControl(std::string_view name, int index = -1) const;
   std::optional<Text> property(std::string_view name) const;
   bool isDesigning() const { return designing_; }
@@ -133,8 +136,10 @@ class Form {
  private:
   friend class Control;
   friend class Runtime;
+  friend class TimerControl;
 
   int addControl(Control* control);
+  void addTimer(TimerControl* timer) { timers_.push_back(timer); }
   void load(bool implicitly);
   void unloadWithMode(int mode);
   FrameSize frame() const;
@@ -144,6 +149,7 @@ class Form {
 
   std::string name_;
   std::vector<Control*> controls_;
+  std::vector<TimerControl*> timers_;
   Runtime* runtime_ = nullptr;  // set at the first load, cleared when that runtime goes
   Form* mdiParent_ = nullptr;
   bool loaded_ = false;

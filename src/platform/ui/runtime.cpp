@@ -229,9 +229,13 @@ void Runtime::loopUntil(const std::function<bool()>& done, host::InputPoint poin
   }
 }
 
-void Runtime::doEvents() {
+// What is pending is served before the host looks for more: the rest of a key's events, say,
+// whose key-down started the job. A host returns from a job's yield at once: when a timer is
+// due matters only to a wait.
+void Runtime::doEvents(host::InputPoint point) {
   processPending();
-  host_.waitForInput(host::InputPoint::DoEvents, nextTimerDue());
+  bool wait = point != host::InputPoint::DoEvents;
+  host_.waitForInput(point, wait ? nextTimerDue() : std::nullopt);
   processPending();
 }
 
@@ -244,19 +248,27 @@ void Runtime::processPending() {
   }
 }
 
+// By index: a timer's handler may load a form and so register another.
 template <class Visit>
 void Runtime::forEachTimer(Visit visit) const {
-  for (Form* form : std::vector<Form*>(forms_)) {
-    if (!form->isLoaded()) continue;
-    for (Control* c : form->controls()) {
-      if (auto* timer = dynamic_cast<TimerControl*>(c)) visit(*timer);
-    }
+  for (size_t i = 0; i < forms_.size(); ++i) {
+    if (!forms_[i]->isLoaded()) continue;
+    for (TimerControl* timer : forms_[i]->timers()) visit(*timer);
   }
 }
 
+// Runs at every yield of a job, so finding nothing due must cost next to nothing: the clock is
+// read only when a timer runs. A timer's handler may load or unload forms: the due ones are
+// gathered before any fires.
 void Runtime::fireDueTimers() {
-  double now = currentClock().monotonicSeconds();
-  forEachTimer([now](TimerControl& timer) { timer.fireIfDue(now); });
+  std::optional<double> now;
+  std::vector<TimerControl*> due;
+  forEachTimer([&due, &now](TimerControl& timer) {
+    if (!timer.due()) return;
+    if (!now) now = currentClock().monotonicSeconds();
+    if (timer.isDue(*now)) due.push_back(&timer);
+  });
+  for (TimerControl* timer : due) timer->fireIfDue(*now);
 }
 
 std::optional<double> Runtime::nextTimerDue() const {
@@ -470,6 +482,10 @@ void Runtime::setErrorReporter(std::function<void(const std::exception&)> report
 
 void DoEvents() {
   runtime().doEvents();
+}
+
+void DoEventsForUser() {
+  runtime().doEvents(host::InputPoint::Poll);
 }
 
 void End() {

@@ -70,7 +70,9 @@ class Runtime {
   void leaveMenuMode();
   // Moves the focus to the next (step 1) or previous (-1) tab stop of the form, wrapping.
   void moveFocusAlongTabs(Form& form, int step);
-  void doEvents();
+  // Serves pending input and due timers; `point` is DoEvents for a job's yield, Poll for a
+  // loop that waits for the user.
+  void doEvents(host::InputPoint point = host::InputPoint::DoEvents);
   std::optional<double> nextTimerDue() const;
 
   // Runs an event handler; what it throws (a std::exception) is reported and swallowed.
@@ -131,7 +133,11 @@ const TextMetrics& currentTextMetrics();
 double screenTextWidth(std::u16string_view text, double fontSize);
 double screenTextHeight(std::u16string_view text, double fontSize);
 
+// A job's yield: pending input and due timers are served, and the job goes on.
 void DoEvents();
+// The DoEvents of a loop that polls for something only the user can do (an answer, a choice in
+// another window): marked so, it is a wait for input, where a key script's next line arrives.
+void DoEventsForUser();
 [[noreturn]] void End();
 void Beep();
 // Sends one key (a name of the key table, "Tab", "Shift+Tab") to the focused control and

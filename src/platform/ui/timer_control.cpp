@@ -1,9 +1,16 @@
 #include "platform/ui/timer_control.h"
 
+#include <utility>
+
 #include "platform/clock/clock.h"
 #include "platform/ui/form.h"
 
 namespace platform::ui {
+
+TimerControl::TimerControl(Form* form, std::string name, int index)
+    : Control(form, std::move(name), index) {
+  form->addTimer(this);
+}
 
 void TimerControl::setInterval(int milliseconds) {
   interval_ = milliseconds;
@@ -25,11 +32,15 @@ std::optional<double> TimerControl::due() const {
   return start_ + interval_ / 1000.0;
 }
 
-void TimerControl::fireIfDue(double now) {
+bool TimerControl::isDue(double now) const {
   auto when = due();
   // The clock may land a rounding error short of the due time it was moved to.
   constexpr double kTolerance = 1e-6;
-  if (!when || *when > now + kTolerance) return;
+  return when && *when <= now + kTolerance;
+}
+
+void TimerControl::fireIfDue(double now) {
+  if (!isDue(now)) return;
   start_ = now;
   raise(onTimer);
 }

@@ -10,7 +10,7 @@ namespace platform::ui {
 
 class TimerControl : public Control {
  public:
-  using Control::Control;
+  TimerControl(Form* form, std::string name, int index = -1);
   int Interval() const { return interval_; }  // milliseconds
   void setInterval(int milliseconds);         // restarts the count
   void setEnabled(bool enabled) override;     // switching it on restarts the count
@@ -19,6 +19,7 @@ class TimerControl : public Control {
 
   // When it fires next on the clock's monotonic scale; nothing while it does not run.
   std::optional<double> due() const;
+  bool isDue(double now) const;
   // Fires when due at `now`, counting the next interval from now.
   void fireIfDue(double now);
 

@@ -1,0 +1,21 @@
+#pragma once
+// The variables of the search windows that every screen shares. One SearchState lives in the
+// Program.
+
+#include <array>
+
+namespace zob {
+
+struct SearchState {
+  // The item a string search is restricted to when it does not search all items; kept after the
+  // search window closes.
+  int searchItem = 0;
+  // Element 0 is 1 from a hit of the string search until a search box that takes the focus has
+  // said it; the others are not used.
+  std::array<int, 1> foundFlags{};
+};
+
+// The running program's search state.
+SearchState& search();
+
+}  // namespace zob

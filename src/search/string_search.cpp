@@ -1,0 +1,225 @@
+#include "search/string_search.h"
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "platform/number/number.h"
+#include "platform/text/strings.h"
+#include "storage/record_cache.h"
+#include "storage/records.h"
+#include "storage/table_swap.h"
+
+namespace zob {
+namespace {
+
+// One cell on (all items) or one record on from the cursor, wrapping past the table's ends. The
+// line after the last record is no record: going backward from it starts at the last one.
+void stepOffCursor(const SearchOptions& options, long count) {
+  StorageState& st = storage();
+  if (!options.backward) {
+    if (!options.allItems || ++st.currentItem > st.itemCount) {
+      if (options.allItems) st.currentItem = 0;
+      ++st.currentRecord;
+    }
+    if (st.currentRecord > count) st.currentRecord = 1;
+  } else {
+    if (!options.allItems || --st.currentItem < 0) {
+      if (options.allItems) st.currentItem = st.itemCount;
+      --st.currentRecord;
+    }
+    if (st.currentRecord < 1 || st.currentRecord > count) st.currentRecord = count;
+  }
+}
+
+// The record after the one just tested, in the scan's direction.
+void nextScanRecord(const SearchOptions& options, long count) {
+  StorageState& st = storage();
+  if (!options.backward) {
+    if (options.allItems) st.currentItem = 0;
+    if (++st.currentRecord > count) st.currentRecord = 1;
+  } else {
+    if (options.allItems) st.currentItem = st.itemCount;
+    if (--st.currentRecord < 1) st.currentRecord = count;
+  }
+}
+
+bool isRunStart(const SearchRun& run, const SearchOptions& options) {
+  const StorageState& st = storage();
+  return run.open == 1 && st.currentRecord == run.record &&
+         (!options.allItems || st.currentItem == run.item);
+}
+
+// Tests the cells of the record in work slot 1 in the scan's order, moving currentItem along.
+// The options cannot change within a record: the scan yields only between records.
+std::optional<ScanEnd> testRecord(const CellTest& test, int searchItem, SearchRun& run,
+                                  const SearchOptions& options) {
+  StorageState& st = storage();
+  const Bytes& record = st.recordCache[1];
+  const bool mayHold = test.mayHoldAny(record);
+  int first = options.allItems ? st.currentItem : searchItem;
+  int last = !options.allItems ? searchItem : options.backward ? 0 : st.itemCount;
+  int step = options.backward ? -1 : 1;
+  for (int item = first;; item += step) {
+    if (mayHold && test.holds(itemView(record, item))) {
+      st.currentItem = item;
+      if (!options.allItems || isRunStart(run, options)) run.open = 0;
+      return ScanEnd::kHit;
+    }
+    st.currentItem = item;
+    if (isRunStart(run, options)) {
+      run.open = 0;
+      return ScanEnd::kRoundDone;
+    }
+    if (item == last) return std::nullopt;
+  }
+}
+
+// Half-width blanks at both ends of a cell. A blank byte is never half of a double-byte
+// character, so these are the blanks the cell's text has at its ends.
+std::string_view trimmedBlanks(std::string_view bytes) {
+  size_t first = bytes.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
+}
+
+// ASCII lower-case letters made upper-case, byte by byte: also the trail bytes of double-byte
+// characters that have those values, which only lets more records through to the full test.
+unsigned char foldedByte(unsigned char byte) {
+  return byte - (static_cast<unsigned char>(byte - 'a') < 26 ? 'a' - 'A' : 0);
+}
+
+// The same eight bytes at a time: in each byte below 0x80 that lies in 'a' .. 'z', bit 7 of
+// (byte + 0x80 - 'a') is set and that of (byte + 0x80 - 'z' - 1) is not; none of the sums
+// carries into the next byte.
+uint64_t foldedWord(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  constexpr uint64_t kHigh = 0x80 * kOnes;
+  uint64_t low7 = word & (0x7F * kOnes);
+  uint64_t fromA = low7 + (0x80 - 'a') * kOnes;
+  uint64_t pastZ = low7 + (0x80 - 'z' - 1) * kOnes;
+  uint64_t lower = fromA & ~pastZ & ~word & kHigh;
+  return word - (lower >> 2);  // 0x20 off in those bytes
+}
+
+void foldInto(std::string_view bytes, Bytes& out) {
+  out.resize(bytes.size());
+  size_t i = 0;
+  for (; i + sizeof(uint64_t) <= bytes.size(); i += sizeof(uint64_t)) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    word = foldedWord(word);
+    std::memcpy(out.data() + i, &word, sizeof word);
+  }
+  for (; i < bytes.size(); ++i)
+    out[i] = static_cast<char>(foldedByte(static_cast<unsigned char>(bytes[i])));
+}
+
+// Every byte string that reads as one character of text: the single bytes, each lead byte on its
+// own (a stray half) and the double-byte characters, with the unit each reads as.
+template <class Visit>
+void forEachCharacterCode(Visit visit) {
+  for (int b = 0; b < 256; ++b) {
+    Bytes code(1, static_cast<char>(b));
+    visit(code, platform::toText(code).front());
+    if (!platform::isLeadByte(static_cast<unsigned char>(b))) continue;
+    for (int trail = 0; trail < 256; ++trail) {
+      Bytes pair{static_cast<char>(b), static_cast<char>(trail)};
+      Text unit = platform::toText(pair);
+      if (unit.size() == 1) visit(pair, unit.front());
+    }
+  }
+}
+
+}  // namespace
+
+// A cell's text holds the string only where its bytes hold, character by character, byte strings
+// that read as the string's characters. When each character of the string is read from one byte
+// string only (after the fold of ASCII letters, which the record then gets too), their sequence
+// is in the bytes of every record that holds the string.
+CellTest::CellTest(const Text& wanted, bool wholeCell, bool caseSensitive)
+    : wholeCell_(wholeCell),
+      caseSensitive_(caseSensitive),
+      sought_(caseSensitive ? wanted : platform::UCase(wanted)) {
+  if (sought_.empty()) return;
+  std::map<char16_t, std::set<Bytes>> codesOf;
+  for (char16_t unit : sought_) codesOf[unit];
+  forEachCharacterCode([&](const Bytes& code, char16_t unit) {
+    char16_t key = caseSensitive_ ? unit : platform::UCase(Text(1, unit)).front();
+    auto found = codesOf.find(key);
+    if (found == codesOf.end()) return;
+    Bytes folded = code;
+    if (!caseSensitive_) foldInto(code, folded);
+    found->second.insert(folded);
+  });
+  Bytes needle;
+  for (char16_t unit : sought_) {
+    const std::set<Bytes>& codes = codesOf[unit];
+    if (codes.empty()) {
+      neverHeld_ = true;
+      return;
+    }
+    if (codes.size() > 1) return;
+    needle += *codes.begin();
+  }
+  needle_ = std::move(needle);
+}
+
+bool CellTest::holds(std::string_view cellBytes) const {
+  Text cell = platform::toText(trimmedBlanks(cellBytes));
+  if (!caseSensitive_) cell = platform::UCase(cell);
+  if (wholeCell_) return cell == sought_;
+  return !cell.empty() && cell.find(sought_) != Text::npos;
+}
+
+bool CellTest::mayHoldAny(std::string_view recordBytes) const {
+  if (neverHeld_) return false;
+  if (!needle_) return true;
+  if (caseSensitive_) return recordBytes.find(*needle_) != std::string_view::npos;
+  foldInto(recordBytes, folded_);
+  return folded_.find(*needle_) != Bytes::npos;
+}
+
+Text hitPhrase(long record, int item) {
+  return u"見つかりました!!ぎょう" + platform::Str(record) + u"項目" + platform::Str(item);
+}
+
+ScanEnd scanForString(const Text& wanted, int searchItem, SearchRun& run, ScanHooks& hooks) {
+  StorageState& st = storage();
+  const long count = recordCount(kTableFile);
+  if (count == 0) {
+    run.open = 0;
+    return ScanEnd::kRoundDone;
+  }
+  if (run.open == 0) run = {1, st.currentRecord, st.currentItem};
+  const long fromRecord = st.currentRecord;
+  const int fromItem = st.currentItem;
+  SearchOptions options = hooks.options();
+  stepOffCursor(options, count);
+  TableReader table;
+  std::optional<CellTest> test;
+  // A round visits at most every record and the first one again; more means the run's start
+  // cell is not in the table any more.
+  for (long visits = 0;; ++visits) {
+    if (visits > count) {
+      st.currentRecord = fromRecord;
+      st.currentItem = fromItem;
+      run.open = 0;
+      return ScanEnd::kRoundDone;
+    }
+    if (!options.backward) hooks.showRecord(st.currentRecord, count);
+    st.recordCache[1].assign(table.get(st.currentRecord));
+    if (hooks.yieldStopRequested()) return ScanEnd::kStopped;
+    options = hooks.options();
+    if (options.backward) hooks.showRecord(st.currentRecord, count);
+    if (!test || test->wholeCell() != options.wholeCell ||
+        test->caseSensitive() != options.caseSensitive)
+      test.emplace(wanted, options.wholeCell, options.caseSensitive);
+    if (std::optional<ScanEnd> end = testRecord(*test, searchItem, run, options)) return *end;
+    nextScanRecord(options, count);
+  }
+}
+
+}  // namespace zob

@@ -16,7 +16,6 @@
 #include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/edit_feedback.h"
-#include "speech/form_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
@@ -68,31 +67,24 @@ Text numberInCurrentRecord() {
 
 }  // namespace
 
-FrmTEL::FrmTEL() : Form("frmTEL") {
+// Enter toggles the check box while it has the focus: the dial button gives up being the
+// default button meanwhile.
+FrmTEL::FrmTEL()
+    : Form("frmTEL"),
+      focus_(*this, &Command1, nullptr,
+             {
+                 {.control = &Text1, .words = fixedWords(kNumberBox), .repeat = Repeat::kOwn},
+                 {.control = &Command1},
+                 {.control = &Command2},
+                 {.control = &Check1, .toggle = Toggle::kSayPaced},
+                 {.control = &Option1, .words = [this] { return optionWords(Option1); }},
+                 {.control = &Option2, .words = [this] { return optionWords(Option2); }},
+                 {.control = &Option3, .words = [this] { return optionWords(Option3); }},
+             }) {
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
   Text1.onChange = [this] { Text1_Change(); };
-  Text1.onGotFocus = [this] { sayNumberBox(); };
   Text1.onKeyUp = [this](int& keyCode, int& shift) { Text1_KeyUp(keyCode, shift); };
-  for (platform::ui::CommandButton* button : {&Command1, &Command2}) {
-    button->onGotFocus = [this] { talkS(u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ"); };
-    button->onKeyUp = [this](int& keyCode, int& shift) {
-      if (isSayAgainKey(keyCode, shift)) talkS(u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ");
-    };
-  }
-  Check1.onGotFocus = [this] { Check1_GotFocus(); };
-  Check1.onLostFocus = [this] { Check1_LostFocus(); };
-  Check1.onClick = [this] { Check1_Click(); };
-  Check1.onKeyPress = [this](int& keyAscii) { Check1_KeyPress(keyAscii); };
-  Check1.onKeyUp = [this](int& keyCode, int& shift) {
-    if (isSayAgainKey(keyCode, shift)) talkS(u"ﾁｪｯｸﾎﾞｯｸｽ");
-  };
-  for (platform::ui::OptionButton* option : {&Option1, &Option2, &Option3}) {
-    option->onGotFocus = [this, option] { sayOption(*option); };
-    option->onKeyUp = [this, option](int& keyCode, int& shift) {
-      if (isSayAgainKey(keyCode, shift)) sayOption(*option);
-    };
-  }
 }
 
 void FrmTEL::design() {
@@ -116,11 +108,10 @@ void FrmTEL::design() {
   Option2.Move(1440, 300, 1200, 300);
   Option3.setCaption(u"COM3");
   Option3.Move(2760, 300, 1200, 300);
-  Text1.setTabIndex(0);
 }
 
 void FrmTEL::talkS(Text kind) {
-  announceControl(ActiveControl(), kind);
+  focus_.talkS(kind);
 }
 
 // The controls are set from the file without a word: on opening, the user is to hear the number.
@@ -254,29 +245,10 @@ void FrmTEL::Text1_KeyUp(int keyCode, int shift) {
   talkTextKeyUp(keyCode, shift, kNumberBoxReading);
 }
 
-// Enter is to reach the box, not the dial button, while the box has the focus.
-void FrmTEL::Check1_GotFocus() {
-  Command1.setDefault(false);
-  talkS(u"ﾁｪｯｸﾎﾞｯｸｽ");
-}
-
-void FrmTEL::Check1_LostFocus() {
-  Command1.setDefault(true);
-}
-
-void FrmTEL::Check1_Click() {
-  Text kind = u"ﾁｪｯｸﾎﾞｯｸｽ";
-  announceControl(&Check1, kind);
-}
-
-void FrmTEL::Check1_KeyPress(int& keyAscii) {
-  if (keyAscii == platform::ui::key::kEnter) Check1.setValue(Check1.Value() == 1 ? 0 : 1);
-}
-
-void FrmTEL::sayOption(const platform::ui::OptionButton& option) {
+Text FrmTEL::optionWords(const platform::ui::OptionButton& option) const {
   const SpeechState& sp = speech();
-  talkS(sp.talkTag3 + (option.Value() ? u"オン" : u"オフ") + sp.talkComma + option.Caption() +
-        u"ｵﾌﾟｼｮﾝﾎﾞﾀﾝ");
+  return sp.talkTag3 + (option.Value() ? u"オン" : u"オフ") + sp.talkComma + option.Caption() +
+         u"ｵﾌﾟｼｮﾝﾎﾞﾀﾝ";
 }
 
 // The port object is the routine's own: leaving the routine closes its device again.

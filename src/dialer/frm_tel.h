@@ -19,6 +19,7 @@
 #include "platform/ui/inert_controls.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/textbox.h"
+#include "speech/focus_announce.h"
 
 namespace zob {
 
@@ -64,10 +65,6 @@ class FrmTEL : public platform::ui::Form {
   void Command2_Click();
   void Text1_Change();
   void Text1_KeyUp(int keyCode, int shift);
-  void Check1_GotFocus();
-  void Check1_LostFocus();
-  void Check1_Click();
-  void Check1_KeyPress(int& keyAscii);
 
   void dial();
   void hangUp();
@@ -78,7 +75,9 @@ class FrmTEL : public platform::ui::Form {
   // Beeps and tells that the port cannot be reached; the window is ready to dial again.
   void portFailed(int port, const Text& what);
   void sayNumberBox();
-  void sayOption(const platform::ui::OptionButton& option);
+  Text optionWords(const platform::ui::OptionButton& option) const;
+
+  FocusAnnouncer focus_;
 };
 
 // The window's default instance (loads it when it is not loaded).

@@ -154,6 +154,29 @@ TEST_F(Dialer, DialsThroughTheModemAndHangsUpOnTheSecondEnter) {
   EXPECT_FALSE(platform::ui::serialPort().isOpen()) << "closed with the window";
 }
 
+TEST_F(Dialer, PulseOrToneGoesToTheModemOnThePortChosen) {
+  zob_test::PseudoTerminal com1;
+  zob_test::PseudoTerminal com3;
+  devices().mapSerialDevices({com1.slavePath(), "", com3.slavePath()});
+  moveTo(2, 2);
+  openDialer();
+  s().call([this] {
+    tel().Check1.setValue(0);
+    tel().Option1.setValue(true);
+  });
+  s().key("Enter");
+  EXPECT_EQ(com1.read(), "ATDP090-1111-2222;\r");
+  s().key("Enter");
+  EXPECT_EQ(com1.read(), "ATH\r");
+  s().call([this] {
+    tel().Check1.setValue(1);
+    tel().Option3.setValue(true);
+  });
+  s().key("Enter");
+  EXPECT_EQ(com3.read(), "ATDT090-1111-2222;\r");
+  EXPECT_EQ(com1.read(), "");
+}
+
 TEST_F(Dialer, ToneOrPulseGoesToThePortOfTheOptionButtons) {
   struct Case {
     const char* what;

@@ -31,7 +31,6 @@ using platform::ui::shiftMask::kCtrl;
 using platform::ui::shiftMask::kShift;
 
 constexpr platform::ui::Color kEchoBackColor = 0xC0FFFF;  // light yellow
-constexpr int kKeyF = 'F';
 constexpr int kKeyS = 'S';
 constexpr int kKeyT = 'T';
 
@@ -47,19 +46,6 @@ bool endsInLeadByte(const Bytes& bytes) {
     }
   }
   return false;
-}
-
-// While a key stores and moves the cursor, the box's emptying is not described.
-class MovingCursor {
- public:
-  MovingCursor() { sheet().movingFlag = 1; }
-  ~MovingCursor() { sheet().movingFlag = 0; }
-  MovingCursor(const MovingCursor&) = delete;
-  MovingCursor& operator=(const MovingCursor&) = delete;
-};
-
-long lastRecordOrNewLine() {
-  return std::max(recordCount(kTableFile), 1L);
 }
 
 int byteLength(const Text& text) {
@@ -85,40 +71,10 @@ Text describeInputChange(const Text& before, const Text& after) {
   return phrase;
 }
 
-// The cursor keys' store: a text that trims to nothing is not stored. False when the text did
-// not fit (storeInputInCell): the key then does nothing more.
-bool storeTypedText() {
-  return platform::Trim(form1().txtinputbox.Text()).empty() || storeInputInCell();
-}
-
 void showCursor() {
   StorageState& st = storage();
   refreshSheet(st.currentItem);
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
-}
-
-// Ctrl+Up and Ctrl+Down: to record 1 or to the last record.
-void jumpToRecord(long record) {
-  StorageState& st = storage();
-  MovingCursor moving;
-  if (!storeTypedText()) return;
-  writeBackRecord();
-  form1().txtinputbox.setText(u"");
-  sheet().idAutoUpdate = 0;
-  st.currentRecord = record;
-  loadPage(st.currentRecord);
-  showCursor();
-  form1().txtinputbox.SetFocus();
-}
-
-// Ctrl+Left and Ctrl+Right: within the record.
-void jumpToItem(int item, bool writeBack) {
-  MovingCursor moving;
-  if (!storeTypedText()) return;
-  if (writeBack) writeBackRecord();
-  storage().currentItem = item;
-  showCursor();
-  form1().txtinputbox.SetFocus();
 }
 
 // Ctrl+T and Ctrl+Shift+T: five items on or back, the typed text dropped.
@@ -136,13 +92,13 @@ void skipItems(int step) {
 // PageUp and PageDown: a page of records, stopping at record 1 or the last record.
 void turnPage(long step) {
   StorageState& st = storage();
-  if (!storeTypedText()) return;
+  if (!storeTypedInput()) return;
   writeBackRecord();
   sheet().idAutoUpdate = 0;
   st.currentRecord += step;
   if (st.currentRecord < 1 || st.currentRecord > recordCount(kTableFile)) {
     platform::ui::Beep();
-    st.currentRecord = st.currentRecord < 1 ? 1 : lastRecordOrNewLine();
+    st.currentRecord = st.currentRecord < 1 ? 1 : lastRecordOrFirst();
   }
   loadPage(st.currentRecord);
   showCursor();
@@ -152,7 +108,7 @@ void turnPage(long step) {
 template <typename Step>
 void storeAndStep(Step step) {
   MovingCursor moving;
-  if (storeTypedText()) step();
+  if (storeTypedInput()) step();
 }
 
 // Esc: drops the typed text, or ends the program on an empty box.
@@ -203,10 +159,10 @@ void cursorKey(int keyCode, int shift, bool boxBlank) {
   if (shift == kCtrl) {
     switch (keyCode) {
       case key::kDown:
-        jumpToRecord(lastRecordOrNewLine());
+        jumpToCell(lastRecordOrFirst(), st.currentItem);
         return;
       case key::kUp:
-        jumpToRecord(1);
+        jumpToCell(1, st.currentItem);
         return;
       case key::kRight:
         jumpToItem(st.itemCount, true);
@@ -347,10 +303,6 @@ void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {
   if (rangeCommand(keyCode, shift)) return;
   if (sh.jobTag == u"moveitem" || sh.jobTag == u"moverecord") return;
   bool droppedRange = false;
-  if (keyCode == kKeyF && shift == kCtrl) {
-    if (sh.rangeKind != 0 && tableFileOpen()) writeBackRecord();
-    return;
-  }
   if (sh.rangeKind != 0) {
     if (keyCode == key::kAlt || keyCode == key::kCtrl) return;
     dropRangeForKey();

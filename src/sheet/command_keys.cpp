@@ -44,25 +44,6 @@ void announceText(const Text& words) {
   announce(said);
 }
 
-// Ctrl+Shift+Ins: what was typed is stored first, so that it lands in the record that moves
-// down; no question is asked for one record.
-void insertOneRecord() {
-  SheetState& sh = sheet();
-  if (!platform::Trim(form1().txtinputbox.Text()).empty()) {
-    if (!storeInputInCell()) return;
-    writeBackRecord();
-  }
-  sh.jobTag = u"insertrecord";
-  sh.idAutoUpdate = 0;
-  ProgressDialogHooks hooks;
-  insertRecords(1, hooks);
-  // The end of a record job on the screen, stopped or not.
-  speech().sharedArgs[0] = 0;
-  hooks.unloadDialog();
-  setMainCaption();
-  endJob(0);
-}
-
 // Ins and Del on an empty box. The right shift goes to the clipboard at once, even right after
 // another announcement; the left shift waits out the pacing interval like any announcement.
 void shiftCells(bool right) {
@@ -103,14 +84,6 @@ void releaseOrRestoreInputLimit() {
   announceText(pause + u"入力字数制限を復活します。" + indicator.Caption());
 }
 
-// The width dialog takes over from the cell box.
-void openWidthDialog() {
-  sheet().jobTag = u"chfln";
-  FrmFLN& dialog = frmFLN();
-  dialog.Show();
-  dialog.Text1.SetFocus();
-}
-
 // Shift+Space and Ctrl+Space: one step of the width change, then the dialog goes on with it.
 // The card view shows one record, so the page preview cannot be seen there.
 template <typename Step>
@@ -136,6 +109,32 @@ bool isNumPadDigit(int keyCode) {
 
 CommandKeyState& commandKeys() {
   return program().commandKeys;
+}
+
+void insertBlankRecords(double count) {
+  sheet().idAutoUpdate = 0;
+  ProgressDialogHooks hooks;
+  insertRecords(count, hooks);
+  // The end of a record job on the screen, stopped or not.
+  speech().sharedArgs[0] = 0;
+  hooks.unloadDialog();
+  setMainCaption();
+  endJob(0);
+}
+
+// What was typed is stored first, so that it lands in the record that moves down; no question
+// is asked for one record.
+void insertOneRecord() {
+  if (!storePendingInput()) return;
+  sheet().jobTag = u"insertrecord";
+  insertBlankRecords(1);
+}
+
+void openWidthDialog() {
+  sheet().jobTag = u"chfln";
+  FrmFLN& dialog = frmFLN();
+  dialog.Show();
+  dialog.Text1.SetFocus();
 }
 
 void showWidthPreview(const WidthPreview& preview) {

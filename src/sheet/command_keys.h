@@ -1,9 +1,10 @@
 #pragma once
 // The cell editor's command keys besides the cursor and range keys: Ctrl+Shift+Ins inserts a
-// blank record at the cursor; Ins and Del on an empty box shift the current record's cells one
-// item right or left; Space and End on an empty box put the input limit aside or bring it back;
-// Ctrl with a numeric-pad digit computes a number into the box; Shift+Space and Ctrl+Space open
-// the item width dialog with the current item one byte wider or narrower.
+// blank record at the cursor (as the menu's one-record insertion does); Ins and Del on an empty box
+// shift the current record's cells one item right or left; Space and End on an empty box put the
+// input limit aside or bring it back; Ctrl with a numeric-pad digit computes a number into the box;
+// Shift+Space and Ctrl+Space open the item width dialog with the current item one byte wider or
+// narrower.
 //
 // commandKey expects a table open as #1, no range set, and the key not wanted by any earlier
 // step of the box's key-down handling. It never consumes the key: the box still handles it
@@ -25,6 +26,17 @@ CommandKeyState& commandKeys();
 // Acts on the key when it is one of the command keys, leaves every other key alone; `boxBlank`
 // tells whether the cell box trims to nothing.
 void commandKey(int keyCode, int shift, bool boxBlank);
+
+// `count` blank records (its whole part; none below 1) in front of the current record, with the
+// progress dialog, and the screen brought up to the table: ID auto numbering off, the range and
+// the job word gone. The caller has stored what was typed.
+void insertBlankRecords(double count);
+// Ctrl+Shift+Ins, and the menu's one-record insertion: the typed text stored, then one blank
+// record at the cursor.
+void insertOneRecord();
+// The item width dialog takes over from the cell box (job word "chfln"); the caller has written
+// the current record back.
+void openWidthDialog();
 
 // What the screen shows of a width preview step: the new width said (paced) after talkTag3,
 // the sheet redrawn for the item and the status boxes brought up to date.

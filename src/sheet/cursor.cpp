@@ -1,9 +1,11 @@
 #include "sheet/cursor.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/error.h"
 #include "platform/files/file_system.h"
+#include "platform/text/strings.h"
 #include "platform/ui/runtime.h"
 #include "sheet/form1.h"
 #include "sheet/id_numbering.h"
@@ -105,6 +107,46 @@ void writeBackAtEnd() {
       // Closing a table whose last record was just told lost loses nothing more.
     }
   }
+}
+
+bool storeTypedInput() {
+  return platform::Trim(form1().txtinputbox.Text()).empty() || storeInputInCell();
+}
+
+bool storePendingInput() {
+  if (!storeTypedInput()) return false;
+  writeBackRecord();
+  return true;
+}
+
+long lastRecordOrFirst() {
+  return std::max(recordCount(kTableFile), 1L);
+}
+
+void jumpToCell(long record, int item) {
+  StorageState& st = storage();
+  MovingCursor moving;
+  if (!storeTypedInput()) return;
+  form1().txtinputbox.setText(u"");
+  writeBackRecord();
+  sheet().idAutoUpdate = 0;
+  st.currentRecord = record;
+  st.currentItem = item;
+  loadPage(st.currentRecord);
+  refreshSheet(st.currentItem);
+  showNewCell();
+  form1().txtinputbox.SetFocus();
+}
+
+void jumpToItem(int item, bool writeBack) {
+  MovingCursor moving;
+  if (!storeTypedInput()) return;
+  if (writeBack) writeBackRecord();
+  StorageState& st = storage();
+  st.currentItem = item;
+  refreshSheet(st.currentItem);
+  showNewCell();
+  form1().txtinputbox.SetFocus();
 }
 
 void nextEntryItem() {

@@ -11,10 +11,20 @@
 // kept, and the error goes on to the caller (the runtime tells it).
 
 #include "platform/text/encoding.h"
+#include "sheet/sheet_state.h"
 
 namespace zob {
 
 using platform::Text;
+
+// While a key or command stores and moves the cursor, the box's emptying is not described.
+class MovingCursor {
+ public:
+  MovingCursor() { sheet().movingFlag = 1; }
+  ~MovingCursor() { sheet().movingFlag = 0; }
+  MovingCursor(const MovingCursor&) = delete;
+  MovingCursor& operator=(const MovingCursor&) = delete;
+};
 
 // The cell box's text fitted into the current item of the current record's slot; the sheet is
 // redrawn for the current item. A text that does not fit in the record (fitsInRecord) beeps,
@@ -30,6 +40,23 @@ void writeBackRecord();
 // The last write-back of a run that is ending (Esc, the window's frame). A record that cannot
 // be written is told, and the table closed without it: nothing may stop the end.
 void writeBackAtEnd();
+// The cursor keys' store: the cell box's text stored unless it trims to nothing. False when the
+// text did not fit (storeInputInCell): the key or command then does nothing more.
+[[nodiscard]] bool storeTypedInput();
+// Before a job rewrites the table: the cell box's text stored into the current cell unless it
+// is blank, then the record written back. False, with nothing written, when the text did not fit.
+[[nodiscard]] bool storePendingInput();
+
+// The last record, or record 1 of a table without records.
+long lastRecordOrFirst();
+// Ctrl+Up, Ctrl+Down and the menu's jumps to the ends of the table (nothing when the typed text
+// does not fit): the typed text stored, the box emptied, the record written back, ID auto numbering
+// off, then the cursor on that cell with the page around it, redrawn, and the box focused.
+void jumpToCell(long record, int item);
+// Ctrl+Left, Ctrl+Right and the menu's jumps within the record (nothing when the typed text does
+// not fit): the typed text stored, the
+// record written back when asked, the cursor on `item`, redrawn, and the box focused.
+void jumpToItem(int item, bool writeBack);
 
 // One item on: over all items, or over the entry items only while allItemsInput is 0, passing
 // to the next record after the last. With no entry item flagged it steps as over all items.

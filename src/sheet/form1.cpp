@@ -22,7 +22,6 @@ Form1::Form1() : Form("Form1") {
   txtinputbox.onGotFocus = [this] { txtinputbox_GotFocus(); };
   wireStatusBoxes();
   wireNameMemoBoxes();
-  wireSpeechMenus();
   txtinputbox.onChange = [this] { txtinputbox_Change(); };
   txtinputbox.onKeyPress = [this](int& keyAscii) { txtinputbox_KeyPress(keyAscii); };
   txtinputbox.onKeyDown = [this](int& keyCode, int& shift) { txtinputbox_KeyDown(keyCode, shift); };
@@ -41,20 +40,6 @@ void Form1::design() {
   lblSpeek.setCaption(u"Speek!");
   lblSpeek.Move(8400, 120, 900, 255);
   designStatusBoxes();
-  mnuFILE.setCaption(u"ﾌｧｲﾙ(&F)");
-  mnuItemList.setCaption(u"項目名一覧");
-  mnuItemList.setShortcut({'L', platform::ui::shiftMask::kCtrl});
-  mnuDTK.setCaption(u"読み上(&R)");
-  mnuDTKN.setCaption(u"データのみ");
-  mnuDTKEX.setCaption(u"行､項目番号付き");
-  mnuJY.setCaption(u"常時表示項目内容を付加して読む");
-  mnuDTKOFF.setCaption(u"読み上ＯＦＦ");
-  mnuDTKSEP.setCaption(u"-");
-  mnuINH.setCaption(u"読み上げ禁止時間");
-  mnuW.setCaption(u"ワープロ風編集");
-  mnuFE.setCaption(u"編集2(&E)");
-  mnuSEARCH.setCaption(u"検索");
-  mnuSEARCH.setShortcut({kF3, 0});
 }
 
 void Form1::talkB(Text& kind) {

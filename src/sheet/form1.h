@@ -1,9 +1,10 @@
 #pragma once
 // The main window: the cell input box, the status boxes (record, item, width, alignment and item
 // count with their caption labels, the ID, the item name and the table memo), the input-limit
-// and entry-item labels, the "Speek!" label and the reading menu. The run's life cycle (what its
-// load, activation, keys and closing do) belongs to the application shell, which derives its main
-// window from this class; the accessor form1() reaches that one instance.
+// and entry-item labels, the "Speek!" label, the menu bar and the reading menu's commands. The
+// run's life cycle (what its load, activation, keys and closing do) and the menu bar's captions,
+// shortcuts and other commands belong to the application shell, which derives its main window
+// from this class; the accessor form1() reaches that one instance.
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -38,23 +39,133 @@ class Form1 : public platform::ui::Form {
   platform::ui::Label lblJITEM{this, "lblJITEM"};
   platform::ui::RichTextBox RichTextBox1{this, "RichTextBox1"};
   platform::ui::RichTextBox RichTextBox2{this, "RichTextBox2"};
-  // The menu bar in its order: the file menu first.
+  // The menu bar in the order it shows: the top menus, each followed by its items. Captions,
+  // shortcuts and commands are the application shell's (shell/menu_bar.cpp).
   platform::ui::Menu mnuFILE{this, "mnuFILE"};
+  platform::ui::Menu mnuNEW{this, "mnuNEW", &mnuFILE};
+  platform::ui::Menu mnuREAD{this, "mnuREAD", &mnuFILE};
+  platform::ui::Menu mnuDD{this, "mnuDD", &mnuFILE};
+  platform::ui::Menu mnuCPIM{this, "mnuCPIM", &mnuFILE};
+  platform::ui::Menu mnutt{this, "mnutt", &mnuFILE};
+  platform::ui::Menu mnuRESAS{this, "mnuRESAS", &mnuFILE};
+  platform::ui::Menu mnuttt{this, "mnuttt", &mnuFILE};
+  platform::ui::Menu mnuWPF{this, "mnuWPF", &mnuFILE};
+  platform::ui::Menu mnuCSV{this, "mnuCSV", &mnuFILE};
+  platform::ui::Menu mmm{this, "mmm", &mnuFILE};
+  platform::ui::Menu mnuDEL{this, "mnuDEL", &mnuFILE};
+  platform::ui::Menu dum1{this, "dum1", &mnuFILE};
   platform::ui::Menu mnuItemList{this, "mnuItemList", &mnuFILE};
+  platform::ui::Menu mnuW{this, "mnuW", &mnuFILE};
+  platform::ui::Menu dum2{this, "dum2", &mnuFILE};
+  platform::ui::Menu mnuPRINT{this, "mnuPRINT", &mnuFILE};
+  platform::ui::Menu mnuKOJIN{this, "mnuKOJIN", &mnuFILE};
+  platform::ui::Menu dum0{this, "dum0", &mnuFILE};
+  platform::ui::Menu mnuEND{this, "mnuEND", &mnuFILE};
+  platform::ui::Menu dmmi{this, "dmmi"};
+  platform::ui::Menu mnuJUMP{this, "mnuJUMP", &dmmi};
+  platform::ui::Menu mnuHJ{this, "mnuHJ", &dmmi};
+  platform::ui::Menu mnuEXTD{this, "mnuEXTD", &dmmi};
+  platform::ui::Menu mnuEXTTOP{this, "mnuEXTTOP", &dmmi};
+  platform::ui::Menu mnuEXTR{this, "mnuEXTR", &dmmi};
+  platform::ui::Menu mnuEXTL{this, "mnuEXTL", &dmmi};
+  platform::ui::Menu mnuHOME{this, "mnuHOME", &dmmi};
+  platform::ui::Menu mnuCLP{this, "mnuCLP"};
+  platform::ui::Menu mnuCLIP{this, "mnuCLIP", &mnuCLP};
+  platform::ui::Menu mnuIPASTE{this, "mnuIPASTE", &mnuCLP};
+  platform::ui::Menu mnuPAST{this, "mnuPAST", &mnuCLP};
+  platform::ui::Menu mnuDEPAST{this, "mnuDEPAST", &mnuCLP};
+  platform::ui::Menu mnuIDESIGN{this, "mnuIDESIGN"};
+  platform::ui::Menu mnuKOUMOKU{this, "mnuKOUMOKU", &mnuIDESIGN};
+  platform::ui::Menu mnuFLN{this, "mnuFLN", &mnuIDESIGN};
+  platform::ui::Menu mnuRL{this, "mnuRL", &mnuIDESIGN};
+  platform::ui::Menu mnuITEMINS{this, "mnuITEMINS", &mnuIDESIGN};
+  platform::ui::Menu mnuITEMDEL{this, "mnuITEMDEL", &mnuIDESIGN};
+  platform::ui::Menu mnuITEMMOVE{this, "mnuITEMMOVE", &mnuIDESIGN};
+  platform::ui::Menu mnuEDIT{this, "mnuEDIT"};
+  platform::ui::Menu mnuINSREC1{this, "mnuINSREC1", &mnuEDIT};
+  platform::ui::Menu mnuINSRECM{this, "mnuINSRECM", &mnuEDIT};
+  platform::ui::Menu mnuINSITEM{this, "mnuINSITEM", &mnuEDIT};
+  platform::ui::Menu mnuKILLREC1{this, "mnuKILLREC1", &mnuEDIT};
+  platform::ui::Menu menuRKILL{this, "menuRKILL", &mnuEDIT};
+  platform::ui::Menu mnuKILLITEM{this, "mnuKILLITEM", &mnuEDIT};
+  platform::ui::Menu mnuMREC{this, "mnuMREC", &mnuEDIT};
+  platform::ui::Menu mnuMITEM{this, "mnuMITEM", &mnuEDIT};
+  platform::ui::Menu mnuZDEL{this, "mnuZDEL", &mnuEDIT};
+  platform::ui::Menu mnuFE{this, "mnuFE"};
+  platform::ui::Menu mnuCTRLU{this, "mnuCTRLU", &mnuFE};
+  platform::ui::Menu mnuCOPY{this, "mnuCOPY", &mnuFE};
+  platform::ui::Menu mnuMOVE{this, "mnuMOVE", &mnuFE};
+  platform::ui::Menu mnuF{this, "mnuF", &mnuFE};
+  platform::ui::Menu mnuEOCR{this, "mnuEOCR", &mnuFE};
+  platform::ui::Menu mnuFOMULA{this, "mnuFOMULA", &mnuFE};
+  platform::ui::Menu mnuINS{this, "mnuINS", &mnuFE};
+  platform::ui::Menu mnuSLEFT{this, "mnuSLEFT", &mnuFE};
+  platform::ui::Menu mnuCTRLD{this, "mnuCTRLD", &mnuFE};
+  platform::ui::Menu mnuCTRLP{this, "mnuCTRLP", &mnuFE};
+  platform::ui::Menu mnuIDAUTO{this, "mnuIDAUTO", &mnuFE};
+  platform::ui::Menu mnuLIMIT{this, "mnuLIMIT", &mnuFE};
+  platform::ui::Menu mnuItem{this, "mnuItem", &mnuFE};
+  platform::ui::Menu mnuWHOLE{this, "mnuWHOLE", &mnuFE};
+  platform::ui::Menu mnuSPITEM{this, "mnuSPITEM", &mnuFE};
+  platform::ui::Menu dum10{this, "dum10", &mnuFE};
+  platform::ui::Menu mnuSEARCH{this, "mnuSEARCH", &mnuFE};
+  platform::ui::Menu mnuREPLACE{this, "mnuREPLACE", &mnuFE};
+  platform::ui::Menu mnuDICT{this, "mnuDICT", &mnuFE};
+  platform::ui::Menu mnuSETU{this, "mnuSETU", &mnuFE};
+  platform::ui::Menu dum4{this, "dum4", &mnuFE};
+  platform::ui::Menu mnuSORT{this, "mnuSORT", &mnuFE};
+  platform::ui::Menu mnuMSORT{this, "mnuMSORT", &mnuFE};
+  platform::ui::Menu IDSORT{this, "IDSORT", &mnuFE};
+  platform::ui::Menu mnuOSETU{this, "mnuOSETU", &mnuFE};
+  platform::ui::Menu mnuSTAT{this, "mnuSTAT"};
+  platform::ui::Menu mnuFREQ{this, "mnuFREQ", &mnuSTAT};
+  platform::ui::Menu mnuDIST{this, "mnuDIST", &mnuSTAT};
+  platform::ui::Menu mnuGMEAN{this, "mnuGMEAN", &mnuSTAT};
+  platform::ui::Menu mnuSUII{this, "mnuSUII", &mnuSTAT};
+  platform::ui::Menu mnuRS{this, "mnuRS", &mnuSTAT};
+  platform::ui::Menu mnuRP{this, "mnuRP", &mnuSTAT};
+  platform::ui::Menu mnuFCTOR{this, "mnuFCTOR", &mnuSTAT};
+  platform::ui::Menu mnuCROS{this, "mnuCROS", &mnuSTAT};
+  platform::ui::Menu mnut{this, "mnut", &mnuSTAT};
+  platform::ui::Menu mnuKAI{this, "mnuKAI", &mnuSTAT};
+  platform::ui::Menu dumK{this, "dumK", &mnuSTAT};
+  platform::ui::Menu mnuKEKKA{this, "mnuKEKKA", &mnuSTAT};
+  platform::ui::Menu mnuOPRATION{this, "mnuOPRATION"};
+  platform::ui::Menu mnuATENA{this, "mnuATENA", &mnuOPRATION};
+  platform::ui::Menu qqq{this, "qqq", &mnuOPRATION};
+  platform::ui::Menu mnuSAITEN{this, "mnuSAITEN", &mnuOPRATION};
+  platform::ui::Menu mnuHENSA{this, "mnuHENSA", &mnuOPRATION};
+  platform::ui::Menu mnuOTHER{this, "mnuOTHER"};
+  platform::ui::Menu mnuBROCK{this, "mnuBROCK", &mnuOTHER};
+  platform::ui::Menu mnuMBROCK{this, "mnuMBROCK", &mnuOTHER};
+  platform::ui::Menu dumf1{this, "dumf1", &mnuOTHER};
+  platform::ui::Menu mnuFIND{this, "mnuFIND", &mnuOTHER};
+  platform::ui::Menu mnuMFIND{this, "mnuMFIND", &mnuOTHER};
+  platform::ui::Menu dumf2{this, "dumf2", &mnuOTHER};
+  platform::ui::Menu mnuSORTF{this, "mnuSORTF", &mnuOTHER};
+  platform::ui::Menu mnuMSORTF{this, "mnuMSORTF", &mnuOTHER};
+  platform::ui::Menu mnuTEL{this, "mnuTEL"};
   platform::ui::Menu mnuDTK{this, "mnuDTK"};
   platform::ui::Menu mnuDTKN{this, "mnuDTKN", &mnuDTK};
   platform::ui::Menu mnuDTKEX{this, "mnuDTKEX", &mnuDTK};
   platform::ui::Menu mnuJY{this, "mnuJY", &mnuDTK};
   platform::ui::Menu mnuDTKOFF{this, "mnuDTKOFF", &mnuDTK};
-  platform::ui::Menu mnuDTKSEP{this, "mnuDTKSEP", &mnuDTK};
+  platform::ui::Menu mnuD{this, "mnuD", &mnuDTK};
   platform::ui::Menu mnuINH{this, "mnuINH", &mnuDTK};
+  platform::ui::Menu mnuKEY{this, "mnuKEY"};
+  platform::ui::Menu mnuALT{this, "mnuALT", &mnuKEY};
+  platform::ui::Menu mnuCTRL{this, "mnuCTRL", 26, &mnuKEY};  // of a menu array
+  platform::ui::Menu mnuFKEY{this, "mnuFKEY", 27, &mnuKEY};  // of a menu array
+  platform::ui::Menu mnuSfunc{this, "mnuSfunc", &mnuKEY};
+  platform::ui::Menu mnuHLP{this, "mnuHLP"};
+  platform::ui::Menu menuGENERAL{this, "menuGENERAL", &mnuHLP};
+  platform::ui::Menu mnuWRITE{this, "mnuWRITE", &mnuHLP};
+  platform::ui::Menu mnuGUIDE{this, "mnuGUIDE", &mnuHLP};
+  platform::ui::Menu mnuREDME{this, "mnuREDME", &mnuHLP};
   // item-name and memo boxes
   // The line holding the caret of the window's active control as lineAtCaret gives it; "" when
   // that control is no text box.
   Text getCLineString() const;
-  platform::ui::Menu mnuW{this, "mnuW"};
-  platform::ui::Menu mnuFE{this, "mnuFE"};
-  platform::ui::Menu mnuSEARCH{this, "mnuSEARCH", &mnuFE};
 
   Form1();
   // The main window's announcer of its own active control.
@@ -62,6 +173,14 @@ class Form1 : public platform::ui::Form {
 
  protected:
   void design() override;
+  // The alignment label's command, which a menu item runs too (status_boxes.cpp).
+  void Label9_Click();
+  // The reading menu's commands (speech_menus.cpp); the menu bar wires them with the rest.
+  void mnuDTKEX_Click();
+  void mnuDTKN_Click();
+  void mnuDTKOFF_Click();
+  void mnuJY_Click();
+  void mnuINH_Click();
 
  private:
   // status boxes (status_boxes.cpp)
@@ -91,12 +210,11 @@ class Form1 : public platform::ui::Form {
   void txtLR_GotFocus();
   void Label2_Click();
   void Label3_DblClick();
-  void Label9_Click();
   void lblJITEM_Click();
 
   void txtinputbox_GotFocus();
 
-  // name, memo and reading menu handlers
+  // name and memo boxes
   void wireNameMemoBoxes();
   void RichTextBox1_GotFocus();
   void RichTextBox2_GotFocus();
@@ -118,12 +236,6 @@ class Form1 : public platform::ui::Form {
   Text memoGuide() const;
   Text lastRichLine;  // the caret line the change speech of either box saw last
   int richKeyUpBusy1 = 0, richKeyUpBusy2 = 0;  // 1 while F12's caret speech of that box runs
-  void wireSpeechMenus();
-  void mnuDTKEX_Click();
-  void mnuDTKN_Click();
-  void mnuDTKOFF_Click();
-  void mnuJY_Click();
-  void mnuINH_Click();
 
   // cell editor
   void txtinputbox_Change();

@@ -1,18 +1,18 @@
 #include "sheet/range_keys.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
-#include "editing/clip_file.h"
 #include "editing/frm_hani.h"
 #include "editing/frm_mssg.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
+#include "sheet/command_keys.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
+#include "sheet/range_jobs.h"
 #include "sheet/range_masks.h"
 #include "sheet/range_reading.h"
 #include "sheet/range_start.h"
@@ -20,12 +20,8 @@
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
 #include "speech/frm_ok.h"
-#include "speech/job_progress.h"
-#include "speech/question_dialogs.h"
-#include "storage/item_restructure.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
-#include "storage/restructure.h"
 
 namespace zob {
 namespace {
@@ -38,7 +34,6 @@ using platform::ui::shiftMask::kAlt;
 using platform::ui::shiftMask::kCtrl;
 using platform::ui::shiftMask::kShift;
 
-constexpr int kOk = 1;
 constexpr Text::value_type kCarriageReturn = u'\r';
 
 bool isUpDown(int keyCode) {
@@ -50,12 +45,6 @@ bool isLeftRight(int keyCode) {
 
 long tableRecords() {
   return recordCount(kTableFile);
-}
-
-// "項目 3" for one item, "項目 3から項目 5の範囲<tail>" for several (numbers with a sign place).
-Text span(const Text& noun, long first, long last, const Text& tail) {
-  if (first == last) return noun + Str(first);
-  return noun + Str(first) + u"から" + noun + Str(last) + tail;
 }
 
 // The kind a start key designates; 0 for a key that starts no range.
@@ -83,19 +72,6 @@ void setStartRange(int kind) {
   }
 }
 
-// The cell box takes over again after a command: range gone, boxes and sheet redrawn.
-void finishCommand() {
-  sheet().jobTag.clear();
-  dropRange();
-  StorageState& st = storage();
-  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
-  refreshSheet(st.currentItem);
-  setMainCaption();
-  Form1& main = form1();
-  main.txtinputbox.setText(u"");
-  main.txtinputbox.SetFocus();
-}
-
 // A range that cannot be moved at all: dropped with its mask.
 void refuseMove() {
   Beep();
@@ -113,106 +89,36 @@ void orderRecords() {
   if (sh.rangeFirstRecord > sh.rangeLastRecord) std::swap(sh.rangeFirstRecord, sh.rangeLastRecord);
 }
 
-// The entry-item flags follow the items that remain after items first .. last were deleted;
-// flags past the new last item keep what they held.
-void closeUpEntryFlags(int first, int last, int itemsBefore) {
-  auto& flags = sheet().entryItem;
-  auto [lo, hi] = std::minmax(first, last);
-  int kept = 0;
-  for (int i = 0; i <= itemsBefore; ++i)
-    if (i < lo || i > hi) flags[kept++] = flags[i];
-}
-
-void deleteItemRange() {
-  SheetState& sh = sheet();
-  if (storage().itemCount == 0) {
-    Beep();
-    return;
-  }
-  sh.jobTag = u"killitem";
-  Text items = span(u"項目", sh.rangeFirstItem, sh.rangeLastItem, u"の範囲の項目");
-  if (askOkCancel(items + u"　を　削除します。復活はできません。", u"項目の削除") != kOk) return;
-  ProgressDialogHooks hooks;
-  int itemsBefore = storage().itemCount;
-  if (deleteItems(sh.rangeFirstItem, sh.rangeLastItem, hooks) == JobEnd::kCompleted)
-    closeUpEntryFlags(sh.rangeFirstItem, sh.rangeLastItem, itemsBefore);
-  hooks.unloadDialog();
-}
-
-void deleteRecordRange() {
-  SheetState& sh = sheet();
-  sh.jobTag = u"killrecord";
-  Text records = span(u"記録", sh.rangeFirstRecord, sh.rangeLastRecord, u"の範囲の記録");
-  Text message = records +
-                 u"を　削除し、以後のﾃﾞｰﾀを前に詰めます。削除部はクリップファイルになります｡"
-                 u"なお記録数の多い場合は時間がかかります。";
-  if (askOkCancel(message, u"指定範囲の記録の排除") != kOk) return;
-  ClipFileHooks hooks;
-  deleteRecords(sh.rangeFirstRecord, sh.rangeLastRecord, hooks);
-  hooks.unloadDialog();
-  sh.idAutoUpdate = 0;
-}
-
-void eraseBlock() {
-  SheetState& sh = sheet();
-  Text records = span(u"記録", sh.rangeFirstRecord, sh.rangeLastRecord, u"の範囲");
-  Text items = span(u"項目", sh.rangeFirstItem, sh.rangeLastItem, u"の範囲");
-  Text message = records + u"に於ける、" + items +
-                 u" のデータを消去し、ブランクに置き換えます。消去部はクリップファイルになります";
-  if (askOkCancel(message, u"指定範囲データ消去") != kOk) return;
-  ClipFileHooks hooks;
-  eraseRange(sh.rangeFirstRecord, sh.rangeLastRecord, sh.rangeFirstItem, sh.rangeLastItem, hooks);
-  hooks.unloadDialog();
-  loadPage(storage().currentRecord);
-}
-
 void deleteRange() {
-  switch (sheet().rangeKind) {
+  SheetState& sh = sheet();
+  switch (sh.rangeKind) {
     case 3:
-      deleteItemRange();
+      deleteDesignatedItems();
       break;
     case 2:
-      deleteRecordRange();
+      sh.jobTag = u"killrecord";
+      if (confirmRecordDeletion(sh.rangeFirstRecord, sh.rangeLastRecord)) {
+        deleteExistingRecords(sh.rangeFirstRecord, sh.rangeLastRecord);
+        sh.idAutoUpdate = 0;
+      }
       break;
     default:
-      eraseBlock();
+      eraseDesignatedBlock();
   }
-  finishCommand();
+  finishRangeCommand();
 }
 
 void insertRecordRange() {
   SheetState& sh = sheet();
-  StorageState& st = storage();
-  if (!platform::Trim(form1().txtinputbox.Text()).empty()) {
-    if (!storeInputInCell()) return;
-    writeBackRecord();
-  }
+  if (!storePendingInput()) return;
   sh.jobTag = u"insertrecord";
-  ProgressDialogHooks hooks;
-  insertRecords(std::labs(sh.rangeLastRecord - sh.rangeFirstRecord) + 1, hooks);
-  hooks.unloadDialog();
-  loadPage(st.currentRecord);
-  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
-  refreshSheet(st.currentItem);
-  sh.idAutoUpdate = 0;
-  finishCommand();
+  insertBlankRecords(std::labs(sh.rangeLastRecord - sh.rangeFirstRecord) + 1);
+  finishRangeCommand();
 }
 
 void insertItemRange() {
-  SheetState& sh = sheet();
-  sh.jobTag = u"insitem";
-  int at = std::min(sh.rangeFirstItem, sh.rangeLastItem);
-  int count = std::abs(sh.rangeLastItem - sh.rangeFirstItem) + 1;
-  Text message = u"項目番号" + Str(at) + u"の位置に、" + Str(count) +
-                 u" 項目、挿入します。挿入項目の項目幅は１、左詰め、項目名は適当な名前が付けら"
-                 u"れます。操作終了後ﾒﾆｭｰのﾋｮｳﾃﾞｻﾞｲﾝ項目幅の変更等の機能で必要に応じて変更して下"
-                 u"さい。";
-  if (askOkCancel(message, u"項目の挿入") == kOk) {
-    ProgressDialogHooks hooks;
-    insertItems(sh.rangeFirstItem, sh.rangeLastItem, hooks);
-    hooks.unloadDialog();
-  }
-  finishCommand();
+  insertAtDesignatedItems();
+  finishRangeCommand();
 }
 
 // Shows the move form with its texts; the caller then draws the masks and focuses Text2.

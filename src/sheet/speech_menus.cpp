@@ -21,14 +21,6 @@ std::optional<double> pacingIntervalOf(const Text& answer) {
   return v;
 }
 
-void Form1::wireSpeechMenus() {
-  mnuDTKEX.onClick = [this] { mnuDTKEX_Click(); };
-  mnuDTKN.onClick = [this] { mnuDTKN_Click(); };
-  mnuDTKOFF.onClick = [this] { mnuDTKOFF_Click(); };
-  mnuJY.onClick = [this] { mnuJY_Click(); };
-  mnuINH.onClick = [this] { mnuINH_Click(); };
-}
-
 // The mode is set before the confirmation, so that it is heard even when speech was off.
 void Form1::mnuDTKEX_Click() {
   lblSpeek.setVisible(true);

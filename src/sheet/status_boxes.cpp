@@ -105,6 +105,32 @@ void sizeInputBox(int item, long room) {
   f.txtinputbox.setWidth(room > w ? w : room);
 }
 
+void putCellInInputBox(const Text& text) {
+  SheetState& sh = sheet();
+  sh.showingCellInBox = true;
+  form1().txtinputbox.setText(text);
+  sh.showingCellInBox = false;
+}
+
+void showAlwaysShownItem(int item) {
+  SheetState& sh = sheet();
+  const StorageState& st = storage();
+  sh.alwaysShownItem = item;
+  FrmSPITEM& window = frmSPITEM();
+  window.setCaption(u"項目" + platform::Str(item) + u":" +
+                    platform::Trim(platform::Left(st.itemName[item], 40)));
+  window.Show();
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+}
+
+void hideAlwaysShownItem() {
+  sheet().alwaysShownItem = -1;
+  frmSPITEM().Unload();
+  StorageState& st = storage();
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+  refreshSheet(st.currentItem);
+}
+
 void updateStatusBoxes(long record, int item, const Text& inputText) {
   Form1& f = form1();
   const StorageState& st = storage();
@@ -121,9 +147,7 @@ void updateStatusBoxes(long record, int item, const Text& inputText) {
   f.txtLR.setText(st.itemAlign[item]);
   sizeInputBox(static_cast<int>(platform::Val(f.txtItemnum.Text())),
                f.Width() - f.txtinputbox.Left() - 200);
-  sheet().showingCellInBox = true;
-  f.txtinputbox.setText(inputText);
-  sheet().showingCellInBox = false;
+  putCellInInputBox(inputText);
   f.RichTextBox2.setText(st.tableMemo);
   f.Label11.setCaption(sh.allItemsInput != 0 ? Text(u"全項目") : entryItemList());
 }
@@ -390,16 +414,9 @@ void Form1::Label3_DblClick() {
     return;
   }
   if (sh.alwaysShownItem != -1) {
-    sh.alwaysShownItem = -1;
-    frmSPITEM().Unload();
-    updateStatusBoxes(st.currentRecord, st.currentItem, u"");
-    refreshSheet(st.currentItem);
+    hideAlwaysShownItem();
   } else {
-    sh.alwaysShownItem = st.currentItem;
-    frmSPITEM().setCaption(u"項目" + platform::Str(st.currentItem) + u":" +
-                           platform::Trim(platform::Left(st.itemName[st.currentItem], 40)));
-    frmSPITEM().Show();
-    updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+    showAlwaysShownItem(st.currentItem);
   }
   txtinputbox.SetFocus();
 }

@@ -2,8 +2,8 @@
 
 #include "platform/clock/clock.h"
 #include "platform/error.h"
-#include "platform/ui/keys.h"
 #include "platform/files/file_system.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
 #include "sheet/frm_sheet.h"
@@ -30,11 +30,12 @@ constexpr char16_t kGuide[] =
 }  // namespace
 
 MainWindow::MainWindow() {
-  wireMenuCommands();
+  wireMenuBar();
 }
 
 void MainWindow::design() {
   Form1::design();
+  designMenuBar();
   setKeyPreview(true);
 }
 
@@ -47,8 +48,13 @@ void MainWindow::Form_Activate() {
   mnuW.setEnabled(storage().itemCount == 0);
 }
 
+// The sheet views are minimized and restored with the window; a view that is not loaded is not
+// loaded for it.
 void MainWindow::Form_Resize() {
-  if (program().frmSHEET.isLoaded()) frmSHEET().setWindowState(WindowState());
+  Program& p = program();
+  if (p.frmSHEET.isLoaded()) p.frmSHEET.object().setWindowState(WindowState());
+  if (p.frmGrid.isLoaded()) p.frmGrid.object().setWindowState(WindowState());
+  if (p.frmKOJIND.isLoaded()) p.frmKOJIND.object().setWindowState(WindowState());
 }
 
 void MainWindow::Form_KeyDown(int& keyCode, int& shift) {

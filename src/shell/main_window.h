@@ -1,8 +1,15 @@
 #pragma once
 // The main window's life cycle: its load, activation and resizing, the clipboard keys that keep
 // the user's own clipboard text apart from the speech, and the end of the run: the closing
-// words, every file closed, the reading mode saved, the process ended. Its menu commands hand
-// over to the windows that do the jobs.
+// words, every file closed, the reading mode saved, the process ended.
+//
+// Its menu bar: the captions, shortcuts and commands of the whole tree (menu_bar.cpp), each
+// command preparing the shared state and the window that does the job, then returning; the
+// record and item commands (record_item_commands.cpp), the jumps and cell-box commands
+// (jump_commands.cpp) and the one-key sort (record_sort_command.cpp). A command that works on
+// the open table beeps and touches no file while no table is open.
+
+#include <vector>
 
 #include "sheet/form1.h"
 
@@ -11,6 +18,7 @@ namespace zob {
 class MainWindow final : public Form1 {
  public:
   MainWindow();
+
   void Form_Load() override;
   void Form_Activate() override;
   void Form_Resize() override;
@@ -23,10 +31,87 @@ class MainWindow final : public Form1 {
   void design() override;
 
  private:
-  // menu commands (menu_commands.cpp)
-  void wireMenuCommands();
+  struct MenuRow;
+  static const std::vector<MenuRow>& menuBar();
+  void designMenuBar();
+  void wireMenuBar();
+  // Common steps of the commands: the cell box emptied and focused; the status boxes renewed for
+  // the cursor.
+  void backToCellBox();
+  void refreshStatusBoxes();
+
+  // False, after a beep, while no table is open.
+  bool tableOpenOrBeep() const;
+  // A command whose job comes with a later window: a beep, so that choosing it is never silent.
+  void commandToCome();
+  // Waits talkInterval, so that what is being said is heard before a window opens.
+  void pauseBeforeWindow();
+
+  // the file menu
+  void mnuNEW_Click();
+  void mnuREAD_Click();
+  void mnuCPIM_Click();
+  void mnuDEL_Click();
   void mnuItemList_Click();
+  void mnuPRINT_Click();
+  void mnuEND_Click();
+  // jumps (jump_commands.cpp)
+  void mnuJUMP_Click();
+  void mnuHJ_Click();
+  void mnuEXTD_Click();
+  void mnuEXTTOP_Click();
+  void mnuEXTR_Click();
+  void mnuEXTL_Click();
+  void mnuHOME_Click();
+  // clip file
+  void mnuCLIP_Click();
+  // table design
+  void mnuKOUMOKU_Click();
+  void mnuFLN_Click();
+  void mnuRL_Click();
+  // records and items (record_item_commands.cpp)
+  void mnuITEMINS_Click();
+  void mnuITEMDEL_Click();
+  void mnuITEMMOVE_Click();
+  void mnuINSREC1_Click();
+  void mnuINSRECM_Click();
+  void mnuINSITEM_Click();
+  void mnuKILLREC1_Click();
+  void menuRKILL_Click();
+  void mnuKILLITEM_Click();
+  void mnuZDEL_Click();
+  // the second edit menu
+  void mnuCTRLU_Click();  // jump_commands.cpp, with Ctrl+D, Ctrl+P and the three below
+  void mnuCTRLD_Click();
+  void mnuCTRLP_Click();
+  void mnuItem_Click();
+  void mnuWHOLE_Click();
+  void mnuSPITEM_Click();
+  void mnuF_Click();
+  void mnuEOCR_Click();
+  void mnuFOMULA_Click();
+  void mnuINS_Click();
+  void mnuSLEFT_Click();
+  void mnuIDAUTO_Click();
+  void mnuLIMIT_Click();
   void mnuSEARCH_Click();
+  void mnuREPLACE_Click();
+  void mnuDICT_Click();
+  void mnuSORT_Click();  // record_sort_command.cpp
+  void mnuMSORT_Click();
+  void IDSORT_Click();
+  // statistics, extraction files, the telephone, the key guides
+  void mnuDIST_Click();
+  void mnut_Click();
+  void mnuKAI_Click();
+  void mnuFIND_Click();
+  void mnuMFIND_Click();
+  void mnuMSORTF_Click();
+  void mnuTEL_Click();
+  void mnuALT_Click();
+  void mnuCTRL_Click(int index);
+  void mnuFKEY_Click(int index);
+  void mnuSfunc_Click();
 };
 
 }  // namespace zob

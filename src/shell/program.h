@@ -10,12 +10,20 @@
 #include "design/frm_fln.h"
 #include "dialer/frm_tel.h"
 #include "editing/form5.h"
+#include "editing/frm_eocr.h"
+#include "editing/frm_fmt.h"
+#include "editing/frm_fomula.h"
 #include "editing/frm_hani.h"
 #include "editing/frm_item_list.h"
 #include "editing/frm_mssg.h"
 #include "editing/frm_spitem.h"
 #include "files/frm_disk.h"
 #include "platform/ui/form.h"
+#include "scoring/frm_print.h"
+#include "search/form2.h"
+#include "search/form7.h"
+#include "search/frm_msort.h"
+#include "search/frm_replace.h"
 #include "search/frm_srch.h"
 #include "search/search_state.h"
 #include "sheet/command_keys.h"
@@ -33,6 +41,9 @@
 #include "speech/question_dialogs.h"
 #include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
+#include "stats_correlation/frm_kai.h"
+#include "stats_correlation/frm_t.h"
+#include "stats_groups/frm_dist.h"
 #include "storage/storage_state.h"
 #include "viewers/frm_help.h"
 
@@ -70,7 +81,18 @@ struct Program {
   platform::ui::FormSlot<FrmMSSG> frmMSSG;
   platform::ui::FormSlot<FrmDISK> frmDISK;
   platform::ui::FormSlot<FrmHelp> frmHelp;
+  platform::ui::FormSlot<FrmFMT> frmFMT;
+  platform::ui::FormSlot<FrmEOCR> frmEOCR;
+  platform::ui::FormSlot<FrmFOMULA> frmFOMULA;
   platform::ui::FormSlot<FrmSRCH> frmSRCH;
+  platform::ui::FormSlot<FrmREPLACE> frmREPLACE;
+  platform::ui::FormSlot<Form2> form2;
+  platform::ui::FormSlot<Form7> form7;
+  platform::ui::FormSlot<FrmMSORT> frmMSORT;
+  platform::ui::FormSlot<FrmPRINT> frmPRINT;
+  platform::ui::FormSlot<FrmDIST> frmDIST;
+  platform::ui::FormSlot<FrmT> frmT;
+  platform::ui::FormSlot<FrmKAI> frmKAI;
   platform::ui::FormSlot<FrmTEL> frmTEL;
 };
 

@@ -14,20 +14,28 @@ constexpr long kYellow = 0x00FFFF;
 
 }  // namespace
 
-void toggleEntryItems() {
-  SheetState& sh = sheet();
+void chooseEntryItems() {
   platform::ui::Label& label = form1().Label11;
-  if (sh.allItemsInput == 0) {
-    label.setBackColor(kWhite);
-    sh.allItemsInput = 1;
-    label.setCaption(u"全項目(0～" + platform::Str(storage().itemCount) + u")");
-    return;
-  }
   label.setBackColor(kYellow);
-  sh.allItemsInput = 0;
+  sheet().allItemsInput = 0;
   form5().Show();
   form5().Grid1.SetFocus();
   label.setBackColor(kWhite);
+}
+
+void enterAllItems() {
+  platform::ui::Label& label = form1().Label11;
+  label.setBackColor(kWhite);
+  sheet().allItemsInput = 1;
+  label.setCaption(u"全項目(0～" + platform::Str(storage().itemCount) + u")");
+}
+
+void toggleEntryItems() {
+  if (sheet().allItemsInput == 0) {
+    enterAllItems();
+  } else {
+    chooseEntryItems();
+  }
 }
 
 }  // namespace zob

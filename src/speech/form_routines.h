@@ -4,9 +4,13 @@
 
 namespace zob {
 
-// Switches cell input between all items and the designated entry items: back to all items at
-// once (Label11 white, "全項目(0～ n)"), or to the entry items through the entry-item form, which
-// is shown on its grid.
+// Cell input over the entry items only, chosen in the entry-item form, which is shown on its
+// grid; Label11 is yellow while the form opens.
+void chooseEntryItems();
+// Cell input over all items again: Label11 white, "全項目(0～ n)".
+void enterAllItems();
+// The entry-item label's click: all items when input runs over the entry items, else the
+// entry items.
 void toggleEntryItems();
 
 }  // namespace zob

@@ -1,8 +1,7 @@
 #pragma once
 // The table design form opened as its openers open it: a new table from the start screen, or as
-// the new-table command does (an empty jobTag, the main window shown, the focus in the name box)
-// and a redesign as the item design command does (jobTag "tdesign", the reference button disabled
-// before the form shows).
+// the new-table command does (an empty jobTag, the main window shown, the focus in the name
+// box), and a redesign by the item design command's F5.
 
 #include <string>
 #include <vector>
@@ -29,13 +28,8 @@ class DesignFormTest : public SheetTest {
       frmDESIGN().Text3.SetFocus();
     });
   }
-  void openRedesignForm() {
-    s().call([] {
-      sheet().jobTag = u"tdesign";
-      frmDESIGN().Command3.setEnabled(false);
-      frmDESIGN().Show();
-    });
-  }
+  // The item design command's F5 from the main window.
+  void openRedesignForm() { s().key("F5"); }
 
   FrmDESIGN& d() { return program().frmDESIGN.object(); }
   bool designOpen() const { return program().frmDESIGN.isLoaded(); }
@@ -59,14 +53,6 @@ class DesignFormTest : public SheetTest {
   void put(const std::u16string& text) {
     typeName(text);
     s().key("Enter");
-  }
-  // The message dialog's title and message while it waits; closed afterwards with Enter.
-  std::pair<Text, Text> closeMessage() {
-    EXPECT_TRUE(program().frmOK.isLoaded());
-    if (!program().frmOK.isLoaded()) return {};
-    std::pair<Text, Text> shown{frmOK().Caption(), frmOK().Label1.Caption()};
-    s().key("Enter");
-    return shown;
   }
   int beepsNow() { return s().host().beepCount(); }
 };

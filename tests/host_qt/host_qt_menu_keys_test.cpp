@@ -99,13 +99,12 @@ TEST_P(QtMenuBarKeys, SelectTheBarArrowsOpenTheMenuAndEscClosesEachLevel) {
        [this] {
          ASSERT_NE(platform::ui::runtime().menuMode(), nullptr);
          EXPECT_TRUE(openMenus().empty());
-         key(Qt::Key_Right);  // past the file menu to the reading menu
-         key(Qt::Key_Down);
+         key(Qt::Key_Down);  // the file menu opens at its first command
          key(Qt::Key_Down);
        },
        [this] {
          ASSERT_EQ(openMenus().size(), 1u);
-         EXPECT_EQ(openMenus()[0]->highlightedCaption(), QString::fromUtf16(u"行､項目番号付き"));
+         EXPECT_EQ(openMenus()[0]->highlightedCaption(), QString::fromUtf16(u"読み込み"));
          key(Qt::Key_Escape);
        },
        [this] {

@@ -3,6 +3,7 @@
 // somewhere and bring the status boxes and the active view up to date there, as every move does.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../shell/shell_test_fixture.h"
@@ -10,6 +11,7 @@
 #include "sheet/form1.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/status_boxes.h"
+#include "speech/frm_ok.h"
 #include "storage/record_cache.h"
 
 namespace zob {
@@ -50,6 +52,15 @@ class SheetTest : public ShellTest {
   }
   void redraw() {
     s().call([] { refreshSheet(storage().currentItem); });
+  }
+
+  // The message dialog's title and message while it waits; closed afterwards with Enter.
+  std::pair<Text, Text> closeMessage() {
+    EXPECT_TRUE(program().frmOK.isLoaded());
+    if (!program().frmOK.isLoaded()) return {};
+    std::pair<Text, Text> shown{frmOK().Caption(), frmOK().Label1.Caption()};
+    s().key("Enter");
+    return shown;
   }
 
   Form1& f() { return mainWindow(); }

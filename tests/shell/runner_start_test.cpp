@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"reading_menu_by_keys", "reading_menu_by_keys", "--trace t.txt"},
         Scenario{"job_ends_before_the_close", "job_ends_before_the_close", "t.txt"},
         Scenario{"clipboard_given_back", "clipboard_given_back",
-                 "--clipboard 'ユーザーのメモ 1' t.txt"}),
+                 "--clipboard 'ユーザーのメモ 1' t.txt"},
+        Scenario{"menu_jumps_by_keys", "menu_jumps_by_keys", "--trace t.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -273,7 +273,6 @@ TEST_F(RealWindows, TheMainWindowKeepsTheKeyboardAndTheInputMethodThroughTheView
 // The wait after "読み上げｵﾌ" is said lets the reading program take the words from the clipboard;
 // a key pressed meanwhile reaches the program only after it.
 TEST_F(RealWindows, AWaitServesTheClipboardAndHoldsKeysBackUntilItEnds) {
-  QMenu* readingMenu = nullptr;
   auto speechOn = [] { return zob::speech().speechMode != 0; };
   run({
       mainWindowHasTheKeyboard("at the start"),
@@ -283,31 +282,15 @@ TEST_F(RealWindows, AWaitServesTheClipboardAndHoldsKeysBackUntilItEnds) {
          const zob::SpeechState& sp = zob::speech();
          return std::fabs(platform::Timer() - sp.lastTalkTime) > sp.talkInterval;
        }},
-      clickOn(
-          "a click on 読み上(R) opens the reading menu",
-          [&] {
-            auto* bar = windowOf(main())->findChild<QMenuBar*>();
-            QAction* title = nullptr;
-            for (QAction* action : bar->actions())
-              if (action->text().startsWith(qs(u"読み上"))) title = action;
-            if (!title) return QRect();
-            readingMenu = title->menu();
-            return QRect(bar->mapToGlobal(bar->actionGeometry(title).topLeft()),
-                         bar->actionGeometry(title).size());
-          },
-          [&] { return readingMenu && QApplication::activePopupWidget() == readingMenu; }),
-      clickOn(
-          "a click on 読み上ＯＦＦ says 読み上げｵﾌ",
-          [&] {
-            for (QAction* item : readingMenu->actions()) {
-              if (item->text() != qs(u"読み上ＯＦＦ")) continue;
-              QRect area = readingMenu->actionGeometry(item);
-              return QRect(readingMenu->mapToGlobal(area.topLeft()), area.size());
-            }
-            ADD_FAILURE() << "no 読み上ＯＦＦ in the reading menu";
-            return QRect();
-          },
-          [&] { return lastSaid(u"読み上げｵﾌ") && speechOn(); }),
+      xdotool("Alt+R opens the reading menu", {"key", "alt+r"},
+              [] { return platform::ui::runtime().menuMode() != nullptr; }),
+      xdotool("three Downs reach 読み上ＯＦＦ", {"key", "Down", "Down", "Down"},
+              [this] {
+                const platform::ui::MenuMode* menus = platform::ui::runtime().menuMode();
+                return menus && menus->path().back() == &main().mnuDTKOFF;
+              }),
+      xdotool("Enter on 読み上ＯＦＦ says 読み上げｵﾌ", {"key", "Return"},
+              [&] { return lastSaid(u"読み上げｵﾌ") && speechOn(); }),
       xdotool("Down is pressed during the wait", {"key", "Down"}),
       clipboardReadBy2ndProcess(u"読み上げｵﾌ",
                                 [&] { return speechOn() && zob::storage().currentRecord == 1; }),

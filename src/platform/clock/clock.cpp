@@ -150,8 +150,15 @@ DateTime Now() {
   return currentClock().now();
 }
 
+// The runtime's wait ends once its single-precision timer has moved on by the seconds. The timer's
+// steps (1/512 second at 09:00) are coarser than the overshoot, so the clock may have to move on
+// a little more; only then is an announcement paced right after a wait of the pacing interval
+// sure to be heard. A wait across midnight ends when the timer starts again from 0.
 void waitSeconds(double seconds) {
+  const float start = Timer();
   currentClock().sleepFor(seconds + 0.001);
+  for (float now = Timer(); now >= start && now - start < seconds; now = Timer())
+    currentClock().sleepFor(0.001);
 }
 
 float Rnd() {

@@ -65,8 +65,9 @@ float Timer();
 Text DateS();
 Text TimeS();
 DateTime Now();
-// Returns after at least `seconds`, serving no event meanwhile. The virtual clock moves by the
-// seconds plus one millisecond, as the busy wait it stands for overshoots.
+// Returns after at least `seconds`, serving no event meanwhile. The clock moves by the seconds
+// plus one millisecond, as the busy wait it stands for overshoots, and on by milliseconds until
+// Timer has moved on by the seconds.
 void waitSeconds(double seconds);
 
 // The runtime's pseudo-random generator: never seeded, so every run draws the same sequence.

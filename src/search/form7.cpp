@@ -1,0 +1,26 @@
+#include "search/form7.h"
+
+#include "shell/program.h"
+
+namespace zob {
+
+void Form7::design() {
+  EscClosedForm::design();
+  setCaption(u"項目ﾃﾞｰﾀ条件による記録の抽出");
+  Move(0, 0, 6600, 3900);
+  Text1.Move(120, 120, 6000, 375);
+  Command1.setCaption(u"検索");
+  Command1.Move(120, 2520, 1455, 495);
+  Command2.setCaption(u"終了(ESC)");
+  Command2.Move(1680, 2520, 1455, 495);
+  Command3.setCaption(u"抽出(CR)");
+  Command3.Move(3240, 2520, 1455, 495);
+  Command4.setCaption(u"SKIP(&N)");
+  Command4.Move(4800, 2520, 1455, 495);
+}
+
+Form7& form7() {
+  return program().form7();
+}
+
+}  // namespace zob

@@ -1,0 +1,128 @@
+// The sort of the table's records by one item: all records, or the designated record range.
+// Three questions (confirmation, key item, direction), then the sort with the progress dialog,
+// whose stop leaves the table as it was. Afterwards no record range is designated.
+
+#include "shell/record_sort_command.h"
+
+#include <optional>
+
+#include "editing/half_width.h"
+#include "platform/error.h"
+#include "platform/number/number.h"
+#include "platform/ui/runtime.h"
+#include "sheet/cursor.h"
+#include "sheet/frm_sheet.h"
+#include "sheet/range_jobs.h"
+#include "sheet/sheet_redraw.h"
+#include "sheet/sheet_state.h"
+#include "sheet/status_boxes.h"
+#include "shell/main_window.h"
+#include "speech/frm_doe.h"
+#include "speech/job_progress.h"
+#include "speech/question_dialogs.h"
+#include "speech/text_input_dialog.h"
+#include "storage/record_cache.h"
+#include "storage/record_sort.h"
+#include "storage/records.h"
+
+namespace zob {
+namespace {
+
+using platform::Str;
+
+constexpr int kRecordRange = 2;
+constexpr int kCancel = 2, kYes = 6;  // the questions' answers
+constexpr int kAscending = 1, kDescending = 0;
+
+struct SortKey {
+  int item;
+  int order;
+};
+
+bool confirmSort(bool range, long first, long last) {
+  if (range) {
+    return askOkCancel(u"ｷｰ項目のﾃﾞｰﾀに従って" + Str(first) + u"～" + Str(last) +
+                           u"記録（行）を並べ替えます。\r",
+                       u"指定範囲の記録の並べ替え") != kCancel;
+  }
+  return askOkCancel(
+             u"ｷｰ項目のﾃﾞｰﾀに従って全記録（行）を並べ替えます。\rもし、並べ替えの記録範囲"
+             u"を特定したいなら。前もってshift+ctrl+↑↓で範囲指定した後、本メニューを再度"
+             u"選択してください。",
+             u"全記録の並べ替え") != kCancel;
+}
+
+// The key item and the direction, asked until both are given; nothing when the key question is
+// left empty. Cancelling the direction asks for the key again.
+std::optional<SortKey> askSortKey() {
+  const StorageState& st = storage();
+  for (;;) {
+    Text answer = toHalfWidthInput(askText(Text(u"キー項目番号を入力して下さい。"),
+                                           Text(u"並べ替えｷｰ項目の指定"), Str(st.currentItem)));
+    if (answer.empty()) return std::nullopt;
+    std::optional<int> item = sortKeyItem(answer, st.itemCount);
+    if (!item) {
+      platform::ui::Beep();
+      continue;
+    }
+    int direction = askCMsg(u"昇順ですか？\r昇順は　はい  降順の場合は いいえ を選択して下さい");
+    if (direction == kCancel) continue;
+    return SortKey{*item, direction == kYes ? kAscending : kDescending};
+  }
+}
+
+// The records kept in order and the range gone, however the sort ended.
+void endSort(ProgressDialogHooks& progress) {
+  progress.unloadDialog();
+  frmSHEET().LblMUSK.setVisible(false);
+  SheetState& sh = sheet();
+  StorageState& st = storage();
+  loadPage(st.currentRecord);
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+  sh.rangeKind = 0;
+  sh.rangeFirstRecord = sh.rangeLastRecord = 0;
+  refreshSheet(st.currentItem);
+}
+
+}  // namespace
+
+std::optional<int> sortKeyItem(const Text& answer, int itemCount) {
+  double number = platform::Val(toHalfWidthInput(answer));
+  if (number < 0 || number > itemCount) return std::nullopt;
+  return platform::CInt(number);
+}
+
+// A range designated from its higher end sorts the same records. The current record is written
+// back first, so the sort moves its edit with it.
+void MainWindow::mnuSORT_Click() {
+  if (!tableOpenOrBeep()) return;
+  SheetState& sh = sheet();
+  StorageState& st = storage();
+  const bool range = sh.rangeKind == kRecordRange;
+  const long first = range ? sh.rangeFirstRecord : 1;
+  const long last = range ? sh.rangeLastRecord : recordCount(kTableFile);
+  const bool confirmed = confirmSort(range, first, last);
+  frmSHEET().LblMUSK.setVisible(false);
+  if (!confirmed) {
+    sh.rangeKind = 0;
+    sh.rangeFirstRecord = sh.rangeLastRecord = 0;
+    refreshSheet(st.currentItem);
+    return;
+  }
+  std::optional<SortKey> key = askSortKey();
+  if (!key) return;
+  writeBackRecord();
+  ProgressDialogHooks progress;
+  progress.showTitle(u"並べ替え中");
+  frmDOE().Timer1.setEnabled(true);
+  try {
+    if (std::optional<RecordBlock> records = existingRecords(first, last, recordCount(kTableFile)))
+      quickSortRecords(records->first, records->last, key->item, key->order, yieldStopRequested);
+  } catch (const platform::RuntimeError&) {
+    endSort(progress);
+    throw;
+  }
+  endSort(progress);
+}
+
+}  // namespace zob

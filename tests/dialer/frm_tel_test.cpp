@@ -51,10 +51,8 @@ class Dialer : public SheetTest {
     s().wait(1);
   }
 
-  // As the menu row does: the window shown modeless, nothing set first.
-  void openDialer() {
-    s().call([] { frmTEL().Show(); });
-  }
+  // The main window's 電話(&T), which shows the window modeless and sets nothing first.
+  void openDialer() { s().menu(mainWindow().mnuTEL); }
   FrmTEL& tel() { return program().frmTEL.object(); }
   bool dialerLoaded() const { return program().frmTEL.isLoaded(); }
   platform::ui::Devices& devices() { return s().runtime().devices(); }
@@ -409,12 +407,13 @@ TEST_F(Dialer, LoadsTheSettingsOrToneAndCom2) {
 TEST_F(Dialer, WithoutATableThereIsNoNumberAndClosingTellsNothing) {
   moveTo(1, 2);
   openDialer();
+  s().call([this] { mainWindow().txtinputbox.SetFocus(); });
   s().call([] { closeAllFiles(); });
+  s().call([this] { tel().Text1.SetFocus(); });
+  EXPECT_EQ(tel().Text1.Text(), u"");
   s().key("Esc");
   EXPECT_FALSE(dialerLoaded());
   EXPECT_EQ(s().runtime().modalForm(), nullptr);
-  openDialer();
-  EXPECT_EQ(tel().Text1.Text(), u"");
 }
 
 // The set-up routine that nothing calls: it opens the port of telPort through the serial port

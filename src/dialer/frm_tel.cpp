@@ -152,7 +152,7 @@ void FrmTEL::Form_KeyDown(int& keyCode, int& shift) {
 }
 
 void FrmTEL::Form_KeyUp(int& keyCode, int& shift) {
-  commonFormKeyUp(keyCode, shift);
+  userClipboardKeyUp(keyCode, shift);
 }
 
 void FrmTEL::Command1_Click() {

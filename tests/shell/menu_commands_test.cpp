@@ -45,7 +45,7 @@ TEST_F(MenuCommands, EachWindowCommandShowsItsWindowWithItsJobWord) {
   };
   const Case cases[] = {
       {&Form1::mnuPRINT, "frmPRINT", u"ﾃﾞｰﾀの印字", u"", "", false},
-      {&Form1::mnuFOMULA, "frmFOMULA", u"式値入力登録画面", u"", "", false},
+      {&Form1::mnuFOMULA, "frmFOMULA", u"式値入力登録画面", u"", "frmFOMULA.Text1", false},
       {&Form1::mnuREPLACE, "frmREPLACE", u"文字列の置換", u"", "", false},
       {&Form1::mnuSEARCH, "frmSRCH", u"文字列の検索", u"srch", "frmSRCH.Text1", true},
       {&Form1::mnuMSORT, "frmMSORT", u"多重並べ替え", u"MSORT", "frmMSORT.Grid1", false},
@@ -424,9 +424,9 @@ TEST_F(MenuCommands, WithoutAnOpenTableTheTableCommandsOnlyBeep) {
     EXPECT_EQ(activeForm(), &f());
     EXPECT_FALSE(fs_->isOpen(1));
   }
-  for (Menu Form1::*item :
-       {&Form1::mnuEXTD, &Form1::mnuHOME, &Form1::mnuINSREC1, &Form1::mnuKILLREC1, &Form1::mnuZDEL,
-        &Form1::mnuINS, &Form1::mnuCLIP, &Form1::mnuFLN, &Form1::mnuTEL}) {
+  for (Menu Form1::*item : {&Form1::mnuEXTD, &Form1::mnuHOME, &Form1::mnuINSREC1,
+                            &Form1::mnuKILLREC1, &Form1::mnuZDEL, &Form1::mnuINS, &Form1::mnuCLIP,
+                            &Form1::mnuFLN, &Form1::mnuTEL, &Form1::mnuFOMULA, &Form1::mnuItem}) {
     int beepsBefore = beeps();
     s().menu(f().*item);
     EXPECT_EQ(beeps(), beepsBefore + 1);

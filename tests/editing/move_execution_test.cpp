@@ -4,6 +4,7 @@
 
 #include "sheet/range_fixture.h"
 #include "speech/frm_doe.h"
+#include "support/scenario_runs.h"
 
 namespace zob {
 namespace {
@@ -189,6 +190,18 @@ TEST_F(MoveExecution, TheMenuOpensTheFormOnTheBlockWithItsOwnTexts) {
     EXPECT_EQ(fileRecordData(4).substr(0, 10), c.file4);
     expectEndedOnTheCellBox();
   }
+}
+
+// A record range marked and read from the cell box, its move opened by Down, the point typed
+// (first inside the range, refused), the move read back and run.
+TEST(MoveScenario, RecordsMarkedByKeysMoveBeforeARecordTyped) {
+  zob_test::expectGoldenRun("move_records_by_keys", "t.txt");
+}
+
+// A cell block marked by keys, its copy opened by an arrow, the point moved down and the cell,
+// the always-shown item and the pending copy read before Enter copies.
+TEST(MoveScenario, CellsMarkedByKeysAreCopiedToThePointChosen) {
+  zob_test::expectGoldenRun("copy_cells_by_keys", "t.txt");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "sheet/range_keys.h"
 
 #include <cstdlib>
-#include <utility>
 
 #include "editing/frm_hani.h"
 #include "editing/frm_mssg.h"
@@ -79,16 +78,6 @@ void refuseMove() {
   refreshSheet(storage().currentItem);
 }
 
-void orderItems() {
-  SheetState& sh = sheet();
-  if (sh.rangeFirstItem > sh.rangeLastItem) std::swap(sh.rangeFirstItem, sh.rangeLastItem);
-}
-
-void orderRecords() {
-  SheetState& sh = sheet();
-  if (sh.rangeFirstRecord > sh.rangeLastRecord) std::swap(sh.rangeFirstRecord, sh.rangeLastRecord);
-}
-
 void deleteRange() {
   SheetState& sh = sheet();
   switch (sh.rangeKind) {
@@ -121,23 +110,10 @@ void insertItemRange() {
   finishRangeCommand();
 }
 
-// Shows the move form with its texts; the caller then draws the masks and focuses Text2.
-FrmMSSG& showMoveForm(const Text& caption, const Text& guide, const Text& summary,
-                      const Text& runCaption) {
-  FrmMSSG& form = frmMSSG();
-  form.Label1.setCaption(guide);
-  form.Text1.setText(summary);
-  form.setCaption(caption);
-  form.Command1.setCaption(runCaption);
-  form.Command2.setCaption(u"中止(ESC)");
-  form.Show();
-  return form;
-}
-
 void moveItemRange(int keyCode) {
   SheetState& sh = sheet();
   StorageState& st = storage();
-  orderItems();
+  orderPair(sh.rangeFirstItem, sh.rangeLastItem);
   if (sh.rangeFirstItem == 0 && sh.rangeLastItem >= st.itemCount - 2) {
     refuseMove();
     return;
@@ -171,7 +147,7 @@ void moveRecordRange(int keyCode) {
   if ((up && sh.rangeFirstRecord < 2) || (!up && sh.rangeLastRecord > n - 2)) return Beep();
   if (sh.rangeLastRecord >= n - 2 && sh.rangeFirstRecord == 1) return refuseMove();
   sh.jobTag = u"moverecord";
-  orderRecords();
+  orderPair(sh.rangeFirstRecord, sh.rangeLastRecord);
   if (up) {
     if (sh.rangeFirstRecord <= 1) return Beep();
     sheet().movePoint = sh.rangeFirstRecord <= 2 ? 1 : sh.rangeFirstRecord - 1;
@@ -205,7 +181,7 @@ void copyOrMoveBlock(int shift) {
   StorageState& st = storage();
   bool move = shift == kCtrl;
   sh.jobTag = move ? u"move" : u"copy";
-  orderItems();
+  orderPair(sh.rangeFirstItem, sh.rangeLastItem);
   st.currentItem = sh.rangeFirstItem;
   st.currentRecord = sh.rangeFirstRecord;
   Text guide =
@@ -232,6 +208,18 @@ void copyOrMoveBlock(int shift) {
 }
 
 }  // namespace
+
+FrmMSSG& showMoveForm(const Text& caption, const Text& guide, const Text& summary,
+                      const Text& runCaption) {
+  FrmMSSG& form = frmMSSG();
+  form.Label1.setCaption(guide);
+  form.Text1.setText(summary);
+  form.setCaption(caption);
+  form.Command1.setCaption(runCaption);
+  form.Command2.setCaption(u"中止(ESC)");
+  form.Show();
+  return form;
+}
 
 bool rangeStartKey(int keyCode, int shift, const Text& boxText) {
   int kind = startedKind(keyCode, shift, boxText);

@@ -6,9 +6,24 @@
 // Expects the table open as file #1. The restructuring jobs run with the progress dialog; their
 // file failures are not caught here.
 
+#include <utility>
+
 #include "platform/text/encoding.h"
 
 namespace zob {
+
+class FrmMSSG;
+
+// Puts two bounds of a range in ascending order: a range may be designated from either end.
+template <class Bound>
+void orderPair(Bound& a, Bound& b) {
+  if (a > b) std::swap(a, b);
+}
+
+// Shows the move form (modeless) with its caption, guide, one-line job and run button's caption,
+// and "中止(ESC)" on its stop button; the caller then draws the masks and focuses Text2.
+FrmMSSG& showMoveForm(const platform::Text& caption, const platform::Text& guide,
+                      const platform::Text& summary, const platform::Text& runCaption);
 
 // Shift+Up/Down, Shift+Left/Right on an empty box, Alt+arrows: a cell block, a record range or
 // an item range starts at the cursor and the range form takes over. True when the designation

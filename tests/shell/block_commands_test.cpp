@@ -6,6 +6,7 @@
 #include "sheet/range_keys.h"
 #include "speech/frm_ok.h"
 #include "storage/records.h"
+#include "support/scenario_runs.h"
 
 namespace zob {
 namespace {
@@ -126,6 +127,12 @@ TEST_F(BlockCommands, WithoutATableTheyOnlyBeep) {
     EXPECT_EQ(beeps(), before + 1);
     EXPECT_FALSE(program().frmOK.isLoaded());
   }
+}
+
+// A block designated by keys, copied through the menu two records down: what is said and the
+// table's bytes.
+TEST(BlockCommandsScenario, TheMenusCopyAsTheUserMeetsIt) {
+  zob_test::expectGoldenRun("menu_copy_block", "--drive D=. 'D:\\t.txt'");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/question_dialogs.h"
+#include "support/scenario_runs.h"
 #include "viewers/frm_help.h"
 #include "viewers/frm_kekf.h"
 #include "viewers/frm_kekka.h"
@@ -169,6 +170,11 @@ TEST_F(TextCommands, CtrlWRefusesATableWithItems) {
   EXPECT_EQ(closeMessage(),
             std::make_pair(Text(u"確認"), Text(u"このﾒﾆｭｰは、項目区切り０個の場合のみ有効です。")));
   EXPECT_FALSE(program().frmWord.isLoaded());
+}
+
+// Ctrl+W on a table without items and the readme from the help menu, from a key script.
+TEST(TextCommandsScenario, CtrlWAndAHelpTextAsTheUserMeetsThem) {
+  zob_test::expectGoldenRun("word_editor_and_help", "--drive D=. 'D:\\t.txt'");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "editing/frm_mssg.h"
 #include "platform/number/number.h"
-#include "platform/text/strings.h"
 #include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
 #include "sheet/range_keys.h"
@@ -63,10 +62,6 @@ constexpr BlockJob kMove = {
     u"が小さい場合はあふれ部分は無くなります）.",
 };
 
-Text plain(long n) {
-  return platform::Trim(platform::Str(n));
-}
-
 void startBlockJob(const BlockJob& job) {
   SheetState& sh = sheet();
   StorageState& st = storage();
@@ -82,8 +77,9 @@ void startBlockJob(const BlockJob& job) {
   st.currentRecord = sh.rangeFirstRecord;
   st.currentItem = sh.rangeFirstItem;
   loadPage(st.currentRecord);
-  Text description = job.head + plain(sh.rangeFirstRecord) + u"/" + plain(sh.rangeFirstItem) +
-                     u"を" + plain(st.currentRecord) + u"/" + plain(st.currentItem) + job.tail;
+  Text description = job.head + platform::CStr(sh.rangeFirstRecord) + u"/" +
+                     platform::CStr(sh.rangeFirstItem) + u"を" + platform::CStr(st.currentRecord) +
+                     u"/" + platform::CStr(st.currentItem) + job.tail;
   Text spoken = job.spoken ? speech().talkPause + job.spoken : description;
   announce(spoken);
   FrmMSSG& form =

@@ -2,8 +2,9 @@
 // tells the shared window its job by the job word and sets its caption, guide and options before
 // or after the show, as the window expects them. The runs and the printing are the windows'.
 
+#include <initializer_list>
+
 #include "platform/number/number.h"
-#include "platform/text/strings.h"
 #include "platform/ui/runtime.h"
 #include "scoring/frm_saiten.h"
 #include "scoring/print_cards.h"
@@ -113,10 +114,6 @@ void openScoringBoard(std::initializer_list<const char16_t*> reloadFrom, const c
   board.Command4.setEnabled(boardFiles);
 }
 
-Text plain(long n) {
-  return platform::Trim(platform::Str(n));
-}
-
 }  // namespace
 
 void MainWindow::mnuGMEAN_Click() {
@@ -176,9 +173,9 @@ void MainWindow::mnuRS_Click() {
   sheet().jobTag = u"RS";
   form.Text1.SetFocus();
   form.Text1.setText(u"1");
-  form.Text2.setText(plain(st.itemCount));
+  form.Text2.setText(platform::CStr(st.itemCount));
   form.Text3.setText(u"1");
-  form.Text4.setText(plain(st.itemCount));
+  form.Text4.setText(platform::CStr(st.itemCount));
   form.Drive1.setDrive(st.fileDrive);
   form.Dir1.setPath(st.fileDrive + u":" + folderPart(st.filePath));
 }

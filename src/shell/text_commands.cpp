@@ -33,7 +33,7 @@ void showHelpText(const char16_t* file, const char16_t* caption, bool captionFir
     FrmHelp& viewer = frmHelp();
     if (captionFirst) viewer.setCaption(caption);
     viewer.RichTextBox1.LoadFile(shell().startFolder + file);
-    viewer.setCaption(caption);
+    if (!captionFirst) viewer.setCaption(caption);
     viewer.Show();
   } catch (const platform::RuntimeError&) {
   }

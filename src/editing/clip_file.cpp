@@ -21,11 +21,6 @@ namespace {
 
 constexpr int kClipFileNo = 3;
 
-// A number as the clip file writes it: sign place, digits, one blank.
-Text numberLine(long n) {
-  return platform::Str(n) + u" ";
-}
-
 void printLine(const Text& line) {
   platform::fileSystem().Print(kClipFileNo, {line});
 }
@@ -60,6 +55,40 @@ bool writeClip(long firstRec, long lastRec, int firstItem, int lastItem, Text& c
 }
 
 }  // namespace
+
+Text numberLine(long n) {
+  return platform::Str(n) + u" ";
+}
+
+Bytes quotedLine(std::string_view text) {
+  Bytes line;
+  line.reserve(text.size() + 2);
+  line += '"';
+  line += text;
+  line += '"';
+  return line;
+}
+
+std::optional<long> readNumberLine(std::string_view line) {
+  size_t from = line.find_first_not_of(' ');
+  size_t to = line.find_last_not_of(' ');
+  if (from == std::string_view::npos) return std::nullopt;
+  std::string_view number = line.substr(from, to - from + 1);
+  bool negative = number.starts_with('-');
+  if (negative) number.remove_prefix(1);
+  if (number.empty() || number.size() > 18 ||
+      number.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  long value = std::stol(std::string(number));
+  return negative ? -value : value;
+}
+
+std::optional<std::string_view> readQuotedLine(std::string_view line) {
+  size_t first = line.find('"');
+  size_t last = line.rfind('"');
+  if (first == std::string_view::npos || last == first) return std::nullopt;
+  return line.substr(first + 1, last - first - 1);
+}
 
 void makeClipFile() {
   SheetState& sh = sheet();

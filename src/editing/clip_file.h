@@ -17,7 +17,7 @@ namespace zob {
 // The two line forms of the clip file and the paste-undo file (editing/paste.h), CP932 lines
 // ending in CR LF. A number line is the number as Str writes it (a sign place, the digits) and
 // one blank; a quoted line is a double quote, the text as it is, a double quote.
-Text numberLine(long n);
+Bytes numberLine(long n);
 Bytes quotedLine(std::string_view text);
 // The number of a number line: an optional "-" and digits, with blanks around them; nothing for
 // any other line, or a number beyond the range of a long.

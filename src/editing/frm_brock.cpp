@@ -307,6 +307,7 @@ void FrmBROCK::fillEmptyBox(platform::ui::TextBox& box, const Text& wholeRange) 
   fillingBox_ = true;
   box.setText(wholeRange);
   fillingBox_ = false;
+  box.setSelStart(platform::Len(wholeRange));  // typing goes on after the range
   Beep();
 }
 

@@ -202,7 +202,7 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
   const int firstItem = st.currentItem;
   platform::WorkFile undo(fs, kPasteUndoFile);
   fs.Open(undo.path(), OpenMode::kOutput, kUndoFileNo);
-  fs.Print(kUndoFileNo, {numberLine(first)});
+  printUndoLine(numberLine(first));
   const Bytes blankLine = quotedLine(st.blankRecord);
   const size_t kept = keptBytes();
   auto make = [&](long, std::string_view old) {

@@ -8,6 +8,7 @@
 
 #include "../sheet/range_fixture.h"
 #include "speech/text_input_dialog.h"
+#include "support/scenario_runs.h"
 
 namespace zob {
 namespace {
@@ -256,6 +257,12 @@ TEST_F(BlockWindow, AFailureWhileTheRecordsAreWrittenIsToldByItsStepAndTheWindow
   EXPECT_TRUE(program().frmBROCK.isLoaded());
   EXPECT_TRUE(tableOpen());
   EXPECT_EQ(storage().filePath, u"\\t.txt");
+}
+
+// The extraction as the user meets it: the lists filled, refused and typed in full width, the
+// name proposed taken, the new table's files, the source table unchanged.
+TEST(BlockExtractionScenario, ListsNameAndNewTable) {
+  zob_test::expectGoldenRun("block_extraction", "--drive D=. 'D:\\t.txt'");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "editing/clip_file.h"
 #include "shell/open_sequence.h"
 #include "speech/frm_doe.h"
+#include "support/scenario_runs.h"
 
 namespace zob {
 namespace {
@@ -57,8 +58,8 @@ class PasteTest : public SheetTest {
 };
 
 TEST(ClipLines, ReadBackAsWritten) {
-  EXPECT_EQ(numberLine(12), u" 12 ");
-  EXPECT_EQ(numberLine(-3), u"-3 ");
+  EXPECT_EQ(numberLine(12), " 12 ");
+  EXPECT_EQ(numberLine(-3), "-3 ");
   EXPECT_EQ(quotedLine("ab "), "\"ab \"");
   struct Case {
     std::string line;
@@ -267,6 +268,12 @@ TEST_F(PasteTest, UndoAnswersThatNoPasteWasMadeWithoutAFileOrOnAnotherTableOfThi
   s().menu(f().mnuDEPAST);
   s().key("Esc");
   EXPECT_FALSE(program().frmOK.isLoaded());
+}
+
+// The clip, the paste over the table, its undo and the insert paste as the user meets them:
+// the speech, the table, the clip file and the paste-undo file.
+TEST(PasteScenario, ClipPasteUndoAndInsert) {
+  zob_test::expectGoldenRun("clip_paste_undo", "--drive D=. 'D:\\t.txt'");
 }
 
 }  // namespace

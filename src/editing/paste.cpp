@@ -5,6 +5,7 @@
 
 #include "editing/clip_file.h"
 #include "platform/error.h"
+#include "platform/files/durable.h"
 #include "platform/files/file_system.h"
 #include "platform/files/work_file.h"
 #include "platform/number/number.h"
@@ -28,15 +29,13 @@ using platform::fileSystem;
 using platform::OpenMode;
 
 constexpr int kReadFileNo = 3;
-constexpr int kUndoFileNo = 4;
 constexpr int kOk = 1;
 
-// The two files a paste or an undo reads and writes, closed however the job ends.
+// The file a paste or an undo reads, closed however the job ends.
 struct ClosesPasteFiles {
   ~ClosesPasteFiles() {
     try {
       fileSystem().Close(kReadFileNo);
-      fileSystem().Close(kUndoFileNo);
     } catch (const platform::RuntimeError&) {  // the job's own failure is the one to tell
     }
   }
@@ -100,8 +99,9 @@ size_t keptBytes() {
   return static_cast<size_t>(std::clamp(end, 0, kRecordDataBytes));
 }
 
-void printUndoLine(std::string_view line) {
-  fileSystem().Print(kUndoFileNo, {platform::PrintItem::raw(Bytes(line))});
+void writeLine(platform::BulkWriter& out, std::string_view line) {
+  out.write(line);
+  out.write("\r\n");
 }
 
 Text tableDrivePath() {
@@ -201,12 +201,12 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
   const long first = st.currentRecord;
   const int firstItem = st.currentItem;
   platform::WorkFile undo(fs, kPasteUndoFile);
-  fs.Open(undo.path(), OpenMode::kOutput, kUndoFileNo);
-  printUndoLine(numberLine(first));
+  platform::BulkWriter undoLines(fs, undo.path());
+  writeLine(undoLines, numberLine(first));
   const Bytes blankLine = quotedLine(st.blankRecord);
   const size_t kept = keptBytes();
   auto make = [&](long, std::string_view old) {
-    printUndoLine(insert ? blankLine : quotedLine(old.substr(0, kept)));
+    writeLine(undoLines, insert ? blankLine : quotedLine(old.substr(0, kept)));
     Bytes record(old);
     for (long j = 0; j < clip.items; ++j) {
       Bytes cell = nextCell();
@@ -217,7 +217,7 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
     return record;
   };
   auto replaceUndoFile = [&] {
-    fs.Close(kUndoFileNo);
+    undoLines.finish();
     fs.Close(kReadFileNo);
     if (fs.FileExists(kPasteUndoFile)) fs.Kill(kPasteUndoFile);
   };

@@ -18,6 +18,7 @@ namespace zob {
 using platform::Text;
 
 constexpr int kRecordBlocks = 1;  // the kind of a record list; any other kind is an item list
+constexpr int kItemBlocks = 2;
 
 // "" for a sound list; otherwise the fault found first: a character other than a digit, "-" or
 // "/", two "-" in one block, then a bound outside 1 .. recordCount (records) or 0 .. itemCount

@@ -9,7 +9,6 @@
 #include "platform/files/file_system.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
-#include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/form1.h"
 #include "sheet/range_masks.h"
@@ -337,7 +336,7 @@ void FrmBROCK::Command1_Click() {
     return;
   }
   Text2.setText(items);
-  if (Text fault = checkBlockList(items, 2, recordCount(kTableFile), st.itemCount);
+  if (Text fault = checkBlockList(items, kItemBlocks, recordCount(kTableFile), st.itemCount);
       !fault.empty()) {
     refuse(Text2, fault, kItemTitle);
     return;

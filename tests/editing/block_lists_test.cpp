@@ -24,16 +24,16 @@ TEST(BlockLists, CheckNamesTheFirstFault) {
       {u"10-15-20", kRecordBlocks, u"ブロック中に１以上の「－」がある"},
       {u"10-15/20-", kRecordBlocks, u"指定値が１より小さい"},
       {u"1 2", kRecordBlocks, kCharacters},
-      {u"1,2", 2, kCharacters},
+      {u"1,2", kItemBlocks, kCharacters},
       {u"１", kRecordBlocks, kCharacters},  // the window makes typed digits half width first
       {u"5-", kRecordBlocks, u"指定値が１より小さい"},
       {u"0", kRecordBlocks, u"指定値が１より小さい"},
       {u"130", kRecordBlocks, u"レコード番号がオーバ"},
       {u"0-130", kRecordBlocks, u"レコード番号がオーバ"},  // the upper bound is looked at first
-      {u"3/0/3", 2, u""},
-      {u"5-", 2, u""},
-      {u"13", 2, u"指定値が最大項目番号をオーバ"},
-      {u"1-2/12-13", 2, u"指定値が最大項目番号をオーバ"},
+      {u"3/0/3", kItemBlocks, u""},
+      {u"5-", kItemBlocks, u""},
+      {u"13", kItemBlocks, u"指定値が最大項目番号をオーバ"},
+      {u"1-2/12-13", kItemBlocks, u"指定値が最大項目番号をオーバ"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(platform::toUtf8(c.list));

@@ -7,7 +7,9 @@
 #include <filesystem>
 
 #include "../sheet/range_fixture.h"
+#include "editing/block_lists.h"
 #include "speech/text_input_dialog.h"
+#include "storage/item_file.h"
 #include "support/scenario_runs.h"
 
 namespace zob {
@@ -257,6 +259,24 @@ TEST_F(BlockWindow, AFailureWhileTheRecordsAreWrittenIsToldByItsStepAndTheWindow
   EXPECT_TRUE(program().frmBROCK.isLoaded());
   EXPECT_TRUE(tableOpen());
   EXPECT_EQ(storage().filePath, u"\\t.txt");
+}
+
+TEST_F(BlockWindow, TheDefinitionFileNamesTheSourceTheItemsAndTheTime) {
+  StorageState& st = storage();
+  st.refItemCount = 1;
+  st.refItemName[0] = u"氏名";
+  st.refItemAlign[0] = u"L";
+  st.refItemWidth[0] = 20;
+  st.refItemName[1] = u"点";
+  st.refItemAlign[1] = u"R";
+  st.refItemWidth[1] = 3;
+  std::filesystem::create_directory(host("dat"));
+  writeRefItemFile(u"\\dat\\out.txt", u"T", extractionMemo(u"\\dat\\meibo.txt", {1, 3}),
+                   u"07-04-2003 14:05:09");
+  EXPECT_EQ(readHost("dat/kout.txt"),
+            platform::toBytes(u"100  ' 0,\\dat\\meibo.txtより、項目 1､ 3､を転送による,"
+                              u"07-04-2003 14:05:09, 1\r\n1000 '氏名,L\r\n1001 '点,R\r\n"
+                              u"2000 ' 20\r\n2001 ' 3\r\n"));
 }
 
 // The extraction as the user meets it: the lists filled, refused and typed in full width, the

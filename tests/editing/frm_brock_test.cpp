@@ -58,6 +58,33 @@ TEST_F(BlockWindow, TheMenuPresetsTheGuideAndPutsTheFocusInTheRecordBox) {
   EXPECT_FALSE(program().frmBROCK.isLoaded());
 }
 
+TEST_F(BlockWindow, EachControlSaysWhatItIs) {
+  openWindow();
+  struct Case {
+    const char* key;
+    Text said;
+  };
+  const std::vector<Case> cases = {
+      {"Tab", u"ｺｳﾓｸﾊﾝｲｷｼﾞｭﾂﾃｷｽﾄﾎﾞｯｸｽ"},        {"Tab", u"実行(CR)コマンドボタン"},
+      {"Shift+PageDown", u"実行(CR)ｺﾏﾝﾄﾞﾎﾞﾀﾝ"}, {"Tab", u"中止(ESC)ｺﾏﾝﾄﾞﾎﾞﾀﾝ"},
+      {"Ctrl+Shift+S", u"中止(ESC)ｺﾏﾝﾄﾞﾎﾞﾀﾝ"},  {"Tab", u"ｷﾛｸﾊﾝｲｷｼﾞｭﾂﾃｷｽﾄﾎﾞｯｸｽ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    s().wait(1);
+    s().key(c.key);
+    EXPECT_EQ(lastSaid(), c.said + u"。｡.");
+  }
+  s().wait(1);
+  s().type(u"7");
+  s().wait(1);
+  s().key("Shift+PageDown");
+  EXPECT_TRUE(lastSaid().starts_with(u"7記録範囲記述ﾃｷｽﾄﾎﾞｯｸｽ　記録と項目の範囲を"));
+  s().wait(1);
+  s().key("Ctrl+Shift+A");
+  EXPECT_TRUE(lastSaid().starts_with(u"多記録、項目ﾌﾞﾛｯｸ指定。記録と項目の範囲を数字と と"));
+}
+
 TEST_F(BlockWindow, EmptyListsAreFilledWithEverythingAndConfirmedByASecondEnter) {
   openWindow();
   int before = beeps();

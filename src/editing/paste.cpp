@@ -6,6 +6,7 @@
 #include "editing/clip_file.h"
 #include "platform/error.h"
 #include "platform/files/durable.h"
+#include "platform/files/file_errors.h"
 #include "platform/files/file_system.h"
 #include "platform/files/work_file.h"
 #include "platform/number/number.h"
@@ -88,8 +89,13 @@ std::optional<ClipShape> readClipHeader() {
   return ClipShape{*records, *items};
 }
 
-Bytes nextCell() {
-  return Bytes(*readQuotedLine(*nextLine()));
+// The next quoted line's text, of a file checked already; one that has changed since is read
+// past its end.
+Bytes nextQuoted() {
+  std::optional<Bytes> line = nextLine();
+  std::optional<std::string_view> text = line ? readQuotedLine(*line) : std::nullopt;
+  if (!text) throw platform::fileError(platform::err::kInputPastEnd);
+  return Bytes(*text);
 }
 
 // The bytes an overwrite keeps of a record: up to the end of the last item, within the data.
@@ -197,7 +203,9 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
   const StorageState& st = storage();
   ClosesPasteFiles closes;
   fs.Open(kClipFile, OpenMode::kInput, kReadFileNo);
-  const ClipShape clip = *readClipHeader();
+  const std::optional<ClipShape> shape = readClipHeader();
+  if (!shape) throw platform::fileError(platform::err::kInputPastEnd);
+  const ClipShape clip = *shape;
   const long first = st.currentRecord;
   const int firstItem = st.currentItem;
   platform::WorkFile undo(fs, kPasteUndoFile);
@@ -209,7 +217,7 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
     writeLine(undoLines, insert ? blankLine : quotedLine(old.substr(0, kept)));
     Bytes record(old);
     for (long j = 0; j < clip.items; ++j) {
-      Bytes cell = nextCell();
+      Bytes cell = nextQuoted();
       const long item = firstItem + j;
       if (item <= st.itemCount)
         record = withItemBytes(record, static_cast<int>(item), cell, st.itemAlign[item] == u"R");
@@ -238,7 +246,7 @@ JobEnd undoLastPaste(JobHooks& hooks) {
   std::optional<ClipShape> undo = openUndoFile();
   if (!undo) return JobEnd::kRefused;
   auto make = [](long, std::string_view) {
-    Bytes text(*readQuotedLine(*nextLine()));
+    Bytes text = nextQuoted();
     text.resize(kRecordDataBytes, ' ');
     return text;
   };

@@ -52,6 +52,7 @@ class MainWindow final : public Form1 {
   void mnuREAD_Click();
   void mnuCPIM_Click();
   void mnuDEL_Click();
+  void mnuRESAS_Click();
   void mnuItemList_Click();
   void mnuPRINT_Click();
   void mnuEND_Click();
@@ -106,6 +107,7 @@ class MainWindow final : public Form1 {
   void mnuKAI_Click();
   void mnuFIND_Click();
   void mnuMFIND_Click();
+  void mnuSORTF_Click();
   void mnuMSORTF_Click();
   void mnuTEL_Click();
   void mnuALT_Click();

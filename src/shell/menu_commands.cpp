@@ -9,6 +9,7 @@
 #include "editing/frm_fmt.h"
 #include "editing/frm_fomula.h"
 #include "editing/frm_item_list.h"
+#include "files/form_hozon.h"
 #include "files/frm_disk.h"
 #include "platform/clock/clock.h"
 #include "platform/ui/runtime.h"
@@ -147,6 +148,16 @@ void MainWindow::mnuCPIM_Click() {
 void MainWindow::mnuDEL_Click() {
   sheet().jobTag = u"delfile";
   showOpenDialog();
+}
+
+// The dialog opens on the table's own folder and drive.
+void MainWindow::mnuRESAS_Click() {
+  if (!tableOpenOrBeep()) return;
+  sheet().jobTag = u"saveas";
+  FormHOZON& dialog = formHOZON();
+  dialog.Drive1.setDrive(storage().fileDrive + u":");
+  dialog.Show();
+  dialog.RichTextBox1.SetFocus();
 }
 
 // Whatever the list held is listed anew; the chosen number goes where dialogAnswer says.
@@ -313,6 +324,13 @@ void MainWindow::mnuMFIND_Click() {
   if (!tableOpenOrBeep()) return;
   pauseBeforeWindow();
   form7().Show();
+}
+
+void MainWindow::mnuSORTF_Click() {
+  if (!tableOpenOrBeep()) return;
+  sheet().jobTag = u"narabekaef";
+  pauseBeforeWindow();
+  formHOZON().Show();
 }
 
 void MainWindow::mnuMSORTF_Click() {

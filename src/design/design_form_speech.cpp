@@ -30,6 +30,9 @@ namespace key = platform::ui::key;
 namespace mask = platform::ui::shiftMask;
 
 constexpr double kFocusPause = 0.2;  // seconds a focus waits for the speech it interrupts
+constexpr int kF12 = key::kF1 + 11;
+constexpr int kKeyM = 'M';
+constexpr int kKeyN = 'N';
 enum Box { kCountBox, kMemoBox, kNameBox, kEditBox };
 
 constexpr char16_t kButtonWords[] = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
@@ -50,8 +53,15 @@ constexpr char16_t kChooserClosedGuide[] =
     u"トで選び、再度このボタンをクリックすると、項目設定グリッドが埋まります。なおえらぶ際には、"
     u"ファイルの項目設定状況をctrl+Lの項目一覧機能で確認できます。";
 
-bool speakingAndPaced() {
-  return speech().speechMode != 0 && pacingPasses();
+bool isVerticalKey(int keyCode) {
+  return keyCode == key::kUp || keyCode == key::kDown || keyCode == key::kPageUp ||
+         keyCode == key::kPageDown;
+}
+
+// Shift+Ctrl+A, Alt+N and Alt+M belong to the form, whichever control has the focus.
+bool isFormKey(int keyCode, int shift) {
+  return isCtrlShiftKey(keyCode, shift, key::kA) ||
+         (shift == mask::kAlt && (keyCode == kKeyN || keyCode == kKeyM));
 }
 
 void sayPaced(const Text& words) {
@@ -214,7 +224,7 @@ void FrmDESIGN::Text1_KeyUp(int keyCode, int shift) {
     announce(said);
     return;
   }
-  readBoxOnKeyRelease(Text1, keyUpBusy_[kCountBox], keyCode, shift);
+  readOnKeyRelease(Text1, keyUpBusy_[kCountBox], keyCode, shift);
 }
 
 void FrmDESIGN::Text2_KeyUp(int keyCode, int shift) {
@@ -226,7 +236,7 @@ void FrmDESIGN::Text2_KeyUp(int keyCode, int shift) {
     talkS(said);
     return;
   }
-  readBoxOnKeyRelease(Text2, keyUpBusy_[kMemoBox], keyCode, shift);
+  readOnKeyRelease(Text2, keyUpBusy_[kMemoBox], keyCode, shift);
 }
 
 void FrmDESIGN::Text3_KeyUp(int keyCode, int shift) {
@@ -238,7 +248,7 @@ void FrmDESIGN::Text3_KeyUp(int keyCode, int shift) {
     announce(said);
     return;
   }
-  readBoxOnKeyRelease(Text3, keyUpBusy_[kNameBox], keyCode, shift);
+  readOnKeyRelease(Text3, keyUpBusy_[kNameBox], keyCode, shift);
 }
 
 void FrmDESIGN::buttonKeyUp(int keyCode, int shift) {
@@ -252,6 +262,36 @@ void FrmDESIGN::Command3_KeyUp(int keyCode, int shift) {
   Text said = Command3.Caption() + u"　コマンドボタン." +
               (Dir1.Visible() ? kChooserOpenGuide : kChooserClosedGuide);
   talkS(said);
+}
+
+// What a key released in a box reads, after the box's own keys: the whole text for a line key
+// ("空行" when blank; at once, not paced), the character at the caret for Left and Right, the
+// whole text for the Shift key itself, the caret's position for F12, and a selection made with
+// Shift (or, with Ctrl+PageDown, the whole text while a selection stands).
+void FrmDESIGN::readOnKeyRelease(RichTextBox& box, int& busy, int keyCode, int shift) {
+  const SpeechState& sp = speech();
+  if (busy == 1 || isFormKey(keyCode, shift)) return;
+  const bool plain = shift == 0;
+  if (plain && keyCode == kF12) {
+    busy = 1;
+    talkCaretPosition();
+    busy = 0;
+    return;
+  }
+  if (plain && isVerticalKey(keyCode)) {
+    Text said = (Trim(box.Text()).empty() ? Text(u"空行") : box.Text()) + sp.speechEndMark;
+    talk(said);
+    return;
+  }
+  if (plain && (keyCode == key::kLeft || keyCode == key::kRight) && speakingAndPaced())
+    talkCaretChar();
+  if (keyCode == key::kShift) sayPaced(box.Text());
+  if (box.SelLength() == 0) return;
+  if (shift == mask::kShift && !box.Text().empty()) {
+    sayPaced(sp.talkTag2 + box.SelText() + sp.talkPause + u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.");
+  } else if (shift == mask::kCtrl && keyCode == key::kPageDown) {
+    sayPaced(box.Text());
+  }
 }
 
 // --- the grid's edit box ---------------------------------------------------------------------
@@ -314,7 +354,7 @@ void FrmDESIGN::itemin_KeyUp(int keyCode, int shift) {
     announce(said);
     return;
   }
-  readBoxOnKeyRelease(itemin, keyUpBusy_[kEditBox], keyCode, shift);
+  readOnKeyRelease(itemin, keyUpBusy_[kEditBox], keyCode, shift);
 }
 
 }  // namespace zob

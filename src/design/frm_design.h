@@ -147,6 +147,7 @@ class FrmDESIGN : public platform::ui::Form {
   void Text3_KeyUp(int keyCode, int shift);
   void buttonKeyUp(int keyCode, int shift);
   void Command3_KeyUp(int keyCode, int shift);
+  void readOnKeyRelease(platform::ui::RichTextBox& box, int& busy, int keyCode, int shift);
   void itemin_GotFocus();
   void itemin_LostFocus();
   void itemin_KeyUp(int keyCode, int shift);

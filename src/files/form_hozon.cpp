@@ -84,7 +84,7 @@ FormHOZON::FormHOZON()
                .keepsFileName = [this] { return isJob(kConvertWord); },
                .folderOnlyOnDriveChange = [this] { return isJob(kSaveAsWord); }}) {
   chooser.wire();
-  wireNameBox();
+  nameBoxReading.wire();
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
   Command3.onClick = [this] { chooser.newFolder(); };
@@ -238,7 +238,11 @@ void FormHOZON::setNameText(const Text& text) {
   sp.textSetByProgram = 1;
   RichTextBox1.setText(text);
   sp.textSetByProgram = before;
-  caretLineBefore = getCLineString();
+  nameBoxReading.caretLineBefore = getCLineString();
+}
+
+Text FormHOZON::getCLineString() const {
+  return nameBoxReading.getCLineString();
 }
 
 // The first press enters a folder highlighted but not entered, or completes a name without

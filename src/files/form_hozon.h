@@ -14,13 +14,14 @@
 // back into the box: the data file, its item-definition file and the switch to the new table all
 // take it from there. An output that is the current table is refused.
 //
-// The name box's own handlers are in form_hozon_name_box.cpp.
+// The name box is read aloud as every rich text box of the system is (speech/rich_text_reading.h).
 
 #include "files/file_chooser.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
 #include "platform/ui/richtextbox.h"
+#include "speech/rich_text_reading.h"
 
 namespace zob {
 
@@ -64,14 +65,6 @@ class FormHOZON : public platform::ui::Form {
   void design() override;
 
  private:
-  // The name box (form_hozon_name_box.cpp).
-  void RichTextBox1_GotFocus();
-  void RichTextBox1_LostFocus();
-  void RichTextBox1_Change();
-  void RichTextBox1_KeyPress(int& keyAscii);
-  void RichTextBox1_KeyUp(int& keyCode, int& shift);
-  void wireNameBox();
-
   void Command1_GotFocus();
   void Command2_GotFocus();
   void buttonKeyUp(int keyCode, int shift);
@@ -83,8 +76,7 @@ class FormHOZON : public platform::ui::Form {
   void proposeConvertedName();
 
   FileChooser chooser;
-  Text caretLineBefore;      // the name box's caret line as it was last seen
-  int nameBoxKeyUpBusy = 0;  // 1 while F12's caret speech of the name box runs
+  RichTextReading nameBoxReading{RichTextBox1, kFileNameBox, &Command1};
 };
 
 // The dialog's default instance (loads it when it is not loaded).

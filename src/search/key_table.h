@@ -24,7 +24,7 @@ struct KeyTableFault {
   int column;  // 1 the item, 3 the direction
 };
 
-// The first fault met checking the rows from the last up, so the lowest row's of several: an
+// The first fault met checking the rows from the last up, so the last row's of several: an
 // item left blank ("キー項目無記入"), one that is not all half-width digits once trimmed and
 // made half-width ("キー項目数字以外使用"), a number past itemCount ("無い項目番号を指定"), a
 // direction other than "A" or "D" ("A D 以外の記入").

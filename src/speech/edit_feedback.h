@@ -9,10 +9,6 @@
 
 #include <string_view>
 
-namespace platform::ui {
-class TextBox;
-}
-
 namespace zob {
 
 // The key-up speech of a text box (shift: 1 Shift, 2 Ctrl, 4 Alt): Shift+Left/Right the
@@ -21,14 +17,6 @@ namespace zob {
 // Shift key itself the whole text or "ブランク". Paced. Keeps the selection length that the next
 // Shift+Left/Right compares with, one length shared by every box.
 void talkTextKeyUp(int keyCode, int shift, std::u16string_view suffix);
-
-// What a key released in a box reads, for boxes whose own keys (their guide) were tested first:
-// the whole text for a line key ("空行" when blank; at once, not paced), the character at the
-// caret for Left and Right, the whole text for the Shift key itself, the caret's position for F12,
-// and a selection made with Shift (or, with Ctrl+PageDown, the whole text while a selection
-// stands). Ctrl+Shift+A, Alt+N and Alt+M belong to the form and say nothing here. busy is the
-// box's own flag, 1 while its F12 speech runs.
-void readBoxOnKeyRelease(platform::ui::TextBox& box, int& busy, int keyCode, int shift);
 
 // The line, the column and up to ten characters on either side of the caret. Paced.
 void talkCaretPosition();

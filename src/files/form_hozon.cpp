@@ -186,7 +186,10 @@ void FormHOZON::proposeConvertedName() {
   setNameText(RichTextBox1.Text() + file + u"_ZOB");
 }
 
+// The guide greets a dialog the user can fill in. While a job writes (the name box locked) the
+// dialog comes back to the front after each of the job's questions, and says nothing then.
 void FormHOZON::Form_Activate() {
+  if (RichTextBox1.Locked()) return;
   const SpeechState& sp = speech();
   const int end = static_cast<int>(RichTextBox1.Text().size());
   RichTextBox1.setSelStart(end);

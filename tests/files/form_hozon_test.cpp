@@ -20,6 +20,7 @@
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
 #include "storage/records.h"
+#include "support/scenario_runs.h"
 
 namespace zob {
 namespace {
@@ -234,6 +235,22 @@ TEST_F(OutputDialog, NamesWithoutAFileOrOfTheTableItselfOrInNoFolderAreRefused) 
   }
   EXPECT_EQ(readHost("t.txt"), table);
   expectNoWorkFiles({"Kt.txt", "t.txt"});
+}
+
+// The output's definition file cannot be written (a folder holds its name): the job stops as
+// for an output that cannot be opened, and the new data file is not left behind.
+TEST_F(OutputDialog, AnUnwritableDefinitionFileStopsTheJob) {
+  std::filesystem::create_directories(host("kout.txt"));
+  open();
+  openSaveAs();
+  name(u"out");
+  auto [title, message] = closeMessage();
+  EXPECT_EQ(title, u"ディスクエラー");
+  EXPECT_FALSE(program().frmCMSG.isLoaded());
+  EXPECT_TRUE(dialog().Command1.Enabled());
+  EXPECT_FALSE(dialog().RichTextBox1.Locked());
+  EXPECT_EQ(focused(), &dialog().RichTextBox1);
+  expectNoWorkFiles({"Kt.txt", "kout.txt", "t.txt"});
 }
 
 TEST_F(OutputDialog, AFolderHighlightedButNotEnteredIsEnteredFirst) {
@@ -600,6 +617,15 @@ TEST_F(OutputDialog, CancelGivesEachOpenerBackWhatItHandedOver) {
   EXPECT_TRUE(form7().Command1.Enabled());
   EXPECT_EQ(form7().ActiveControl(), &form7().Text1);
   EXPECT_EQ(sheet().jobTag, u"");
+}
+
+// Save as by keys, going to the copy, where the typed ID lands; a sorted copy by keys, staying
+// on the table.
+TEST(OutputDialogScenarios, RunAsTheUserTypesThem) {
+  for (const char* name : {"save_as_then_switch", "sorted_copy_by_one_key"}) {
+    SCOPED_TRACE(name);
+    zob_test::expectGoldenRun(name, "--drive D=. 'D:\\t.txt'");
+  }
 }
 
 }  // namespace

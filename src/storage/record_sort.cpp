@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/files/durable.h"
 #include "platform/files/file_errors.h"
 #include "platform/files/file_system.h"
 #include "platform/files/work_file.h"
@@ -85,13 +86,16 @@ class BinaryFile {
   bool open_ = false;
 };
 
-// Appends to a Binary file, writing in blocks of about `blockBytes`.
+// Appends to a Binary file, writing in blocks of about `blockBytes`, or hands the bytes to a
+// bulk writer, which has blocks of its own and lets the disk take them while the job goes on.
 class BlockWriter {
  public:
-  BlockWriter(BinaryFile& file, size_t blockBytes) : file_(file), blockBytes_(blockBytes) {
+  BlockWriter(BinaryFile& file, size_t blockBytes) : file_(&file), blockBytes_(blockBytes) {
     buffer_.reserve(blockBytes_);
   }
+  explicit BlockWriter(platform::BulkWriter& bulk) : bulk_(&bulk), blockBytes_(0) {}
   void write(std::string_view bytes) {
+    if (bulk_) return bulk_->write(bytes);
     if (buffer_.empty() && bytes.size() >= blockBytes_) return writeOut(bytes);
     buffer_.append(bytes);
     if (buffer_.size() >= blockBytes_) flush();
@@ -104,11 +108,12 @@ class BlockWriter {
  private:
   void writeOut(std::string_view bytes) {
     if (bytes.empty()) return;
-    file_.write(written_, bytes);
+    file_->write(written_, bytes);
     written_ += static_cast<long long>(bytes.size());
   }
 
-  BinaryFile& file_;
+  BinaryFile* file_ = nullptr;
+  platform::BulkWriter* bulk_ = nullptr;
   size_t blockBytes_;
   Bytes buffer_;
   long long written_ = 0;
@@ -551,8 +556,8 @@ void writeCopy(const Text& output, long keptRecords, const TableCopy& copy, size
   const Text path = tablePath();
   WorkFile work(fs, output);
   {
-    BinaryFile target(fs, work.path());
-    BlockWriter out(target, kCopyBlockBytes);
+    platform::BulkWriter target(fs, work.path());
+    BlockWriter out(target);
     if (keptRecords > 0) {
       BinaryFile old(fs, output);
       copyBytes(old, 0, keptRecords * static_cast<long long>(length), out, length, stops);
@@ -571,8 +576,7 @@ void writeCopy(const Text& output, long keptRecords, const TableCopy& copy, size
       copyRecords(source, sortFirst, sortLast, &*sorter, out, length, stops);
       copyRecords(source, sortLast + 1, copy.last, nullptr, out, length, stops);
     }
-    out.flush();
-    target.close();
+    target.finish();
     source.close();
   }
   stops.check();

@@ -153,8 +153,19 @@ TEST_F(OutputDialog, SaveAsCompletesTheNameThenCopiesAndKeepsTheTable) {
   EXPECT_EQ(d.Label2.Caption(), u"同名の既存ファイルがある場合上書きされます");
   EXPECT_EQ(d.RichTextBox1.Text(), u"T:\\");
   EXPECT_EQ(focused(), &d.RichTextBox1);
+  s().wait(1);
+  const size_t saidBefore = s().journal().size();
+  s().key("Ctrl+Shift+A");
+  ASSERT_GT(s().journal().size(), saidBefore);
+  EXPECT_NE(s().journal()[saidBefore].find(
+                u"出力ﾌｧｲﾙ名。出力ファイル名を拡張子なしで、入力してください。なお、ケ"
+                u"ースによっては"),
+            Text::npos);
+  int beepsBefore = beeps();
+  s().key("Alt+N");  // the cell read-outs are not offered here
+  EXPECT_EQ(beeps(), beepsBefore + 1);
   s().type(u"copy");
-  const int beepsBefore = beeps();
+  beepsBefore = beeps();
   s().key("Enter");
   EXPECT_EQ(beeps(), beepsBefore + 1);
   EXPECT_EQ(d.RichTextBox1.Text(), u"T:\\copy.txt");

@@ -156,22 +156,43 @@ bool switchToOutput(const DrivePath& output) {
   return false;
 }
 
-void copyWholeTable() {
-  const DrivePath output = outputOfNameBox();
-  if (!prepareOutput(output, ExistingOutput::kReplaced, false)) return;
+namespace {
+
+// The plain copies' write and end: what `copy` takes of the table after the output's kept
+// records; on a failure, told with the dialog usable again, false. Then the job over, asked
+// whether to stay (`questionLine`), the answer taken; returns whether the output became current.
+std::optional<bool> copyAndAsk(const DrivePath& output, long kept, const TableCopy& copy,
+                               const Text& questionLine) {
   try {
-    copyTableRecords(dataFileOf(output), 0, {.first = 1, .last = recordCount(kTableFile)});
+    if (copy.first <= copy.last) copyTableRecords(dataFileOf(output), kept, copy);
   } catch (const RuntimeError& failure) {
     reportFailedWrite(failure);
-    return;
+    return std::nullopt;
   }
   sheet().jobTag.clear();
   dropRangeAndMask();
-  const bool moved = !askToStayOnTable(kSaveAsLine) && switchToOutput(output);
+  return !askToStayOnTable(questionLine) && switchToOutput(output);
+}
+
+}  // namespace
+
+void showCursorPage() {
+  StorageState& st = storage();
+  loadPage(st.currentRecord);
+  refreshSheet(st.currentItem);
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+}
+
+void copyWholeTable() {
+  const DrivePath output = outputOfNameBox();
+  if (!prepareOutput(output, ExistingOutput::kReplaced, false)) return;
+  const std::optional<bool> moved =
+      copyAndAsk(output, 0, {.first = 1, .last = recordCount(kTableFile)}, kSaveAsLine);
+  if (!moved) return;
   formHOZON().Unload();
   if (program().form7.isLoaded()) form7().Unload();
   endJob(0);
-  if (moved) focusCellBox();
+  if (*moved) focusCellBox();
 }
 
 // A range designated from its higher end copies the same records, in the table's order.
@@ -182,23 +203,14 @@ void copyRecordRange() {
   const SheetState& sh = sheet();
   const std::optional<RecordBlock> block =
       existingRecords(sh.rangeFirstRecord, sh.rangeLastRecord, recordCount(kTableFile));
-  try {
-    if (block)
-      copyTableRecords(dataFileOf(output), *kept, {.first = block->first, .last = block->last});
-  } catch (const RuntimeError& failure) {
-    reportFailedWrite(failure);
-    return;
-  }
-  sheet().jobTag.clear();
-  dropRangeAndMask();
-  const bool moved = !askToStayOnTable(kRangeCopyLine) && switchToOutput(output);
+  const TableCopy copy = block ? TableCopy{.first = block->first, .last = block->last}
+                               : TableCopy{.first = 1, .last = 0};
+  const std::optional<bool> moved = copyAndAsk(output, *kept, copy, kRangeCopyLine);
+  if (!moved) return;
   formHOZON().Unload();
-  StorageState& st = storage();
-  loadPage(st.currentRecord);
-  if (moved) setMainCaption();
-  refreshSheet(st.currentItem);
-  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
-  if (!moved) focusCellBox();
+  if (*moved) setMainCaption();
+  showCursorPage();
+  if (!*moved) focusCellBox();
 }
 
 }  // namespace zob

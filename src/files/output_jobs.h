@@ -47,6 +47,9 @@ bool askToStayOnTable(const Text& questionLine);
 // definition file cannot be read (told by the reader): the current table stays open and current.
 bool switchToOutput(const DrivePath& output);
 
+// The page around the cursor loaded, the sheet redrawn and the status boxes told.
+void showCursorPage();
+
 // "saveas": every record of the table copied to the output, which it replaces.
 void copyWholeTable();
 // "rtenki": the records of the designated record range appended to the output.

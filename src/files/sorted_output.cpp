@@ -55,13 +55,6 @@ void hideMaskAndDropRange() {
   sheet().clearRange();
 }
 
-void showTableAtCursor() {
-  StorageState& st = storage();
-  loadPage(st.currentRecord);
-  refreshSheet(st.currentItem);
-  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
-}
-
 // The table the user stays on or went to, from record 1, item 0, the caption naming it.
 void showSortedCopyEnd() {
   StorageState& st = storage();
@@ -71,7 +64,7 @@ void showSortedCopyEnd() {
   formHOZON().Unload();
   form1().setCaption(st.fileDrive + u":" + st.filePath + u"/記録数:" +
                      Str(recordCount(kTableFile)));
-  showTableAtCursor();
+  showCursorPage();
 }
 
 // The direction question, said first with the title of the confirmation.
@@ -123,7 +116,7 @@ void sortIntoFile() {
   if (!sorted) {
     formHOZON().Unload();
     sh.jobTag.clear();
-    showTableAtCursor();
+    showCursorPage();
     return;
   }
   progress.unloadDialog();

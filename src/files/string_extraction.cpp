@@ -55,13 +55,6 @@ void writeHit() {
   dialog.setCaption(dialog.RichTextBox1.Text() + u":" + Str(recordCount(kOutputFile)));
 }
 
-void showCursor() {
-  StorageState& st = storage();
-  loadPage(st.currentRecord);
-  refreshSheet(st.currentItem);
-  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
-}
-
 // The scan stopped by the user: the cursor shown where it stood, silently.
 void endStoppedScan() {
   speech().sharedArgs[0] = 0;
@@ -76,7 +69,7 @@ void endStoppedScan() {
 // A hit one by one: shown, and Form2's extract and skip buttons waiting for the user.
 void showHit() {
   platform::ui::Beep();
-  showCursor();
+  showCursorPage();
   Form2& window = form2();
   window.Label2.setCaption(kExtractGuide);
   window.Command4.setEnabled(true);

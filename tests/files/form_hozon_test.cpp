@@ -210,6 +210,25 @@ TEST_F(OutputDialog, SaveAsReplacesAnExistingOutputAndNoGoesToTheCopy) {
   EXPECT_EQ(readHost("t.txt"), table);
 }
 
+// The copy's definition file spoiled before the answer: "いいえ" tells the reader's fault and
+// the table stays open and current.
+TEST_F(OutputDialog, ASwitchToAnUnreadableCopyKeepsTheTable) {
+  open();
+  openSaveAs();
+  name(u"copy");
+  ASSERT_TRUE(program().frmCMSG.isLoaded());
+  writeHost("kcopy.txt", "junk\r\n");
+  s().key("N");
+  EXPECT_TRUE(program().frmOK.isLoaded());
+  closeMessage();
+  s().settle();
+  EXPECT_FALSE(dialogOpen());
+  EXPECT_EQ(storage().filePath, u"\\t.txt");
+  ASSERT_TRUE(tableOpen());
+  EXPECT_EQ(recordCount(kTableFile), 12);
+  EXPECT_EQ(storage().itemCount, 9);
+}
+
 TEST_F(OutputDialog, NamesWithoutAFileOrOfTheTableItselfOrInNoFolderAreRefused) {
   struct Case {
     Text name;
@@ -538,6 +557,30 @@ TEST_F(SortedCopy, TheKeyQuestionRefusesAndRepeats) {
   answerEnd("N");
   EXPECT_EQ(platform::UCase(storage().filePath), u"\\SORTED.TXT");
   EXPECT_EQ(idsOf("sorted.txt"), (std::vector<int>{6, 5, 4, 3, 2, 1}));
+}
+
+// A stop from the progress window: the table as it was, the output with its definition file
+// but no records, no question and no work file.
+TEST_F(SortedCopy, AStopLeavesTheTableAndAddsNoRecords) {
+  openNames();
+  const std::string table = readHost("n.txt");
+  s().menu(f().mnuSORTF);
+  s().wait(1);
+  name(u"sorted");
+  s().key("Enter");
+  answer(u"1");
+  s().key("Y");  // returns at the sort's first yield
+  ASSERT_TRUE(program().frmDOE.isLoaded());
+  EXPECT_EQ(program().frmDOE.object().Label1.Caption(), u"ソート中");
+  s().click(program().frmDOE.object().Command1);
+  s().settle();
+  EXPECT_FALSE(program().frmCMSG.isLoaded());
+  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(dialogOpen());
+  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(readHost("n.txt"), table);
+  EXPECT_EQ(readHost("sorted.txt"), "");
+  expectNoWorkFiles({"Kn.txt", "ksorted.txt", "n.txt", "sorted.txt"});
 }
 
 TEST_F(SortedCopy, TheKeyTableSortsOnceOnTheCombinedKey) {

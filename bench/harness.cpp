@@ -102,6 +102,7 @@ struct JobRun {
 JobRun runJob(const Case& c, Host host, const Workspace& space) {
   fs::copy_file(space / "data.txt", space / "t.txt", fs::copy_options::overwrite_existing);
   writeHost(space / "Kt.txt", itemFile(c.itemWidths));
+  if (c.resultFile != "t.txt") fs::remove(space / c.resultFile);
   startWithIdleDisk();
   platform::setFileSystem(std::make_shared<platform::FileSystem>());
   JobRun run;
@@ -137,7 +138,7 @@ bool runJobChecked(const Case& c, Host host, const Workspace& space, const Bytes
   JobRun run = runJob(c, host, space);
   seconds.push_back(run.seconds);
   peakGrowthMiB = std::max(peakGrowthMiB, run.peakGrowthMiB);
-  Bytes result = readHost(space / "t.txt");
+  Bytes result = readHost(space / c.resultFile);
   return run.completed && (c.agrees ? c.agrees(expected, result) : result == expected);
 }
 

@@ -37,6 +37,9 @@ struct Case {
   std::function<bool(const Bytes& expected, const Bytes& result)> agrees;
   Reference reference;
   double target;  // the most the job's median may take, in medians of the reference; 0: none
+  // The file in the table's folder whose bytes are checked; any other than the table is removed
+  // before each run.
+  std::string resultFile = "t.txt";
 };
 
 // Helpers for cases that are not table jobs.

@@ -19,11 +19,16 @@
 #include "editing/clip_file.h"
 #include "editing/formula_input.h"
 #include "editing/paste.h"
+#include "files/form_hozon.h"
+#include "files/output_jobs.h"
+#include "files/string_extraction.h"
 #include "harness.h"
 #include "platform/files/file_system.h"
 #include "platform/number/number.h"
 #include "platform/ui/keys.h"
 #include "program_hosts.h"
+#include "search/form2.h"
+#include "search/search_state.h"
 #include "search/string_search.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
@@ -33,6 +38,7 @@
 #include "storage/record_cache.h"
 #include "storage/record_moves.h"
 #include "storage/record_sort.h"
+#include "storage/records.h"
 #include "storage/restructure.h"
 #include "viewer_bench.h"
 #include "viewers/frm_word.h"
@@ -506,6 +512,97 @@ std::vector<Case> clipAndBlockCases(long n) {
   };
 }
 
+// The output-file dialog with out.txt named beside the table, the output prepared as its jobs
+// prepare it.
+DrivePath preparedOutput(ExistingOutput existing, bool keepOpen) {
+  FormHOZON& dialog = formHOZON();
+  dialog.setNameText(outputPathIn(u"out.txt", dialog.Dir1.Path()));
+  const DrivePath output = outputOfNameBox();
+  if (!prepareOutput(output, existing, keepOpen)) throw std::runtime_error("no output");
+  return output;
+}
+
+// Save as into a new file, the end question left out, beside a plain copy of the data file.
+Case saveAsCase(const std::string& name, long count) {
+  return {name,
+          kItems,
+          [=] { return makeTable(count, Keys::kRandom); },
+          [] {
+            const DrivePath output = preparedOutput(ExistingOutput::kReplaced, false);
+            copyTableRecords(dataFileOf(output), 0, {.first = 1, .last = recordCount(kTableFile)});
+          },
+          [](const Bytes& data) { return data; },
+          nullptr,
+          Reference::kCopy,
+          1.5,
+          "out.txt"};
+}
+
+// The sorted copy by the 10-byte key, ascending, into a new file, beside GNU sort on the same
+// key columns.
+Case sortedCopyCase(const std::string& name, long count) {
+  return {name,
+          {kKeyWidth, kSerialWidth},
+          [=] { return makeTable(count, Keys::kRandom); },
+          [] {
+            const DrivePath output = preparedOutput(ExistingOutput::kAppendedTo, false);
+            const long records = recordCount(kTableFile);
+            if (!copyTableRecords(dataFileOf(output), 0,
+                                  {.first = 1,
+                                   .last = records,
+                                   .keys = {{0, true}},
+                                   .sortFirst = 1,
+                                   .sortLast = records},
+                                  yieldStopRequested))
+              throw std::runtime_error("the sort stopped");
+          },
+          sortedByKey,
+          sameRecordsInKeyOrder,
+          Reference::kGnuSort,
+          1.5,
+          "out.txt"};
+}
+
+// Every hundredth record holds "zob!" in item 5.
+constexpr long kHitEvery = 100;
+
+Bytes makeTableWithHits(long count) {
+  Bytes data = makeTextTable(count);
+  for (long n = 0; n < count; n += kHitEvery)
+    data.replace(n * kRecordLength + 5 * kSearchItemWidth, 4, "zob!");
+  return data;
+}
+
+// The string extraction's automatic first pass over all items into a new file, the end question
+// left out, beside a plain copy of the data file.
+Case extractionCase(const std::string& name, long count) {
+  return {name,
+          std::vector<int>(kSearchItems, kSearchItemWidth),
+          [=] { return makeTableWithHits(count); },
+          [=] {
+            const DrivePath output = preparedOutput(ExistingOutput::kAppendedTo, true);
+            Form2& window = form2();
+            window.Text1.setText(u"zob!");
+            window.Check1.setValue(1);
+            window.Check4.setValue(1);
+            search().outRecord = 1;
+            storage().currentRecord = 1;
+            storage().currentItem = 0;
+            if (scanForExtraction() != ExtractionScanEnd::kAtEnd)
+              throw std::runtime_error(name + " did not reach the end");
+            platform::fileSystem().Close(3);
+          },
+          [](const Bytes& data) {
+            Bytes hits;
+            for (size_t at = 0; at < data.size(); at += kHitEvery * kRecordLength)
+              hits += data.substr(at, kRecordLength);
+            return hits;
+          },
+          nullptr,
+          Reference::kCopy,
+          3.0,
+          "out.txt"};
+}
 }  // namespace
 }  // namespace zob::bench
 
@@ -526,6 +623,9 @@ int main(int argc, char** argv) {
   cases.push_back(cellCopyCase("cell copy items 1-2 to 3-4 1e6", 1000000));
   cases.push_back(wordTextCase("word text of item 0 only 1e6", 1000000));
   for (Case& c : clipAndBlockCases(1000000)) cases.push_back(std::move(c));
+  cases.push_back(saveAsCase("save as 1e6", 1000000));
+  cases.push_back(sortedCopyCase("sorted copy 1e6 random keys", 1000000));
+  cases.push_back(extractionCase("extraction all items 1% 1e6", 1000000));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);
   return runViewerCases(filter) && jobsRight ? 0 : 1;

@@ -1,8 +1,20 @@
 #include "search/form2.h"
 
+#include "files/form_hozon.h"
+#include "platform/clock/clock.h"
+#include "sheet/sheet_state.h"
 #include "shell/program.h"
+#include "speech/muted_speech.h"
+#include "speech/speech.h"
 
 namespace zob {
+
+constexpr char16_t kExtractionWord[] = u"srch";
+
+Form2::Form2() : EscClosedForm("Form2") {
+  Command1.onClick = [this] { Command1_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+}
 
 void Form2::design() {
   EscClosedForm::design();
@@ -17,16 +29,50 @@ void Form2::design() {
   Check3.Move(120, 1200, 6000, 255);
   Check4.setCaption(u"逐一確認*／自動抽出");
   Check4.Move(120, 1500, 6000, 255);
+  Label2.setCaption(kExtractionOptionsHeading);
   Label2.Move(120, 1860, 6000, 255);
   Label4.Move(120, 2160, 6000, 255);
   Command1.setCaption(u"検索(CR)");
+  Command1.setDefault(true);
   Command1.Move(120, 2520, 1455, 495);
   Command2.setCaption(u"終了(ESC)");
+  Command2.setCancel(true);
   Command2.Move(1680, 2520, 1455, 495);
   Command3.setCaption(u"SKIP(&N)");
+  Command3.setEnabled(false);
   Command3.Move(3240, 2520, 1455, 495);
   Command4.setCaption(u"抽出(CR)");
+  Command4.setEnabled(false);
   Command4.Move(4800, 2520, 1455, 495);
+}
+
+void Form2::Form_Load() {
+  sheet().jobTag = kExtractionWord;
+}
+
+void Form2::Form_Unload(int&) {
+  platform::Text& jobTag = sheet().jobTag;
+  if (jobTag == kExtractionWord) jobTag.clear();
+}
+
+void Form2::Command1_Click() {
+  {
+    MutedSpeech quietly;
+    FormHOZON& dialog = formHOZON();
+    dialog.readyForName();
+    dialog.Show();
+  }
+  platform::waitSeconds(0.5);
+}
+
+// While a run is open (the search button is off) the end button asks its scan to stop at the
+// next record; otherwise it closes the window.
+void Form2::Command2_Click() {
+  if (Command1.Enabled()) {
+    Unload();
+    return;
+  }
+  speech().sharedArgs[0] = 1;
 }
 
 Form2& form2() {

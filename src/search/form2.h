@@ -1,8 +1,11 @@
 #pragma once
 // The extraction of the records that hold a string: the search string (Text1, which the menu
 // fills from the cell box), the four option check boxes, the guide and progress labels and the
-// four buttons the output jobs switch. For now the buttons do nothing; the extraction comes with
-// the search forms.
+// four buttons. Loading the window names its job ("srch"), and closing it ends that job. The
+// search button (Command1, Enter) hands the job to the output-file dialog, which runs the first
+// pass of the extraction into the file named there; the end button (Command2, Esc) asks a pass
+// that is under way to stop, and otherwise closes the window. The extract and skip buttons,
+// which go on from a hit, come with the search forms.
 
 #include "platform/ui/controls.h"
 #include "platform/ui/textbox.h"
@@ -12,7 +15,7 @@ namespace zob {
 
 class Form2 : public EscClosedForm {
  public:
-  Form2() : EscClosedForm("Form2") {}
+  Form2();
 
   platform::ui::TextBox Text1{this, "Text1"};
   platform::ui::CheckBox Check1{this, "Check1"};
@@ -26,9 +29,17 @@ class Form2 : public EscClosedForm {
   platform::ui::CommandButton Command3{this, "Command3"};
   platform::ui::CommandButton Command4{this, "Command4"};
 
+  void Form_Load() override;
+  void Form_Unload(int& cancel) override;
+  void Command1_Click();
+  void Command2_Click();
+
  protected:
   void design() override;
 };
+
+// The heading of the options, which the guide label shows while no hit waits for the user.
+inline constexpr char16_t kExtractionOptionsHeading[] = u"検索条件ﾃﾞﾌｫﾙﾄ(無印)／ｵﾌﾟｼｮﾝ(印あり)";
 
 // The window's default instance (loads it when it is not loaded).
 Form2& form2();

@@ -1,8 +1,15 @@
 #include "search/form7.h"
 
+#include "files/form_hozon.h"
+#include "platform/ui/runtime.h"
+#include "sheet/sheet_state.h"
 #include "shell/program.h"
 
 namespace zob {
+
+Form7::Form7() : EscClosedForm("Form7") {
+  Command1.onClick = [this] { Command1_Click(); };
+}
 
 void Form7::design() {
   EscClosedForm::design();
@@ -17,6 +24,20 @@ void Form7::design() {
   Command3.Move(3240, 2520, 1455, 495);
   Command4.setCaption(u"SKIP(&N)");
   Command4.Move(4800, 2520, 1455, 495);
+}
+
+// With the output named (the dialog open on the job), the search itself is still to come.
+void Form7::Command1_Click() {
+  if (program().formHOZON.isLoaded() && sheet().jobTag == u"MSRCH") {
+    platform::ui::Beep();
+    return;
+  }
+  for (platform::ui::CommandButton* button : {&Command1, &Command2, &Command3, &Command4})
+    button->setEnabled(false);
+  FormHOZON& dialog = formHOZON();
+  dialog.readyForName();
+  sheet().jobTag = u"MSRCH";
+  dialog.Show();
 }
 
 Form7& form7() {

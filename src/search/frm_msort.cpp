@@ -1,15 +1,26 @@
 #include "search/frm_msort.h"
 
+#include "editing/half_width.h"
+#include "files/form_hozon.h"
+#include "platform/text/strings.h"
+#include "platform/ui/runtime.h"
 #include "sheet/sheet_state.h"
 #include "shell/program.h"
+#include "speech/frm_ok.h"
 
 namespace zob {
+
+FrmMSORT::FrmMSORT() : EscClosedForm("frmMSORT") {
+  Command1.onClick = [this] { Command1_Click(); };
+}
 
 void FrmMSORT::design() {
   EscClosedForm::design();
   setCaption(u"多重並べ替え");
   Move(0, 0, 6600, 3900);
   Grid1.Move(120, 120, 6000, 2160);
+  Grid1.setCols(4);
+  Grid1.setRows(2);
   Text1.Move(120, 2400, 6000, 375);
   Command1.setCaption(u"実行");
   Command1.Move(120, 2880, 1455, 495);
@@ -20,6 +31,51 @@ void FrmMSORT::design() {
 void FrmMSORT::Form_Unload(int&) {
   platform::Text& jobTag = sheet().jobTag;
   if (jobTag == u"MSORT" || jobTag == u"MSORTF") jobTag.clear();
+}
+
+platform::Text FrmMSORT::cellText(int row, int col) {
+  Grid1.setRow(row);
+  Grid1.setCol(col);
+  return Grid1.Text();
+}
+
+void FrmMSORT::setCellText(int row, int col, const platform::Text& text) {
+  Grid1.setRow(row);
+  Grid1.setCol(col);
+  Grid1.setText(text);
+}
+
+std::vector<KeyRowText> FrmMSORT::keyRows() {
+  std::vector<KeyRowText> rows;
+  for (int r = 1; r < Grid1.Rows(); ++r) rows.push_back({cellText(r, 1), cellText(r, 3)});
+  return rows;
+}
+
+// A key table with a fault is told with the cursor on the faulty cell; the item numbers are kept
+// in half width. A valid table hands the sort into a file to the output-file dialog.
+void FrmMSORT::Command1_Click() {
+  if (sheet().jobTag != u"MSORTF") {
+    platform::ui::Beep();  // the sort in place is still to come
+    return;
+  }
+  const std::vector<KeyRowText> rows = keyRows();
+  for (int r = 1; r < Grid1.Rows(); ++r)
+    setCellText(r, 1, toHalfWidthInput(platform::Trim(rows[r - 1].item)));
+  if (std::optional<KeyTableFault> fault = checkKeyTable(rows, storage().itemCount)) {
+    Grid1.setRow(fault->row);
+    Grid1.setCol(fault->column);
+    if (fault->message == u"無い項目番号を指定") platform::ui::Beep();
+    platform::ui::Beep();
+    msgOK(fault->message, u"検索条件表の誤り");
+    Text1.SetFocus();
+    return;
+  }
+  Command1.setEnabled(false);
+  Command2.setEnabled(false);
+  FormHOZON& dialog = formHOZON();
+  dialog.readyForName();
+  dialog.Show();
+  dialog.RichTextBox1.SetFocus();
 }
 
 FrmMSORT& frmMSORT() {

@@ -13,6 +13,15 @@ struct SearchState {
   // Element 0 is 1 from a hit of the string search until a search box that takes the focus has
   // said it; the others are not used.
   std::array<int, 1> foundFlags{};
+
+  // The extraction of the records that hold a string, from the first pass the output-file
+  // dialog runs to the end question: the output record the next hit goes to, the hits and the
+  // records written so far, and the cursor where the extraction began.
+  long outRecord = 0;
+  long hitCount = 0;
+  long extractCount = 0;
+  long startRecord = 0;
+  int startItem = 0;
 };
 
 // The running program's search state.

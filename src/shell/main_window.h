@@ -52,6 +52,7 @@ class MainWindow final : public Form1 {
   void mnuREAD_Click();
   void mnuCPIM_Click();
   void mnuDEL_Click();
+  void mnuRESAS_Click();
   void mnuItemList_Click();
   void mnuPRINT_Click();
   void mnuEND_Click();
@@ -133,6 +134,7 @@ class MainWindow final : public Form1 {
   void mnuFIND_Click();
   void mnuMFIND_Click();
   void mnuMBROCK_Click();
+  void mnuSORTF_Click();
   void mnuMSORTF_Click();
   void mnuTEL_Click();
   void mnuALT_Click();

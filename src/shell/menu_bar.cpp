@@ -18,9 +18,9 @@ struct MainWindow::MenuRow {
 
 const std::vector<MainWindow::MenuRow>& MainWindow::menuBar() {
   using W = MainWindow;
-  // Commands whose windows come later beep for now (commandToCome): the output-file and export
-  // dialogs, the extraction of record blocks, and the jobs behind the refusals of the code-file
-  // replacement and the ordering by another table.
+  // Commands whose windows come later beep for now (commandToCome): the export dialogs, the
+  // extraction of record blocks, and the jobs behind the refusals of the code-file replacement
+  // and the ordering by another table.
   static const std::vector<MenuRow> rows = {
       {&W::mnuFILE, u"ﾌｧｲﾙ(&F)", nullptr, nullptr},
       {&W::mnuNEW, u"新規作成", nullptr, &W::mnuNEW_Click},
@@ -28,7 +28,7 @@ const std::vector<MainWindow::MenuRow>& MainWindow::menuBar() {
       {&W::mnuDD, u"-", nullptr, nullptr},
       {&W::mnuCPIM, u"他ﾌｧｲﾙ読み込み", nullptr, &W::mnuCPIM_Click},
       {&W::mnutt, u"-", nullptr, nullptr},
-      {&W::mnuRESAS, u"別の名前で保存", nullptr, &W::commandToCome},
+      {&W::mnuRESAS, u"別の名前で保存", nullptr, &W::mnuRESAS_Click},
       {&W::mnuttt, u"-", nullptr, nullptr},
       {&W::mnuWPF, u"ﾜｰﾌﾟﾛﾌｧｲﾙに変換", nullptr, &W::commandToCome},
       {&W::mnuCSV, u"CSVﾌｧｲﾙに変換", nullptr, &W::commandToCome},
@@ -133,7 +133,7 @@ const std::vector<MainWindow::MenuRow>& MainWindow::menuBar() {
       {&W::mnuFIND, u"検索抽出ﾌｧｲﾙ作成", nullptr, &W::mnuFIND_Click},
       {&W::mnuMFIND, u"多重検索抽出ﾌｧｲﾙ作成", nullptr, &W::mnuMFIND_Click},
       {&W::dumf2, u"-", nullptr, nullptr},
-      {&W::mnuSORTF, u"並べかえﾌｧｲﾙ作成", nullptr, &W::commandToCome},
+      {&W::mnuSORTF, u"並べかえﾌｧｲﾙ作成", nullptr, &W::mnuSORTF_Click},
       {&W::mnuMSORTF, u"多重並べかえﾌｧｲﾙ作成", nullptr, &W::mnuMSORTF_Click},
 
       // A top menu without items: choosing it runs its command.

@@ -12,6 +12,7 @@
 #include "editing/frm_item_list.h"
 #include "editing/frm_mssg.h"
 #include "editing/paste.h"
+#include "files/form_hozon.h"
 #include "files/frm_disk.h"
 #include "platform/clock/clock.h"
 #include "platform/number/number.h"
@@ -173,6 +174,16 @@ void MainWindow::mnuCPIM_Click() {
 void MainWindow::mnuDEL_Click() {
   sheet().jobTag = u"delfile";
   showOpenDialog();
+}
+
+// The dialog opens on the table's own folder and drive.
+void MainWindow::mnuRESAS_Click() {
+  if (!tableOpenOrBeep()) return;
+  sheet().jobTag = u"saveas";
+  FormHOZON& dialog = formHOZON();
+  dialog.Drive1.setDrive(storage().fileDrive + u":");
+  dialog.Show();
+  dialog.RichTextBox1.SetFocus();
 }
 
 // Whatever the list held is listed anew; the chosen number goes where dialogAnswer says.
@@ -403,6 +414,13 @@ void MainWindow::mnuMBROCK_Click() {
   }
   writeBackRecord();
   openBlockExtraction();
+}
+
+void MainWindow::mnuSORTF_Click() {
+  if (!tableOpenOrBeep()) return;
+  sheet().jobTag = u"narabekaef";
+  pauseBeforeWindow();
+  formHOZON().Show();
 }
 
 void MainWindow::mnuMSORTF_Click() {

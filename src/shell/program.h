@@ -18,6 +18,7 @@
 #include "editing/frm_item_list.h"
 #include "editing/frm_mssg.h"
 #include "editing/frm_spitem.h"
+#include "files/form_hozon.h"
 #include "files/frm_disk.h"
 #include "platform/ui/form.h"
 #include "scoring/frm_print.h"
@@ -91,6 +92,7 @@ struct Program {
   platform::ui::FormSlot<FrmHANI> frmHANI;
   platform::ui::FormSlot<FrmMSSG> frmMSSG;
   platform::ui::FormSlot<FrmDISK> frmDISK;
+  platform::ui::FormSlot<FormHOZON> formHOZON;
   platform::ui::FormSlot<FrmHelp> frmHelp;
   platform::ui::FormSlot<FrmFMT> frmFMT;
   platform::ui::FormSlot<FrmEOCR> frmEOCR;

@@ -32,44 +32,6 @@ using platform::Str;
 
 constexpr int kRecordRange = 2;
 constexpr int kCancel = 2, kYes = 6;  // the questions' answers
-constexpr int kAscending = 1, kDescending = 0;
-
-struct SortKey {
-  int item;
-  int order;
-};
-
-bool confirmSort(bool range, long first, long last) {
-  if (range) {
-    return askOkCancel(u"ｷｰ項目のﾃﾞｰﾀに従って" + Str(first) + u"～" + Str(last) +
-                           u"記録（行）を並べ替えます。\r",
-                       u"指定範囲の記録の並べ替え") != kCancel;
-  }
-  return askOkCancel(
-             u"ｷｰ項目のﾃﾞｰﾀに従って全記録（行）を並べ替えます。\rもし、並べ替えの記録範囲"
-             u"を特定したいなら。前もってshift+ctrl+↑↓で範囲指定した後、本メニューを再度"
-             u"選択してください。",
-             u"全記録の並べ替え") != kCancel;
-}
-
-// The key item and the direction, asked until both are given; nothing when the key question is
-// left empty. Cancelling the direction asks for the key again.
-std::optional<SortKey> askSortKey() {
-  const StorageState& st = storage();
-  for (;;) {
-    Text answer = toHalfWidthInput(askText(Text(u"キー項目番号を入力して下さい。"),
-                                           Text(u"並べ替えｷｰ項目の指定"), Str(st.currentItem)));
-    if (answer.empty()) return std::nullopt;
-    std::optional<int> item = sortKeyItem(answer, st.itemCount);
-    if (!item) {
-      platform::ui::Beep();
-      continue;
-    }
-    int direction = askCMsg(u"昇順ですか？\r昇順は　はい  降順の場合は いいえ を選択して下さい");
-    if (direction == kCancel) continue;
-    return SortKey{*item, direction == kYes ? kAscending : kDescending};
-  }
-}
 
 // The records kept in order and the range gone, however the sort ended.
 void endSort(ProgressDialogHooks& progress) {
@@ -86,6 +48,36 @@ void endSort(ProgressDialogHooks& progress) {
 
 }  // namespace
 
+bool confirmRecordSort(bool range, long first, long last) {
+  if (range) {
+    return askOkCancel(u"ｷｰ項目のﾃﾞｰﾀに従って" + Str(first) + u"～" + Str(last) +
+                           u"記録（行）を並べ替えます。\r",
+                       u"指定範囲の記録の並べ替え") != kCancel;
+  }
+  return askOkCancel(
+             u"ｷｰ項目のﾃﾞｰﾀに従って全記録（行）を並べ替えます。\rもし、並べ替えの記録範囲"
+             u"を特定したいなら。前もってshift+ctrl+↑↓で範囲指定した後、本メニューを再度"
+             u"選択してください。",
+             u"全記録の並べ替え") != kCancel;
+}
+
+std::optional<SortKey> askSortKey(const std::function<int()>& askDirection) {
+  const StorageState& st = storage();
+  for (;;) {
+    Text answer = toHalfWidthInput(askText(Text(u"キー項目番号を入力して下さい。"),
+                                           Text(u"並べ替えｷｰ項目の指定"), Str(st.currentItem)));
+    if (answer.empty()) return std::nullopt;
+    std::optional<int> item = sortKeyItem(answer, st.itemCount);
+    if (!item) {
+      platform::ui::Beep();
+      continue;
+    }
+    int direction = askDirection();
+    if (direction == kCancel) continue;
+    return SortKey{*item, direction == kYes};
+  }
+}
+
 std::optional<int> sortKeyItem(const Text& answer, int itemCount) {
   double number = platform::Val(toHalfWidthInput(answer));
   if (number < 0 || number > itemCount) return std::nullopt;
@@ -101,7 +93,7 @@ void MainWindow::mnuSORT_Click() {
   const bool range = sh.rangeKind == kRecordRange;
   const long first = range ? sh.rangeFirstRecord : 1;
   const long last = range ? sh.rangeLastRecord : recordCount(kTableFile);
-  const bool confirmed = confirmSort(range, first, last);
+  const bool confirmed = confirmRecordSort(range, first, last);
   frmSHEET().LblMUSK.setVisible(false);
   if (!confirmed) {
     sh.rangeKind = 0;
@@ -109,7 +101,8 @@ void MainWindow::mnuSORT_Click() {
     refreshSheet(st.currentItem);
     return;
   }
-  std::optional<SortKey> key = askSortKey();
+  std::optional<SortKey> key = askSortKey(
+      [] { return askCMsg(u"昇順ですか？\r昇順は　はい  降順の場合は いいえ を選択して下さい"); });
   if (!key) return;
   writeBackRecord();
   ProgressDialogHooks progress;
@@ -117,7 +110,7 @@ void MainWindow::mnuSORT_Click() {
   frmDOE().Timer1.setEnabled(true);
   try {
     if (std::optional<RecordBlock> records = existingRecords(first, last, recordCount(kTableFile)))
-      quickSortRecords(records->first, records->last, key->item, key->order, yieldStopRequested);
+      sortRecords(records->first, records->last, {*key}, yieldStopRequested);
   } catch (const platform::RuntimeError&) {
     endSort(progress);
     throw;

@@ -1,12 +1,24 @@
 #pragma once
-// The one-key record sort of the menu (MainWindow::mnuSORT_Click, record_sort_command.cpp) and
-// the pure part of it: what a typed key item answer asks for.
+// The one-key record sort of the menu (MainWindow::mnuSORT_Click, record_sort_command.cpp), the
+// questions it shares with the sorted copy into another file, and the pure part of them: what a
+// typed key item answer asks for.
 
+#include <functional>
 #include <optional>
 
 #include "platform/text/encoding.h"
+#include "storage/record_sort.h"
 
 namespace zob {
+
+// Whether to sort all records or, with a designated record range, the records first .. last
+// (told as the range bounds stand); true on OK.
+bool confirmRecordSort(bool range, long first, long last);
+
+// The key item, asked until one in the table is given, and its direction, asked by askDirection
+// (askCMsg's answer: 6 ascending, 7 descending, 2 asks for the key again); nothing when the key
+// question is left empty.
+std::optional<SortKey> askSortKey(const std::function<int()>& askDirection);
 
 // The key item an answer names, read in half width (an answer without a number at its start
 // names item 0): the number taken to the nearest whole item, a half to the even one; nothing

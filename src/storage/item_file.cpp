@@ -235,6 +235,16 @@ ItemFileOutcome readRefItemFile(const Text& path, const Text& drive) {
   return outcome;
 }
 
+bool definitionMatchesTable(const Text& path, const Text& drive) {
+  ItemLayout layout;
+  if (readLayout(definitionFileOn(drive, path, u'K'), layout) != ItemFileFault::kNone) return false;
+  const StorageState& st = storage();
+  if (layout.count != st.itemCount) return false;
+  for (int i = 0; i <= layout.count; ++i)
+    if (layout.widths[i] != st.itemWidth[i] || layout.aligns[i] != st.itemAlign[i]) return false;
+  return true;
+}
+
 ItemFileOutcome writeItemFile(const Text& path, const Text& drive) {
   platform::FileSystem& fs = fileSystem();
   StorageState& st = storage();

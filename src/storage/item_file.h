@@ -58,6 +58,11 @@ ItemFileOutcome readItemFile(const Text& path, const Text& drive);
 // refItemStart; the open table's variables stay as they are.
 ItemFileOutcome readRefItemFile(const Text& path, const Text& drive);
 
+// Whether the definition file of drive:path holds the open table's item layout: the same item
+// count, widths and alignments (names and memo may differ). A file that cannot be read, or is
+// not a definition file, holds none; nothing is told.
+bool definitionMatchesTable(const Text& path, const Text& drive);
+
 // Writes the open table's layout as the definition file of drive:path ("k" before the name
 // when the path has a folder). When the file cannot be created it reports "ディスクエラー",
 // sets ioStatus to "er" and writes nothing; moving the focus back to the design form is the

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/files/durable.h"
 #include "platform/files/file_errors.h"
 #include "platform/files/file_system.h"
 #include "platform/files/work_file.h"
@@ -84,13 +86,16 @@ class BinaryFile {
   bool open_ = false;
 };
 
-// Appends to a Binary file, writing in blocks of about `blockBytes`.
+// Appends to a Binary file, writing in blocks of about `blockBytes`, or hands the bytes to a
+// bulk writer, which has blocks of its own and lets the disk take them while the job goes on.
 class BlockWriter {
  public:
-  BlockWriter(BinaryFile& file, size_t blockBytes) : file_(file), blockBytes_(blockBytes) {
+  BlockWriter(BinaryFile& file, size_t blockBytes) : file_(&file), blockBytes_(blockBytes) {
     buffer_.reserve(blockBytes_);
   }
+  explicit BlockWriter(platform::BulkWriter& bulk) : bulk_(&bulk), blockBytes_(0) {}
   void write(std::string_view bytes) {
+    if (bulk_) return bulk_->write(bytes);
     if (buffer_.empty() && bytes.size() >= blockBytes_) return writeOut(bytes);
     buffer_.append(bytes);
     if (buffer_.size() >= blockBytes_) flush();
@@ -103,11 +108,12 @@ class BlockWriter {
  private:
   void writeOut(std::string_view bytes) {
     if (bytes.empty()) return;
-    file_.write(written_, bytes);
+    file_->write(written_, bytes);
     written_ += static_cast<long long>(bytes.size());
   }
 
-  BinaryFile& file_;
+  BinaryFile* file_ = nullptr;
+  platform::BulkWriter* bulk_ = nullptr;
   size_t blockBytes_;
   Bytes buffer_;
   long long written_ = 0;
@@ -164,18 +170,55 @@ void copyBytes(BinaryFile& from, long long begin, long long end, BlockWriter& to
   }
 }
 
-// Where the key lies in a record and which way the keys go.
-struct KeyRule {
-  size_t start;  // 0-based
+// Where one key lies in a record (0-based) and which way it goes.
+struct KeyField {
+  size_t start;
   size_t width;
   bool ascending;
+};
+
+// The key of a record and the order of keys. With one key the key is the item's text and the
+// direction is the comparison's. With several, each item's text is padded with U+0000 to its
+// width in bytes and, for a descending key, every unit u made 0xFFFF - u; the combined keys are
+// then compared ascending. A text of w bytes has at most w units and no unit stands for two
+// byte lengths, so padded texts of one width keep the order of the texts, and turned units of
+// texts of one length turn it round: the combined key orders by the first key, then the next.
+class KeyRule {
+ public:
+  explicit KeyRule(std::vector<KeyField> fields)
+      : fields_(std::move(fields)), ascending_(fields_.size() != 1 || fields_[0].ascending) {}
 
   Text keyOf(std::string_view record) const {
-    return platform::toText(record.substr(std::min(start, record.size()), width));
+    if (fields_.size() == 1) return textOf(record, fields_[0]);
+    Text key;
+    key.reserve(width());
+    for (const KeyField& field : fields_) {
+      Text text = textOf(record, field);
+      text.resize(field.width, u'\0');
+      if (!field.ascending)
+        for (char16_t& unit : text) unit = static_cast<char16_t>(0xFFFF - unit);
+      key += text;
+    }
+    return key;
   }
   bool before(std::u16string_view a, std::u16string_view b) const {
-    return ascending ? a < b : b < a;
+    return ascending_ ? a < b : b < a;
   }
+  bool ascending() const { return ascending_; }
+  // The most units a key can have.
+  size_t width() const {
+    size_t total = 0;
+    for (const KeyField& field : fields_) total += field.width;
+    return total;
+  }
+
+ private:
+  static Text textOf(std::string_view record, const KeyField& field) {
+    return platform::toText(record.substr(std::min(field.start, record.size()), field.width));
+  }
+
+  std::vector<KeyField> fields_;
+  bool ascending_;
 };
 
 // The first four code units of a key as one number that orders as the key does, a missing unit
@@ -192,7 +235,7 @@ class Run {
   Run(Bytes records, int recordLength, const KeyRule& rule, StopPoints& stops)
       : records_(std::move(records)), recordLength_(recordLength) {
     size_t count = records_.size() / recordLength_;
-    keys_.reserve(count * rule.width);
+    keys_.reserve(count * rule.width());
     order_.reserve(count);
     for (size_t i = 0; i < count; ++i) {
       Text key = rule.keyOf(record(i));
@@ -204,13 +247,13 @@ class Run {
   }
   // What one record costs in memory at most.
   static size_t bytesPerRecord(int recordLength, const KeyRule& rule) {
-    return recordLength + rule.width * sizeof(char16_t) + sizeof(Entry);
+    return recordLength + rule.width() * sizeof(char16_t) + sizeof(Entry);
   }
   static constexpr long long kMaxRecords = UINT32_MAX;
 
   void sort(const KeyRule& rule) {
     std::sort(order_.begin(), order_.end(), [&](const Entry& a, const Entry& b) {
-      return rule.ascending ? ascending(a, b) : ascending(b, a);
+      return rule.ascending() ? ascending(a, b) : ascending(b, a);
     });
   }
   size_t size() const { return order_.size(); }
@@ -390,7 +433,7 @@ class RangeSorter {
 
   void merge(const std::vector<RunFile>& runs, RecordSink& sink) {
     // Each run gets an equal share of the budget, at least one record with its key.
-    size_t largestEntry = sizeof(uint16_t) + rule_.width * sizeof(char16_t) + recordLength_;
+    size_t largestEntry = sizeof(uint16_t) + rule_.width() * sizeof(char16_t) + recordLength_;
     size_t blockBytes = std::max(budget_ / (runs.size() + 1), largestEntry);
     std::vector<std::unique_ptr<RunReader>> readers;
     std::vector<RunReader*> heads;
@@ -436,19 +479,37 @@ void replaceTable(FileSystem& fs, WorkFile& work, const Text& tablePath, int rec
   fs.Open(tablePath, OpenMode::kRandom, 1, recordLength);
 }
 
-void sortRange(long lo, long hi, int item, bool ascending, size_t memoryBudget, StopPoints& stops) {
-  FileSystem& fs = platform::fileSystem();
+// The keys' places in the open table's layout. An item outside the arrays raises 9.
+KeyRule ruleOf(const std::vector<SortKey>& keys) {
   const StorageState& table = storage();
-  const int length = table.recordLength;
-  if (lo >= hi || lo < 1) return;
+  std::vector<KeyField> fields;
+  for (const SortKey& key : keys) {
+    if (key.item < 0 || key.item >= kMaxItems)
+      throw RuntimeError(platform::err::kSubscriptOutOfRange, "Subscript out of range");
+    fields.push_back({static_cast<size_t>(std::max(table.itemStart[key.item] - 1, 0)),
+                      static_cast<size_t>(std::max(table.itemWidth[key.item], 0)), key.ascending});
+  }
+  return KeyRule(std::move(fields));
+}
+
+int tableRecordLength() {
+  const int length = storage().recordLength;
   if (length < 1) throw platform::fileError(platform::err::kBadRecordLength);
+  return length;
+}
+
+Text tablePath() {
+  return storage().fileDrive + u":" + storage().filePath;
+}
+
+void sortRange(long lo, long hi, const std::vector<SortKey>& keys, size_t memoryBudget,
+               StopPoints& stops) {
+  FileSystem& fs = platform::fileSystem();
+  if (lo >= hi || lo < 1 || keys.empty()) return;
+  const int length = tableRecordLength();
   if (hi > fs.Lof(1) / length) return;
-  if (item < 0 || item >= kMaxItems)
-    throw RuntimeError(platform::err::kSubscriptOutOfRange, "Subscript out of range");
-  KeyRule rule{static_cast<size_t>(std::max(table.itemStart[item] - 1, 0)),
-               static_cast<size_t>(std::max(table.itemWidth[item], 0)), ascending};
-  Text path = table.fileDrive + u":" + table.filePath;
-  RangeSorter sorter(fs, path, length, rule, memoryBudget, stops);
+  Text path = tablePath();
+  RangeSorter sorter(fs, path, length, ruleOf(keys), memoryBudget, stops);
   {
     // A range in order already is the sorted range: the table stays as it is.
     BinaryFile source(fs, path);
@@ -474,19 +535,84 @@ void sortRange(long lo, long hi, int item, bool ascending, size_t memoryBudget, 
   replaceTable(fs, work, path, length);
 }
 
+// Records first .. last (1-based) of `source` to `out`, sorted by `sorter` (none: as they are).
+void copyRecords(BinaryFile& source, long first, long last, RangeSorter* sorter, BlockWriter& out,
+                 int length, StopPoints& stops) {
+  if (first > last) return;
+  if (sorter && first < last && !sorter->inOrder(source, first - 1, last - 1)) {
+    stops.check();
+    sorter->sort(source, first - 1, last - 1, out);
+  } else {
+    copyBytes(source, (first - 1) * static_cast<long long>(length),
+              last * static_cast<long long>(length), out, length, stops);
+  }
+  stops.check();
+}
+
+void writeCopy(const Text& output, long keptRecords, const TableCopy& copy, size_t memoryBudget,
+               StopPoints& stops) {
+  FileSystem& fs = platform::fileSystem();
+  const int length = tableRecordLength();
+  const Text path = tablePath();
+  WorkFile work(fs, output);
+  {
+    platform::BulkWriter target(fs, work.path());
+    BlockWriter out(target);
+    if (keptRecords > 0) {
+      BinaryFile old(fs, output);
+      copyBytes(old, 0, keptRecords * static_cast<long long>(length), out, length, stops);
+      stops.check();
+    }
+    BinaryFile source(fs, path);
+    const long sortFirst = std::max(copy.sortFirst, copy.first);
+    const long sortLast = std::min(copy.sortLast, copy.last);
+    std::optional<RangeSorter> sorter;
+    if (!copy.keys.empty() && sortFirst <= sortLast)
+      sorter.emplace(fs, path, length, ruleOf(copy.keys), memoryBudget, stops);
+    if (!sorter) {
+      copyRecords(source, copy.first, copy.last, nullptr, out, length, stops);
+    } else {
+      copyRecords(source, copy.first, sortFirst - 1, nullptr, out, length, stops);
+      copyRecords(source, sortFirst, sortLast, &*sorter, out, length, stops);
+      copyRecords(source, sortLast + 1, copy.last, nullptr, out, length, stops);
+    }
+    target.finish();
+    source.close();
+  }
+  stops.check();
+  work.commit();
+}
+
 }  // namespace
 
 bool neverStop() {
   return false;
 }
 
-void quickSortRecords(long lo, long hi, int item, int order, const StopCheck& stopRequested,
-                      size_t memoryBudget) {
+void sortRecords(long lo, long hi, const std::vector<SortKey>& keys, const StopCheck& stopRequested,
+                 size_t memoryBudget) {
   StopPoints stops(stopRequested);
   try {
     stops.check();
-    sortRange(lo, hi, item, order == 1, memoryBudget, stops);
+    sortRange(lo, hi, keys, memoryBudget, stops);
   } catch (const Stopped&) {
+  }
+}
+
+void quickSortRecords(long lo, long hi, int item, int order, const StopCheck& stopRequested,
+                      size_t memoryBudget) {
+  sortRecords(lo, hi, {{item, order == 1}}, stopRequested, memoryBudget);
+}
+
+bool copyTableRecords(const Text& output, long keptRecords, const TableCopy& copy,
+                      const StopCheck& stopRequested, size_t memoryBudget) {
+  StopPoints stops(stopRequested);
+  try {
+    stops.check();
+    writeCopy(output, keptRecords, copy, memoryBudget, stops);
+    return true;
+  } catch (const Stopped&) {
+    return false;
   }
 }
 

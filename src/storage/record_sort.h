@@ -1,9 +1,12 @@
 #pragma once
-// Sorting a range of records of the open table by one item.
+// Sorting a range of records of the open table by one item or by several, in the table itself or
+// into a copy in another table's data file.
 //
-// The key of a record is the item's bytes converted to text, blanks included; keys compare by
-// their UTF-16 code units, a key that begins another coming first. Records with equal keys end
-// up together in no fixed order.
+// The key of a record for an item is the item's bytes converted to text, blanks included; keys
+// compare by their UTF-16 code units, a key that begins another coming first. With several keys
+// the records are ordered by the first, records equal in it by the second, and so on, each key
+// in its own direction: one sort on the combined key. Records equal in every key end up together
+// in no fixed order.
 //
 // The sort is an external merge sort, so a table of any length sorts in bounded memory: the
 // range is read in large sequential blocks, cut into runs that fit the memory budget, each run
@@ -22,6 +25,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
+
+#include "platform/text/encoding.h"
 
 namespace zob {
 
@@ -35,10 +41,42 @@ bool neverStop();
 // Records of the range plus their keys held in memory at once, before runs go to disk.
 constexpr size_t kSortMemoryBudget = size_t{64} << 20;
 
-// Sorts records lo .. hi of file #1 by `item`: ascending when order is 1, otherwise
-// descending. A range with lo >= hi, starting before record 1 or ending past the last record
-// changes nothing and touches nothing. An item outside 0 .. 255 raises 9.
+// One key of a sort: an item of the open table's layout and its direction.
+struct SortKey {
+  int item;
+  bool ascending;
+};
+
+// Sorts records lo .. hi of file #1 by the keys, the first the most significant. A range with
+// lo >= hi, starting before record 1 or ending past the last record, or no key, changes nothing
+// and touches nothing. An item outside 0 .. 255 raises 9.
+void sortRecords(long lo, long hi, const std::vector<SortKey>& keys,
+                 const StopCheck& stopRequested = neverStop,
+                 size_t memoryBudget = kSortMemoryBudget);
+
+// sortRecords by `item`: ascending when order is 1, otherwise descending.
 void quickSortRecords(long lo, long hi, int item, int order,
+                      const StopCheck& stopRequested = neverStop,
+                      size_t memoryBudget = kSortMemoryBudget);
+
+// What a copy takes of the open table: its records first .. last, in their order except the
+// records sortFirst .. sortLast among them, which are sorted by `keys` (none: nothing sorted).
+struct TableCopy {
+  long first = 0;
+  long last = 0;
+  std::vector<SortKey> keys = {};
+  long sortFirst = 0;
+  long sortLast = 0;
+};
+
+// Puts in the place of the data file `output` (a drive path) a file holding the first
+// keptRecords whole records of the file there, then what `copy` takes of the table (file #1),
+// records as they are on disk, CR LF included. The new file is written as a work file beside
+// `output` (sorted runs, when the range needs them, go beside the table) and renamed over it
+// only when complete, so the table is never written and `output` is wholly old or wholly new.
+// Returns false when stopped; a stop, or a failure thrown as the file layer's RuntimeError,
+// leaves `output` as it was, and no work file behind.
+bool copyTableRecords(const platform::Text& output, long keptRecords, const TableCopy& copy,
                       const StopCheck& stopRequested = neverStop,
                       size_t memoryBudget = kSortMemoryBudget);
 

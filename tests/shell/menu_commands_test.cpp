@@ -110,7 +110,7 @@ TEST_F(MenuCommands, TheExtractionByStringTakesTheCellBoxText) {
   EXPECT_EQ(extraction.Caption(), u"検索文字列を含む記録の抽出");
   EXPECT_EQ(extraction.Text1.Text(), u"ab");
   EXPECT_EQ(focusPath(), "Form2.Text1");
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().jobTag, u"srch");
 }
 
 TEST_F(MenuCommands, TheSearchClearsTheRangeSilentlyAndRefusesATableWithoutRecords) {
@@ -280,7 +280,7 @@ TEST_F(MenuCommands, TheInstructionItemsOnlyTell) {
 TEST_F(MenuCommands, CommandsStillToComeOnlyBeep) {
   open();
   std::string before = readHost("t.txt");
-  for (Menu Form1::*item : {&Form1::mnuRESAS, &Form1::mnuSORTF}) {
+  for (Menu Form1::*item : {&Form1::mnuWPF, &Form1::mnuCSV, &Form1::mnuBROCK}) {
     int beepsBefore = beeps();
     s().menu(f().*item);
     EXPECT_EQ(beeps(), beepsBefore + 1);

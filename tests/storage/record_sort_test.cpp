@@ -383,5 +383,119 @@ TEST_F(RecordSort, LeavesARangeInOrderAsItIs) {
   EXPECT_EQ(hostBytes(), records({u"Z", u"A", u"B", u"B", u"B", u"C", u"A", u"Q"}));
 }
 
+// Several keys sort once on their combined key: each key in its own direction, a later key only
+// among records equal in every earlier one.
+TEST_F(RecordSort, SeveralKeysOrderByTheFirstThenTheNext) {
+  struct Case {
+    const char* name;
+    std::vector<int> widths;
+    std::vector<SortKey> keys;
+    std::vector<Text> before;
+    std::vector<Text> after;
+  };
+  const Case cases[] = {
+      {"the first ascending, the second descending",
+       {2, 4},
+       {{0, true}, {1, false}},
+       {u"b 1", u"a 2", u"a 3", u"b 4"},
+       {u"a 3", u"a 2", u"b 4", u"b 1"}},
+      // Cutting the third key's runs where only the second key changes would put b1a first.
+      {"a third key never breaks the first key's order",
+       {1, 1, 4},
+       {{0, true}, {1, true}, {2, true}},
+       {u"b1a", u"a1x", u"a0z"},
+       {u"a0z", u"a1x", u"b1a"}},
+      {"descending over texts of one width but different lengths, then ascending",
+       {2, 4},
+       {{0, false}, {1, true}},
+       {u"a 2", u"ab1", u"ア1", u"a 1"},
+       {u"ア1", u"ab1", u"a 1", u"a 2"}},
+      {"one key row as the single-key sort",
+       {2, 4},
+       {{1, false}},
+       {u"x 1", u"y 3", u"z 2"},
+       {u"y 3", u"z 2", u"x 1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    defineItems(c.widths);
+    openTable(records(c.before));
+    sortRecords(1, static_cast<long>(c.before.size()), c.keys);
+    EXPECT_EQ(tableThroughFileOne(), records(c.after));
+    expectNoStrayFiles();
+  }
+}
+
+// A copy into another data file: the whole records the output keeps, then the table's records
+// with only the sort range sorted. The table is never written.
+TEST_F(RecordSort, CopiesIntoAnotherFileAfterItsKeptRecords) {
+  struct Case {
+    const char* name;
+    Bytes output;  // before the copy; "-" for none
+    long kept;
+    TableCopy copy;
+    Bytes expected;
+  };
+  const Bytes table = records({u"D", u"B", u"C", u"A"});
+  const Case cases[] = {
+      {"a new file, all as they are", "-", 0, {.first = 1, .last = 4}, table},
+      {"after two kept records, a partial tail dropped",
+       records({u"X", u"Y"}) + "part",
+       2,
+       {.first = 1, .last = 4},
+       records({u"X", u"Y"}) + table},
+      {"a replaced file", records({u"X"}), 0, {.first = 2, .last = 3}, records({u"B", u"C"})},
+      {"only the sort range sorted",
+       "-",
+       0,
+       {.first = 1, .last = 4, .keys = {{0, true}}, .sortFirst = 2, .sortLast = 4},
+       records({u"D", u"A", u"B", u"C"})},
+      {"all sorted descending",
+       "-",
+       0,
+       {.first = 1, .last = 4, .keys = {{0, false}}, .sortFirst = 1, .sortLast = 4},
+       records({u"D", u"C", u"B", u"A"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(root_ + "/o.txt");
+    if (c.output != "-") std::ofstream(root_ + "/o.txt", std::ios::binary) << c.output;
+    openTable(table);
+    EXPECT_TRUE(copyTableRecords(u"T:\\o.txt", c.kept, c.copy));
+    std::ifstream in(root_ + "/o.txt", std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), c.expected);
+    EXPECT_EQ(hostBytes(), table);
+    std::filesystem::remove(root_ + "/o.txt");
+    expectNoStrayFiles();
+  }
+}
+
+TEST_F(RecordSort, AStoppedCopyLeavesTheOutputAsItWas) {
+  const Bytes table = records(shuffledRecords(40));
+  const Bytes output = records({u"X"});
+  const TableCopy copy{
+      .first = 1, .last = 40, .keys = {{0, true}, {1, false}}, .sortFirst = 3, .sortLast = 38};
+  const size_t budget = 1;
+  auto writeOutput = [&] { std::ofstream(root_ + "/o.txt", std::ios::binary) << output; };
+  writeOutput();
+  openTable(table);
+  int points = 0;
+  ASSERT_TRUE(copyTableRecords(
+      u"T:\\o.txt", 1, copy, [&] { return ++points, false; }, budget));
+  for (int stopAt = 1; stopAt <= points; ++stopAt) {
+    SCOPED_TRACE(stopAt);
+    writeOutput();
+    openTable(table);
+    int calls = 0;
+    EXPECT_FALSE(copyTableRecords(
+        u"T:\\o.txt", 1, copy, [&] { return ++calls == stopAt; }, budget));
+    std::ifstream in(root_ + "/o.txt", std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), output);
+    EXPECT_EQ(hostBytes(), table);
+  }
+  std::filesystem::remove(root_ + "/o.txt");
+  expectNoStrayFiles();
+}
+
 }  // namespace
 }  // namespace zob

@@ -1,0 +1,216 @@
+#include "files/output_jobs.h"
+
+#include <algorithm>
+
+#include "files/form_hozon.h"
+#include "platform/error.h"
+#include "platform/files/file_system.h"
+#include "platform/number/number.h"
+#include "platform/text/strings.h"
+#include "search/form7.h"
+#include "sheet/cursor.h"
+#include "sheet/form1.h"
+#include "sheet/frm_sheet.h"
+#include "sheet/range_jobs.h"
+#include "sheet/range_masks.h"
+#include "sheet/sheet_redraw.h"
+#include "sheet/sheet_state.h"
+#include "sheet/status_boxes.h"
+#include "shell/open_sequence.h"
+#include "shell/program.h"
+#include "speech/frm_ok.h"
+#include "speech/question_dialogs.h"
+#include "storage/item_file.h"
+#include "storage/record_cache.h"
+#include "storage/record_sort.h"
+#include "storage/records.h"
+
+namespace zob {
+namespace {
+
+using platform::fileSystem;
+using platform::RuntimeError;
+
+constexpr int kOutputFile = 3;
+constexpr int kYes = 6;
+
+constexpr char16_t kSaveAsLine[] =
+    u"元のﾌｧｲﾙで作業しますか、元のﾌｧｲﾙの場合　はい　、新ﾌｧｲﾙの場合 いいえ を押して下さい。";
+constexpr char16_t kRangeCopyLine[] =
+    u"元のﾌｧｲﾙで作業しますか?　元のﾌｧｲﾙの場合　はい　、抽出ﾌｧｲﾙの場合 いいえ を押して下さい。";
+
+void giveDialogBack() {
+  FormHOZON& dialog = formHOZON();
+  dialog.readyForName();
+  dialog.RichTextBox1.SetFocus();
+}
+
+void refuseOutput() {
+  msgOK(u"出力ﾌｧｲﾙが開けません,再度ﾌｧｲﾙ設定をチェｯｸして下さい", u"出力ﾌｧｲﾙ異常");
+  giveDialogBack();
+}
+
+// #3 opened on the output for writing: a read-only file, a folder in its place or one that
+// cannot be made is no output.
+bool openOutput(const Text& dataFile) {
+  platform::FileSystem& fs = fileSystem();
+  try {
+    if (fs.FileExists(dataFile) && (fs.GetAttr(dataFile) & platform::attr::kReadOnly) != 0)
+      return false;
+    fs.Open(dataFile, platform::OpenMode::kRandom, kOutputFile, storage().recordLength);
+    return true;
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
+void removeQuietly(const Text& dataFile) {
+  try {
+    fileSystem().Kill(dataFile);
+  } catch (const RuntimeError&) {
+  }
+}
+
+void dropRangeAndMask() {
+  sheet().clearRange();
+  frmSHEET().LblMUSK.setVisible(false);
+}
+
+void focusCellBox() {
+  form1().txtinputbox.SetFocus();
+}
+
+}  // namespace
+
+DrivePath outputOfNameBox() {
+  return splitAtDrive(formHOZON().RichTextBox1.Text(), storage().fileDrive);
+}
+
+Text dataFileOf(const DrivePath& output) {
+  return output.drive + u":" + output.path;
+}
+
+bool namesCurrentTable(const Text& dataFile) {
+  const StorageState& st = storage();
+  if (platform::Trim(st.filePath).empty()) return false;
+  try {
+    const platform::FileSystem& fs = fileSystem();
+    return platform::UCase(platform::fromUtf8(fs.hostPath(dataFile))) ==
+           platform::UCase(platform::fromUtf8(fs.hostPath(st.fileDrive + u":" + st.filePath)));
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
+std::optional<long> prepareOutput(const DrivePath& output, ExistingOutput existing, bool keepOpen) {
+  FormHOZON& dialog = formHOZON();
+  const Text name = dialog.RichTextBox1.Text();
+  dialog.setCaption(name);
+  resetHozonForm();
+  writeBackRecord();
+  platform::FileSystem& fs = fileSystem();
+  const Text dataFile = dataFileOf(output);
+  const bool existed = fs.FileExists(dataFile);
+  const bool appending = existing == ExistingOutput::kAppendedTo;
+  if ((existed && appending && !definitionMatchesTable(output.path, output.drive)) ||
+      !openOutput(dataFile)) {
+    refuseOutput();
+    return std::nullopt;
+  }
+  const long records = recordCount(kOutputFile);
+  dialog.setCaption(name + u":" + platform::Str(records));
+  if (writeItemFile(output.path, output.drive).failed()) {
+    fs.Close(kOutputFile);
+    if (!existed) removeQuietly(dataFile);
+    giveDialogBack();
+    return std::nullopt;
+  }
+  if (!keepOpen) fs.Close(kOutputFile);
+  return appending ? records : 0;
+}
+
+void reportFailedWrite(const std::exception& failure) {
+  fileSystem().Close(kOutputFile);
+  reportFailure(failure);
+  giveDialogBack();
+}
+
+bool askToStayOnTable(const Text& questionLine) {
+  return askCMsg2(u"作業終了しました!\r" + questionLine + u"\r<<<<<元のﾌｧｲﾙで作業しますか>>>>?") ==
+         kYes;
+}
+
+bool switchToOutput(const DrivePath& output) {
+  const StorageState kept = storage();
+  closeAllFiles();
+  try {
+    if (!openTableModel(output.path, output.drive).failed()) return true;
+  } catch (const RuntimeError& failure) {
+    closeAllFiles();
+    storage() = kept;
+    reopenCurrentTable();
+    reportFailure(failure);
+    return false;
+  }
+  reopenCurrentTable();
+  return false;
+}
+
+namespace {
+
+// The plain copies' write and end: what `copy` takes of the table after the output's kept
+// records; on a failure, told with the dialog usable again, false. Then the job over, asked
+// whether to stay (`questionLine`), the answer taken; returns whether the output became current.
+std::optional<bool> copyAndAsk(const DrivePath& output, long kept, const TableCopy& copy,
+                               const Text& questionLine) {
+  try {
+    if (copy.first <= copy.last) copyTableRecords(dataFileOf(output), kept, copy);
+  } catch (const RuntimeError& failure) {
+    reportFailedWrite(failure);
+    return std::nullopt;
+  }
+  sheet().jobTag.clear();
+  dropRangeAndMask();
+  return !askToStayOnTable(questionLine) && switchToOutput(output);
+}
+
+}  // namespace
+
+void showCursorPage() {
+  StorageState& st = storage();
+  loadPage(st.currentRecord);
+  refreshSheet(st.currentItem);
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+}
+
+void copyWholeTable() {
+  const DrivePath output = outputOfNameBox();
+  if (!prepareOutput(output, ExistingOutput::kReplaced, false)) return;
+  const std::optional<bool> moved =
+      copyAndAsk(output, 0, {.first = 1, .last = recordCount(kTableFile)}, kSaveAsLine);
+  if (!moved) return;
+  formHOZON().Unload();
+  if (program().form7.isLoaded()) form7().Unload();
+  endJob(0);
+  if (*moved) focusCellBox();
+}
+
+// A range designated from its higher end copies the same records, in the table's order.
+void copyRecordRange() {
+  const DrivePath output = outputOfNameBox();
+  const std::optional<long> kept = prepareOutput(output, ExistingOutput::kAppendedTo, false);
+  if (!kept) return;
+  const SheetState& sh = sheet();
+  const std::optional<RecordBlock> block =
+      existingRecords(sh.rangeFirstRecord, sh.rangeLastRecord, recordCount(kTableFile));
+  const TableCopy copy = block ? TableCopy{.first = block->first, .last = block->last}
+                               : TableCopy{.first = 1, .last = 0};
+  const std::optional<bool> moved = copyAndAsk(output, *kept, copy, kRangeCopyLine);
+  if (!moved) return;
+  formHOZON().Unload();
+  if (*moved) setMainCaption();
+  showCursorPage();
+  if (!*moved) focusCellBox();
+}
+
+}  // namespace zob

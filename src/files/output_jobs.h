@@ -1,0 +1,58 @@
+#pragma once
+// The jobs of the output-file dialog (form_hozon.h) that write records of the current table into
+// the table named in its name box, and the steps they share: the output preparation, the end
+// question whether to stay on the table or go to the new one, and the switch.
+//
+// An output table is a data file and its item-definition file. Save as replaces both; the other
+// jobs append after the whole records of an output whose item layout equals the table's, and
+// refuse any other existing output before they write. Whatever a job writes into a data file it
+// writes through a work file renamed into place (storage/record_sort.h), except the string
+// extraction, which appends record by record while the user looks at each hit.
+//
+// All run while the dialog is shown with the name box holding a full path; they expect the
+// current table open as #1.
+
+#include <optional>
+
+#include "files/output_name.h"
+
+namespace zob {
+
+// The output named in the dialog's name box.
+DrivePath outputOfNameBox();
+// The output's data file, drive and path.
+Text dataFileOf(const DrivePath& output);
+// Whether the drive path names the current table's data file (letter case ignored, the file
+// system's resolution of the two names compared).
+bool namesCurrentTable(const Text& dataFile);
+
+// What the preparation does with an output file that is there already.
+enum class ExistingOutput { kReplaced, kAppendedTo };
+
+// The output preparation: the dialog made inert, the current record written back, the output's
+// data file checked (an output to append to must have the table's item layout), opened as #3
+// and its item-definition file written with the table's design. Returns the whole records the
+// output keeps before the job's (0 for one replaced), #3 left open when keepOpen. On a refusal
+// or a failure, told to the user, nothing is written, #3 is closed, the dialog is usable again
+// with the focus in its name box, and nothing is returned.
+std::optional<long> prepareOutput(const DrivePath& output, ExistingOutput existing, bool keepOpen);
+
+// The job's end, told to the user and the dialog usable again, after a write that failed.
+void reportFailedWrite(const std::exception& failure);
+
+// The end question of a job, asked with yes and no only; true for "はい" (stay on the table).
+bool askToStayOnTable(const Text& questionLine);
+
+// Makes the output the current table, open as #1 at record 1, item 0. False when its
+// definition file cannot be read (told by the reader): the current table stays open and current.
+bool switchToOutput(const DrivePath& output);
+
+// The page around the cursor loaded, the sheet redrawn and the status boxes told.
+void showCursorPage();
+
+// "saveas": every record of the table copied to the output, which it replaces.
+void copyWholeTable();
+// "rtenki": the records of the designated record range appended to the output.
+void copyRecordRange();
+
+}  // namespace zob

@@ -1,0 +1,156 @@
+#include "files/sorted_output.h"
+
+#include <algorithm>
+
+#include "files/form_hozon.h"
+#include "files/output_jobs.h"
+#include "platform/error.h"
+#include "platform/number/number.h"
+#include "platform/ui/runtime.h"
+#include "search/frm_msort.h"
+#include "sheet/form1.h"
+#include "sheet/frm_sheet.h"
+#include "sheet/range_jobs.h"
+#include "sheet/sheet_redraw.h"
+#include "sheet/sheet_state.h"
+#include "sheet/status_boxes.h"
+#include "shell/program.h"
+#include "shell/record_sort_command.h"
+#include "speech/job_progress.h"
+#include "speech/question_dialogs.h"
+#include "speech/speech.h"
+#include "storage/record_cache.h"
+#include "storage/record_sort.h"
+#include "storage/records.h"
+
+namespace zob {
+namespace {
+
+using platform::Str;
+
+constexpr int kRecordRange = 2;
+
+constexpr char16_t kSortLine[] =
+    u"元のﾌｧｲﾙで作業しますか。元のﾌｧｲﾙの場合 はい、並べ替えﾌｧｲﾙの場合 いいえ を押して下さい。";
+constexpr char16_t kKeyTableLine[] =
+    u"元のﾌｧｲﾙで作業しますか、抽出ﾌｧｲﾙにいきますか。元のﾌｧｲﾙの場合　はい　、並べ替えﾌｧｲﾙの場"
+    u"合 いいえ を押して下さい。";
+
+// What a sorted copy takes: every record of the table, those of a designated record range
+// (either way round) or else all of them sorted.
+TableCopy sortedTable(std::vector<SortKey> keys) {
+  const SheetState& sh = sheet();
+  const long count = recordCount(kTableFile);
+  TableCopy copy{
+      .first = 1, .last = count, .keys = std::move(keys), .sortFirst = 1, .sortLast = count};
+  if (sh.rangeKind == kRecordRange) {
+    copy.sortFirst = std::min(sh.rangeFirstRecord, sh.rangeLastRecord);
+    copy.sortLast = std::max(sh.rangeFirstRecord, sh.rangeLastRecord);
+  }
+  return copy;
+}
+
+void hideMaskAndDropRange() {
+  frmSHEET().LblMUSK.setVisible(false);
+  sheet().clearRange();
+}
+
+// The table the user stays on or went to, from record 1, item 0, the caption naming it.
+void showSortedCopyEnd() {
+  StorageState& st = storage();
+  st.currentRecord = 1;
+  st.currentItem = 0;
+  st.pageTop = 1;
+  formHOZON().Unload();
+  form1().setCaption(st.fileDrive + u":" + st.filePath + u"/記録数:" +
+                     Str(recordCount(kTableFile)));
+  showCursorPage();
+}
+
+// The direction question, said first with the title of the confirmation.
+int askSortDirection(const Text& title) {
+  const Text question =
+      u"昇順 あ、い、う、え.　の順 ですか？\r   降順 の場合は いいえ を選択して下さい";
+  Text said = question + title;
+  announce(said);
+  return askCMsg(question);
+}
+
+}  // namespace
+
+void sortIntoFile() {
+  const DrivePath output = outputOfNameBox();
+  const std::optional<long> kept = prepareOutput(output, ExistingOutput::kAppendedTo, false);
+  if (!kept) return;
+  SheetState& sh = sheet();
+  StorageState& st = storage();
+  const bool range = sh.rangeKind == kRecordRange;
+  const bool confirmed = confirmRecordSort(range, sh.rangeFirstRecord, sh.rangeLastRecord);
+  frmSHEET().LblMUSK.setVisible(false);
+  if (!confirmed) {
+    sh.clearRange();
+    sh.jobTag.clear();
+    formHOZON().Unload();
+    refreshSheet(st.currentItem);
+    setMainCaption();
+    updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+    return;
+  }
+  const Text title = range ? u"指定範囲の記録の並べ替え" : u"全記録の並べ替え";
+  const std::optional<SortKey> key = askSortKey([&] { return askSortDirection(title); });
+  if (!key) {
+    formHOZON().readyForName();
+    return;
+  }
+  ProgressDialogHooks progress;
+  progress.clearStopRequest();
+  progress.showTitle(u"ソート中");
+  bool sorted;
+  try {
+    sorted = copyTableRecords(dataFileOf(output), *kept, sortedTable({*key}), yieldStopRequested);
+  } catch (const platform::RuntimeError& failure) {
+    progress.unloadDialog();
+    reportFailedWrite(failure);
+    return;
+  }
+  if (!sorted) {
+    formHOZON().Unload();
+    sh.jobTag.clear();
+    showCursorPage();
+    return;
+  }
+  progress.unloadDialog();
+  hideMaskAndDropRange();
+  sh.jobTag.clear();
+  if (!askToStayOnTable(kSortLine)) switchToOutput(output);
+  showSortedCopyEnd();
+}
+
+// Runs as the window's sort does: yielding to the runtime, with no way to stop it.
+void sortByKeyTable() {
+  const DrivePath output = outputOfNameBox();
+  const std::optional<long> kept = prepareOutput(output, ExistingOutput::kAppendedTo, false);
+  if (!kept) return;
+  const std::vector<SortKey> keys = sortKeysOf(frmMSORT().keyRows());
+  try {
+    copyTableRecords(dataFileOf(output), *kept, sortedTable(keys), [] {
+      platform::ui::DoEvents();
+      return false;
+    });
+  } catch (const platform::RuntimeError& failure) {
+    reportFailedWrite(failure);
+    return;
+  }
+  hideMaskAndDropRange();
+  sheet().jobTag.clear();
+  if (!askToStayOnTable(kKeyTableLine)) switchToOutput(output);
+  if (program().frmMSORT.isLoaded()) frmMSORT().Unload();
+  showSortedCopyEnd();
+  sheet().jobTag.clear();
+  hideMaskAndDropRange();
+  const StorageState& st = storage();
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+  setMainCaption();
+}
+
+}  // namespace zob

@@ -1,0 +1,31 @@
+#pragma once
+// The extraction of the records that hold a string ("srch"): its first pass, which the
+// output-file dialog runs once the output is named, and the scan that every pass goes through.
+//
+// The window Form2 holds the search string and the options, read afresh at every record (the
+// user may change them while the scan yields): Check1 all items (else the cursor's item),
+// Check2 a cell equal to the string (else one that contains it), Check3 letter case counted,
+// Check4 every hit written at once (else the scan stops at each hit for the user). The output is
+// #3, open from the dialog's preparation until the end question is answered; search() holds the
+// output record for the next hit, the counts and the cursor where the extraction began.
+
+namespace zob {
+
+// How a scan ended.
+enum class ExtractionScanEnd {
+  kAtHit,    // one by one: the cursor is on the hit, the record in work slot 1
+  kStopped,  // the stop request was seen; the cursor is on the record not yet read
+  kAtEnd,    // past the last record
+};
+
+// Scans from the cursor's record on, yielding to the runtime at every record and showing every
+// tenth record's number in Form2's progress label; writes automatic hits to #3.
+ExtractionScanEnd scanForExtraction();
+
+// The first pass: the output prepared and kept open, the counts started, the cursor put on
+// record 1 (item 0 with all items) and the scan run. A stop shows the cursor where the scan
+// stood, a hit one by one shows the hit and leaves the rest to Form2's buttons; at the end the
+// question whether to stay on the table, go to the output or search again.
+void runExtractionFirstPass();
+
+}  // namespace zob

@@ -1,0 +1,686 @@
+// The output-file dialog as the user meets it: the name completed by the first Execute, the
+// names it refuses, save as with both answers of the end question, the record-range copy after an
+// existing table, the first pass of the string extraction, the sorted copies by one key and by
+// the key table, and what Cancel gives back to each opener.
+
+#include "files/form_hozon.h"
+
+#include <string>
+#include <vector>
+
+#include "../shell/menu_fixture.h"
+#include "files/output_name.h"
+#include "platform/text/strings.h"
+#include "search/form2.h"
+#include "search/form7.h"
+#include "search/frm_msort.h"
+#include "search/key_table.h"
+#include "search/search_state.h"
+#include "sheet/cursor.h"
+#include "speech/question_dialogs.h"
+#include "speech/speech.h"
+#include "storage/records.h"
+#include "support/scenario_runs.h"
+
+namespace zob {
+namespace {
+
+TEST(OutputName, WhatTheNameBoxNames) {
+  struct Case {
+    Text name;
+    bool lacksName;
+    bool txt;
+    Text path;  // in the folder T:\data
+  };
+  const Case cases[] = {
+      {u"T:\\data\\kekka", false, false, u"T:\\data\\kekka"},
+      {u"T:\\data\\", true, false, u"T:\\data\\"},
+      {u"T:\\data\\   ", true, false, u"T:\\data\\   "},
+      {u"T:", true, false, u"T:"},
+      {u"   ", true, false, u"T:\\data\\   "},
+      {u"", true, false, u"T:\\data\\"},
+      {u"C:\\data\\Kekka.TXT", false, true, u"C:\\data\\Kekka.TXT"},
+      {u"kekka.tXt", false, true, u"T:\\data\\kekka.tXt"},
+      {u"\\other\\k.txt", false, true, u"T:\\other\\k.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(platform::toUtf8(c.name));
+    EXPECT_EQ(lacksFileName(c.name), c.lacksName);
+    EXPECT_EQ(endsInTxt(c.name), c.txt);
+    EXPECT_EQ(outputPathIn(c.name, u"T:\\data"), c.path);
+  }
+  EXPECT_EQ(splitAtDrive(u"C:\\a\\b.txt", u"T").drive, u"C");
+  EXPECT_EQ(splitAtDrive(u"C:\\a\\b.txt", u"T").path, u"\\a\\b.txt");
+  EXPECT_EQ(splitAtDrive(u"\\b.txt", u"T").drive, u"T");
+}
+
+TEST(KeyTable, TheLowestFaultyRowIsToldAndTheKeysRead) {
+  struct Case {
+    std::vector<KeyRowText> rows;
+    const char16_t* fault;  // nullptr: valid
+    int row, column;
+  };
+  const Case cases[] = {
+      {{{u"2", u"A"}, {u" ５ ", u"D"}}, nullptr, 0, 0},
+      {{{u"", u"A"}}, u"キー項目無記入", 1, 1},
+      {{{u"1x", u"A"}}, u"キー項目数字以外使用", 1, 1},
+      {{{u"10", u"A"}}, u"無い項目番号を指定", 1, 1},
+      {{{u"1", u"a"}}, u"A D 以外の記入", 1, 3},
+      {{{u"1", u"X"}, {u"", u"A"}}, u"キー項目無記入", 2, 1},  // the last row's of several
+  };
+  for (const Case& c : cases) {
+    std::optional<KeyTableFault> fault = checkKeyTable(c.rows, 9);
+    if (!c.fault) {
+      EXPECT_FALSE(fault);
+      continue;
+    }
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->message, c.fault);
+    EXPECT_EQ(fault->row, c.row);
+    EXPECT_EQ(fault->column, c.column);
+  }
+  std::vector<SortKey> keys = sortKeysOf({{u"2", u"A"}, {u" ５ ", u"D"}});
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0].item, 2);
+  EXPECT_TRUE(keys[0].ascending);
+  EXPECT_EQ(keys[1].item, 5);
+  EXPECT_FALSE(keys[1].ascending);
+}
+
+constexpr char16_t kStayQuestion[] = u"<<<<<元のﾌｧｲﾙで作業しますか>>>>?";
+
+// The range fixture's table t (12 records, items ID and A .. I) open from T:\.
+class OutputDialog : public MenuTest {
+ protected:
+  FormHOZON& dialog() { return program().formHOZON.object(); }
+  bool dialogOpen() { return program().formHOZON.isLoaded(); }
+  // The name typed after the folder the box proposes, Execute pressed twice by Enter.
+  void name(const std::u16string& file) {
+    s().type(file);
+    s().key("Enter");
+    s().key("Enter");
+    s().settle();
+  }
+  void replaceName(const Text& text) {
+    s().call([this, text] { dialog().setNameText(text); });
+  }
+  const Text& endQuestion() { return frmCMSG().lblMSG.Caption(); }
+  // The end question answered: Y stays on the table, N goes to the output.
+  void answerEnd(const char* key) {
+    ASSERT_TRUE(program().frmCMSG.isLoaded());
+    s().key(key);
+    s().settle();
+  }
+  std::vector<int> idsOf(const std::string& file) const {
+    std::string data = readHost(file);
+    std::vector<int> ids;
+    for (size_t at = 0; at + 256 <= data.size(); at += 256)
+      ids.push_back(std::stoi(data.substr(at, 4)));
+    return ids;
+  }
+  void openSaveAs() {
+    s().menu(f().mnuRESAS);
+    s().settle();
+  }
+  // Records 1 .. 6 of the table n (ID 4 bytes, NAME and CODE 2 each): names dd bb ee aa cc bb,
+  // codes 33 55 11 44 22 66.
+  void openNames() {
+    std::vector<Bytes> data;
+    const char* names[] = {"dd", "bb", "ee", "aa", "cc", "bb"};
+    const char* codes[] = {"33", "55", "11", "44", "22", "66"};
+    for (int k = 0; k < 6; ++k) data.push_back("   " + std::to_string(k + 1) + names[k] + codes[k]);
+    writeItems("n", {{u"ID", u"R", 4}, {u"NAME", u"L", 2}, {u"CODE", u"L", 2}}, data);
+    begin(u"n.txt");
+    s().wait(1);
+  }
+  // Nothing but the tables' files in T:\.
+  void expectNoWorkFiles(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> files;
+    for (const std::string& n : hostNames())
+      if (n.find('.') != std::string::npos) files.push_back(n);
+    EXPECT_EQ(files, names);
+  }
+};
+
+TEST_F(OutputDialog, SaveAsCompletesTheNameThenCopiesAndKeepsTheTable) {
+  open();
+  const std::string table = readHost("t.txt");
+  openSaveAs();
+  FormHOZON& d = dialog();
+  EXPECT_TRUE(d.Visible());
+  EXPECT_EQ(d.Caption(), u"出力ﾌｧｲﾙ名");
+  EXPECT_EQ(d.Label2.Caption(), u"同名の既存ファイルがある場合上書きされます");
+  EXPECT_EQ(d.RichTextBox1.Text(), u"T:\\");
+  EXPECT_EQ(focused(), &d.RichTextBox1);
+  s().wait(1);
+  const size_t saidBefore = s().journal().size();
+  s().key("Ctrl+Shift+A");
+  ASSERT_GT(s().journal().size(), saidBefore);
+  EXPECT_NE(s().journal()[saidBefore].find(
+                u"出力ﾌｧｲﾙ名。出力ファイル名を拡張子なしで、入力してください。なお、ケ"
+                u"ースによっては"),
+            Text::npos);
+  int beepsBefore = beeps();
+  s().key("Alt+N");  // the cell read-outs are not offered here
+  EXPECT_EQ(beeps(), beepsBefore + 1);
+  s().type(u"copy");
+  beepsBefore = beeps();
+  s().key("Enter");
+  EXPECT_EQ(beeps(), beepsBefore + 1);
+  EXPECT_EQ(d.RichTextBox1.Text(), u"T:\\copy.txt");
+  EXPECT_NE(lastSaid().find(u"T:\\copy.txt。。OKなら再度CRをﾀﾀｲﾃｸﾀﾞｻｲ"), Text::npos);
+  EXPECT_FALSE(program().frmCMSG.isLoaded());
+  s().key("Enter");
+  s().settle();
+  EXPECT_EQ(endQuestion(),
+            u"作業終了しました!\r元のﾌｧｲﾙで作業しますか、元のﾌｧｲﾙの場合　はい　、新ﾌｧｲﾙの場合 "
+            u"いいえ を押して下さい。\r" +
+                Text(kStayQuestion));
+  EXPECT_EQ(readHost("copy.txt"), table);
+  EXPECT_EQ(readHost("kcopy.txt"), readHost("Kt.txt"));
+  answerEnd("Y");
+  EXPECT_FALSE(dialogOpen());
+  EXPECT_EQ(storage().filePath, u"\\t.txt");
+  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(readHost("t.txt"), table);
+  expectNoWorkFiles({"Kt.txt", "copy.txt", "kcopy.txt", "t.txt"});
+}
+
+TEST_F(OutputDialog, SaveAsReplacesAnExistingOutputAndNoGoesToTheCopy) {
+  open();
+  writeItems("old", {{u"X", u"L", 3}}, {"abc", "def", "ghi"});
+  const std::string table = readHost("t.txt");
+  openSaveAs();
+  s().type(u"OLD.TXT");  // passes the extension step at once
+  s().key("Enter");
+  s().settle();
+  EXPECT_EQ(readHost("old.txt"), table);
+  EXPECT_EQ(readHost("Kold.txt"), readHost("Kt.txt"));
+  answerEnd("N");
+  EXPECT_FALSE(dialogOpen());
+  EXPECT_EQ(platform::UCase(storage().filePath), u"\\OLD.TXT");
+  EXPECT_EQ(storage().currentRecord, 1);
+  EXPECT_EQ(storage().currentItem, 0);
+  EXPECT_EQ(focused(), &f().txtinputbox);
+  s().type(u"99");
+  s().key("Enter");
+  s().call([] { writeBackRecord(); });
+  EXPECT_EQ(idsOf("old.txt").front(), 99);
+  EXPECT_EQ(readHost("t.txt"), table);
+}
+
+// The copy's definition file spoiled before the answer: "いいえ" tells the reader's fault and
+// the table stays open and current.
+TEST_F(OutputDialog, ASwitchToAnUnreadableCopyKeepsTheTable) {
+  open();
+  openSaveAs();
+  name(u"copy");
+  ASSERT_TRUE(program().frmCMSG.isLoaded());
+  writeHost("kcopy.txt", "junk\r\n");
+  s().key("N");
+  EXPECT_TRUE(program().frmOK.isLoaded());
+  closeMessage();
+  s().settle();
+  EXPECT_FALSE(dialogOpen());
+  EXPECT_EQ(storage().filePath, u"\\t.txt");
+  ASSERT_TRUE(tableOpen());
+  EXPECT_EQ(recordCount(kTableFile), 12);
+  EXPECT_EQ(storage().itemCount, 9);
+}
+
+TEST_F(OutputDialog, NamesWithoutAFileOrOfTheTableItselfOrInNoFolderAreRefused) {
+  struct Case {
+    Text name;
+    const char16_t* title;
+    const char16_t* message;
+  };
+  const Case cases[] = {
+      {u"T:\\", u"ファイル名なし", u"ファイル名を指定してください"},
+      {u"T:\\   ", u"ファイル名なし", u"ファイル名を指定してください"},
+      {u"T:", u"ファイル名なし", u"ファイル名を指定してください"},
+      {u"   ", u"ファイル名なし", u"ファイル名を指定してください"},
+      {u"t:\\T.TXT", u"確認", u"編集中のﾌｧｲﾙは指定できません"},
+      {u"t.txt", u"確認", u"編集中のﾌｧｲﾙは指定できません"},
+      {u"T:\\nowhere\\x.txt", u"出力ﾌｧｲﾙ異常",
+       u"出力ﾌｧｲﾙが開けません,再度ﾌｧｲﾙ設定をチェｯｸして下さい"},
+  };
+  open();
+  const std::string table = readHost("t.txt");
+  openSaveAs();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(platform::toUtf8(c.name));
+    replaceName(c.name);
+    s().click(dialog().RichTextBox1);
+    const int beepsBefore = beeps();
+    s().key("Enter");
+    if (c.title != Text(u"出力ﾌｧｲﾙ異常")) {
+      EXPECT_EQ(beeps(), beepsBefore + 1);
+    }
+    auto [title, message] = closeMessage();
+    EXPECT_EQ(title, c.title);
+    EXPECT_EQ(message, c.message);
+    EXPECT_TRUE(dialog().Command1.Enabled());
+    EXPECT_EQ(focused(), &dialog().RichTextBox1);
+  }
+  EXPECT_EQ(readHost("t.txt"), table);
+  expectNoWorkFiles({"Kt.txt", "t.txt"});
+}
+
+// The output's definition file cannot be written (a folder holds its name): the job stops as
+// for an output that cannot be opened, and the new data file is not left behind.
+TEST_F(OutputDialog, AnUnwritableDefinitionFileStopsTheJob) {
+  std::filesystem::create_directories(host("kout.txt"));
+  open();
+  openSaveAs();
+  name(u"out");
+  auto [title, message] = closeMessage();
+  EXPECT_EQ(title, u"ディスクエラー");
+  EXPECT_FALSE(program().frmCMSG.isLoaded());
+  EXPECT_TRUE(dialog().Command1.Enabled());
+  EXPECT_FALSE(dialog().RichTextBox1.Locked());
+  EXPECT_EQ(focused(), &dialog().RichTextBox1);
+  expectNoWorkFiles({"Kt.txt", "kout.txt", "t.txt"});
+}
+
+TEST_F(OutputDialog, AFolderHighlightedButNotEnteredIsEnteredFirst) {
+  std::filesystem::create_directories(host("sub"));
+  open();
+  openSaveAs();
+  // The highlight moved without the list's focus, whose loss would enter the folder at once.
+  s().call([this] {
+    platform::ui::DirListBox& folders = dialog().Dir1;
+    for (int i = 0; i < folders.ListCount(); ++i)
+      if (folders.List(i) == u"T:\\sub") folders.setListIndex(i);
+  });
+  EXPECT_EQ(dialog().Dir1.Path(), u"T:\\");
+  s().click(dialog().Command1);
+  EXPECT_EQ(dialog().Dir1.Path(), u"T:\\sub");
+  EXPECT_FALSE(program().frmCMSG.isLoaded());
+  EXPECT_FALSE(program().frmOK.isLoaded());
+}
+
+TEST_F(OutputDialog, ARangeCopyAppendsAfterATableOfTheSameDesignFromEitherEnd) {
+  open();
+  const std::string table = readHost("t.txt");
+  writeHost("Kold.txt", readHost("Kt.txt"));
+  writeHost("old.txt", table.substr(0, 2 * 256) + "part");
+  s().call([] {
+    SheetState& sh = sheet();
+    sh.rangeKind = 2;
+    sh.rangeFirstRecord = 9;
+    sh.rangeLastRecord = 5;
+    formHOZON().Show();
+    sh.jobTag = u"rtenki";
+  });
+  EXPECT_EQ(dialog().Label2.Caption(), u"既存ﾌｧｲﾙ指定の場合、出力記録は既存記録の後に追加されます");
+  name(u"old");
+  EXPECT_EQ(endQuestion(),
+            u"作業終了しました!\r元のﾌｧｲﾙで作業しますか?　元のﾌｧｲﾙの場合　はい　、抽出ﾌｧｲﾙの場合 "
+            u"いいえ を押して下さい。\r" +
+                Text(kStayQuestion));
+  EXPECT_EQ(idsOf("old.txt"), (std::vector<int>{1, 2, 5, 6, 7, 8, 9}));
+  answerEnd("Y");
+  EXPECT_EQ(sheet().rangeKind, 0);
+  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(readHost("t.txt"), table);
+
+  // Another design is no table to append to.
+  writeItems("other", {{u"X", u"L", 3}}, {"abc"});
+  const std::string other = readHost("other.txt");
+  const std::string otherDesign = readHost("Kother.txt");
+  s().call([] {
+    SheetState& sh = sheet();
+    sh.rangeKind = 2;
+    sh.rangeFirstRecord = 1;
+    sh.rangeLastRecord = 2;
+    formHOZON().Show();
+    sh.jobTag = u"rtenki";
+  });
+  name(u"other");
+  auto [title, message] = closeMessage();
+  EXPECT_EQ(title, u"出力ﾌｧｲﾙ異常");
+  EXPECT_EQ(readHost("other.txt"), other);
+  EXPECT_EQ(readHost("Kother.txt"), otherDesign);
+}
+
+// Form2's options as 0/1, the search string, and what the first pass finds in the table t.
+struct ExtractionCase {
+  const char* name;
+  std::u16string sought;
+  int allItems, wholeCell, caseCounts;
+  int startItem;
+  long hits;
+  std::vector<int> ids;
+};
+
+class Extraction : public OutputDialog {
+ protected:
+  void startExtraction(const ExtractionCase& c, int oneByOne) {
+    s().call([c, oneByOne] {
+      Form2& w = form2();
+      w.Text1.setText(c.sought);
+      w.Check1.setValue(c.allItems);
+      w.Check2.setValue(c.wholeCell);
+      w.Check3.setValue(c.caseCounts);
+      w.Check4.setValue(oneByOne == 1 ? 0 : 1);
+      w.Show();
+    });
+    s().click(form2().Command1);
+    s().settle();
+    name(u"hits");
+  }
+};
+
+TEST_F(Extraction, TheFirstPassFollowsTheOptionsAndTellsTheCounts) {
+  const ExtractionCase cases[] = {
+      {"contains, any case, all items", u"A5", 1, 0, 0, 0, 1, {5}},
+      {"contains, case counted", u"A5", 1, 0, 1, 0, 0, {}},
+      {"equals, any case", u"B1", 1, 1, 0, 0, 2, {1, 11}},
+      {"equals is not contains", u"b", 1, 1, 0, 0, 0, {}},
+      {"contains in the cursor's item only",
+       u"c",
+       0,
+       0,
+       0,
+       3,
+       12,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {"another item than the cursor's", u"c", 0, 0, 0, 2, 0, {}},
+  };
+  for (const ExtractionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(host("hits.txt"));
+    open();
+    moveTo(4, c.startItem);
+    startExtraction(c, 0);
+    Text kind = c.allItems == 1 ? Text(u"全項目についての検索")
+                                : u"項目" + platform::Str(c.startItem) + u"の検索";
+    Text result = c.hits == 0 ? Text(u"該当ありませんでした!")
+                              : platform::Str(c.hits) + u"件あり、" + platform::Str(c.hits) +
+                                    u"記録抽出しました";
+    EXPECT_EQ(endQuestion(),
+              kind + u"\r終了しました!\r" + result +
+                  u"\r元のﾌｧｲﾙで作業しますか、抽出ﾌｧｲﾙにいきますか。元のﾌｧｲﾙの場合　はい　、抽"
+                  u"出ﾌｧｲﾙの場合 いいえ 再検索の場合「ｷｬﾝｾﾙ」を押して下さい。\r" +
+                  kStayQuestion);
+    EXPECT_EQ(form2().Label4.Caption(), u" 10");
+    EXPECT_EQ(idsOf("hits.txt"), c.ids);
+    answerEnd("Y");
+    EXPECT_FALSE(program().form2.isLoaded());
+    EXPECT_FALSE(dialogOpen());
+    EXPECT_EQ(storage().currentRecord, 4);
+    EXPECT_EQ(storage().currentItem, c.startItem);
+    EXPECT_EQ(focused(), &f().txtinputbox);
+  }
+}
+
+TEST_F(Extraction, OneByOneStopsAtTheFirstHitAndCancelSearchesAgain) {
+  open();
+  startExtraction({"", u"d7", 1, 0, 0, 0, 0, {}}, 1);
+  Form2& w = form2();
+  EXPECT_EQ(storage().currentRecord, 7);
+  EXPECT_EQ(storage().currentItem, 4);
+  EXPECT_EQ(search().hitCount, 1);
+  EXPECT_EQ(w.Label2.Caption(),
+            u"記録を抽出する時は抽出ｷｰを,\r抽出しないときはSKIP(ALT+N)､\r又以後の検索条件変更も可能"
+            u"です");
+  EXPECT_TRUE(w.Command4.Enabled());
+  EXPECT_EQ(s().runtime().activeForm(), &w);
+  EXPECT_EQ(w.ActiveControl(), &w.Command4);
+  EXPECT_TRUE(dialogOpen());  // inert until the extraction ends
+  EXPECT_FALSE(dialog().Command1.Enabled());
+
+  s().call([] { formHOZON().Unload(); });
+  open();
+  startExtraction({"", u"zz", 1, 0, 0, 0, 0, {}}, 0);
+  answerEnd("Esc");
+  EXPECT_TRUE(form2().Command1.Enabled());
+  EXPECT_FALSE(form2().Command4.Enabled());
+  EXPECT_EQ(form2().ActiveControl(), &form2().Text1);
+  EXPECT_EQ(form2().Label2.Caption(), u"検索条件ﾃﾞﾌｫﾙﾄ(無印)／ｵﾌﾟｼｮﾝ(印あり)");
+}
+
+TEST_F(Extraction, TheEndButtonStopsThePassAndNoGoesToTheOutput) {
+  open();
+  moveTo(3, 2);
+  s().call([] {
+    Form2& w = form2();
+    w.Text1.setText(u"a");
+    w.Check1.setValue(1);
+    w.Check4.setValue(1);
+    w.Show();
+  });
+  s().click(form2().Command1);
+  s().settle();
+  s().type(u"hits");
+  s().key("Enter");
+  s().key("Enter");  // returns at the scan's first yield
+  s().click(form2().Command2);
+  s().settle();
+  EXPECT_FALSE(program().frmCMSG.isLoaded());
+  const size_t before = idsOf("hits.txt").size();
+  EXPECT_LT(before, 12u);
+  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_EQ(storage().currentRecord, static_cast<long>(before) + 1);
+
+  s().call([] { formHOZON().Unload(); });
+  open();
+  startExtraction({"", u"e3", 1, 1, 0, 0, 0, {}}, 0);
+  answerEnd("N");
+  EXPECT_EQ(platform::UCase(storage().filePath), u"\\HITS.TXT");
+  EXPECT_EQ(storage().currentRecord, 1);
+  EXPECT_EQ(idsOf("hits.txt").size(), before + 1);
+  EXPECT_EQ(idsOf("hits.txt").back(), 3);
+}
+
+class SortedCopy : public OutputDialog {
+ protected:
+  void direction(const char* key) {
+    ASSERT_TRUE(program().frmCMSG.isLoaded());
+    s().key(key);
+    s().settle();
+  }
+};
+
+TEST_F(SortedCopy, OneKeySortsARangeIntoTheFileAndLeavesTheTable) {
+  struct Case {
+    long first, last;  // 0: no range
+    const char* direction;
+    std::vector<int> ids;
+  };
+  const Case cases[] = {
+      {0, 0, "Y", {3, 5, 1, 4, 2, 6}},
+      {0, 0, "N", {6, 2, 4, 1, 5, 3}},
+      {5, 2, "Y", {1, 3, 5, 4, 2, 6}},
+      {2, 5, "N", {1, 2, 4, 5, 3, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.direction + std::to_string(c.first));
+    openNames();
+    const std::string table = readHost("n.txt");
+    if (c.first != 0)
+      s().call([c] {
+        SheetState& sh = sheet();
+        sh.rangeKind = 2;
+        sh.rangeFirstRecord = c.first;
+        sh.rangeLastRecord = c.last;
+      });
+    s().menu(f().mnuSORTF);
+    s().wait(1);
+    name(u"sorted");
+    EXPECT_EQ(question().Caption(), c.first ? u"指定範囲の記録の並べ替え" : u"全記録の並べ替え");
+    s().key("Enter");
+    answer(u"2");
+    EXPECT_EQ(frmCMSG().lblMSG.Caption(),
+              u"昇順 あ、い、う、え.　の順 ですか？\r   降順 の場合は いいえ を選択して下さい");
+    direction(c.direction);
+    EXPECT_EQ(endQuestion(),
+              u"作業終了しました!\r元のﾌｧｲﾙで作業しますか。元のﾌｧｲﾙの場合 はい、並べ替えﾌｧｲﾙの"
+              u"場合 いいえ を押して下さい。\r" +
+                  Text(kStayQuestion));
+    answerEnd("Y");
+    EXPECT_EQ(idsOf("sorted.txt"), c.ids);
+    EXPECT_EQ(readHost("n.txt"), table);
+    EXPECT_EQ(storage().filePath, u"\\n.txt");
+    EXPECT_EQ(storage().currentRecord, 1);
+    EXPECT_EQ(storage().currentItem, 0);
+    EXPECT_EQ(sheet().rangeKind, 0);
+    EXPECT_EQ(sheet().jobTag, u"");
+    expectNoWorkFiles({"Kn.txt", "ksorted.txt", "n.txt", "sorted.txt"});
+    std::filesystem::remove(host("sorted.txt"));
+  }
+}
+
+TEST_F(SortedCopy, TheKeyQuestionRefusesAndRepeats) {
+  openNames();
+  s().menu(f().mnuSORTF);
+  s().wait(1);
+  name(u"sorted");
+  s().key("Enter");
+  const int beepsBefore = beeps();
+  answer(u"99");
+  EXPECT_EQ(beeps(), beepsBefore + 1);
+  ASSERT_TRUE(program().frmTin.isLoaded());
+  answer(u"2");
+  direction("Esc");  // the key is asked again
+  ASSERT_TRUE(program().frmTin.isLoaded());
+  answer(u"");
+  EXPECT_TRUE(dialogOpen());
+  EXPECT_TRUE(dialog().Command1.Enabled());
+  EXPECT_FALSE(program().frmTin.isLoaded());
+  s().click(dialog().RichTextBox1);
+  s().key("Enter");  // Execute again from the output preparation
+  s().key("Enter");
+  answer(u"abc");  // letters: item 0
+  direction("N");
+  answerEnd("N");
+  EXPECT_EQ(platform::UCase(storage().filePath), u"\\SORTED.TXT");
+  EXPECT_EQ(idsOf("sorted.txt"), (std::vector<int>{6, 5, 4, 3, 2, 1}));
+}
+
+// A stop from the progress window: the table as it was, the output with its definition file
+// but no records, no question and no work file.
+TEST_F(SortedCopy, AStopLeavesTheTableAndAddsNoRecords) {
+  openNames();
+  const std::string table = readHost("n.txt");
+  s().menu(f().mnuSORTF);
+  s().wait(1);
+  name(u"sorted");
+  s().key("Enter");
+  answer(u"1");
+  s().key("Y");  // returns at the sort's first yield
+  ASSERT_TRUE(program().frmDOE.isLoaded());
+  EXPECT_EQ(program().frmDOE.object().Label1.Caption(), u"ソート中");
+  s().click(program().frmDOE.object().Command1);
+  s().settle();
+  EXPECT_FALSE(program().frmCMSG.isLoaded());
+  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(dialogOpen());
+  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(readHost("n.txt"), table);
+  EXPECT_EQ(readHost("sorted.txt"), "");
+  expectNoWorkFiles({"Kn.txt", "ksorted.txt", "n.txt", "sorted.txt"});
+}
+
+TEST_F(SortedCopy, TheKeyTableSortsOnceOnTheCombinedKey) {
+  openNames();
+  const std::string table = readHost("n.txt");
+  s().menu(f().mnuMSORTF);
+  s().settle();
+  FrmMSORT& keys = program().frmMSORT.object();
+  s().call([&keys] {
+    keys.Grid1.setRows(3);
+    const Text cells[2][2] = {{u"1", u"A"}, {u"2", u"D"}};
+    for (int r = 1; r <= 2; ++r) {
+      keys.Grid1.setRow(r);
+      keys.Grid1.setCol(1);
+      keys.Grid1.setText(cells[r - 1][0]);
+      keys.Grid1.setCol(3);
+      keys.Grid1.setText(cells[r - 1][1]);
+    }
+  });
+  s().click(keys.Command1);
+  EXPECT_FALSE(keys.Command1.Enabled());
+  EXPECT_EQ(focused(), &dialog().RichTextBox1);
+  name(u"multi");
+  EXPECT_EQ(endQuestion(),
+            u"作業終了しました!\r元のﾌｧｲﾙで作業しますか、抽出ﾌｧｲﾙにいきますか。元のﾌｧｲﾙの場合　は"
+            u"い　、並べ替えﾌｧｲﾙの場合 いいえ を押して下さい。\r" +
+                Text(kStayQuestion));
+  answerEnd("Y");
+  // bb 66 before bb 55: the names ascending, the codes descending among equal names.
+  EXPECT_EQ(idsOf("multi.txt"), (std::vector<int>{4, 6, 2, 5, 1, 3}));
+  EXPECT_EQ(readHost("n.txt"), table);
+  EXPECT_FALSE(program().frmMSORT.isLoaded());
+  EXPECT_EQ(sheet().jobTag, u"");
+  expectNoWorkFiles({"kmulti.txt", "Kn.txt", "multi.txt", "n.txt"});
+}
+
+TEST_F(OutputDialog, CancelGivesEachOpenerBackWhatItHandedOver) {
+  open();
+  // save as
+  openSaveAs();
+  s().key("Esc");
+  EXPECT_FALSE(dialogOpen());
+  EXPECT_EQ(sheet().jobTag, u"");
+  // a sorted copy, with a range designated
+  s().call([] {
+    sheet().rangeKind = 2;
+    sheet().rangeFirstRecord = 2;
+    sheet().rangeLastRecord = 3;
+  });
+  s().menu(f().mnuSORTF);
+  s().wait(1);
+  s().key("Esc");
+  EXPECT_FALSE(dialogOpen());
+  EXPECT_EQ(sheet().rangeKind, 0);
+  EXPECT_EQ(sheet().jobTag, u"");
+  // the key table
+  s().menu(f().mnuMSORTF);
+  s().settle();
+  FrmMSORT& keys = program().frmMSORT.object();
+  s().call([&keys] {
+    keys.Grid1.setRow(1);
+    keys.Grid1.setCol(1);
+    keys.Grid1.setText(u"1");
+    keys.Grid1.setCol(3);
+    keys.Grid1.setText(u"A");
+  });
+  s().click(keys.Command1);
+  s().key("Esc");
+  EXPECT_FALSE(dialogOpen());
+  EXPECT_TRUE(keys.Command1.Enabled());
+  EXPECT_TRUE(keys.Command2.Enabled());
+  EXPECT_EQ(sheet().jobTag, u"");
+  s().close(keys);
+  // the string extraction
+  s().call([] { form2().Show(); });
+  s().click(form2().Command1);
+  s().settle();
+  s().key("Esc");
+  EXPECT_FALSE(dialogOpen());
+  EXPECT_EQ(form2().ActiveControl(), &form2().Text1);
+  s().close(form2());
+  // the condition extraction
+  s().call([] { form7().Show(); });
+  s().click(form7().Command1);
+  EXPECT_EQ(sheet().jobTag, u"MSRCH");
+  s().key("Esc");
+  EXPECT_FALSE(dialogOpen());
+  EXPECT_TRUE(form7().Command1.Enabled());
+  EXPECT_EQ(form7().ActiveControl(), &form7().Text1);
+  EXPECT_EQ(sheet().jobTag, u"");
+}
+
+// Save as by keys, going to the copy, where the typed ID lands; a sorted copy by keys, staying
+// on the table.
+TEST(OutputDialogScenarios, RunAsTheUserTypesThem) {
+  for (const char* name : {"save_as_then_switch", "sorted_copy_by_one_key"}) {
+    SCOPED_TRACE(name);
+    zob_test::expectGoldenRun(name, "--drive D=. 'D:\\t.txt'");
+  }
+}
+
+}  // namespace
+}  // namespace zob

@@ -73,14 +73,6 @@ void shiftCurrentCells(void (*shift)(int item)) {
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
 }
 
-// The code-file replacement and the ordering by another table need records to work on.
-bool tableHasRecords() {
-  if (recordCount(kTableFile) != 0) return true;
-  Beep();
-  msgOK(u"現在編集中のﾌｧｲﾙは全く未記入です", u"確認");
-  return false;
-}
-
 }  // namespace
 
 void MainWindow::backToCellBox() {
@@ -271,18 +263,10 @@ void MainWindow::mnuREPLACE_Click() {
   frmREPLACE().Show();
 }
 
-void MainWindow::mnuDICT_Click() {
-  if (tableOpenOrBeep() && tableHasRecords()) commandToCome();
-}
-
 void MainWindow::mnuMSORT_Click() {
   if (!tableOpenOrBeep()) return;
   sheet().jobTag = u"MSORT";
   frmMSORT().Show();
-}
-
-void MainWindow::IDSORT_Click() {
-  if (tableOpenOrBeep() && tableHasRecords()) commandToCome();
 }
 
 // --- statistics, extraction files, the telephone, the key guides ------------------------------

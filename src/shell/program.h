@@ -18,6 +18,7 @@
 #include "editing/frm_mssg.h"
 #include "editing/frm_spitem.h"
 #include "files/frm_disk.h"
+#include "files/frm_file_no.h"
 #include "platform/ui/form.h"
 #include "scoring/frm_print.h"
 #include "search/form2.h"
@@ -80,6 +81,7 @@ struct Program {
   platform::ui::FormSlot<FrmHANI> frmHANI;
   platform::ui::FormSlot<FrmMSSG> frmMSSG;
   platform::ui::FormSlot<FrmDISK> frmDISK;
+  platform::ui::FormSlot<FrmFileNo> frmFileNo;
   platform::ui::FormSlot<FrmHelp> frmHelp;
   platform::ui::FormSlot<FrmFMT> frmFMT;
   platform::ui::FormSlot<FrmEOCR> frmEOCR;

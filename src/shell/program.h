@@ -19,6 +19,8 @@
 #include "editing/frm_spitem.h"
 #include "files/frm_disk.h"
 #include "files/frm_file_no.h"
+#include "files/frm_sbhoz.h"
+#include "files/frm_sbread.h"
 #include "platform/ui/form.h"
 #include "scoring/frm_print.h"
 #include "search/form2.h"
@@ -82,6 +84,8 @@ struct Program {
   platform::ui::FormSlot<FrmMSSG> frmMSSG;
   platform::ui::FormSlot<FrmDISK> frmDISK;
   platform::ui::FormSlot<FrmFileNo> frmFileNo;
+  platform::ui::FormSlot<FrmSBHOZ> frmSBHOZ;
+  platform::ui::FormSlot<FrmSBread> frmSBread;
   platform::ui::FormSlot<FrmHelp> frmHelp;
   platform::ui::FormSlot<FrmFMT> frmFMT;
   platform::ui::FormSlot<FrmEOCR> frmEOCR;

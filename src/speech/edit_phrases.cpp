@@ -84,14 +84,14 @@ Text selectionEndPhrase(int keyCode, long selLength, long rememberedSelLength) {
   return caretAtStart ? u" ﾊｼﾞﾒﾆ ｱﾘﾏｽ" : u" ｵﾜﾘﾆ ｱﾘﾏｽ";
 }
 
+}  // namespace
+
 Text describeSelection(const TextBoxState& box, int keyCode, long rememberedSelLength,
                        std::u16string_view tag, std::u16string_view pause) {
   return Text(tag) + Mid(box.text, box.selStart + 1, box.selLength) + Text(pause) +
          u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.ｶｰｿﾙﾜ ﾖﾐｱｹﾞｹﾞﾝｺｳﾉ " +
          selectionEndPhrase(keyCode, box.selLength, rememberedSelLength);
 }
-
-}  // namespace
 
 Text wholeTextOrBlank(std::u16string_view text) {
   if (platform::Trim(text).empty()) return u"ブランク";

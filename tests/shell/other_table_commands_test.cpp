@@ -9,6 +9,7 @@
 #include "other_table_fixture.h"
 #include "sheet/frm_sheet.h"
 #include "storage/records.h"
+#include "support/scenario_runs.h"
 
 namespace zob {
 namespace {
@@ -165,6 +166,14 @@ TEST_F(OtherTableCommands, AnEmptySecondTableOrARangeBeforeRecordOneIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(host("m.txt")));
     EXPECT_EQ(sheet().rangeKind, 2);  // the range stays, as after any refusal here
   }
+}
+
+// Both commands as the user meets them: a class list put into the order of a seating list (a
+// name it does not hold leaves a blank record, its other names follow), then its names replaced
+// by their kanji through a code table whose first record of a code wins; the second tables stay
+// as they were.
+TEST(OtherTableScenario, ARosterOrderedByAnotherListThenItsNamesReplacedByCodes) {
+  zob_test::expectGoldenRun("order_and_codes", "--drive C=. t.txt");
 }
 
 }  // namespace

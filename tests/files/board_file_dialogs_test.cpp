@@ -207,6 +207,28 @@ TEST_F(BoardDialogs, ChoosingAFileMakesItTheTargetAndTheSaveStepChecksItsExtensi
   EXPECT_EQ(written, std::vector<Text>{u"T:\\data\\test.0012"});
 }
 
+TEST_F(BoardDialogs, ADriveChangeTakesTheFirstFileThereAndABadDriveGoesBack) {
+  writeHost("u/test.007", "");
+  fs_->mapDrive(u'U', host("u"));
+  fs_->mapDrive(u'Q', host("missing"));
+  openSave();
+  FrmSBHOZ& d = save();
+  s().key("Tab");
+  EXPECT_EQ(focused(), &d.Drive1);
+  s().wait(1);
+  s().key("Down");  // t: to u:
+  EXPECT_EQ(lastSaid(), u"U:\\にﾌｫﾙﾀﾞが変更されました.test.007等があります､ﾄﾞﾗｲﾌﾞﾎﾞｯｸｽ。｡.");
+  EXPECT_EQ(d.Label2.Caption(), u"U:\\test.");
+  EXPECT_EQ(d.Text1.Text(), u"007");  // the first file, chosen after the folder change's "000"
+  s().key("Up");
+  s().key("Up");  // q: has no folder behind it
+  ASSERT_TRUE(program().frmOK.isLoaded());
+  EXPECT_EQ(closeMessage(),
+            (std::pair<Text, Text>{u"ﾄﾞﾗｲﾌﾞｴﾗｰ", u"ドライブが 用意されていないのでは ないですか"}));
+  EXPECT_EQ(d.Drive1.Drive(), u"t:");  // the drive the list had when it got the focus
+  EXPECT_TRUE(d.Visible());
+}
+
 TEST_F(BoardDialogs, TheExtensionBoxSaysItsSelectionsAndItsText) {
   openSave();
   FrmSBHOZ& d = save();

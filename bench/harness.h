@@ -37,6 +37,8 @@ struct Case {
   std::function<bool(const Bytes& expected, const Bytes& result)> agrees;
   Reference reference;
   double target;  // the most the job's median may take, in medians of the reference; 0: none
+  // Writes, beside the data file, the other files the job reads (a second table); empty: none.
+  std::function<void(const Bytes& data)> writeOtherFiles = nullptr;
 };
 
 // Helpers for cases that are not table jobs.

@@ -91,7 +91,10 @@ class BoardDialogs : public ShellTest {
     writeTable("r", {"     1"});
   }
   BoardFileSteps steps() {
-    return {[this](const Text& path) { written.push_back(path); },
+    return {[this](const Text& path) {
+              if (writeFails) throw platform::RuntimeError(75, "path/file access error");
+              written.push_back(path);
+            },
             [this](const Text& path) {
               if (readFails) throw platform::RuntimeError(62, "input past end");
               readFrom.push_back(path);
@@ -129,6 +132,7 @@ class BoardDialogs : public ShellTest {
   std::vector<Text> written, readFrom;
   int readsDone = 0;
   bool readFails = false;
+  bool writeFails = false;
 };
 
 TEST_F(BoardDialogs, TheSaveDialogProposesTheTablesFirstBoardInItsFolder) {
@@ -205,6 +209,18 @@ TEST_F(BoardDialogs, ChoosingAFileMakesItTheTargetAndTheSaveStepChecksItsExtensi
   EXPECT_EQ(focused(), &d.Command1);
   s().key("Enter");
   EXPECT_EQ(written, std::vector<Text>{u"T:\\data\\test.0012"});
+}
+
+TEST_F(BoardDialogs, AFileThatCannotBeWrittenIsToldAndTheDialogStays) {
+  openSave();
+  writeFails = true;
+  s().key("Enter");
+  EXPECT_EQ(closeMessage().first, u"実行時エラー");  // the failure's own text, told as any is
+  EXPECT_TRUE(program().frmSBHOZ.isLoaded());
+  EXPECT_TRUE(written.empty());
+  writeFails = false;
+  s().click(save().Command1);
+  EXPECT_EQ(written, std::vector<Text>{u"T:\\data\\test.000"});
 }
 
 TEST_F(BoardDialogs, ADriveChangeTakesTheFirstFileThereAndABadDriveGoesBack) {

@@ -16,6 +16,7 @@
 
 #include "design/item_width_change.h"
 #include "design/table_redesign.h"
+#include "editing/cell_copy.h"
 #include "editing/formula_input.h"
 #include "harness.h"
 #include "platform/number/number.h"
@@ -332,6 +333,26 @@ Case searchCase(const std::string& name, long count) {
           3.0};
 }
 
+// The cell copy of items 1-2 onto items 3-4 of the same rows, in place in the data file, beside a
+// plain copy of it. Item 4 is the last item, so the bytes after it become blanks.
+Case cellCopyCase(const std::string& name, long count) {
+  return {name,
+          kItems,
+          [=] { return makeTable(count, Keys::kRandom); },
+          [=] {
+            copyCells({1, count, 1, 2}, 1, 3, false);
+          },
+          [](const Bytes& data) {
+            return eachRecord(data, [](std::string_view r) {
+              return Bytes(r.substr(0, 58)) + Bytes(r.substr(10, 8)) + Bytes(32, ' ') +
+                     Bytes(r.substr(18, 40)) + Bytes(20, ' ');
+            });
+          },
+          nullptr,
+          Reference::kCopy,
+          4.0};
+}
+
 // Records of an 8-digit serial number, a cell of `cellWidth` bytes that `cell` gives for each
 // record, and letters.
 Bytes serialTable(long count, int cellWidth, const std::function<Bytes()>& cell) {
@@ -503,6 +524,7 @@ int main(int argc, char** argv) {
     for (Case& c : restructureCases(size)) cases.push_back(std::move(c));
   cases.push_back(searchCase("search all items, no hit 1e6", 1000000));
   cases.push_back(columnSumCase("column sum on record 1e6", 1000000));
+  cases.push_back(cellCopyCase("cell copy items 1-2 to 3-4 1e6", 1000000));
   cases.push_back(orderCase("order by other table 1e6", 1000000));
   cases.push_back(codeCase("code replace 1e6 by 1e4", 1000000));
   const std::string filter = argc > 1 ? argv[1] : "";

@@ -65,6 +65,23 @@ TEST_F(FilesRandom, EachGetAndPutIsOneSystemCall) {
   }
 }
 
+TEST_F(FilesRandom, RunsOfRecordsMoveInOneSystemCallEach) {
+  writeHost("t.txt", record('a') + record('b') + record('c'));
+  fs_.Open(u"t.txt", OpenMode::kRandom, 1, kLen);
+  std::uint64_t before = fs_.ioCalls();
+  EXPECT_EQ(fs_.GetRecords(1, 2, 3), record('b') + record('c') + Bytes(kLen, '\0'));
+  EXPECT_EQ(fs_.Loc(1), 4);
+  fs_.PutRecords(1, 3, record('x') + record('y'));  // one in place, one past the end
+  EXPECT_EQ(fs_.Loc(1), 4);
+  EXPECT_EQ(fs_.ioCalls() - before, 2u);
+  EXPECT_EQ(fs_.Lof(1), 4 * kLen);
+  EXPECT_EQ(errorOf([&] { fs_.PutRecords(1, 1, "xy"); }), err::kBadRecordLength);
+  EXPECT_EQ(errorOf([&] { fs_.PutRecords(1, 0, record('z')); }), err::kBadRecordNumber);
+  EXPECT_EQ(errorOf([&] { fs_.GetRecords(1, 1, 0); }), err::kBadRecordNumber);
+  fs_.Close(1);
+  EXPECT_EQ(readHost("t.txt"), record('a') + record('b') + record('x') + record('y'));
+}
+
 TEST_F(FilesRandom, RecordErrors) {
   fs_.Open(u"t.txt", OpenMode::kRandom, 1, kLen);  // created when missing
   EXPECT_TRUE(fs_.FileExists(u"T.TXT"));

@@ -74,6 +74,35 @@ void runTableJob(Job job) {
   rereadAndEnd();
 }
 
+// Records to work on, and the dialog prepared for a second table.
+bool readyForOtherTable() {
+  if (!tableHasRecords()) return false;
+  frmFileNo().Check1.setEnabled(false);
+  return true;
+}
+
+struct OtherItemChoice {
+  int item;
+  CaseMode mode;
+};
+
+// The second table and its item chosen in the dialog, then the case mode asked; nothing when the
+// user stopped short, with the screen ended as that way of stopping ends it.
+std::optional<OtherItemChoice> chooseOtherItem(MainWindow& window) {
+  window.getfileno();
+  const int item = chosenItem();
+  if (item < 0) {
+    endJob(1);
+    return std::nullopt;
+  }
+  std::optional<CaseMode> mode = askCaseMode();
+  if (!mode) {
+    rereadAndEnd();
+    return std::nullopt;
+  }
+  return OtherItemChoice{item, *mode};
+}
+
 }  // namespace
 
 Text MainWindow::getfileno() {
@@ -83,23 +112,13 @@ Text MainWindow::getfileno() {
 }
 
 void MainWindow::mnuDICT_Click() {
-  if (!tableOpenOrBeep() || !tableHasRecords()) return;
-  frmFileNo().Check1.setEnabled(false);
-  codeReplace();
+  if (tableOpenOrBeep() && readyForOtherTable()) codeReplace();
 }
 
 void MainWindow::codeReplace() {
-  getfileno();
-  const int item = chosenItem();
-  if (item < 0) {
-    endJob(1);
-    return;
-  }
-  std::optional<CaseMode> mode = askCaseMode();
-  if (!mode) {
-    rereadAndEnd();
-    return;
-  }
+  std::optional<OtherItemChoice> choice = chooseOtherItem(*this);
+  if (!choice) return;
+  const int item = choice->item;
   const StorageState& st = storage();
   const SheetState& sh = sheet();
   CodeRun run{.codeTable = otherDataFile(),
@@ -109,7 +128,7 @@ void MainWindow::codeReplace() {
               .lastRecord = recordCount(kTableFile),
               .firstItem = st.currentItem,
               .lastItem = st.currentItem,
-              .mode = *mode};
+              .mode = choice->mode};
   if (sh.rangeKind != 0) {
     run.firstRecord = std::min(sh.rangeFirstRecord, sh.rangeLastRecord);
     run.lastRecord = std::max(sh.rangeFirstRecord, sh.rangeLastRecord);
@@ -128,23 +147,13 @@ void MainWindow::codeReplace() {
 }
 
 void MainWindow::IDSORT_Click() {
-  if (!tableOpenOrBeep() || !tableHasRecords()) return;
-  frmFileNo().Check1.setEnabled(false);
-  otherFoder();
+  if (tableOpenOrBeep() && readyForOtherTable()) otherFoder();
 }
 
 void MainWindow::otherFoder() {
-  getfileno();
-  const int item = chosenItem();
-  if (item < 0) {
-    endJob(1);
-    return;
-  }
-  std::optional<CaseMode> mode = askCaseMode();
-  if (!mode) {
-    rereadAndEnd();
-    return;
-  }
+  std::optional<OtherItemChoice> choice = chooseOtherItem(*this);
+  if (!choice) return;
+  const int item = choice->item;
   const StorageState& st = storage();
   const SheetState& sh = sheet();
   OrderRun run{.orderTable = otherDataFile(),
@@ -152,7 +161,7 @@ void MainWindow::otherFoder() {
                .first = 1,
                .last = recordCount(kTableFile),
                .item = st.currentItem,
-               .mode = *mode};
+               .mode = choice->mode};
   if (sh.rangeKind != 0) {
     run.first = sh.rangeFirstRecord;
     run.last = sh.rangeLastRecord;

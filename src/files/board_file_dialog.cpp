@@ -50,6 +50,12 @@ BoardEntry boardEntryParts(const Text& folder, const Text& entry) {
   return parts;
 }
 
+Text boardFilePath(const Text& namePart, const Text& extension) {
+  Text path = Trim(namePart);
+  if (!path.empty() && path.back() != u'.' && path.back() != u'\\') path += u'.';
+  return path + Trim(extension);
+}
+
 bool savableExtension(const Text& extension) {
   return extension.size() >= 3 && std::all_of(extension.begin(), extension.begin() + 3, isDigit);
 }

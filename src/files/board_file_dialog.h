@@ -50,6 +50,10 @@ struct BoardEntry {
 };
 BoardEntry boardEntryParts(const Text& folder, const Text& entry);
 
+// The board file named by a folder-and-name part and an extension, both trimmed: a name typed
+// without its final "." gets one, as the name box asks for the name without extension.
+Text boardFilePath(const Text& namePart, const Text& extension);
+
 // The save step's test: the first three characters are digits (a longer text is taken whole).
 bool savableExtension(const Text& extension);
 // The read step's: exactly three digits.

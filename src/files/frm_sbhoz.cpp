@@ -126,7 +126,7 @@ void FrmSBHOZ::Command1_Click() {
     Text1.SetFocus();
     return;
   }
-  steps.write(Trim(Label2.Caption()) + Trim(Text1.Text()));
+  steps.write(boardFilePath(Label2.Caption(), Text1.Text()));
   Unload();
   platform::waitSeconds(speech().talkInterval);
 }

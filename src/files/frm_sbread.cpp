@@ -199,7 +199,7 @@ void FrmSBread::Command1_Click() {
                        {u"数字以外の文字があります。採点盤ﾌｧｲﾙでは,無いようです", kReadError}))
     return;
   try {
-    steps.read(Trim(Text2.Text()) + Trim(Text1.Text()));
+    steps.read(boardFilePath(Text2.Text(), Text1.Text()));
   } catch (const platform::RuntimeError&) {
     msgOK(u"採点盤ではない可能性有り", kReadError);
     return;

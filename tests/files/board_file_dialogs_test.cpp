@@ -53,6 +53,20 @@ TEST(BoardFileNames, AnEntryGivesItsNameAndTheTextAfterItsFirstDot) {
   }
 }
 
+TEST(BoardFileNames, ThePathJoinsTheTrimmedPartsWithTheDotTheNameMayLack) {
+  struct Case {
+    Text namePart, extension, path;
+  };
+  const Case cases[] = {
+      {u"C:\\data\\test.", u"000", u"C:\\data\\test.000"},
+      {u" C:\\data\\test. ", u" 0012 ", u"C:\\data\\test.0012"},
+      {u"C:\\data\\score", u"001", u"C:\\data\\score.001"},  // typed without its dot
+      {u"C:\\data\\", u"000", u"C:\\data\\000"},             // a folder alone gets none
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(boardFilePath(c.namePart, c.extension), c.path) << platform::toUtf8(c.namePart);
+}
+
 TEST(BoardFileNames, SavingNeedsThreeDigitsFirstReadingExactlyThree) {
   struct Case {
     Text extension;

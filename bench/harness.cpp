@@ -196,6 +196,7 @@ bool runCase(const Case& c) {
   Workspace space;
   const Bytes data = c.makeData();
   writeHost(space / "data.txt", data);
+  if (c.writeOtherFiles) c.writeOtherFiles(data);
   const Timings t = timeCase(c, space, c.expected(data));
 
   const std::vector<double>& reference = c.reference == Reference::kGnuSort ? t.sort

@@ -40,6 +40,8 @@ struct Case {
   // The file in the table's folder whose bytes are checked; any other than the table is removed
   // before each run.
   std::string resultFile = "t.txt";
+  // Writes, beside the data file, the other files the job reads (a second table); empty: none.
+  std::function<void(const Bytes& data)> writeOtherFiles = nullptr;
 };
 
 // Helpers for cases that are not table jobs.

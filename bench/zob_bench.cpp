@@ -3,8 +3,10 @@
 // same data file (harness.h), and its result is checked against the bytes it must give.
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -32,8 +34,10 @@
 #include "search/string_search.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
+#include "shell/other_table_jobs.h"
 #include "speech/job_progress.h"
 #include "speech/speech.h"
+#include "storage/item_file.h"
 #include "storage/item_restructure.h"
 #include "storage/record_cache.h"
 #include "storage/record_moves.h"
@@ -362,21 +366,27 @@ Case cellCopyCase(const std::string& name, long count) {
           4.0};
 }
 
-// Records of an 8-digit serial number, a 12-byte item holding 1.5, and letters.
-constexpr int kNumberWidth = 12;
-
-Bytes makeNumberTable(long count) {
+// Records of an 8-digit serial number, a cell of `cellWidth` bytes that `cell` gives for each
+// record, and letters.
+Bytes serialTable(long count, int cellWidth, const std::function<Bytes()>& cell) {
   Bytes rest;
-  for (int i = kSerialWidth + kNumberWidth; i < kDataBytes; ++i)
+  for (int i = kSerialWidth + cellWidth; i < kDataBytes; ++i)
     rest += static_cast<char>('a' + i % 26);
-  const Bytes number = "1.5" + Bytes(kNumberWidth - 3, ' ');
   Bytes data;
   data.reserve(static_cast<size_t>(count) * kRecordLength);
   for (long n = 0; n < count; ++n) {
     Bytes serial = std::to_string(n);
-    data += Bytes(kSerialWidth - serial.size(), '0') + serial + number + rest + "\r\n";
+    data += Bytes(kSerialWidth - serial.size(), '0') + serial + cell() + rest + "\r\n";
   }
   return data;
+}
+
+// Records whose 12-byte item 1 holds 1.5.
+constexpr int kNumberWidth = 12;
+
+Bytes makeNumberTable(long count) {
+  const Bytes number = "1.5" + Bytes(kNumberWidth - 3, ' ');
+  return serialTable(count, kNumberWidth, [&] { return number; });
 }
 
 // Ctrl with numeric-pad 1 on the last record: item 1 of every record above it read from the
@@ -603,6 +613,117 @@ Case extractionCase(const std::string& name, long count) {
           3.0,
           "out.txt"};
 }
+// A second table beside the open one, as its commands name it: drive:path.
+Text besideTheTable(const Text& name) {
+  const StorageState& st = storage();
+  return st.fileDrive + u":" + folderPart(st.filePath) + name;
+}
+
+// The order in which the order table lists the table's records: all of them, shuffled.
+std::vector<long> shuffledRecords(long count) {
+  std::vector<long> order(count);
+  std::iota(order.begin(), order.end(), 0L);
+  std::shuffle(order.begin(), order.end(), std::mt19937_64(20261215));
+  return order;
+}
+
+// The table of random keys put into the order of an order table o.txt of as many records, whose
+// item 0 holds the same keys shuffled, beside GNU sort of the table on its keys. Every key finds
+// its record, so the table ends with the same records in the order table's order.
+Case orderCase(const std::string& name, long count) {
+  return {name,
+          {kKeyWidth, kSerialWidth},
+          [=] { return makeTable(count, Keys::kRandom); },
+          [=] {
+            orderByOtherTable({.orderTable = besideTheTable(u"o.txt"),
+                               .orderItem = {1, kKeyWidth},
+                               .first = 1,
+                               .last = count,
+                               .item = 0,
+                               .mode = CaseMode::kExact});
+          },
+          [=](const Bytes& data) {
+            const std::vector<std::string_view> records = recordsOf(data);
+            Bytes out;
+            out.reserve(data.size());
+            for (long m : shuffledRecords(count)) out += records[m];
+            return out;
+          },
+          nullptr,
+          Reference::kGnuSort,
+          2.0,
+          "t.txt",
+          [=](const Bytes& data) {
+            const std::vector<std::string_view> records = recordsOf(data);
+            const Bytes padding = Bytes(kDataBytes - kKeyWidth, ' ') + "\r\n";
+            Bytes order;
+            order.reserve(data.size());
+            for (long m : shuffledRecords(count))
+              order += Bytes(records[m].substr(0, kKeyWidth)) + padding;
+            std::ofstream("o.txt", std::ios::binary) << order;
+          }};
+}
+
+constexpr int kCodeWidth = 20;
+constexpr int kCodes = 10000;
+
+// A code of the code item: "C" and four digits, padded with blanks.
+Bytes codeOf(int code) {
+  char text[8];
+  std::snprintf(text, sizeof text, "C%04d", code);
+  return Bytes(text) + Bytes(kCodeWidth - 5, ' ');
+}
+
+// What the code table gives for a code: its item 1, 20 bytes of which the blanks are kept.
+Bytes replacementOf(int code) {
+  char text[16];
+  std::snprintf(text, sizeof text, "name %04d", code);
+  return Bytes(text) + Bytes(kCodeWidth - 9, ' ');
+}
+
+// Records whose code item holds one of the codes C0000 .. C9999 at random.
+Bytes makeCodedTable(long count) {
+  std::mt19937_64 random(20261214);
+  std::uniform_int_distribution<int> code(0, kCodes - 1);
+  return serialTable(count, kCodeWidth, [&] { return codeOf(code(random)); });
+}
+
+// Every record's code item (item 1, left-aligned; item 2 holds the letters) replaced through a
+// code table c.txt of 10^4 codes, beside a plain copy of the data file.
+Case codeCase(const std::string& name, long count) {
+  return {name,
+          {kSerialWidth, kCodeWidth, kDataBytes - kSerialWidth - kCodeWidth},
+          [=] { return makeCodedTable(count); },
+          [=] {
+            replaceCodes({.codeTable = besideTheTable(u"c.txt"),
+                          .codeWidth = kCodeWidth,
+                          .replacement = {kCodeWidth + 1, kCodeWidth},
+                          .firstRecord = 1,
+                          .lastRecord = count,
+                          .firstItem = 1,
+                          .lastItem = 1,
+                          .mode = CaseMode::kExact});
+          },
+          [](const Bytes& data) {
+            return eachRecord(data, [](std::string_view r) {
+              const int code = std::stoi(Bytes(r.substr(kSerialWidth + 1, 4)));
+              return Bytes(r.substr(0, kSerialWidth)) + replacementOf(code) +
+                     Bytes(r.substr(kSerialWidth + kCodeWidth));
+            });
+          },
+          nullptr,
+          Reference::kCopy,
+          3.0,
+          "t.txt",
+          [](const Bytes&) {
+            const Bytes padding = Bytes(kDataBytes - 2 * kCodeWidth, ' ') + "\r\n";
+            Bytes codes;
+            for (int code = 0; code < kCodes; ++code)
+              codes += codeOf(code) + replacementOf(code) + padding;
+            std::ofstream("c.txt", std::ios::binary) << codes;
+          }};
+}
+
 }  // namespace
 }  // namespace zob::bench
 
@@ -623,6 +744,8 @@ int main(int argc, char** argv) {
   cases.push_back(cellCopyCase("cell copy items 1-2 to 3-4 1e6", 1000000));
   cases.push_back(wordTextCase("word text of item 0 only 1e6", 1000000));
   for (Case& c : clipAndBlockCases(1000000)) cases.push_back(std::move(c));
+  cases.push_back(orderCase("order by other table 1e6", 1000000));
+  cases.push_back(codeCase("code replace 1e6 by 1e4", 1000000));
   cases.push_back(saveAsCase("save as 1e6", 1000000));
   cases.push_back(sortedCopyCase("sorted copy 1e6 random keys", 1000000));
   cases.push_back(extractionCase("extraction all items 1% 1e6", 1000000));

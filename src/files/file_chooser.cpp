@@ -149,6 +149,10 @@ bool FileChooser::selectFirstFile() {
   return true;
 }
 
+bool FileChooser::enterFolder(const Text& folder) {
+  return guarded([&] { dir_.setPath(folder); });
+}
+
 void FileChooser::enterHighlightedFolder() {
   dir_.setPath(highlightedFolder());
   file_.setPath(dir_.Path());
@@ -215,13 +219,14 @@ void FileChooser::Dir1_Click() {
 }
 
 void FileChooser::Dir1_KeyPress(int& keyAscii) {
-  if (keyAscii != platform::ui::key::kEnter) return;
-  guarded([this] { dir_.setPath(highlightedFolder()); });
+  if (keyAscii == platform::ui::key::kEnter) enterFolder(highlightedFolder());
 }
 
+// The folder list still counts as holding the focus while it enters its folder and chooses the
+// first file there: the folder change is said as the folder list's, the chosen file is not.
 void FileChooser::Dir1_LostFocus() {
-  unmark(dir_);
   if (guarded([this] { dir_.setPath(highlightedFolder()); })) selectFirstFile();
+  unmark(dir_);
 }
 
 void FileChooser::Dir1_Change() {
@@ -237,7 +242,11 @@ void FileChooser::Dir1_Change() {
     if (path.ends_with(u'\\')) path.pop_back();
     setTarget(path + filePartOf(before));
   });
-  if (!followed || focusedList == kNoList) return;
+  if (followed) sayFolderChange();
+}
+
+void FileChooser::sayFolderChange() const {
+  if (focusedList == kNoList) return;
   Text firstFile = file_.ListCount() > 0 ? platform::Trim(file_.List(0)) : Text();
   say(settings_.words.folderChanged(dir_.Path(), firstFile, focusedList));
 }

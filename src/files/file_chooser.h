@@ -71,7 +71,8 @@ struct ChooserSettings {
   // its own focus speech and may skip one arrival).
   std::function<bool()> focusArrives = [] { return true; };
   // focusedList goes back to 0 when a list loses the focus, so that it names the list holding
-  // the focus now rather than the last one that had it (the scoring-board dialogs).
+  // the focus now rather than the last one that had it (the scoring-board dialogs); the folder
+  // list does so once it has entered its folder.
   bool focusLeavesWithList = false;
   ChooserWords words = standardChooserWords();
 };
@@ -131,11 +132,15 @@ class FileChooser {
   bool selectFirstFile();
   // The folder list moves into its highlighted entry and the file list follows.
   void enterHighlightedFolder();
+  // The folder list moves into `folder`, guarded; false when that failed.
+  bool enterFolder(const Text& folder);
   // The file name part of a target box text: from its last "\" on, or "\" and the whole text
   // when it holds none; "\" for an empty text or one that ends in "\".
   static Text filePartOf(const Text& target);
   // Speaks the text when speech is on and the pacing passes, unless the dialog keeps quiet.
   void say(Text text) const;
+  // The new folder and its first file said, after a list had the focus.
+  void sayFolderChange() const;
 
  private:
   void driveError();

@@ -427,7 +427,7 @@ void FrmDISK::Text1_LostFocus() {
 // deleted or converted by the job word.
 void FrmDISK::Command1_Click() {
   if (chooser.highlightedFolder() != Dir1.Path()) {
-    chooser.guarded([this] { Dir1.setPath(chooser.highlightedFolder()); });
+    chooser.enterFolder(chooser.highlightedFolder());
     return;
   }
   if (File1.ListCount() == 0 || Trim(Text1.Text()).empty()) {

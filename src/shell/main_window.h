@@ -27,6 +27,12 @@ class MainWindow final : public Form1 {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
 
+  // Shows the other table's item dialog frmFileNo modally; once it is gone its results are in
+  // otherDrive, otherPath, the ref item lists and sharedArgs(0) (the item, -1 when cancelled).
+  // Returns otherDrive & ":" & otherPath & " ITEM= " & the item with its sign place
+  // (other_table_commands.cpp).
+  Text getfileno();
+
  protected:
   void design() override;
 
@@ -123,10 +129,12 @@ class MainWindow final : public Form1 {
   void mnuLIMIT_Click();
   void mnuSEARCH_Click();
   void mnuREPLACE_Click();
-  void mnuDICT_Click();
+  void mnuDICT_Click();  // other_table_commands.cpp, with IDSORT_Click and the two runs
+  void codeReplace();
   void mnuSORT_Click();  // record_sort_command.cpp
   void mnuMSORT_Click();
   void IDSORT_Click();
+  void otherFoder();
   // statistics, extraction files, the telephone, the key guides
   void mnuDIST_Click();
   void mnut_Click();

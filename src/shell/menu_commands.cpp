@@ -79,14 +79,6 @@ void shiftCurrentCells(void (*shift)(int item)) {
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
 }
 
-// The code-file replacement and the ordering by another table need records to work on.
-bool tableHasRecords() {
-  if (recordCount(kTableFile) != 0) return true;
-  Beep();
-  msgOK(u"現在編集中のﾌｧｲﾙは全く未記入です", u"確認");
-  return false;
-}
-
 // A cell block is what the menu's copy and move take; without one the hint tells how to make
 // one. The block is read from the table's file, which gets the page's edit first.
 bool designatedBlockOrHint(const Text& hint) {
@@ -362,18 +354,10 @@ void MainWindow::mnuREPLACE_Click() {
   frmREPLACE().Show();
 }
 
-void MainWindow::mnuDICT_Click() {
-  if (tableOpenOrBeep() && tableHasRecords()) commandToCome();
-}
-
 void MainWindow::mnuMSORT_Click() {
   if (!tableOpenOrBeep()) return;
   sheet().jobTag = u"MSORT";
   frmMSORT().Show();
-}
-
-void MainWindow::IDSORT_Click() {
-  if (tableOpenOrBeep() && tableHasRecords()) commandToCome();
 }
 
 // --- statistics, extraction files, the telephone, the key guides ------------------------------

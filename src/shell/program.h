@@ -20,6 +20,9 @@
 #include "editing/frm_spitem.h"
 #include "files/form_hozon.h"
 #include "files/frm_disk.h"
+#include "files/frm_file_no.h"
+#include "files/frm_sbhoz.h"
+#include "files/frm_sbread.h"
 #include "platform/ui/form.h"
 #include "scoring/frm_print.h"
 #include "scoring/frm_saiten.h"
@@ -93,6 +96,9 @@ struct Program {
   platform::ui::FormSlot<FrmMSSG> frmMSSG;
   platform::ui::FormSlot<FrmDISK> frmDISK;
   platform::ui::FormSlot<FormHOZON> formHOZON;
+  platform::ui::FormSlot<FrmFileNo> frmFileNo;
+  platform::ui::FormSlot<FrmSBHOZ> frmSBHOZ;
+  platform::ui::FormSlot<FrmSBread> frmSBread;
   platform::ui::FormSlot<FrmHelp> frmHelp;
   platform::ui::FormSlot<FrmFMT> frmFMT;
   platform::ui::FormSlot<FrmEOCR> frmEOCR;

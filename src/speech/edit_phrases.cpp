@@ -84,13 +84,6 @@ Text selectionEndPhrase(int keyCode, long selLength, long rememberedSelLength) {
   return caretAtStart ? u" ﾊｼﾞﾒﾆ ｱﾘﾏｽ" : u" ｵﾜﾘﾆ ｱﾘﾏｽ";
 }
 
-Text describeSelection(const TextBoxState& box, int keyCode, long rememberedSelLength,
-                       std::u16string_view tag, std::u16string_view pause) {
-  return Text(tag) + Mid(box.text, box.selStart + 1, box.selLength) + Text(pause) +
-         u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.ｶｰｿﾙﾜ ﾖﾐｱｹﾞｹﾞﾝｺｳﾉ " +
-         selectionEndPhrase(keyCode, box.selLength, rememberedSelLength);
-}
-
 // Where the rich text box's backwards search for a CR finds one in the first `caret` characters
 // (1-based, 0 for none): the search starts at the second-to-last of them, so a text that ends in
 // CR CR gives the first of the two.
@@ -110,6 +103,13 @@ bool isBlankLine(std::u16string_view line) {
 }
 
 }  // namespace
+
+Text describeSelection(const TextBoxState& box, int keyCode, long rememberedSelLength,
+                       std::u16string_view tag, std::u16string_view pause) {
+  return Text(tag) + Mid(box.text, box.selStart + 1, box.selLength) + Text(pause) +
+         u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.ｶｰｿﾙﾜ ﾖﾐｱｹﾞｹﾞﾝｺｳﾉ " +
+         selectionEndPhrase(keyCode, box.selLength, rememberedSelLength);
+}
 
 Text wholeTextOrBlank(std::u16string_view text) {
   if (platform::Trim(text).empty()) return u"ブランク";

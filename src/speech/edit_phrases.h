@@ -63,6 +63,13 @@ struct TextBoxState {
   int selLength = 0;
 };
 
+// A selection made with Shift+Left or Shift+Right (keyCode): tag, the selected text, pause,
+// "ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.ｶｰｿﾙﾜ ﾖﾐｱｹﾞｹﾞﾝｺｳﾉ " and on which end of it the caret stands (" ﾊｼﾞﾒﾆ ｱﾘﾏｽ" or
+// " ｵﾜﾘﾆ ｱﾘﾏｽ", judged by whether the key made it longer than rememberedSelLength; nothing when
+// its length is unchanged).
+platform::Text describeSelection(const TextBoxState& box, int keyCode, long rememberedSelLength,
+                                 std::u16string_view tag, std::u16string_view pause);
+
 // What a key release in a text box says, and the selection length to remember for the next one.
 // speech is empty when the key says nothing; otherwise it is to be spoken only when speech is on
 // and the pacing test passes. The remembered length is one value shared by every box.

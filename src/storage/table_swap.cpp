@@ -130,6 +130,11 @@ void removeLeftovers(const Text& folder, const Text& dataFile, const Text& itemF
 TableReader::TableReader()
     : file_(platform::fileSystem(), tablePath()), count_(recordCount(kTableFile)) {}
 
+TableReader::TableReader(const Text& dataFile)
+    : file_(platform::fileSystem(), dataFile),
+      count_(static_cast<long>(platform::fileSystem().FileLen(dataFile) / storage().recordLength)) {
+}
+
 TableReader::~TableReader() = default;
 
 std::string_view TableReader::get(long recNo) {
@@ -148,6 +153,15 @@ std::string_view TableReader::get(long recNo) {
     if (recNo >= first_ + held_) throw platform::fileError(platform::err::kInputPastEnd);
   }
   return std::string_view(buffer_).substr((recNo - first_) * length, length);
+}
+
+std::string_view TableReader::fetch(long recNo) {
+  const size_t length = storage().recordLength;
+  one_.resize(length);
+  if (recNo < 1 || recNo > count_ ||
+      file_.read(static_cast<long long>(recNo - 1) * length, one_.data(), length) < length)
+    throw platform::fileError(platform::err::kInputPastEnd);
+  return one_;
 }
 
 TableSwap::TableSwap()

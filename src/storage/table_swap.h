@@ -24,9 +24,12 @@ namespace zob {
 
 // Reads the open table's records from its data file in large blocks: reading them in order,
 // forwards or backwards, costs one system call per block, a jump to another record one more.
+// A reader of another table's data file (by its drive path) reads it the same way, with the
+// open table's recordLength; the file must exist (53 otherwise).
 class TableReader {
  public:
   TableReader();
+  explicit TableReader(const Text& dataFile);
   ~TableReader();
   TableReader(const TableReader&) = delete;
   TableReader& operator=(const TableReader&) = delete;
@@ -35,6 +38,9 @@ class TableReader {
   long count() const { return count_; }
   // Record recNo (1 .. count()) as it is on disk, CR LF included; valid until the next get.
   std::string_view get(long recNo);
+  // The same for a record read alone, for records wanted in no order: one system call each,
+  // and the block that get() holds stays. Valid until the next fetch.
+  std::string_view fetch(long recNo);
 
  private:
   platform::BulkReader file_;
@@ -42,6 +48,7 @@ class TableReader {
   long first_ = 0;  // record number in buffer_'s first slot
   long held_ = 0;   // records in buffer_
   std::string buffer_;
+  std::string one_;  // the record fetch() read
 };
 
 class TableSwap {

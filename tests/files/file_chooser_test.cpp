@@ -253,20 +253,21 @@ TEST_F(Chooser, ASkippedArrivalNeitherMarksNorSays) {
   EXPECT_EQ(form.Dir1.BackColor(), kFocusYellow);
 }
 
-TEST_F(Chooser, WhereTheFocusLeavesWithTheListAFolderChangeAfterwardsIsSilent) {
+TEST_F(Chooser, WhereTheFocusLeavesWithTheListTheFolderIsEnteredFirst) {
   s().call([&] { forgetting.Show(); });
   s().click(forgetting.Dir1);
   EXPECT_EQ(forgetting.chooser.focusedList, kFolderList);
   s().key("Down");
   s().wait(1);
   size_t said = s().journal().size();
-  // Leaving enters the folder while no list holds the focus: not the folder change is said but
-  // the file the dialog chose there.
+  // Leaving enters the folder while the folder list still counts as holding the focus: the
+  // folder change is said as the folder list's, the file the dialog chose there is not.
   s().key("Tab");
   EXPECT_EQ(forgetting.Dir1.Path(), u"T:\\data");
+  EXPECT_EQ(forgetting.File1.ListIndex(), 0);
   ASSERT_EQ(s().journal().size(), said + 1);
-  EXPECT_EQ(lastSaid(), u"x.txt､ﾌｧｲﾙﾘｽﾄﾎﾞｯｸｽ。｡.");
-  s().key("Tab");
+  EXPECT_EQ(lastSaid(), u"T:\\dataにﾌｫﾙﾀﾞが変更されました.x.txt等があります､ﾌｫﾙﾀﾞﾎﾞｯｸｽ。｡.");
+  s().key("Tab");  // on from the file list
   EXPECT_EQ(forgetting.chooser.focusedList, kNoList);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/textbox.h"
 #include "platform/ui/timer_control.h"
 
 namespace platform::ui {
@@ -24,6 +25,12 @@ bool withoutCtrlOrAlt(int shift) {
 // F10 alone, or Alt alone: their release selects the menu bar.
 bool selectsMenuBar(int keyCode, int shift) {
   return (keyCode == key::kF10 && shift == 0) || (keyCode == key::kAlt && shift == shiftMask::kAlt);
+}
+
+// A multi-line box keeps its Enter: the line break is its own.
+bool inMultiLineBox(const Control* control) {
+  const auto* box = dynamic_cast<const TextBox*>(control);
+  return box && box->MultiLine();
 }
 
 template <class T>
@@ -348,7 +355,8 @@ void Runtime::keyDown(int keyCode, int shift, char16_t character) {
   if (character != 0) keyPress(character);
 }
 
-// Menu shortcuts, Default and Cancel buttons and Tab take their keys before any handler.
+// Menu shortcuts, Default and Cancel buttons and Tab take their keys before any handler; Enter in
+// a multi-line box is the box's.
 bool Runtime::takeKey(Form& form, int keyCode, int shift) {
   if (Menu* menu = form.menuForShortcut(keyCode, shift)) {
     menu->choose();
@@ -358,7 +366,7 @@ bool Runtime::takeKey(Form& form, int keyCode, int shift) {
   CommandButton* button = nullptr;
   if (keyCode == key::kEnter) {
     button = dynamic_cast<CommandButton*>(focused_);
-    if (!button) button = form.defaultButton();
+    if (!button && !inMultiLineBox(focused_)) button = form.defaultButton();
   } else if (keyCode == key::kEsc) {
     button = form.cancelButton();
   } else if (keyCode == key::kTab) {

@@ -1,0 +1,169 @@
+#include "shell/other_table_jobs.h"
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/files/file_system.h"
+#include "platform/text/strings.h"
+#include "storage/record_cache.h"
+#include "storage/records.h"
+#include "storage/table_swap.h"
+
+namespace zob {
+namespace {
+
+// The records of the range that hold each key, by the key's fingerprint: the records of one
+// fingerprint are taken in record order, each once. About 20 bytes a record with a 64-bit
+// fingerprint.
+template <class Fingerprint>
+class RangeIndex {
+ public:
+  void add(Fingerprint key, uint32_t offset) { entries_.push_back({std::move(key), offset}); }
+  // Called once every record is added, before the first take.
+  void seal() {
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+      return a.key < b.key || (a.key == b.key && a.offset < b.offset);
+    });
+    next_.resize(entries_.size());
+    std::iota(next_.begin(), next_.end(), uint32_t{0});
+  }
+  // The offset in the range of the first record with this fingerprint not yet taken.
+  std::optional<uint32_t> take(const Fingerprint& key) {
+    auto group = std::lower_bound(entries_.begin(), entries_.end(), key,
+                                  [](const Entry& e, const Fingerprint& k) { return e.key < k; });
+    if (group == entries_.end() || group->key != key) return std::nullopt;
+    uint32_t& next = next_[group - entries_.begin()];
+    if (next == entries_.size() || entries_[next].key != key) return std::nullopt;
+    return entries_[next++].offset;
+  }
+
+ private:
+  struct Entry {
+    Fingerprint key;
+    uint32_t offset;
+  };
+  std::vector<Entry> entries_;
+  std::vector<uint32_t> next_;  // for the first entry of each group: the next one to take
+};
+
+// Two different keys met under one fingerprint: the order is made again with the keys
+// themselves as fingerprints.
+struct FingerprintClash {};
+
+bool blankData(std::string_view record) {
+  return trimBlanks(record.substr(0, std::min<size_t>(record.size(), kRecordDataBytes))).empty();
+}
+
+template <class Fingerprint>
+void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Text&)>& print) {
+  auto cellOf = [&](std::string_view record) {
+    return comparedText(itemView(record, run.item), run.mode);
+  };
+  TableReader table;
+  const long n = table.count();
+  const long first = std::min(run.first, run.last);
+  const long last = std::min(std::max(run.first, run.last), n);
+
+  RangeIndex<Fingerprint> index;
+  for (long m = first; m <= last; ++m) {
+    Text value = cellOf(table.get(m));
+    if (!value.empty()) index.add(print(value), static_cast<uint32_t>(m - first));
+  }
+  index.seal();
+
+  TableReader order(run.orderTable);
+  TableSwap swap;
+  for (long m = 1; m < first && m <= n; ++m) swap.put(table.get(m));
+  std::vector<bool> used(std::max(last - first + 1, 0L));
+  for (long j = 1; j <= order.count(); ++j) {
+    const Text key =
+        comparedText(cellView(order.get(j), run.orderItem.start, run.orderItem.width), run.mode);
+    if (key.empty()) continue;
+    std::optional<uint32_t> found = index.take(print(key));
+    if (!found) {
+      swap.put(storage().blankRecord);
+      continue;
+    }
+    std::string_view record = table.fetch(first + *found);
+    if (cellOf(record) != key) throw FingerprintClash{};
+    used[*found] = true;
+    swap.put(record);
+  }
+  for (long m = first; m <= last; ++m) {
+    if (used[m - first]) continue;
+    std::string_view record = table.get(m);
+    if (!blankData(record)) swap.put(record);
+  }
+  for (long m = std::max(last + 1, first); m <= n; ++m) swap.put(table.get(m));
+  swap.commit();
+  resetTableModel();
+}
+
+}  // namespace
+
+Text comparedText(std::string_view bytes, CaseMode mode) {
+  Text text = platform::toText(trimBlanks(bytes));
+  return mode == CaseMode::kUpperCase ? platform::UCase(text) : text;
+}
+
+long otherTableRecords(const Text& dataFile) {
+  platform::FileSystem& fs = platform::fileSystem();
+  if (!fs.FileExists(dataFile)) return 0;
+  return static_cast<long>(fs.FileLen(dataFile) / storage().recordLength);
+}
+
+std::uint64_t keyHash(std::u16string_view key) {
+  return std::hash<std::u16string_view>{}(key);
+}
+
+void orderByOtherTable(const OrderRun& run, KeyHash hash) {
+  try {
+    orderRecords<std::uint64_t>(run, [hash](const Text& key) { return hash(key); });
+  } catch (const FingerprintClash&) {
+    orderRecords<Text>(run, [](const Text& key) { return key; });
+  }
+}
+
+void replaceCodes(const CodeRun& run) {
+  const StorageState& st = storage();
+  // The replacement of each code, as its first record gives it, in the bytes it is stored back
+  // as (the text the field stands for, padding included).
+  std::unordered_map<Text, Bytes> replacements;
+  {
+    TableReader codes(run.codeTable);
+    for (long c = 1; c <= codes.count(); ++c) {
+      std::string_view record = codes.get(c);
+      replacements.try_emplace(comparedText(cellView(record, 1, run.codeWidth), run.mode),
+                               platform::toBytes(platform::toText(cellView(
+                                   record, run.replacement.start, run.replacement.width))));
+    }
+  }
+  TableReader table;
+  const long n = table.count();
+  TableSwap swap;
+  bool replaced = false;
+  for (long m = 1; m <= n; ++m) {
+    std::string_view record = table.get(m);
+    if (m < run.firstRecord || m > run.lastRecord) {
+      swap.put(record);
+      continue;
+    }
+    std::optional<Bytes> changed;
+    for (int i = run.firstItem; i <= run.lastItem && !changed; ++i) {
+      auto code = replacements.find(comparedText(itemView(record, i), run.mode));
+      if (code != replacements.end())
+        changed = withItemBytes(record, i, code->second, st.itemAlign[i] == u"R");
+    }
+    replaced = replaced || changed.has_value();
+    swap.put(changed ? std::string_view(*changed) : record);
+  }
+  if (!replaced) return;
+  swap.commit();
+  resetTableModel();
+}
+
+}  // namespace zob

@@ -35,6 +35,8 @@ class TableReader {
   long count() const { return count_; }
   // Record recNo (1 .. count()) as it is on disk, CR LF included; valid until the next get.
   std::string_view get(long recNo);
+  // What follows the last whole record: a part of a record that the record count leaves out.
+  std::string tail();
 
  private:
   platform::BulkReader file_;
@@ -55,6 +57,8 @@ class TableSwap {
   // Appends one record to WORK.QQQ: the first 254 data bytes of `record` (padded with blanks)
   // and CR LF.
   void put(std::string_view record);
+  // Appends bytes as they are: a record that a job leaves untouched, or the table's tail.
+  void putAsIs(std::string_view bytes);
   // Writes the layout held in the ref item lists (items 0 .. lastItem, with tableMemo) as
   // KWORK.QQQ, so that commit() replaces the definition file together with the data file.
   void putLayout(int lastItem);

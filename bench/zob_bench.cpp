@@ -14,7 +14,10 @@
 #include "design/item_width_change.h"
 #include "design/table_redesign.h"
 #include "editing/cell_copy.h"
+#include "editing/cell_rewrite.h"
+#include "editing/format_pattern.h"
 #include "editing/formula_input.h"
+#include "editing/text_conversion.h"
 #include "harness.h"
 #include "platform/number/number.h"
 #include "platform/ui/keys.h"
@@ -387,6 +390,57 @@ Case columnSumCase(const std::string& name, long count) {
           4.0};
 }
 
+// Item 1 (the 8-digit serial number, left-aligned) of every record rewritten as the text
+// conversion's continuous run and the format window's OK do it, through the table's work file,
+// beside a plain copy of the data file. Every cell changes.
+Case cellRewriteCase(const std::string& name, long count, CellRewrite rewrite,
+                     std::function<Bytes(std::string_view serial)> newItem) {
+  return {name,
+          kItems,
+          [=] { return makeTable(count, Keys::kRandom); },
+          [=] {
+            rewriteCells({1, count, 1, 1}, rewrite);
+          },
+          [=](const Bytes& data) {
+            return eachRecord(data, [&](std::string_view r) {
+              Bytes item = newItem(r.substr(kKeyWidth, kSerialWidth));
+              item.resize(kSerialWidth, ' ');
+              return Bytes(r.substr(0, kKeyWidth)) + item +
+                     Bytes(r.substr(kKeyWidth + kSerialWidth));
+            });
+          },
+          nullptr,
+          Reference::kCopy,
+          4.0};
+}
+
+// The serial's first four digits in full width: the eight digits widened are 16 bytes.
+Bytes widenedSerial(std::string_view serial) {
+  Bytes wide;
+  for (char digit : serial.substr(0, kSerialWidth / 2))
+    wide += {'\x82', static_cast<char>(0x4F + digit - '0')};
+  return wide;
+}
+
+// The serial's value with thousands separators ("#,##0").
+Bytes groupedSerial(std::string_view serial) {
+  Bytes digits = std::to_string(std::stol(Bytes(serial)));
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return digits;
+}
+
+std::vector<Case> cellRewriteCases(long count) {
+  const TextConversions wide{.alnumFull = true};
+  return {
+      cellRewriteCase(
+          "full-width conversion of one item 1e6", count,
+          [=](std::u16string_view cell, int) { return convertedCell(cell, wide); }, widenedSerial),
+      cellRewriteCase(
+          "format #,##0 of one item 1e6", count,
+          [](std::u16string_view cell, int) { return formatCellText(cell, u"#,##0"); },
+          groupedSerial)};
+}
+
 }  // namespace
 }  // namespace zob::bench
 
@@ -405,6 +459,7 @@ int main(int argc, char** argv) {
   cases.push_back(searchCase("search all items, no hit 1e6", 1000000));
   cases.push_back(columnSumCase("column sum on record 1e6", 1000000));
   cases.push_back(cellCopyCase("cell copy items 1-2 to 3-4 1e6", 1000000));
+  for (Case& c : cellRewriteCases(1000000)) cases.push_back(std::move(c));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);
   return runViewerCases(filter) && jobsRight ? 0 : 1;

@@ -18,9 +18,12 @@
 #include "design/table_redesign.h"
 #include "editing/block_lists.h"
 #include "editing/cell_copy.h"
+#include "editing/cell_rewrite.h"
 #include "editing/clip_file.h"
+#include "editing/format_pattern.h"
 #include "editing/formula_input.h"
 #include "editing/paste.h"
+#include "editing/text_conversion.h"
 #include "files/form_hozon.h"
 #include "files/output_jobs.h"
 #include "files/string_extraction.h"
@@ -724,6 +727,57 @@ Case codeCase(const std::string& name, long count) {
           }};
 }
 
+// Item 1 (the 8-digit serial number, left-aligned) of every record rewritten as the text
+// conversion's continuous run and the format window's OK do it, through the table's work file,
+// beside a plain copy of the data file. Every cell changes.
+Case cellRewriteCase(const std::string& name, long count, CellRewrite rewrite,
+                     std::function<Bytes(std::string_view serial)> newItem) {
+  return {name,
+          kItems,
+          [=] { return makeTable(count, Keys::kRandom); },
+          [=] {
+            rewriteCells({1, count, 1, 1}, rewrite);
+          },
+          [=](const Bytes& data) {
+            return eachRecord(data, [&](std::string_view r) {
+              Bytes item = newItem(r.substr(kKeyWidth, kSerialWidth));
+              item.resize(kSerialWidth, ' ');
+              return Bytes(r.substr(0, kKeyWidth)) + item +
+                     Bytes(r.substr(kKeyWidth + kSerialWidth));
+            });
+          },
+          nullptr,
+          Reference::kCopy,
+          4.0};
+}
+
+// The serial's first four digits in full width: the eight digits widened are 16 bytes.
+Bytes widenedSerial(std::string_view serial) {
+  Bytes wide;
+  for (char digit : serial.substr(0, kSerialWidth / 2))
+    wide += {'\x82', static_cast<char>(0x4F + digit - '0')};
+  return wide;
+}
+
+// The serial's value with thousands separators ("#,##0").
+Bytes groupedSerial(std::string_view serial) {
+  Bytes digits = std::to_string(std::stol(Bytes(serial)));
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return digits;
+}
+
+std::vector<Case> cellRewriteCases(long count) {
+  const TextConversions wide{.alnumFull = true};
+  return {
+      cellRewriteCase(
+          "full-width conversion of one item 1e6", count,
+          [=](std::u16string_view cell, int) { return convertedCell(cell, wide); }, widenedSerial),
+      cellRewriteCase(
+          "format #,##0 of one item 1e6", count,
+          [](std::u16string_view cell, int) { return formatCellText(cell, u"#,##0"); },
+          groupedSerial)};
+}
+
 }  // namespace
 }  // namespace zob::bench
 
@@ -746,6 +800,7 @@ int main(int argc, char** argv) {
   for (Case& c : clipAndBlockCases(1000000)) cases.push_back(std::move(c));
   cases.push_back(orderCase("order by other table 1e6", 1000000));
   cases.push_back(codeCase("code replace 1e6 by 1e4", 1000000));
+  for (Case& c : cellRewriteCases(1000000)) cases.push_back(std::move(c));
   cases.push_back(saveAsCase("save as 1e6", 1000000));
   cases.push_back(sortedCopyCase("sorted copy 1e6 random keys", 1000000));
   cases.push_back(extractionCase("extraction all items 1% 1e6", 1000000));

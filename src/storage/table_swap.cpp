@@ -164,6 +164,13 @@ std::string_view TableReader::fetch(long recNo) {
   return one_;
 }
 
+std::string TableReader::tail() {
+  const size_t length = storage().recordLength;
+  std::string bytes(length, '\0');
+  bytes.resize(file_.read(static_cast<long long>(count_) * length, bytes.data(), length));
+  return bytes;
+}
+
 TableSwap::TableSwap()
     : folder_(folderOf(storage().filePath, storage().fileDrive)),
       dataFile_(nameOf(storage().filePath)),
@@ -182,6 +189,10 @@ void TableSwap::put(std::string_view record) {
   work_.write(data);
   work_.write(std::string_view(kBlanks).substr(data.size()));
   work_.write("\r\n");
+}
+
+void TableSwap::putAsIs(std::string_view bytes) {
+  work_.write(bytes);
 }
 
 void TableSwap::putLayout(int lastItem) {

@@ -41,6 +41,8 @@ class TableReader {
   // The same for a record read alone, for records wanted in no order: one system call each,
   // and the block that get() holds stays. Valid until the next fetch.
   std::string_view fetch(long recNo);
+  // What follows the last whole record: a part of a record that the record count leaves out.
+  std::string tail();
 
  private:
   platform::BulkReader file_;
@@ -62,6 +64,8 @@ class TableSwap {
   // Appends one record to WORK.QQQ: the first 254 data bytes of `record` (padded with blanks)
   // and CR LF.
   void put(std::string_view record);
+  // Appends bytes as they are: a record that a job leaves untouched, or the table's tail.
+  void putAsIs(std::string_view bytes);
   // Writes the layout held in the ref item lists (items 0 .. lastItem, with tableMemo) as
   // KWORK.QQQ, so that commit() replaces the definition file together with the data file.
   void putLayout(int lastItem);

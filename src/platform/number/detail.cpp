@@ -1,7 +1,7 @@
 #include "platform/number/detail.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace platform::detail {
@@ -26,10 +26,13 @@ std::size_t readDigits(std::u16string_view s, std::size_t pos, std::string& out)
 
 Decimal toDecimal(double x, int significant) {
   if (x == 0) return Decimal{std::string(1, '0'), 0};
-  // printf rounds the exact binary value, which is what the runtime's conversion did.
+  // Rounded from the exact binary value, as printf's "%.*e" does (and to_chars with a precision
+  // must), which is what the runtime's conversion did; to_chars spares printf's parsing, which
+  // cost most of the time of a number formatted for every cell of a table.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(x));
-  const std::string text(buffer);
+  const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
+                                                 std::chars_format::scientific, significant - 1);
+  const std::string text(buffer, end.ptr);
   const auto e = text.find('e');
   Decimal d;
   for (std::size_t i = 0; i < e; ++i)

@@ -501,6 +501,14 @@ void FileSystem::Put(int fileNo, long long recNo, std::string_view record) {
   onFile(fileNo, [&](OpenFile& f) { f.putRecord(recNo, record); });
 }
 
+Bytes FileSystem::GetRecords(int fileNo, long long recNo, long long count) {
+  return onFile(fileNo, [&](OpenFile& f) { return f.getRecords(recNo, count); });
+}
+
+void FileSystem::PutRecords(int fileNo, long long recNo, std::string_view records) {
+  onFile(fileNo, [&](OpenFile& f) { f.putRecords(recNo, records); });
+}
+
 Bytes FileSystem::GetBytes(int fileNo, long long position, size_t count) {
   return onFile(fileNo, [&](OpenFile& f) { return f.getBytes(position, count); });
 }

@@ -142,6 +142,9 @@ class FileSystem {
 
   Bytes Get(int fileNo, long long recNo);
   void Put(int fileNo, long long recNo, std::string_view record);
+  // Several whole records at once, one host call each way (open_file.h).
+  Bytes GetRecords(int fileNo, long long recNo, long long count);
+  void PutRecords(int fileNo, long long recNo, std::string_view records);
   Bytes GetBytes(int fileNo, long long position, size_t count);
   void PutBytes(int fileNo, long long position, std::string_view bytes);
 

@@ -47,6 +47,10 @@ class OpenFile {
   // extends the file. Record numbers below 1 raise 63, a longer buffer 59.
   Bytes getRecord(long long recNo);
   void putRecord(long long recNo, std::string_view record);
+  // Random: `count` records from record `recNo` on in one read, and records (a whole number of
+  // them, else 59) written from record `recNo` on in one write; otherwise as above.
+  Bytes getRecords(long long recNo, long long count);
+  void putRecords(long long recNo, std::string_view records);
 
   // Binary: `count` bytes from byte `position` (1-based), zero bytes past the end.
   Bytes getBytes(long long position, size_t count);

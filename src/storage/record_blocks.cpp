@@ -1,0 +1,66 @@
+#include "storage/record_blocks.h"
+
+#include <algorithm>
+
+#include "platform/error.h"
+#include "platform/files/file_system.h"
+#include "storage/records.h"
+
+namespace zob {
+namespace {
+
+// About a megabyte of records of 256 bytes.
+constexpr long kBlockRecords = 4096;
+
+}  // namespace
+
+RecordBlocks::RecordBlocks() : count_(recordCount(kTableFile)) {}
+
+RecordBlocks::~RecordBlocks() {
+  try {
+    writeBack();
+  } catch (const platform::RuntimeError&) {
+    // Leaving by a failure already on its way to the user: the file keeps what it took.
+  }
+}
+
+std::string_view RecordBlocks::get(long recNo) {
+  hold(recNo);
+  const size_t length = storage().recordLength;
+  return std::string_view(block_).substr((recNo - first_) * length, length);
+}
+
+void RecordBlocks::put(long recNo, std::string_view record) {
+  hold(recNo);
+  const size_t length = storage().recordLength;
+  Bytes::iterator at = block_.begin() + (recNo - first_) * length;
+  std::string_view kept = record.substr(0, std::min(record.size(), length));
+  std::fill(std::copy(kept.begin(), kept.end(), at), at + length, '\0');
+  if (putFrom_ > putTo_) {
+    putFrom_ = putTo_ = recNo;
+  } else {
+    putFrom_ = std::min(putFrom_, recNo);
+    putTo_ = std::max(putTo_, recNo);
+  }
+}
+
+void RecordBlocks::writeBack() {
+  if (putFrom_ > putTo_) return;
+  const size_t length = storage().recordLength;
+  std::string_view records = std::string_view(block_).substr((putFrom_ - first_) * length,
+                                                             (putTo_ - putFrom_ + 1) * length);
+  platform::fileSystem().PutRecords(kTableFile, putFrom_, records);
+  putTo_ = -1;
+}
+
+void RecordBlocks::hold(long recNo) {
+  if (recNo < 1 || recNo > count_)
+    throw platform::RuntimeError(platform::err::kBadRecordNumber, "Bad record number");
+  if (recNo >= first_ && recNo < first_ + held_) return;
+  writeBack();
+  first_ = (recNo - 1) / kBlockRecords * kBlockRecords + 1;
+  held_ = std::min(kBlockRecords, count_ - first_ + 1);
+  block_ = platform::fileSystem().GetRecords(kTableFile, first_, held_);
+}
+
+}  // namespace zob

@@ -13,6 +13,11 @@ struct SearchState {
   // Element 0 is 1 from a hit of the string search until a search box that takes the focus has
   // said it; the others are not used.
   std::array<int, 1> foundFlags{};
+  // The cells the last replacement run replaced, kept until the next run.
+  long hitCount = 0;
+  // The cursor when the last replacement run began.
+  long startRecord = 0;
+  int startItem = 0;
 };
 
 // The running program's search state.

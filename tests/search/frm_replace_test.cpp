@@ -7,6 +7,7 @@
 #include "search_window_fixture.h"
 #include "sheet/frm_kojind.h"
 #include "speech/question_dialogs.h"
+#include "support/scenario_runs.h"
 
 namespace zob {
 namespace {
@@ -324,6 +325,16 @@ TEST_F(ReplaceWindow, TheBackButtonReturnsTheCursorAndKeepsTheRangeEscClearsBoth
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_FALSE(program().frmSHEET.object().LblMUSK.Visible());
   EXPECT_EQ(cursor(), std::make_pair(1L, 2));
+}
+
+// The same as the user meets it, through the program: what the key scripts make the program say
+// and the table's bytes afterwards.
+TEST(ReplaceScenario, OneHitAtATimeAsTheUserHearsIt) {
+  zob_test::expectGoldenRun("replace_one_by_one", "t.txt");
+}
+
+TEST(ReplaceScenario, AllAtOnceWithLetterCaseCountingAsTheUserHearsIt) {
+  zob_test::expectGoldenRun("replace_continuous", "t.txt");
 }
 
 }  // namespace

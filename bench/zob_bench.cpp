@@ -15,6 +15,7 @@
 #include "design/table_redesign.h"
 #include "harness.h"
 #include "program_hosts.h"
+#include "search/replacement.h"
 #include "search/string_search.h"
 #include "speech/job_progress.h"
 #include "storage/item_restructure.h"
@@ -321,6 +322,63 @@ Case searchCase(const std::string& name, long count) {
           3.0};
 }
 
+// The text table with "zob!" written into item 3 of every record, at a place that moves from
+// record to record; no other cell can hold it ("!" is no letter of the table).
+constexpr int kReplacedItem = 3;
+constexpr std::string_view kReplacedText = "zob!";
+
+Bytes makeReplaceTable(long count) {
+  Bytes data = makeTextTable(count);
+  for (long n = 0; n < count; ++n) {
+    size_t at = n * kRecordLength + kReplacedItem * kSearchItemWidth + n % 16;
+    data.replace(at, kReplacedText.size(), kReplacedText);
+  }
+  return data;
+}
+
+// Item 3 of every record with its "zob!" replaced by "#", the cell filled up with blanks.
+Bytes replacedTable(const Bytes& data) {
+  return eachRecord(data, [](std::string_view r) {
+    const size_t start = kReplacedItem * kSearchItemWidth;
+    Bytes cell(r.substr(start, kSearchItemWidth));
+    cell.replace(cell.find(kReplacedText), kReplacedText.size(), "#");
+    cell.resize(kSearchItemWidth, ' ');
+    return Bytes(r.substr(0, start)) + cell + Bytes(r.substr(start + kSearchItemWidth));
+  });
+}
+
+// The window's continuous run: every hit replaced without a question.
+class AtOnce : public ReplaceHooks {
+ public:
+  HitAnswer hit(RecordBlocks&) override { return HitAnswer::kReplace; }
+};
+
+// A continuous run replacing the matched part, from record 1 over the whole table, of item 3 or of
+// all items: one hit in every record. It writes every record back in place, so it is set beside
+// a plain copy of the data file.
+Case replaceCase(const std::string& name, long count, bool allItems, double target) {
+  return {
+      name,
+      std::vector<int>(kSearchItems, kSearchItemWidth),
+      [=] { return makeReplaceTable(count); },
+      [=] {
+        const int first = allItems ? 0 : kReplacedItem;
+        const int last = allItems ? kSearchItems - 1 : kReplacedItem;
+        StorageState& st = storage();
+        st.currentRecord = 1;
+        st.currentItem = first;
+        AtOnce hooks;
+        ReplaceOptions options{.searchText = u"zob!", .replacementText = u"#"};
+        ReplaceOutcome outcome = replaceInArea(options, {1, count, first, last}, 1, first, hooks);
+        if (outcome.replaced != count)
+          throw std::runtime_error(name + " replaced " + std::to_string(outcome.replaced));
+      },
+      replacedTable,
+      nullptr,
+      Reference::kCopy,
+      target};
+}
+
 }  // namespace
 }  // namespace zob::bench
 
@@ -337,5 +395,7 @@ int main(int argc, char** argv) {
   for (const Size& size : {Size{100000, "1e5", 0}, Size{1000000, "1e6", 1.5}})
     for (Case& c : restructureCases(size)) cases.push_back(std::move(c));
   cases.push_back(searchCase("search all items, no hit 1e6", 1000000));
+  cases.push_back(replaceCase("replace one item, a hit a record 1e6", 1000000, false, 4.0));
+  cases.push_back(replaceCase("replace all items, a hit a record 1e6", 1000000, true, 6.0));
   return runCases(cases, argc > 1 ? argv[1] : "") ? 0 : 1;
 }

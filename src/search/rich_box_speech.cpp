@@ -35,15 +35,10 @@ bool isWindowKey(int keyCode, int shift) {
          (shift == mask::kAlt && (keyCode == 'N' || keyCode == 'M'));
 }
 
-bool speakingAndPaced() {
-  return speech().speechMode != 0 && pacingPasses();
-}
-
 }  // namespace
 
-RichBoxSpeech::RichBoxSpeech(platform::ui::Form& window, std::vector<RichBoxRow> rows)
-    : window_(window) {
-  for (RichBoxRow& row : rows) boxes_.push_back({std::move(row)});
+RichBoxSpeech::RichBoxSpeech(platform::ui::Form& window, std::vector<Row> rows) : window_(window) {
+  for (Row& row : rows) boxes_.push_back({std::move(row)});
 }
 
 Text RichBoxSpeech::getCLineString() const {

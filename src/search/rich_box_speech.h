@@ -25,15 +25,15 @@ namespace zob {
 
 using platform::Text;
 
-struct RichBoxRow {
-  platform::ui::RichTextBox* box;
-  Text focusWords;   // said after the box's text when the focus arrives
-  Text repeatGuide;  // said on the say-again keys
-};
-
 class RichBoxSpeech {
  public:
-  RichBoxSpeech(platform::ui::Form& window, std::vector<RichBoxRow> rows);
+  struct Row {
+    platform::ui::RichTextBox* box;
+    Text focusWords;   // said after the box's text when the focus arrives
+    Text repeatGuide;  // said on the say-again keys
+  };
+
+  RichBoxSpeech(platform::ui::Form& window, std::vector<Row> rows);
   RichBoxSpeech(const RichBoxSpeech&) = delete;
   RichBoxSpeech& operator=(const RichBoxSpeech&) = delete;
 
@@ -46,7 +46,7 @@ class RichBoxSpeech {
 
  private:
   struct Box {
-    RichBoxRow row;
+    Row row;
     int caretBusy = 0;  // 1 while the caret's position is being said
   };
   Box& boxOf(const platform::ui::RichTextBox& box);

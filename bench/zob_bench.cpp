@@ -392,10 +392,10 @@ Bytes replacedTable(const Bytes& data) {
   });
 }
 
-// The window's continuous run: every hit replaced without a question.
-class AtOnce : public ReplaceHooks {
+// The hits of a continuous run, which asks about none.
+class NeverAsked : public ReplaceHooks {
  public:
-  HitAnswer hit(RecordBlocks&) override { return HitAnswer::kReplace; }
+  HitAnswer hit(RecordBlocks&) override { throw std::logic_error("a continuous run asked"); }
 };
 
 // A continuous run replacing the matched part, from record 1 over the whole table, of item 3 or of
@@ -412,8 +412,8 @@ Case replaceCase(const std::string& name, long count, bool allItems, double targ
         StorageState& st = storage();
         st.currentRecord = 1;
         st.currentItem = first;
-        AtOnce hooks;
-        ReplaceOptions options{.searchText = u"zob!", .replacementText = u"#"};
+        NeverAsked hooks;
+        ReplaceOptions options{.searchText = u"zob!", .replacementText = u"#", .continuous = true};
         ReplaceOutcome outcome = replaceInArea(options, {1, count, first, last}, 1, first, hooks);
         if (outcome.replaced != count)
           throw std::runtime_error(name + " replaced " + std::to_string(outcome.replaced));

@@ -62,17 +62,10 @@ FocusRow optionRow(CheckBox& box) {
           .toFieldFirst = true};
 }
 
-}  // namespace
-
-// The window's side of a hit: replaced at once in continuous mode; otherwise shown on the sheet
-// and asked about.
-class FrmREPLACE::Hits : public ReplaceHooks {
+// A hit of a run one by one: shown on the sheet and asked about.
+class AskedHits : public ReplaceHooks {
  public:
-  explicit Hits(FrmREPLACE& window) : window_(window) {}
-
   HitAnswer hit(RecordBlocks& records) override {
-    // A continuous run draws nothing: it does not yield, so no one could see it before its end.
-    if (window_.Check5.Value() == 1) return HitAnswer::kReplace;
     records.writeBack();
     StorageState& st = storage();
     {
@@ -93,10 +86,9 @@ class FrmREPLACE::Hits : public ReplaceHooks {
         return HitAnswer::kReplace;
     }
   }
-
- private:
-  FrmREPLACE& window_;
 };
+
+}  // namespace
 
 FrmREPLACE::FrmREPLACE()
     : Form("frmREPLACE"),
@@ -223,7 +215,7 @@ void FrmREPLACE::Command3_Click() {
   se.hitCount = 0;
   se.startRecord = st.currentRecord;
   se.startItem = st.currentItem;
-  Hits hits(*this);
+  AskedHits hits;
   ReplaceOutcome outcome =
       replaceInArea(options(), areaOfRun(), se.startRecord, se.startItem, hits);
   se.hitCount = outcome.replaced;
@@ -257,7 +249,8 @@ ReplaceOptions FrmREPLACE::options() const {
           .wholeCellMatch = Check2.Value() == 1,
           .caseSensitive = Check3.Value() == 1,
           .wholeCellReplace = Check4.Value() == 1,
-          .backward = Check6.Value() == 1};
+          .backward = Check6.Value() == 1,
+          .continuous = Check5.Value() == 1};
 }
 
 void FrmREPLACE::Command4_Click() {

@@ -56,8 +56,6 @@ class FrmREPLACE : public platform::ui::Form {
   void design() override;
 
  private:
-  class Hits;
-
   void Command1_Click();
   void Command3_Click();
   void Command4_Click();

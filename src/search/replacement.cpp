@@ -13,9 +13,10 @@ namespace {
 // The first occurrence of `pattern` in `cell` that starts on a character boundary at or after
 // byte `from`; an empty pattern occurs at every boundary inside the cell. npos when none.
 size_t findOnBoundary(std::string_view cell, std::string_view pattern, size_t from) {
-  for (size_t at = 0; at < cell.size(); at = characterEnd(cell, at)) {
-    if (at < from) continue;
-    if (cell.substr(at).starts_with(pattern)) return at;
+  size_t boundary = 0;
+  for (size_t at = cell.find(pattern, from); at < cell.size(); at = cell.find(pattern, at + 1)) {
+    while (boundary < at) boundary = characterEnd(cell, boundary);
+    if (boundary == at) return at;
   }
   return std::string_view::npos;
 }
@@ -49,6 +50,41 @@ bool stepToNextCell(Cell& cell, const ReplaceArea& area, bool backward) {
   return true;
 }
 
+// The items of an area in which a record's cells may hold the search text, told by one search of
+// the area's bytes rather than one per cell.
+class PossibleItems {
+ public:
+  PossibleItems(const CellTest& test, const ReplaceArea& area)
+      : test_(test), area_(area), possible_(area.lastItem - area.firstItem + 1) {}
+
+  void lookAt(std::string_view record) {
+    std::string_view first = itemView(record, area_.firstItem);
+    std::string_view last = itemView(record, area_.lastItem);
+    std::string_view span =
+        record.substr(first.data() - record.data(), last.data() + last.size() - first.data());
+    const bool anywhere = !test_.possibleStarts(span, starts_);
+    std::fill(possible_.begin(), possible_.end(), anywhere);
+    int item = area_.firstItem;
+    auto beginOf = [&](int i) {
+      return static_cast<size_t>(itemView(record, i).data() - span.data());
+    };
+    for (size_t at : starts_) {
+      while (item < area_.lastItem && beginOf(item + 1) <= at) ++item;
+      const size_t begin = beginOf(item);
+      if (at >= begin && at + test_.neededLength() <= begin + itemView(record, item).size()) {
+        possible_[item - area_.firstItem] = true;
+      }
+    }
+  }
+  bool at(int item) const { return possible_[item - area_.firstItem]; }
+
+ private:
+  const CellTest& test_;
+  const ReplaceArea& area_;
+  std::vector<size_t> starts_;
+  std::vector<bool> possible_;
+};
+
 }  // namespace
 
 CellReplacer::CellReplacer(const Text& searchText, const Text& replacementText, bool caseSensitive,
@@ -71,7 +107,9 @@ Bytes CellReplacer::replaced(std::string_view cellBytes, int width, bool leftAli
       at = findOnBoundary(cell, upperPattern_, from);
     }
     if (at == Bytes::npos) break;
-    Bytes next = cell.substr(0, at) + replacement_ + cell.substr(at + found->size());
+    Bytes next;
+    next.reserve(cell.size() - found->size() + replacement_.size());
+    next.append(cell, 0, at).append(replacement_).append(cell, at + found->size());
     if (next.size() > static_cast<size_t>(width)) next = fitToItem(next, width, false);
     if (next == cell) break;
     cell = std::move(next);
@@ -103,38 +141,40 @@ ReplaceOutcome replaceInArea(const ReplaceOptions& options, ReplaceArea area, lo
                       options.caseSensitive);
   const CellReplacer replacer(options.searchText, options.replacementText, options.caseSensitive,
                               options.wholeCellReplace);
+  PossibleItems possible(test, area);
   Bytes& slot = st.recordCache[1];
   slot.assign(records.get(cell.record));
-  bool recordMayHold = test.mayHoldAny(slot);
+  possible.lookAt(slot);
   do {
     st.currentRecord = cell.record;
     st.currentItem = cell.item;
-    std::string_view bytes = itemView(slot, cell.item);
-    if (recordMayHold && test.mayHoldAny(bytes) && test.holds(bytes)) {
-      HitAnswer answer = hooks.hit(records);
-      if (answer == HitAnswer::kCancel) {
-        records.writeBack();
-        outcome.cancelled = true;
-        return outcome;
+    if (possible.at(cell.item) && test.holds(itemView(slot, cell.item))) {
+      HitAnswer answer = HitAnswer::kReplace;
+      if (!options.continuous) {
+        records.put(cell.record, slot);
+        answer = hooks.hit(records);
+        if (answer == HitAnswer::kCancel) {
+          records.writeBack();
+          outcome.cancelled = true;
+          return outcome;
+        }
+        // The window may have drawn the sheet through the work slot meanwhile.
+        slot.assign(records.get(cell.record));
       }
-      // The window may have drawn the sheet through the work slot meanwhile.
-      slot.assign(records.get(cell.record));
       if (answer == HitAnswer::kReplace) {
         const int item = cell.item;
         overwriteCell(
             slot, st.itemStart[item],
             replacer.replaced(itemView(slot, item), itemRoom(item), st.itemAlign[item] == u"L"));
-        records.put(cell.record, slot);
         ++outcome.replaced;
       }
     }
-    const long left = cell.record;
-    if (stepToNextCell(cell, area, options.backward)) {
-      records.put(left, slot);
-      if (cell != end) {
-        slot.assign(records.get(cell.record));
-        recordMayHold = test.mayHoldAny(slot);
-      }
+    const long held = cell.record;
+    const bool leaves = stepToNextCell(cell, area, options.backward);
+    if (leaves || cell == end) records.put(held, slot);
+    if (leaves && cell != end) {
+      slot.assign(records.get(cell.record));
+      possible.lookAt(slot);
     }
   } while (cell != end);
   records.writeBack();

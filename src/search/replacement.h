@@ -60,6 +60,7 @@ struct ReplaceOptions {
   bool caseSensitive = false;     // else letters are compared upper-cased
   bool wholeCellReplace = false;  // the whole cell is replaced, else the matching parts
   bool backward = false;          // toward record 1, else toward the last record
+  bool continuous = false;        // every hit replaced, else each one asked about
 };
 
 // The cells a run visits: records firstRecord .. lastRecord, items firstItem .. lastItem.
@@ -80,8 +81,9 @@ enum class HitAnswer { kReplace, kSkip, kCancel };
 class ReplaceHooks {
  public:
   virtual ~ReplaceHooks() = default;
-  // A cell that matches, with the cursor on it. Before the window reads the table from the file
-  // it writes back what the run has put (records.writeBack()); work slot 1 is its to use.
+  // A cell that matches in a run that asks, with the cursor on it. Before the window reads the
+  // table from the file it writes back what the run has put, its record included
+  // (records.writeBack()); work slot 1 is its to use.
   virtual HitAnswer hit(RecordBlocks& records) = 0;
 };
 

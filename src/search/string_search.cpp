@@ -182,6 +182,21 @@ bool CellTest::mayHoldAny(std::string_view recordBytes) const {
   return folded_.find(*needle_) != Bytes::npos;
 }
 
+bool CellTest::possibleStarts(std::string_view recordBytes, std::vector<size_t>& starts) const {
+  starts.clear();
+  if (neverHeld_) return true;
+  if (!needle_) return false;
+  std::string_view searched = recordBytes;
+  if (!caseSensitive_) {
+    foldInto(recordBytes, folded_);
+    searched = folded_;
+  }
+  for (size_t at = searched.find(*needle_); at != std::string_view::npos;
+       at = searched.find(*needle_, at + 1))
+    starts.push_back(at);
+  return true;
+}
+
 Text hitPhrase(long record, int item) {
   return u"見つかりました!!ぎょう" + platform::Str(record) + u"項目" + platform::Str(item);
 }

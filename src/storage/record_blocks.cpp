@@ -9,8 +9,13 @@
 namespace zob {
 namespace {
 
-// About a megabyte of records of 256 bytes.
-constexpr long kBlockRecords = 4096;
+// A block small enough for the heap to reuse its room from block to block, with no fresh pages
+// for each, and to stay in the processor's cache while the scan goes through it.
+constexpr long kBlockBytes = 64 * 1024;
+
+long blockRecords() {
+  return std::max(1L, kBlockBytes / static_cast<long>(storage().recordLength));
+}
 
 }  // namespace
 
@@ -58,8 +63,9 @@ void RecordBlocks::hold(long recNo) {
     throw platform::RuntimeError(platform::err::kBadRecordNumber, "Bad record number");
   if (recNo >= first_ && recNo < first_ + held_) return;
   writeBack();
-  first_ = (recNo - 1) / kBlockRecords * kBlockRecords + 1;
-  held_ = std::min(kBlockRecords, count_ - first_ + 1);
+  const long records = blockRecords();
+  first_ = (recNo - 1) / records * records + 1;
+  held_ = std::min(records, count_ - first_ + 1);
   block_ = platform::fileSystem().GetRecords(kTableFile, first_, held_);
 }
 

@@ -200,6 +200,22 @@ TEST_F(ReplaceRun, ReplacedCellsAreWrittenAndCountedAndACancelEndsAtTheHit) {
   EXPECT_EQ(data(), record(row(u"x", u"y", u"x")) + record(row(u"y", u"x", u"x")) + record(x));
 }
 
+// The run ends in the record it started in, on the cell before the start cell; what it replaced
+// there last reaches the file too, whether it asked or not. A continuous run asks nothing.
+TEST_F(ReplaceRun, TheLastRecordOfARunIsWrittenBackAskedOrNot) {
+  for (bool continuous : {false, true}) {
+    SCOPED_TRACE(continuous);
+    openAllX(1);
+    hits.hits.clear();
+    cursorAt(1, 1);
+    ReplaceOptions options{.searchText = u"x", .replacementText = u"y", .continuous = continuous};
+    ReplaceOutcome outcome = replaceInArea(options, {1, 1, 0, 2}, 1, 1, hits);
+    EXPECT_EQ(outcome.replaced, 3);
+    EXPECT_EQ(hits.hits.size(), continuous ? 0u : 3u);
+    EXPECT_EQ(data(), record(row(u"y", u"y", u"y")));
+  }
+}
+
 // A table without records, or a range that lies past its end, has no cell to visit: nothing is
 // asked and nothing is written (a record read past the end would come back as zero bytes).
 TEST_F(ReplaceRun, AnAreaWithoutCellsEndsAtOnceAndWritesNothing) {

@@ -24,12 +24,12 @@ class RecordBlocksTest : public StorageTest {
   Bytes fileRecord(long n) const { return readHost("t.txt").substr((n - 1) * 256, 256); }
 };
 
-constexpr long kTwoBlocks = 5000;
+constexpr long kSeveralBlocks = 5000;
 
 TEST_F(RecordBlocksTest, RecordsPutAreInTheFileOnceWrittenBackOrOnceTheScanMovesOn) {
-  open(kTwoBlocks);
+  open(kSeveralBlocks);
   RecordBlocks records;
-  EXPECT_EQ(records.count(), kTwoBlocks);
+  EXPECT_EQ(records.count(), kSeveralBlocks);
   EXPECT_EQ(records.get(3), record("3"));
   records.put(3, record("three"));
   EXPECT_EQ(records.get(3), record("three"));

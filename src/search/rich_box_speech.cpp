@@ -42,8 +42,7 @@ RichBoxSpeech::RichBoxSpeech(platform::ui::Form& window, std::vector<Row> rows) 
 }
 
 Text RichBoxSpeech::getCLineString() const {
-  const auto* box = dynamic_cast<const platform::ui::TextBox*>(window_.ActiveControl());
-  return box ? lineAtCaret(box->Text(), box->SelStart()) : Text();
+  return activeLineAtCaret(window_);
 }
 
 // Each visit describes its first edit against an empty line.

@@ -68,7 +68,10 @@ class CellTest {
   // the search; nothing when no single such byte string exists (then every record is tested).
   std::optional<Bytes> needle_;
   bool neverHeld_ = false;  // a character of the string that no cell can hold
-  mutable Bytes folded_;    // room for the folded record
+  // The string's bytes when they are plain ASCII and read back as the string: a cell of plain
+  // ASCII is then tested by its bytes, with no text made of it.
+  std::optional<Bytes> asciiSought_;
+  mutable Bytes folded_;  // room for the folded record
 };
 
 // What a hit is said as: "見つかりました!!ぎょう", the record, "項目" and the item, each number

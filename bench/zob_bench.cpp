@@ -13,6 +13,7 @@
 
 #include "design/item_width_change.h"
 #include "design/table_redesign.h"
+#include "editing/cell_copy.h"
 #include "editing/formula_input.h"
 #include "harness.h"
 #include "platform/number/number.h"
@@ -328,6 +329,26 @@ Case searchCase(const std::string& name, long count) {
           3.0};
 }
 
+// The cell copy of items 1-2 onto items 3-4 of the same rows, in place in the data file, beside a
+// plain copy of it. Item 4 is the last item, so the bytes after it become blanks.
+Case cellCopyCase(const std::string& name, long count) {
+  return {name,
+          kItems,
+          [=] { return makeTable(count, Keys::kRandom); },
+          [=] {
+            copyCells({1, count, 1, 2}, 1, 3, false);
+          },
+          [](const Bytes& data) {
+            return eachRecord(data, [](std::string_view r) {
+              return Bytes(r.substr(0, 58)) + Bytes(r.substr(10, 8)) + Bytes(32, ' ') +
+                     Bytes(r.substr(18, 40)) + Bytes(20, ' ');
+            });
+          },
+          nullptr,
+          Reference::kCopy,
+          4.0};
+}
+
 // Records of an 8-digit serial number, a 12-byte item holding 1.5, and letters.
 constexpr int kNumberWidth = 12;
 
@@ -443,6 +464,7 @@ int main(int argc, char** argv) {
   cases.push_back(columnSumCase("column sum on record 1e6", 1000000));
   cases.push_back(replaceCase("replace one item, a hit a record 1e6", 1000000, false, 4.0));
   cases.push_back(replaceCase("replace all items, a hit a record 1e6", 1000000, true, 6.0));
+  cases.push_back(cellCopyCase("cell copy items 1-2 to 3-4 1e6", 1000000));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);
   return runViewerCases(filter) && jobsRight ? 0 : 1;

@@ -2,18 +2,26 @@
 
 #include <algorithm>
 
+#include "editing/clip_file.h"
+#include "editing/jump_questions.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
+#include "sheet/status_boxes.h"
 #include "shell/program.h"
+#include "speech/common_keys.h"
+#include "speech/form_keys.h"
+#include "speech/muted_speech.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
+#include "speech/spoken_cell.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 
@@ -21,29 +29,51 @@ namespace zob {
 namespace {
 
 namespace key = platform::ui::key;
+using platform::ui::Beep;
+using platform::ui::shiftMask::kAlt;
 using platform::ui::shiftMask::kCtrl;
+using platform::ui::shiftMask::kShift;
+
+constexpr int kCtrlShift = kCtrl | kShift;
+constexpr int kItemsBackByCtrlShiftT = 5;
+
+// The bound boxes: pink as designed, yellow while one has the focus, white after.
+constexpr long kBoxDesigned = 0xC0C0FF;
+constexpr long kBoxFocused = 0x00FFFF;
+constexpr long kBoxIdle = 0xFFFFFF;
+
+// What the read-outs speak (yomiKind).
+enum ReadOut { kState = 0, kCell = 1, kContents = 2, kGuide = 3, kRecord = 4, kCellByAltN = 5 };
 
 Text plain(long n) {
-  return platform::Trim(platform::Str(n));
+  return platform::CStr(n);
 }
 
-// A bound as the user left it in its box: the number it starts with, rounded.
-long boundIn(const platform::ui::TextBox& box) {
-  return static_cast<long>(platform::CLng(platform::Val(box.Text())));
+long tableRecords() {
+  return recordCount(kTableFile);
 }
 
-void cursorKey(int keyCode, int shift) {
+// A bound as the user left it in its box: the number it starts with (0 for none), within lo .. hi,
+// rounded.
+long boundIn(const platform::ui::TextBox& box, long lo, long hi) {
+  double value =
+      std::clamp(platform::Val(box.Text()), static_cast<double>(lo), static_cast<double>(hi));
+  return platform::CLng(value);
+}
+
+// The cursor keys, with or without Ctrl; false for any other key.
+bool cursorKey(int keyCode, int shift) {
   StorageState& st = storage();
   bool ctrl = shift == kCtrl;
   switch (keyCode) {
     case key::kDown:
       if (ctrl) {
-        st.currentRecord = recordCount(kTableFile);
+        st.currentRecord = tableRecords();
       } else {
         nextRecord(st.currentItem);
-        st.currentRecord = std::min(st.currentRecord, recordCount(kTableFile));
+        st.currentRecord = std::min(st.currentRecord, tableRecords());
       }
-      return;
+      return true;
     case key::kUp:
       if (ctrl) {
         sheet().idAutoUpdate = 0;
@@ -52,23 +82,50 @@ void cursorKey(int keyCode, int shift) {
       } else {
         moveToPrevRecord(st.currentItem);
       }
-      return;
+      return true;
     case key::kRight:
       if (ctrl) {
         st.currentItem = st.itemCount;
       } else {
         nextEntryItem();
       }
-      return;
+      return true;
     case key::kLeft:
       if (ctrl) {
         st.currentItem = 1;
       } else {
         moveToPrevItem();
       }
-      return;
+      return true;
     default:
-      frmHANI().Text5.setText(u"");
+      return false;
+  }
+}
+
+// Half a page up or down. A record range keeps the cursor off the last two records, where the
+// range could not be moved, but never before record 1 in a table that short.
+void halfPage(int direction) {
+  StorageState& st = storage();
+  long n = tableRecords();
+  long record = st.currentRecord + direction * (st.pageSize / 2);
+  if (direction < 0) {
+    if (record < 1) {
+      Beep();
+      record = 1;
+    }
+  } else {
+    if (sheet().rangeKind == 2) record = std::min(record, n - 2);
+    record = std::max(std::min(record, n), 1L);
+  }
+  st.currentRecord = record;
+}
+
+void itemsBack() {
+  StorageState& st = storage();
+  st.currentItem -= kItemsBackByCtrlShiftT;
+  if (st.currentItem < 0) {
+    Beep();
+    st.currentItem = 0;
   }
 }
 
@@ -90,6 +147,25 @@ long followCursor() {
   }
 }
 
+// The status boxes and the sheet brought to the cursor; their own speech would tell every
+// change of the boxes, which the read-out after the key says better.
+void redrawSilently() {
+  MutedSpeech quiet;
+  StorageState& st = storage();
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+  refreshSheet(st.currentItem);
+}
+
+int readOutFor(int keyCode, int shift) {
+  if (isSayAgainKey(keyCode, shift)) return kState;
+  if (shift == kCtrlShift && keyCode == 'D') return kCell;
+  if (shift == kCtrlShift && keyCode == 'Q') return kContents;
+  if (shift == kCtrlShift && keyCode == key::kA) return kGuide;
+  if (shift == kAlt && keyCode == 'M') return kRecord;
+  if (shift == kAlt && keyCode == 'N') return kCellByAltN;
+  return kState;
+}
+
 Text currentCellOrBlank() {
   Text cell = platform::Trim(getCellText(storage().currentItem));
   return cell.empty() ? Text(u"ブランク") : cell;
@@ -97,37 +173,69 @@ Text currentCellOrBlank() {
 
 }  // namespace
 
-FrmHANI::FrmHANI() : Form("frmHANI") {
+FrmHANI::FrmHANI()
+    : Form("frmHANI"),
+      focus_(*this, nullptr, nullptr,
+             {
+                 {.control = &Command1, .words = fixedWords(u"ﾊﾝｲｼﾃｲﾄﾘｹｼ(esc)")},
+                 {.control = &Command2, .words = fixedWords(u"ﾊﾝｲｼﾃｲ ｵﾜﾘ")},
+             }) {
   Text5.onKeyDown = [this](int& keyCode, int& shift) { Text5_KeyDown(keyCode, shift); };
   Text5.onKeyUp = [this](int& keyCode, int& shift) { Text5_KeyUp(keyCode, shift); };
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
+  platform::ui::Label* labels[] = {&Label1, &Label2, &Label3, &Label4};
+  platform::ui::TextBox* boxes[] = {&Text1, &Text2, &Text3, &Text4};
+  for (int i = 0; i < 4; ++i) {
+    platform::ui::TextBox& box = *boxes[i];
+    labels[i]->onClick = [&box] { box.SetFocus(); };
+    box.onGotFocus = [this, &box] { boundBox_GotFocus(box); };
+    box.onLostFocus = [this, &box] { boundBox_LostFocus(box); };
+  }
 }
 
 void FrmHANI::design() {
   setCaption(u"範囲の指定");
   Move(0, 0, 4800, 1800);
+  setKeyPreview(true);
   Command1.setCaption(u"取消(esc)");
   Command1.Move(120, 1080, 1215, 495);
   Command1.setCancel(true);
+  Label1.setCaption(u"記録(行)");
   Label1.Move(120, 120, 855, 255);
   Text1.Move(1000, 120, 855, 315);
+  Label2.setCaption(u"～");
   Label2.Move(2000, 120, 855, 255);
   Text2.Move(2900, 120, 855, 315);
+  Label3.setCaption(u"項目(列)");
   Label3.Move(120, 540, 855, 255);
   Text3.Move(1000, 540, 855, 315);
+  Label4.setCaption(u"～");
   Label4.Move(2000, 540, 855, 255);
   Text4.Move(2900, 540, 855, 315);
+  for (platform::ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4})
+    box->setBackColor(kBoxDesigned);
+  Label6.setCaption(u"どこから？（ｶｰｿﾙ移動+CR）");
   Label6.Move(1440, 960, 1815, 255);
   Text5.Move(3840, 1080, 135, 315);
   Text5.setBackColor(0xE0E0E0);
   Command2.setCaption(u"終(CR)");
   Command2.Move(3360, 1080, 1215, 495);
   Command2.setDefault(true);
+  int tab = 0;
+  for (platform::ui::Control* c : std::initializer_list<platform::ui::Control*>{
+           &Command1, &Text1, &Text2, &Text3, &Text4, &Text5, &Command2})
+    c->setTabIndex(tab++);
 }
 
 void FrmHANI::Form_Load() {
   sheet().idAutoUpdate = 0;
+}
+
+// The window is there for the keys of Text5: it takes the focus at once, before the first button
+// in the tab order could take it and speak over the first read-out.
+void FrmHANI::Form_Activate() {
+  Text5.SetFocus();
 }
 
 void FrmHANI::Form_Unload(int&) {
@@ -137,32 +245,92 @@ void FrmHANI::Form_Unload(int&) {
   sh.jobTag.clear();
 }
 
-void FrmHANI::showBounds(long firstRecord, long lastRecord, long firstItem, long lastItem) {
+void FrmHANI::Form_KeyDown(int& keyCode, int& shift) {
+  ownClipboardKey(keyCode, shift);
+}
+
+void FrmHANI::Form_KeyUp(int& keyCode, int& shift) {
+  userClipboardKeyUp(keyCode, shift);
+}
+
+void FrmHANI::talkS(Text& kind) {
+  focus_.talkS(kind);
+}
+
+void FrmHANI::showBounds(long firstRecord, long lastRecord, int firstItem, int lastItem) {
   Text1.setText(plain(firstRecord));
   Text2.setText(plain(lastRecord));
   Text3.setText(plain(firstItem));
   Text4.setText(plain(lastItem));
 }
 
-void FrmHANI::Text5_KeyDown(int& keyCode, int& shift) {
-  cursorKey(keyCode, shift);
+void FrmHANI::boundBox_GotFocus(platform::ui::TextBox& box) {
+  box.setBackColor(kBoxFocused);
+}
+
+void FrmHANI::boundBox_LostFocus(platform::ui::TextBox& box) {
+  box.setBackColor(kBoxIdle);
+}
+
+void FrmHANI::Text5_KeyDown(int keyCode, int shift) {
+  if (isSayAgainKey(keyCode, shift)) return RangeYOMi();
+  if (keyCode == key::kInsert && shift == kCtrl) {
+    makeClipFile();
+    Command1_Click();
+    return;
+  }
+  if (cursorKey(keyCode, shift)) return;
+  if (keyCode == 'H' && shift == kCtrl) {
+    // The question's dialog may take the real key release, so the redraw runs now.
+    jumpToItem();
+    Text5_KeyUp(key::kLeft, 0);
+  } else if (keyCode == 'J' && shift == kCtrl) {
+    jumpToRecord();
+    Text5_KeyUp(key::kUp, 0);
+  } else if (keyCode == 'T' && shift == kCtrlShift) {
+    itemsBack();
+  } else if (keyCode == key::kPageUp && shift == 0) {
+    halfPage(-1);
+  } else if (keyCode == key::kPageDown && shift == 0) {
+    halfPage(1);
+  } else {
+    Text5.setText(u"");
+  }
+}
+
+void FrmHANI::jumpToItem() {
+  StorageState& st = storage();
+  st.currentItem = askItemJump(st.currentItem);
+}
+
+// A record before the first leaves the cursor where it is.
+void FrmHANI::jumpToRecord() {
+  StorageState& st = storage();
+  double target = askRecordJump(st.currentRecord);
+  if (target <= 0) return;
+  double last = static_cast<double>(tableRecords());
+  st.currentRecord = std::max<long>(platform::CLng(std::min(target, last)), 1);
 }
 
 // Every release redraws: the cursor's page, the corner that follows it, the mask, the boxes, and
-// the state of the range spoken.
-void FrmHANI::Text5_KeyUp(int&, int&) {
+// the read-out the key asks for.
+void FrmHANI::Text5_KeyUp(int keyCode, int shift) {
   StorageState& st = storage();
   SheetState& sh = sheet();
   loadPage(st.currentRecord);
+  redrawSilently();
   long color = followCursor();
+  // The mask orders its copy of the bounds; the range keeps the order the cursor gave it.
   long firstRec = sh.rangeFirstRecord, lastRec = sh.rangeLastRecord;
   int firstItem = sh.rangeFirstItem, lastItem = sh.rangeLastItem;
   placeRangeMask(firstRec, lastRec, firstItem, lastItem, color);
-  refreshSheet(st.currentItem);
+  redrawSilently();
   showBounds(sh.rangeFirstRecord, sh.rangeLastRecord, sh.rangeFirstItem, sh.rangeLastItem);
   Text5.setText(u"");
   Text5.SetFocus();
+  yomiKind = readOutFor(keyCode, shift);
   RangeYOMi();
+  yomiKind = kState;
 }
 
 void FrmHANI::Command1_Click() {
@@ -173,46 +341,88 @@ void FrmHANI::Command1_Click() {
   Unload();
 }
 
+// The range commands that follow expect bounds within the table: a typed bound outside it, or
+// no number at all, is taken at the nearest end.
 void FrmHANI::Command2_Click() {
   SheetState& sh = sheet();
-  long firstRecord = boundIn(Text1), lastRecord = boundIn(Text2);
-  long firstItem = boundIn(Text3), lastItem = boundIn(Text4);
+  long n = tableRecords();
+  int items = storage().itemCount;
+  long firstRecord = boundIn(Text1, 1, n), lastRecord = boundIn(Text2, 1, n);
+  int firstItem = static_cast<int>(boundIn(Text3, 0, items));
+  int lastItem = static_cast<int>(boundIn(Text4, 0, items));
   sh.rangeFirstRecord = std::min(firstRecord, lastRecord);
   sh.rangeLastRecord = std::max(firstRecord, lastRecord);
-  sh.rangeFirstItem = static_cast<int>(std::min(firstItem, lastItem));
-  sh.rangeLastItem = static_cast<int>(std::max(firstItem, lastItem));
+  sh.rangeFirstItem = std::min(firstItem, lastItem);
+  sh.rangeLastItem = std::max(firstItem, lastItem);
   sh.jobTag.clear();
   Unload();
   form1().txtinputbox.SetFocus();
 }
 
-// The state of the range: where the cursor is, its cell and the bounds designated so far.
 void FrmHANI::RangeYOMi() {
-  const SheetState& sh = sheet();
-  const StorageState& st = storage();
-  Text state;
-  switch (sh.rangeKind) {
-    case 1:
-      state = u"ｷﾞｮｳ" + plain(st.currentRecord) + u" ｺｳﾓｸ" + plain(st.currentItem) +
-              u" .ﾀｲｶｸﾊﾝｲ指定中．今のセルデータは" + currentCellOrBlank() + u"．ﾞｮｳ" +
-              plain(sh.rangeFirstRecord) + u"から" + plain(sh.rangeLastRecord) + u" および.ｺｳﾓｸ" +
-              plain(sh.rangeFirstItem) + u"から" + plain(sh.rangeLastItem) + u"のﾀｲｶｸﾊﾝｲ指定ずみ";
+  Text said;
+  switch (yomiKind) {
+    case kCell:
+    case kCellByAltN:
+      talkCurrentCell();
+      return;
+    case kRecord:
+      talkCurrentRecord();
+      return;
+    case kContents: {
+      const SheetState& sh = sheet();
+      said = rangeContents(sh.rangeFirstRecord, sh.rangeLastRecord, sh.rangeFirstItem,
+                           sh.rangeLastItem);
       break;
-    case 2:
-      state = u"ｷﾞｮｳ" + plain(st.currentRecord) + u".ｷﾞｮｳﾊﾝｲ指定中．今のセルデータは" +
-              currentCellOrBlank() + u"．ｷﾞｮｳ" + plain(sh.rangeFirstRecord) + u"から" +
-              plain(sh.rangeLastRecord) + u"指定ずみ";
-      break;
-    case 3:
-      state = u"ｺｳﾓｸ" + plain(st.currentItem) + u".ｺｳﾓｸﾊﾝｲ指定中．今のセルデータは" +
-              currentCellOrBlank() + u"．ｺｳﾓｸ" + plain(sh.rangeFirstItem) + u"から" +
-              plain(sh.rangeLastItem) + u"指定ずみ";
+    }
+    case kGuide:
+      said = guide();
       break;
     default:
-      return;
+      if (sheet().rangeKind == 0) return;
+      said = speech().talkTag3 + stateOfRange();
   }
-  Text said = speech().talkTag3 + state;
-  talkIfIdle(said);
+  talkS(said);
+}
+
+Text FrmHANI::guide() const {
+  return Caption() + speech().talkPause +
+         u"矢印操作、ctrl+矢印操作やctrl+Jなどの、ジャンプ操作で、範囲を指定ｼﾃｸﾀﾞｻｲ。";
+}
+
+// Where the cursor is, its cell and the bounds designated so far, in the order the cursor gave
+// them.
+Text FrmHANI::stateOfRange() const {
+  const SheetState& sh = sheet();
+  const StorageState& st = storage();
+  const Text cell = u"．今のセルデータは" + currentCellOrBlank();
+  switch (sh.rangeKind) {
+    case 1:
+      return u"ｷﾞｮｳ" + plain(st.currentRecord) + u" ｺｳﾓｸ" + plain(st.currentItem) +
+             u" .ﾀｲｶｸﾊﾝｲ指定中" + cell + u"．ﾞｮｳ" + plain(sh.rangeFirstRecord) + u"から" +
+             plain(sh.rangeLastRecord) + u" および.ｺｳﾓｸ" + plain(sh.rangeFirstItem) + u"から" +
+             plain(sh.rangeLastItem) + u"のﾀｲｶｸﾊﾝｲ指定ずみ";
+    case 2:
+      return u"ｷﾞｮｳ" + plain(st.currentRecord) + u".ｷﾞｮｳﾊﾝｲ指定中" + cell + u"．ｷﾞｮｳ" +
+             plain(sh.rangeFirstRecord) + u"から" + plain(sh.rangeLastRecord) + u"指定ずみ";
+    default:
+      return u"ｺｳﾓｸ" + plain(st.currentItem) + u".ｺｳﾓｸﾊﾝｲ指定中" + cell + u"．ｺｳﾓｸ" +
+             plain(sh.rangeFirstItem) + u"から" + plain(sh.rangeLastItem) + u"指定ずみ";
+  }
+}
+
+Text rangeContents(long firstRecord, long lastRecord, int firstItem, int lastItem) {
+  const StorageState& st = storage();
+  auto [fromRecord, toRecord] = std::minmax(firstRecord, lastRecord);
+  auto [fromItem, toItem] = std::minmax(firstItem, lastItem);
+  const int start = st.itemStart.at(fromItem);
+  const int length = st.itemStart.at(toItem) + st.itemWidth.at(toItem) - start;
+  platform::Bytes said;
+  for (long r = fromRecord; r <= toRecord; ++r) {
+    said += platform::toBytes(u" ｷﾞｮｳ" + plain(r) + u" ");
+    said += getRecord(kTableFile, r).substr(start - 1, length);
+  }
+  return platform::toText(said);
 }
 
 FrmHANI& frmHANI() {

@@ -1,15 +1,19 @@
 #pragma once
 // The range designation form. startRangeDesignation (sheet/range_start.h) opens it with the
-// range's first corner in the range variables and jobTag "HTYU"; every cursor key of Text5 then
-// moves the cursor, the range's second corner follows it, the range mask is laid over the sheet
-// and the state of the range is spoken. Enter (Command2) keeps the range, ordered, for the range
-// commands; Esc (Command1) throws it away.
+// range's first corner in the range variables and jobTag "HTYU"; every key of Text5 then moves
+// the cursor (by one, to the ends, by half a page, or to a typed item or record), the range's
+// second corner follows it, the sheet, the status boxes and the range mask are redrawn without a
+// word, and the range is read out: its state, or what the released key asks for (the cell, the
+// record, the range's contents, the guide). Enter (Command2) keeps the range, ordered and within
+// the table, for the range commands; Esc (Command1) throws it away; Ctrl+Ins writes it to the
+// clip file and throws it away.
 //
-// Expects the table open as file #1 and the sheet laid out.
+// Expects the table open as file #1 with at least one record and the sheet laid out.
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
+#include "speech/focus_announce.h"
 
 namespace zob {
 
@@ -32,22 +36,41 @@ class FrmHANI : public platform::ui::Form {
 
   FrmHANI();
   void Form_Load() override;
+  void Form_Activate() override;
   void Form_Unload(int& cancel) override;
+  void Form_KeyDown(int& keyCode, int& shift) override;
+  void Form_KeyUp(int& keyCode, int& shift) override;
   // The four bounds written into Text1 .. Text4 as plain digits.
-  void showBounds(long firstRecord, long lastRecord, long firstItem, long lastItem);
+  void showBounds(long firstRecord, long lastRecord, int firstItem, int lastItem);
+  // Speaks what yomiKind selects (0, the state of the range, between keys).
+  void RangeYOMi();
+  void talkS(Text& kind);
 
  protected:
   void design() override;
 
  private:
-  void Text5_KeyDown(int& keyCode, int& shift);
-  void Text5_KeyUp(int& keyCode, int& shift);
+  void Text5_KeyDown(int keyCode, int shift);
+  void Text5_KeyUp(int keyCode, int shift);
   void Command1_Click();
   void Command2_Click();
-  void RangeYOMi();
+  void boundBox_GotFocus(platform::ui::TextBox& box);
+  void boundBox_LostFocus(platform::ui::TextBox& box);
+  void jumpToItem();
+  void jumpToRecord();
+  Text stateOfRange() const;
+  Text guide() const;
+
+  int yomiKind = 0;
+  FocusAnnouncer focus_;
 };
 
 // The form's default instance (loads it when it is not loaded).
 FrmHANI& frmHANI();
+
+// What a read-out of the range's contents speaks: for each record from the smaller record bound
+// to the larger, " ｷﾞｮｳ", its number and a blank, then the record's bytes from the start of the
+// smaller item bound to the end of the larger, all taken as CP932 together. Reads file #1.
+Text rangeContents(long firstRecord, long lastRecord, int firstItem, int lastItem);
 
 }  // namespace zob

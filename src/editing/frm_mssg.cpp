@@ -1,9 +1,13 @@
 #include "editing/frm_mssg.h"
 
+#include "editing/cell_copy.h"
+#include "editing/frm_spitem.h"
+#include "editing/move_point.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
+#include "sheet/cell_editor_speech.h"
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/range_masks.h"
@@ -11,6 +15,7 @@
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
 #include "shell/program.h"
+#include "speech/common_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/job_progress.h"
 #include "speech/speech.h"
@@ -24,111 +29,91 @@ namespace zob {
 namespace {
 
 namespace key = platform::ui::key;
+using platform::CStr;
 using platform::Str;
 using platform::ui::Beep;
+using platform::ui::shiftMask::kAlt;
+using platform::ui::shiftMask::kCtrl;
+using platform::ui::shiftMask::kShift;
 
-Text plain(long n) {
-  return platform::Trim(Str(n));
-}
+constexpr int kCtrlShift = kCtrl | kShift;
+// How much of the always-shown item's value Alt+G reads.
+constexpr int kShownValueLength = 20;
 
-long tableRecords() {
-  return recordCount(kTableFile);
-}
-
-bool isJob(const Text& tag) {
+bool isJob(const char16_t* tag) {
   return sheet().jobTag == tag;
 }
 
-// Moves the point of an item or record move out of its no-move zone (the range and the place
-// just after it, where the range would stay where it is) in the direction of `step`. Off the
-// low end it beeps and goes on after the range; a range that reaches `highest` keeps the point
-// in the zone with a beep, for Enter to refuse.
-void leaveNoMoveZone(long& point, int step, long first, long last, long lowest, long highest) {
-  while (point >= first && point <= last + 1) {
-    if (step > 0) {
-      if (last >= highest) {
-        Beep();
-        return;
-      }
-      ++point;
-    } else if (--point < lowest) {
-      Beep();
-      point = last + 2;
-    }
-  }
+// --- the readings of the released keys ---------------------------------------------------------
+
+Text pendingJobReading(const FrmMSSG& form) {
+  const Text prompt = isJob(u"copy") ? u"ｺﾋﾟｰ点を指定してください"
+                      : isJob(u"moveitem") ? u"移動します、項目移動点を指定してください"
+                                           : u"移動します、記録移動点を指定してください";
+  return speech().talkPause + form.Text1.Text() + prompt + u"CRを叩くと実行されます。";
 }
 
-// One item left or right; false (with a beep) when there is none.
-bool stepItem(int step) {
-  StorageState& st = storage();
-  int item = st.currentItem + step;
-  if (item < 0 || item > st.itemCount) {
-    Beep();
-    return false;
-  }
-  st.currentItem = item;
-  if (!isJob(u"moveitem")) {
-    sheet().movePoint = item;
-    return true;
-  }
-  const SheetState& sh = sheet();
-  long point = item;
-  leaveNoMoveZone(point, step, sh.rangeFirstItem, sh.rangeLastItem, 0, st.itemCount - 2);
-  sheet().movePoint = point;
-  st.currentItem = static_cast<int>(point);
-  return true;
+Text cursorCellReading(const FrmMSSG&) {
+  return describeStoredCell(getCellText(storage().currentItem), speech());
 }
 
-// One record up or down; false (with a beep) when there is none.
-bool stepRecord(int step) {
-  StorageState& st = storage();
-  long n = tableRecords();
-  long record = st.currentRecord + step;
-  if (record < 1 || (step > 0 && st.currentRecord >= n)) {
-    Beep();
-    return false;
-  }
-  if (isJob(u"moverecord")) {
-    const SheetState& sh = sheet();
-    leaveNoMoveZone(record, step, sh.rangeFirstRecord, sh.rangeLastRecord, 1, n);
-  }
-  st.currentRecord = record;
-  sheet().movePoint = record;
-  loadPage(record);
-  return true;
+Text entryItemsReading(const FrmMSSG&) {
+  const Form1& main = form1();
+  return speech().talkTag2 + u"ｷﾆｭｳｺｳﾓｸわ" + main.Label11.Caption() +
+         (sheet().idAutoUpdate == 1 ? u"。IDｺｳﾓｸｼﾞﾄﾞｳｺｳｼﾝ " : u"") + u" " +
+         platform::Trim(main.Label8.Caption());
 }
 
-// The cells of the block rewritten at the cursor, record by record in file #1, in an order that
-// reads every source cell before anything is written over it. Cells whose destination lies past
-// the last record or item are left alone; a move blanks the others before it fills the
-// destination.
-void copyCells(bool move) {
-  const SheetState& sh = sheet();
+Text cursorItemReading(const FrmMSSG&) {
+  const Form1& main = form1();
+  const int item = storage().currentItem;
+  return u"ｺｳﾓｸ" + Str(item) + u"," + storage().itemName.at(item) + u"。" + main.txtLR.Text() +
+         u"。" + u"ｺｳﾓｸﾊﾊﾞ" + main.txtWIDTH.Text();
+}
+
+Text cursorRecordReading(const FrmMSSG&) {
+  return u"ｷﾞｮｳ" + Str(storage().currentRecord);
+}
+
+Text tableReading(const FrmMSSG&) {
   const StorageState& st = storage();
-  long n = tableRecords();
-  long rowOffset = st.currentRecord - sh.rangeFirstRecord;
-  int itemOffset = st.currentItem - sh.rangeFirstItem;
-  bool downwards = rowOffset > 0;
-  bool rightwards = itemOffset > 0;
-  for (long k = 0; k <= sh.rangeLastRecord - sh.rangeFirstRecord; ++k) {
-    long r = downwards ? sh.rangeLastRecord - k : sh.rangeFirstRecord + k;
-    long target = r + rowOffset;
-    if (target < 1 || target > n) continue;
-    Bytes source = getRecord(kTableFile, r);
-    Bytes dest = rowOffset == 0 ? Bytes() : getRecord(kTableFile, target);
-    Bytes& into = rowOffset == 0 ? source : dest;
-    for (int j = 0; j <= sh.rangeLastItem - sh.rangeFirstItem; ++j) {
-      int i = rightwards && rowOffset == 0 ? sh.rangeLastItem - j : sh.rangeFirstItem + j;
-      int to = i + itemOffset;
-      if (to < 0 || to > st.itemCount) continue;
-      Text value = platform::Trim(platform::toText(itemBytes(source, i)));
-      if (move) source = withItemValue(source, i, u"");
-      into = withItemValue(into, to, value);
-    }
-    if (rowOffset != 0) putRecord(kTableFile, target, dest);
-    if (rowOffset == 0 || move) putRecord(kTableFile, r, source);
-  }
+  return speech().talkTag3 + st.fileDrive + u":" + st.filePath + u"。ｷﾛｸｽｳ" +
+         CStr(recordCount(kTableFile)) + u"。" + form1().RichTextBox1.Text();
 }
+
+// The window's caption names the item, then its value is read.
+Text alwaysShownItemReading(const FrmMSSG&) {
+  const SpeechState& sp = speech();
+  if (sheet().alwaysShownItem == -1) return sp.talkPause + u"常時表示項目はありません";
+  FrmSPITEM& window = frmSPITEM();
+  return sp.talkTag3 + window.Caption() + sp.talkPause +
+         platform::Left(window.Label1.Caption(), kShownValueLength);
+}
+
+struct ReadingKey {
+  int keyCode;
+  int shift;
+  Text (*reading)(const FrmMSSG&);
+};
+
+// Most readings answer both a chord of a page key and a Ctrl+Shift letter.
+const ReadingKey kReadingKeys[] = {
+    {key::kPageDown, kShift, pendingJobReading},
+    {'S', kCtrlShift, pendingJobReading},
+    {key::kPageDown, kCtrl, cursorCellReading},
+    {'K', kCtrlShift, cursorCellReading},
+    {key::kPageDown, kCtrlShift, entryItemsReading},
+    {'O', kCtrlShift, entryItemsReading},
+    {key::kPageUp, kCtrl, cursorItemReading},
+    {'P', kCtrlShift, cursorItemReading},
+    {key::kPageUp, kShift, cursorRecordReading},
+    {'I', kCtrlShift, cursorRecordReading},
+    {key::kPageUp, kCtrlShift, tableReading},
+    {'U', kCtrlShift, tableReading},
+    {'G', kAlt, alwaysShownItemReading},
+};
+
+// --- the jobs ----------------------------------------------------------------------------------
 
 bool pointInRange(long first, long last) {
   long point = sheet().movePoint;
@@ -150,8 +135,10 @@ void showRunning(FrmMSSG& form, const Text& words) {
 }
 
 // The job done: the form goes, the range and its masks with it, and the cell box takes over at
-// the destination.
+// the destination. The job word goes first: the cell box that the form's unload activates would
+// otherwise hand its focus back to the form.
 void endMoveJob() {
+  sheet().jobTag.clear();
   unloadFrmMSSG();
   dropRange();
   FrmSHEET& sheetForm = frmSHEET();
@@ -161,7 +148,6 @@ void endMoveJob() {
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   loadPage(st.currentRecord);
   refreshSheet(st.currentItem);
-  sheet().jobTag.clear();
   Form1& main = form1();
   main.setEnabled(true);
   main.txtinputbox.setText(u"");
@@ -170,8 +156,18 @@ void endMoveJob() {
 
 }  // namespace
 
-FrmMSSG::FrmMSSG() : Form("frmMSSG") {
+FrmMSSG::FrmMSSG()
+    : Form("frmMSSG"),
+      focus_(*this, nullptr, nullptr,
+             {
+                 {.control = &Text2,
+                  .words = fixedWords(u"セル移動操作テキストボックス。"),
+                  .repeat = Repeat::kOwn},
+                 {.control = &Command1},
+                 {.control = &Command2},
+             }) {
   Text2.onKeyDown = [this](int& keyCode, int& shift) { Text2_KeyDown(keyCode, shift); };
+  Text2.onKeyUp = [this](int& keyCode, int& shift) { Text2_KeyUp(keyCode, shift); };
   // Only keys count here: whatever is typed is gone at once.
   Text2.onChange = [this] {
     if (!Text2.Text().empty()) Text2.setText(u"");
@@ -182,6 +178,7 @@ FrmMSSG::FrmMSSG() : Form("frmMSSG") {
 
 void FrmMSSG::design() {
   Move(0, 0, 6000, 2400);
+  setKeyPreview(true);
   Label1.Move(120, 120, 5700, 1095);
   Label1.setWordWrap(true);
   Text1.Move(120, 1320, 5700, 315);
@@ -193,19 +190,38 @@ void FrmMSSG::design() {
   Command2.setCancel(true);
 }
 
-void FrmMSSG::Text2_KeyDown(int& keyCode, int& shift) {
-  if (shift != 0) return;
-  bool itemJob = !isJob(u"moverecord");
-  bool recordJob = !isJob(u"moveitem");
-  bool moved = false;
-  if (itemJob && keyCode == key::kLeft) moved = stepItem(-1);
-  if (itemJob && keyCode == key::kRight) moved = stepItem(1);
-  if (recordJob && keyCode == key::kUp) moved = stepRecord(-1);
-  if (recordJob && keyCode == key::kDown) moved = stepRecord(1);
-  if (!moved) return;
+void FrmMSSG::Form_Activate() {
+  Text guide = Label1.Caption();
+  announce(guide);
+}
+
+// The guide and the table's cell and record, for Text2 and the buttons alike.
+void FrmMSSG::Form_KeyDown(int& keyCode, int& shift) {
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + Label1.Caption(),
+                    {.cellAndRecord = true, .ownClipboard = false});
+}
+
+void FrmMSSG::talkS(Text& kind) {
+  focus_.talkS(kind);
+}
+
+void FrmMSSG::Text2_KeyDown(int keyCode, int shift) {
+  if (movePointByKey(keyCode, shift)) pointMoved();
+}
+
+void FrmMSSG::pointMoved() {
   Text1.setText(describePendingJob());
   redrawRangeMasks();
   Text2.SetFocus();
+}
+
+void FrmMSSG::Text2_KeyUp(int keyCode, int shift) {
+  for (const ReadingKey& row : kReadingKeys) {
+    if (row.keyCode != keyCode || row.shift != shift) continue;
+    Text said = row.reading(*this);
+    talkIfIdle(said);
+    return;
+  }
 }
 
 void FrmMSSG::Command1_Click() {
@@ -215,16 +231,18 @@ void FrmMSSG::Command1_Click() {
     showRunning(*this, u"項目の移動実行中．．．．");
     if (refusedOverlap(sh.rangeFirstItem, sh.rangeLastItem)) return;
     sheet().jobTag = u"work";
-    moveItems(sh.rangeFirstItem, sh.rangeLastItem, static_cast<int>(sheet().movePoint), hooks);
+    moveItems(sh.rangeFirstItem, sh.rangeLastItem, static_cast<int>(sh.movePoint), hooks);
   } else if (isJob(u"moverecord")) {
     showRunning(*this, u"記録の移動実行中．．．．");
     if (refusedOverlap(sh.rangeFirstRecord, sh.rangeLastRecord)) return;
     sheet().jobTag = u"work";
-    moveRecords(sh.rangeFirstRecord, sh.rangeLastRecord, sheet().movePoint, hooks);
+    moveRecords(sh.rangeFirstRecord, sh.rangeLastRecord, sh.movePoint, hooks);
   } else if (isJob(u"copy") || isJob(u"move")) {
     bool move = isJob(u"move");
     showRunning(*this, move ? u"ﾃﾞｰﾀ移動実行中．．．．" : u"ｺﾋﾟｰ実行中．．．．");
-    copyCells(move);
+    const StorageState& st = storage();
+    copyCells({sh.rangeFirstRecord, sh.rangeLastRecord, sh.rangeFirstItem, sh.rangeLastItem},
+              st.currentRecord, st.currentItem, move);
   } else {
     return;
   }
@@ -235,11 +253,6 @@ void FrmMSSG::Command1_Click() {
 // A move being written is stopped from the progress dialog, not from here.
 void FrmMSSG::Command2_Click() {
   if (!isJob(u"work")) closeMoveDialog();
-}
-
-void FrmMSSG::Form_Activate() {
-  Text guide = Label1.Caption();
-  announce(guide);
 }
 
 FrmMSSG& frmMSSG() {
@@ -255,12 +268,12 @@ Text describePendingJob() {
   const StorageState& st = storage();
   if (isJob(u"moveitem"))
     return u"移動項目：項目" + Str(sh.rangeFirstItem) + u"～" + Str(sh.rangeLastItem) +
-           u" を　項目" + Str(sheet().movePoint) + u"の前に";
+           u" を　項目" + Str(sh.movePoint) + u"の前に";
   if (isJob(u"moverecord"))
     return u"移動記録：記録" + Str(sh.rangeFirstRecord) + u"～" + Str(sh.rangeLastRecord) +
-           u" を　記録" + Str(sheet().movePoint) + u"の前に";
-  Text cells = plain(sh.rangeFirstRecord) + u"・" + plain(sh.rangeFirstItem) + u"を" +
-               plain(st.currentRecord) + u"・" + plain(st.currentItem);
+           u" を　記録" + Str(sh.movePoint) + u"の前に";
+  Text cells = CStr(sh.rangeFirstRecord) + u"・" + CStr(sh.rangeFirstItem) + u"を" +
+               CStr(st.currentRecord) + u"・" + CStr(st.currentItem);
   if (isJob(u"move")) return u"ﾃﾞｰﾀ移動：行/列:" + cells + u"に移動";
   return u"ﾃﾞｰﾀｺﾋﾟｰ：行/列:" + cells + u"にｺﾋﾟｰ";
 }

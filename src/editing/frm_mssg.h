@@ -1,16 +1,21 @@
 #pragma once
-// The move and copy target form: while it is open the user points with the arrow keys of Text2
-// at where the designated range goes (movePoint and the cursor follow), Text1 describes the
-// pending job, Enter (Command1) runs it and Esc (Command2) gives it up through closeMoveDialog.
+// The move and copy target form: while it is open the user points with the keys of Text2 at
+// where the designated range goes (one item or record at a time, to the ends, by a page, or to a
+// typed item or record), the cursor and movePoint follow, Text1 describes the pending job and
+// the released keys read it, the cursor's cell, item and record, the entry items, the table and
+// the always-shown item. Enter (Command1) runs the job, Esc (Command2) gives it up through
+// closeMoveDialog. Refused points only beep.
 //
-// The opener sets jobTag ("moveitem", "moverecord", "copy" or "move"), the range in ascending
-// order, movePoint, the cursor and every caption, shows the form modeless and focuses Text2.
-// Item and record moves rebuild the table through the restructuring jobs with the progress
-// dialog; cell copies and moves rewrite the affected records of file #1 in place.
+// The opener (sheet/move_openers.h) sets jobTag ("moveitem", "moverecord", "copy" or "move"),
+// the range in ascending order, movePoint, the cursor and every caption, shows the form modeless
+// and focuses Text2. Item and record moves rebuild the table through the restructuring jobs with
+// the progress dialog, whose stop leaves the table as it was; cell copies and moves rewrite the
+// affected records of file #1 in place (cell_copy.h).
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
+#include "speech/focus_announce.h"
 
 namespace zob {
 
@@ -27,14 +32,21 @@ class FrmMSSG : public platform::ui::Form {
   FrmMSSG();
   // Says the guide of the job.
   void Form_Activate() override;
+  void Form_KeyDown(int& keyCode, int& shift) override;
+  void talkS(Text& kind);
 
  protected:
   void design() override;
 
  private:
-  void Text2_KeyDown(int& keyCode, int& shift);
+  void Text2_KeyDown(int keyCode, int shift);
+  void Text2_KeyUp(int keyCode, int shift);
   void Command1_Click();
   void Command2_Click();
+  // The description renewed and the masks redrawn after the point moved.
+  void pointMoved();
+
+  FocusAnnouncer focus_;
 };
 
 // The form's default instance (loads it when it is not loaded).

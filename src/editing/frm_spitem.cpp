@@ -4,13 +4,22 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
+#include "speech/common_keys.h"
 #include "storage/storage_state.h"
 
 namespace zob {
 
 void FrmSPITEM::design() {
+  setCaption(u"特定項目の表示");
   Move(9600, 0, 3600, 900);
+  // With no control to take them, the window's keys are the form's own.
+  setKeyPreview(true);
   Label1.Move(120, 120, 3300, 255);
+  Label1.setBackColor(0xC0FFC0);
+}
+
+void FrmSPITEM::Form_KeyDown(int& keyCode, int& shift) {
+  commonFormKeyDown(*this, keyCode, shift, u"", {.cellAndRecord = true, .ownClipboard = false});
 }
 
 void FrmSPITEM::Form_Unload(int&) {

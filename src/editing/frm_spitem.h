@@ -1,7 +1,10 @@
 #pragma once
 // The always-shown item window: one label with the always-shown item (alwaysShownItem) of the
-// current record, which the status boxes fill on every move. Unloading it switches the item off
-// and gives the keyboard back to the main window's cell box.
+// current record, which the status boxes fill on every move. Its caption names the item. It
+// takes no focus of its own; while it is the active window its keys are the form's: the guide
+// (Ctrl+Shift+A says its caption), the current cell (Alt+N) and record (Alt+M). Unloading it, by
+// the menu, the item-number label or its close box, switches the item off and gives the keyboard
+// back to the main window's cell box.
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -14,6 +17,7 @@ class FrmSPITEM : public platform::ui::Form {
 
   platform::ui::Label Label1{this, "Label1"};
 
+  void Form_KeyDown(int& keyCode, int& shift) override;
   void Form_Unload(int& cancel) override;
 
  protected:

@@ -1,17 +1,14 @@
 #include "sheet/range_keys.h"
 
 #include <cstdlib>
-#include <utility>
 
 #include "editing/frm_hani.h"
-#include "editing/frm_mssg.h"
-#include "platform/number/number.h"
-#include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/command_keys.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
+#include "sheet/move_openers.h"
 #include "sheet/range_jobs.h"
 #include "sheet/range_masks.h"
 #include "sheet/range_reading.h"
@@ -27,14 +24,11 @@ namespace zob {
 namespace {
 
 namespace key = platform::ui::key;
-using platform::Str;
 using platform::Text;
 using platform::ui::Beep;
 using platform::ui::shiftMask::kAlt;
 using platform::ui::shiftMask::kCtrl;
 using platform::ui::shiftMask::kShift;
-
-constexpr Text::value_type kCarriageReturn = u'\r';
 
 bool isUpDown(int keyCode) {
   return keyCode == key::kUp || keyCode == key::kDown;
@@ -72,23 +66,6 @@ void setStartRange(int kind) {
   }
 }
 
-// A range that cannot be moved at all: dropped with its mask.
-void refuseMove() {
-  Beep();
-  dropRange();
-  refreshSheet(storage().currentItem);
-}
-
-void orderItems() {
-  SheetState& sh = sheet();
-  if (sh.rangeFirstItem > sh.rangeLastItem) std::swap(sh.rangeFirstItem, sh.rangeLastItem);
-}
-
-void orderRecords() {
-  SheetState& sh = sheet();
-  if (sh.rangeFirstRecord > sh.rangeLastRecord) std::swap(sh.rangeFirstRecord, sh.rangeLastRecord);
-}
-
 void deleteRange() {
   SheetState& sh = sheet();
   switch (sh.rangeKind) {
@@ -119,116 +96,6 @@ void insertRecordRange() {
 void insertItemRange() {
   insertAtDesignatedItems();
   finishRangeCommand();
-}
-
-// Shows the move form with its texts; the caller then draws the masks and focuses Text2.
-FrmMSSG& showMoveForm(const Text& caption, const Text& guide, const Text& summary,
-                      const Text& runCaption) {
-  FrmMSSG& form = frmMSSG();
-  form.Label1.setCaption(guide);
-  form.Text1.setText(summary);
-  form.setCaption(caption);
-  form.Command1.setCaption(runCaption);
-  form.Command2.setCaption(u"中止(ESC)");
-  form.Show();
-  return form;
-}
-
-void moveItemRange(int keyCode) {
-  SheetState& sh = sheet();
-  StorageState& st = storage();
-  orderItems();
-  if (sh.rangeFirstItem == 0 && sh.rangeLastItem >= st.itemCount - 2) {
-    refuseMove();
-    return;
-  }
-  sh.jobTag = u"moveitem";
-  if (keyCode == key::kLeft) {
-    if (sh.rangeFirstItem <= 0) return Beep();
-    sheet().movePoint = sh.rangeFirstItem <= 2 ? 1 : sh.rangeFirstItem - 1;
-  } else {
-    if (sh.rangeLastItem + 2 > st.itemCount) return Beep();
-    sheet().movePoint = sh.rangeLastItem + 2;
-  }
-  st.currentItem = static_cast<int>(sheet().movePoint);
-  FrmMSSG& form = showMoveForm(
-      u"項目の移動",
-      u"一連の項目（マスク範囲の項目）を移動します。左右矢印キーで、移動点項目を指定して下さい。"
-      u"今の移動点項目にある項目は、移動された項目の後に、連なり、移動後の空白になった部分は、"
-      u"詰められます。CRキーで項目の移動が実行。中止の場合はESCを。",
-      u"移動項目：項目" + Str(sh.rangeFirstItem) + u"～　項目" + Str(sh.rangeLastItem) +
-          u" を　項目" + Str(st.currentItem) + u"の前に",
-      Text(u"項目移動実行") + kCarriageReturn + u"CR");
-  redrawRangeMasks();
-  form.Text2.SetFocus();
-}
-
-void moveRecordRange(int keyCode) {
-  SheetState& sh = sheet();
-  StorageState& st = storage();
-  long n = tableRecords();
-  bool up = keyCode == key::kUp;
-  if ((up && sh.rangeFirstRecord < 2) || (!up && sh.rangeLastRecord > n - 2)) return Beep();
-  if (sh.rangeLastRecord >= n - 2 && sh.rangeFirstRecord == 1) return refuseMove();
-  sh.jobTag = u"moverecord";
-  orderRecords();
-  if (up) {
-    if (sh.rangeFirstRecord <= 1) return Beep();
-    sheet().movePoint = sh.rangeFirstRecord <= 2 ? 1 : sh.rangeFirstRecord - 1;
-  } else {
-    if (sh.rangeLastRecord > n) return Beep();
-    sheet().movePoint = sh.rangeLastRecord >= n - 2 ? sh.rangeLastRecord : sh.rangeLastRecord + 2;
-  }
-  st.currentRecord = sheet().movePoint;
-  FrmMSSG& form = showMoveForm(
-      u"記録の移動",
-      u"一連の記録を移動します。上下矢印キーで、記録移動点を指定して下さい。今の移動点にある記録"
-      u"は、移動された記録の後に、連なり、移動後の空白になった部分は、詰められます。CRキーで記録"
-      u"の移動が実行。中止の場合はESCを。",
-      u"移動記録：記録" + Str(sh.rangeFirstRecord) + u"～" + Str(sh.rangeLastRecord) +
-          u" を　記録" + Str(st.currentRecord) + u"の前に",
-      u"記録移動実行CR");
-  sheet().movePoint = st.currentRecord;
-  loadPage(st.currentRecord);
-  refreshSheet(st.currentItem);
-  redrawRangeMasks();
-  form.Text2.SetFocus();
-  form1().setEnabled(false);
-}
-
-Text plain(long n) {
-  return platform::Trim(Str(n));
-}
-
-void copyOrMoveBlock(int shift) {
-  SheetState& sh = sheet();
-  StorageState& st = storage();
-  bool move = shift == kCtrl;
-  sh.jobTag = move ? u"move" : u"copy";
-  orderItems();
-  st.currentItem = sh.rangeFirstItem;
-  st.currentRecord = sh.rangeFirstRecord;
-  Text guide =
-      u"記録" + Str(sh.rangeFirstRecord) + u"から" + u"記録" + Str(sh.rangeLastRecord) +
-      u"　の範囲の、項目" + Str(sh.rangeFirstItem) + u"から" + Str(sh.rangeLastItem) +
-      (move ? u"（マスク範囲）の項目ﾃﾞｰﾀを移動します。←→ｷｰで緑のマスクを動かし移動点を指定して"
-              u"下さい｡移動先範囲がﾜｰｸｼｰﾄからあふれた場合､あふれ部分は無くなります。又､各ﾃﾞｰﾀは"
-              u"移動先の項目幅に従います（移動先の項目幅が小さい場合はあふれ部分は無くなります）."
-            : u"（マスク範囲）の項目ﾃﾞｰﾀをｺﾋﾟｰします。←→ｷｰで緑のマスクを動かし移動点を指定して"
-              u"下さい｡ｺﾋﾟｰ先範囲がﾜｰｸｼｰﾄからあふれた場合､あふれ部分は無くなります。又､各ﾃﾞｰﾀは"
-              u"ｺﾋﾟｰ先の項目幅に従います（ｺﾋﾟｰ先の項目幅が小さい場合はあふれ部分は無くなります）.");
-  Text cells = plain(sh.rangeFirstRecord) + u"・" + plain(sh.rangeFirstItem) + u"を" +
-               plain(st.currentRecord) + u"・" + plain(st.currentItem);
-  Text summary =
-      move ? u"ﾃﾞｰﾀ移動：行/列:" + cells + u"に移動" : u"ﾃﾞｰﾀｺﾋﾟｰ：行/列:" + cells + u"にｺﾋﾟ-";
-  FrmMSSG& form = showMoveForm(move ? u"ﾃﾞｰﾀ移動" : u"ﾃﾞｰﾀｺﾋﾟ-", guide, summary,
-                               Text(move ? u"ﾃﾞｰﾀ移動" : u"ﾃﾞｰﾀｺﾋﾟｰ") + kCarriageReturn + u"CR");
-  form.Text2.SetFocus();
-  sheet().movePoint = st.currentRecord;
-  loadPage(st.currentRecord);
-  refreshSheet(st.currentItem);
-  redrawRangeMasks();
-  form.Text2.SetFocus();
 }
 
 }  // namespace
@@ -279,15 +146,15 @@ bool rangeCommand(int keyCode, int shift) {
     return true;
   }
   if (kind == 3 && isLeftRight(keyCode)) {
-    moveItemRange(keyCode);
+    openItemMove(keyCode);
     return true;
   }
   if (kind == 2 && isUpDown(keyCode)) {
-    moveRecordRange(keyCode);
+    openRecordMove(keyCode);
     return true;
   }
   if (kind == 1 && (isUpDown(keyCode) || isLeftRight(keyCode))) {
-    copyOrMoveBlock(shift);
+    openBlockJob(shift == kCtrl);
     return true;
   }
   return false;

@@ -24,8 +24,6 @@
 namespace zob {
 namespace {
 
-using platform::Str;
-
 // The first item of a record: item 1, or the ID item of a table that has no other.
 int firstItem() {
   return std::min(1, storage().itemCount);
@@ -36,8 +34,7 @@ int firstItem() {
 void moveRecordPoint() {
   SheetState& sh = sheet();
   sh.movePoint = storage().currentRecord;
-  frmMSSG().Text1.setText(u"移動記録：記録" + Str(sh.rangeFirstRecord) + u"～" +
-                          Str(sh.rangeLastRecord) + u" を　記録" + Str(sh.movePoint) + u"の前に");
+  frmMSSG().Text1.setText(describePendingJob());
 }
 
 }  // namespace
@@ -48,6 +45,10 @@ double jumpTarget(const Text& answer, double from) {
   bool relative = !trimmed.empty() && (trimmed[0] == u'+' || trimmed[0] == u'-');
   double number = platform::Val(typed);
   return relative ? from + number : number;
+}
+
+int itemWithinTable(double target) {
+  return platform::CInt(std::clamp(target, 0.0, static_cast<double>(storage().itemCount)));
 }
 
 // A target past the end is the last record; the page is read around the record reached, also
@@ -90,7 +91,7 @@ void MainWindow::mnuHJ_Click() {
                    u"と、今の項目からの相対指定になります"),
               Text(u"指定項目へ移動"), Text()),
       st.currentItem);
-  st.currentItem = platform::CInt(std::clamp(target, 0.0, static_cast<double>(st.itemCount)));
+  st.currentItem = itemWithinTable(target);
   sheet().jobTag.clear();
   refreshStatusBoxes();
   refreshSheet(st.currentItem);

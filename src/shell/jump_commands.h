@@ -1,6 +1,7 @@
 #pragma once
-// The menu's jumps and cell-box commands (MainWindow's handlers, jump_commands.cpp) and the one
-// part of them that is pure: the place a typed jump answer asks for.
+// The menu's jumps and cell-box commands (MainWindow's handlers, jump_commands.cpp) and what the
+// windows' own jumps share with them: the place a typed jump answer asks for, and the item it
+// names.
 
 #include "platform/text/encoding.h"
 
@@ -10,5 +11,7 @@ namespace zob {
 // number (0 when it has none), counted from `from` when its first character after leading
 // blanks is "+" or "-".
 double jumpTarget(const platform::Text& answer, double from);
+// The item a jump target names: within 0 .. itemCount, rounded half to even.
+int itemWithinTable(double target);
 
 }  // namespace zob

@@ -87,6 +87,8 @@ class MainWindow final : public Form1 {
   void mnuItem_Click();
   void mnuWHOLE_Click();
   void mnuSPITEM_Click();
+  void mnuCOPY_Click();
+  void mnuMOVE_Click();
   void mnuF_Click();
   void mnuEOCR_Click();
   void mnuFOMULA_Click();

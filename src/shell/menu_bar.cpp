@@ -81,9 +81,9 @@ const std::vector<MainWindow::MenuRow>& MainWindow::menuBar() {
 
       {&W::mnuFE, u"編集2(&E)", nullptr, nullptr},
       {&W::mnuCTRLU, u"既存ﾃﾞｰﾀ入力boxへ", "Ctrl+U", &W::mnuCTRLU_Click},
-      {&W::mnuCOPY, u"ﾃﾞｰﾀｺﾋﾟｰ(範囲指定直後､矢印､その後ﾎﾟｲﾝﾀ指定､CR)", nullptr, &W::commandToCome},
+      {&W::mnuCOPY, u"ﾃﾞｰﾀｺﾋﾟｰ(範囲指定直後､矢印､その後ﾎﾟｲﾝﾀ指定､CR)", nullptr, &W::mnuCOPY_Click},
       {&W::mnuMOVE, u"ﾃﾞｰﾀ移動(範囲指定直後､ctrl+矢印､その後ﾎﾟｲﾝﾀ指定､CR)", nullptr,
-       &W::commandToCome},
+       &W::mnuMOVE_Click},
       {&W::mnuF, u"書式による項目ﾃﾞｰﾀかきかえ", "Ctrl+F", &W::mnuF_Click},
       {&W::mnuEOCR, u"英数字ｶﾅ半/全､大/小変換､空白削除", nullptr, &W::mnuEOCR_Click},
       {&W::mnuFOMULA, u"式値入力表設定 ", "F8", &W::mnuFOMULA_Click},

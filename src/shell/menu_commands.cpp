@@ -9,8 +9,10 @@
 #include "editing/frm_fmt.h"
 #include "editing/frm_fomula.h"
 #include "editing/frm_item_list.h"
+#include "editing/frm_mssg.h"
 #include "files/frm_disk.h"
 #include "platform/clock/clock.h"
+#include "platform/number/number.h"
 #include "platform/ui/runtime.h"
 #include "scoring/frm_print.h"
 #include "search/form2.h"
@@ -23,6 +25,7 @@
 #include "sheet/frm_sheet.h"
 #include "sheet/id_numbering.h"
 #include "sheet/input_limit.h"
+#include "sheet/move_openers.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
@@ -79,6 +82,27 @@ bool tableHasRecords() {
   Beep();
   msgOK(u"現在編集中のﾌｧｲﾙは全く未記入です", u"確認");
   return false;
+}
+
+// A cell block is what the menu's copy and move take; without one the hint tells how to make
+// one. The block is read from the table's file, which gets the page's edit first.
+bool designatedBlockOrHint(const Text& hint) {
+  if (sheet().rangeKind != 1) {
+    Beep();
+    msgOK(hint, u"ｺﾋﾟｰ範囲の先指定要");
+    return false;
+  }
+  writeBackRecord();
+  return true;
+}
+
+// The block's top-left cell and the cursor (on it when the job begins), as the menu's summary
+// names them.
+Text blockCorners() {
+  const SheetState& sh = sheet();
+  const StorageState& st = storage();
+  return platform::CStr(sh.rangeFirstRecord) + u"/" + platform::CStr(sh.rangeFirstItem) + u"を" +
+         platform::CStr(st.currentRecord) + u"/" + platform::CStr(st.currentItem);
 }
 
 }  // namespace
@@ -197,6 +221,43 @@ void MainWindow::mnuRL_Click() {
 }
 
 // --- the second edit menu -----------------------------------------------------------------
+
+// The copy and move of a cell block: the move and copy form as an arrow key right after the
+// designation opens it, with the menu's own texts and the job said at once.
+void MainWindow::mnuCOPY_Click() {
+  if (!designatedBlockOrHint(u"shift+矢印ｷｰでｺﾋﾟｰ元の範囲を指定した上で本メニューを選択するか、"
+                             u"矢印ｷｰを叩いて下さい。ｺﾋﾟｰ先指定画面が表示されます。"))
+    return;
+  startBlockJob(false);
+  showMoveForm({u"ﾃﾞｰﾀｺﾋﾟ-",
+                u"選択範囲(マスク範囲の項目ﾃﾞｰﾀをｺﾋﾟｰします。←→ｷｰで緑のマスクを動かし移動点を指定"
+                u"して下さい｡ｺﾋﾟｰ先範囲がﾜｰｸｼｰﾄからあふれた場合､あふれ部分は無くなります。又､各ﾃﾞｰﾀ"
+                u"はｺﾋﾟｰ先の項目幅に従います（ｺﾋﾟｰ先の項目幅が小さい場合はあふれ部分は無くなります"
+                u"）.",
+                u"ﾃﾞｰﾀｺﾋﾟｰ：行/列:" + blockCorners() + u"にｺﾋﾟ-", runButtonCaption(u"ﾃﾞｰﾀｺﾋﾟｰ")});
+  Text said = frmMSSG().Text1.Text();
+  announce(said);
+}
+
+void MainWindow::mnuMOVE_Click() {
+  if (!designatedBlockOrHint(u"shift+矢印ｷｰで移動部分の範囲を指定した上で本メニューを選択するか、"
+                             u"ctrl+矢印ｷｰを叩いて下さい。移動先指定画面が表示されます。"))
+    return;
+  startBlockJob(true);
+  showMoveForm(
+      {u"移動",
+       u"選択範囲(マスク範囲)の項目ﾃﾞｰﾀを移動します。←→ｷｰでみどりマスクを動かし移動点を"
+       u"指定して下さい｡移動先範囲がﾜｰｸｼｰﾄからあふれた場合､あふれ部分は無くなります。又､各"
+       u"ﾃﾞｰﾀはｺﾋﾟｰ先の項目幅に従います（ｺﾋﾟｰ先の項目幅が小さい場合はあふれ部分は無くなりま"
+       u"す）.",
+       u"移動：行/列:" + blockCorners() + u"に移動", runButtonCaption(u"移動")});
+  Text said =
+      speech().talkPause +
+      u"選択範囲の項目ﾃﾞｰﾀを移動します。←→ｷｰで移動点を指定して下さい｡移動先範囲がﾜｰｸｼｰﾄ"
+      u"からあふれた場合､あふれ部分は無くなります。又､各ﾃﾞｰﾀはｺﾋﾟｰ先の項目幅に従います（ｺﾋﾟｰ"
+      u"先の項目幅が小さい場合はあふれ部分は無くなります）.";
+  announce(said);
+}
 
 // The format window rewrites the range in the file, which must hold the page's edit first.
 void MainWindow::mnuF_Click() {

@@ -33,6 +33,17 @@ bool cellOrRecordKey(int keyCode, int shift) {
   return false;
 }
 
+bool ownClipboardKey(int keyCode, int shift) {
+  const SpeechState& sp = speech();
+  if (shift != kShift || keyCode != platform::ui::key::kInsert || sp.speechMode == 0) return false;
+  // A clipboard another program holds costs the paste, never the program.
+  try {
+    platform::ui::Clipboard::SetText(sp.savedClipText);
+  } catch (const platform::RuntimeError&) {
+  }
+  return true;
+}
+
 bool commonFormKeyDown(platform::ui::Form& form, int keyCode, int shift, const Text& guide,
                        CommonKeyRows rows) {
   const SpeechState& sp = speech();
@@ -42,16 +53,7 @@ bool commonFormKeyDown(platform::ui::Form& form, int keyCode, int shift, const T
     return true;
   }
   if (rows.cellAndRecord && cellOrRecordKey(keyCode, shift)) return true;
-  if (rows.ownClipboard && shift == kShift && keyCode == platform::ui::key::kInsert &&
-      sp.speechMode != 0) {
-    // A clipboard another program holds costs the paste, never the program.
-    try {
-      platform::ui::Clipboard::SetText(sp.savedClipText);
-    } catch (const platform::RuntimeError&) {
-    }
-    return true;
-  }
-  return false;
+  return rows.ownClipboard && ownClipboardKey(keyCode, shift);
 }
 
 bool userClipboardKeyUp(int keyCode, int shift) {

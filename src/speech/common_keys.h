@@ -21,6 +21,10 @@ struct CommonKeyRows {
 // Alt+N and Alt+M alone, for a form that speaks its guide its own way; true when it was one.
 bool cellOrRecordKey(int keyCode, int shift);
 
+// Shift+Ins alone, for a form that has no other common key: with speech on, the user's own
+// clipboard text goes back on the clipboard. True when it was that key.
+bool ownClipboardKey(int keyCode, int shift);
+
 // Acts on the first common key that matches; guide is what follows talkTag3 and the form's
 // caption in the spoken guide (announced, so paced). True when the key was one of them.
 bool commonFormKeyDown(platform::ui::Form& form, int keyCode, int shift,

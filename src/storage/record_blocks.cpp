@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/error.h"
-#include "platform/files/file_system.h"
 #include "storage/records.h"
 
 namespace zob {
@@ -54,7 +53,7 @@ void RecordBlocks::writeBack() {
   const size_t length = storage().recordLength;
   std::string_view records = std::string_view(block_).substr((putFrom_ - first_) * length,
                                                              (putTo_ - putFrom_ + 1) * length);
-  platform::fileSystem().PutRecords(kTableFile, putFrom_, records);
+  putRecords(kTableFile, putFrom_, records);
   putTo_ = -1;
 }
 
@@ -66,7 +65,7 @@ void RecordBlocks::hold(long recNo) {
   const long records = blockRecords();
   first_ = (recNo - 1) / records * records + 1;
   held_ = std::min(records, count_ - first_ + 1);
-  block_ = platform::fileSystem().GetRecords(kTableFile, first_, held_);
+  block_ = getRecords(kTableFile, first_, held_);
 }
 
 }  // namespace zob

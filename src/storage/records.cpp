@@ -55,6 +55,14 @@ void putRecord(int fileNo, long recNo, std::string_view rec) {
   platform::fileSystem().Put(fileNo, recNo, buffer);
 }
 
+Bytes getRecords(int fileNo, long recNo, long count) {
+  return platform::fileSystem().GetRecords(fileNo, recNo, count);
+}
+
+void putRecords(int fileNo, long recNo, std::string_view records) {
+  platform::fileSystem().PutRecords(fileNo, recNo, records);
+}
+
 long recordCount(int fileNo) {
   return static_cast<long>(platform::fileSystem().Lof(fileNo) / storage().recordLength);
 }
@@ -137,10 +145,19 @@ size_t overwriteCell(Bytes& record, int start, std::string_view cell) {
   return end;
 }
 
+namespace {
+
+// replaceCell in place, in a record of at least 254 bytes.
+void writeCell(Bytes& record, int start, std::string_view cell, bool lastItem) {
+  size_t end = overwriteCell(record, start, cell);
+  if (lastItem) std::fill(record.begin() + end, record.begin() + kRecordDataBytes, kBlank);
+}
+
+}  // namespace
+
 Bytes replaceCell(std::string_view record, int start, std::string_view cell, bool lastItem) {
   Bytes data = recordData(record);
-  size_t end = overwriteCell(data, start, cell);
-  if (lastItem) std::fill(data.begin() + end, data.end(), kBlank);
+  writeCell(data, start, cell, lastItem);
   if (record.size() > kRecordDataBytes) data.append(record.substr(kRecordDataBytes));
   return data;
 }
@@ -169,6 +186,12 @@ Bytes withItemBytes(std::string_view record, int item, std::string_view value, b
   const StorageState& st = storage();
   Bytes cell = fitToItem(value, itemRoom(item), rightAligned);
   return replaceCell(record, st.itemStart[item], cell, item == st.itemCount);
+}
+
+void putItemBytes(Bytes& record, int item, std::string_view value, bool rightAligned) {
+  const StorageState& st = storage();
+  writeCell(record, st.itemStart[item], fitToItem(value, itemRoom(item), rightAligned),
+            item == st.itemCount);
 }
 
 }  // namespace zob

@@ -25,6 +25,10 @@ constexpr int kItemDefinitionFile = 2;  // #2: the item-definition file while it
 Bytes getRecord(int fileNo, long recNo);
 // Writes rec as record recNo: its first recordLength bytes, zero bytes where it is shorter.
 void putRecord(int fileNo, long recNo, std::string_view rec);
+// `count` records from recNo on, and whole records written from recNo on, each in one host call:
+// for jobs that work through many records in place.
+Bytes getRecords(int fileNo, long recNo, long count);
+void putRecords(int fileNo, long recNo, std::string_view records);
 // Whole records in the open file fileNo.
 long recordCount(int fileNo);
 // Whether a table is open as #1: after a failed start-up open there is none, and nothing that
@@ -86,5 +90,7 @@ int itemRoom(int item);
 Bytes withItemValue(std::string_view record, int item, const Text& value);
 // The same with the bytes of a value and the side to fit it to given by the caller.
 Bytes withItemBytes(std::string_view record, int item, std::string_view value, bool rightAligned);
+// The same in place, in a record of at least 254 bytes: for loops over many records.
+void putItemBytes(Bytes& record, int item, std::string_view value, bool rightAligned);
 
 }  // namespace zob

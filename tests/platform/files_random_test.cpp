@@ -57,8 +57,6 @@ TEST_F(FilesRandom, EachGetAndPutIsOneSystemCall) {
       {"put past end", [&] { fs_.Put(1, 3, record('c')); }},
       {"get past end", [&] { fs_.Get(1, 7); }},
       {"get again", [&] { fs_.Get(1, 1); }},
-      {"get records", [&] { fs_.GetRecords(1, 1, 3); }},
-      {"put records", [&] { fs_.PutRecords(1, 2, record('d') + record('e')); }},
   };
   for (const Step& step : steps) {
     std::uint64_t before = fs_.ioCalls();
@@ -67,16 +65,19 @@ TEST_F(FilesRandom, EachGetAndPutIsOneSystemCall) {
   }
 }
 
-// Several records at once read and write what record by record would, zero bytes past the end.
-TEST_F(FilesRandom, RecordsAtOnceAreTheRecordsOneByOne) {
+TEST_F(FilesRandom, RunsOfRecordsMoveInOneSystemCallEach) {
   writeHost("t.txt", record('a') + record('b') + record('c'));
   fs_.Open(u"t.txt", OpenMode::kRandom, 1, kLen);
-  EXPECT_EQ(fs_.GetRecords(1, 2, 2), record('b') + record('c'));
-  EXPECT_EQ(fs_.GetRecords(1, 3, 2), record('c') + Bytes(kLen, '\0'));
+  std::uint64_t before = fs_.ioCalls();
+  EXPECT_EQ(fs_.GetRecords(1, 2, 3), record('b') + record('c') + Bytes(kLen, '\0'));
   EXPECT_EQ(fs_.Loc(1), 4);
-  fs_.PutRecords(1, 3, record('x') + record('y'));  // the second one past the end
+  fs_.PutRecords(1, 3, record('x') + record('y'));  // one in place, one past the end
   EXPECT_EQ(fs_.Loc(1), 4);
+  EXPECT_EQ(fs_.ioCalls() - before, 2u);
   EXPECT_EQ(fs_.Lof(1), 4 * kLen);
+  EXPECT_EQ(errorOf([&] { fs_.PutRecords(1, 1, "xy"); }), err::kBadRecordLength);
+  EXPECT_EQ(errorOf([&] { fs_.PutRecords(1, 0, record('z')); }), err::kBadRecordNumber);
+  EXPECT_EQ(errorOf([&] { fs_.GetRecords(1, 1, 0); }), err::kBadRecordNumber);
   fs_.Close(1);
   EXPECT_EQ(readHost("t.txt"), record('a') + record('b') + record('x') + record('y'));
 }
@@ -86,9 +87,6 @@ TEST_F(FilesRandom, RecordErrors) {
   EXPECT_TRUE(fs_.FileExists(u"T.TXT"));
   EXPECT_EQ(errorOf([&] { fs_.Put(1, 1, Bytes(kLen + 1, 'x')); }), err::kBadRecordLength);
   EXPECT_EQ(errorOf([&] { fs_.Put(1, 0, "x"); }), err::kBadRecordNumber);
-  EXPECT_EQ(errorOf([&] { fs_.PutRecords(1, 1, Bytes(kLen + 1, 'x')); }), err::kBadRecordLength);
-  EXPECT_EQ(errorOf([&] { fs_.PutRecords(1, 0, Bytes(kLen, 'x')); }), err::kBadRecordNumber);
-  EXPECT_EQ(errorOf([&] { fs_.GetRecords(1, 0, 1); }), err::kBadRecordNumber);
   EXPECT_EQ(errorOf([&] { fs_.Get(1, 0); }), err::kBadRecordNumber);
   EXPECT_EQ(errorOf([&] { fs_.LineInput(1); }), err::kBadFileMode);
   EXPECT_EQ(errorOf([&] { fs_.Get(2, 1); }), err::kBadFileNameOrNumber);

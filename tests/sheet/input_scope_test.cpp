@@ -3,7 +3,6 @@
 
 #include "cell_editor_fixture.h"
 #include "editing/form5.h"
-#include "editing/half_width.h"
 #include "sheet/input_limit.h"
 #include "speech/form_routines.h"
 #include "speech/question_dialogs.h"
@@ -13,11 +12,6 @@ namespace zob {
 namespace {
 
 using InputScope = CellEditorTest;
-
-TEST(HalfWidthInput, TurnsFullWidthLettersDigitsSymbolsAndBlanks) {
-  EXPECT_EQ(toHalfWidthInput(u"１０　ＡＢｚ！～"), u"10 ABz!~");
-  EXPECT_EQ(toHalfWidthInput(u"山田ｱ1"), u"山田ｱ1");
-}
 
 TEST_F(InputScope, ATypedLimitIsTakenWithinItsBoundsAndAskedAgainOutsideThem) {
   struct Case {

@@ -229,7 +229,8 @@ TEST_F(RangeCommands, ARecordRangeMovesDownToThePointAndTheMainWindowWaits) {
     std::vector<const char*> extend;
     long point;
   };
-  const Case cases[] = {{3, {"Down", "Down"}, 7}, {8, {"Down", "Down"}, 10}};
+  // The point is the record after the next one, also when that is the last record.
+  const Case cases[] = {{3, {"Down", "Down"}, 7}, {8, {"Down", "Down"}, 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first);
     open();
@@ -261,23 +262,41 @@ TEST_F(RangeCommands, MovesWithoutRoomBeepAndThoseOfNearlyEverythingDropTheRange
   moveTo(1, 0);
   designate("Alt+Right", {"Right"});  // items 0 and 1
   int before = beeps();
-  s().key("Left");
+  s().key("Left");  // no item before item 0: nothing changes
   EXPECT_EQ(beeps(), before + 1);
-  EXPECT_EQ(sheet().jobTag, u"moveitem");
-  s().key("Esc");  // ignored while the job word waits
+  EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(sheet().rangeKind, 3);
-  s().key("Delete");
+  EXPECT_FALSE(program().frmMSSG.isLoaded());
+  s().key("Right");  // the other way there is room
+  EXPECT_EQ(sheet().jobTag, u"moveitem");
+  EXPECT_EQ(sheet().movePoint, 3);
   s().key("Esc");
   EXPECT_EQ(sheet().rangeKind, 0);
 
-  moveTo(1, 1);
+  // Records 1 to 10 of 12 cannot move at all, whichever way.
+  for (const char* key : {"Up", "Down"}) {
+    SCOPED_TRACE(key);
+    moveTo(1, 1);
+    designate("Alt+Down", {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down"});
+    before = beeps();
+    s().key(key);
+    EXPECT_EQ(beeps(), before + 1);
+    EXPECT_EQ(sheet().rangeKind, 0);
+    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_FALSE(sheetForm().LblMUSK.Visible());
+  }
+
+  // Records 2 to 11 have no room below.
+  moveTo(2, 1);
   designate("Alt+Down", {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down"});
   before = beeps();
-  s().key("Up");
-  EXPECT_EQ(beeps(), before + 1);
   s().key("Down");
-  EXPECT_EQ(beeps(), before + 2);
-  EXPECT_EQ(sheet().rangeKind, 0);
+  EXPECT_EQ(beeps(), before + 1);
+  EXPECT_EQ(sheet().rangeKind, 2);
+  EXPECT_EQ(sheet().jobTag, u"");
+  s().key("Up");
+  EXPECT_EQ(sheet().jobTag, u"moverecord");
+  EXPECT_EQ(sheet().movePoint, 1);
 }
 
 TEST_F(RangeCommands, AnArrowOnABlockOpensTheCopyOrMoveOfItsCells) {

@@ -142,7 +142,7 @@ class FileSystem {
 
   Bytes Get(int fileNo, long long recNo);
   void Put(int fileNo, long long recNo, std::string_view record);
-  // Several whole records at once, one host call each way (open_file.h).
+  // Several records in one host call (open_file.h).
   Bytes GetRecords(int fileNo, long long recNo, long long count);
   void PutRecords(int fileNo, long long recNo, std::string_view records);
   Bytes GetBytes(int fileNo, long long position, size_t count);

@@ -114,18 +114,18 @@ void OpenFile::putRecord(long long recNo, std::string_view record) {
 
 Bytes OpenFile::getRecords(long long recNo, long long count) {
   requireRecordMode();
-  if (recNo < 1) throw fileError(err::kBadRecordNumber);
-  Bytes out = readAt((recNo - 1) * recordLength_, std::max(count, 0LL) * recordLength_);
-  lastPosition_ = recNo + std::max(count, 1LL) - 1;
+  if (recNo < 1 || count < 1) throw fileError(err::kBadRecordNumber);
+  Bytes out = readAt((recNo - 1) * recordLength_, count * recordLength_);
+  lastPosition_ = recNo + count - 1;
   return out;
 }
 
 void OpenFile::putRecords(long long recNo, std::string_view records) {
   requireRecordMode();
-  if (recNo < 1) throw fileError(err::kBadRecordNumber);
+  if (recNo < 1 || records.empty()) throw fileError(err::kBadRecordNumber);
   if (records.size() % recordLength_ != 0) throw fileError(err::kBadRecordLength);
   writeAt((recNo - 1) * recordLength_, records);
-  lastPosition_ = recNo + std::max<long long>(records.size() / recordLength_, 1) - 1;
+  lastPosition_ = recNo + static_cast<long long>(records.size() / recordLength_) - 1;
 }
 
 Bytes OpenFile::getBytes(long long position, size_t count) {

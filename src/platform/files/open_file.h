@@ -47,8 +47,10 @@ class OpenFile {
   // extends the file. Record numbers below 1 raise 63, a longer buffer 59.
   Bytes getRecord(long long recNo);
   void putRecord(long long recNo, std::string_view record);
-  // Random: `count` records from record `recNo` on in one read, and records (a whole number of
-  // them, else 59) written from record `recNo` on in one write; otherwise as above.
+  // Random: `count` records from record `recNo` on in one read, zero bytes past the end; and
+  // the records of `records` (whole ones: a length that is no multiple of recordLength raises
+  // 59) written from record `recNo` on in one write. A count below 1 or a record number below 1
+  // raises 63.
   Bytes getRecords(long long recNo, long long count);
   void putRecords(long long recNo, std::string_view records);
 

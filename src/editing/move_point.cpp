@@ -1,0 +1,183 @@
+#include "editing/move_point.h"
+
+#include <algorithm>
+
+#include "editing/jump_questions.h"
+#include "platform/number/number.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/runtime.h"
+#include "sheet/range_masks.h"
+#include "sheet/sheet_state.h"
+#include "storage/record_cache.h"
+#include "storage/records.h"
+
+namespace zob {
+namespace {
+
+namespace key = platform::ui::key;
+using platform::ui::Beep;
+using platform::ui::shiftMask::kCtrl;
+
+bool isJob(const char16_t* tag) {
+  return sheet().jobTag == tag;
+}
+
+long tableRecords() {
+  return recordCount(kTableFile);
+}
+
+// Whether the point lies where an item or record move would leave the range where it is: on
+// the range or right after it.
+bool inNoMoveZone(long point, long first, long last) {
+  return point >= first && point <= last + 1;
+}
+
+// Moves the point of an item or record move out of its no-move zone in the direction of `step`.
+// Off the low end it beeps and goes on after the range; a range that reaches `highest` keeps the
+// point in the zone with a beep, for Enter to refuse.
+void leaveNoMoveZone(long& point, int step, long first, long last, long lowest, long highest) {
+  while (inNoMoveZone(point, first, last)) {
+    if (step > 0) {
+      if (last >= highest) {
+        Beep();
+        return;
+      }
+      ++point;
+    } else if (--point < lowest) {
+      Beep();
+      point = last + 2;
+    }
+  }
+}
+
+void pointAtItem(long item) {
+  storage().currentItem = static_cast<int>(item);
+  sheet().movePoint = item;
+}
+
+void pointAtRecord(long record) {
+  storage().currentRecord = record;
+  sheet().movePoint = record;
+  loadPage(record);
+}
+
+// One item left or right.
+bool stepItem(int step) {
+  const StorageState& st = storage();
+  const SheetState& sh = sheet();
+  long item = st.currentItem + step;
+  if (item < 0 || item > st.itemCount) {
+    Beep();
+    return false;
+  }
+  if (isJob(u"moveitem"))
+    leaveNoMoveZone(item, step, sh.rangeFirstItem, sh.rangeLastItem, 0, st.itemCount - 2);
+  pointAtItem(item);
+  return true;
+}
+
+// Item 0 or the last item. An item range that holds that end points beside itself instead, and
+// where there is no item there to point at, the move is given up.
+bool itemToEnd(bool last) {
+  StorageState& st = storage();
+  const SheetState& sh = sheet();
+  int item = last ? st.itemCount : 0;
+  if (isJob(u"moveitem") && item >= sh.rangeFirstItem && item <= sh.rangeLastItem) {
+    item = last ? sh.rangeFirstItem - 1 : sh.rangeLastItem + 1;
+    st.currentItem = item;
+    if (last ? item <= 0 : item >= st.itemCount) {
+      closeMoveDialog();
+      return false;
+    }
+  }
+  pointAtItem(item);
+  return true;
+}
+
+bool itemByQuestion() {
+  const SheetState& sh = sheet();
+  int item = askItemJump(storage().currentItem);
+  if (isJob(u"moveitem") && item >= sh.rangeFirstItem && item <= sh.rangeLastItem) {
+    Beep();
+    return false;
+  }
+  pointAtItem(item);
+  return true;
+}
+
+// One record up or down.
+bool stepRecord(int step) {
+  const StorageState& st = storage();
+  const SheetState& sh = sheet();
+  long n = tableRecords();
+  long record = st.currentRecord + step;
+  if (record < 1 || (step > 0 && st.currentRecord >= n)) {
+    Beep();
+    return false;
+  }
+  if (isJob(u"moverecord"))
+    leaveNoMoveZone(record, step, sh.rangeFirstRecord, sh.rangeLastRecord, 1, n);
+  pointAtRecord(record);
+  return true;
+}
+
+// Record 1 or the last record. A record move whose point is stuck on its range (Down found no
+// room) keeps it there; one whose range reaches the last record has no point below it.
+bool recordToEnd(bool last) {
+  const SheetState& sh = sheet();
+  long n = tableRecords();
+  if (!last && sh.rangeFirstRecord == 0) {
+    Beep();
+    return false;
+  }
+  bool recordMove = isJob(u"moverecord");
+  if (last && recordMove && sh.rangeLastRecord >= n) return false;
+  long record = last ? n : 1;
+  if (recordMove && inNoMoveZone(sh.movePoint, sh.rangeFirstRecord, sh.rangeLastRecord))
+    record = storage().currentRecord;
+  pointAtRecord(record);
+  return true;
+}
+
+// A jump by a page or to a typed record, kept within the table. A record move refuses a record
+// inside its range; an item move's range holds every record.
+bool recordJump(long record) {
+  const SheetState& sh = sheet();
+  record = std::clamp(record, 1L, std::max(tableRecords(), 1L));
+  bool inRange = record >= sh.rangeFirstRecord && record <= sh.rangeLastRecord;
+  if (isJob(u"moveitem") || (isJob(u"moverecord") && inRange)) {
+    Beep();
+    return false;
+  }
+  pointAtRecord(record);
+  return true;
+}
+
+long askedRecord() {
+  double target = askRecordJump(storage().currentRecord);
+  double last = static_cast<double>(std::max(tableRecords(), 1L));
+  return platform::CLng(std::clamp(target, 1.0, last));
+}
+
+}  // namespace
+
+bool movePointByKey(int keyCode, int shift) {
+  const bool ctrl = shift == kCtrl;
+  const long record = storage().currentRecord;
+  const long page = storage().pageSize;
+  if (!isJob(u"moverecord")) {
+    if (keyCode == key::kLeft) return ctrl ? itemToEnd(false) : stepItem(-1);
+    if (keyCode == key::kRight) return ctrl ? itemToEnd(true) : stepItem(1);
+    if (keyCode == 'H' && ctrl) return itemByQuestion();
+  }
+  if (!isJob(u"moveitem")) {
+    if (keyCode == key::kUp) return ctrl ? recordToEnd(false) : stepRecord(-1);
+    if (keyCode == key::kDown) return ctrl ? recordToEnd(true) : stepRecord(1);
+  }
+  if (keyCode == key::kPageUp && shift == 0) return recordJump(record - page);
+  if (keyCode == key::kPageDown && shift == 0) return recordJump(record + page);
+  if (keyCode == 'J' && ctrl) return recordJump(askedRecord());
+  return false;
+}
+
+}  // namespace zob

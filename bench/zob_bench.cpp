@@ -29,6 +29,7 @@
 #include "storage/record_sort.h"
 #include "storage/restructure.h"
 #include "viewer_bench.h"
+#include "viewers/frm_word.h"
 
 namespace zob::bench {
 namespace {
@@ -445,6 +446,27 @@ Case replaceCase(const std::string& name, long count, bool allItems, double targ
       target};
 }
 
+// Ctrl+W on a table that has only item 0, 254 bytes wide: every record read into the word
+// editor's text, with the progress dialog and a yield at each record, beside a plain copy of the
+// data file. It leaves the table as it was and the whole text in the editor.
+Case wordTextCase(const std::string& name, long count) {
+  return {name,
+          {kDataBytes},
+          [=] { return makeNumberTable(count); },
+          [=] {
+            form1().mnuW.onClick();
+            const Text& text = frmWord().RichTextBox1.Text();
+            if (text.size() != static_cast<size_t>(count) * kRecordLength ||
+                text.substr(text.size() - 4) != u"st\r\n")
+              throw std::runtime_error(name + ": wrong text");
+            frmWord().Unload();
+          },
+          [](const Bytes& data) { return data; },
+          nullptr,
+          Reference::kCopy,
+          4.0};
+}
+
 }  // namespace
 }  // namespace zob::bench
 
@@ -465,6 +487,7 @@ int main(int argc, char** argv) {
   cases.push_back(replaceCase("replace one item, a hit a record 1e6", 1000000, false, 4.0));
   cases.push_back(replaceCase("replace all items, a hit a record 1e6", 1000000, true, 6.0));
   cases.push_back(cellCopyCase("cell copy items 1-2 to 3-4 1e6", 1000000));
+  cases.push_back(wordTextCase("word text of item 0 only 1e6", 1000000));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);
   return runViewerCases(filter) && jobsRight ? 0 : 1;

@@ -55,9 +55,19 @@ void mirrorColors(QWidget& widget, long back, std::optional<long> fore = {}) {
 
 // The runtime ends lines with CR (and CR LF); Qt with LF.
 QString withQtLineEnds(const Text& text) {
-  QString shown = qtText(text);
-  shown.replace("\r\n", "\n");
-  shown.replace('\r', '\n');
+  // One pass into a string of the final size: QString::replace moves the rest of the text at each
+  // line end, which took seconds for a text of many lines.
+  QString shown(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  QChar* out = shown.data();
+  for (size_t i = 0; i < text.size(); ++i) {
+    char16_t unit = text[i];
+    if (unit == u'\r') {
+      if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      unit = u'\n';
+    }
+    *out++ = QChar(unit);
+  }
+  shown.truncate(out - shown.constData());
   return shown;
 }
 

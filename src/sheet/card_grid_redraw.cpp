@@ -8,6 +8,7 @@
 #include "platform/text/strings.h"
 #include "sheet/frm_grid.h"
 #include "sheet/frm_kojind.h"
+#include "sheet/range_keys.h"
 #include "sheet/sheet_state.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
@@ -118,7 +119,7 @@ void scrollGridTo(Grid& grid, int item) {
 void selectRange(Grid& grid) {
   const StorageState& st = storage();
   SheetState& sh = sheet();
-  if (sh.rangeLastRecord < sh.rangeFirstRecord) std::swap(sh.rangeFirstRecord, sh.rangeLastRecord);
+  orderPair(sh.rangeFirstRecord, sh.rangeLastRecord);
   long startRow = sh.rangeFirstRecord > st.pageTop ? sh.rangeFirstRecord - st.pageTop + 1 : 1;
   long endRow;
   if (sh.rangeLastRecord > st.pageTop + st.pageSize - 1) {
@@ -129,9 +130,9 @@ void selectRange(Grid& grid) {
   } else {
     endRow = sh.rangeLastRecord - st.pageTop + 1;
   }
-  if (startRow > endRow) std::swap(startRow, endRow);
+  orderPair(startRow, endRow);
   int startCol = sh.rangeFirstItem + 1, endCol = sh.rangeLastItem + 1;
-  if (startCol > endCol) std::swap(startCol, endCol);
+  orderPair(startCol, endCol);
   grid.setHighLight(true);
   grid.setSelStartRow(startRow);
   grid.setSelEndRow(endRow);

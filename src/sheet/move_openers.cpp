@@ -8,6 +8,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/form1.h"
+#include "sheet/range_keys.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
@@ -32,16 +33,6 @@ void refuseMove() {
   Beep();
   dropRange();
   refreshSheet(storage().currentItem);
-}
-
-void orderItems() {
-  SheetState& sh = sheet();
-  if (sh.rangeFirstItem > sh.rangeLastItem) std::swap(sh.rangeFirstItem, sh.rangeLastItem);
-}
-
-void orderRecords() {
-  SheetState& sh = sheet();
-  if (sh.rangeFirstRecord > sh.rangeLastRecord) std::swap(sh.rangeFirstRecord, sh.rangeLastRecord);
 }
 
 // The point next to the range on the side of the key: before the item (record) just in front of
@@ -90,7 +81,7 @@ void showMoveForm(const MoveFormTexts& texts) {
 void openItemMove(int keyCode) {
   SheetState& sh = sheet();
   StorageState& st = storage();
-  orderItems();
+  orderPair(sh.rangeFirstItem, sh.rangeLastItem);
   if (sh.rangeFirstItem == 0 && sh.rangeLastItem >= st.itemCount - 2) return refuseMove();
   bool left = keyCode == key::kLeft;
   if (left ? sh.rangeFirstItem <= 0 : sh.rangeLastItem + 2 > st.itemCount) return Beep();
@@ -113,7 +104,7 @@ void openRecordMove(int keyCode) {
   SheetState& sh = sheet();
   StorageState& st = storage();
   long n = tableRecords();
-  orderRecords();
+  orderPair(sh.rangeFirstRecord, sh.rangeLastRecord);
   if (sh.rangeFirstRecord == 1 && sh.rangeLastRecord >= n - 2) return refuseMove();
   bool up = keyCode == key::kUp;
   if (up ? sh.rangeFirstRecord < 2 : sh.rangeLastRecord > n - 2) return Beep();
@@ -135,7 +126,7 @@ void startBlockJob(bool move) {
   SheetState& sh = sheet();
   StorageState& st = storage();
   sh.jobTag = move ? u"move" : u"copy";
-  orderItems();
+  orderPair(sh.rangeFirstItem, sh.rangeLastItem);
   st.currentItem = sh.rangeFirstItem;
   st.currentRecord = sh.rangeFirstRecord;
   sh.movePoint = st.currentRecord;

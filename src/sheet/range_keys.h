@@ -6,9 +6,17 @@
 // Expects the table open as file #1. The restructuring jobs run with the progress dialog; their
 // file failures are not caught here.
 
+#include <utility>
+
 #include "platform/text/encoding.h"
 
 namespace zob {
+
+// Puts two bounds of a range in ascending order: a range may be designated from either end.
+template <class Bound>
+void orderPair(Bound& a, Bound& b) {
+  if (a > b) std::swap(a, b);
+}
 
 // Shift+Up/Down, Shift+Left/Right on an empty box, Alt+arrows: a cell block, a record range or
 // an item range starts at the cursor and the range form takes over. True when the designation

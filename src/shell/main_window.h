@@ -55,6 +55,27 @@ class MainWindow final : public Form1 {
   void mnuItemList_Click();
   void mnuPRINT_Click();
   void mnuEND_Click();
+  // the word editor, help texts and the results file (text_commands.cpp)
+  void mnuW_Click();
+  void menuGENERAL_Click();
+  void mnuWRITE_Click();
+  void mnuGUIDE_Click();
+  void mnuREDME_Click();
+  void mnuSETU_Click();
+  void mnuOSETU_Click();
+  void mnuKEKKA_Click();
+  // statistics, scoring and printing launchers (launch_commands.cpp)
+  void mnuGMEAN_Click();
+  void mnuSUII_Click();
+  void mnuRP_Click();
+  void mnuFCTOR_Click();
+  void mnuCROS_Click();
+  void mnuRS_Click();
+  void mnuFREQ_Click();
+  void mnuSAITEN_Click();
+  void mnuHENSA_Click();
+  void mnuKOJIN_Click();
+  void mnuATENA_Click();
   // jumps (jump_commands.cpp)
   void mnuJUMP_Click();
   void mnuHJ_Click();

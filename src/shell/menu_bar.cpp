@@ -19,9 +19,8 @@ struct MainWindow::MenuRow {
 const std::vector<MainWindow::MenuRow>& MainWindow::menuBar() {
   using W = MainWindow;
   // Commands whose windows come later beep for now (commandToCome): the paste procedures, the
-  // output-file and export dialogs, the launchers of copy, move, extraction, statistics,
-  // scoring and printing, the help texts and the results file, and the jobs behind the
-  // refusals of the code-file replacement and the ordering by another table.
+  // output-file and export dialogs, the extraction of blocks, and the jobs behind the refusals of
+  // the code-file replacement and the ordering by another table.
   static const std::vector<MenuRow> rows = {
       {&W::mnuFILE, u"ﾌｧｲﾙ(&F)", nullptr, nullptr},
       {&W::mnuNEW, u"新規作成", nullptr, &W::mnuNEW_Click},
@@ -37,10 +36,10 @@ const std::vector<MainWindow::MenuRow>& MainWindow::menuBar() {
       {&W::mnuDEL, u"ﾌｧｲﾙ削除", nullptr, &W::mnuDEL_Click},
       {&W::dum1, u"-", nullptr, nullptr},
       {&W::mnuItemList, u"項目名一覧", "Ctrl+L", &W::mnuItemList_Click},
-      {&W::mnuW, u"ワープロ風編集", "Ctrl+W", &W::commandToCome},
+      {&W::mnuW, u"ワープロ風編集", "Ctrl+W", &W::mnuW_Click},
       {&W::dum2, u"-", nullptr, nullptr},
       {&W::mnuPRINT, u"印刷", "F9", &W::mnuPRINT_Click},
-      {&W::mnuKOJIN, u"個人記録の打ち出し", "Shift+F9", &W::commandToCome},
+      {&W::mnuKOJIN, u"個人記録の打ち出し", "Shift+F9", &W::mnuKOJIN_Click},
       {&W::dum0, u"-", nullptr, nullptr},
       {&W::mnuEND, u"終了(&X)", nullptr, &W::mnuEND_Click},
 
@@ -100,32 +99,32 @@ const std::vector<MainWindow::MenuRow>& MainWindow::menuBar() {
       {&W::mnuSEARCH, u"検索", "F3", &W::mnuSEARCH_Click},
       {&W::mnuREPLACE, u"置換", "F4", &W::mnuREPLACE_Click},
       {&W::mnuDICT, u"ｺｰﾄﾞﾌｧｲﾙによる置換", "Shift+F1", &W::mnuDICT_Click},
-      {&W::mnuSETU, u"上記機能説明", nullptr, &W::commandToCome},
+      {&W::mnuSETU, u"上記機能説明", nullptr, &W::mnuSETU_Click},
       {&W::dum4, u"-", nullptr, nullptr},
       {&W::mnuSORT, u"記録並べかえ", "F2", &W::mnuSORT_Click},
       {&W::mnuMSORT, u"多重記録並べかえ", nullptr, &W::mnuMSORT_Click},
       {&W::IDSORT, u"他ﾌｧｲﾙ項目ﾃﾞｰﾀ順に並べかえ", "Shift+F2", &W::IDSORT_Click},
-      {&W::mnuOSETU, u"上記機能説明", nullptr, &W::commandToCome},
+      {&W::mnuOSETU, u"上記機能説明", nullptr, &W::mnuOSETU_Click},
 
       {&W::mnuSTAT, u"統計処理(&S)", nullptr, nullptr},
-      {&W::mnuFREQ, u"項目入力ﾃﾞｰﾀ頻度表", "Shift+F6", &W::commandToCome},
+      {&W::mnuFREQ, u"項目入力ﾃﾞｰﾀ頻度表", "Shift+F6", &W::mnuFREQ_Click},
       {&W::mnuDIST, u"項目ﾃﾞｰﾀ度数分布(graphic)", "Shift+F7", &W::mnuDIST_Click},
-      {&W::mnuGMEAN, u"群別平均等計算", nullptr, &W::commandToCome},
-      {&W::mnuSUII, u"項目ﾃﾞｰﾀ推移(graphic)", nullptr, &W::commandToCome},
-      {&W::mnuRS, u"ｽﾍﾟｱﾏﾝ順位相関係数(Rs)", nullptr, &W::commandToCome},
-      {&W::mnuRP, u"ﾋﾟｱｿﾝ積率相関係数(Rp)", nullptr, &W::commandToCome},
-      {&W::mnuFCTOR, u"因子分析(主成分法)", nullptr, &W::commandToCome},
-      {&W::mnuCROS, u"指定項目間ｸﾛｽ集計と連関値､ｶｲ検", nullptr, &W::commandToCome},
+      {&W::mnuGMEAN, u"群別平均等計算", nullptr, &W::mnuGMEAN_Click},
+      {&W::mnuSUII, u"項目ﾃﾞｰﾀ推移(graphic)", nullptr, &W::mnuSUII_Click},
+      {&W::mnuRS, u"ｽﾍﾟｱﾏﾝ順位相関係数(Rs)", nullptr, &W::mnuRS_Click},
+      {&W::mnuRP, u"ﾋﾟｱｿﾝ積率相関係数(Rp)", nullptr, &W::mnuRP_Click},
+      {&W::mnuFCTOR, u"因子分析(主成分法)", nullptr, &W::mnuFCTOR_Click},
+      {&W::mnuCROS, u"指定項目間ｸﾛｽ集計と連関値､ｶｲ検", nullptr, &W::mnuCROS_Click},
       {&W::mnut, u"t検定,F検定", nullptr, &W::mnut_Click},
       {&W::mnuKAI, u"カイ自乗検定", nullptr, &W::mnuKAI_Click},
       {&W::dumK, u"-", nullptr, nullptr},
-      {&W::mnuKEKKA, u"KEKKAファイル表示・編集", nullptr, &W::commandToCome},
+      {&W::mnuKEKKA, u"KEKKAファイル表示・編集", nullptr, &W::mnuKEKKA_Click},
 
       {&W::mnuOPRATION, u"その他ﾃﾞｰﾀ利用(&P)", nullptr, nullptr},
-      {&W::mnuATENA, u"宛名シール", nullptr, &W::commandToCome},
+      {&W::mnuATENA, u"宛名シール", nullptr, &W::mnuATENA_Click},
       {&W::qqq, u"-", nullptr, nullptr},
-      {&W::mnuSAITEN, u"採点(素点,T,z,5段階値)", nullptr, &W::commandToCome},
-      {&W::mnuHENSA, u"偏差値記入(ctrl+\"2\")", nullptr, &W::commandToCome},
+      {&W::mnuSAITEN, u"採点(素点,T,z,5段階値)", nullptr, &W::mnuSAITEN_Click},
+      {&W::mnuHENSA, u"偏差値記入(ctrl+\"2\")", nullptr, &W::mnuHENSA_Click},
 
       {&W::mnuOTHER, u"ﾊﾞﾘｴｰｼｮﾝﾌｧｲﾙ作成(&O)", nullptr, nullptr},
       {&W::mnuBROCK, u"記録ﾌﾞﾛｯｸ抽出ﾌｧｲﾙ作成", nullptr, &W::commandToCome},
@@ -156,10 +155,10 @@ const std::vector<MainWindow::MenuRow>& MainWindow::menuBar() {
       {&W::mnuSfunc, u"shift+Function?", nullptr, &W::mnuSfunc_Click},
 
       {&W::mnuHLP, u"ﾍﾙﾌﾟ(&Z)", nullptr, nullptr},
-      {&W::menuGENERAL, u"zobﾍﾟﾙﾅについて", nullptr, &W::commandToCome},
-      {&W::mnuWRITE, u"ﾃｷｽﾄﾃﾞｰﾀの記入の仕方", nullptr, &W::commandToCome},
-      {&W::mnuGUIDE, u"音声案内について", nullptr, &W::commandToCome},
-      {&W::mnuREDME, u"readme", nullptr, &W::commandToCome},
+      {&W::menuGENERAL, u"zobﾍﾟﾙﾅについて", nullptr, &W::menuGENERAL_Click},
+      {&W::mnuWRITE, u"ﾃｷｽﾄﾃﾞｰﾀの記入の仕方", nullptr, &W::mnuWRITE_Click},
+      {&W::mnuGUIDE, u"音声案内について", nullptr, &W::mnuGUIDE_Click},
+      {&W::mnuREDME, u"readme", nullptr, &W::mnuREDME_Click},
   };
   return rows;
 }

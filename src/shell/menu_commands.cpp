@@ -223,27 +223,36 @@ void MainWindow::mnuRL_Click() {
 // --- the second edit menu -----------------------------------------------------------------
 
 // The copy and move of a cell block: the move and copy form as an arrow key right after the
-// designation opens it, with the menu's own texts and the job said at once.
+// designation opens it, with the menu's own texts; the job is said before the form shows.
 void MainWindow::mnuCOPY_Click() {
-  if (!designatedBlockOrHint(u"shift+矢印ｷｰでｺﾋﾟｰ元の範囲を指定した上で本メニューを選択するか、"
+  if (!tableOpenOrBeep() ||
+      !designatedBlockOrHint(u"shift+矢印ｷｰでｺﾋﾟｰ元の範囲を指定した上で本メニューを選択するか、"
                              u"矢印ｷｰを叩いて下さい。ｺﾋﾟｰ先指定画面が表示されます。"))
     return;
   startBlockJob(false);
+  const Text summary = u"ﾃﾞｰﾀｺﾋﾟｰ：行/列:" + blockCorners() + u"にｺﾋﾟ-";
+  Text said = summary;
+  announce(said);
   showMoveForm({u"ﾃﾞｰﾀｺﾋﾟ-",
                 u"選択範囲(マスク範囲の項目ﾃﾞｰﾀをｺﾋﾟｰします。←→ｷｰで緑のマスクを動かし移動点を指定"
                 u"して下さい｡ｺﾋﾟｰ先範囲がﾜｰｸｼｰﾄからあふれた場合､あふれ部分は無くなります。又､各ﾃﾞｰﾀ"
                 u"はｺﾋﾟｰ先の項目幅に従います（ｺﾋﾟｰ先の項目幅が小さい場合はあふれ部分は無くなります"
                 u"）.",
-                u"ﾃﾞｰﾀｺﾋﾟｰ：行/列:" + blockCorners() + u"にｺﾋﾟ-", runButtonCaption(u"ﾃﾞｰﾀｺﾋﾟｰ")});
-  Text said = frmMSSG().Text1.Text();
-  announce(said);
+                summary, runButtonCaption(u"ﾃﾞｰﾀｺﾋﾟｰ")});
 }
 
 void MainWindow::mnuMOVE_Click() {
-  if (!designatedBlockOrHint(u"shift+矢印ｷｰで移動部分の範囲を指定した上で本メニューを選択するか、"
+  if (!tableOpenOrBeep() ||
+      !designatedBlockOrHint(u"shift+矢印ｷｰで移動部分の範囲を指定した上で本メニューを選択するか、"
                              u"ctrl+矢印ｷｰを叩いて下さい。移動先指定画面が表示されます。"))
     return;
   startBlockJob(true);
+  Text said =
+      speech().talkPause +
+      u"選択範囲の項目ﾃﾞｰﾀを移動します。←→ｷｰで移動点を指定して下さい｡移動先範囲がﾜｰｸｼｰﾄ"
+      u"からあふれた場合､あふれ部分は無くなります。又､各ﾃﾞｰﾀはｺﾋﾟｰ先の項目幅に従います（ｺﾋﾟｰ"
+      u"先の項目幅が小さい場合はあふれ部分は無くなります）.";
+  announce(said);
   showMoveForm(
       {u"移動",
        u"選択範囲(マスク範囲)の項目ﾃﾞｰﾀを移動します。←→ｷｰでみどりマスクを動かし移動点を"
@@ -251,12 +260,6 @@ void MainWindow::mnuMOVE_Click() {
        u"ﾃﾞｰﾀはｺﾋﾟｰ先の項目幅に従います（ｺﾋﾟｰ先の項目幅が小さい場合はあふれ部分は無くなりま"
        u"す）.",
        u"移動：行/列:" + blockCorners() + u"に移動", runButtonCaption(u"移動")});
-  Text said =
-      speech().talkPause +
-      u"選択範囲の項目ﾃﾞｰﾀを移動します。←→ｷｰで移動点を指定して下さい｡移動先範囲がﾜｰｸｼｰﾄ"
-      u"からあふれた場合､あふれ部分は無くなります。又､各ﾃﾞｰﾀはｺﾋﾟｰ先の項目幅に従います（ｺﾋﾟｰ"
-      u"先の項目幅が小さい場合はあふれ部分は無くなります）.";
-  announce(said);
 }
 
 // The format window rewrites the range in the file, which must hold the page's edit first.

@@ -20,6 +20,7 @@
 #include "files/frm_disk.h"
 #include "platform/ui/form.h"
 #include "scoring/frm_print.h"
+#include "scoring/frm_saiten.h"
 #include "search/form2.h"
 #include "search/form7.h"
 #include "search/frm_msort.h"
@@ -42,11 +43,19 @@
 #include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/frm_kai.h"
+#include "stats_correlation/frm_rp.h"
+#include "stats_correlation/frm_rs.h"
 #include "stats_correlation/frm_t.h"
+#include "stats_groups/frm_cdmes.h"
+#include "stats_groups/frm_disp.h"
 #include "stats_groups/frm_dist.h"
+#include "stats_groups/mdi_form1.h"
 #include "storage/storage_state.h"
 #include "viewers/frm_help.h"
+#include "viewers/frm_kekf.h"
+#include "viewers/frm_kekka.h"
 #include "viewers/frm_outf.h"
+#include "viewers/frm_word.h"
 
 namespace zob {
 
@@ -96,6 +105,15 @@ struct Program {
   platform::ui::FormSlot<FrmKAI> frmKAI;
   platform::ui::FormSlot<FrmTEL> frmTEL;
   platform::ui::FormSlot<FrmOUTF> frmOUTF;
+  platform::ui::FormSlot<FrmCDMES> frmCDMES;
+  platform::ui::FormSlot<FrmDISP> frmDISP;
+  platform::ui::FormSlot<MDIForm1> mdiForm1;
+  platform::ui::FormSlot<FrmRP> frmRP;
+  platform::ui::FormSlot<FrmRS> frmRS;
+  platform::ui::FormSlot<FrmSAITEN> frmSAITEN;
+  platform::ui::FormSlot<FrmKEKKA> frmKEKKA;
+  platform::ui::FormSlot<FrmKEKF> frmKEKF;
+  platform::ui::FormSlot<FrmWord> frmWord;
 };
 
 Program& program();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace platform {
 namespace {
 
@@ -27,6 +29,25 @@ TEST(Encoding, StrayBytesSurviveRoundTrip) {
     EXPECT_EQ(toBytes(t), b);
   }
   EXPECT_EQ(toText("\x82"), Text(1, char16_t(0xDC82)));
+}
+
+// Runs of ASCII go eight bytes at a time: a double-byte character or a stray byte just before,
+// across or after an eight-byte step decodes as it does alone.
+TEST(Encoding, AsciiRunsOfEveryLengthAroundOtherCharacters) {
+  for (size_t before = 0; before <= 17; ++before) {
+    for (size_t after : {0, 1, 7, 8, 9}) {
+      SCOPED_TRACE(std::to_string(before) + "/" + std::to_string(after));
+      Bytes lead(before, 'a');
+      Bytes tail(after, ' ');
+      EXPECT_EQ(toText(lead + "\x8E\x52" + tail), Text(before, u'a') + u"山" + Text(after, u' '));
+      EXPECT_EQ(toText(lead + "\xB1" + tail), Text(before, u'a') + u"\uFF71" + Text(after, u' '));
+      EXPECT_EQ(toText(lead + tail + "\x82"),
+                Text(before, u'a') + Text(after, u' ') + Text(1, char16_t(0xDC82)));
+      Text appended = u"x";
+      appendText(appended, lead + "\x82\xA0" + tail);
+      EXPECT_EQ(appended, u"x" + Text(before, u'a') + u"あ" + Text(after, u' '));
+    }
+  }
 }
 
 TEST(Encoding, WidthsAndUnencodable) {

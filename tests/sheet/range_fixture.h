@@ -51,6 +51,15 @@ class RangeTest : public SheetTest {
   FrmMSSG& mssg() { return program().frmMSSG.object(); }
   FrmOKCAN& question() { return program().frmOKCAN.object(); }
   FrmSHEET& sheetForm() { return program().frmSHEET.object(); }
+  // The range as a designation leaves it, set directly (call it on the program's side).
+  static void setRange(int kind, long firstRec, long lastRec, int firstItem, int lastItem) {
+    SheetState& sh = sheet();
+    sh.rangeKind = kind;
+    sh.rangeFirstRecord = firstRec;
+    sh.rangeLastRecord = lastRec;
+    sh.rangeFirstItem = firstItem;
+    sh.rangeLastItem = lastItem;
+  }
   // Designates a range from the cursor with a start key, the cursor keys and Enter.
   void designate(const char* startKey, std::vector<const char*> keys = {}) {
     s().key(startKey);

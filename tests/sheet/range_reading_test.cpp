@@ -11,15 +11,6 @@ namespace {
 
 using RangeReading = RangeTest;
 
-void setRange(int kind, long firstRec, long lastRec, int firstItem, int lastItem) {
-  SheetState& sh = sheet();
-  sh.rangeKind = kind;
-  sh.rangeFirstRecord = firstRec;
-  sh.rangeLastRecord = lastRec;
-  sh.rangeFirstItem = firstItem;
-  sh.rangeLastItem = lastItem;
-}
-
 TEST_F(RangeReading, EachKindReadsItsPartOfTheRecordsInAscendingOrder) {
   std::vector<Bytes> data = rows(3);
   data.push_back("");  // a blank record at the end

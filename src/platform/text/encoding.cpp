@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -19,6 +20,7 @@ struct Cp932Tables {
   std::array<char16_t, 256> single{};
   std::array<char16_t, 65536> pair{};
   std::array<uint16_t, 65536> encode{};  // 0: not in CP932 (U+0000 is handled apart)
+  bool asciiSame = false;                // bytes 0x00 .. 0x7F decode to the same code points
 
   Cp932Tables() {
     single.fill(kNoChar);
@@ -33,6 +35,8 @@ struct Cp932Tables {
       char in[1] = {static_cast<char>(b)};
       single[b] = decodeOne(dec, in, 1);
     }
+    asciiSame = true;
+    for (int b = 0; b < 0x80; ++b) asciiSame = asciiSame && single[b] == b;
     for (int lead = 0x81; lead <= 0xFC; ++lead) {
       if (!isLeadByte(static_cast<unsigned char>(lead))) continue;
       for (int trail = 0x40; trail <= 0xFC; ++trail) {
@@ -133,6 +137,17 @@ void appendText(Text& out, std::string_view bytes) {
   out.resize(start + bytes.size());
   char16_t* unit = out.data() + start;
   for (size_t i = 0; i < bytes.size(); ++i) {
+    // A run of ASCII bytes, mostly blanks in a record, goes eight bytes at a time: no byte of it
+    // can be a lead byte, and each stands for itself.
+    while (t.asciiSame && i + 8 <= bytes.size()) {
+      uint64_t eight;
+      std::memcpy(&eight, bytes.data() + i, 8);
+      if (eight & 0x8080808080808080ULL) break;
+      for (int k = 0; k < 8; ++k) unit[k] = static_cast<unsigned char>(bytes[i + k]);
+      unit += 8;
+      i += 8;
+    }
+    if (i == bytes.size()) break;
     auto b = static_cast<unsigned char>(bytes[i]);
     if (isLeadByte(b) && i + 1 < bytes.size()) {
       char16_t c = t.pair[(b << 8) | static_cast<unsigned char>(bytes[i + 1])];

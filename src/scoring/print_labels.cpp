@@ -1,0 +1,7 @@
+#include "scoring/print_labels.h"
+
+namespace zob {
+
+void printLabels() {}
+
+}  // namespace zob

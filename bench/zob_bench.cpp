@@ -3,6 +3,7 @@
 // same data file (harness.h), and its result is checked against the bytes it must give.
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -13,16 +14,22 @@
 
 #include "design/item_width_change.h"
 #include "design/table_redesign.h"
+#include "editing/block_lists.h"
 #include "editing/cell_copy.h"
+#include "editing/clip_file.h"
 #include "editing/formula_input.h"
+#include "editing/paste.h"
 #include "harness.h"
+#include "platform/files/file_system.h"
 #include "platform/number/number.h"
 #include "platform/ui/keys.h"
 #include "program_hosts.h"
 #include "search/replacement.h"
 #include "search/string_search.h"
 #include "sheet/form1.h"
+#include "sheet/sheet_state.h"
 #include "speech/job_progress.h"
+#include "speech/speech.h"
 #include "storage/item_restructure.h"
 #include "storage/record_cache.h"
 #include "storage/record_moves.h"
@@ -467,6 +474,96 @@ Case wordTextCase(const std::string& name, long count) {
           4.0};
 }
 
+// The clip file of items 1 and 2 (the serial number and the first wide item) of records
+// first .. last, as the clip command writes it.
+Bytes clipOfItems1And2(const Bytes& data, long first, long last) {
+  Bytes clip = " " + std::to_string(last - first + 1) + " \r\n";
+  for (long r = first; r <= last; ++r) clip += " " + std::to_string(r) + " \r\n";
+  clip += " 2 \r\n 1 \r\n 2 \r\n";
+  for (long r = first; r <= last; ++r) {
+    std::string_view record = std::string_view(data).substr((r - 1) * kRecordLength);
+    clip +=
+        "\"" + Bytes(record.substr(10, 8)) + "\"\r\n\"" + Bytes(record.substr(18, 40)) + "\"\r\n";
+  }
+  return clip;
+}
+
+void writeFile(const char* name, const Bytes& bytes) {
+  std::ofstream(name, std::ios::binary) << bytes;
+}
+
+// The paste procedures' job with the progress dialog, from the cursor at record, item.
+std::function<void()> pasteAt(long record, int item, bool insert) {
+  return [=] {
+    StorageState& st = storage();
+    st.currentRecord = record;
+    st.currentItem = item;
+    ProgressDialogHooks hooks;
+    if (pasteClip(insert, hooks) != JobEnd::kCompleted)
+      throw std::runtime_error("the paste did not complete");
+    hooks.unloadDialog();
+  };
+}
+
+// The clip command on items 1-2 of every record, the paste of such a clip over the table from
+// record 1 on (one item further right, so that every record changes), the insert paste of a
+// tenth of it, and the block extraction of three items of every record into another table.
+std::vector<Case> clipAndBlockCases(long n) {
+  const std::string size = n == 1000000 ? "1e6" : std::to_string(n);
+  auto table = [n] { return makeTable(n, Keys::kRandom); };
+  auto unchanged = [](const Bytes& data) { return data; };
+  return {
+      {"clip items 1-2 all " + size, kItems, table,
+       [n] {
+         SheetState& sh = sheet();
+         sh.rangeKind = 1;
+         sh.rangeFirstRecord = 1;
+         sh.rangeLastRecord = n;
+         sh.rangeFirstItem = 1;
+         sh.rangeLastItem = 2;
+         makeClipFile();
+         if (speech().sharedArgs[0] == 1) throw std::runtime_error("the clip was stopped");
+       },
+       unchanged, nullptr, Reference::kCopy, 3.0},
+      {"paste over, all " + size, kItems,
+       [n] {
+         Bytes data = makeTable(n, Keys::kRandom);
+         writeFile("PIMCLip", clipOfItems1And2(data, 1, n));
+         return data;
+       },
+       pasteAt(1, 2, false),
+       [](const Bytes& data) {
+         return eachRecord(data, [](std::string_view r) {
+           return Bytes(r.substr(0, 18)) + Bytes(r.substr(10, 8)) + Bytes(32, ' ') +
+                  Bytes(r.substr(18, 40)) + Bytes(r.substr(98));
+         });
+       },
+       nullptr, Reference::kCopy, 3.0},
+      {"paste insert 1e5 in " + size, kItems,
+       [n] {
+         Bytes data = makeTable(n, Keys::kRandom);
+         writeFile("PIMCLip", clipOfItems1And2(data, 1, n / 10));
+         return data;
+       },
+       pasteAt(1, 1, true),
+       [n](const Bytes& data) {
+         Bytes inserted = eachRecord(recordRange(data, 1, n / 10), [](std::string_view r) {
+           return Bytes(10, ' ') + Bytes(r.substr(10, 48));
+         });
+         return inserted + data;
+       },
+       nullptr, Reference::kCopy, 3.0},
+      {"block extract 3 items " + size, kItems, table,
+       [n] {
+         int step = 0;
+         writeBlockRecords(u"out.txt", {{1, n}}, {0, 1, 2}, step);
+         if (platform::fileSystem().FileLen(u"out.txt") != n * kRecordLength)
+           throw std::runtime_error("the extraction is not whole");
+       },
+       unchanged, nullptr, Reference::kCopy, 3.0},
+  };
+}
+
 }  // namespace
 }  // namespace zob::bench
 
@@ -488,6 +585,7 @@ int main(int argc, char** argv) {
   cases.push_back(replaceCase("replace all items, a hit a record 1e6", 1000000, true, 6.0));
   cases.push_back(cellCopyCase("cell copy items 1-2 to 3-4 1e6", 1000000));
   cases.push_back(wordTextCase("word text of item 0 only 1e6", 1000000));
+  for (Case& c : clipAndBlockCases(1000000)) cases.push_back(std::move(c));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);
   return runViewerCases(filter) && jobsRight ? 0 : 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/files/durable.h"
 #include "platform/files/work_file.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
@@ -13,53 +14,89 @@
 #include "speech/speech.h"
 #include "speech/speech_state.h"
 #include "storage/record_cache.h"
+#include "storage/records.h"
 #include "storage/storage_state.h"
+#include "storage/table_swap.h"
 #include "storage/work_files.h"
 
 namespace zob {
 namespace {
 
-constexpr int kClipFileNo = 3;
-
-// A number as the clip file writes it: sign place, digits, one blank.
-Text numberLine(long n) {
-  return platform::Str(n) + u" ";
+void writeNumberLine(platform::BulkWriter& out, long n) {
+  out.write(numberLine(n));
+  out.write("\r\n");
 }
 
-void printLine(const Text& line) {
-  platform::fileSystem().Print(kClipFileNo, {line});
-}
-
-// Writes the clip file of the (ordered) block; false when the user stopped it. The copied texts
-// are appended to `copied`.
-bool writeClip(long firstRec, long lastRec, int firstItem, int lastItem, Text& copied) {
+// Writes the clip file of the (ordered) block; false when the user stopped it. The copied cells'
+// bytes are appended to `copied`. The records are read in blocks and the file written in blocks:
+// a clip of every record of a large table takes about as long as copying the table.
+bool writeClip(long firstRec, long lastRec, int firstItem, int lastItem, Bytes& copied) {
   platform::FileSystem& fs = platform::fileSystem();
   platform::WorkFile work(fs, kClipFile);
-  fs.Open(work.path(), platform::OpenMode::kOutput, kClipFileNo);
-  printLine(numberLine(lastRec - firstRec + 1));
-  for (long r = firstRec; r <= lastRec; ++r) printLine(numberLine(r));
-  printLine(numberLine(lastItem - firstItem + 1));
-  for (int i = firstItem; i <= lastItem; ++i) printLine(numberLine(i));
-  ProgressDialogHooks hooks;
-  JobProgress progress(hooks, u"ｸﾘｯﾌﾟﾌｧｲﾙ作成中");
-  for (long r = firstRec; r <= lastRec; ++r) {
-    if (progress.step(r, lastRec)) {
-      fs.Close(kClipFileNo);
-      return false;
+  {
+    platform::BulkWriter out(fs, work.path());
+    writeNumberLine(out, lastRec - firstRec + 1);
+    for (long r = firstRec; r <= lastRec; ++r) writeNumberLine(out, r);
+    writeNumberLine(out, lastItem - firstItem + 1);
+    for (int i = firstItem; i <= lastItem; ++i) writeNumberLine(out, i);
+    TableReader table;
+    const Bytes blank = storage().blankRecord;
+    ProgressDialogHooks hooks;
+    JobProgress progress(hooks, u"ｸﾘｯﾌﾟﾌｧｲﾙ作成中");
+    for (long r = firstRec; r <= lastRec; ++r) {
+      if (progress.step(r, lastRec)) return false;
+      // A record past the end reads as blanks, as the page shows it.
+      std::string_view record = r <= table.count() ? table.get(r) : std::string_view(blank);
+      for (int i = firstItem; i <= lastItem; ++i) {
+        std::string_view cell = itemView(record, i);
+        out.write("\"");
+        out.write(cell);
+        out.write("\"\r\n");
+        copied += cell;
+      }
     }
-    for (int i = firstItem; i <= lastItem; ++i) {
-      Text cell = getItemOfRecord(r, i);
-      printLine(u"\"" + cell + u"\"");
-      copied += cell;
-    }
+    hooks.unloadDialog();
+    out.finish();
   }
-  hooks.unloadDialog();
-  fs.Close(kClipFileNo);
   work.commit();
   return true;
 }
 
 }  // namespace
+
+Bytes numberLine(long n) {
+  return (n < 0 ? "" : " ") + std::to_string(n) + " ";
+}
+
+Bytes quotedLine(std::string_view text) {
+  Bytes line;
+  line.reserve(text.size() + 2);
+  line += '"';
+  line += text;
+  line += '"';
+  return line;
+}
+
+std::optional<long> readNumberLine(std::string_view line) {
+  size_t from = line.find_first_not_of(' ');
+  size_t to = line.find_last_not_of(' ');
+  if (from == std::string_view::npos) return std::nullopt;
+  std::string_view number = line.substr(from, to - from + 1);
+  bool negative = number.starts_with('-');
+  if (negative) number.remove_prefix(1);
+  if (number.empty() || number.size() > 18 ||
+      number.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  long value = std::stol(std::string(number));
+  return negative ? -value : value;
+}
+
+std::optional<std::string_view> readQuotedLine(std::string_view line) {
+  size_t first = line.find('"');
+  size_t last = line.rfind('"');
+  if (first == std::string_view::npos || last == first) return std::nullopt;
+  return line.substr(first + 1, last - first - 1);
+}
 
 void makeClipFile() {
   SheetState& sh = sheet();
@@ -72,10 +109,12 @@ void makeClipFile() {
   long lastRec = std::max(sh.rangeFirstRecord, sh.rangeLastRecord);
   int firstItem = std::min(sh.rangeFirstItem, sh.rangeLastItem);
   int lastItem = std::max(sh.rangeFirstItem, sh.rangeLastItem);
-  Text copied;
+  Bytes copied;
   if (writeClip(firstRec, lastRec, firstItem, lastItem, copied)) {
     saveUserClipboard();
-    platform::ui::Clipboard::SetText(copied + speech().speechEndMark);
+    Text said = platform::toText(copied);
+    said += speech().speechEndMark;
+    platform::ui::Clipboard::SetText(said);
   }
   dropRange();
   refreshSheet(storage().currentItem);

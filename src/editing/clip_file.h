@@ -7,9 +7,24 @@
 // is next opened. Expects the table open as file #1; file failures are thrown as
 // platform::RuntimeError.
 
+#include <optional>
+#include <string_view>
+
 #include "speech/job_progress.h"
 
 namespace zob {
+
+// The two line forms of the clip file and the paste-undo file (editing/paste.h), CP932 lines
+// ending in CR LF. A number line is the number as Str writes it (a sign place, the digits) and
+// one blank; a quoted line is a double quote, the text as it is, a double quote.
+Bytes numberLine(long n);
+Bytes quotedLine(std::string_view text);
+// The number of a number line: an optional "-" and digits, with blanks around them; nothing for
+// any other line, or a number beyond the range of a long.
+std::optional<long> readNumberLine(std::string_view line);
+// The text of a quoted line: what lies between its first and its last double quote, so that a
+// cell holding a double quote reads back whole; nothing for a line with fewer than two.
+std::optional<std::string_view> readQuotedLine(std::string_view line);
 
 // Without a range: a message, nothing else. Otherwise the clip file of the range (bounds taken
 // in ascending order); a stop by the user leaves the stop request (sharedArgs element 0) at 1.

@@ -58,6 +58,9 @@ struct SheetState {
 
   // The user formulas of Ctrl with numeric-pad 3 .. 9 (slot = digit - 3), kept for the run only.
   std::array<platform::Text, 7> formulaSlots{};
+  // The table (drive and path) this run last pasted into: the paste-undo file holds its records.
+  // Empty before the run's first paste.
+  platform::Text lastPasteTable;
 };
 
 // The running program's sheet state.

@@ -86,6 +86,9 @@ class MainWindow final : public Form1 {
   void mnuHOME_Click();
   // clip file
   void mnuCLIP_Click();
+  void mnuPAST_Click();
+  void mnuIPASTE_Click();
+  void mnuDEPAST_Click();
   // table design
   void mnuKOUMOKU_Click();
   void mnuFLN_Click();
@@ -129,6 +132,7 @@ class MainWindow final : public Form1 {
   void mnuKAI_Click();
   void mnuFIND_Click();
   void mnuMFIND_Click();
+  void mnuMBROCK_Click();
   void mnuMSORTF_Click();
   void mnuTEL_Click();
   void mnuALT_Click();

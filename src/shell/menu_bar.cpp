@@ -18,9 +18,9 @@ struct MainWindow::MenuRow {
 
 const std::vector<MainWindow::MenuRow>& MainWindow::menuBar() {
   using W = MainWindow;
-  // Commands whose windows come later beep for now (commandToCome): the paste procedures, the
-  // output-file and export dialogs, the extraction of blocks, and the jobs behind the refusals of
-  // the code-file replacement and the ordering by another table.
+  // Commands whose windows come later beep for now (commandToCome): the output-file and export
+  // dialogs, the extraction of record blocks, and the jobs behind the refusals of the code-file
+  // replacement and the ordering by another table.
   static const std::vector<MenuRow> rows = {
       {&W::mnuFILE, u"ﾌｧｲﾙ(&F)", nullptr, nullptr},
       {&W::mnuNEW, u"新規作成", nullptr, &W::mnuNEW_Click},
@@ -54,9 +54,9 @@ const std::vector<MainWindow::MenuRow>& MainWindow::menuBar() {
 
       {&W::mnuCLP, u"ｸﾘｯﾌﾟはりつけ操作(&Y)", nullptr, nullptr},
       {&W::mnuCLIP, u"copy(はりつけﾌｧｲﾙ作成)", nullptr, &W::mnuCLIP_Click},
-      {&W::mnuIPASTE, u"はりつけ･挿入", "Ctrl+Y", &W::commandToCome},
-      {&W::mnuPAST, u"はりつけ･上書き", "Ctrl+O", &W::commandToCome},
-      {&W::mnuDEPAST, u"はりつけ取り消し", "Ctrl+I", &W::commandToCome},
+      {&W::mnuIPASTE, u"はりつけ･挿入", "Ctrl+Y", &W::mnuIPASTE_Click},
+      {&W::mnuPAST, u"はりつけ･上書き", "Ctrl+O", &W::mnuPAST_Click},
+      {&W::mnuDEPAST, u"はりつけ取り消し", "Ctrl+I", &W::mnuDEPAST_Click},
 
       {&W::mnuIDESIGN, u"表ﾃﾞｻﾞｲﾝの変更(&K)", nullptr, nullptr},
       {&W::mnuKOUMOKU, u"表ﾃﾞｻﾞｲﾝの全体的変更", "F5", &W::mnuKOUMOKU_Click},
@@ -128,7 +128,7 @@ const std::vector<MainWindow::MenuRow>& MainWindow::menuBar() {
 
       {&W::mnuOTHER, u"ﾊﾞﾘｴｰｼｮﾝﾌｧｲﾙ作成(&O)", nullptr, nullptr},
       {&W::mnuBROCK, u"記録ﾌﾞﾛｯｸ抽出ﾌｧｲﾙ作成", nullptr, &W::commandToCome},
-      {&W::mnuMBROCK, u"多記録項目ﾌﾞﾛｯｸ抽出", nullptr, &W::commandToCome},
+      {&W::mnuMBROCK, u"多記録項目ﾌﾞﾛｯｸ抽出", nullptr, &W::mnuMBROCK_Click},
       {&W::dumf1, u"-", nullptr, nullptr},
       {&W::mnuFIND, u"検索抽出ﾌｧｲﾙ作成", nullptr, &W::mnuFIND_Click},
       {&W::mnuMFIND, u"多重検索抽出ﾌｧｲﾙ作成", nullptr, &W::mnuMFIND_Click},

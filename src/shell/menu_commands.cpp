@@ -5,11 +5,13 @@
 #include "design/frm_design.h"
 #include "dialer/frm_tel.h"
 #include "editing/clip_file.h"
+#include "editing/frm_brock.h"
 #include "editing/frm_eocr.h"
 #include "editing/frm_fmt.h"
 #include "editing/frm_fomula.h"
 #include "editing/frm_item_list.h"
 #include "editing/frm_mssg.h"
+#include "editing/paste.h"
 #include "files/frm_disk.h"
 #include "platform/clock/clock.h"
 #include "platform/number/number.h"
@@ -197,6 +199,20 @@ void MainWindow::mnuCLIP_Click() {
   makeClipFile();
 }
 
+// A paste and its undo rewrite the table from the file: what was typed into the cell box goes
+// into the current record, and the record to the file, first.
+void MainWindow::mnuPAST_Click() {
+  if (tableOpenOrBeep() && storePendingInput()) pasteOverwrite();
+}
+
+void MainWindow::mnuIPASTE_Click() {
+  if (tableOpenOrBeep() && storePendingInput()) pasteInsert();
+}
+
+void MainWindow::mnuDEPAST_Click() {
+  if (tableOpenOrBeep() && storePendingInput()) undoPaste();
+}
+
 // Refused while any job runs: the design form would rewrite the table under it.
 void MainWindow::mnuKOUMOKU_Click() {
   SheetState& sh = sheet();
@@ -377,6 +393,16 @@ void MainWindow::mnuMFIND_Click() {
   if (!tableOpenOrBeep()) return;
   pauseBeforeWindow();
   form7().Show();
+}
+
+void MainWindow::mnuMBROCK_Click() {
+  if (!tableOpenOrBeep()) return;
+  if (recordCount(kTableFile) == 0) {
+    Beep();
+    return;
+  }
+  writeBackRecord();
+  openBlockExtraction();
 }
 
 void MainWindow::mnuMSORTF_Click() {

@@ -10,6 +10,7 @@
 #include "design/frm_fln.h"
 #include "dialer/frm_tel.h"
 #include "editing/form5.h"
+#include "editing/frm_brock.h"
 #include "editing/frm_eocr.h"
 #include "editing/frm_fmt.h"
 #include "editing/frm_fomula.h"
@@ -94,6 +95,7 @@ struct Program {
   platform::ui::FormSlot<FrmFMT> frmFMT;
   platform::ui::FormSlot<FrmEOCR> frmEOCR;
   platform::ui::FormSlot<FrmFOMULA> frmFOMULA;
+  platform::ui::FormSlot<FrmBROCK> frmBROCK;
   platform::ui::FormSlot<FrmSRCH> frmSRCH;
   platform::ui::FormSlot<FrmREPLACE> frmREPLACE;
   platform::ui::FormSlot<Form2> form2;

@@ -148,13 +148,14 @@ ItemFileOutcome readDefinitions(const Text& path, const Text& drive, bool refere
   return outcome;
 }
 
-std::vector<Text> definitionLines(const Text& memo, int count,
+// The lines of a definition file; `stamp` is the first line's third field.
+std::vector<Text> definitionLines(const Text& memo, const Text& stamp, int count,
                                   const std::array<Text, kMaxItems>& names,
                                   const std::array<Text, kMaxItems>& aligns,
                                   const std::array<int, kMaxItems>& widths) {
   using platform::Right;
   using platform::Str;
-  std::vector<Text> lines{Text(u"100  ' 0,") + memo + u",," + Str(count)};
+  std::vector<Text> lines{Text(u"100  ' 0,") + memo + u"," + stamp + u"," + Str(count)};
   for (int i = 0; i <= count; ++i)
     lines.push_back(Right(Str(1000 + i), 4) + u" '" + names[i] + u"," + aligns[i]);
   for (int i = 0; i <= count; ++i)
@@ -249,9 +250,18 @@ ItemFileOutcome writeItemFile(const Text& path, const Text& drive) {
     tell(outcome);
     return outcome;
   }
-  writeLines(*work,
-             definitionLines(st.tableMemo, st.itemCount, st.itemName, st.itemAlign, st.itemWidth));
+  writeLines(*work, definitionLines(st.tableMemo, u"", st.itemCount, st.itemName, st.itemAlign,
+                                    st.itemWidth));
   return {};
+}
+
+void writeRefItemFile(const Text& path, const Text& drive, const Text& memo, const Text& stamp) {
+  const StorageState& st = storage();
+  platform::WorkFile work(fileSystem(),
+                          definitionFileOn(drive, path, hasFolder(path) ? u'k' : u'K'));
+  fileSystem().Open(work.path(), OpenMode::kOutput, kItemDefinitionFile);
+  writeLines(work, definitionLines(memo, stamp, st.refItemCount, st.refItemName, st.refItemAlign,
+                                   st.refItemWidth));
 }
 
 void writeWorkItemFile(int count) {
@@ -259,8 +269,8 @@ void writeWorkItemFile(int count) {
   // Beside the table, so that putting it in place is a rename within one folder.
   platform::WorkFile work(fileSystem(), itemFilePath(folderPart(st.filePath) + kDataWorkFile));
   fileSystem().Open(work.path(), OpenMode::kOutput, kItemDefinitionFile);
-  writeLines(
-      work, definitionLines(st.tableMemo, count, st.refItemName, st.refItemAlign, st.refItemWidth));
+  writeLines(work, definitionLines(st.tableMemo, u"", count, st.refItemName, st.refItemAlign,
+                                   st.refItemWidth));
 }
 
 }  // namespace zob

@@ -63,6 +63,11 @@ ItemFileOutcome readRefItemFile(const Text& path, const Text& drive);
 // sets ioStatus to "er" and writes nothing; moving the focus back to the design form is the
 // caller's. Failures while writing are thrown.
 ItemFileOutcome writeItemFile(const Text& path, const Text& drive);
+// Writes the second table's layout (refItemCount, refItemName, refItemAlign, refItemWidth), with
+// `memo` and `stamp` as the second and third fields of its first line, as the definition file of
+// the data file drive:path ("k" before the name when the path has a folder). Failures, the file
+// not created among them, are thrown.
+void writeRefItemFile(const Text& path, const Text& drive, const Text& memo, const Text& stamp);
 // Writes the layout a restructuring job built (tableMemo, refItemName, refItemAlign,
 // refItemWidth for items 0 .. count) as KWORK.QQQ in the table's folder (fileDrive:filePath's).
 // Failures are thrown.

@@ -26,28 +26,48 @@ bool JobProgress::step(double done, double total) {
 }
 
 JobEnd insertRecords(double count, JobHooks& hooks) {
+  const Bytes& blank = storage().blankRecord;
+  auto make = [&](long, std::string_view) { return blank; };
+  // The whole part of a count that is no whole number is what the loop made of it.
+  JobEnd end = writeRecordRun(storage().currentRecord, static_cast<long>(std::max(count, 0.0)),
+                              true, u"行挿入中", make, hooks);
+  if (end == JobEnd::kCompleted) hooks.announce(platform::Str(count) + u"業挿入されました。");
+  return end;
+}
+
+JobEnd writeRecordRun(long first, long count, bool insert, const Text& title, const RunRecord& make,
+                      JobHooks& hooks, const std::function<void()>& beforeCommit) {
   hooks.clearStopRequest();
-  const StorageState& st = storage();
+  const Bytes& blank = storage().blankRecord;
   TableReader table;
   const long n = table.count();
-  const double total = n + count;
+  first = std::max(first, 1L);
+  const long before = std::min(first - 1, n);         // records kept in front of the run
+  const long after = insert ? first : first + count;  // the first record kept behind it
+  const double total = insert ? std::max(first - 1, n) + count : std::max(n, first + count - 1);
   TableSwap swap;
-  JobProgress progress(hooks, u"行挿入中");
+  JobProgress progress(hooks, title);
   long written = 0;
-  auto copy = [&](std::string_view record) {
+  auto put = [&](std::string_view record) {
     if (progress.step(++written, total)) return false;
     swap.put(record);
     return true;
   };
-  for (long i = 1; i < st.currentRecord && i <= n; ++i)
-    if (!copy(table.get(i))) return JobEnd::kStopped;
-  for (double k = 1; k <= count; ++k)
-    if (!copy(st.blankRecord)) return JobEnd::kStopped;
-  for (long i = std::max(st.currentRecord, 1L); i <= n; ++i)
-    if (!copy(table.get(i))) return JobEnd::kStopped;
+  for (long i = 1; i <= before; ++i)
+    if (!put(table.get(i))) return JobEnd::kStopped;
+  for (long i = n + 1; i < first; ++i)
+    if (!put(blank)) return JobEnd::kStopped;
+  for (long k = 1; k <= count; ++k) {
+    const long at = first + k - 1;
+    std::string_view old =
+        !insert && at <= n ? table.get(at).substr(0, kRecordDataBytes) : std::string_view(blank);
+    if (!put(make(k, old))) return JobEnd::kStopped;
+  }
+  for (long i = std::max(after, 1L); i <= n; ++i)
+    if (!put(table.get(i))) return JobEnd::kStopped;
+  beforeCommit();
   swap.commit();
   resetTableModel();
-  hooks.announce(platform::Str(count) + u"業挿入されました。");
   return JobEnd::kCompleted;
 }
 

@@ -17,6 +17,9 @@
 // file pair leaves its journal, so that the next open of the table finishes the swap. Item
 // numbers outside 0 .. itemCount raise RuntimeError 9.
 
+#include <functional>
+#include <string_view>
+
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -72,6 +75,20 @@ class JobProgress {
 // last one when the cursor is on the line past the end). Announces Str(count) &
 // "業挿入されました。" when done. The caller switches ID auto numbering off.
 JobEnd insertRecords(double count, JobHooks& hooks);
+
+// The k-th record (1-based) of a run that a job writes, made from the record it takes the place
+// of (254 data bytes; blanks where there was none, and for every inserted record).
+using RunRecord = std::function<Bytes(long k, std::string_view old)>;
+
+// Rewrites the table with a run of `count` records from record `first` (1 .. ): inserted in
+// front of it, or written over records first .. first + count - 1, adding records past the end
+// (blank ones between the last record and `first`). `title` heads the progress dialog, whose
+// label counts every record of the new table. `beforeCommit` runs once the whole run is made and
+// before the table is replaced. A stop, or a failure thrown by `make` or `beforeCommit`, leaves
+// the table as it was.
+JobEnd writeRecordRun(
+    long first, long count, bool insert, const Text& title, const RunRecord& make, JobHooks& hooks,
+    const std::function<void()>& beforeCommit = [] {});
 
 // Deletes records fromRec .. toRec (either order) after the clip file holds them. The cursor
 // then stays within 1 .. the new record count.

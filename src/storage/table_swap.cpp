@@ -122,6 +122,7 @@ void removeLeftovers(const Text& folder, const Text& dataFile, const Text& itemF
   for (const Text& name : {dataFile, itemFile, Text(kItemWorkFile)})
     platform::removeLeftoverWorkFiles(fs, folder + name);
   platform::removeLeftoverWorkFiles(fs, kClipFile);
+  platform::removeLeftoverWorkFiles(fs, kPasteUndoFile);
 }
 
 }  // namespace

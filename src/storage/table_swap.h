@@ -77,9 +77,9 @@ class TableSwap {
 // Brings the table drive:path back to a whole table after jobs that never ended: finishes a
 // swap in its folder whose journal is complete, then removes every work file such jobs left
 // (work_files.h): in the table's folder those of the restructuring jobs and those of its data
-// and definition files (a sort's among them), in the current folder those of the clip file.
-// Files of other tables, and any other file, stay; so does a work file that cannot be removed.
-// Does nothing when the folder does not exist.
+// and definition files (a sort's among them), in the current folder those of the clip file and the
+// paste-undo file. Files of other tables, and any other file, stay; so does a work file that cannot
+// be removed. Does nothing when the folder does not exist.
 void recoverTableFiles(const Text& path, const Text& drive);
 
 }  // namespace zob

@@ -19,7 +19,6 @@ using platform::Val;
 namespace {
 
 // Only this much of a range list is read; the rest is dropped.
-constexpr int kMaxRangeList = 255;
 
 bool isDigit(char16_t u) {
   return u >= u'0' && u <= u'9';

@@ -65,6 +65,9 @@ void swapValues(T& a, T& b) {
   std::swap(a, b);
 }
 
+// The longest range list nextRange reads: it keeps the first kMaxRangeList units of a longer one.
+constexpr int kMaxRangeList = 255;
+
 // Takes the next element off a record or item range list such as "10-15/80-100/3": from and
 // to get the values of the element ("10" alone gives 10 and 10), in rising order, and list
 // loses the element and its separators. A part that does not start with a number reads 0, so

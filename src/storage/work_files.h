@@ -8,8 +8,8 @@
 //   tables of a folder share them, one job at a time, as each job replaces what it finds.
 // - the work files of a file that a job writes whole, beside that file (platform/files/
 //   work_file.h): its name, ".~zw" and a number. The sort writes its result and its sorted
-//   runs as work files of the data file; the definition file, KWORK.QQQ and the clip file are
-//   each written through their own.
+//   runs as work files of the data file; the definition file, KWORK.QQQ, the clip file and the
+//   paste-undo file are each written through their own.
 
 namespace zob {
 
@@ -19,5 +19,7 @@ constexpr char16_t kSwapJournal[] = u"JWORK.QQQ";
 // The clip file of a block that is deleted or blanked (editing/clip_file.h), in the current
 // folder.
 constexpr char16_t kClipFile[] = u"PIMCLip";
+// What the last paste wrote over (editing/paste.h), beside the clip file.
+constexpr char16_t kPasteUndoFile[] = u"PIMCLip.bak";
 
 }  // namespace zob

@@ -280,8 +280,7 @@ TEST_F(MenuCommands, TheInstructionItemsOnlyTell) {
 TEST_F(MenuCommands, CommandsStillToComeOnlyBeep) {
   open();
   std::string before = readHost("t.txt");
-  for (Menu Form1::*item : {&Form1::mnuIPASTE, &Form1::mnuPAST, &Form1::mnuDEPAST, &Form1::mnuRESAS,
-                            &Form1::mnuSORTF}) {
+  for (Menu Form1::*item : {&Form1::mnuRESAS, &Form1::mnuSORTF}) {
     int beepsBefore = beeps();
     s().menu(f().*item);
     EXPECT_EQ(beeps(), beepsBefore + 1);

@@ -30,37 +30,47 @@ struct CrashCase {
   const char* name;
   long records;
   std::function<void()> run;  // in the child; returns when the job is done
+  // Run before the files are taken as the old ones: the files the job reads besides the table.
+  std::function<void()> prepare = [] {};
 };
 
 inline std::ostream& operator<<(std::ostream& out, const CrashCase& c) {
   return out << c.name;
 }
 
-// The files a job may change: the table's two and the clip file in the current folder.
+// The files a job may change: the table's two, and the clip file and the paste-undo file in the
+// current folder ("" for a file that is not there).
 struct Files {
   std::string data;
   std::string items;
   std::string clip;
+  std::string undo;
   bool operator==(const Files&) const = default;
 };
 
 class JobCrash : public RestructureTest {
  protected:
-  Files onDisk() const { return {dataFile(), itemFile(), readHost("PIMCLip")}; }
+  Files onDisk() const {
+    return {dataFile(), itemFile(), readHost("PIMCLip"), readHost("PIMCLip.bak")};
+  }
   void putBack(const Files& files) const {
     writeHost("d/t.txt", files.data);
     writeHost("d/Kt.txt", files.items);
     writeHost("PIMCLip", files.clip);
+    std::filesystem::remove(host("PIMCLip.bak"));
+    if (!files.undo.empty()) writeHost("PIMCLip.bak", files.undo);
   }
   void reopen(long records) {
     ASSERT_FALSE(openTableModel(u"\\d\\t.txt", u"T").failed());
     storage().currentRecord = records / 2;  // where insertRecords puts its records
   }
   // No work file of the table is left: its folder holds its two files, the current folder
-  // nothing but its folder and the clip file.
+  // nothing but its folder, the clip file and a paste-undo file.
   void expectNoWorkFile() const {
     expectOnlyTheTable();
-    EXPECT_EQ(hostNames(), (std::vector<std::string>{"PIMCLip", "d"}));
+    std::vector<std::string> names = hostNames();
+    std::erase(names, "PIMCLip.bak");
+    EXPECT_EQ(names, (std::vector<std::string>{"PIMCLip", "d"}));
   }
   // Bytes of the files beside the table's two.
   uintmax_t leftoverBytes() const {

@@ -45,6 +45,7 @@ TEST_P(EveryJobCrash, AKilledJobLeavesTheOldTableOrTheNewOne) {
   const CrashCase& job = GetParam();
   openTable(numberedRecords(job.records));
   writeHost("PIMCLip", "the clip file of an earlier job\r\n");
+  job.prepare();
   const Files oldFiles = onDisk();
   reopen(job.records);
   auto start = std::chrono::steady_clock::now();
@@ -69,6 +70,9 @@ TEST_P(EveryJobCrash, AKilledJobLeavesTheOldTableOrTheNewOne) {
     EXPECT_TRUE(now.data == oldFiles.data || now.data == newFiles.data);
     EXPECT_TRUE(now.items == oldFiles.items || now.items == newFiles.items);
     EXPECT_TRUE(now.clip == oldFiles.clip || now.clip == newFiles.clip);
+    // The paste-undo file belongs to the table it is found with, or is gone.
+    EXPECT_TRUE(now.undo == (now.data == oldFiles.data ? oldFiles.undo : newFiles.undo) ||
+                now.undo.empty());
     expectNoWorkFile();
     if (now.data == oldFiles.data) {
       ++oldSeen;

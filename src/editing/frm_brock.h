@@ -1,0 +1,64 @@
+#pragma once
+// The block-list window "多記録、項目ﾌﾞﾛｯｸ指定": a list of record blocks (Text1) and one of item
+// blocks (Text2), checked on Enter and handed to the job that opened the window, which it knows
+// by jobTag:
+//   "BTYU"   the main window's block extraction: the listed items of the listed records written
+//            into a new table, then the choice of the table to go on with (extractBlock);
+//   "PRINT"  the data printing window: the lists stay in the boxes, the window stays open;
+//   "MLINE…" the graph windows: the lists in sharedArgs 0 and 1 and the window closed; Esc puts
+//            "" in both.
+// An empty box is filled with the whole range on the first Enter (with a beep), and a second
+// Enter goes on. What is typed is kept trimmed and in half width as it is typed.
+//
+// Expects the table open as file #1.
+
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/textbox.h"
+#include "speech/focus_announce.h"
+
+namespace zob {
+
+class FrmBROCK : public platform::ui::Form {
+ public:
+  platform::ui::Label Label1{this, "Label1"};  // the guide the opener sets
+  platform::ui::Label Label2{this, "Label2"};
+  platform::ui::TextBox Text1{this, "Text1"};  // record blocks
+  platform::ui::Label Label3{this, "Label3"};
+  platform::ui::TextBox Text2{this, "Text2"};              // item blocks
+  platform::ui::CommandButton Command1{this, "Command1"};  // check and run (Enter)
+  platform::ui::CommandButton Command2{this, "Command2"};  // cancel (Esc)
+
+  FrmBROCK();
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_KeyDown(int& keyCode, int& shift) override;
+  void Form_KeyUp(int& keyCode, int& shift) override;
+  void talkS(Text& kind);
+
+ protected:
+  void design() override;
+
+ private:
+  void listChanged(platform::ui::TextBox& box, const Text& kind);
+  void Command1_KeyUp(int keyCode, int shift);
+  void Command1_Click();
+  void Command2_Click();
+  // Fills an empty box with the whole range, silently, and beeps.
+  void fillEmptyBox(platform::ui::TextBox& box, const Text& wholeRange);
+  // A list fault told, and the focus back on the box without a word.
+  void refuse(platform::ui::TextBox& box, const Text& message, const Text& title);
+  void extractBlock();
+
+  bool fillingBox_ = false;  // Command1_Click fills an empty box: its change is not said
+  FocusAnnouncer focus_;
+};
+
+// The window's default instance (loads it when it is not loaded).
+FrmBROCK& frmBROCK();
+
+// The main window's block extraction: jobTag "BTYU", the guide, the paced show and the focus in
+// the record box. The caller makes sure the table has records.
+void openBlockExtraction();
+
+}  // namespace zob

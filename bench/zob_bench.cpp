@@ -33,6 +33,7 @@
 #include "platform/ui/keys.h"
 #include "program_hosts.h"
 #include "search/form2.h"
+#include "search/replacement.h"
 #include "search/search_state.h"
 #include "search/string_search.h"
 #include "sheet/form1.h"
@@ -778,6 +779,63 @@ std::vector<Case> cellRewriteCases(long count) {
           groupedSerial)};
 }
 
+// The text table with "zob!" written into item 3 of every record, at a place that moves from
+// record to record; no other cell can hold it ("!" is no letter of the table).
+constexpr int kReplacedItem = 3;
+constexpr std::string_view kReplacedText = "zob!";
+
+Bytes makeReplaceTable(long count) {
+  Bytes data = makeTextTable(count);
+  for (long n = 0; n < count; ++n) {
+    size_t at = n * kRecordLength + kReplacedItem * kSearchItemWidth + n % 16;
+    data.replace(at, kReplacedText.size(), kReplacedText);
+  }
+  return data;
+}
+
+// Item 3 of every record with its "zob!" replaced by "#", the cell filled up with blanks.
+Bytes replacedTable(const Bytes& data) {
+  return eachRecord(data, [](std::string_view r) {
+    const size_t start = kReplacedItem * kSearchItemWidth;
+    Bytes cell(r.substr(start, kSearchItemWidth));
+    cell.replace(cell.find(kReplacedText), kReplacedText.size(), "#");
+    cell.resize(kSearchItemWidth, ' ');
+    return Bytes(r.substr(0, start)) + cell + Bytes(r.substr(start + kSearchItemWidth));
+  });
+}
+
+// The hits of a continuous run, which asks about none.
+class NeverAsked : public ReplaceHooks {
+ public:
+  HitAnswer hit(RecordBlocks&) override { throw std::logic_error("a continuous run asked"); }
+};
+
+// A continuous run replacing the matched part, from record 1 over the whole table, of item 3 or of
+// all items: one hit in every record. It writes every record back in place, so it is set beside
+// a plain copy of the data file.
+Case replaceCase(const std::string& name, long count, bool allItems, double target) {
+  return {
+      name,
+      std::vector<int>(kSearchItems, kSearchItemWidth),
+      [=] { return makeReplaceTable(count); },
+      [=] {
+        const int first = allItems ? 0 : kReplacedItem;
+        const int last = allItems ? kSearchItems - 1 : kReplacedItem;
+        StorageState& st = storage();
+        st.currentRecord = 1;
+        st.currentItem = first;
+        NeverAsked hooks;
+        ReplaceOptions options{.searchText = u"zob!", .replacementText = u"#", .continuous = true};
+        ReplaceOutcome outcome = replaceInArea(options, {1, count, first, last}, 1, first, hooks);
+        if (outcome.replaced != count)
+          throw std::runtime_error(name + " replaced " + std::to_string(outcome.replaced));
+      },
+      replacedTable,
+      nullptr,
+      Reference::kCopy,
+      target};
+}
+
 }  // namespace
 }  // namespace zob::bench
 
@@ -801,6 +859,8 @@ int main(int argc, char** argv) {
   cases.push_back(orderCase("order by other table 1e6", 1000000));
   cases.push_back(codeCase("code replace 1e6 by 1e4", 1000000));
   for (Case& c : cellRewriteCases(1000000)) cases.push_back(std::move(c));
+  cases.push_back(replaceCase("replace one item, a hit a record 1e6", 1000000, false, 4.0));
+  cases.push_back(replaceCase("replace all items, a hit a record 1e6", 1000000, true, 6.0));
   cases.push_back(saveAsCase("save as 1e6", 1000000));
   cases.push_back(sortedCopyCase("sorted copy 1e6 random keys", 1000000));
   cases.push_back(extractionCase("extraction all items 1% 1e6", 1000000));

@@ -95,8 +95,7 @@ void FrmDESIGN::wireSpeech() {
 }
 
 Text FrmDESIGN::getCLineString() const {
-  const auto* box = dynamic_cast<const platform::ui::TextBox*>(ActiveControl());
-  return box ? lineAtCaret(box->Text(), box->SelStart()) : Text();
+  return activeLineAtCaret(*this);
 }
 
 void FrmDESIGN::Form_KeyDown(int& keyCode, int& shift) {

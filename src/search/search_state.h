@@ -15,11 +15,14 @@ struct SearchState {
   std::array<int, 1> foundFlags{};
 
   // The extraction of the records that hold a string, from the first pass the output-file
-  // dialog runs to the end question: the output record the next hit goes to, the hits and the
-  // records written so far, and the cursor where the extraction began.
+  // dialog runs to the end question: the output record the next hit goes to and the records
+  // written so far.
   long outRecord = 0;
-  long hitCount = 0;
   long extractCount = 0;
+  // The hits of the last string extraction, or the cells the last replacement run replaced;
+  // kept until the next run of either.
+  long hitCount = 0;
+  // The cursor where the last extraction or replacement run began.
   long startRecord = 0;
   int startItem = 0;
 };

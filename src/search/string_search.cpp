@@ -1,5 +1,6 @@
 #include "search/string_search.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -85,6 +86,10 @@ std::string_view trimmedBlanks(std::string_view bytes) {
   return bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
 }
 
+bool isPlainAscii(std::string_view bytes) {
+  return std::ranges::all_of(bytes, [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+}
+
 // ASCII lower-case letters made upper-case, byte by byte: also the trail bytes of double-byte
 // characters that have those values, which only lets more records through to the full test.
 unsigned char foldedByte(unsigned char byte) {
@@ -143,6 +148,9 @@ CellTest::CellTest(const Text& wanted, bool wholeCell, bool caseSensitive)
     : wholeCell_(wholeCell),
       caseSensitive_(caseSensitive),
       sought_(caseSensitive ? wanted : platform::UCase(wanted)) {
+  Bytes soughtBytes = platform::toBytes(sought_);
+  if (isPlainAscii(soughtBytes) && platform::toText(soughtBytes) == sought_)
+    asciiSought_ = std::move(soughtBytes);
   if (sought_.empty()) return;
   std::map<char16_t, std::set<Bytes>> codesOf;
   for (char16_t unit : sought_) codesOf[unit];
@@ -168,7 +176,16 @@ CellTest::CellTest(const Text& wanted, bool wholeCell, bool caseSensitive)
 }
 
 bool CellTest::holds(std::string_view cellBytes) const {
-  Text cell = platform::toText(trimmedBlanks(cellBytes));
+  std::string_view trimmed = trimmedBlanks(cellBytes);
+  if (asciiSought_ && isPlainAscii(trimmed)) {
+    if (!caseSensitive_) {
+      foldInto(trimmed, folded_);
+      trimmed = folded_;
+    }
+    if (wholeCell_) return trimmed == *asciiSought_;
+    return !trimmed.empty() && trimmed.find(*asciiSought_) != std::string_view::npos;
+  }
+  Text cell = platform::toText(trimmed);
   if (!caseSensitive_) cell = platform::UCase(cell);
   if (wholeCell_) return cell == sought_;
   return !cell.empty() && cell.find(sought_) != Text::npos;
@@ -180,6 +197,21 @@ bool CellTest::mayHoldAny(std::string_view recordBytes) const {
   if (caseSensitive_) return recordBytes.find(*needle_) != std::string_view::npos;
   foldInto(recordBytes, folded_);
   return folded_.find(*needle_) != Bytes::npos;
+}
+
+bool CellTest::possibleStarts(std::string_view recordBytes, std::vector<size_t>& starts) const {
+  starts.clear();
+  if (neverHeld_) return true;
+  if (!needle_) return false;
+  std::string_view searched = recordBytes;
+  if (!caseSensitive_) {
+    foldInto(recordBytes, folded_);
+    searched = folded_;
+  }
+  for (size_t at = searched.find(*needle_); at != std::string_view::npos;
+       at = searched.find(*needle_, at + 1))
+    starts.push_back(at);
+  return true;
 }
 
 Text hitPhrase(long record, int item) {

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/text/encoding.h"
 
@@ -49,6 +50,12 @@ class CellTest {
   bool holds(std::string_view cellBytes) const;
   // False only when no cell cut from these bytes can hold the string.
   bool mayHoldAny(std::string_view recordBytes) const;
+  // Where in these bytes a cell may hold the string: `starts` receives, in order, the offsets at
+  // which the bytes begin that every cell holding it contains (none when no cell can hold it); a
+  // cell can hold it only when one of them lies in the cell with neededLength() bytes behind it.
+  // False when the string has no such bytes: then any cell may hold it.
+  bool possibleStarts(std::string_view recordBytes, std::vector<size_t>& starts) const;
+  size_t neededLength() const { return needle_ ? needle_->size() : 0; }
 
   bool wholeCell() const { return wholeCell_; }
   bool caseSensitive() const { return caseSensitive_; }
@@ -61,7 +68,10 @@ class CellTest {
   // the search; nothing when no single such byte string exists (then every record is tested).
   std::optional<Bytes> needle_;
   bool neverHeld_ = false;  // a character of the string that no cell can hold
-  mutable Bytes folded_;    // room for the folded record
+  // The string's bytes when they are plain ASCII and read back as the string: a cell of plain
+  // ASCII is then tested by its bytes, with no text made of it.
+  std::optional<Bytes> asciiSought_;
+  mutable Bytes folded_;  // room for the folded record
 };
 
 // What a hit is said as: "見つかりました!!ぎょう", the record, "項目" and the item, each number

@@ -80,9 +80,13 @@ bool fitsOneDefinitionField(std::u16string_view text) {
   return first == std::u16string_view::npos || text[first] != u'"';
 }
 
-Text Form1::getCLineString() const {
-  const auto* box = dynamic_cast<const platform::ui::TextBox*>(ActiveControl());
+Text activeLineAtCaret(const platform::ui::Form& form) {
+  const auto* box = dynamic_cast<const platform::ui::TextBox*>(form.ActiveControl());
   return box ? lineAtCaret(box->Text(), box->SelStart()) : Text();
+}
+
+Text Form1::getCLineString() const {
+  return activeLineAtCaret(*this);
 }
 
 void Form1::wireNameMemoBoxes() {

@@ -4,11 +4,15 @@
 // selection read on keys), the new name or memo stored into the item-definition file when the
 // box is left. The handlers are Form1's own; what they compute without the window is here.
 //
-// Pure and total: nothing is thrown.
+// Nothing is thrown; apart from activeLineAtCaret, which reads a form, the functions are pure.
 
 #include <string_view>
 
 #include "platform/text/encoding.h"
+
+namespace platform::ui {
+class Form;
+}  // namespace platform::ui
 
 namespace zob {
 
@@ -16,6 +20,9 @@ namespace zob {
 // from behind the line break before the caret up to and including the carriage return after
 // it (none on the last line). A one-line text gives the whole text.
 platform::Text lineAtCaret(std::u16string_view text, int selStart);
+// The same of the form's active control; "" when that control is no text box. The main window,
+// the design window and the replacement window read the caret line of their boxes so.
+platform::Text activeLineAtCaret(const platform::ui::Form& form);
 
 // Whether the item-definition file can hold the text as one field of its comma-separated line
 // and give it back unchanged: no comma, no line break, no double quote as its first non-blank

@@ -1,10 +1,7 @@
 #include "speech/rich_text_reading.h"
 
-#include <cstdlib>
-
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
-#include "speech/character_names.h"
 #include "speech/edit_feedback.h"
 #include "speech/edit_phrases.h"
 #include "speech/form_keys.h"
@@ -131,15 +128,11 @@ void RichTextReading::RichTextBox1_KeyPress(int keyAscii) {
   if (keyAscii == key::kEnter) caretLineBefore = getCLineString();
 }
 
-// A change of at most one character is heard by that character's spoken name.
 void RichTextReading::RichTextBox1_Change() {
   if (speech().textSetByProgram == 1) return;
   const Text line = getCLineString();
   if (line != caretLineBefore) {
-    Text change = describeTextChange(caretLineBefore, line);
-    if (std::abs(platform::Len(line) - platform::Len(caretLineBefore)) <= 1) {
-      change = charReading(platform::Mid(change, 1, 1)) + platform::Mid(change, 2);
-    }
+    Text change = describeLineChange(caretLineBefore, line);
     talkIfIdle(change);
   }
   caretLineBefore = line;

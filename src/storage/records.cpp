@@ -14,17 +14,10 @@ bool isTrailByte(unsigned char b) {
   return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
 }
 
-// Bytes of the character that starts at `i`: 2 for a lead byte with its trail, else 1.
-size_t charLength(std::string_view text, size_t i) {
-  bool pair = platform::isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() &&
-              isTrailByte(static_cast<unsigned char>(text[i + 1]));
-  return pair ? 2 : 1;
-}
-
 // The first character boundary at or after `position`.
 size_t boundaryFrom(std::string_view text, size_t position) {
   size_t i = 0;
-  while (i < position) i += charLength(text, i);
+  while (i < position) i = characterEnd(text, i);
   return i;
 }
 
@@ -32,7 +25,7 @@ size_t boundaryFrom(std::string_view text, size_t position) {
 size_t boundaryUpTo(std::string_view text, size_t position) {
   size_t i = 0;
   while (i < text.size()) {
-    size_t next = i + charLength(text, i);
+    size_t next = characterEnd(text, i);
     if (next > position) break;
     i = next;
   }
@@ -40,6 +33,12 @@ size_t boundaryUpTo(std::string_view text, size_t position) {
 }
 
 }  // namespace
+
+size_t characterEnd(std::string_view text, size_t i) {
+  bool pair = platform::isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() &&
+              isTrailByte(static_cast<unsigned char>(text[i + 1]));
+  return i + (pair ? 2 : 1);
+}
 
 void checkIndex(int index, int size) {
   if (index < 0 || index >= size)

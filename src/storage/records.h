@@ -50,6 +50,11 @@ Bytes recordData(std::string_view record);
 // The same into `data`, whose room is reused: for loops over every record.
 void setRecordData(Bytes& data, std::string_view record);
 
+// Where the CP932 character that starts at byte i of the text ends: past its second byte for a
+// lead byte followed by a byte that can end a character, else i + 1. Counting characters from the
+// start of a cell this way tells its character boundaries.
+size_t characterEnd(std::string_view text, size_t i);
+
 // Text fitted into `width` bytes: right-aligned keeps its last bytes behind blanks, otherwise
 // its first bytes before blanks. A double-byte character that the cut would split is dropped
 // whole and a blank stands in its place, so the result is exactly `width` bytes.

@@ -39,6 +39,10 @@ TEST(CellTest, HoldsTheStringAsTheOptionsSay) {
       {toBytes(u"山田太郎"), u"田太", false, false, true},
       {"\x87\x90", u"≒", false, true, true},  // the other code of the same character
       {"\x81\xe0", u"≒", true, true, true},
+      {"a\\b", u"\\", false, true, true},  // ASCII cells are tested by their bytes
+      {" x~ ", u"X~", true, false, true},
+      {"a~b", u"A~B", true, true, false},
+      {toBytes(u"アb"), u"B", false, false, true},  // ... others by their text
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(platform::toUtf8(platform::toText(c.cell)) + " / " + platform::toUtf8(c.wanted));

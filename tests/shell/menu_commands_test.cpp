@@ -33,7 +33,7 @@ class MenuCommands : public MenuTest {
 };
 
 // Each command that shows a window of its own: the window, its caption, the job word and the
-// focus, and the wait before the show where the command waits for speech to end.
+// focus, and the wait where the command or the window's loading waits for speech to end.
 TEST_F(MenuCommands, EachWindowCommandShowsItsWindowWithItsJobWord) {
   struct Case {
     Menu Form1::*item;
@@ -46,7 +46,7 @@ TEST_F(MenuCommands, EachWindowCommandShowsItsWindowWithItsJobWord) {
   const Case cases[] = {
       {&Form1::mnuPRINT, "frmPRINT", u"ﾃﾞｰﾀの印字", u"", "", false},
       {&Form1::mnuFOMULA, "frmFOMULA", u"式値入力登録画面", u"", "frmFOMULA.Text1", false},
-      {&Form1::mnuREPLACE, "frmREPLACE", u"文字列の置換", u"", "", false},
+      {&Form1::mnuREPLACE, "frmREPLACE", u"文字列の置換", u"srch", "frmREPLACE.RichTextBox1", true},
       {&Form1::mnuSEARCH, "frmSRCH", u"文字列の検索", u"srch", "frmSRCH.Text1", true},
       {&Form1::mnuMSORT, "frmMSORT", u"多重並べ替え", u"MSORT", "frmMSORT.Grid1", false},
       {&Form1::mnuDIST, "frmDIST", u"項目ﾃﾞｰﾀ（数値）度数分布", u"", "", false},

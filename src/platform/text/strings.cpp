@@ -67,7 +67,9 @@ char16_t lowerUnit(char16_t u) {
   return u;
 }
 
-Text mapUnits(std::u16string_view text, char16_t (*map)(char16_t)) {
+// A template, so that the map is inlined into the loop.
+template <class Map>
+Text mapUnits(std::u16string_view text, Map map) {
   Text out(text);
   std::transform(out.begin(), out.end(), out.begin(), map);
   return out;
@@ -155,10 +157,10 @@ Text Trim(std::u16string_view text) {
 }
 
 Text UCase(std::u16string_view text) {
-  return mapUnits(text, upperUnit);
+  return mapUnits(text, [](char16_t u) { return upperUnit(u); });
 }
 Text LCase(std::u16string_view text) {
-  return mapUnits(text, lowerUnit);
+  return mapUnits(text, [](char16_t u) { return lowerUnit(u); });
 }
 
 int Asc(std::u16string_view text) {

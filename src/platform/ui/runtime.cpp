@@ -10,6 +10,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/richtextbox.h"
 #include "platform/ui/textbox.h"
 #include "platform/ui/timer_control.h"
 
@@ -27,10 +28,11 @@ bool selectsMenuBar(int keyCode, int shift) {
   return (keyCode == key::kF10 && shift == 0) || (keyCode == key::kAlt && shift == shiftMask::kAlt);
 }
 
-// A multi-line box keeps its Enter: the line break is its own.
+// A multi-line text box keeps its Enter: the line break is its own. A rich text box leaves Enter
+// to the form's default button, as the replacement window's boxes rely on.
 bool inMultiLineBox(const Control* control) {
   const auto* box = dynamic_cast<const TextBox*>(control);
-  return box && box->MultiLine();
+  return box && box->MultiLine() && !dynamic_cast<const RichTextBox*>(control);
 }
 
 template <class T>

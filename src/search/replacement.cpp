@@ -1,0 +1,186 @@
+#include "search/replacement.h"
+
+#include <algorithm>
+
+#include "platform/text/strings.h"
+#include "search/string_search.h"
+#include "storage/record_blocks.h"
+#include "storage/records.h"
+
+namespace zob {
+namespace {
+
+// The first occurrence of `pattern` in `cell` that starts on a character boundary at or after
+// byte `from`; an empty pattern occurs at every boundary inside the cell. npos when none.
+size_t findOnBoundary(std::string_view cell, std::string_view pattern, size_t from) {
+  size_t boundary = 0;
+  for (size_t at = cell.find(pattern, from); at < cell.size(); at = cell.find(pattern, at + 1)) {
+    while (boundary < at) boundary = characterEnd(cell, boundary);
+    if (boundary == at) return at;
+  }
+  return std::string_view::npos;
+}
+
+// A cell's text made exactly `width` bytes: a longer one keeps its first bytes, a shorter one is
+// filled with blanks on the side away from its alignment.
+Bytes fittedCell(std::string_view text, int width, bool leftAligned) {
+  bool cut = text.size() > static_cast<size_t>(width);
+  return fitToItem(text, width, !cut && !leftAligned);
+}
+
+struct Cell {
+  long record;
+  int item;
+  bool operator==(const Cell&) const = default;
+};
+
+// Steps to the cell after `cell` in the run's direction: past the area's last item to the first
+// item of the next record, past its last record to its first one. True when the step leaves the
+// record, even for the same record again in an area of one record.
+bool stepToNextCell(Cell& cell, const ReplaceArea& area, bool backward) {
+  if (!backward) {
+    if (++cell.item <= area.lastItem) return false;
+    cell.item = area.firstItem;
+    if (++cell.record > area.lastRecord) cell.record = area.firstRecord;
+  } else {
+    if (--cell.item >= area.firstItem) return false;
+    cell.item = area.lastItem;
+    if (--cell.record < area.firstRecord) cell.record = area.lastRecord;
+  }
+  return true;
+}
+
+// The items of an area in which a record's cells may hold the search text, told by one search of
+// the area's bytes rather than one per cell.
+class PossibleItems {
+ public:
+  PossibleItems(const CellTest& test, const ReplaceArea& area)
+      : test_(test), area_(area), possible_(area.lastItem - area.firstItem + 1) {}
+
+  void lookAt(std::string_view record) {
+    std::string_view first = itemView(record, area_.firstItem);
+    std::string_view last = itemView(record, area_.lastItem);
+    std::string_view span =
+        record.substr(first.data() - record.data(), last.data() + last.size() - first.data());
+    const bool anywhere = !test_.possibleStarts(span, starts_);
+    std::fill(possible_.begin(), possible_.end(), anywhere);
+    int item = area_.firstItem;
+    auto beginOf = [&](int i) {
+      return static_cast<size_t>(itemView(record, i).data() - span.data());
+    };
+    for (size_t at : starts_) {
+      while (item < area_.lastItem && beginOf(item + 1) <= at) ++item;
+      const size_t begin = beginOf(item);
+      if (at >= begin && at + test_.neededLength() <= begin + itemView(record, item).size()) {
+        possible_[item - area_.firstItem] = true;
+      }
+    }
+  }
+  bool at(int item) const { return possible_[item - area_.firstItem]; }
+
+ private:
+  const CellTest& test_;
+  const ReplaceArea& area_;
+  std::vector<size_t> starts_;
+  std::vector<bool> possible_;
+};
+
+}  // namespace
+
+CellReplacer::CellReplacer(const Text& searchText, const Text& replacementText, bool caseSensitive,
+                           bool wholeCell)
+    : pattern_(platform::toBytes(searchText)),
+      upperPattern_(caseSensitive ? Bytes() : platform::toBytes(platform::UCase(searchText))),
+      replacement_(platform::toBytes(platform::Trim(replacementText))),
+      caseSensitive_(caseSensitive),
+      wholeCell_(wholeCell) {}
+
+Bytes CellReplacer::replaced(std::string_view cellBytes, int width, bool leftAligned) const {
+  if (wholeCell_) return fittedCell(replacement_, width, leftAligned);
+  Bytes cell(cellBytes);
+  size_t from = 0;
+  while (from < cell.size()) {
+    const Bytes* found = &pattern_;
+    size_t at = findOnBoundary(cell, pattern_, from);
+    if (at == Bytes::npos && !caseSensitive_) {
+      found = &upperPattern_;
+      at = findOnBoundary(cell, upperPattern_, from);
+    }
+    if (at == Bytes::npos) break;
+    Bytes next;
+    next.reserve(cell.size() - found->size() + replacement_.size());
+    next.append(cell, 0, at).append(replacement_).append(cell, at + found->size());
+    if (next.size() > static_cast<size_t>(width)) next = fitToItem(next, width, false);
+    if (next == cell) break;
+    cell = std::move(next);
+    from = at + replacement_.size();
+  }
+  return fittedCell(cell, width, leftAligned);
+}
+
+ReplaceOutcome replaceInArea(const ReplaceOptions& options, ReplaceArea area, long startRecord,
+                             int startItem, ReplaceHooks& hooks) {
+  StorageState& st = storage();
+  RecordBlocks records;
+  area.firstRecord = std::max(area.firstRecord, 1L);
+  area.lastRecord = std::min(area.lastRecord, records.count());
+  const Cell start{startRecord, startItem};
+  ReplaceOutcome outcome;
+  if (area.empty()) {
+    st.currentRecord = start.record;
+    st.currentItem = start.item;
+    return outcome;
+  }
+  Cell cell{st.currentRecord, st.currentItem};
+  if (!area.holds(cell.record, cell.item))
+    cell = options.backward ? Cell{area.lastRecord, area.lastItem}
+                            : Cell{area.firstRecord, area.firstItem};
+  const Cell end = area.holds(start.record, start.item) ? start : cell;
+
+  const CellTest test(platform::Trim(options.searchText), options.wholeCellMatch,
+                      options.caseSensitive);
+  const CellReplacer replacer(options.searchText, options.replacementText, options.caseSensitive,
+                              options.wholeCellReplace);
+  PossibleItems possible(test, area);
+  Bytes& slot = st.recordCache[1];
+  slot.assign(records.get(cell.record));
+  possible.lookAt(slot);
+  do {
+    st.currentRecord = cell.record;
+    st.currentItem = cell.item;
+    if (possible.at(cell.item) && test.holds(itemView(slot, cell.item))) {
+      HitAnswer answer = HitAnswer::kReplace;
+      if (!options.continuous) {
+        records.put(cell.record, slot);
+        answer = hooks.hit(records);
+        if (answer == HitAnswer::kCancel) {
+          records.writeBack();
+          outcome.cancelled = true;
+          return outcome;
+        }
+        // The window may have drawn the sheet through the work slot meanwhile.
+        slot.assign(records.get(cell.record));
+      }
+      if (answer == HitAnswer::kReplace) {
+        const int item = cell.item;
+        overwriteCell(
+            slot, st.itemStart[item],
+            replacer.replaced(itemView(slot, item), itemRoom(item), st.itemAlign[item] == u"L"));
+        ++outcome.replaced;
+      }
+    }
+    const long held = cell.record;
+    const bool leaves = stepToNextCell(cell, area, options.backward);
+    if (leaves || cell == end) records.put(held, slot);
+    if (leaves && cell != end) {
+      slot.assign(records.get(cell.record));
+      possible.lookAt(slot);
+    }
+  } while (cell != end);
+  records.writeBack();
+  st.currentRecord = start.record;
+  st.currentItem = start.item;
+  return outcome;
+}
+
+}  // namespace zob

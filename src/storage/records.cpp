@@ -21,16 +21,25 @@ size_t charLength(std::string_view text, size_t i) {
   return pair ? 2 : 1;
 }
 
+// A character boundary at or before `position` (within the text), so that the walk to it need
+// not start at the text's first byte: the place after the last byte before it that is no lead
+// byte. Such a byte ends a character, alone or as the second byte of a pair.
+size_t boundaryBefore(std::string_view text, size_t position) {
+  size_t i = position;
+  while (i > 0 && platform::isLeadByte(static_cast<unsigned char>(text[i - 1]))) --i;
+  return i;
+}
+
 // The first character boundary at or after `position`.
 size_t boundaryFrom(std::string_view text, size_t position) {
-  size_t i = 0;
+  size_t i = boundaryBefore(text, position);
   while (i < position) i += charLength(text, i);
   return i;
 }
 
 // The last character boundary at or before `position`.
 size_t boundaryUpTo(std::string_view text, size_t position) {
-  size_t i = 0;
+  size_t i = boundaryBefore(text, std::min(position, text.size()));
   while (i < text.size()) {
     size_t next = i + charLength(text, i);
     if (next > position) break;

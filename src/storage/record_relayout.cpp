@@ -1,0 +1,48 @@
+#include "storage/record_relayout.h"
+
+#include <utility>
+
+#include "storage/records.h"
+
+namespace zob {
+namespace {
+
+// A cell that goes over unchanged when the record holds it whole.
+bool keepsItsBytes(const CellMove& m) {
+  return !m.trim && m.width > 0 && m.width == m.newWidth && m.start >= 1 &&
+         m.start - 1 + m.width <= kRecordDataBytes;
+}
+
+bool followsInPlace(const CellMove& before, const CellMove& next) {
+  return keepsItsBytes(before) && keepsItsBytes(next) && next.start == before.start + before.width;
+}
+
+std::vector<CellMove> joinCellsKeepingTheirBytes(const std::vector<CellMove>& moves) {
+  std::vector<CellMove> joined;
+  for (const CellMove& m : moves) {
+    if (!joined.empty() && followsInPlace(joined.back(), m)) {
+      joined.back().width += m.width;
+      joined.back().newWidth += m.newWidth;
+    } else {
+      joined.push_back(m);
+    }
+  }
+  return joined;
+}
+
+}  // namespace
+
+RecordRelayout::RecordRelayout(std::vector<CellMove> moves)
+    : moves_(std::move(moves)), joined_(joinCellsKeepingTheirBytes(moves_)) {}
+
+void RecordRelayout::apply(std::string_view record, Bytes& out) const {
+  out.clear();
+  for (const CellMove& m :
+       record.size() >= static_cast<size_t>(kRecordDataBytes) ? joined_ : moves_) {
+    std::string_view cell = cellView(record, m.start, m.width);
+    appendFitted(out, m.trim ? trimBlanks(cell) : cell, m.newWidth, m.keepLast);
+  }
+  out.resize(kRecordDataBytes, ' ');
+}
+
+}  // namespace zob

@@ -33,11 +33,6 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 Bytes readHost(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -61,29 +56,6 @@ void resetPeakMemory() {
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// A temporary folder that is the current folder (and so the program's start folder) while the
-// object lives; removed with what it holds when the object goes.
-class Workspace {
- public:
-  Workspace() : previous_(fs::current_path()) {
-    std::string pattern = (fs::temp_directory_path() / "zob_bench_XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    folder_ = pattern;
-    fs::current_path(folder_);
-  }
-  ~Workspace() {
-    fs::current_path(previous_);
-    platform::setFileSystem(std::make_shared<platform::FileSystem>());
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  fs::path operator/(const std::string& name) const { return folder_ / name; }
-
- private:
-  fs::path previous_;
-  fs::path folder_;
-};
-
 // The item-definition file of a table whose items 0 .. n have these widths, all left-aligned.
 Bytes itemFile(const std::vector<int>& widths) {
   const int last = static_cast<int>(widths.size()) - 1;
@@ -93,15 +65,6 @@ Bytes itemFile(const std::vector<int>& widths) {
   for (int i = 0; i <= last; ++i)
     file += std::to_string(2000 + i) + " ' " + std::to_string(widths[i]) + "\r\n";
   return file;
-}
-
-// Runs a shell command in the current folder; its time in seconds, or nothing when it failed.
-std::optional<double> timeCommand(const std::string& command) {
-  auto start = Clock::now();
-  int status = std::system(command.c_str());
-  double seconds = secondsSince(start);
-  if (status != 0) return std::nullopt;
-  return seconds;
 }
 
 // What the set-up wrote is on the disk before a timing starts, so that no timing pays for the
@@ -257,6 +220,33 @@ bool runCase(const Case& c) {
 }
 
 }  // namespace
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+std::optional<double> timeCommand(const std::string& command) {
+  auto start = Clock::now();
+  int status = std::system(command.c_str());
+  double seconds = secondsSince(start);
+  if (status != 0) return std::nullopt;
+  return seconds;
+}
+
+Workspace::Workspace() : previous_(fs::current_path()) {
+  std::string pattern = (fs::temp_directory_path() / "zob_bench_XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+  folder_ = pattern;
+  fs::current_path(folder_);
+}
+
+Workspace::~Workspace() {
+  fs::current_path(previous_);
+  platform::setFileSystem(std::make_shared<platform::FileSystem>());
+  std::error_code ignored;
+  fs::remove_all(folder_, ignored);
+}
 
 bool runCases(const std::vector<Case>& cases, const std::string& filter) {
   printHeader();

@@ -11,7 +11,9 @@
 // last) and, for a sort, GNU sort. Every timing is the median of five runs; each run's result is
 // checked against the bytes the job must give.
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,25 @@ struct Case {
   std::function<bool(const Bytes& expected, const Bytes& result)> agrees;
   Reference reference;
   double target;  // the most the job's median may take, in medians of the reference; 0: none
+};
+
+// Helpers for cases that are not table jobs.
+double median(std::vector<double> values);
+// Runs a shell command in the current folder; its time in seconds, or nothing when it failed.
+std::optional<double> timeCommand(const std::string& command);
+// A temporary folder that is the current folder (and so the program's start folder) while the
+// object lives; removed with what it holds when the object goes.
+class Workspace {
+ public:
+  Workspace();
+  ~Workspace();
+  Workspace(const Workspace&) = delete;
+  Workspace& operator=(const Workspace&) = delete;
+  std::filesystem::path operator/(const std::string& name) const { return folder_ / name; }
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path folder_;
 };
 
 // Runs the cases whose name contains `filter` on every host; false when a result was wrong or a

@@ -13,14 +13,20 @@
 
 #include "design/item_width_change.h"
 #include "design/table_redesign.h"
+#include "editing/formula_input.h"
 #include "harness.h"
+#include "platform/number/number.h"
+#include "platform/ui/keys.h"
 #include "program_hosts.h"
 #include "search/string_search.h"
+#include "sheet/form1.h"
 #include "speech/job_progress.h"
 #include "storage/item_restructure.h"
+#include "storage/record_cache.h"
 #include "storage/record_moves.h"
 #include "storage/record_sort.h"
 #include "storage/restructure.h"
+#include "viewer_bench.h"
 
 namespace zob::bench {
 namespace {
@@ -321,6 +327,45 @@ Case searchCase(const std::string& name, long count) {
           3.0};
 }
 
+// Records of an 8-digit serial number, a 12-byte item holding 1.5, and letters.
+constexpr int kNumberWidth = 12;
+
+Bytes makeNumberTable(long count) {
+  Bytes rest;
+  for (int i = kSerialWidth + kNumberWidth; i < kDataBytes; ++i)
+    rest += static_cast<char>('a' + i % 26);
+  const Bytes number = "1.5" + Bytes(kNumberWidth - 3, ' ');
+  Bytes data;
+  data.reserve(static_cast<size_t>(count) * kRecordLength);
+  for (long n = 0; n < count; ++n) {
+    Bytes serial = std::to_string(n);
+    data += Bytes(kSerialWidth - serial.size(), '0') + serial + number + rest + "\r\n";
+  }
+  return data;
+}
+
+// Ctrl with numeric-pad 1 on the last record: item 1 of every record above it read from the
+// file and added, beside a plain copy of the data file. It leaves the table as it was and the
+// sum in the cell box.
+Case columnSumCase(const std::string& name, long count) {
+  return {name,
+          {kSerialWidth, kNumberWidth},
+          [=] { return makeNumberTable(count); },
+          [=] {
+            StorageState& st = storage();
+            st.currentRecord = count;
+            st.currentItem = 1;
+            loadPage(count);
+            formulaInput(platform::ui::key::kNumPad0 + 1, platform::ui::shiftMask::kCtrl);
+            const Text sum = platform::CStr(1.5 * (count - 1));
+            if (form1().txtinputbox.Text() != sum) throw std::runtime_error(name + ": wrong sum");
+          },
+          [](const Bytes& data) { return data; },
+          nullptr,
+          Reference::kCopy,
+          4.0};
+}
+
 }  // namespace
 }  // namespace zob::bench
 
@@ -337,5 +382,8 @@ int main(int argc, char** argv) {
   for (const Size& size : {Size{100000, "1e5", 0}, Size{1000000, "1e6", 1.5}})
     for (Case& c : restructureCases(size)) cases.push_back(std::move(c));
   cases.push_back(searchCase("search all items, no hit 1e6", 1000000));
-  return runCases(cases, argc > 1 ? argv[1] : "") ? 0 : 1;
+  cases.push_back(columnSumCase("column sum on record 1e6", 1000000));
+  const std::string filter = argc > 1 ? argv[1] : "";
+  const bool jobsRight = runCases(cases, filter);
+  return runViewerCases(filter) && jobsRight ? 0 : 1;
 }

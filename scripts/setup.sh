@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-# The last line is for the test under a real X server (tests/x11): a virtual X server, a small
-# window manager, and the tools that type, click and read the clipboard through it.
+# poppler-utils reads printed PDFs back as text in the window tests. The last line is for the
+# test under a real X server (tests/x11): a virtual X server, a small window manager, and the
+# tools that type, click and read the clipboard through it.
 packages=(g++ cmake make pkg-config libgtest-dev qt6-base-dev libgl-dev
-          fonts-ipafont-gothic fonts-ipafont-mincho
+          fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils
           xvfb openbox xdotool xclip x11-utils x11-xserver-utils)
 missing=()
 for p in "${packages[@]}"; do

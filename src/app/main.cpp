@@ -8,6 +8,8 @@
 #include "platform/files/file_system.h"
 #include "platform/host/script_runner.h"
 #include "platform/host/session.h"
+#include "platform/ui/devices.h"
+#include "platform/ui/runtime.h"
 #include "shell/program.h"
 #include "shell/start_up.h"
 
@@ -21,11 +23,25 @@ constexpr const char* kUsage =
     "HH:MM:SS\"]\n"
     "                [--key-interval SECONDS] [--drive L=HOSTDIR]... [--trace] [--clipboard "
     "TEXT]\n"
-    "                [TABLE]\n";
+    "                [--serial COMn=DEVICE]... [TABLE]\n";
 
 void mapDrives(const std::vector<DriveMapping>& drives) {
   for (const DriveMapping& drive : drives)
     platform::fileSystem().mapDrive(static_cast<char16_t>(drive.letter), drive.hostFolder);
+}
+
+// The modem's ports: in windows the system's serial devices where the command line names none;
+// without windows only the devices it names, and a run that names none records what is sent.
+void mapSerialDevices(const RunnerOptions& options) {
+  platform::ui::SerialDevicePaths given = options.serialDevices;
+  bool anyGiven = false;
+  for (const std::string& device : given) anyGiven = anyGiven || !device.empty();
+  if (!options.headless) {
+    given = platform::ui::withSystemSerialDevices(given);
+  } else if (!anyGiven) {
+    return;
+  }
+  platform::ui::runtime().devices().mapSerialDevices(given);
 }
 
 // Esc on the main window's cell box is how a user ends a run from the keyboard: the first Esc
@@ -62,9 +78,11 @@ int main(int argc, char** argv) {
   if (!error.empty()) return fail(error);
   mapDrives(options.drives);
   platform::Text table = tableArgument(options.table);
-  if (!options.headless)
-    return platform::host::runInWindows(
-        argc, argv, [&] { zob::startSystem(table); }, std::cerr);
+  auto start = [&] {
+    mapSerialDevices(options);
+    zob::startSystem(table);
+  };
+  if (!options.headless) return platform::host::runInWindows(argc, argv, start, std::cerr);
   if (options.keysFile.empty()) return fail("--headless needs --keys");
 
   std::ifstream keysFile;
@@ -79,6 +97,5 @@ int main(int argc, char** argv) {
     if (!speechFile) return fail("cannot write " + options.speechLog);
   }
   std::ostream& speech = options.speechLog.empty() ? std::cout : speechFile;
-  return platform::host::runScript(
-      options, [&] { zob::startSystem(table); }, script, speech, std::cerr, escFromTheCellBox);
+  return platform::host::runScript(options, start, script, speech, std::cerr, escFromTheCellBox);
 }

@@ -53,10 +53,6 @@ constexpr char16_t kChooserClosedGuide[] =
     u"トで選び、再度このボタンをクリックすると、項目設定グリッドが埋まります。なおえらぶ際には、"
     u"ファイルの項目設定状況をctrl+Lの項目一覧機能で確認できます。";
 
-bool speakingAndPaced() {
-  return speech().speechMode != 0 && pacingPasses();
-}
-
 bool isVerticalKey(int keyCode) {
   return keyCode == key::kUp || keyCode == key::kDown || keyCode == key::kPageUp ||
          keyCode == key::kPageDown;

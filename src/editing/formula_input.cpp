@@ -1,19 +1,31 @@
 #include "editing/formula_input.h"
 
+#include <algorithm>
+
+#include "editing/expression_evaluator.h"
 #include "platform/number/number.h"
+#include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/form1.h"
+#include "sheet/sheet_state.h"
+#include "speech/frm_ok.h"
 #include "speech/question_dialogs.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/table_swap.h"
 
 namespace zob {
 namespace {
 
 constexpr int kRowSumKey = platform::ui::key::kNumPad0;
 constexpr int kColumnSumKey = platform::ui::key::kNumPad0 + 1;
+constexpr int kFormulaSlots = 7;
 constexpr int kOkAnswer = 1;
+
+// How a number too wide for the item is cut when the user accepts it: a sum with its "%", a
+// formula's value before it gets its "%" (its limit is a byte less, so both fill the item).
+enum class Cut { kWithPercent, kBeforePercent };
 
 // Items 1 .. currentItem - 1 of the current record as the page holds it, unsaved edits counted.
 double rowSum() {
@@ -23,24 +35,24 @@ double rowSum() {
   return total;
 }
 
-// The current item of records 1 .. currentRecord - 1 as the file holds them, each read into
-// work slot 1.
+// The current item of records 1 .. currentRecord - 1 as the file holds them, read in blocks; the
+// last one is left in work slot 1. A cursor past the end adds nothing for the record it is on.
 double columnSum() {
   StorageState& st = storage();
+  TableReader table;
+  const long last = std::min(st.currentRecord - 1, table.count());
   double total = 0;
-  for (long rec = 1; rec < st.currentRecord; ++rec) {
-    st.recordCache[1] = getRecord(kTableFile, rec);
-    total += platform::Val(getWorkItem1(st.currentItem));
-  }
+  for (long rec = 1; rec <= last; ++rec)
+    total += platform::Val(platform::toText(itemView(table.get(rec), st.currentItem)));
+  if (last >= 1) st.recordCache[1].assign(table.get(last));
   return total;
 }
 
-// The sum into the cell box; one that does not fit the item is asked about first.
-void putSum(double sum) {
-  Text number = platform::CStr(sum);
-  size_t width = static_cast<size_t>(storage().itemWidth.at(storage().currentItem));
+// The number into the cell box when it fits `limit` bytes; otherwise the user is asked.
+void putResult(double value, size_t limit, Cut cut) {
+  Text number = platform::CStr(value);
   platform::ui::TextBox& box = form1().txtinputbox;
-  if (platform::toBytes(number).size() <= width) {
+  if (platform::toBytes(number).size() <= limit) {
     box.setText(number);
     return;
   }
@@ -50,21 +62,44 @@ void putSum(double sum) {
     return;
   }
   // The "%" tells the user the number was cut to fit.
-  box.setText(platform::toText(platform::toBytes(u"%" + number).substr(0, width)));
+  Bytes cutNumber = cut == Cut::kWithPercent ? platform::toBytes(u"%" + number).substr(0, limit)
+                                             : "%" + platform::toBytes(number).substr(0, limit);
+  box.setText(platform::toText(cutNumber));
+}
+
+size_t currentWidth() {
+  const StorageState& st = storage();
+  return static_cast<size_t>(std::max(st.itemWidth.at(st.currentItem), 0));
+}
+
+void formulaValue(int slot) {
+  Text formula = sheet().formulaSlots.at(slot);
+  if (platform::Trim(formula).empty()) {
+    platform::ui::Beep();
+    return;
+  }
+  platform::Variant value = evalExpression(formula);
+  if (formula == u"error") {
+    msgOK(u"式値入力記述式に誤りがあります", u"error in atai");
+    return;
+  }
+  size_t width = currentWidth();
+  putResult(value.number(), width > 0 ? width - 1 : 0, Cut::kBeforePercent);
 }
 
 }  // namespace
 
 void formulaInput(int keyCode, int /*shift*/) {
+  const int slot = keyCode - kFirstFormulaKey;
   if (keyCode == kRowSumKey) {
-    putSum(rowSum());
-    return;
+    putResult(rowSum(), currentWidth(), Cut::kWithPercent);
+  } else if (keyCode == kColumnSumKey && storage().currentRecord >= 2) {
+    putResult(columnSum(), currentWidth(), Cut::kWithPercent);
+  } else if (slot >= 0 && slot < kFormulaSlots) {
+    formulaValue(slot);
+  } else {
+    platform::ui::Beep();
   }
-  if (keyCode == kColumnSumKey && storage().currentRecord >= 2) {
-    putSum(columnSum());
-    return;
-  }
-  platform::ui::Beep();
 }
 
 }  // namespace zob

@@ -1,5 +1,6 @@
 #include "editing/frm_item_list.h"
 
+#include "editing/frm_fomula.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/textbox.h"
@@ -35,6 +36,8 @@ struct ItemListTarget {
 };
 
 constexpr ItemListTarget kTargets[] = {
+    {kItemListTargetFormula, []() -> TextBox& { return frmFOMULA().Text1; },
+     ItemListWrite::kReference},
     {kItemListTargetTextInput, []() -> TextBox& { return frmTin().Text1; }, ItemListWrite::kNumber},
 };
 

@@ -24,7 +24,9 @@
 
 namespace zob {
 
-// The code in dialogAnswer by which the list knows the text-input dialog's Text1 asks.
+// The codes in dialogAnswer by which the list knows which box asks: the formula table's Text1,
+// the text-input dialog's Text1.
+constexpr int kItemListTargetFormula = 93;
 constexpr int kItemListTargetTextInput = 99;
 
 class FrmItemList : public platform::ui::Form {

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QVariant>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -59,13 +61,24 @@ QString withQtLineEnds(const Text& text) {
   return shown;
 }
 
-// A position in the runtime's text (CR LF counts two) as a position in the shown text.
-int shownPosition(const Text& text, int position) {
-  int shown = position;
-  for (int i = 0; i + 1 < position && i + 1 < static_cast<int>(text.size()); ++i) {
-    if (text[i] == u'\r' && text[i + 1] == u'\n') --shown;
+// How many CR LF pairs of the runtime's text have their LF in [from, to).
+int crLfPairsBetween(const Text& text, int from, int to) {
+  to = std::min(to, static_cast<int>(text.size()));
+  int pairs = 0;
+  for (int i = std::max(from, 1); i < to; ++i) {
+    if (text[i] == u'\n' && text[i - 1] == u'\r') ++pairs;
   }
-  return shown;
+  return pairs;
+}
+
+// A position in the runtime's text (CR LF counts two) as a position in the shown text (LF
+// alone), counted from a position known in both: a caret move costs the distance moved.
+int shownPosition(const Text& text, int position, int knownPosition, int knownShown) {
+  if (position >= knownPosition) {
+    return knownShown + (position - knownPosition) -
+           crLfPairsBetween(text, knownPosition, position);
+  }
+  return knownShown - (knownPosition - position) + crLfPairsBetween(text, position, knownPosition);
 }
 
 int pixels(double twips) {
@@ -133,14 +146,26 @@ void mirrorLineEdit(const ui::TextBox& box, QLineEdit& widget) {
   mirrorColors(widget, box.BackColor());
 }
 
+// The widget keeps the version of the text it shows and the caret last placed, in both texts'
+// positions: a caret move in a long text neither copies nor scans the text.
 void mirrorTextEdit(const ui::TextBox& box, QPlainTextEdit& widget) {
-  QString text = withQtLineEnds(box.Text());
-  if (widget.toPlainText() != text) widget.setPlainText(text);
+  const QVariant version = QVariant::fromValue<qulonglong>(box.textVersion());
+  if (widget.property("zobTextVersion") != version) {
+    widget.setPlainText(withQtLineEnds(box.Text()));
+    widget.setProperty("zobTextVersion", version);
+    widget.setProperty("zobCaret", 0);
+    widget.setProperty("zobShownCaret", 0);
+  }
   widget.setReadOnly(box.Locked());
+  const Text& text = box.Text();
+  const int start = shownPosition(text, box.SelStart(), widget.property("zobCaret").toInt(),
+                                  widget.property("zobShownCaret").toInt());
+  const int end = shownPosition(text, box.SelStart() + box.SelLength(), box.SelStart(), start);
+  widget.setProperty("zobCaret", box.SelStart());
+  widget.setProperty("zobShownCaret", start);
   QTextCursor cursor = widget.textCursor();
-  cursor.setPosition(shownPosition(box.Text(), box.SelStart()));
-  cursor.setPosition(shownPosition(box.Text(), box.SelStart() + box.SelLength()),
-                     QTextCursor::KeepAnchor);
+  cursor.setPosition(start);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
   widget.setTextCursor(cursor);
   mirrorColors(widget, box.BackColor());
 }

@@ -52,4 +52,20 @@ class RuntimeError : public std::runtime_error {
   std::u16string file_;
 };
 
+// The base of the numbers that the system's own classes raise (the runtime's object-error base,
+// 0x80040000).
+constexpr int kObjectErrorBase = static_cast<int>(0x80040000u);
+
+// An error a class of the system raises with its own number (kObjectErrorBase plus an offset),
+// the class's name as its source and an English description.
+class ObjectError : public RuntimeError {
+ public:
+  ObjectError(int number, std::string source, const std::string& description)
+      : RuntimeError(number, description), source_(std::move(source)) {}
+  const std::string& source() const { return source_; }
+
+ private:
+  std::string source_;
+};
+
 }  // namespace platform

@@ -24,16 +24,6 @@ bool rangeDialogFollows() {
   return sheet().jobTag == u"HTYU";
 }
 
-// The next item flagged as an entry item after `from`, going round the record once.
-std::optional<int> nextFlaggedItem(int from) {
-  const StorageState& st = storage();
-  for (int step = 1; step <= st.itemCount + 1; ++step) {
-    int item = (from + step) % (st.itemCount + 1);
-    if (sheet().entryItem[item] == 1) return item;
-  }
-  return std::nullopt;
-}
-
 // Onto `item` of the record below (nextRecord) or above (moveToPrevRecord); when the record
 // left cannot be written back the cursor keeps its item too.
 template <typename Step>
@@ -149,11 +139,20 @@ void jumpToItem(int item, bool writeBack) {
   form1().txtinputbox.SetFocus();
 }
 
+std::optional<int> entryItemFrom(int item) {
+  const StorageState& st = storage();
+  for (int step = 0; step <= st.itemCount; ++step) {
+    int candidate = (item + step) % (st.itemCount + 1);
+    if (sheet().entryItem[candidate] == 1) return candidate;
+  }
+  return std::nullopt;
+}
+
 void nextEntryItem() {
   StorageState& st = storage();
   SheetState& sh = sheet();
   std::optional<int> flagged;
-  if (sh.allItemsInput == 0) flagged = nextFlaggedItem(st.currentItem);
+  if (sh.allItemsInput == 0) flagged = entryItemFrom((st.currentItem + 1) % (st.itemCount + 1));
   if (flagged) {
     if (*flagged <= st.currentItem) {
       stepRecordOnto(*flagged, nextRecord);

@@ -10,6 +10,8 @@
 // be written back stops the step with the cursor on it, the box's text and the edited record
 // kept, and the error goes on to the caller (the runtime tells it).
 
+#include <optional>
+
 #include "platform/text/encoding.h"
 #include "sheet/sheet_state.h"
 
@@ -58,6 +60,9 @@ void jumpToCell(long record, int item);
 // record written back when asked, the cursor on `item`, redrawn, and the box focused.
 void jumpToItem(int item, bool writeBack);
 
+// The first entry item from `item` on (`item` itself when it is one), going round the record
+// once; nothing when none of items 0 .. itemCount is flagged.
+std::optional<int> entryItemFrom(int item);
 // One item on: over all items, or over the entry items only while allItemsInput is 0, passing
 // to the next record after the last. With no entry item flagged it steps as over all items.
 void nextEntryItem();

@@ -3,6 +3,7 @@
 #include "editing/frm_hani.h"
 #include "editing/frm_mssg.h"
 #include "platform/number/number.h"
+#include "platform/ui/runtime.h"
 #include "sheet/id_numbering.h"
 #include "sheet/input_limit.h"
 #include "sheet/sheet_state.h"
@@ -16,6 +17,15 @@ namespace {
 
 constexpr int kF3 = platform::ui::key::kF1 + 2;
 
+// The entry-item label switches the input scope only while no job runs.
+void Label6_Click() {
+  if (sheet().jobTag.empty()) {
+    toggleEntryItems();
+  } else {
+    platform::ui::Beep();
+  }
+}
+
 }  // namespace
 
 Form1::Form1() : Form("Form1") {
@@ -27,7 +37,7 @@ Form1::Form1() : Form("Form1") {
   txtinputbox.onKeyDown = [this](int& keyCode, int& shift) { txtinputbox_KeyDown(keyCode, shift); };
   txtinputbox.onKeyUp = [this](int& keyCode, int& shift) { txtinputbox_KeyUp(keyCode, shift); };
   Label4.onClick = [] { toggleIdAuto(); };
-  Label6.onClick = [] { toggleEntryItems(); };
+  Label6.onClick = [] { Label6_Click(); };
   Label8.onClick = [] { toggleInputLimit(); };
 }
 

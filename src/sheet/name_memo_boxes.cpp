@@ -42,11 +42,6 @@ bool isArrow(int keyCode) {
          keyCode == key::kDown;
 }
 
-// Speech is on and the pacing test passes, which starts the next interval.
-bool speakingAndPaced() {
-  return speech().speechMode != 0 && pacingPasses();
-}
-
 void talkWholeText(const RichTextBox& box) {
   Text text = box.Text();
   talk(text);

@@ -55,6 +55,9 @@ struct SheetState {
   // True while the status boxes put a stored cell into the cell box for editing: a text that
   // fills the item then is no input to store and move on from.
   bool showingCellInBox = false;
+
+  // The user formulas of Ctrl with numeric-pad 3 .. 9 (slot = digit - 3), kept for the run only.
+  std::array<platform::Text, 7> formulaSlots{};
 };
 
 // The running program's sheet state.

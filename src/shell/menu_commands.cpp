@@ -218,7 +218,7 @@ void MainWindow::mnuEOCR_Click() {
 }
 
 void MainWindow::mnuFOMULA_Click() {
-  frmFOMULA().Show();
+  if (tableOpenOrBeep()) frmFOMULA().Show();
 }
 
 void MainWindow::mnuINS_Click() {

@@ -46,6 +46,7 @@
 #include "stats_groups/frm_dist.h"
 #include "storage/storage_state.h"
 #include "viewers/frm_help.h"
+#include "viewers/frm_outf.h"
 
 namespace zob {
 
@@ -94,6 +95,7 @@ struct Program {
   platform::ui::FormSlot<FrmT> frmT;
   platform::ui::FormSlot<FrmKAI> frmKAI;
   platform::ui::FormSlot<FrmTEL> frmTEL;
+  platform::ui::FormSlot<FrmOUTF> frmOUTF;
 };
 
 Program& program();

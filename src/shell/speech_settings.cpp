@@ -2,17 +2,15 @@
 
 #include "platform/error.h"
 #include "platform/files/file_system.h"
-#include "platform/files/work_file.h"
 #include "platform/number/number.h"
+#include "shell/settings_file.h"
 #include "shell/shell_state.h"
 #include "speech/speech_state.h"
 
 namespace zob {
 namespace {
 
-platform::Text settingsFile() {
-  return shell().startFolder + u"pimTalk";
-}
+constexpr char16_t kSettingsFile[] = u"pimTalk";
 
 // The number the line starts with, as the reader takes it: leading blanks skipped, the number
 // ending at a blank, a comma or the line end. A line without one there (empty, blanks, a comma,
@@ -35,7 +33,7 @@ std::optional<int> readSpeechSettings() {
   int fileNo = 0;
   try {
     fileNo = fs.FreeFile();
-    fs.Open(settingsFile(), platform::OpenMode::kInput, fileNo);
+    fs.Open(shell().startFolder + kSettingsFile, platform::OpenMode::kInput, fileNo);
     platform::Text line = fs.LineInput(fileNo);
     fs.Close(fileNo);
     std::optional<double> mode = leadingNumber(line);
@@ -48,20 +46,7 @@ std::optional<int> readSpeechSettings() {
 }
 
 bool writeSpeechSettings() {
-  platform::FileSystem& fs = platform::fileSystem();
-  int fileNo = 0;
-  try {
-    platform::WorkFile work(fs, settingsFile());
-    fileNo = fs.FreeFile();
-    fs.Open(work.path(), platform::OpenMode::kOutput, fileNo);
-    fs.Print(fileNo, {platform::Str(speech().speechMode) + u" "});
-    fs.Close(fileNo);
-    work.commit();
-    return true;
-  } catch (const platform::RuntimeError&) {
-    if (fileNo != 0) fs.Close(fileNo);
-    return false;
-  }
+  return writeSettingsFile(kSettingsFile, {platform::Str(speech().speechMode) + u" "});
 }
 
 }  // namespace zob

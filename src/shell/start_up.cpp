@@ -107,17 +107,23 @@ void showOpenedTable() {
   form1().txtinputbox.SetFocus();
 }
 
-// Opens the table; false after the failure was told.
+// Opens the table; false after the failure was told. A table that did not open is not named as
+// the current one afterwards: nothing would read its path out or try to open it again.
 bool openTable(const TableName& name) {
   StorageState& st = storage();
   st.filePath = name.path;
   st.fileDrive = name.drive;
+  auto failed = [&st] {
+    st.filePath.clear();
+    st.fileDrive.clear();
+    return false;
+  };
   try {
-    if (openTableModel(name.path, name.drive).failed()) return false;
+    if (openTableModel(name.path, name.drive).failed()) return failed();
   } catch (const platform::RuntimeError&) {
     platform::fileSystem().Close(kTableFile);  // whatever failed, no half-opened table stays
     msgOK(name.path + u"はzobﾍﾟﾙﾅﾌｧｲﾙではありません", u"");
-    return false;
+    return failed();
   }
   showOpenedTable();
   return true;

@@ -91,6 +91,24 @@ Text describeSelection(const TextBoxState& box, int keyCode, long rememberedSelL
          selectionEndPhrase(keyCode, box.selLength, rememberedSelLength);
 }
 
+// Where the rich text box's backwards search for a CR finds one in the first `caret` characters
+// (1-based, 0 for none): the search starts at the second-to-last of them, so a text that ends in
+// CR CR gives the first of the two.
+int lastReturnBefore(std::u16string_view text, int caret) {
+  if (caret < 2) return 0;
+  const size_t last = text.rfind(kCarriageReturn[0], caret - 1);
+  if (last == std::u16string_view::npos) return 0;
+  if (static_cast<int>(last) + 1 == caret && text[caret - 2] == kCarriageReturn[0]) {
+    return caret - 1;
+  }
+  return static_cast<int>(last) + 1;
+}
+
+bool isBlankLine(std::u16string_view line) {
+  const Text trimmed = platform::Trim(line);
+  return trimmed.empty() || trimmed.front() == u'\r' || trimmed.front() == u'\n';
+}
+
 }  // namespace
 
 Text wholeTextOrBlank(std::u16string_view text) {
@@ -136,6 +154,30 @@ Text describeCaretPosition(std::u16string_view text, int caret) {
   return head + lineWord(text, caret) + platform::Str(column) + u"もじめ" +
          platform::Right(before, kNeighbourhood) + u"キャレット" +
          platform::Left(restOfLine(text, caret), kNeighbourhood);
+}
+
+Text caretLine(std::u16string_view text, int caret) {
+  const size_t lineEnd = text.find(kCarriageReturn[0], caret);
+  const size_t afterLength =
+      lineEnd == std::u16string_view::npos ? std::u16string_view::npos : lineEnd - caret + 1;
+  // Past the CR that was found and the LF after it.
+  const int lastReturn = lastReturnBefore(text, caret);
+  const size_t start = lastReturn == 0 ? 0 : std::min<size_t>(lastReturn + 1, caret);
+  std::u16string_view before = text.substr(start, caret - start);
+  if (before.starts_with(u'\r')) before.remove_prefix(std::min<size_t>(2, before.size()));
+  if (before.starts_with(u'\n')) before.remove_prefix(1);
+  return Text(before) + Text(text.substr(caret, afterLength));
+}
+
+Text describeCaretLine(std::u16string_view text, int caret, std::u16string_view endMark) {
+  Text line = caretLine(text, caret);
+  if (isBlankLine(line)) line = u"空行";
+  const Text head = caret == 0 ? u"先頭ぎょう" : u"";
+  const bool lastLine = text.find(kCarriageReturn[0], caret) == std::u16string_view::npos;
+  const Text tail = lastLine ? u"最終ぎょう" : u"";
+  if (!head.empty() || !tail.empty()) return head + tail + line + Text(endMark);
+  const double percent = static_cast<double>(caret) / Len(text) * 100;
+  return line + platform::Str(platform::CInt(percent)) + u"パーセント位置" + Text(endMark);
 }
 
 KeyUpSpeech describeTextKeyUp(int keyCode, int shift, const TextBoxState& box,

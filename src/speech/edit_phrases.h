@@ -42,6 +42,20 @@ platform::Text wholeTextOrBlank(std::u16string_view text);
 // up to ten characters from the caret on.
 platform::Text describeCaretPosition(std::u16string_view text, int caret);
 
+// The line of a rich text box that holds the caret (caret: the characters before it): from the
+// line's start, past the CR LF before it, up to and with the CR that ends it, or to the end of the
+// text on the last line. The line's start is where the box's own backwards search puts it, which
+// for a caret standing right after a lone CR or between a CR and its LF is not the plain line
+// start. Costs in proportion to the line, whatever the length of the text.
+platform::Text caretLine(std::u16string_view text, int caret);
+
+// What the caret-line speech of a rich text box says after an Up, Down, PageUp or PageDown:
+// "先頭ぎょう" at the very start and "最終ぎょう" on the last line, each followed by the caret
+// line; any other line followed by the caret's place in the text as a percentage in its Str form
+// (halves rounded to even) and "パーセント位置". A blank line is "空行". endMark ends the text
+// (talk adds its own after it). Costs in proportion to the line, as caretLine.
+platform::Text describeCaretLine(std::u16string_view text, int caret, std::u16string_view endMark);
+
 // The focused box as the key-up speech reads it. selStart is the caret (characters before it).
 struct TextBoxState {
   std::u16string_view text;

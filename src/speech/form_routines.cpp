@@ -2,8 +2,10 @@
 
 #include "editing/form5.h"
 #include "platform/number/number.h"
+#include "platform/ui/runtime.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
+#include "storage/records.h"
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -15,6 +17,10 @@ constexpr long kYellow = 0x00FFFF;
 }  // namespace
 
 void chooseEntryItems() {
+  if (!tableFileOpen()) {
+    platform::ui::Beep();
+    return;
+  }
   platform::ui::Label& label = form1().Label11;
   label.setBackColor(kYellow);
   sheet().allItemsInput = 0;

@@ -57,7 +57,7 @@ void talk(Text& text) {
 }
 
 void talkIfIdle(Text& text) {
-  if (speech().speechMode != 0 && pacingPasses()) talk(text);
+  if (speakingAndPaced()) talk(text);
 }
 
 bool pacingPasses() {
@@ -69,6 +69,10 @@ bool pacingPassesAt(double time) {
   if (std::fabs(time - sp.lastTalkTime) <= sp.talkInterval) return false;
   sp.lastTalkTime = time;
   return true;
+}
+
+bool speakingAndPaced() {
+  return speech().speechMode != 0 && pacingPasses();
 }
 
 void saveUserClipboard() {

@@ -34,6 +34,9 @@ void talkIfIdle(Text& text);
 bool pacingPasses();
 // The same test for a time taken earlier (seconds since midnight).
 bool pacingPassesAt(double time);
+// Speech is on and the pacing test passes, which starts the next interval: a paced text may be
+// said now.
+bool speakingAndPaced();
 // Keeps the clipboard text in savedClipText unless it is the system's own speech.
 void saveUserClipboard();
 // The closing words, a 2.5-second wait and the user's text back on the clipboard; nothing when

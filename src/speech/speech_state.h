@@ -28,6 +28,9 @@ struct SpeechState {
   platform::Variant inputResult;  // the text-input dialog's typed text, "" on cancel
   platform::Text handoverText;
 
+  // 1 while the program itself fills a rich text box: the box's edit speech keeps quiet then.
+  int textSetByProgram = 0;
+
   // The focused box's selection length after the last Shift+Left/Right, shared by every box.
   long rememberedSelLength = 0;
   // Element 0 is 1 while caretToEnd's End key is on its way to the focused box; the others are

@@ -282,20 +282,25 @@ TEST_F(DesignFormTest, EscInTheCountBoxDoesNothing) {
   EXPECT_EQ(focused(), &d().Text1);
 }
 
+// No table open: from the start screen, or after a table named on the command line was refused.
 TEST_F(DesignFormTest, CancellingANewTableWithNoTableOpenAsksWhetherToEnd) {
-  begin(u"");
-  openNewTableForm();
-  s().wait(1);
-  s().key("Esc");
-  ASSERT_TRUE(program().frmOKCAN.isLoaded());
-  EXPECT_EQ(frmOKCAN().Caption(), u"確認");
-  EXPECT_EQ(frmOKCAN().Label1.Caption(), u"zobペルナを終了しますか？");
-  s().key("Esc");  // cancel: the form stays
-  EXPECT_TRUE(designOpen());
-  s().key("Esc");
-  s().click(frmOKCAN().Command1);
-  EXPECT_TRUE(s().ended());
-  EXPECT_EQ(s().journal()[s().journal().size() - 2], u"ｿﾞﾌﾞﾍﾟﾙﾅ ｼｭｳﾘｮｳ。｡.");
+  for (const char16_t* commandLine : {u"", u"nope.txt"}) {
+    SCOPED_TRACE(platform::toUtf8(commandLine));
+    begin(commandLine);
+    if (program().frmOK.isLoaded()) s().key("Enter");  // the message that it is not a table
+    openNewTableForm();
+    s().wait(1);
+    s().key("Esc");
+    ASSERT_TRUE(program().frmOKCAN.isLoaded());
+    EXPECT_EQ(frmOKCAN().Caption(), u"確認");
+    EXPECT_EQ(frmOKCAN().Label1.Caption(), u"zobペルナを終了しますか？");
+    s().key("Esc");  // cancel: the form stays
+    EXPECT_TRUE(designOpen());
+    s().key("Esc");
+    s().click(frmOKCAN().Command1);
+    EXPECT_TRUE(s().ended());
+    EXPECT_EQ(s().journal()[s().journal().size() - 2], u"ｿﾞﾌﾞﾍﾟﾙﾅ ｼｭｳﾘｮｳ。｡.");
+  }
 }
 
 TEST_F(DesignFormTest, CancellingANewTableOpensTheTableThatWasOpenAgain) {

@@ -168,10 +168,11 @@ TEST(RunnerClock, RefusesSecondsThatAreNoTime) {
 TEST(CommandLine, ReadsEveryOption) {
   host::RunnerOptions options;
   EXPECT_EQ(
-      host::parseCommandLine({"--headless", "--keys", "-", "--speech-log", "out.txt", "--clock",
-                              "2025-01-02 03:04:05", "--key-interval", "0.5", "--drive", "d=/tmp/d",
-                              "--trace", "--clipboard", "メモ 1", "TABLE.DAT"},
-                             options),
+      host::parseCommandLine(
+          {"--headless", "--keys", "-", "--speech-log", "out.txt", "--clock", "2025-01-02 03:04:05",
+           "--key-interval", "0.5", "--drive", "d=/tmp/d", "--trace", "--clipboard", "メモ 1",
+           "--serial", "com3=/dev/pts/7", "--serial", "COM1=/tmp/modem", "TABLE.DAT"},
+          options),
       "");
   EXPECT_TRUE(options.headless);
   EXPECT_TRUE(options.trace);
@@ -184,6 +185,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(options.drives[0].letter, 'D');
   EXPECT_EQ(options.drives[0].hostFolder, "/tmp/d");
   EXPECT_EQ(options.clipboard, "メモ 1");
+  EXPECT_EQ(options.serialDevices, (std::array<std::string, 3>{"/tmp/modem", "", "/dev/pts/7"}));
   EXPECT_EQ(options.table, "TABLE.DAT");
 }
 
@@ -195,6 +197,11 @@ TEST(CommandLine, RefusesMalformedOptions) {
                                              {"--key-interval", "nan"},
                                              {"--clipboard"},
                                              {"--drive", "DD"},
+                                             {"--serial", "COM4=/dev/ttyS3"},
+                                             {"--serial", "COM0=/dev/ttyS0"},
+                                             {"--serial", "COM1="},
+                                             {"--serial", "LPT1=/dev/lp0"},
+                                             {"--serial"},
                                              {"--keys"},
                                              {"--bogus"},
                                              {"A.DAT", "B.DAT"}}) {

@@ -7,7 +7,11 @@
 #include <sstream>
 
 #include "platform/error.h"
+#include "platform/host/session.h"
+#include "platform/serial/comm_device.h"
+#include "platform/ui/devices.h"
 #include "platform/ui/serial.h"
+#include "support/pseudo_terminal.h"
 #include "support/temp_folder.h"
 
 namespace platform::ui {
@@ -97,6 +101,54 @@ TEST_F(DeviceSerialPortTest, MissingOrUnusableDevicesAreRefused) {
   EXPECT_FALSE(port.isOpen());
   port.open(3);
   EXPECT_TRUE(port.isOpen());
+  port.close();
+
+  DeviceSerialPort unmapped({"", "", ""});
+  EXPECT_EQ(errorNumberOf([&] { unmapped.open(2); }), kSerialInvalidPort) << "no device given";
+}
+
+TEST(DeviceSerialPortOnATerminal, SetsTheLineRaw9600With8DataBitsNoParityOneStopBit) {
+  zob_test::PseudoTerminal modem;
+  DeviceSerialPort port({"", modem.slavePath(), ""});
+  port.open(2);
+  port.write("ATDT03-1234-5678;\r");
+  EXPECT_EQ(modem.read(), "ATDT03-1234-5678;\r");
+  termios line = modem.settings();
+  EXPECT_EQ(cfgetospeed(&line), B9600);
+  EXPECT_EQ(cfgetispeed(&line), B9600);
+  EXPECT_EQ(line.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+  EXPECT_EQ(line.c_cflag & (PARENB | CSTOPB | CRTSCTS), 0u);
+  EXPECT_EQ(line.c_lflag & (ICANON | ECHO | ISIG), 0u) << "raw input";
+  EXPECT_EQ(line.c_oflag & OPOST, 0u) << "raw output: CR goes out as CR";
+  EXPECT_EQ(line.c_iflag & (ICRNL | IXON), 0u);
+  port.close();
+}
+
+TEST(CommDevice, AWriteThatTheDeviceStopsTakingEnds) {
+  zob_test::PseudoTerminal modem;  // never read: the line's buffers fill up
+  serial::CommDevice device;
+  ASSERT_TRUE(device.open(modem.slavePath()));
+  EXPECT_FALSE(device.writeAll(std::string(1 << 20, 'x'), 50));
+}
+
+TEST(SerialDevices, TheSystemsDevicesStandInWhereNoneIsGiven) {
+  EXPECT_EQ(withSystemSerialDevices({"", "/dev/pts/3", ""}),
+            (SerialDevicePaths{"/dev/ttyS0", "/dev/pts/3", "/dev/ttyS2"}));
+}
+
+TEST(SerialDevices, PortNamesStandForTheMappedDevices) {
+  host::Session s;
+  Devices& devices = s.runtime().devices();
+  devices.mapSerialDevices({"/dev/a", "/dev/b", ""});
+  struct Case {
+    std::u16string name;
+    std::string path;
+  } cases[] = {
+      {u"COM1", "/dev/a"}, {u"com2", "/dev/b"}, {u"Com2", "/dev/b"}, {u"COM3", ""}, {u"COM4", ""},
+      {u"COM0", ""},       {u"COM12", ""},      {u"COM", ""},        {u"LPT1", ""}, {u"", ""}};
+  for (const Case& c : cases)
+    EXPECT_EQ(devices.serialDevicePath(c.name), c.path) << platform::toUtf8(c.name);
+  EXPECT_EQ(devices.recordingSerialPort(), nullptr) << "the modem's port writes to the devices";
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST(Devices, EveryRuntimeStartsWithFreshDevicesAndNoneOutsideOne) {
     host::Session s;
     printer().print(u"x");
     printer().endDoc();
-    s.runtime().devices().setSerialPort(std::make_unique<DeviceSerialPort>());
+    s.runtime().devices().setSerialPort(
+        std::make_unique<DeviceSerialPort>(withSystemSerialDevices({})));
     EXPECT_EQ(s.runtime().devices().recordingSerialPort(), nullptr);
   }
   {

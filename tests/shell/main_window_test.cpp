@@ -108,7 +108,7 @@ TEST_F(MainWindowLife, WithNoTableOpenTheKeysRaiseNoError) {
     s().wait(1);
     s().key(key);
     EXPECT_EQ(s().runtime().modalForm(), nullptr) << key;
-    EXPECT_EQ(lastSaid(), u"T:\\nope.txt。ｷﾛｸｽｳ0。.ﾋｮｳﾒﾓ。｡.") << key;
+    EXPECT_EQ(lastSaid(), u":。ｷﾛｸｽｳ0。.ﾋｮｳﾒﾓ。｡.") << key;  // no table is named
   }
   for (platform::ui::Control* box :
        {static_cast<platform::ui::Control*>(&mainWindow().RichTextBox1),

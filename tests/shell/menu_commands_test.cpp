@@ -45,14 +45,14 @@ TEST_F(MenuCommands, EachWindowCommandShowsItsWindowWithItsJobWord) {
   };
   const Case cases[] = {
       {&Form1::mnuPRINT, "frmPRINT", u"ﾃﾞｰﾀの印字", u"", "", false},
-      {&Form1::mnuFOMULA, "frmFOMULA", u"式値入力登録画面", u"", "", false},
+      {&Form1::mnuFOMULA, "frmFOMULA", u"式値入力登録画面", u"", "frmFOMULA.Text1", false},
       {&Form1::mnuREPLACE, "frmREPLACE", u"文字列の置換", u"", "", false},
       {&Form1::mnuSEARCH, "frmSRCH", u"文字列の検索", u"srch", "frmSRCH.Text1", true},
       {&Form1::mnuMSORT, "frmMSORT", u"多重並べ替え", u"MSORT", "frmMSORT.Grid1", false},
       {&Form1::mnuDIST, "frmDIST", u"項目ﾃﾞｰﾀ（数値）度数分布", u"", "", false},
       {&Form1::mnut, "frmT", u"t,F検定", u"", "", false},
       {&Form1::mnuKAI, "frmKAI", u"２×２カイ自乗検定", u"", "", false},
-      {&Form1::mnuTEL, "frmTEL", u"電話をかける", u"", "", false},
+      {&Form1::mnuTEL, "frmTEL", u"電話をかける", u"", "frmTEL.Text1", false},
       {&Form1::mnuMFIND, "Form7", u"項目ﾃﾞｰﾀ条件による記録の抽出", u"", "Form7.Text1", true},
       {&Form1::mnuMSORTF, "frmMSORT", u"多重並べ替え", u"MSORTF", "frmMSORT.Grid1", true},
       {&Form1::mnuEOCR, "frmEOCR", u"英数ｶﾅ部変換とﾃﾞｰﾀ中の空白部の削除", u"", "frmEOCR.Command1",
@@ -424,9 +424,9 @@ TEST_F(MenuCommands, WithoutAnOpenTableTheTableCommandsOnlyBeep) {
     EXPECT_EQ(activeForm(), &f());
     EXPECT_FALSE(fs_->isOpen(1));
   }
-  for (Menu Form1::*item :
-       {&Form1::mnuEXTD, &Form1::mnuHOME, &Form1::mnuINSREC1, &Form1::mnuKILLREC1, &Form1::mnuZDEL,
-        &Form1::mnuINS, &Form1::mnuCLIP, &Form1::mnuFLN, &Form1::mnuTEL}) {
+  for (Menu Form1::*item : {&Form1::mnuEXTD, &Form1::mnuHOME, &Form1::mnuINSREC1,
+                            &Form1::mnuKILLREC1, &Form1::mnuZDEL, &Form1::mnuINS, &Form1::mnuCLIP,
+                            &Form1::mnuFLN, &Form1::mnuTEL, &Form1::mnuFOMULA, &Form1::mnuItem}) {
     int beepsBefore = beeps();
     s().menu(f().*item);
     EXPECT_EQ(beeps(), beepsBefore + 1);

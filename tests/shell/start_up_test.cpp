@@ -199,6 +199,9 @@ TEST_F(StartUp, ANameThatIsNotATableLeavesTheMainWindowWithNoTable) {
     // The user's speech mode stays, so the failure does not silence the program.
     EXPECT_EQ(speech().speechMode, 2) << what;
     EXPECT_TRUE(mainWindow().mnuDTKEX.Checked()) << what;
+    // No table is named as the current one, so none is read out or opened again.
+    EXPECT_EQ(storage().filePath, u"") << what;
+    EXPECT_EQ(storage().fileDrive, u"") << what;
   }
 }
 

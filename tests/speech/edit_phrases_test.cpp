@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/strings.h"
+#include "storage/text_utilities.h"
+
 namespace zob {
 namespace {
 
@@ -182,6 +185,88 @@ TEST(DescribeTextKeyUp, WholeTextCaretCharacterAndCaretPosition) {
     EXPECT_EQ(result.speech, c.spoken);
     EXPECT_EQ(result.rememberedSelLength, 0);
   }
+}
+
+// The caret line as the rich text boxes have always computed it, from whole copies of the text
+// and the backwards search: what caretLine must give at every caret.
+Text caretLineByTheBook(const Text& text, int caret) {
+  using platform::Mid;
+  const int lineEnd = platform::InStr(caret + 1, text, u"\r");
+  Text after = lineEnd != 0 ? Mid(text, caret + 1, lineEnd - caret) : Mid(text, caret + 1);
+  Text before = platform::Left(text, caret);
+  const int r = rinstrS(before, u"\r", 1);
+  Text start = r == 0 ? before : Mid(before, r + 2);
+  if (start.starts_with(u'\r')) start = Mid(start, 3);
+  if (start.starts_with(u'\n')) start = Mid(start, 2);
+  return start + after;
+}
+
+TEST(CaretLine, TheWholeLineWithItsCarriageReturnWhereverTheCaretStands) {
+  const Text text = u"abc\r\ndef\r\nghi";
+  struct Case {
+    int caret;
+    Text line;
+  } cases[] = {
+      {0, u"abc\r"},   {2, u"abc\r"}, {3, u"abc\r"},  // the caret before the line's CR
+      {5, u"def\r"},   {7, u"def\r"}, {10, u"ghi"},   // the last line has no CR
+      {13, u"ghi"},                                   // the caret at the very end
+      {4, u"\ndef\r"},  // between CR and LF: the LF starts the next line
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caret);
+    EXPECT_EQ(caretLine(text, c.caret), c.line);
+  }
+  EXPECT_EQ(caretLine(u"", 0), u"");
+  EXPECT_EQ(caretLine(u"a\rb", 2), u"b");       // a lone CR ends a line too
+  EXPECT_EQ(caretLine(u"\r\r\nx", 2), u"\nx");  // CR CR: the search stops at the first
+}
+
+TEST(CaretLine, AgreesWithTheBackwardsSearchAtEveryCaret) {
+  const Text texts[] = {
+      u"abc\r\ndef\r\nghi",       u"\r\n\r\n", u"a\rb\r\rc\r\n", u"\r\r\n\n\r", u"x", u"\n\nab\r",
+      u"山田\r\n\r\n 　\r\n太郎",
+  };
+  for (const Text& text : texts) {
+    for (int caret = 0; caret <= platform::Len(text); ++caret) {
+      SCOPED_TRACE(toUtf8(text) + " at " + std::to_string(caret));
+      EXPECT_EQ(caretLine(text, caret), caretLineByTheBook(text, caret));
+    }
+  }
+}
+
+TEST(DescribeCaretLine, FirstMiddleLastAndBlankLines) {
+  const Text end = u"。｡.";
+  const Text abc = u"abc\r\ndef\r\nghi";
+  // A text of 200 characters whose second line starts at 90.
+  const Text twoHundred = Text(88, u'a') + u"\r\n" + Text(50, u'b') + u"\r\n" + Text(58, u'c');
+  struct Case {
+    Text text;
+    int caret;
+    Text said;
+  } cases[] = {
+      {u"", 0, u"先頭ぎょう最終ぎょう空行"},  // the empty box
+      {u"abc", 0, u"先頭ぎょう最終ぎょうabc"},
+      {abc, 0, u"先頭ぎょうabc\r"},
+      {abc, 10, u"最終ぎょうghi"},
+      {abc, 12, u"最終ぎょうghi"},  // the whole last line, not the part before the caret
+      {u"abc\r\ndef", 5, u"最終ぎょうdef"},
+      {abc, 5, u"def\r 38パーセント位置"},
+      {twoHundred, 90, Text(50, u'b') + u"\r 45パーセント位置"},
+      {u"a\r\nbc\r\nd", 1, u"a\r 12パーセント位置"},   // 12.5: halves go to the even side
+      {u"a\r\nbc\r\nd", 3, u"bc\r 38パーセント位置"},  // 37.5
+      {u"abc\r\n\r\ndef", 5, u"空行 50パーセント位置"},
+      {u"abc\r\n  \r\ndef", 5, u"空行 42パーセント位置"},  // blanks only
+      {u"abc\r\n\r\n", 7, u"最終ぎょう空行"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(toUtf8(c.text) + " at " + std::to_string(c.caret));
+    EXPECT_EQ(describeCaretLine(c.text, c.caret, end), c.said + end);
+  }
+}
+
+TEST(DescribeCaretLine, ALineOfAHundredThousandCharactersIsSaidWhole) {
+  const Text line = Text(100000, u'山');
+  EXPECT_EQ(describeCaretLine(u"x\r\n" + line + u"\r\nz", 3, u""), line + u"\r 0パーセント位置");
 }
 
 }  // namespace

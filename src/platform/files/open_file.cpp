@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "platform/files/file_errors.h"
@@ -152,9 +153,17 @@ Bytes OpenFile::readLine() {
   requireMode(OpenMode::kInput, OpenMode::kInput);
   if (peek() < 0) throw fileError(err::kInputPastEnd);
   Bytes line;
-  for (int c = peek(); c >= 0 && c != kCR; c = peek()) {
-    line.push_back(static_cast<char>(c));
-    skip();
+  // Whole runs of the buffer up to the CR, rather than byte by byte: results files run to
+  // hundreds of megabytes.
+  while (fill()) {
+    const char* from = buffer_.data() + bufferPos_;
+    const size_t available = buffer_.size() - bufferPos_;
+    const void* cr = std::memchr(from, kCR, available);
+    const size_t run = cr ? static_cast<const char*>(cr) - from : available;
+    line.append(from, run);
+    bufferPos_ += run;
+    lastPosition_ += static_cast<long long>(run);
+    if (cr) break;
   }
   if (peek() == kCR) {
     skip();

@@ -66,6 +66,16 @@ bool parseDrive(const std::string& text, DriveMapping& drive) {
   return true;
 }
 
+// "COMn=DEVICE" with n from 1 to 3.
+bool parseSerial(const std::string& text, std::array<std::string, 3>& devices) {
+  if (text.size() < 6 || text[4] != '=' || text[3] < '1' || text[3] > '3') return false;
+  for (size_t i = 0; i < 3; ++i) {
+    if (std::toupper(static_cast<unsigned char>(text[i])) != "COM"[i]) return false;
+  }
+  devices[text[3] - '1'] = text.substr(5);
+  return true;
+}
+
 // Writes what the program said or logged since the last call.
 class TranscriptWriter {
  public:
@@ -200,6 +210,10 @@ std::string parseCommandLine(const std::vector<std::string>& args, RunnerOptions
       DriveMapping drive;
       if (!value(v) || !parseDrive(v, drive)) return "--drive needs L=HOSTDIR";
       options.drives.push_back(drive);
+    } else if (a == "--serial") {
+      if (!value(v) || !parseSerial(v, options.serialDevices)) {
+        return "--serial needs COMn=DEVICE, n 1 to 3";
+      }
     } else if (a.rfind("--", 0) == 0) {
       return "unknown option " + a;
     } else if (options.table.empty()) {

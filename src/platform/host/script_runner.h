@@ -8,6 +8,7 @@
 // and so does the closing. At the script's end the program is closed as a user would close it:
 // the window frame of the active form, then of any other form still shown; then it is ended.
 
+#include <array>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -34,7 +35,8 @@ struct RunnerOptions {
   std::vector<DriveMapping> drives;
   bool trace = false;
   std::string clipboard;  // UTF-8: the user's own clipboard text when the program starts
-  std::string table;      // the command-line argument naming a table, if any
+  std::array<std::string, 3> serialDevices;  // the host devices of COM1 to COM3 ("" none given)
+  std::string table;                         // the command-line argument naming a table, if any
 };
 
 // Reads the arguments after the program name into options. Returns a message for a malformed

@@ -121,23 +121,31 @@ Bytes toBytes(std::u16string_view text) {
 }
 
 Text toText(std::string_view bytes) {
-  const auto& t = tables();
   Text out;
-  out.reserve(bytes.size());
+  appendText(out, bytes);
+  return out;
+}
+
+// The units are written into room made for one unit a byte, which is the most they can take.
+void appendText(Text& out, std::string_view bytes) {
+  const auto& t = tables();
+  const size_t start = out.size();
+  out.resize(start + bytes.size());
+  char16_t* unit = out.data() + start;
   for (size_t i = 0; i < bytes.size(); ++i) {
     auto b = static_cast<unsigned char>(bytes[i]);
     if (isLeadByte(b) && i + 1 < bytes.size()) {
       char16_t c = t.pair[(b << 8) | static_cast<unsigned char>(bytes[i + 1])];
       if (c != kNoChar) {
-        out.push_back(c);
+        *unit++ = c;
         ++i;
         continue;
       }
     }
     char16_t c = t.single[b];
-    out.push_back(c == kNoChar ? static_cast<char16_t>(kStrayBase + b) : c);
+    *unit++ = c == kNoChar ? static_cast<char16_t>(kStrayBase + b) : c;
   }
-  return out;
+  out.resize(unit - out.data());
 }
 
 int cp932Width(char16_t unit) {

@@ -18,6 +18,8 @@ using Bytes = std::string;
 
 Bytes toBytes(std::u16string_view text);
 Text toText(std::string_view bytes);
+// toText of the bytes added to the end of out.
+void appendText(Text& out, std::string_view bytes);
 
 // UTF-8 for the host side (file names, standard output, Qt); unpaired surrogates become U+FFFD.
 std::string toUtf8(std::u16string_view text);

@@ -1,9 +1,5 @@
 #include "platform/ui/serial.h"
 
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "platform/error.h"
@@ -19,17 +15,8 @@ namespace {
   throw RuntimeError(kSerialUnavailable, "The hardware is not available");
 }
 
-// 9600 baud, no parity, 8 data bits, 1 stop bit, no flow control, bytes passed unchanged.
-void applyLineSettings(int fd) {
-  termios settings{};
-  if (tcgetattr(fd, &settings) != 0) return;  // not a terminal
-  cfmakeraw(&settings);
-  cfsetispeed(&settings, B9600);
-  cfsetospeed(&settings, B9600);
-  settings.c_cflag &= ~(PARENB | CSTOPB | CSIZE | CRTSCTS);
-  settings.c_cflag |= CS8 | CLOCAL | CREAD;
-  if (tcsetattr(fd, TCSANOW, &settings) != 0) raiseUnavailable();
-}
+// How long a write waits for a device that takes no more bytes before it counts as failed.
+constexpr int kWriteStallMilliseconds = 2000;
 
 }  // namespace
 
@@ -66,41 +53,31 @@ void RecordingSerialPort::writeDevice(const Bytes& bytes) {
   events_.push_back({Action::kWrite, port(), bytes});
 }
 
-DeviceSerialPort::DeviceSerialPort(std::array<std::string, 3> devicePaths)
-    : devicePaths_(std::move(devicePaths)) {}
-
-DeviceSerialPort::~DeviceSerialPort() {
-  if (fd_ >= 0) ::close(fd_);
+SerialDevicePaths withSystemSerialDevices(const SerialDevicePaths& given) {
+  SerialDevicePaths paths = given;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    if (paths[i].empty()) paths[i] = "/dev/ttyS" + std::to_string(i);
+  }
+  return paths;
 }
 
+DeviceSerialPort::DeviceSerialPort(SerialDevicePaths devicePaths)
+    : devicePaths_(std::move(devicePaths)) {}
+
 void DeviceSerialPort::openDevice(int port) {
-  int fd = ::open(devicePaths_[port - 1].c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENODEV || errno == ENXIO) raiseInvalidPort();
-    raiseUnavailable();
-  }
-  try {
-    applyLineSettings(fd);
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
-  fd_ = fd;
+  const std::string& path = devicePaths_[port - 1];
+  if (path.empty()) raiseInvalidPort();
+  if (device_.open(path)) return;
+  if (errno == ENOENT || errno == ENODEV || errno == ENXIO) raiseInvalidPort();
+  raiseUnavailable();
 }
 
 void DeviceSerialPort::closeDevice() {
-  ::close(fd_);
-  fd_ = -1;
+  device_.close();
 }
 
 void DeviceSerialPort::writeDevice(const Bytes& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) raiseUnavailable();
-    done += static_cast<size_t>(n);
-  }
+  if (!device_.writeAll(bytes, kWriteStallMilliseconds)) raiseUnavailable();
 }
 
 }  // namespace platform::ui

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/serial/comm_device.h"
 #include "platform/text/encoding.h"
 
 namespace platform::ui {
@@ -67,15 +68,20 @@ class RecordingSerialPort : public SerialPort {
   std::vector<Event> events_;
 };
 
-// Writes to the device mapped to COMn; the line settings are applied when the device is a
-// terminal (a plain file or pipe takes the bytes as they are).
+// The host devices of COM1 to COM3; "" where a port has none.
+using SerialDevicePaths = std::array<std::string, 3>;
+
+// The paths given, with the system's first three serial devices (/dev/ttyS0 to /dev/ttyS2) where
+// none is given.
+SerialDevicePaths withSystemSerialDevices(const SerialDevicePaths& given);
+
+// Writes to the device mapped to COMn (comm_device.h: raw, 9600 baud, 8 data bits, no parity,
+// 1 stop bit on a terminal). A port without a device, or whose device is not there, is refused
+// as a missing port; a device that cannot be opened, or that stops taking bytes for two seconds
+// or fails while writing, is unavailable.
 class DeviceSerialPort : public SerialPort {
  public:
-  explicit DeviceSerialPort(std::array<std::string, 3> devicePaths = {"/dev/ttyS0", "/dev/ttyS1",
-                                                                      "/dev/ttyS2"});
-  ~DeviceSerialPort() override;
-  DeviceSerialPort(const DeviceSerialPort&) = delete;
-  DeviceSerialPort& operator=(const DeviceSerialPort&) = delete;
+  explicit DeviceSerialPort(SerialDevicePaths devicePaths);
 
  protected:
   void openDevice(int port) override;
@@ -83,8 +89,8 @@ class DeviceSerialPort : public SerialPort {
   void writeDevice(const Bytes& bytes) override;
 
  private:
-  std::array<std::string, 3> devicePaths_;
-  int fd_ = -1;
+  SerialDevicePaths devicePaths_;
+  serial::CommDevice device_;
 };
 
 }  // namespace platform::ui

@@ -11,11 +11,18 @@ void TextBox::setText(const platform::Text& text) {
   setTextKeepingCaret(text, 0);
 }
 
+void TextBox::setText(platform::Text&& text) {
+  setTextKeepingCaret(std::move(text), 0);
+}
+
 void TextBox::setTextKeepingCaret(platform::Text text, int caret) {
   selStart_ = anchor_ = caret;
   selLength_ = 0;
   bool differs = text != text_;
-  if (differs) text_ = std::move(text);
+  if (differs) {
+    text_ = std::move(text);
+    ++textVersion_;
+  }
   changed();
   if (differs) raise(onChange);
 }
@@ -174,6 +181,7 @@ std::optional<platform::Text> TextBox::property(std::string_view name) const {
 void TextBox::resetToDesign() {
   Control::resetToDesign();
   text_.clear();
+  ++textVersion_;
   selStart_ = selLength_ = anchor_ = 0;
   maxLength_ = 0;
   multiLine_ = locked_ = false;

@@ -7,6 +7,8 @@
 // inside every assignment or edit that really changes the text, and only then. MaxLength (0: no
 // limit) limits typing, not assignment. A locked box keeps its text but still moves and copies.
 
+#include <cstdint>
+
 #include "platform/ui/control.h"
 
 namespace platform::ui {
@@ -17,6 +19,7 @@ class TextBox : public Control {
 
   const platform::Text& Text() const { return text_; }
   void setText(const platform::Text& text);  // caret to the start
+  void setText(platform::Text&& text);       // the same, taking the text over without a copy
   int SelStart() const { return selStart_; }
   void setSelStart(int position);  // clamps to the text; clears the selection
   int SelLength() const { return selLength_; }
@@ -31,6 +34,9 @@ class TextBox : public Control {
   void setLocked(bool locked) { locked_ = locked; }
   long BackColor() const { return backColor_; }
   void setBackColor(long color);
+  // Counts the changes of Text, so that a window showing the box can tell an edit from a caret
+  // move without comparing the texts.
+  std::uint64_t textVersion() const { return textVersion_; }
 
   std::function<void()> onChange;
 
@@ -57,6 +63,7 @@ class TextBox : public Control {
   bool multiLine_ = false;
   bool locked_ = false;
   long backColor_ = 0xFFFFFF;
+  std::uint64_t textVersion_ = 0;
 };
 
 }  // namespace platform::ui

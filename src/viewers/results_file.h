@@ -1,0 +1,25 @@
+#pragma once
+// The results file KEKKA.TXT, into which every statistics run writes its report: its path in the
+// folder chosen in the results-folder dialog (frm_outf.h), and the one way a run opens it.
+
+#include <optional>
+#include <string_view>
+
+#include "platform/text/encoding.h"
+
+namespace zob {
+
+// The file number a run writes its report to.
+inline constexpr int kResultsFileNumber = 2;
+
+// KEKKA.TXT in the folder, whose own "\" at the end is not doubled: "C:\DATA" gives
+// "C:\DATA\KEKKA.TXT", "C:\" gives "C:\KEKKA.TXT".
+platform::Text resultsPath(std::u16string_view folder);
+
+// Opens KEKKA.TXT in the dialog's folder as file #2: appending while "新規" is not ticked (the
+// file is made when missing), emptied and started afresh while it is. Reaching the dialog creates
+// it unseen when it is not loaded. Returns the path; a file that cannot be opened (a missing
+// folder, a read-only file) is told naming the path and nothing comes back, nothing left open.
+std::optional<platform::Text> openResultsFile();
+
+}  // namespace zob

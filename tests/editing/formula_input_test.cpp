@@ -1,0 +1,148 @@
+// Ctrl with a numeric-pad digit in the cell box: the two sums and the user formulas, the
+// question when the number is wider than the item, and what only beeps or is told.
+
+#include "../sheet/sheet_test_fixture.h"
+#include "sheet/sheet_state.h"
+#include "speech/question_dialogs.h"
+#include "speech/speech.h"
+#include "storage/records.h"
+
+namespace zob {
+namespace {
+
+// Items ID (R 4), A, B, C (L 6 each), D (R 4), E (R 3) and F (L 2); D is item 4, E item 5.
+class FormulaInput : public SheetTest {
+ protected:
+  void open(const std::vector<Bytes>& data) {
+    writeItems("t",
+               {{u"ID", u"R", 4},
+                {u"A", u"L", 6},
+                {u"B", u"L", 6},
+                {u"C", u"L", 6},
+                {u"D", u"R", 4},
+                {u"E", u"R", 3},
+                {u"F", u"L", 2}},
+               data);
+    begin(u"t.txt");
+    s().wait(1);
+  }
+  static Bytes row(const Bytes& a, const Bytes& b, const Bytes& c) {
+    auto cell = [](const Bytes& text) { return text + Bytes(6 - text.size(), ' '); };
+    return "   1" + cell(a) + cell(b) + cell(c);
+  }
+  void setSlot(int slot, const Text& formula) {
+    s().call([slot, formula] { sheet().formulaSlots.at(slot) = formula; });
+  }
+  // The item's bytes in the current record as the page holds it.
+  Bytes cachedItem(int item) const { return itemBytes(storage().recordCache[currentSlot()], item); }
+  const Text& box() { return f().txtinputbox.Text(); }
+  int beeps() { return s().host().beepCount(); }
+};
+
+// What each key puts into the box, with the question when the number does not fit. A text as
+// wide as the item is stored by the box as typed text is, and the cursor steps on.
+TEST_F(FormulaInput, EachKeyPutsItsNumberOrAsksWhenItIsTooWide) {
+  struct Case {
+    const char* name;
+    Bytes a, b, c;
+    Text formula;  // for Ctrl with pad 3
+    const char* key;
+    int item;
+    const char* answer;  // to the width question; nullptr: none asked
+    Text inBox;          // the box afterwards
+    Bytes stored;        // the item afterwards ("" : blank)
+  };
+  const Case cases[] = {
+      {"row sum", "1.5", "2", "abc", u"", "Ctrl+NumPad0", 4, nullptr, u"3.5", ""},
+      {"row sum too wide, OK", "1000", "234", "x", u"", "Ctrl+NumPad0", 5, "Enter", u"", "%12"},
+      {"row sum too wide, Cancel", "1000", "234", "x", u"", "Ctrl+NumPad0", 5, "Esc", u"", ""},
+      {"row sum as wide as the item", "1000", "234", "", u"", "Ctrl+NumPad0", 4, nullptr, u"",
+       "1234"},
+      {"formula a byte narrower, OK", "1000", "234", "", u"@1+@2", "Ctrl+NumPad3", 4, "Enter", u"",
+       "%123"},
+      {"formula a byte narrower, Cancel", "1000", "234", "", u"@1+@2", "Ctrl+NumPad3", 4, "Esc",
+       u"", ""},
+      {"a half", "1", "2", "", u"@1/@2", "Ctrl+NumPad3", 4, nullptr, u".5", ""},
+      {"the current item", "", "", "", u"@+1", "Ctrl+NumPad3", 4, nullptr, u"1", ""},
+      {"full width: one number", "", "", "", u"＠５＋＠", "Ctrl+NumPad3", 4, nullptr, u"0", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open({row(c.a, c.b, c.c)});
+    setSlot(0, c.formula);
+    moveTo(1, c.item);
+    s().key(c.key);
+    ASSERT_EQ(program().frmOKCAN.isLoaded(), c.answer != nullptr);
+    if (c.answer) {
+      EXPECT_EQ(frmOKCAN().Caption(), u"表示巾超過");
+      s().key(c.answer);
+    }
+    EXPECT_EQ(box(), c.inBox);
+    const int width = storage().itemWidth[c.item];
+    EXPECT_EQ(cachedItem(c.item), Bytes(width - c.stored.size(), ' ') + c.stored);
+    EXPECT_EQ(storage().currentItem, c.stored.empty() ? c.item : c.item + 1);
+  }
+}
+
+TEST_F(FormulaInput, TheQuestionShowsTheWholeNumber) {
+  open({row("1000", "234", "")});
+  moveTo(1, 5);
+  s().key("Ctrl+NumPad0");
+  EXPECT_EQ(frmOKCAN().Label1.Caption(), u"計算結果は規定の表示巾を越しています\rSum=1234");
+  s().key("Esc");
+}
+
+// A sum on the line after the last record adds every record of the file.
+TEST_F(FormulaInput, TheColumnSumBelowTheLastRecordAddsThemAll) {
+  open({row("1", "", ""), row("2.5", "", ""), row("abc", "", "")});
+  moveTo(4, 1);
+  s().key("Ctrl+NumPad1");
+  EXPECT_EQ(box(), u"3.5");
+  EXPECT_EQ(itemBytes(storage().recordCache[1], 1), "abc   ") << "the last record read";
+}
+
+TEST_F(FormulaInput, EmptyFormulasAndThePadTwoKeyOnlyBeep) {
+  open({row("1", "2", "")});
+  moveTo(1, 5);
+  setSlot(1, u"   ");
+  s().type(u"7");
+  for (const char* key : {"Ctrl+NumPad3", "Ctrl+NumPad4", "Ctrl+NumPad9", "Ctrl+NumPad2"}) {
+    SCOPED_TRACE(key);
+    int before = beeps();
+    s().key(key);
+    EXPECT_EQ(beeps() - before, 1);
+    EXPECT_EQ(box(), u"7");
+    EXPECT_EQ(sheet().jobTag, u"");
+  }
+}
+
+// Faults of the text and of the arithmetic are told alike, and the box keeps what it held.
+TEST_F(FormulaInput, AFormulaThatFailsIsToldAndLeavesTheBox) {
+  for (const Text& formula : {Text(u"1+"), Text(u"(1"), Text(u"1 + 2"), Text(u"@1/@3"),
+                              Text(u"0/0"), Text(u"@9"), Text(u"5000*2000")}) {
+    SCOPED_TRACE(platform::toUtf8(formula));
+    open({row("1", "2", "0")});
+    setSlot(6, formula);
+    moveTo(1, 5);
+    s().type(u"7");
+    s().key("Ctrl+NumPad9");
+    EXPECT_EQ(closeMessage(),
+              std::make_pair(Text(u"error in atai"), Text(u"式値入力記述式に誤りがあります")));
+    EXPECT_EQ(box(), u"7");
+    EXPECT_EQ(sheet().formulaSlots[6], formula) << "the formula itself stays";
+  }
+}
+
+TEST_F(FormulaInput, CtrlWithShiftAndAPadDigitDoesNothing) {
+  open({row("1", "2", "")});
+  setSlot(0, u"1+1");
+  moveTo(1, 5);
+  int before = beeps();
+  for (const char* key : {"Ctrl+Shift+NumPad3", "Ctrl+Shift+NumPad2", "Ctrl+Shift+NumPad1"})
+    s().key(key);
+  EXPECT_EQ(beeps(), before);
+  EXPECT_EQ(box(), u"");
+}
+
+}  // namespace
+}  // namespace zob

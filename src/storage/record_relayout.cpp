@@ -1,5 +1,6 @@
 #include "storage/record_relayout.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "storage/records.h"
@@ -30,19 +31,32 @@ std::vector<CellMove> joinCellsKeepingTheirBytes(const std::vector<CellMove>& mo
   return joined;
 }
 
+int widthOfAll(const std::vector<CellMove>& moves) {
+  int width = 0;
+  for (const CellMove& m : moves) width += std::max(m.newWidth, 0);
+  return width;
+}
+
 }  // namespace
 
 RecordRelayout::RecordRelayout(std::vector<CellMove> moves)
-    : moves_(std::move(moves)), joined_(joinCellsKeepingTheirBytes(moves_)) {}
+    : moves_(std::move(moves)),
+      joined_(joinCellsKeepingTheirBytes(moves_)),
+      room_(std::max(widthOfAll(moves_), kRecordDataBytes)) {}
 
 void RecordRelayout::apply(std::string_view record, Bytes& out) const {
-  out.clear();
+  // Built in place: items reaching past the data are cut off at the end.
+  out.resize(room_);
+  char* cell = out.data();
   for (const CellMove& m :
        record.size() >= static_cast<size_t>(kRecordDataBytes) ? joined_ : moves_) {
-    std::string_view cell = cellView(record, m.start, m.width);
-    appendFitted(out, m.trim ? trimBlanks(cell) : cell, m.newWidth, m.keepLast);
+    std::string_view text = cellView(record, m.start, m.width);
+    const size_t width = std::max(m.newWidth, 0);
+    fitInto(cell, m.trim ? trimBlanks(text) : text, width, m.keepLast);
+    cell += width;
   }
-  out.resize(kRecordDataBytes, ' ');
+  std::fill(cell, out.data() + room_, ' ');
+  out.resize(kRecordDataBytes);
 }
 
 }  // namespace zob

@@ -39,6 +39,7 @@ class RecordRelayout {
   // The same with runs of cells that keep their bytes joined: for records holding their 254
   // data bytes, where every such cell is whole.
   std::vector<CellMove> joined_;
+  int room_;  // bytes of all new items, at least the record's data
 };
 
 }  // namespace zob

@@ -71,7 +71,7 @@ void confirmItemWidths(const ItemWidths& startWidths, JobHooks& hooks) {
   const RecordRelayout relay = relayRelayout(startWidths, widths);
   JobProgress progress(hooks, kWidthRewriteTitle);
   rewriteWithWidths(
-      widths, [&](std::string_view record, Bytes& out) { relay.apply(record, out); },
+      widths, [&](std::string_view record, char* data) { relay.apply(record, data); },
       [&](long r, long n) { progress.step(r, n); });
 }
 
@@ -84,9 +84,9 @@ bool restoreItemWidths(const ItemWidths& startWidths) {
   Bytes relaid;
   rewriteWithWidths(
       loaded,
-      [&](std::string_view record, Bytes& out) {
+      [&](std::string_view record, char* data) {
         relay.apply(record, relaid);
-        refit.apply(relaid, out);
+        refit.apply(relaid, data);
       },
       [](long, long) {});
   return true;

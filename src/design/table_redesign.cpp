@@ -10,7 +10,7 @@ void rewriteTable(const StoredLayout& stored, const std::vector<DesignItem>& ite
   std::vector<ItemEntry> layout;
   for (const DesignItem& item : items) layout.push_back({item.name, item.align, item.width});
   rewriteWithLayout(
-      layout, [&](std::string_view record, Bytes& out) { relayout.apply(record, out); },
+      layout, [&](std::string_view record, char* data) { relayout.apply(record, data); },
       [](long, long) {});
 }
 

@@ -27,20 +27,18 @@ struct ItemEntry {
 // RuntimeError 9. The table's item variables are the caller's to bring up to the new layout.
 void commitWithLayout(TableSwap& swap, const std::vector<ItemEntry>& items);
 
-// Every record of the table made over by `convert(record, out)` into the work file, then the
-// table replaced by it together with the definition file of `items` (commitWithLayout).
-// `beforeRecord(r, n)` runs before record r of the n is read. The table's item variables are the
-// caller's to bring up to the new layout.
+// Every record of the table made over by `convert(record, data)` into the work file, where it
+// writes the 254 data bytes from `data`; then the table replaced by it together with the
+// definition file of `items` (commitWithLayout). `beforeRecord(r, n)` runs before record r of the
+// n is read. The table's item variables are the caller's to bring up to the new layout.
 template <typename Convert, typename BeforeRecord>
 void rewriteWithLayout(const std::vector<ItemEntry>& items, Convert convert,
                        BeforeRecord beforeRecord) {
   TableReader table;
   TableSwap swap;
-  Bytes record;  // one buffer for every record
   for (long r = 1; r <= table.count(); ++r) {
     beforeRecord(r, table.count());
-    convert(table.get(r), record);
-    swap.put(record);
+    convert(table.get(r), swap.putInPlace());
   }
   commitWithLayout(swap, items);
 }

@@ -31,32 +31,34 @@ std::vector<CellMove> joinCellsKeepingTheirBytes(const std::vector<CellMove>& mo
   return joined;
 }
 
-int widthOfAll(const std::vector<CellMove>& moves) {
-  int width = 0;
-  for (const CellMove& m : moves) width += std::max(m.newWidth, 0);
-  return width;
-}
-
 }  // namespace
 
 RecordRelayout::RecordRelayout(std::vector<CellMove> moves)
-    : moves_(std::move(moves)),
-      joined_(joinCellsKeepingTheirBytes(moves_)),
-      room_(std::max(widthOfAll(moves_), kRecordDataBytes)) {}
+    : moves_(std::move(moves)), joined_(joinCellsKeepingTheirBytes(moves_)) {}
 
-void RecordRelayout::apply(std::string_view record, Bytes& out) const {
-  // Built in place: items reaching past the data are cut off at the end.
-  out.resize(room_);
-  char* cell = out.data();
+void RecordRelayout::apply(std::string_view record, char* data) const {
+  char* cell = data;
+  char* const end = data + kRecordDataBytes;
   for (const CellMove& m :
        record.size() >= static_cast<size_t>(kRecordDataBytes) ? joined_ : moves_) {
     std::string_view text = cellView(record, m.start, m.width);
+    if (m.trim) text = trimBlanks(text);
     const size_t width = std::max(m.newWidth, 0);
-    fitInto(cell, m.trim ? trimBlanks(text) : text, width, m.keepLast);
+    if (width > static_cast<size_t>(end - cell)) {
+      // An item reaching past the data: fitted whole, then cut at the end.
+      const Bytes fitted = fitToItem(text, m.newWidth, m.keepLast);
+      cell = std::copy_n(fitted.begin(), end - cell, cell);
+      break;
+    }
+    fitInto(cell, text, width, m.keepLast);
     cell += width;
   }
-  std::fill(cell, out.data() + room_, ' ');
+  std::fill(cell, end, ' ');
+}
+
+void RecordRelayout::apply(std::string_view record, Bytes& out) const {
   out.resize(kRecordDataBytes);
+  apply(record, out.data());
 }
 
 }  // namespace zob

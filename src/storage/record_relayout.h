@@ -33,13 +33,14 @@ class RecordRelayout {
   // old layout that reaches past the 254 data bytes, or past the end of a shorter record, is
   // taken as far as it goes.
   void apply(std::string_view record, Bytes& out) const;
+  // The same over the 254 bytes from `data`, for a record built in place.
+  void apply(std::string_view record, char* data) const;
 
  private:
   std::vector<CellMove> moves_;
   // The same with runs of cells that keep their bytes joined: for records holding their 254
   // data bytes, where every such cell is whole.
   std::vector<CellMove> joined_;
-  int room_;  // bytes of all new items, at least the record's data
 };
 
 }  // namespace zob

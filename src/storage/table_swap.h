@@ -55,6 +55,9 @@ class TableSwap {
   // Appends one record to WORK.QQQ: the first 254 data bytes of `record` (padded with blanks)
   // and CR LF.
   void put(std::string_view record);
+  // Room for the 254 data bytes of the next record of WORK.QQQ (CR LF follows them), for the
+  // caller to fill before it next uses the swap.
+  char* putInPlace();
   // Writes the layout held in the ref item lists (items 0 .. lastItem, with tableMemo) as
   // KWORK.QQQ, so that commit() replaces the definition file together with the data file.
   void putLayout(int lastItem);

@@ -39,5 +39,13 @@ TEST(RecordRelayout, MovesEachCellWholeOrAsFarAsTheRecordHoldsIt) {
   }
 }
 
+TEST(RecordRelayout, AnItemReachingPastTheDataIsFittedThenCut) {
+  // "def" left-aligned in 10 bytes, of which the data holds the first 4.
+  const RecordRelayout relayout({{1, 3, 250, false, false}, {4, 3, 10, false, false}});
+  Bytes out;
+  relayout.apply(record("abcdef"), out);
+  EXPECT_EQ(out, "abc" + Bytes(247, ' ') + "def ");
+}
+
 }  // namespace
 }  // namespace zob

@@ -18,6 +18,14 @@ bool followsInPlace(const CellMove& before, const CellMove& next) {
   return keepsItsBytes(before) && keepsItsBytes(next) && next.start == before.start + before.width;
 }
 
+// The cell as far as the data holds it, so that a record holding all its data bytes can be
+// read without looking where it ends.
+CellMove withinTheData(CellMove m) {
+  m.start = std::clamp(m.start, 1, kRecordDataBytes + 1);
+  m.width = std::clamp(m.width, 0, kRecordDataBytes + 1 - m.start);
+  return m;
+}
+
 std::vector<CellMove> joinCellsKeepingTheirBytes(const std::vector<CellMove>& moves) {
   std::vector<CellMove> joined;
   for (const CellMove& m : moves) {
@@ -25,7 +33,7 @@ std::vector<CellMove> joinCellsKeepingTheirBytes(const std::vector<CellMove>& mo
       joined.back().width += m.width;
       joined.back().newWidth += m.newWidth;
     } else {
-      joined.push_back(m);
+      joined.push_back(withinTheData(m));
     }
   }
   return joined;
@@ -39,9 +47,10 @@ RecordRelayout::RecordRelayout(std::vector<CellMove> moves)
 void RecordRelayout::apply(std::string_view record, char* data) const {
   char* cell = data;
   char* const end = data + kRecordDataBytes;
-  for (const CellMove& m :
-       record.size() >= static_cast<size_t>(kRecordDataBytes) ? joined_ : moves_) {
-    std::string_view text = cellView(record, m.start, m.width);
+  const bool whole = record.size() >= static_cast<size_t>(kRecordDataBytes);
+  for (const CellMove& m : whole ? joined_ : moves_) {
+    std::string_view text =
+        whole ? record.substr(m.start - 1, m.width) : cellView(record, m.start, m.width);
     if (m.trim) text = trimBlanks(text);
     const size_t width = std::max(m.newWidth, 0);
     if (width > static_cast<size_t>(end - cell)) {

@@ -1,6 +1,7 @@
 #include "design/design_rules.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
@@ -108,18 +109,22 @@ bool designChanged(const std::vector<DesignRow>& rows, const std::vector<int>& s
   return false;
 }
 
+RecordRelayout redesignRelayout(const StoredLayout& stored, const std::vector<DesignItem>& items) {
+  std::vector<CellMove> moves;
+  for (const DesignItem& item : items) {
+    CellMove move{.newWidth = item.width, .keepLast = item.align != u"L", .trim = true};
+    if (item.source != kNoSource) {
+      move.start = stored.start[item.source];
+      move.width = stored.width[item.source];
+    }
+    moves.push_back(move);
+  }
+  return RecordRelayout(std::move(moves));
+}
+
 void redesignRecord(std::string_view record, const StoredLayout& stored,
                     const std::vector<DesignItem>& items, Bytes& out) {
-  out.clear();
-  for (const DesignItem& item : items) {
-    if (item.source == kNoSource) {
-      out.append(std::max(item.width, 0), ' ');
-      continue;
-    }
-    std::string_view old = cellView(record, stored.start[item.source], stored.width[item.source]);
-    appendFitted(out, trimBlanks(old), item.width, item.align != u"L");
-  }
-  out.resize(kRecordDataBytes, ' ');
+  redesignRelayout(stored, items).apply(record, out);
 }
 
 Text dataFileName(const Text& typed) {

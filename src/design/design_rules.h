@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/record_relayout.h"
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -75,9 +76,12 @@ struct StoredLayout {
 bool designChanged(const std::vector<DesignRow>& rows, const std::vector<int>& sources,
                    const StoredLayout& stored);
 
-// The data of a record in the new design, into `out` (254 bytes): each item gets the text of
-// its stored item, trimmed of blanks and fitted to its new width and alignment (a double-byte
-// character the cut would split goes whole), or blanks when it has none.
+// How a record moves into the new design: each item gets the text of its stored item, trimmed
+// of blanks and fitted to its new width and alignment (a double-byte character the cut would
+// split goes whole), or blanks when it has none.
+RecordRelayout redesignRelayout(const StoredLayout& stored, const std::vector<DesignItem>& items);
+
+// The data of one record in the new design, into `out` (254 bytes).
 void redesignRecord(std::string_view record, const StoredLayout& stored,
                     const std::vector<DesignItem>& items, Bytes& out);
 

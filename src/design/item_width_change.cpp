@@ -1,33 +1,40 @@
 #include "design/item_width_change.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "storage/item_restructure.h"
+#include "storage/record_relayout.h"
 #include "storage/records.h"
-#include "storage/table_swap.h"
 
 namespace zob {
 namespace {
 
-// Walks the items of a record laid out by `from`, appending each cell as `fit` makes it.
-template <typename Fit>
-void rebuildRecord(std::string_view record, const ItemWidths& from, Bytes& out, Fit fit) {
-  out.clear();
-  int column = 1;
-  for (int i = 0; i <= storage().itemCount; ++i) {
-    fit(i, cellView(record, column, from[i]), out);
-    column += from[i];
-  }
-  out.resize(kRecordDataBytes, ' ');
+bool keepsLastBytes(int item) {
+  return storage().itemAlign[item] != u"L";
 }
 
 bool rightAlignedAfterTrim(int item) {
   return storage().itemAlign[item] == u"R";
 }
 
-bool keepsLastBytes(int item) {
-  return storage().itemAlign[item] != u"L";
+// How each item of a record laid out by `from` moves to the widths `to`: trimmed first or not,
+// keeping its last bytes where `keepsLast` says so.
+RecordRelayout widthRelayout(const ItemWidths& from, const ItemWidths& to, bool trim,
+                             bool (*keepsLast)(int item)) {
+  std::vector<CellMove> moves;
+  for (int i = 0, column = 1; i <= storage().itemCount; column += from[i++])
+    moves.push_back({column, from[i], to[i], keepsLast(i), trim});
+  return RecordRelayout(std::move(moves));
+}
+
+RecordRelayout relayRelayout(const ItemWidths& from, const ItemWidths& to) {
+  return widthRelayout(from, to, false, keepsLastBytes);
+}
+
+RecordRelayout refitRelayout(const ItemWidths& from, const ItemWidths& to) {
+  return widthRelayout(from, to, true, rightAlignedAfterTrim);
 }
 
 // The records of file #1, each converted, and the item-definition file with `widths`, put in
@@ -35,18 +42,10 @@ bool keepsLastBytes(int item) {
 template <typename Convert, typename BeforeRecord>
 void rewriteWithWidths(const ItemWidths& widths, Convert convert, BeforeRecord beforeRecord) {
   const StorageState& st = storage();
-  TableReader table;
-  TableSwap swap;
-  Bytes record;  // one buffer for every record
-  for (long r = 1; r <= table.count(); ++r) {
-    beforeRecord(r, table.count());
-    convert(table.get(r), record);
-    swap.put(record);
-  }
   std::vector<ItemEntry> layout;
   for (int i = 0; i <= st.itemCount; ++i)
     layout.push_back({st.itemName[i], st.itemAlign[i], widths[i]});
-  commitWithLayout(swap, layout);
+  rewriteWithLayout(layout, convert, beforeRecord);
 }
 
 bool sameWidths(const ItemWidths& a, const ItemWidths& b) {
@@ -58,25 +57,21 @@ bool sameWidths(const ItemWidths& a, const ItemWidths& b) {
 
 void relayRecord(std::string_view record, const ItemWidths& from, const ItemWidths& to,
                  Bytes& out) {
-  rebuildRecord(record, from, out, [&to](int i, std::string_view cell, Bytes& built) {
-    appendFitted(built, cell, to[i], keepsLastBytes(i));
-  });
+  relayRelayout(from, to).apply(record, out);
 }
 
 void refitRecord(std::string_view record, const ItemWidths& from, const ItemWidths& to,
                  Bytes& out) {
-  rebuildRecord(record, from, out, [&to](int i, std::string_view cell, Bytes& built) {
-    appendFitted(built, trimBlanks(cell), to[i], rightAlignedAfterTrim(i));
-  });
+  refitRelayout(from, to).apply(record, out);
 }
 
 void confirmItemWidths(const ItemWidths& startWidths, JobHooks& hooks) {
   hooks.clearStopRequest();
   const ItemWidths& widths = storage().itemWidth;
+  const RecordRelayout relay = relayRelayout(startWidths, widths);
   JobProgress progress(hooks, kWidthRewriteTitle);
   rewriteWithWidths(
-      widths,
-      [&](std::string_view record, Bytes& out) { relayRecord(record, startWidths, widths, out); },
+      widths, [&](std::string_view record, char* data) { relay.apply(record, data); },
       [&](long r, long n) { progress.step(r, n); });
 }
 
@@ -84,12 +79,14 @@ bool restoreItemWidths(const ItemWidths& startWidths) {
   const StorageState& st = storage();
   const ItemWidths& loaded = st.itemWidthLoaded;
   if (sameWidths(st.itemWidth, loaded) && sameWidths(startWidths, loaded)) return false;
+  const RecordRelayout relay = relayRelayout(startWidths, st.itemWidth);
+  const RecordRelayout refit = refitRelayout(st.itemWidth, loaded);
   Bytes relaid;
   rewriteWithWidths(
       loaded,
-      [&](std::string_view record, Bytes& out) {
-        relayRecord(record, startWidths, st.itemWidth, relaid);
-        refitRecord(relaid, st.itemWidth, loaded, out);
+      [&](std::string_view record, char* data) {
+        relay.apply(record, relaid);
+        refit.apply(relaid, data);
       },
       [](long, long) {});
   return true;
@@ -97,10 +94,11 @@ bool restoreItemWidths(const ItemWidths& startWidths) {
 
 void refitPageToWidths(const ItemWidths& startWidths) {
   StorageState& st = storage();
+  const RecordRelayout refit = refitRelayout(st.itemWidth, startWidths);
   Bytes data;
   for (int s = 2; s <= st.pageSize + 1; ++s) {
     Bytes& slot = st.recordCache[s];
-    refitRecord(slot, st.itemWidth, startWidths, data);
+    refit.apply(slot, data);
     if (slot.size() > kRecordDataBytes) data.append(slot, kRecordDataBytes);
     slot.swap(data);
   }

@@ -2,21 +2,16 @@
 
 #include "storage/item_restructure.h"
 #include "storage/records.h"
-#include "storage/table_swap.h"
 
 namespace zob {
 
 void rewriteTable(const StoredLayout& stored, const std::vector<DesignItem>& items) {
-  TableReader table;
-  TableSwap swap;
-  Bytes record;  // one buffer for every record
-  for (long r = 1; r <= table.count(); ++r) {
-    redesignRecord(table.get(r), stored, items, record);
-    swap.put(record);
-  }
+  const RecordRelayout relayout = redesignRelayout(stored, items);
   std::vector<ItemEntry> layout;
   for (const DesignItem& item : items) layout.push_back({item.name, item.align, item.width});
-  commitWithLayout(swap, layout);
+  rewriteWithLayout(
+      layout, [&](std::string_view record, char* data) { relayout.apply(record, data); },
+      [](long, long) {});
 }
 
 StoredLayout storedLayoutOfTable() {

@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "storage/restructure.h"
+#include "storage/table_swap.h"
 
 namespace zob {
-
-class TableSwap;
 
 // An item of the layout a job gives the table.
 struct ItemEntry {
@@ -27,6 +26,22 @@ struct ItemEntry {
 // `items`, which the ref item lists hold meanwhile. More items than a definition file holds raise
 // RuntimeError 9. The table's item variables are the caller's to bring up to the new layout.
 void commitWithLayout(TableSwap& swap, const std::vector<ItemEntry>& items);
+
+// Every record of the table made over by `convert(record, data)` into the work file, where it
+// writes the 254 data bytes from `data`; then the table replaced by it together with the
+// definition file of `items` (commitWithLayout). `beforeRecord(r, n)` runs before record r of the
+// n is read. The table's item variables are the caller's to bring up to the new layout.
+template <typename Convert, typename BeforeRecord>
+void rewriteWithLayout(const std::vector<ItemEntry>& items, Convert convert,
+                       BeforeRecord beforeRecord) {
+  TableReader table;
+  TableSwap swap;
+  for (long r = 1; r <= table.count(); ++r) {
+    beforeRecord(r, table.count());
+    convert(table.get(r), swap.putInPlace());
+  }
+  commitWithLayout(swap, items);
+}
 
 // Inserts lastItem - firstItem + 1 (either order) blank items of width 1, alignment "L" and the
 // name Trim(Str(k)) & "追加項目" in front of item firstItem. Refused with a message when the

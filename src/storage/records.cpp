@@ -14,16 +14,25 @@ bool isTrailByte(unsigned char b) {
   return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
 }
 
+// A character boundary at or before `position` (within the text), so that the walk to it need
+// not start at the text's first byte: the place after the last byte before it that is no lead
+// byte. Such a byte ends a character, alone or as the second byte of a pair.
+size_t boundaryBefore(std::string_view text, size_t position) {
+  size_t i = position;
+  while (i > 0 && platform::isLeadByte(static_cast<unsigned char>(text[i - 1]))) --i;
+  return i;
+}
+
 // The first character boundary at or after `position`.
 size_t boundaryFrom(std::string_view text, size_t position) {
-  size_t i = 0;
+  size_t i = boundaryBefore(text, position);
   while (i < position) i = characterEnd(text, i);
   return i;
 }
 
 // The last character boundary at or before `position`.
 size_t boundaryUpTo(std::string_view text, size_t position) {
-  size_t i = 0;
+  size_t i = boundaryBefore(text, std::min(position, text.size()));
   while (i < text.size()) {
     size_t next = characterEnd(text, i);
     if (next > position) break;
@@ -102,23 +111,30 @@ Bytes fitToItem(std::string_view text, int width, bool rightAligned) {
 }
 
 void appendFitted(Bytes& out, std::string_view text, int width, bool rightAligned) {
-  size_t w = std::max(width, 0);
-  if (text.size() <= w) {
-    if (rightAligned) out.append(w - text.size(), kBlank);
-    out += text;
-    if (!rightAligned) out.append(w - text.size(), kBlank);
+  const size_t at = out.size();
+  const size_t w = std::max(width, 0);
+  out.resize(at + w);
+  fitInto(out.data() + at, text, w, rightAligned);
+}
+
+void fitInto(char* cell, std::string_view text, size_t width, bool rightAligned) {
+  if (text.size() <= width) {
+    const size_t blanks = width - text.size();
+    if (rightAligned) cell = std::fill_n(cell, blanks, kBlank);
+    cell = std::copy(text.begin(), text.end(), cell);
+    if (!rightAligned) std::fill_n(cell, blanks, kBlank);
     return;
   }
   if (rightAligned) {
-    size_t cut = text.size() - w;
-    size_t from = boundaryFrom(text, cut);
-    out.append(from - cut, kBlank);
-    out += text.substr(from);
+    const size_t cut = text.size() - width;
+    const size_t from = boundaryFrom(text, cut);
+    cell = std::fill_n(cell, from - cut, kBlank);
+    std::copy(text.begin() + from, text.end(), cell);
     return;
   }
-  size_t keep = boundaryUpTo(text, w);
-  out += text.substr(0, keep);
-  out.append(w - keep, kBlank);
+  const size_t keep = boundaryUpTo(text, width);
+  cell = std::copy_n(text.begin(), keep, cell);
+  std::fill_n(cell, width - keep, kBlank);
 }
 
 std::string_view trimBlanks(std::string_view bytes) {

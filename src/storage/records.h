@@ -61,6 +61,8 @@ size_t characterEnd(std::string_view text, size_t i);
 Bytes fitToItem(std::string_view text, int width, bool rightAligned);
 // The same appended to `out`, for loops over every record that should not make a text a cell.
 void appendFitted(Bytes& out, std::string_view text, int width, bool rightAligned);
+// The same written over the `width` bytes from `cell`, for a record built in place.
+void fitInto(char* cell, std::string_view text, size_t width, bool rightAligned);
 
 // The bytes without their half-width blanks at both ends. A blank is never the second byte of a
 // CP932 character, so this trims the text the bytes stand for.

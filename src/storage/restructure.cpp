@@ -15,14 +15,25 @@ JobProgress::JobProgress(JobHooks& hooks, const Text& title) : hooks_(hooks) {
 }
 
 bool JobProgress::step(double done, double total) {
-  long p = platform::CLng(100 * done / total);
-  // The label only changes at a new multiple of ten; setting it again would say nothing new.
-  // Testing the number first keeps the text off the path of every record.
+  // Most records change no label: those are only yielded for.
+  if (!(total == quietTotal_ && done >= quietFrom_ && done < quietUntil_)) showPercent(done, total);
+  return hooks_.yieldStopRequested();
+}
+
+void JobProgress::showPercent(double done, double total) {
+  const long p = platform::CLng(100 * done / total);
   if (p % 10 == 0 && p != shownPercent_) {
     shownPercent_ = p;
     hooks_.showProgress(platform::Str(p) + u"%完了");
   }
-  return hooks_.yieldStopRequested();
+  quietTotal_ = total;
+  quietFrom_ = done;
+  quietUntil_ = done;
+  if (p < 0 || !(total > 0)) return;
+  // The percentage cannot round up to the next multiple of ten before half a percent below it;
+  // the margin keeps the division's rounding on the safe side.
+  const double next = (p / 10 + 1) * 10;
+  quietUntil_ = (next - 0.5) * total / 100 * (1 - 1e-9);
 }
 
 JobEnd insertRecords(double count, JobHooks& hooks) {

@@ -67,8 +67,14 @@ class JobProgress {
   bool yieldOnly() { return hooks_.yieldStopRequested(); }
 
  private:
+  void showPercent(double done, double total);
+
   JobHooks& hooks_;
   long shownPercent_ = -1;  // none shown yet
+  // Steps of quietTotal_ from quietFrom_ to before quietUntil_ reach no further multiple of ten.
+  double quietTotal_ = 0;
+  double quietFrom_ = 0;
+  double quietUntil_ = 0;
 };
 
 // Inserts the whole part of `count` blank records in front of the current record (after the

@@ -184,11 +184,16 @@ TableSwap::~TableSwap() {
 }
 
 void TableSwap::put(std::string_view record) {
-  static const std::string kBlanks(kRecordDataBytes, ' ');
   std::string_view data = record.substr(0, std::min<size_t>(record.size(), kRecordDataBytes));
-  work_.write(data);
-  work_.write(std::string_view(kBlanks).substr(data.size()));
-  work_.write("\r\n");
+  char* out = putInPlace();
+  std::fill(std::copy(data.begin(), data.end(), out), out + kRecordDataBytes, ' ');
+}
+
+char* TableSwap::putInPlace() {
+  char* record = work_.extend(kRecordDataBytes + 2);
+  record[kRecordDataBytes] = '\r';
+  record[kRecordDataBytes + 1] = '\n';
+  return record;
 }
 
 void TableSwap::putAsIs(std::string_view bytes) {

@@ -66,6 +66,9 @@ class TableSwap {
   void put(std::string_view record);
   // Appends bytes as they are: a record that a job leaves untouched, or the table's tail.
   void putAsIs(std::string_view bytes);
+  // Room for the 254 data bytes of the next record of WORK.QQQ (CR LF follows them), for the
+  // caller to fill before it next uses the swap.
+  char* putInPlace();
   // Writes the layout held in the ref item lists (items 0 .. lastItem, with tableMemo) as
   // KWORK.QQQ, so that commit() replaces the definition file together with the data file.
   void putLayout(int lastItem);

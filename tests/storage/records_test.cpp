@@ -33,6 +33,16 @@ TEST(FitToItem, CutsAndPadsByAlignmentWithoutSplittingACharacter) {
       {u"ｱｲｳｴ", 3, true, u"ｲｳｴ"},
       {u"漢", 1, false, u" "},
       {u"漢", 1, true, u" "},
+      // メ and モ end in bytes that could start a character too (83 81, 83 82): every cut still
+      // finds the pairs as they run from the first byte.
+      {u"メモメ", 5, false, u"メモ "},
+      {u"メモメ", 5, true, u" モメ"},
+      {u"メモメ", 4, false, u"メモ"},
+      {u"メモメ", 4, true, u"モメ"},
+      {u"メモメ", 3, false, u"メ "},
+      {u"メモメ", 3, true, u" メ"},
+      {u"aメモ", 2, false, u"a "},
+      {u"aメモ", 2, true, u"モ"},
   };
   for (const Case& c : cases) {
     Bytes fitted = fitToItem(toBytes(c.text), c.width, c.right);

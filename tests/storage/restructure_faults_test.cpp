@@ -72,6 +72,33 @@ TEST_F(JobFaults, ProgressLabelsAtEachTenPercentRoundedHalfToEven) {
   }
 }
 
+TEST(JobProgressLabels, EachMultipleOfTenAtTheFirstRecordThatRoundsToIt) {
+  Labels million{{1, u" 0%完了"}};
+  for (const auto& label : tenSteps(95000, 100000)) million.push_back(label);  // 9.5 rounds to 10
+  struct Case {
+    long total;
+    Labels labels;
+  };
+  const Case cases[] = {
+      {1000000, million},
+      {7, {{7, u" 100%完了"}}},  // 14, 29, 43, 57, 71, 86: no multiple of ten before the end
+      {15,
+       {{3, u" 20%完了"},
+        {6, u" 40%完了"},
+        {9, u" 60%完了"},
+        {12, u" 80%完了"},
+        {15, u" 100%完了"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.total);
+    RecordingHooks h;
+    JobProgress progress(h, u"job");
+    for (long done = 1; done <= c.total; ++done) progress.step(done, c.total);
+    EXPECT_EQ(h.yields, c.total);
+    EXPECT_EQ(h.labels, c.labels);
+  }
+}
+
 TEST_F(JobFaults, AStopLeavesBothFilesAsTheyWereAndNoWorkFile) {
   for (const NamedJob& job : stoppableJobs()) {
     SCOPED_TRACE(job.what);

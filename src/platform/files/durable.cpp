@@ -38,6 +38,14 @@ void BulkWriter::write(std::string_view bytes) {
   if (buffer_.size() >= kBlockBytes) flush();
 }
 
+char* BulkWriter::extend(size_t count) {
+  // A full block goes before the new room, whose bytes are not there yet.
+  if (buffer_.size() >= kBlockBytes) flush();
+  const size_t at = buffer_.size();
+  buffer_.resize(at + count);
+  return buffer_.data() + at;
+}
+
 void BulkWriter::flush() {
   writeAllHost(fd_, buffer_);
   written_ += buffer_.size();

@@ -46,6 +46,9 @@ class BulkWriter {
 
   // Appends the bytes; they reach the host when a block is full.
   void write(std::string_view bytes);
+  // Room for `count` bytes after those written, for the caller to fill before it next uses the
+  // writer: a record built in place rather than copied in.
+  char* extend(size_t count);
   // Writes out what is held, brings the file's bytes to the disk and closes it; nothing may be
   // written after.
   void finish();

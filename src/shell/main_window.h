@@ -142,6 +142,7 @@ class MainWindow final : public Form1 {
   void mnuFIND_Click();
   void mnuMFIND_Click();
   void mnuMBROCK_Click();
+  void mnuBROCK_Click();
   void mnuSORTF_Click();
   void mnuMSORTF_Click();
   void mnuTEL_Click();

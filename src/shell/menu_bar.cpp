@@ -18,9 +18,7 @@ struct MainWindow::MenuRow {
 
 const std::vector<MainWindow::MenuRow>& MainWindow::menuBar() {
   using W = MainWindow;
-  // Commands whose windows come later beep for now (commandToCome): the export dialogs, the
-  // extraction of record blocks, and the jobs behind the refusals of the code-file replacement
-  // and the ordering by another table.
+  // Commands whose windows come later beep for now (commandToCome): the export dialogs.
   static const std::vector<MenuRow> rows = {
       {&W::mnuFILE, u"ﾌｧｲﾙ(&F)", nullptr, nullptr},
       {&W::mnuNEW, u"新規作成", nullptr, &W::mnuNEW_Click},
@@ -127,7 +125,7 @@ const std::vector<MainWindow::MenuRow>& MainWindow::menuBar() {
       {&W::mnuHENSA, u"偏差値記入(ctrl+\"2\")", nullptr, &W::mnuHENSA_Click},
 
       {&W::mnuOTHER, u"ﾊﾞﾘｴｰｼｮﾝﾌｧｲﾙ作成(&O)", nullptr, nullptr},
-      {&W::mnuBROCK, u"記録ﾌﾞﾛｯｸ抽出ﾌｧｲﾙ作成", nullptr, &W::commandToCome},
+      {&W::mnuBROCK, u"記録ﾌﾞﾛｯｸ抽出ﾌｧｲﾙ作成", nullptr, &W::mnuBROCK_Click},
       {&W::mnuMBROCK, u"多記録項目ﾌﾞﾛｯｸ抽出", nullptr, &W::mnuMBROCK_Click},
       {&W::dumf1, u"-", nullptr, nullptr},
       {&W::mnuFIND, u"検索抽出ﾌｧｲﾙ作成", nullptr, &W::mnuFIND_Click},

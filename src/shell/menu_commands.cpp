@@ -400,6 +400,20 @@ void MainWindow::mnuMBROCK_Click() {
   openBlockExtraction();
 }
 
+// The records of a designated record range copied to another table through the output-file
+// dialog. Its job word is set only once the dialog shows, so its load step sees the word the last
+// job left.
+void MainWindow::mnuBROCK_Click() {
+  if (!tableOpenOrBeep()) return;
+  if (sheet().rangeKind != 2) {
+    msgOK(u"Alt+↓↑で転記記録範囲を指定した上で、本ﾒﾆｭｰを選択して下さい", u"記録ﾌﾞﾛｯｸの先指定");
+    return;
+  }
+  pauseBeforeWindow();
+  formHOZON().Show();
+  sheet().jobTag = u"rtenki";
+}
+
 void MainWindow::mnuSORTF_Click() {
   if (!tableOpenOrBeep()) return;
   sheet().jobTag = u"narabekaef";

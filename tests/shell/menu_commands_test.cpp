@@ -10,6 +10,7 @@
 #include "editing/form5.h"
 #include "editing/frm_eocr.h"
 #include "editing/frm_item_list.h"
+#include "files/form_hozon.h"
 #include "files/frm_disk.h"
 #include "menu_fixture.h"
 #include "search/form2.h"
@@ -280,7 +281,7 @@ TEST_F(MenuCommands, TheInstructionItemsOnlyTell) {
 TEST_F(MenuCommands, CommandsStillToComeOnlyBeep) {
   open();
   std::string before = readHost("t.txt");
-  for (Menu Form1::*item : {&Form1::mnuWPF, &Form1::mnuCSV, &Form1::mnuBROCK}) {
+  for (Menu Form1::*item : {&Form1::mnuWPF, &Form1::mnuCSV}) {
     int beepsBefore = beeps();
     s().menu(f().*item);
     EXPECT_EQ(beeps(), beepsBefore + 1);
@@ -288,6 +289,30 @@ TEST_F(MenuCommands, CommandsStillToComeOnlyBeep) {
     EXPECT_EQ(sheet().jobTag, u"");
   }
   EXPECT_EQ(readHost("t.txt"), before);
+}
+
+// Record block extraction takes a record range only; with one it hands the range to the output
+// dialog, its job word set once the dialog is on screen.
+TEST_F(MenuCommands, RecordBlockExtractionHandsARecordRangeToTheOutputDialog) {
+  open();
+  for (int kind : {0, 1, 3}) {
+    SCOPED_TRACE(kind);
+    s().call([kind] { setRange(kind, 2, 3, 1, 2); });
+    const int beepsBefore = beeps();
+    s().menu(f().mnuBROCK);
+    EXPECT_EQ(closeMessage(),
+              std::make_pair(Text(u"記録ﾌﾞﾛｯｸの先指定"),
+                             Text(u"Alt+↓↑で転記記録範囲を指定した上で、本ﾒﾆｭｰを選択して下さい")));
+    EXPECT_EQ(beeps(), beepsBefore);
+    EXPECT_FALSE(program().formHOZON.isLoaded());
+    EXPECT_EQ(sheet().jobTag, u"");
+  }
+  s().call([] { setRange(2, 4, 2, 0, 0); });
+  s().menu(f().mnuBROCK);
+  ASSERT_TRUE(program().formHOZON.isLoaded());
+  EXPECT_TRUE(formHOZON().Visible());
+  EXPECT_EQ(sheet().jobTag, u"rtenki");
+  EXPECT_EQ(sheet().rangeKind, 2);
 }
 
 TEST_F(MenuCommands, NewTableClosesTheTableFirstAndOpensTheDesignForANewOne) {

@@ -41,6 +41,7 @@
 #include "shell/other_table_jobs.h"
 #include "speech/job_progress.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/item_file.h"
 #include "storage/item_restructure.h"
 #include "storage/record_cache.h"
@@ -259,7 +260,15 @@ std::vector<Case> restructureCases(const Size& size) {
             });
           }),
       restructureCase(
-          "move items 1-2 to 4", size, [](auto& hooks) { return moveItems(1, 2, 4, hooks); },
+          "move items 1-2 to 4", size,
+          [](auto& hooks) {
+            // With speech on the move ends by leaving its last words 1.5 s to be heard: a pause
+            // for the listener, not work of the job.
+            const int mode = std::exchange(speech().speechMode, 0);
+            const JobEnd end = moveItems(1, 2, 4, hooks);
+            speech().speechMode = mode;
+            return end;
+          },
           [](const Bytes& data) {
             return eachRecord(data, [](std::string_view r) {
               return Bytes(r.substr(0, 10)) + Bytes(r.substr(58, 40)) + Bytes(r.substr(10, 48)) +

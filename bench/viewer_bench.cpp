@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "harness.h"
+#include "platform/files/file_system.h"
 #include "platform/host/session.h"
 #include "platform/text/strings.h"
 #include "shell/program.h"
@@ -53,6 +54,8 @@ double secondsSince(Clock::time_point start) {
 class ViewerRun {
  public:
   double load() {
+    // A file system of its own, so that no folder an earlier case went to stays current.
+    platform::setFileSystem(std::make_shared<platform::FileSystem>());
     startFreshProgram();
     SpeechState& sp = speech();
     sp.speechMode = 2;

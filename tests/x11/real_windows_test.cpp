@@ -21,6 +21,7 @@
 #include "platform/ui/runtime.h"
 #include "search/frm_replace.h"
 #include "sheet/sheet_state.h"
+#include "stats_groups/frm_disp.h"
 #include "shell/program.h"
 #include "shell/start_up.h"
 #include "speech/frm_ok.h"
@@ -321,6 +322,29 @@ TEST_F(RealWindows, EnterInTheReplacementsRichTextBoxRunsItsDefaultButton) {
       xdotool("Esc closes the replacement window", {"key", "Escape"},
               [this] { return !program().frmREPLACE.isLoaded(); }),
       mainWindowHasTheKeyboard("after the replacement window"),
+      sendOnly("Esc ends the program", {"key", "Escape"}),
+  });
+}
+
+// The frequency count window takes the keyboard into its item grid, whose moves reach the grid
+// and are said; Esc closes it from there and gives the keyboard back to the main window.
+TEST_F(RealWindows, TheCountWindowsGridTakesTheKeysAndEscGivesThemBack) {
+  run({
+      mainWindowHasTheKeyboard("at the start"),
+      xdotool("Shift+F6 opens the count window with its item grid focused", {"key", "shift+F6"},
+              [this] {
+                return program().frmDISP.isLoaded() &&
+                       QApplication::focusWidget() ==
+                           widgetOf(program().frmDISP.object().Grid1);
+              }),
+      xdotool("Down moves to item 1, which is said", {"key", "Down"},
+              [this] {
+                return program().frmDISP.object().Grid1.Row() == 1 && !journal().empty() &&
+                       journal().back().starts_with(u" 1:");
+              }),
+      xdotool("Esc closes the count window", {"key", "Escape"},
+              [this] { return !program().frmDISP.isLoaded(); }),
+      mainWindowHasTheKeyboard("after the count window"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
 }

@@ -37,7 +37,7 @@ class FrequencyCount : public SheetTest {
     openForm();
   }
   void openForm() {
-    s().call([] { program().form1.object().mnuFREQ_Click(); });
+    s().menu(f().mnuFREQ);
     s().wait(1);
   }
   FrmDISP& form() { return program().frmDISP.object(); }
@@ -48,6 +48,7 @@ class FrequencyCount : public SheetTest {
     for (int item : items) s().click(form().Grid1, item, 1);
     s().click(form().Command1);
     closeMessage();
+    s().settle();
   }
   static Bytes toBytes(const Text& text) { return platform::toBytes(text); }
 };
@@ -166,8 +167,9 @@ TEST_F(FrequencyCount, AResultsFileThatCannotBeOpenedIsToldWithItsPathAndTheJobP
   std::filesystem::permissions(host("KEKKA.TXT"), std::filesystem::perms::owner_read);
   s().call([] { sheet().jobTag = u"before"; });
   run({1});
-  ASSERT_EQ(told.size(), 1u);
-  EXPECT_TRUE(told[0].first.starts_with(u"結果ﾌｧｲﾙ T:\\KEKKA.TXT を開けません。"));
+  const auto [title, message] = closeMessage();
+  EXPECT_EQ(title, u"結果ﾌｧｲﾙｴﾗｰ");
+  EXPECT_TRUE(message.starts_with(u"結果ﾌｧｲﾙ T:\\KEKKA.TXT を開けません。"));
   EXPECT_EQ(sheet().jobTag, u"before");
   EXPECT_FALSE(fs_->isOpen(2));
   EXPECT_TRUE(program().frmDISP.isLoaded());

@@ -46,7 +46,7 @@ class ResultsViewer : public ShellTest {
 
 TEST_F(ResultsViewer, TheMenuFindsKekkaOfTheStartFolderWhateverTheCaseOfItsName) {
   writeHost("KEKKA.TXT", toBytes(u"平均\r\n標準偏差\r\n"));
-  s().call([] { program().form1.object().mnuKEKKA_Click(); });
+  s().menu(mainWindow().mnuKEKKA);
   ASSERT_TRUE(viewer().Visible());
   EXPECT_EQ(viewer().Text1.Text(), u"T:\\KEKKA.txt");
   EXPECT_EQ(viewer().RichTextBox1.Text(), u"平均\r\n標準偏差\r\n");
@@ -89,8 +89,10 @@ TEST_F(ResultsViewer, SavingWritesPlainCp932WithCrLfThroughAWorkFile) {
 TEST_F(ResultsViewer, ASaveThatFailsIsToldAndTheWindowKeepsItsText) {
   show(u"T:\\GONE\\KEKKA.TXT", u"kept\r\n");
   s().click(viewer().Command2);
-  ASSERT_EQ(told.size(), 1u);
-  EXPECT_TRUE(told[0].first.starts_with(u"T:\\GONE\\KEKKA.TXT に保存できませんでした。"));
+  ASSERT_TRUE(program().frmOK.isLoaded());
+  EXPECT_EQ(frmOK().Caption(), u"保存ｴﾗｰ");
+  EXPECT_TRUE(frmOK().Label1.Caption().starts_with(u"T:\\GONE\\KEKKA.TXT に保存できませんでした。"));
+  s().key("Enter");
   EXPECT_TRUE(viewer().Visible());
   EXPECT_EQ(viewer().RichTextBox1.Text(), u"kept\r\n");
   EXPECT_FALSE(std::filesystem::exists(host("GONE")));
@@ -174,7 +176,9 @@ TEST_F(ResultsViewer, ControlsSayTheirNamesOnFocusAndOnTheRepeatKeys) {
 
 TEST_F(ResultsViewer, ThePickerWritesTheFoldersResultsPathIntoThePathBoxAndCloses) {
   show(u"T:\\KEKKA.TXT", u"kept\r\n");
-  s().click(viewer().Command1);
+  s().call([&] { viewer().Command1.SetFocus(); });
+  s().wait(1);
+  s().key("Enter");
   ASSERT_TRUE(picker().Visible());
   EXPECT_EQ(lastSaid(),
             u"KEKKAフォルダの指定。KEKKAファイルのあるフォルダを指定するフォームが開かれました。"
@@ -186,8 +190,9 @@ TEST_F(ResultsViewer, ThePickerWritesTheFoldersResultsPathIntoThePathBoxAndClose
   EXPECT_EQ(viewer().Text1.Text(), u"T:\\KEKKA.TXT");
   s().click(viewer().Command1);
   s().call([&] { picker().Dir1.setPath(u"T:\\DATA"); });
+  s().call([&] { picker().Command1.SetFocus(); });
   s().wait(1);
-  s().click(picker().Command1);
+  s().key("Enter");
   EXPECT_EQ(viewer().Text1.Text(), u"T:\\DATA\\KEKKA.TXT");
   EXPECT_EQ(lastSaid(), u"T:\\DATA\\KEKKA.TXT､読み込みファイル(KEKKA.txt)　テクストボックス" + kEnd)
       << "the path box's change speech";
@@ -207,7 +212,7 @@ TEST_F(ResultsViewer, ThePickerListsTextFilesAndATypedLetterInThemGoesToTheFolde
   s().call([&] { picker().Dir1.setPath(u"T:\\DATA"); });
   ASSERT_EQ(picker().File1.ListCount(), 1);
   EXPECT_EQ(picker().File1.List(0), u"a.txt");
-  picker().File1.SetFocus();
+  s().call([&] { picker().File1.SetFocus(); });
   s().wait(1);
   s().key("X");
   EXPECT_EQ(focused(), &picker().Dir1);
@@ -218,7 +223,7 @@ TEST_F(ResultsViewer, ThePickersButtonsAndKeys) {
   show(u"T:\\KEKKA.TXT", u"");
   s().click(viewer().Command1);
   s().wait(1);
-  picker().Command1.SetFocus();
+  s().call([&] { picker().Command1.SetFocus(); });
   EXPECT_EQ(lastSaid(), u"指定ｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEnd);
   EXPECT_EQ(picker().Command1.BackColor(), 0xFFFF);
   s().key("Tab");

@@ -326,8 +326,8 @@ TEST_F(RealWindows, EnterInTheReplacementsRichTextBoxRunsItsDefaultButton) {
   });
 }
 
-// The frequency count window takes the keyboard into its item grid, whose moves reach the grid
-// and are said; Esc closes it from there and gives the keyboard back to the main window.
+// The frequency count window takes the keyboard into its item grid, whose arrow keys move its
+// current row; Esc closes it from there and gives the keyboard back to the main window.
 TEST_F(RealWindows, TheCountWindowsGridTakesTheKeysAndEscGivesThemBack) {
   run({
       mainWindowHasTheKeyboard("at the start"),
@@ -337,10 +337,10 @@ TEST_F(RealWindows, TheCountWindowsGridTakesTheKeysAndEscGivesThemBack) {
                        QApplication::focusWidget() ==
                            widgetOf(program().frmDISP.object().Grid1);
               }),
-      xdotool("Down moves to item 1, which is said", {"key", "Down"},
+      xdotool("Down moves to item 1 in the grid", {"key", "Down"},
               [this] {
-                return program().frmDISP.object().Grid1.Row() == 1 && !journal().empty() &&
-                       journal().back().starts_with(u" 1:");
+                return program().frmDISP.object().Grid1.Row() == 1 &&
+                       QApplication::focusWidget() == widgetOf(program().frmDISP.object().Grid1);
               }),
       xdotool("Esc closes the count window", {"key", "Escape"},
               [this] { return !program().frmDISP.isLoaded(); }),

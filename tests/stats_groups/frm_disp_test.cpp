@@ -153,6 +153,18 @@ TEST_F(FrequencyCount, AStopEndsTheFileAfterTheLastWholeSectionFromEitherCancelB
   }
 }
 
+TEST_F(FrequencyCount, AnotherFolderShowsItsPathAndTheTickedBoxStartsItsFileAfresh) {
+  std::filesystem::create_directories(host("DATA"));
+  writeHost("DATA/KEKKA.TXT", "earlier\r\n");
+  s().call([this] { form().Dir1.setPath(u"T:\\DATA"); });
+  EXPECT_EQ(form().Label1.Caption(),
+            u"指定項目のﾃﾞｰﾀを種類別にｶｳﾝﾄし頻度を表示します.T:\\DATA\\KEKKA.TXTに出力されます。");
+  s().call([this] { form().Check1.setValue(1); });
+  run({1});
+  EXPECT_TRUE(readHost("DATA/KEKKA.TXT").starts_with(toBytes(u"ﾃﾞｰﾀ頻度集計\r\n")));
+  EXPECT_FALSE(std::filesystem::exists(host("KEKKA.TXT")));
+}
+
 TEST_F(FrequencyCount, CancelWhileIdleLeavesNoStopRequestBehind) {
   s().key("Esc");
   EXPECT_FALSE(program().frmDISP.isLoaded());

@@ -165,6 +165,42 @@ TEST_F(FrequencyCount, AnotherFolderShowsItsPathAndTheTickedBoxStartsItsFileAfre
   EXPECT_FALSE(std::filesystem::exists(host("KEKKA.TXT")));
 }
 
+TEST_F(FrequencyCount, TheOtherControlsSayThemselvesAndEnterRunsOnlyOnceTheBoxIsLeft) {
+  const Text kEnd = u"。｡.";
+  s().key("Tab");  // the folder list
+  s().wait(1);
+  s().key("Tab");  // the drive list
+  s().wait(1);
+  s().key("Tab");
+  EXPECT_EQ(lastSaid(), u"ノーチェック､kekka.text追加/新規ﾁｪｯｸﾎﾞｯｸｽ" + kEnd);
+  EXPECT_FALSE(form().Command1.Default());
+  s().wait(1);
+  s().key("Enter");
+  EXPECT_EQ(form().Check1.Value(), 1);
+  EXPECT_EQ(lastSaid(), u"チェック､kekka.text追加/新規ﾁｪｯｸﾎﾞｯｸｽ" + kEnd);
+  struct Case {
+    platform::ui::Control& control;
+    Text atFocus, onRepeat;
+  } cases[] = {
+      {form().Command1, u"実行(CR)ｺﾏﾝﾄﾞﾎﾞﾀﾝ", u"実行(CR)ｺﾏﾝﾄﾞﾎﾞﾀﾝ"},
+      {form().Command2, u"ｷｬﾝｾﾙ(ESC)ｺﾏﾝﾄﾞﾎﾞﾀﾝ", u"ｷｬﾝｾﾙ(ESC)ｺﾏﾝﾄﾞﾎﾞﾀﾝ"},
+      {form().Command3, u"フォルダ作成(&F)コマンドボタン", u"フォルダ作成(&F)ｺﾏﾝﾄﾞﾎﾞﾀﾝ"},
+  };
+  for (const Case& c : cases) {
+    s().wait(1);
+    s().key("Tab");
+    EXPECT_EQ(focused(), &c.control);
+    EXPECT_EQ(lastSaid(), c.atFocus + kEnd);
+    s().wait(1);
+    s().key("Shift+PageDown");
+    EXPECT_EQ(lastSaid(), c.onRepeat + kEnd);
+  }
+  EXPECT_TRUE(form().Command1.Default());
+  s().wait(1);
+  s().key("Ctrl+Shift+A");
+  EXPECT_EQ(lastSaid(), u"項目ﾃﾞｰﾀ単純集計。" + form().Label1.Caption() + kEnd);
+}
+
 TEST_F(FrequencyCount, CancelWhileIdleLeavesNoStopRequestBehind) {
   s().key("Esc");
   EXPECT_FALSE(program().frmDISP.isLoaded());

@@ -67,8 +67,8 @@ Bytes countsInReport(const Bytes& report) {
   Bytes line, pairs;
   while (std::getline(lines, line)) {
     if (line.empty() || line[0] != '[') continue;
-    pairs += Bytes(trimBlanks(line.substr(1, 10))) + " " +
-             Bytes(trimBlanks(line.substr(12, 10))) + "\n";
+    pairs +=
+        Bytes(trimBlanks(line.substr(1, 10))) + " " + Bytes(trimBlanks(line.substr(12, 10))) + "\n";
   }
   return pairs;
 }
@@ -141,8 +141,8 @@ platform::ui::CommandButton& saveButton() {
 void printAgainstCp(const std::string& name, const std::vector<double>& ours,
                     const std::vector<double>& cp) {
   const double o = median(ours), r = median(cp);
-  std::printf("%-26s %9.3f %9s %8.3f %8s %8s %11.2f %6.1fx %s\n", name.c_str(), o, "-", r, "-",
-              "-", o / r, kViewerTarget, o <= kViewerTarget * r ? "met" : "MISSED");
+  std::printf("%-26s %9.3f %9s %8.3f %8s %8s %11.2f %6.1fx %s\n", name.c_str(), o, "-", r, "-", "-",
+              o / r, kViewerTarget, o <= kViewerTarget * r ? "met" : "MISSED");
 }
 
 }  // namespace

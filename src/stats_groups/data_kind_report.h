@@ -24,10 +24,10 @@ namespace zob {
 using platform::Text;
 
 struct KindCountJob {
-  Text folder;        // of KEKKA.TXT
-  bool fresh;         // KEKKA.TXT started afresh rather than added to
+  Text folder;  // of KEKKA.TXT
+  bool fresh;   // KEKKA.TXT started afresh rather than added to
   std::vector<int> items;
-  long first, last;   // the records counted
+  long first, last;  // the records counted
 };
 
 enum class KindCountEnd { kDone, kStopped, kFileFault };

@@ -18,7 +18,7 @@ using platform::Bytes;
 using platform::Text;
 
 struct DataKind {
-  Text value;  // the cell's text
+  Text value;   // the cell's text
   Bytes bytes;  // the cell as it stands in the record
   long count;
 };

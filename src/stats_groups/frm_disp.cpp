@@ -210,10 +210,11 @@ void FrmDISP::countDataKinds() {
   viewer.Show();
   Text folder = platform::Trim(Dir1.Path());
   if (!folder.ends_with(u'\\')) folder += u'\\';
-  msgOK(u" ﾃﾞｰﾀ頻度集計：指定項目(複数可)のﾃﾞｰﾀの種類別集計をします.例えば指定項目の男女別集計"
-        u"などに使って下さい(N<=1000こと)\r結果は大量になる可能性のため" +
-            folder + u"KEKKA.txtに出力されます",
-        u"KEKKA.TXT確認");
+  msgOK(
+      u" ﾃﾞｰﾀ頻度集計：指定項目(複数可)のﾃﾞｰﾀの種類別集計をします.例えば指定項目の男女別集計"
+      u"などに使って下さい(N<=1000こと)\r結果は大量になる可能性のため" +
+          folder + u"KEKKA.txtに出力されます",
+      u"KEKKA.TXT確認");
   const SheetState& sh = sheet();
   KindCountJob job{folder, Check1.Value() != 0, chosenItems(), 1, recordCount(kTableFile)};
   if (sh.rangeFirstRecord != 0 && sh.rangeLastRecord != 0) {

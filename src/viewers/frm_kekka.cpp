@@ -46,9 +46,10 @@ FrmKEKKA::FrmKEKKA()
                   .repeat = Repeat::kOwn},
                  {.control = &Command2, .words = buttonWords(u"保存コマンドボタン")},
                  {.control = &Command3,
-                  .words = [this] {
-                    return speech().talkComma + u"印刷コマンドボタン　" + Label2.Caption();
-                  }},
+                  .words =
+                      [this] {
+                        return speech().talkComma + u"印刷コマンドボタン　" + Label2.Caption();
+                      }},
                  {.control = &Command1, .words = buttonWords(u"KEKKAのフォルダコマンドボタン")},
                  {.control = &Command6, .words = buttonWords(u"終了(esc)コマンドボタン")},
              }) {

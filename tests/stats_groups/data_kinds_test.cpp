@@ -37,10 +37,12 @@ TEST(KindCounter, CountsWholeCellsAndListsThemByTheirUtf16Units) {
       {"two kinds", {u"A", u"B", u"A", u"A", u"B"}, {{u"A", 3}, {u"B", 2}}},
       {"right-aligned numbers in numeric order", {u"10", u" 9", u" 9"}, {{u" 9", 2}, {u"10", 1}}},
       {"left-aligned ones in text order", {u"9 ", u"10"}, {{u"10", 1}, {u"9 ", 1}}},
-      {"blanks, case and width all count", {u"a ", u" a", u"A ", u"Ａ ", u"  "},
+      {"blanks, case and width all count",
+       {u"a ", u" a", u"A ", u"Ａ ", u"  "},
        {{u"  ", 1}, {u" a", 1}, {u"A ", 1}, {u"a ", 1}, {u"Ａ ", 1}}},
       // "ﾟ" and "￡" lie at or above U+FF9F; CP932 would put "￡" (0x8192) before "ｱ" (0xB1)
-      {"every kind listed, by UTF-16 rather than CP932", {u"￡", u"ﾟ", u"ｱ", u"ﾟ", u"あ"},
+      {"every kind listed, by UTF-16 rather than CP932",
+       {u"￡", u"ﾟ", u"ｱ", u"ﾟ", u"あ"},
        {{u"あ", 1}, {u"ｱ", 1}, {u"ﾟ", 2}, {u"￡", 1}}},
   };
   for (const Case& c : cases) EXPECT_EQ(kindsOf(c.cells), c.listed) << c.name;
@@ -62,10 +64,8 @@ TEST(KindField, TenBytesNeverHalfACharacter) {
     Text field;
   };
   const Case cases[] = {
-      {u"ABC", u"ABC       "},
-      {u"", u"          "},
-      {u"ABCDEFGHIJK", u"ABCDEFGHIJ"},
-      {u"男", u"男        "},
+      {u"ABC", u"ABC       "},          {u"", u"          "},
+      {u"ABCDEFGHIJK", u"ABCDEFGHIJ"},  {u"男", u"男        "},
       {u"ABCDEFGHIあ", u"ABCDEFGHI "},  // あ would take bytes 10 and 11
       {u"あいうえおか", u"あいうえお"},
   };

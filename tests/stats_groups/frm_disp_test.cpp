@@ -68,9 +68,10 @@ TEST_F(FrequencyCount, TheKeypadsOneMarksAnyOtherKeyUnmarksAClickTurnsTheMarkOve
   s().key("Up");
   s().wait(1);
   s().key("Down");
-  EXPECT_EQ(lastSaid(),
-            u" 1:cyl1 指定ずみ。矢印でｺｳﾓｸを移動して,指定　ﾉ　場合　１　を、指定しない時は　もう一度"
-            u"　１や、その他ﾉ　ｷｰを叩いてください､ｺｳﾓｸｼﾃｲｸﾞﾘｯﾄﾞ。｡.");
+  EXPECT_EQ(
+      lastSaid(),
+      u" 1:cyl1 指定ずみ。矢印でｺｳﾓｸを移動して,指定　ﾉ　場合　１　を、指定しない時は　もう一度"
+      u"　１や、その他ﾉ　ｷｰを叩いてください､ｺｳﾓｸｼﾃｲｸﾞﾘｯﾄﾞ。｡.");
   s().wait(1);
   s().key("A");
   EXPECT_EQ(mark(1), u"");
@@ -101,13 +102,13 @@ TEST_F(FrequencyCount, TheRunAppendsItsReportLeavesTheViewerWithItAndTheIdCounte
   EXPECT_EQ(viewer().Caption(), u"ｺｳﾓｸﾃﾞｰﾀ種類別頻度集計結果表示(T:\\KEKKA.TXT");
   const std::string kekka = readHost("KEKKA.TXT");
   const std::string section1 =
-      " 1:cyl\r\n" + kRule + "\r\n" + toBytes(u"  ﾃﾞｰﾀ種類        頻度  ﾊﾟｰｾﾝﾄ(* =2.5%)") +
-      "\r\n" + kRule + "\r\n" + "[ 4        ]        11       34.38%        " + Bytes(14, '+') +
+      " 1:cyl\r\n" + kRule + "\r\n" + toBytes(u"  ﾃﾞｰﾀ種類        頻度  ﾊﾟｰｾﾝﾄ(* =2.5%)") + "\r\n" +
+      kRule + "\r\n" + "[ 4        ]        11       34.38%        " + Bytes(14, '+') +
       "\r\n[ 6        ]         7       21.88%        " + Bytes(9, '+') +
       "\r\n[ 8        ]        14       43.75%        " + Bytes(18, '+') + "\r\n" + kRule + "\r\n";
   const std::string section2 =
-      " 2:am\r\n" + kRule + "\r\n" + toBytes(u"  ﾃﾞｰﾀ種類        頻度  ﾊﾟｰｾﾝﾄ(* =2.5%)") +
-      "\r\n" + kRule + "\r\n" + "[0         ]        19       59.38%        " + Bytes(24, '+') +
+      " 2:am\r\n" + kRule + "\r\n" + toBytes(u"  ﾃﾞｰﾀ種類        頻度  ﾊﾟｰｾﾝﾄ(* =2.5%)") + "\r\n" +
+      kRule + "\r\n" + "[0         ]        19       59.38%        " + Bytes(24, '+') +
       "\r\n[1         ]        13       40.63%        " + Bytes(16, '+') + "\r\n" + kRule + "\r\n";
   ASSERT_TRUE(kekka.starts_with("earlier\r\n" + toBytes(u"ﾃﾞｰﾀ頻度集計\r\nﾌｧｲﾙ名:\\t.txt\r\n")));
   // The date in its zone, the time from column 15.
@@ -119,9 +120,10 @@ TEST_F(FrequencyCount, TheRunAppendsItsReportLeavesTheViewerWithItAndTheIdCounte
   const Text shown = viewer().RichTextBox1.Text();
   const Text rule(40, u'-');
   EXPECT_TRUE(shown.starts_with(u"/Access File(A) Name:\\t.txt/Record:1 ---- 32\r\n"));
-  EXPECT_NE(shown.find(u"\r\n 1:cyl\r\n" + rule + u"\r\n  ﾃﾞｰﾀ種類        頻度　ﾊﾟｰｾﾝﾄ(* =2.5%)\r\n" +
-                       rule + u"\r\n 4                11       34.38%        " + Text(14, u'+')),
-            Text::npos);
+  EXPECT_NE(
+      shown.find(u"\r\n 1:cyl\r\n" + rule + u"\r\n  ﾃﾞｰﾀ種類        頻度　ﾊﾟｰｾﾝﾄ(* =2.5%)\r\n" +
+                 rule + u"\r\n 4                11       34.38%        " + Text(14, u'+')),
+      Text::npos);
   EXPECT_TRUE(shown.ends_with(u"40.63%        " + Text(16, u'+') + u"\r\n"))
       << "the last closing rule is not shown";
   EXPECT_NE(shown.find(Text(18, u'+') + u"\r\n" + rule + u"\r\n 2:am\r\n"), Text::npos);

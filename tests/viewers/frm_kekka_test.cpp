@@ -91,7 +91,8 @@ TEST_F(ResultsViewer, ASaveThatFailsIsToldAndTheWindowKeepsItsText) {
   s().click(viewer().Command2);
   ASSERT_TRUE(program().frmOK.isLoaded());
   EXPECT_EQ(frmOK().Caption(), u"保存ｴﾗｰ");
-  EXPECT_TRUE(frmOK().Label1.Caption().starts_with(u"T:\\GONE\\KEKKA.TXT に保存できませんでした。"));
+  EXPECT_TRUE(
+      frmOK().Label1.Caption().starts_with(u"T:\\GONE\\KEKKA.TXT に保存できませんでした。"));
   s().key("Enter");
   EXPECT_TRUE(viewer().Visible());
   EXPECT_EQ(viewer().RichTextBox1.Text(), u"kept\r\n");

@@ -21,11 +21,11 @@
 #include "platform/ui/runtime.h"
 #include "search/frm_replace.h"
 #include "sheet/sheet_state.h"
-#include "stats_groups/frm_disp.h"
 #include "shell/program.h"
 #include "shell/start_up.h"
 #include "speech/frm_ok.h"
 #include "speech/speech_state.h"
+#include "stats_groups/frm_disp.h"
 #include "storage/storage_state.h"
 #include "x_steps.h"
 
@@ -334,8 +334,7 @@ TEST_F(RealWindows, TheCountWindowsGridTakesTheKeysAndEscGivesThemBack) {
       xdotool("Shift+F6 opens the count window with its item grid focused", {"key", "shift+F6"},
               [this] {
                 return program().frmDISP.isLoaded() &&
-                       QApplication::focusWidget() ==
-                           widgetOf(program().frmDISP.object().Grid1);
+                       QApplication::focusWidget() == widgetOf(program().frmDISP.object().Grid1);
               }),
       xdotool("Down moves to item 1 in the grid", {"key", "Down"},
               [this] {

@@ -82,7 +82,9 @@ class Report {
   Text pending_;
 };
 
-// File #2 closed however the run ends, a failed read of the table included.
+// File #2 closed however the run ends, a failed read of the table included; a close that ends
+// the run normally is done by closeWritten, so that a write the close completes is not lost
+// unseen.
 struct ResultsFileClosing {
   ~ResultsFileClosing() {
     try {
@@ -91,6 +93,14 @@ struct ResultsFileClosing {
     }
   }
 };
+
+void closeWritten() {
+  try {
+    platform::fileSystem().Close(kResultsFileNumber);
+  } catch (const platform::RuntimeError& error) {
+    throw WriteFault{error.number()};
+  }
+}
 
 // The item's cells over the range, counted; false when the user stopped the run (the request
 // cleared).
@@ -133,7 +143,9 @@ KindCountEnd writeKindCounts(const KindCountJob& job) {
   Report report(viewer.RichTextBox1);
   try {
     ResultsFileClosing closing;
-    return writeReport(job, report);
+    const KindCountEnd end = writeReport(job, report);
+    closeWritten();
+    return end;
   } catch (const WriteFault& fault) {
     tellResultsFileFault(path, ResultsFileStep::kWrite, fault.number);
     return KindCountEnd::kFileFault;

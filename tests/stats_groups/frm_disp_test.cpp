@@ -233,5 +233,16 @@ TEST(FrequencyCountScenario, CylindersAndCarNamesOfMtcars) {
   zob_test::expectGoldenRun("data_kinds_of_cylinders", "--drive C=. 'C:\\t.txt'");
 }
 
+TEST_F(FrequencyCount, AResultsFileThatCannotBeWrittenIsToldAndClosed) {
+  std::filesystem::create_symlink("/dev/full", host("KEKKA.TXT"));
+  run({1});
+  const auto [title, message] = closeMessage();
+  EXPECT_EQ(title, u"結果ﾌｧｲﾙｴﾗｰ");
+  EXPECT_TRUE(message.starts_with(u"結果ﾌｧｲﾙ T:\\KEKKA.TXT に書き込めません。"))
+      << platform::toBytes(message);
+  EXPECT_FALSE(fs_->isOpen(2));
+  EXPECT_EQ(sheet().jobTag, u"");
+}
+
 }  // namespace
 }  // namespace zob

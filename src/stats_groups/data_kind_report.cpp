@@ -50,14 +50,15 @@ class Report {
 
   void header(const KindCountJob& job) {
     const Text& path = storage().filePath;
+    const Text date = platform::DateS(), time = platform::TimeS();  // once for file and viewer
     line({u"ﾃﾞｰﾀ頻度集計"});
     line({u"ﾌｧｲﾙ名:" + path});
-    line({platform::DateS(), PrintItem::zone(), platform::TimeS()});
+    line({date, PrintItem::zone(), time});
     line({u"/Access File(A) Name:" + path + u"/Record:" + platform::printForm(job.first) +
           u" ---- " + platform::printForm(job.last)});
     show(u"/Access File(A) Name:" + path + u"/Record:" + platform::CStr(job.first) + u" ---- " +
          platform::CStr(job.last));
-    show(platform::DateS() + u" " + platform::TimeS());
+    show(date + u" " + time);
   }
 
   void section(int item, const KindCounter& counter) {

@@ -446,6 +446,40 @@ Case wordTextCase(const std::string& name, long count) {
           4.0};
 }
 
+// A table of only item 0, 254 bytes wide: each record a Japanese text of 40 to 60 bytes with its
+// number, the rest blanks.
+Bytes makeJapaneseTextTable(long count) {
+  const Bytes phrase = platform::toBytes(u"日本語の文章、記録");
+  Bytes data;
+  data.reserve(static_cast<size_t>(count) * kRecordLength);
+  for (long r = 1; r <= count; ++r) {
+    Bytes text = phrase + std::to_string(r) + phrase.substr(0, 2 * (r % 10));
+    text.resize(kDataBytes, ' ');
+    data += text + "\r\n";
+  }
+  return data;
+}
+
+// The word editor opened on such a table (every record read into its text) and its text saved at
+// 100 bytes a line: every line cut again, its blanks past the text dropped. The records keep
+// their bytes; the definition file gets the new width.
+Case wordEditorCase(const std::string& name, long count) {
+  return {name,
+          {kDataBytes},
+          [=] { return makeJapaneseTextTable(count); },
+          [=] {
+            form1().mnuW.onClick();
+            FrmWord& editor = frmWord();
+            editor.Text1.setText(u"100");
+            editor.Command2.onClick();
+            if (storage().itemWidth[0] != 100) throw std::runtime_error(name + ": not saved");
+          },
+          [](const Bytes& data) { return data; },
+          nullptr,
+          Reference::kCopy,
+          10.0};
+}
+
 // The clip file of items 1 and 2 (the serial number and the first wide item) of records
 // first .. last, as the clip command writes it.
 Bytes clipOfItems1And2(const Bytes& data, long first, long last) {
@@ -865,6 +899,7 @@ int main(int argc, char** argv) {
   cases.push_back(columnSumCase("column sum on record 1e6", 1000000));
   cases.push_back(cellCopyCase("cell copy items 1-2 to 3-4 1e6", 1000000));
   cases.push_back(wordTextCase("word text of item 0 only 1e6", 1000000));
+  cases.push_back(wordEditorCase("word editor read and save 1e6", 1000000));
   for (Case& c : clipAndBlockCases(1000000)) cases.push_back(std::move(c));
   cases.push_back(orderCase("order by other table 1e6", 1000000));
   cases.push_back(codeCase("code replace 1e6 by 1e4", 1000000));

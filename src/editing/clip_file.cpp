@@ -17,6 +17,7 @@
 #include "storage/records.h"
 #include "storage/storage_state.h"
 #include "storage/table_swap.h"
+#include "storage/text_utilities.h"
 #include "storage/work_files.h"
 
 namespace zob {
@@ -78,10 +79,8 @@ Bytes quotedLine(std::string_view text) {
 }
 
 std::optional<long> readNumberLine(std::string_view line) {
-  size_t from = line.find_first_not_of(' ');
-  size_t to = line.find_last_not_of(' ');
-  if (from == std::string_view::npos) return std::nullopt;
-  std::string_view number = line.substr(from, to - from + 1);
+  std::string_view number = trimBlankBytes(line);
+  if (number.empty()) return std::nullopt;
   bool negative = number.starts_with('-');
   if (negative) number.remove_prefix(1);
   if (number.empty() || number.size() > 18 ||

@@ -12,6 +12,7 @@
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/table_swap.h"
+#include "storage/text_utilities.h"
 
 namespace zob {
 namespace {
@@ -76,14 +77,6 @@ std::optional<ScanEnd> testRecord(const CellTest& test, int searchItem, SearchRu
     }
     if (item == last) return std::nullopt;
   }
-}
-
-// Half-width blanks at both ends of a cell. A blank byte is never half of a double-byte
-// character, so these are the blanks the cell's text has at its ends.
-std::string_view trimmedBlanks(std::string_view bytes) {
-  size_t first = bytes.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
 }
 
 bool isPlainAscii(std::string_view bytes) {
@@ -176,7 +169,7 @@ CellTest::CellTest(const Text& wanted, bool wholeCell, bool caseSensitive)
 }
 
 bool CellTest::holds(std::string_view cellBytes) const {
-  std::string_view trimmed = trimmedBlanks(cellBytes);
+  std::string_view trimmed = trimBlankBytes(cellBytes);
   if (asciiSought_ && isPlainAscii(trimmed)) {
     if (!caseSensitive_) {
       foldInto(trimmed, folded_);

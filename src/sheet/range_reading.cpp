@@ -8,6 +8,7 @@
 #include "speech/speech_state.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
+#include "storage/text_utilities.h"
 
 namespace zob {
 namespace {
@@ -24,10 +25,8 @@ Bytes itemsPiece(const Bytes& line, int firstItem, int lastItem) {
   const StorageState& st = storage();
   int from = st.itemStart.at(firstItem);
   int to = st.itemStart.at(lastItem) + st.itemWidth.at(lastItem) - 1;
-  Bytes piece = line.substr(std::min<size_t>(from - 1, line.size()), to - from + 1);
-  size_t begin = piece.find_first_not_of(' ');
-  if (begin == Bytes::npos) return Bytes();
-  return piece.substr(begin, piece.find_last_not_of(' ') - begin + 1);
+  return Bytes(trimBlankBytes(
+      std::string_view(line).substr(std::min<size_t>(from - 1, line.size()), to - from + 1)));
 }
 
 Bytes collectItems(long firstRec, long lastRec, int firstItem, int lastItem) {

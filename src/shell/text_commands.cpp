@@ -7,7 +7,6 @@
 #include "shell/main_window.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"
-#include "shell/word_text.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/job_progress.h"
@@ -98,27 +97,7 @@ void MainWindow::mnuW_Click() {
     return;
   }
   writeBackRecord();
-  FrmWord& editor = frmWord();
-  editor.RichTextBox1.setText(u"");
-  ProgressDialogHooks hooks;
-  hooks.clearStopRequest();
-  hooks.showTitle(u"ﾌｧｲﾙ読み込み中");
-  bool stopped = false;
-  WordProgress progress{[&hooks](const Text& label) { hooks.showProgress(label); },
-                        [&stopped] {
-                          if (!yieldStopRequested()) return false;
-                          speech().sharedArgs[0] = 0;
-                          stopped = true;
-                          return true;
-                        }};
-  TableReader table;
-  Text text =
-      wordText(table, st.itemStart[st.itemCount] + st.itemWidth[st.itemCount] - 1, progress);
-  if (stopped) return;
-  hooks.unloadDialog();
-  editor.RichTextBox1.setText(std::move(text));
-  editor.Show();
-  editor.RichTextBox1.SetFocus();
+  frmWord().fillFromTable();
 }
 
 }  // namespace zob

@@ -22,8 +22,8 @@ ItemEntry itemOf(int item) {
   return {st.itemName[item], st.itemAlign[item], st.itemWidth[item]};
 }
 
-// Puts the records written into `swap` and the layout `items` in the table's place and makes
-// that layout the table's.
+}  // namespace
+
 void replaceWithLayout(TableSwap& swap, const std::vector<ItemEntry>& items) {
   StorageState& st = storage();
   const int last = static_cast<int>(items.size()) - 1;
@@ -39,8 +39,6 @@ void replaceWithLayout(TableSwap& swap, const std::vector<ItemEntry>& items) {
   st.currentItem = std::clamp(st.currentItem, 0, last);
   resetTableModel();
 }
-
-}  // namespace
 
 void commitWithLayout(TableSwap& swap, const std::vector<ItemEntry>& items) {
   StorageState& st = storage();

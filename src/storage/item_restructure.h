@@ -26,6 +26,9 @@ struct ItemEntry {
 // `items`, which the ref item lists hold meanwhile. More items than a definition file holds raise
 // RuntimeError 9. The table's item variables are the caller's to bring up to the new layout.
 void commitWithLayout(TableSwap& swap, const std::vector<ItemEntry>& items);
+// The same, and the table's item variables brought up to the layout; the cursor's item stays
+// within it and the page around the cursor is loaded again.
+void replaceWithLayout(TableSwap& swap, const std::vector<ItemEntry>& items);
 
 // Every record of the table made over by `convert(record, data)` into the work file, where it
 // writes the 254 data bytes from `data`; then the table replaced by it together with the

@@ -266,4 +266,10 @@ int checkDbcsTail(const Bytes& s) {
   return 0;
 }
 
+std::string_view trimBlankBytes(std::string_view bytes) {
+  const size_t first = bytes.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace zob

@@ -87,4 +87,8 @@ void nextGroupRange(platform::Text& from, platform::Text& to, platform::Text& li
 // one-byte character; always so for a one-byte s). An empty s throws RuntimeError 5.
 int checkDbcsTail(const platform::Bytes& s);
 
+// CP932 bytes without their half-width blanks at both ends. A blank byte is never the second
+// byte of a double-byte character, so these are the blanks the text has at its ends.
+std::string_view trimBlankBytes(std::string_view bytes);
+
 }  // namespace zob

@@ -1,0 +1,97 @@
+#include "viewers/word_text.h"
+
+#include <algorithm>
+
+#include "storage/item_restructure.h"
+#include "storage/records.h"
+#include "storage/text_utilities.h"
+
+namespace zob {
+namespace {
+
+// Where the piece that starts at `from` ends: after the last whole character that keeps it
+// within `width` bytes, or after its first character when even that one does not fit.
+size_t pieceEnd(std::string_view line, size_t from, int width) {
+  size_t end = from;
+  while (end < line.size()) {
+    const size_t bytes =
+        platform::isLeadByte(static_cast<unsigned char>(line[end])) && end + 1 < line.size() ? 2
+                                                                                             : 1;
+    if (end + bytes - from > static_cast<size_t>(width)) {
+      if (end == from) end += bytes;
+      break;
+    }
+    end += bytes;
+  }
+  return end;
+}
+
+bool endsInControlOrHighByte(std::string_view piece) {
+  const unsigned char last = static_cast<unsigned char>(piece.back());
+  return last < 0x20 || last > 0xFC;
+}
+
+}  // namespace
+
+std::optional<Text> wordText(TableReader& table, int lineBytes, JobHooks& hooks) {
+  JobProgress progress(hooks, u"ﾌｧｲﾙ読み込み中");
+  Text text;
+  const long count = table.count();
+  text.reserve(static_cast<size_t>(count) * (lineBytes + 2));
+  for (long i = 1; i <= count; ++i) {
+    if (progress.step(i, count)) return std::nullopt;
+    platform::appendText(text, table.get(i).substr(0, lineBytes));
+    text += u"\r\n";
+  }
+  return text;
+}
+
+void forEachTextLine(std::u16string_view text,
+                     const std::function<void(std::u16string_view line)>& take) {
+  size_t from = 0;
+  do {
+    size_t end = text.find(u"\r\n", from);
+    if (end == std::u16string_view::npos) end = text.size();
+    take(text.substr(from, end - from));
+    from = end + 2;
+  } while (from < text.size());
+}
+
+void forEachWordRecord(std::string_view line, int width,
+                       const std::function<void(std::string_view record)>& take) {
+  size_t from = 0;
+  bool first = true;
+  do {
+    if (!first && line.find_first_not_of(' ', from) == std::string_view::npos) return;
+    const size_t end = pieceEnd(line, from, width);
+    std::string_view piece = line.substr(from, end - from);
+    from = end;
+    if (!piece.empty() && endsInControlOrHighByte(piece)) piece = trimBlankBytes(piece);
+    take(piece);
+    first = false;
+  } while (from < line.size());
+}
+
+JobEnd saveWordText(std::u16string_view text, int width, JobHooks& hooks) {
+  hooks.clearStopRequest();
+  JobProgress progress(hooks, u"終末処理");
+  const long before = std::max(recordCount(kTableFile), 1L);
+  TableSwap swap;
+  long next = 1;
+  bool stopped = false;
+  Bytes line;  // one buffer for every line
+  forEachTextLine(text, [&](std::u16string_view lineText) {
+    if (stopped || (stopped = progress.step(next, before))) return;
+    line = platform::toBytes(lineText);
+    forEachWordRecord(line, width, [&](std::string_view record) {
+      swap.put(record);
+      ++next;
+    });
+  });
+  if (stopped) return JobEnd::kStopped;
+  const StorageState& st = storage();
+  replaceWithLayout(swap, {{st.itemName[0], st.itemAlign[0], width}});
+  return JobEnd::kCompleted;
+}
+
+}  // namespace zob

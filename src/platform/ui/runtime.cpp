@@ -111,12 +111,14 @@ Form* Runtime::findForm(std::string_view name) const {
 
 void Runtime::registerForm(Form& form) {
   forms_.push_back(&form);
+  if (!form.timers().empty()) timedForms_.push_back(&form);
   form.runtime_ = this;
 }
 
 void Runtime::unregisterForm(Form& form) {
   if (menuMode_ && &menuMode_->form() == &form) leaveMenuMode();
   erase(forms_, &form);
+  erase(timedForms_, &form);
   erase(activationOrder_, &form);
   erase(modalStack_, &form);
   if (activeForm_ == &form) activeForm_ = nullptr;
@@ -257,9 +259,9 @@ void Runtime::processPending() {
 // By index: a timer's handler may load a form and so register another.
 template <class Visit>
 void Runtime::forEachTimer(Visit visit) const {
-  for (size_t i = 0; i < forms_.size(); ++i) {
-    if (!forms_[i]->isLoaded()) continue;
-    for (TimerControl* timer : forms_[i]->timers()) visit(*timer);
+  for (size_t i = 0; i < timedForms_.size(); ++i) {
+    if (!timedForms_[i]->isLoaded()) continue;
+    for (TimerControl* timer : timedForms_[i]->timers()) visit(*timer);
   }
 }
 

@@ -111,6 +111,9 @@ class Runtime {
   host::Host& host_;
   std::unique_ptr<Devices> devices_;
   std::vector<Form*> forms_;
+  // The registered forms that have timers: a job's yield looks at these only, so that the many
+  // forms without one cost it nothing.
+  std::vector<Form*> timedForms_;
   std::vector<Form*> activationOrder_;  // visible forms, the most recently active last
   std::vector<Form*> modalStack_;
   Form* activeForm_ = nullptr;

@@ -239,11 +239,16 @@ void Runtime::loopUntil(const std::function<bool()>& done, host::InputPoint poin
 
 // What is pending is served before the host looks for more: the rest of a key's events, say,
 // whose key-down started the job. A host returns from a job's yield at once: when a timer is
-// due matters only to a wait.
+// due matters only to a wait. A job's yield looks at the timers once, after the host's turn, in
+// which a test may move the clock: reading the clock is most of what a yield costs.
 void Runtime::doEvents(host::InputPoint point) {
-  processPending();
-  bool wait = point != host::InputPoint::DoEvents;
-  host_.waitForInput(point, wait ? nextTimerDue() : std::nullopt);
+  const bool yield = point == host::InputPoint::DoEvents;
+  if (yield) {
+    dispatchPendingInput();
+  } else {
+    processPending();
+  }
+  host_.waitForInput(point, yield ? std::nullopt : nextTimerDue());
   processPending();
 }
 
@@ -254,6 +259,10 @@ void Runtime::processPending() {
     if (!event) return;
     dispatch(*event);
   }
+}
+
+void Runtime::dispatchPendingInput() {
+  while (std::optional<host::InputEvent> event = host_.takeEvent()) dispatch(*event);
 }
 
 // By index: a timer's handler may load a form and so register another.

@@ -95,6 +95,7 @@ class Runtime {
   void runModal(Form& form);
   void loopUntil(const std::function<bool()>& done, host::InputPoint point);
   void processPending();
+  void dispatchPendingInput();  // input only, no timers
   void fireDueTimers();
   template <class Visit>
   void forEachTimer(Visit visit) const;

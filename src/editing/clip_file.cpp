@@ -1,6 +1,7 @@
 #include "editing/clip_file.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/files/durable.h"
 #include "platform/files/work_file.h"
@@ -42,6 +43,10 @@ bool writeClip(long firstRec, long lastRec, int firstItem, int lastItem, Bytes& 
     for (int i = firstItem; i <= lastItem; ++i) writeNumberLine(out, i);
     TableReader table;
     const Bytes blank = storage().blankRecord;
+    // The copied cells are held whole for the clipboard: their room is taken once.
+    size_t cellBytes = 0;
+    for (int i = firstItem; i <= lastItem; ++i) cellBytes += storage().itemWidth[i];
+    copied.reserve(copied.size() + cellBytes * (lastRec - firstRec + 1));
     ProgressDialogHooks hooks;
     JobProgress progress(hooks, u"ｸﾘｯﾌﾟﾌｧｲﾙ作成中");
     for (long r = firstRec; r <= lastRec; ++r) {
@@ -86,7 +91,8 @@ std::optional<long> readNumberLine(std::string_view line) {
   if (number.empty() || number.size() > 18 ||
       number.find_first_not_of("0123456789") != std::string_view::npos)
     return std::nullopt;
-  long value = std::stol(std::string(number));
+  long value = 0;
+  std::from_chars(number.data(), number.data() + number.size(), value);
   return negative ? -value : value;
 }
 

@@ -89,13 +89,13 @@ std::optional<ClipShape> readClipHeader() {
   return ClipShape{*records, *items};
 }
 
-// The next quoted line's text, of a file checked already; one that has changed since is read
-// past its end.
-Bytes nextQuoted() {
-  std::optional<Bytes> line = nextLine();
+// The next quoted line's text, of a file checked already, seen in `line`, which holds the line;
+// one that has changed since is read past its end.
+std::string_view nextQuoted(std::optional<Bytes>& line) {
+  line = nextLine();
   std::optional<std::string_view> text = line ? readQuotedLine(*line) : std::nullopt;
   if (!text) throw platform::fileError(platform::err::kInputPastEnd);
-  return Bytes(*text);
+  return *text;
 }
 
 // The bytes an overwrite keeps of a record: up to the end of the last item, within the data.
@@ -213,14 +213,21 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
   writeLine(undoLines, numberLine(first));
   const Bytes blankLine = quotedLine(st.blankRecord);
   const size_t kept = keptBytes();
+  std::optional<Bytes> line;  // the clip file's line of the cell being pasted
   auto make = [&](long, std::string_view old) {
-    writeLine(undoLines, insert ? blankLine : quotedLine(old.substr(0, kept)));
+    if (insert) {
+      writeLine(undoLines, blankLine);
+    } else {
+      undoLines.write("\"");
+      undoLines.write(old.substr(0, kept));
+      undoLines.write("\"\r\n");
+    }
     Bytes record(old);
     for (long j = 0; j < clip.items; ++j) {
-      Bytes cell = nextQuoted();
+      const std::string_view cell = nextQuoted(line);
       const long item = firstItem + j;
       if (item <= st.itemCount)
-        record = withItemBytes(record, static_cast<int>(item), cell, st.itemAlign[item] == u"R");
+        putItemBytes(record, static_cast<int>(item), cell, st.itemAlign[item] == u"R");
     }
     return record;
   };
@@ -245,8 +252,9 @@ JobEnd undoLastPaste(JobHooks& hooks) {
   ClosesPasteFiles closes;
   std::optional<ClipShape> undo = openUndoFile();
   if (!undo) return JobEnd::kRefused;
-  auto make = [](long, std::string_view) {
-    Bytes text = nextQuoted();
+  std::optional<Bytes> line;
+  auto make = [&line](long, std::string_view) {
+    Bytes text(nextQuoted(line));
     text.resize(kRecordDataBytes, ' ');
     return text;
   };

@@ -97,7 +97,9 @@ CellReplacer::CellReplacer(const Text& searchText, const Text& replacementText, 
 
 Bytes CellReplacer::replaced(std::string_view cellBytes, int width, bool leftAligned) const {
   if (wholeCell_) return fittedCell(replacement_, width, leftAligned);
-  Bytes cell(cellBytes);
+  Bytes& cell = cell_;
+  Bytes& next = next_;
+  cell.assign(cellBytes);
   size_t from = 0;
   while (from < cell.size()) {
     const Bytes* found = &pattern_;
@@ -107,12 +109,11 @@ Bytes CellReplacer::replaced(std::string_view cellBytes, int width, bool leftAli
       at = findOnBoundary(cell, upperPattern_, from);
     }
     if (at == Bytes::npos) break;
-    Bytes next;
-    next.reserve(cell.size() - found->size() + replacement_.size());
-    next.append(cell, 0, at).append(replacement_).append(cell, at + found->size());
+    next.assign(cell, 0, at);
+    next.append(replacement_).append(cell, at + found->size());
     if (next.size() > static_cast<size_t>(width)) next = fitToItem(next, width, false);
     if (next == cell) break;
-    cell = std::move(next);
+    std::swap(cell_, next_);  // the references follow: `cell` holds the new text
     from = at + replacement_.size();
   }
   return fittedCell(cell, width, leftAligned);

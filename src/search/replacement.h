@@ -50,6 +50,10 @@ class CellReplacer {
   Bytes replacement_;   // the replacement text trimmed
   bool caseSensitive_;
   bool wholeCell_;
+  // Room for a cell's text and its next form, kept from cell to cell: a run replaces in every
+  // record of a table.
+  mutable Bytes cell_;
+  mutable Bytes next_;
 };
 
 // What the user set for a run.

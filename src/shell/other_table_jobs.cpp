@@ -146,20 +146,23 @@ void replaceCodes(const CodeRun& run) {
   const long n = table.count();
   TableSwap swap;
   bool replaced = false;
+  Bytes changed;  // one buffer for every record changed
   for (long m = 1; m <= n; ++m) {
     std::string_view record = table.get(m);
     if (m < run.firstRecord || m > run.lastRecord) {
       swap.put(record);
       continue;
     }
-    std::optional<Bytes> changed;
-    for (int i = run.firstItem; i <= run.lastItem && !changed; ++i) {
+    bool found = false;
+    for (int i = run.firstItem; i <= run.lastItem && !found; ++i) {
       auto code = replacements.find(comparedText(itemView(record, i), run.mode));
-      if (code != replacements.end())
-        changed = withItemBytes(record, i, code->second, st.itemAlign[i] == u"R");
+      if (code == replacements.end()) continue;
+      changed.assign(record);
+      putItemBytes(changed, i, code->second, st.itemAlign[i] == u"R");
+      found = true;
     }
-    replaced = replaced || changed.has_value();
-    swap.put(changed ? std::string_view(*changed) : record);
+    replaced = replaced || found;
+    swap.put(found ? std::string_view(changed) : record);
   }
   if (!replaced) return;
   swap.commit();

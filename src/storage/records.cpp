@@ -204,10 +204,19 @@ Bytes withItemBytes(std::string_view record, int item, std::string_view value, b
   return replaceCell(record, st.itemStart[item], cell, item == st.itemCount);
 }
 
+// Fitted straight into the record: this runs for every cell of a whole-table job.
 void putItemBytes(Bytes& record, int item, std::string_view value, bool rightAligned) {
+  const size_t room = itemRoom(item);
   const StorageState& st = storage();
-  writeCell(record, st.itemStart[item], fitToItem(value, itemRoom(item), rightAligned),
-            item == st.itemCount);
+  const int start = st.itemStart[item];
+  if (start < 1) {
+    writeCell(record, start, fitToItem(value, room, rightAligned), item == st.itemCount);
+    return;
+  }
+  const size_t from = std::min(start - 1, kRecordDataBytes);
+  fitInto(record.data() + from, value, room, rightAligned);
+  if (item == st.itemCount)
+    std::fill(record.begin() + from + room, record.begin() + kRecordDataBytes, kBlank);
 }
 
 }  // namespace zob

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -61,7 +62,18 @@ TEST(Encoding, WidthsAndUnencodable) {
 TEST(Encoding, Utf8RoundTrip) {
   const Text t = u"山田 ｱｲ \U0001F600 x";
   EXPECT_EQ(fromUtf8(toUtf8(t)), t);
-  EXPECT_EQ(toUtf8(u"山"), "\xE5\xB1\xB1");
+  // Every length of UTF-8 form, and a lone surrogate, which has none of its own.
+  const std::pair<Text, std::string> cases[] = {
+      {u"a", "a"},
+      {u"\u00E9", "\xC3\xA9"},
+      {u"山", "\xE5\xB1\xB1"},
+      {u"\U0001F600", "\xF0\x9F\x98\x80"},
+      {Text{u'\xD800', u'a'},
+       "\xEF\xBF\xBD"
+       "a"},
+      {Text{u'a', u'\xDC41'}, "a\xEF\xBF\xBD"},
+  };
+  for (const auto& [text, utf8] : cases) EXPECT_EQ(toUtf8(text), utf8) << utf8;
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "platform/files/host_io.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
+#include <thread>
 
 #include "platform/files/file_errors.h"
 
@@ -12,7 +15,18 @@ HostFd::HostFd(int fd) : fd_(fd) {
   if (fd_ < 0) throw errorFromErrno(errno);
 }
 
+// The last close of a file that a job has replaced frees its pages, a tenth of a second for a
+// large table: that is left to a thread of its own, so that the job ends without waiting for it.
+// Nothing is written by such a close, so no failure of it could be told.
 HostFd::~HostFd() {
+  struct stat st {};
+  if (::fstat(fd_, &st) == 0 && st.st_nlink == 0) {
+    try {
+      std::thread([fd = fd_] { ::close(fd); }).detach();
+      return;
+    } catch (const std::system_error&) {
+    }
+  }
   ::close(fd_);
 }
 

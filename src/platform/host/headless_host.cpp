@@ -60,6 +60,7 @@ void HeadlessHost::deliver(std::vector<InputEvent> events) {
   {
     std::lock_guard lock(mutex_);
     for (InputEvent& e : events) queue_.push_back(std::move(e));
+    queued_ = queue_.size();
   }
   handOver();
 }
@@ -102,10 +103,12 @@ void HeadlessHost::waitForInput(InputPoint point, std::optional<double>) {
 }
 
 std::optional<InputEvent> HeadlessHost::takeEvent() {
+  if (queued_ == 0) return std::nullopt;
   std::lock_guard lock(mutex_);
   if (queue_.empty()) return std::nullopt;
   InputEvent event = std::move(queue_.front());
   queue_.pop_front();
+  queued_ = queue_.size();
   return event;
 }
 

@@ -12,6 +12,7 @@
 // over with deliver() or resume(), which return when the program reaches such a point with
 // nothing left to do, or has ended. Program state may be read only while the program waits.
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -97,6 +98,8 @@ class HeadlessHost : public Host {
   bool programTurn_ = false;
   Waiting waiting_ = Waiting::Running;
   std::deque<InputEvent> queue_;
+  // queue_'s length, kept with it: a job's yield that finds nothing queued takes no lock.
+  std::atomic<size_t> queued_ = 0;
   std::thread thread_;
 };
 

@@ -32,13 +32,15 @@ Decimal toDecimal(double x, int significant) {
   char buffer[64];
   const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
                                                  std::chars_format::scientific, significant - 1);
-  const std::string text(buffer, end.ptr);
+  const std::string_view text(buffer, end.ptr - buffer);
   const auto e = text.find('e');
   Decimal d;
   for (std::size_t i = 0; i < e; ++i)
     if (text[i] != '.') d.digits.push_back(text[i]);
   d.digits.erase(d.digits.find_last_not_of('0') + 1);
-  d.exponent = std::atoi(text.c_str() + e + 1);
+  const char* exponent = text.data() + e + 1;
+  if (*exponent == '+') ++exponent;  // from_chars reads no plus sign
+  std::from_chars(exponent, end.ptr, d.exponent);
   return d;
 }
 

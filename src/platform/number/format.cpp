@@ -114,9 +114,21 @@ void appendIntegerSlot(Text& out, const std::string& digits, const NumberPattern
   }
 }
 
+// The pattern's reading, kept for the next call: a job formats every cell of a column with one
+// pattern.
+const NumberPattern& readNumberPattern(std::u16string_view pattern) {
+  thread_local Text lastPattern;
+  thread_local NumberPattern lastReading;
+  if (lastReading.grouping.empty() || pattern != lastPattern) {
+    lastReading = parseNumberPattern(pattern);
+    lastPattern = pattern;
+  }
+  return lastReading;
+}
+
 Text formatNumber(double x, int significant, std::u16string_view pattern) {
   if (!std::isfinite(x)) throw RuntimeError(err::kOverflow, "Overflow");
-  const NumberPattern p = parseNumberPattern(pattern);
+  const NumberPattern& p = readNumberPattern(pattern);
   Digits d = roundedDigits(x, significant, p.percent, p.decimalSlots);
   if (d.integer.size() < p.minIntegerDigits)
     d.integer.insert(0, p.minIntegerDigits - d.integer.size(), '0');

@@ -169,9 +169,11 @@ int cp932Width(char16_t unit) {
   return tables().encode[unit] > 0xFF ? 2 : 1;
 }
 
-std::string toUtf8(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
+namespace {
+
+// The code points of a text, a surrogate pair as one, a lone surrogate as U+FFFD.
+template <class Visit>
+void forEachCodePoint(std::u16string_view text, Visit visit) {
   for (size_t i = 0; i < text.size(); ++i) {
     uint32_t cp = text[i];
     if (isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
@@ -180,22 +182,45 @@ std::string toUtf8(std::u16string_view text) {
     } else if (cp >= 0xD800 && cp <= 0xDFFF) {
       cp = 0xFFFD;
     }
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
+    visit(cp);
   }
+}
+
+int utf8Length(uint32_t cp) {
+  return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+}
+
+}  // namespace
+
+// Measured first and written in place, not pushed byte by byte: the headless host's transcript
+// takes every text put on the clipboard, a whole table's among them.
+std::string toUtf8(std::u16string_view text) {
+  size_t length = 0;
+  forEachCodePoint(text, [&length](uint32_t cp) { length += utf8Length(cp); });
+  std::string out(length, '\0');
+  char* at = out.data();
+  auto put = [&at](uint32_t byte) { *at++ = static_cast<char>(byte); };
+  forEachCodePoint(text, [&put](uint32_t cp) {
+    switch (utf8Length(cp)) {
+      case 1:
+        put(cp);
+        break;
+      case 2:
+        put(0xC0 | (cp >> 6));
+        put(0x80 | (cp & 0x3F));
+        break;
+      case 3:
+        put(0xE0 | (cp >> 12));
+        put(0x80 | ((cp >> 6) & 0x3F));
+        put(0x80 | (cp & 0x3F));
+        break;
+      default:
+        put(0xF0 | (cp >> 18));
+        put(0x80 | ((cp >> 12) & 0x3F));
+        put(0x80 | ((cp >> 6) & 0x3F));
+        put(0x80 | (cp & 0x3F));
+    }
+  });
   return out;
 }
 

@@ -111,12 +111,14 @@ Form* Runtime::findForm(std::string_view name) const {
 
 void Runtime::registerForm(Form& form) {
   forms_.push_back(&form);
+  if (!form.timers().empty()) timedForms_.push_back(&form);
   form.runtime_ = this;
 }
 
 void Runtime::unregisterForm(Form& form) {
   if (menuMode_ && &menuMode_->form() == &form) leaveMenuMode();
   erase(forms_, &form);
+  erase(timedForms_, &form);
   erase(activationOrder_, &form);
   erase(modalStack_, &form);
   if (activeForm_ == &form) activeForm_ = nullptr;
@@ -237,11 +239,16 @@ void Runtime::loopUntil(const std::function<bool()>& done, host::InputPoint poin
 
 // What is pending is served before the host looks for more: the rest of a key's events, say,
 // whose key-down started the job. A host returns from a job's yield at once: when a timer is
-// due matters only to a wait.
+// due matters only to a wait. A job's yield looks at the timers once, after the host's turn, in
+// which a test may move the clock: reading the clock is most of what a yield costs.
 void Runtime::doEvents(host::InputPoint point) {
-  processPending();
-  bool wait = point != host::InputPoint::DoEvents;
-  host_.waitForInput(point, wait ? nextTimerDue() : std::nullopt);
+  const bool yield = point == host::InputPoint::DoEvents;
+  if (yield) {
+    dispatchPendingInput();
+  } else {
+    processPending();
+  }
+  host_.waitForInput(point, yield ? std::nullopt : nextTimerDue());
   processPending();
 }
 
@@ -254,12 +261,16 @@ void Runtime::processPending() {
   }
 }
 
+void Runtime::dispatchPendingInput() {
+  while (std::optional<host::InputEvent> event = host_.takeEvent()) dispatch(*event);
+}
+
 // By index: a timer's handler may load a form and so register another.
 template <class Visit>
 void Runtime::forEachTimer(Visit visit) const {
-  for (size_t i = 0; i < forms_.size(); ++i) {
-    if (!forms_[i]->isLoaded()) continue;
-    for (TimerControl* timer : forms_[i]->timers()) visit(*timer);
+  for (size_t i = 0; i < timedForms_.size(); ++i) {
+    if (!timedForms_[i]->isLoaded()) continue;
+    for (TimerControl* timer : timedForms_[i]->timers()) visit(*timer);
   }
 }
 

@@ -95,6 +95,7 @@ class Runtime {
   void runModal(Form& form);
   void loopUntil(const std::function<bool()>& done, host::InputPoint point);
   void processPending();
+  void dispatchPendingInput();  // input only, no timers
   void fireDueTimers();
   template <class Visit>
   void forEachTimer(Visit visit) const;
@@ -111,6 +112,9 @@ class Runtime {
   host::Host& host_;
   std::unique_ptr<Devices> devices_;
   std::vector<Form*> forms_;
+  // The registered forms that have timers: a job's yield looks at these only, so that the many
+  // forms without one cost it nothing.
+  std::vector<Form*> timedForms_;
   std::vector<Form*> activationOrder_;  // visible forms, the most recently active last
   std::vector<Form*> modalStack_;
   Form* activeForm_ = nullptr;

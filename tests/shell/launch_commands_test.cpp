@@ -309,6 +309,7 @@ TEST_F(Launchers, AddressLabelsKeepTheCurrentRecordAndDropTheRange) {
     frmSHEET().LblMUSK.setVisible(true);
   });
   s().menu(f().mnuATENA);
+  answer(u"");  // no name item: nothing printed
   EXPECT_EQ(fileRecordData(2).substr(4, 2), "qq");
   EXPECT_EQ(printedDocuments(), 0u);
   const SheetState& sh = sheet();

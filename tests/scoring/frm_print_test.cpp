@@ -7,6 +7,7 @@
 
 #include "../shell/menu_fixture.h"
 #include "../support/printed_lines.h"
+#include "../support/scenario_runs.h"
 #include "platform/ui/devices.h"
 #include "platform/ui/printer.h"
 #include "speech/frm_doe.h"
@@ -230,6 +231,13 @@ TEST_F(DataPrinting, ItsControlsSpeakAsTheyGetTheFocus) {
   EXPECT_EQ(form().Check1.Value(), 1);
   EXPECT_EQ(lastSaid(), u"チェック､項目名なし/付きﾁｪｯｸﾎﾞｯｸｽ。｡.");
   EXPECT_EQ(documents(), 0u);
+}
+
+// The whole table printed ruled with the item header as a key script ticks the boxes, the
+// printer log holding the document page by page; the table stays as it was.
+TEST(DataPrintingScenario, ARuledListingWithItsHeaderFromTheKeyboard) {
+  zob_test::expectGoldenRun("ruled_listing_printed",
+                            "--printer-log printed --drive D=. 'D:\\t.txt'");
 }
 
 }  // namespace

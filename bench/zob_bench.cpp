@@ -31,6 +31,7 @@
 #include "platform/files/file_system.h"
 #include "platform/number/number.h"
 #include "platform/ui/keys.h"
+#include "print_bench.h"
 #include "program_hosts.h"
 #include "search/form2.h"
 #include "search/replacement.h"
@@ -875,5 +876,6 @@ int main(int argc, char** argv) {
   cases.push_back(extractionCase("extraction all items 1% 1e6", 1000000));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);
-  return runViewerCases(filter) && jobsRight ? 0 : 1;
+  const bool printRight = runPrintCases(filter);
+  return runViewerCases(filter) && jobsRight && printRight ? 0 : 1;
 }

@@ -102,6 +102,16 @@ void FrmPRINT::Form_Load() {
   Option2.setValue(true);
 }
 
+void FrmPRINT::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (printing_ && unloadMode == platform::ui::unloadMode::kFormControlMenu) cancel = 1;
+}
+
+// The job word of an open window goes with it, so that no later progress dialog takes its job
+// for a print.
+void FrmPRINT::Form_Unload(int& /*cancel*/) {
+  if (!printing_ && sheet().jobTag == u"PRINT") sheet().jobTag.clear();
+}
+
 void FrmPRINT::Form_KeyDown(int& keyCode, int& shift) {
   commonFormKeyDown(*this, keyCode, shift, u"", {.cellAndRecord = true});
 }

@@ -7,7 +7,8 @@
 // The main window's print command shows it modeless. Execute prints inside its handler with the
 // progress dialog shown, yielding before each record: the dialog's stop ends the printer's
 // document where it is (no bottom rule), closes the dialog and ends the job keeping the range.
-// While a print runs the window's own Execute and Cancel do nothing. "すべて印字" first writes
+// While a print runs the window's own Execute, Cancel and close box do nothing. Closed by its
+// frame otherwise, it leaves no job word behind. "すべて印字" first writes
 // the whole table into the range bounds, the range kind unchanged. A printer fault ends the job
 // as a stop would and is told (print_faults.h). Cancel ends the printer's document and closes
 // the window, the range kept.
@@ -38,6 +39,8 @@ class FrmPRINT : public platform::ui::Form {
   platform::ui::Label Label2{this, "Label2"};
 
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_Unload(int& cancel) override;
   void Form_KeyDown(int& keyCode, int& shift) override;
   void talkS(Text& kind);
 

@@ -74,6 +74,8 @@ TEST_F(DataPrinting, WithoutARangeOnlyTheWholeTableCanBeChosen) {
   EXPECT_TRUE(form().Option1.Enabled());
   EXPECT_TRUE(form().Option1.Value());
   EXPECT_FALSE(form().Option2.Value());
+  s().close(form());  // closed by its frame, it leaves no job word behind either
+  EXPECT_EQ(sheet().jobTag, u"");
 }
 
 TEST_F(DataPrinting, ARuledListingWithTheItemHeaderLineForLine) {
@@ -167,14 +169,15 @@ TEST_F(DataPrinting, AStopAtAYieldEndsTheDocumentWithoutTheBottomRule) {
   s().host().resume();
   s().click(form().Command1);  // Execute again: nothing
   s().click(form().Command2);  // Cancel: nothing
+  s().close(form());           // the close box: nothing
   EXPECT_TRUE(program().frmPRINT.isLoaded());
   s().click(frmDOE().Command1);
   const std::vector<std::vector<Text>> pages = lastPages();
   ASSERT_EQ(pages.size(), 1u);
-  // Two yields resumed and one for each click: four records were printed before the stop.
+  // Two yields resumed and one for each click and the close: five records were printed.
   const Text inner = u"|----+--+--+--+--+--+--+--+--+--|";
   std::vector<Text> expected = {u"+" + Text(31, u'-') + u"+"};
-  for (int k = 1; k <= 4; ++k) expected.insert(expected.end(), {ruledRecord(k), inner});
+  for (int k = 1; k <= 5; ++k) expected.insert(expected.end(), {ruledRecord(k), inner});
   EXPECT_EQ(pages[0], expected);
   EXPECT_EQ(documents(), 1u);
   EXPECT_FALSE(program().frmPRINT.isLoaded());

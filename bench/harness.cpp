@@ -42,31 +42,6 @@ void writeHost(const fs::path& path, const Bytes& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A line "Vm...:   N kB" of /proc/self/status, in KiB; 0 when it is not there.
-long statusKiB(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
-  return 0;
-}
-
-// Starts the peak of resident memory (VmHWM) again from what is resident now.
-void resetPeakMemory() {
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-// The item-definition file of a table whose items 0 .. n have these widths, all left-aligned.
-Bytes itemFile(const std::vector<int>& widths) {
-  const int last = static_cast<int>(widths.size()) - 1;
-  Bytes file = "100  ' 0,bench,, " + std::to_string(last) + "\r\n";
-  for (int i = 0; i <= last; ++i)
-    file += std::to_string(1000 + i) + " 'item" + std::to_string(i) + ",L\r\n";
-  for (int i = 0; i <= last; ++i)
-    file += std::to_string(2000 + i) + " ' " + std::to_string(widths[i]) + "\r\n";
-  return file;
-}
-
 // What the set-up wrote is on the disk before a timing starts, so that no timing pays for the
 // writing of another.
 void startWithIdleDisk() {
@@ -242,6 +217,31 @@ bool runCase(const Case& c) {
 }
 
 }  // namespace
+
+// A line "Vm...:   N kB" of /proc/self/status, in KiB; 0 when it is not there.
+long statusKiB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+  return 0;
+}
+
+// Starts the peak of resident memory (VmHWM) again from what is resident now.
+void resetPeakMemory() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The item-definition file of a table whose items 0 .. n have these widths, all left-aligned.
+Bytes itemFile(const std::vector<int>& widths) {
+  const int last = static_cast<int>(widths.size()) - 1;
+  Bytes file = "100  ' 0,bench,, " + std::to_string(last) + "\r\n";
+  for (int i = 0; i <= last; ++i)
+    file += std::to_string(1000 + i) + " 'item" + std::to_string(i) + ",L\r\n";
+  for (int i = 0; i <= last; ++i)
+    file += std::to_string(2000 + i) + " ' " + std::to_string(widths[i]) + "\r\n";
+  return file;
+}
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());

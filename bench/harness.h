@@ -53,6 +53,12 @@ struct Case {
 };
 
 // Helpers for cases that are not table jobs.
+// The item-definition file of a table whose items 0 .. n have these widths, all left-aligned.
+Bytes itemFile(const std::vector<int>& widths);
+// A line "Vm...:   N kB" of /proc/self/status, in KiB; 0 when it is not there.
+long statusKiB(const std::string& field);
+// Starts the peak of resident memory (VmHWM) again from what is resident now.
+void resetPeakMemory();
 double median(std::vector<double> values);
 // Runs a shell command in the current folder; its time in seconds, or nothing when it failed.
 std::optional<double> timeCommand(const std::string& command);

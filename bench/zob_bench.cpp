@@ -32,6 +32,7 @@
 #include "platform/files/file_system.h"
 #include "platform/number/number.h"
 #include "platform/ui/keys.h"
+#include "print_bench.h"
 #include "program_hosts.h"
 #include "search/form2.h"
 #include "search/replacement.h"
@@ -913,5 +914,6 @@ int main(int argc, char** argv) {
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);
   const bool resultsViewerRight = runResultsViewerCases(filter);
-  return runViewerCases(filter) && jobsRight && resultsViewerRight ? 0 : 1;
+  const bool printRight = runPrintCases(filter);
+  return runViewerCases(filter) && jobsRight && resultsViewerRight && printRight ? 0 : 1;
 }

@@ -23,7 +23,7 @@ constexpr const char* kUsage =
     "HH:MM:SS\"]\n"
     "                [--key-interval SECONDS] [--drive L=HOSTDIR]... [--trace] [--clipboard "
     "TEXT]\n"
-    "                [--serial COMn=DEVICE]... [TABLE]\n";
+    "                [--printer-log FILE] [--serial COMn=DEVICE]... [TABLE]\n";
 
 void mapDrives(const std::vector<DriveMapping>& drives) {
   for (const DriveMapping& drive : drives)

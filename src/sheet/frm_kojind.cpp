@@ -6,6 +6,7 @@
 #include "platform/text/strings.h"
 #include "platform/ui/picturebox.h"
 #include "scoring/print_cards.h"
+#include "scoring/print_faults.h"
 #include "sheet/form1.h"
 #include "sheet/frm_grid.h"
 #include "sheet/frm_sheet.h"
@@ -152,7 +153,11 @@ void FrmKOJIND::Command2_Click() {
   int nameWidth = static_cast<int>(Grid1.ColWidth(1) / unit);
   int valueWidth = static_cast<int>(Grid1.ColWidth(2) / unit);
   long record = storage().currentRecord;
-  printCards(record, record, nameWidth, valueWidth);
+  try {
+    printCards(record, record, nameWidth, valueWidth);
+  } catch (const platform::RuntimeError& failure) {
+    reportPrintFailure(failure);
+  }
   Command3.setVisible(false);
   focusCellBox();
 }

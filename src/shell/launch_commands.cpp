@@ -8,6 +8,7 @@
 #include "platform/ui/runtime.h"
 #include "scoring/frm_saiten.h"
 #include "scoring/print_cards.h"
+#include "scoring/print_faults.h"
 #include "scoring/print_labels.h"
 #include "sheet/cursor.h"
 #include "sheet/frm_sheet.h"
@@ -213,7 +214,11 @@ void MainWindow::mnuKOJIN_Click() {
                   u"個人記録印字") != kOk)
     return;
   writeBackRecord();
-  printCards(first, last, 15, 90);
+  try {
+    printCards(first, last, 15, 90);
+  } catch (const platform::RuntimeError& failure) {
+    reportPrintFailure(failure);
+  }
 }
 
 // The page is read again after the labels: the current record goes to the file first, so that

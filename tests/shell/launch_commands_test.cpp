@@ -290,8 +290,9 @@ TEST_F(Launchers, AFailedCardPrintIsToldAndChangesNothing) {
   s().key("Shift+F9");
   s().key("Enter");
   ASSERT_TRUE(program().frmOK.isLoaded());
-  EXPECT_EQ(frmOK().Caption(), u"実行時エラー");
+  EXPECT_EQ(frmOK().Caption(), u"印刷エラー");
   s().key("Enter");
+  s().call([] { EXPECT_EQ(platform::ui::printer().openDocument(), nullptr); });
   EXPECT_EQ(storage().currentRecord, 4);
   EXPECT_EQ(storage().currentItem, 1);
   EXPECT_EQ(printedDocuments(), 0u);
@@ -309,6 +310,7 @@ TEST_F(Launchers, AddressLabelsKeepTheCurrentRecordAndDropTheRange) {
     frmSHEET().LblMUSK.setVisible(true);
   });
   s().menu(f().mnuATENA);
+  answer(u"");  // no name item: nothing printed
   EXPECT_EQ(fileRecordData(2).substr(4, 2), "qq");
   EXPECT_EQ(printedDocuments(), 0u);
   const SheetState& sh = sheet();

@@ -45,7 +45,7 @@ TEST_F(MenuCommands, EachWindowCommandShowsItsWindowWithItsJobWord) {
     bool paced;
   };
   const Case cases[] = {
-      {&Form1::mnuPRINT, "frmPRINT", u"ﾃﾞｰﾀの印字", u"", "", false},
+      {&Form1::mnuPRINT, "frmPRINT", u"ﾃﾞｰﾀの印字", u"PRINT", "frmPRINT.Option2", false},
       {&Form1::mnuFOMULA, "frmFOMULA", u"式値入力登録画面", u"", "frmFOMULA.Text1", false},
       {&Form1::mnuREPLACE, "frmREPLACE", u"文字列の置換", u"srch", "frmREPLACE.RichTextBox1", true},
       {&Form1::mnuSEARCH, "frmSRCH", u"文字列の検索", u"srch", "frmSRCH.Text1", true},

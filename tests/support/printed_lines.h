@@ -1,5 +1,5 @@
 #pragma once
-// The lines of a recorded printer document: runs printed at one height joined in order.
+// The lines of a recorded printer document, page after page (platform::ui::pageLines).
 
 #include <vector>
 
@@ -10,12 +10,8 @@ namespace zob {
 inline std::vector<platform::Text> printedLines(const platform::ui::PrintedDocument& document) {
   std::vector<platform::Text> lines;
   for (const auto& page : document.pages) {
-    double y = -1;
-    for (const auto& run : page.runs) {
-      if (lines.empty() || run.at.y != y) lines.emplace_back();
-      y = run.at.y;
-      lines.back() += run.text;
-    }
+    std::vector<platform::Text> pageLines = platform::ui::pageLines(page);
+    lines.insert(lines.end(), pageLines.begin(), pageLines.end());
   }
   return lines;
 }

@@ -18,8 +18,11 @@
 #include "../host_qt/qt_sample_table.h"
 #include "../host_qt/qt_test_support.h"
 #include "platform/clock/clock.h"
+#include "platform/ui/devices.h"
 #include "platform/ui/menu_mode.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/runtime.h"
+#include "scoring/frm_print.h"
 #include "search/frm_replace.h"
 #include "sheet/sheet_state.h"
 #include "shell/program.h"
@@ -386,6 +389,34 @@ TEST_F(RealWindows, TheResultsViewerTakesTypingAndEscClosesItWithoutAQuestion) {
       mainWindowHasTheKeyboard("after the viewer"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
+}
+
+// The print window from the keyboard: F9 gives it the keyboard on "すべて印字" (no range is
+// designated), Enter on a check box ticks the box instead of printing, and Esc gives the keyboard
+// back to the main window with nothing printed.
+TEST_F(RealWindows, ThePrintWindowTakesTheKeyboardAndEnterTicksItsBoxes) {
+  run({
+      mainWindowHasTheKeyboard("at the start"),
+      xdotool("F9 opens the print window on its whole-table choice", {"key", "F9"},
+              [this] {
+                return program().frmPRINT.isLoaded() &&
+                       QApplication::focusWidget() == widgetOf(program().frmPRINT.object().Option2);
+              }),
+      xdotool("Tab goes to the header box", {"key", "Tab"},
+              [this] {
+                return QApplication::focusWidget() == widgetOf(program().frmPRINT.object().Check1);
+              }),
+      xdotool("Enter ticks it", {"key", "Return"},
+              [this] {
+                return program().frmPRINT.object().Check1.Value() == 1 &&
+                       program().frmPRINT.isLoaded();
+              }),
+      xdotool("Esc closes the print window", {"key", "Escape"},
+              [this] { return !program().frmPRINT.isLoaded(); }),
+      mainWindowHasTheKeyboard("after the print window"),
+      sendOnly("Esc ends the program", {"key", "Escape"}),
+  });
+  EXPECT_TRUE(platform::ui::printer().documents().empty());
 }
 
 }  // namespace

@@ -187,4 +187,8 @@ void HeadlessHost::menuTracked(ui::Form& form, const std::vector<ui::Menu*>& pat
   addLogLine(line);
 }
 
+void HeadlessHost::documentPrinted(const ui::PrintedDocument& document) {
+  if (printed_) printed_(document);
+}
+
 }  // namespace platform::host

@@ -56,6 +56,9 @@ class HeadlessHost : public Host {
   // gives input only where the program waits for it, runs every job to its end. Set it before
   // start().
   void setYieldsTakeInput(bool take) { yieldsTakeInput_ = take; }
+  // Who gets each document the printer finishes (on the program's thread); none by default.
+  using PrintedHandler = std::function<void(const ui::PrintedDocument&)>;
+  void setDocumentPrinted(PrintedHandler handler) { printed_ = std::move(handler); }
 
   // Test side of the lockstep.
   void start(std::function<void()> program);
@@ -79,6 +82,7 @@ class HeadlessHost : public Host {
   void focusRefused(ui::Control& control, const char* reason) override;
   void handlerFailed(const std::exception& error) override;
   void menuTracked(ui::Form& form, const std::vector<ui::Menu*>& path) override;
+  void documentPrinted(const ui::PrintedDocument& document) override;
 
  private:
   void handOver();
@@ -92,6 +96,7 @@ class HeadlessHost : public Host {
   int beeps_ = 0;
   std::vector<std::string> log_;
   std::vector<TranscriptLine> transcript_;
+  PrintedHandler printed_;
 
   mutable std::mutex mutex_;
   std::condition_variable turnChanged_;

@@ -2,12 +2,14 @@
 
 #include <cctype>
 #include <cmath>
+#include <fstream>
 #include <istream>
 #include <optional>
 #include <ostream>
 
 #include "platform/host/session.h"
 #include "platform/ui/form.h"
+#include "platform/ui/printer.h"
 
 namespace platform::host {
 namespace {
@@ -196,6 +198,8 @@ std::string parseCommandLine(const std::vector<std::string>& args, RunnerOptions
       if (!value(options.keysFile)) return "--keys needs a file";
     } else if (a == "--speech-log") {
       if (!value(options.speechLog)) return "--speech-log needs a file";
+    } else if (a == "--printer-log") {
+      if (!value(options.printerLog)) return "--printer-log needs a file";
     } else if (a == "--clock") {
       if (!value(v) || !parseDateTime(v, options.clockStart)) {
         return "--clock needs \"YYYY-MM-DD HH:MM:SS\"";
@@ -228,11 +232,25 @@ std::string parseCommandLine(const std::vector<std::string>& args, RunnerOptions
 int runScript(const RunnerOptions& options, const std::function<void()>& start,
               std::istream& script, std::ostream& speech, std::ostream& errors,
               const CloseStep& closeStep) {
+  std::ofstream printerLog;  // outlives the session, which may print as it ends
+  if (!options.printerLog.empty()) {
+    printerLog.open(options.printerLog, std::ios::binary | std::ios::app);
+    if (!printerLog) {
+      errors << "cannot write " << options.printerLog << '\n';
+      return 1;
+    }
+  }
   // A script gives input only where the program waits for it, never at a job's yield.
   Session s({.clockStart = options.clockStart,
              .inputAtYields = false,
              .clipboard = fromUtf8(options.clipboard)});
   TranscriptWriter writer(s.host(), options.trace, speech, errors);
+  if (printerLog.is_open()) {
+    s.host().setDocumentPrinted([&printerLog](const ui::PrintedDocument& document) {
+      printerLog << printerLogText(document);
+      printerLog.flush();
+    });
+  }
   s.start(start);
   writer.flush();
   std::string line;
@@ -253,6 +271,16 @@ int runScript(const RunnerOptions& options, const std::function<void()>& start,
   closeAsUser(s, closeStep);
   writer.flush();
   return 0;
+}
+
+std::string printerLogText(const ui::PrintedDocument& document) {
+  std::string text;
+  for (size_t page = 0; page < document.pages.size(); ++page) {
+    text += "#page " + std::to_string(page + 1) + "\n";
+    for (const Text& line : ui::pageLines(document.pages[page]))
+      text += escapeSpeech(toUtf8(line)) + "\n";
+  }
+  return text;
 }
 
 std::string escapeSpeech(std::string_view utf8) {

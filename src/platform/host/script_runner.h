@@ -7,6 +7,7 @@
 // user), never at the yield of a job the line before started: the job runs to its end first,
 // and so does the closing. At the script's end the program is closed as a user would close it:
 // the window frame of the active form, then of any other form still shown; then it is ended.
+// With a printer log, each document the printer finishes is appended to it as text.
 
 #include <array>
 #include <functional>
@@ -16,6 +17,10 @@
 #include <vector>
 
 #include "platform/clock/clock.h"
+
+namespace platform::ui {
+struct PrintedDocument;
+}
 
 namespace platform::host {
 
@@ -28,8 +33,9 @@ struct DriveMapping {
 
 struct RunnerOptions {
   bool headless = false;
-  std::string keysFile;   // "-" for standard input
-  std::string speechLog;  // empty for standard output
+  std::string keysFile;    // "-" for standard input
+  std::string speechLog;   // empty for standard output
+  std::string printerLog;  // where finished printer documents are appended; empty: nowhere
   DateTime clockStart{2024, 3, 5, 9, 0, 0};
   double keyInterval = 1;  // seconds the clock moves before each script event
   std::vector<DriveMapping> drives;
@@ -55,5 +61,9 @@ int runScript(const RunnerOptions& options, const std::function<void()>& start,
               const CloseStep& closeStep = nullptr);
 
 std::string escapeSpeech(std::string_view utf8);
+
+// A finished printer document as the printer log has it: "#page N" before each page's lines,
+// each line escaped like speech.
+std::string printerLogText(const ui::PrintedDocument& document);
 
 }  // namespace platform::host

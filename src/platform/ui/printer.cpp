@@ -7,6 +7,21 @@
 
 namespace platform::ui {
 
+std::vector<Text> pageLines(const PrintedPage& page) {
+  std::vector<const TextRun*> runs;
+  runs.reserve(page.runs.size());
+  for (const TextRun& run : page.runs) runs.push_back(&run);
+  std::stable_sort(runs.begin(), runs.end(), [](const TextRun* a, const TextRun* b) {
+    return a->at.y != b->at.y ? a->at.y < b->at.y : a->at.x < b->at.x;
+  });
+  std::vector<Text> lines;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    if (i == 0 || runs[i]->at.y != runs[i - 1]->at.y) lines.emplace_back();
+    lines.back() += runs[i]->text;
+  }
+  return lines;
+}
+
 Printer::Printer(const TextMetrics& metrics) : metrics_(metrics) {}
 
 void Printer::setFontSize(double size) {
@@ -49,6 +64,11 @@ void Printer::endDoc() {
                   [](const PrintedPage& page) { return page.runs.empty(); }))
     return;
   keep(std::move(doc));
+}
+
+void Printer::killDoc() {
+  current_ = {};
+  open_.reset();
 }
 
 void Printer::printPicture(const Picture& picture) {

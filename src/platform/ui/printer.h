@@ -11,7 +11,8 @@
 // text is not kept.
 //
 // While failing is switched on, Print, NewPage, EndDoc and printPicture raise
-// platform::RuntimeError(kPrinterError) and change nothing; settings and measuring still work.
+// platform::RuntimeError(kPrinterError) and change nothing; settings, measuring and KillDoc
+// still work.
 
 #include <optional>
 #include <vector>
@@ -49,6 +50,10 @@ struct PrintedDocument {
   std::vector<PrintedPage> pages;
 };
 
+// A page as lines of text: the runs printed at one height joined in the order of their x, the
+// lines in the order of their height.
+std::vector<Text> pageLines(const PrintedPage& page);
+
 class Printer {
  public:
   explicit Printer(const TextMetrics& metrics = headlessMetrics());
@@ -71,6 +76,9 @@ class Printer {
   void newPage();
   // Closes the open document, if any, and puts the position back to 0, 0.
   void endDoc();
+  // Drops the open document unprinted, as after a printer fault, and puts the position back to
+  // 0, 0; never fails.
+  void killDoc();
   // A document of its own holding one page with the picture at its top left (form printing);
   // an open document stays open.
   void printPicture(const Picture& picture);

@@ -2,7 +2,9 @@
 
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
+#include "speech/edit_phrases.h"
 #include "speech/form_keys.h"
+#include "speech/speech.h"
 
 namespace zob {
 
@@ -17,6 +19,36 @@ void GridCellEditor::switchMode(platform::ui::Label& modeLabel) {
 
 platform::Text GridCellEditor::boxTextFor(const platform::ui::Grid& grid) const {
   return cellEditMode == 1 ? grid.Text() : platform::Text();
+}
+
+void GridCellEditor::fillBox(platform::ui::TextBox& box, const platform::Text& text) {
+  settingCellText = 1;
+  box.setText(text);
+  settingCellText = 0;
+  previousBoxText = box.Text();
+}
+
+void GridCellEditor::sayBoxChange(const platform::Text& boxText) {
+  if (settingCellText == 1) return;
+  if (boxText != previousBoxText) {
+    platform::Text said = speech().talkTag5 + describeLineChange(previousBoxText, boxText);
+    talkIfIdle(said);
+  }
+  previousBoxText = boxText;
+}
+
+void GridCellEditor::sayBoxSelection(const platform::ui::TextBox& box, int keyCode, int shift) {
+  if (box.SelLength() == 0) previousSelLength = 0;
+  const bool shiftSideways =
+      shift == mask::kShift && (keyCode == key::kLeft || keyCode == key::kRight);
+  if (!shiftSideways || box.Text().empty()) return;
+  if (box.SelLength() != 0) {
+    const SpeechState& sp = speech();
+    platform::Text said = describeSelection({box.Text(), box.SelStart(), box.SelLength()}, keyCode,
+                                            previousSelLength, sp.talkTag2, sp.talkPause);
+    talkIfIdle(said);
+  }
+  previousSelLength = box.SelLength();
 }
 
 void selectCurrentCell(platform::ui::Grid& grid) {

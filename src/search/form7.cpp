@@ -84,63 +84,70 @@ Form7::Form7()
 
 void Form7::design() {
   setCaption(u"項目ﾃﾞｰﾀ条件による記録の抽出");
-  Move(0, 0, 9600, 6420);
+  Move(0, 0, 9600, 7140);
   setKeyPreview(true);
   Label1.setCaption(kTableGuide);
-  Label1.Move(120, 60, 9240, 735);
+  Label1.setWordWrap(true);
+  Label1.Move(120, 60, 9240, 975);
   struct Heading {
     platform::ui::Label& label;
     const char16_t* caption;
     int left, width;
   };
   const Heading headingsAbove[] = {
-      {Label2, u"条件番号(若い程優先度が高い)", 120, 1095},
-      {Label3, u"判断ﾀｲﾌﾟ(文字型：Ｌ　数値型：Ｎ)", 1260, 1335},
-      {Label4, u"判断ﾃﾞｰﾀ項目番号", 2640, 1095},
-      {Label5, u"比較判断記号(<>=<==>[ ] |を使って記述)", 3780, 1815},
-      {Label6, u"条件(@+数字は数字項目のﾃﾞｰﾀ)", 5640, 3720},
+      {Label2, u"条件番号(若い程優先度が高い)", 120, 1335},
+      {Label3, u"判断ﾀｲﾌﾟ(文字型：Ｌ　数値型：Ｎ)", 1500, 1695},
+      {Label4, u"判断ﾃﾞｰﾀ項目番号", 3240, 1335},
+      {Label5, u"比較判断記号(<>=<==>[ ] |を使って記述)", 4620, 1935},
+      {Label6, u"条件(@+数字は数字項目のﾃﾞｰﾀ)", 6600, 2760},
   };
   for (const Heading& heading : headingsAbove) {
     heading.label.setCaption(heading.caption);
-    heading.label.Move(heading.left, 900, heading.width, 495);
+    heading.label.setWordWrap(true);
+    heading.label.Move(heading.left, 1140, heading.width, 675);
   }
   Grid1.setCols(5);
   Grid1.setFixedRows(0);
-  Grid1.Move(120, 1440, 9240, 1815);
-  Text1.Move(120, 3360, 8160, 375);
+  Grid1.Move(120, 1920, 9240, 1815);
+  Text1.Move(120, 3840, 8160, 375);
   Label8.setCaption(u"挿入");
-  Label8.Move(8400, 3390, 960, 315);
+  Label8.Move(8400, 3870, 960, 315);
   Label7.setCaption(u"無印／印あり");
-  Label7.Move(120, 3840, 2535, 255);
+  Label7.Move(120, 4380, 2535, 255);
   const std::pair<platform::ui::CheckBox*, const char16_t*> options[] = {
       {&Check1, u"大文字小文字無区別／区別"},
       {&Check2, u"逐一/自動(逐一の場合途中で変更可)"},
       {&Check3, u"正論理/負論理(合致しないもの検索)"},
   };
-  int top = 4140;
+  int top = 4680;
   for (const auto& [box, caption] : options) {
     box->setCaption(caption);
     box->Move(120, top, 4815, 315);
     top += 360;
   }
-  Label9.Move(5160, 4140, 4200, 315);
+  Label9.Move(5160, 4680, 4200, 315);
   Command1.setCaption(u"検索");
-  Command1.Move(120, 5400, 2175, 495);
+  Command1.Move(120, 5940, 2175, 495);
   Command2.setCaption(u"終了(ESC)");
   Command2.setCancel(true);
-  Command2.Move(2460, 5400, 2175, 495);
+  Command2.Move(2460, 5940, 2175, 495);
   Command3.setCaption(u"抽出(CR)");
-  Command3.Move(4800, 5400, 2175, 495);
+  Command3.Move(4800, 5940, 2175, 495);
   Command4.setCaption(u"SKIP(&N)");
-  Command4.Move(7140, 5400, 2175, 495);
-  // Rules between the guide, the table, the box, the options and the buttons.
-  int y = 840;
-  for (platform::ui::Line* line : {&Line1, &Line2, &Line3, &Line4, &Line5}) {
-    line->setX1(120);
-    line->setX2(9360);
-    line->setY1(y);
-    line->setY2(y);
-    y += 1140;
+  Command4.Move(7140, 5940, 2175, 495);
+  // Rules under the guide, the headings, the box and the options, and between the options and
+  // the progress.
+  const int rules[][4] = {{120, 1080, 9360, 1080},
+                          {120, 1860, 9360, 1860},
+                          {120, 4320, 9360, 4320},
+                          {120, 5820, 9360, 5820},
+                          {5040, 4380, 5040, 5700}};
+  platform::ui::Line* lines[] = {&Line1, &Line2, &Line3, &Line4, &Line5};
+  for (int i = 0; i < 5; ++i) {
+    lines[i]->setX1(rules[i][0]);
+    lines[i]->setY1(rules[i][1]);
+    lines[i]->setX2(rules[i][2]);
+    lines[i]->setY2(rules[i][3]);
   }
 }
 

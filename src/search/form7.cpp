@@ -248,7 +248,9 @@ Text Form7::checkConditionTable() {
   const ConditionTableFault fault = zob::checkConditionTable(rows, storage().itemCount);
   if (!rows.empty()) {
     lastConditionRow = static_cast<int>(rows.size()) - 1;
+    movingQuietly_ = true;  // the cursor may stand in a row that goes
     Grid1.setRows(static_cast<int>(rows.size()));
+    movingQuietly_ = false;
   }
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     const ConditionRow& r = rows[row];

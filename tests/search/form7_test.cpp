@@ -133,6 +133,43 @@ TEST_F(ConditionWindow, InsertModeWritesEveryKeystrokeAndSaysIt) {
             u"ﾃｸﾀﾞｻｲ。｡.");
 }
 
+// What a key released in the box reads: the box, a selection made with Shift, the guide.
+TEST_F(ConditionWindow, KeyReleasesReadTheBoxTheSelectionAndTheGuide) {
+  s().key("Right");
+  s().key("Right");
+  s().key("Right");
+  s().type(u"abc");
+  const Text selectionWords = u"ﾆｭｳﾘｮｸﾎﾞｯｸｽﾅｲｹﾞﾝｺｳｦ ﾖﾐｱｹﾞﾏｼﾀ､ｵﾄｺｺﾞｴﾜ ｾﾝﾀｸｻﾚﾀ ﾃｷｽﾄﾌﾞﾃﾞｽ";
+  struct Step {
+    const char* key;
+    Text said;
+  } steps[] = {
+      {"Shift+PageDown", u"abc"},
+      {"Shift+Left", u"c。ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.ｶｰｿﾙﾜ ﾖﾐｱｹﾞｹﾞﾝｺｳﾉ  ﾊｼﾞﾒﾆ ｱﾘﾏｽ"},
+      {"Shift+Left", u"bc。ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.ｶｰｿﾙﾜ ﾖﾐｱｹﾞｹﾞﾝｺｳﾉ  ﾊｼﾞﾒﾆ ｱﾘﾏｽ"},
+      {"Shift+Right", u"c。ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.ｶｰｿﾙﾜ ﾖﾐｱｹﾞｹﾞﾝｺｳﾉ  ﾊｼﾞﾒﾆ ｱﾘﾏｽ"},  // shorter
+      {"Shift+PageDown", u"abc。､" + selectionWords},
+      {"Ctrl+Shift+PageDown",
+       u"ｹﾝｻｸｼﾞｮｳｹﾝﾋｮｳ　ﾉ　ｷｼﾞｭﾂﾆｼﾀｶﾞｯﾃ ｶｸｷﾞｮｳ　ｼﾃｲｺｳﾓｸ　ﾉ　ﾃﾞｰﾀ ｶﾞ　ｶﾞｲﾄｳｽﾙｶ　ﾄﾞｳｶ　ｦ"
+       u"ｼﾗﾍﾞ　ｶﾞｲﾄｳｽﾚﾊﾞ　ｿﾉｷﾞｮｳを　ﾁｭｳｼｭﾂｼﾏｽ　ｹﾝｻｸﾋｮｳﾆ　ｼﾞｮｳｹﾝをｷﾆｭｳして　ください "
+       u"ｶｸｼﾞｮｳｹﾝｺﾞﾄﾆ　ﾊﾝﾀﾞﾝﾉﾀｲﾌﾟ　ﾓｼﾞﾃﾞｰﾀﾄｼﾃﾊﾝﾀﾞﾝｽﾙｶ　数値の場合Ｎ　文字列　判断は　Ｎで"
+       u"ﾊﾝﾀﾞﾝﾉ対象二なるﾃﾞｰﾀの書かれているｺｳﾓｸﾊﾞﾝｺﾞｳ　"
+       u"比較判断し､ダイショウ､イコール､コのジガタの左右かっこ　ﾀﾃﾎﾞｳ符号とケンサク文字列を使ってキ"
+       u"ジュツしてください"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.key);
+    paced();
+    s().key(step.key);
+    EXPECT_EQ(lastSaid(), step.said + u"。｡.");
+  }
+  // an empty box
+  s().call([this] { w().Text1.setText(u""); });
+  paced();
+  s().key("Shift+PageDown");
+  EXPECT_EQ(lastSaid(), u"ﾌﾞﾗﾝｸ。。｡.");
+}
+
 TEST_F(ConditionWindow, CellMovesSayTheColumnAndStopAtTheEdges) {
   struct Step {
     const char* key;
@@ -318,7 +355,15 @@ TEST_F(ConditionWindow, TheSearchButtonNamesTheFirstFaultOnItsCell) {
 
 TEST_F(ConditionWindow, ASoundTableGoesToTheOutputDialogAndItsCancelComesBack) {
   fill({{u"ｌ", u"０３", u"> =", u" abc "}, {u"", u"", u"", u""}});
-  s().click(w().Command1);
+  s().call([this] {
+    grid().setRow(1);  // on the blank row the check drops
+    w().Command1.SetFocus();
+  });
+  paced();
+  const size_t before = session->journal().size();
+  s().key("Enter");
+  for (const Text& said : saidSince(before))  // the dialog is heard, no cell of the table
+    EXPECT_EQ(said.find(u"ﾆｭｳﾘｮｸｼﾃｸﾀﾞｻｲ"), Text::npos) << platform::toUtf8(said);
   EXPECT_EQ(table(), (Rows{{u" 1", u"L", u"03", u">=", u"abc"}}));
   EXPECT_EQ(w().lastConditionRow, 0);
   EXPECT_EQ(sheet().jobTag, u"MSRCH");

@@ -108,6 +108,7 @@ void Form7::design() {
   }
   Grid1.setCols(5);
   Grid1.setFixedRows(0);
+  Grid1.setTabStop(false);  // the box stands for it; a click on it gives the box the focus
   Grid1.Move(120, 1920, 9240, 1815);
   Text1.Move(120, 3840, 8160, 375);
   Label8.setCaption(u"挿入");

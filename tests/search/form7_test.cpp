@@ -75,6 +75,22 @@ TEST_F(ConditionWindow, OpensOnTheFirstTypeCellInInsertMode) {
   EXPECT_FALSE(w().Command3.Enabled());
   EXPECT_FALSE(w().Command4.Enabled());
   EXPECT_EQ(lastSaid(), Text(kTypePrompt) + u"､セルニュウリョクテキストボックス。｡.");
+  paced();
+  s().key("Ctrl+Shift+A");
+  const Text guideStart = u"項目ﾃﾞｰﾀ条件による記録の抽出。検索条件ヒョウの検索条件に合致";
+  EXPECT_EQ(lastSaid().substr(0, guideStart.size()), guideStart);
+}
+
+// Tab goes round the box, the options and the buttons that are on; the grid is left out.
+TEST_F(ConditionWindow, TabGoesRoundTheBoxTheOptionsAndTheButtons) {
+  std::vector<platform::ui::Control*> reached;
+  for (int i = 0; i < 6; ++i) {
+    s().key("Tab");
+    reached.push_back(focused());
+  }
+  EXPECT_EQ(reached,
+            (std::vector<platform::ui::Control*>{&w().Check1, &w().Check2, &w().Check3,
+                                                 &w().Command1, &w().Command2, &w().Text1}));
 }
 
 TEST_F(ConditionWindow, OverwriteModeStartsEveryCellEmptyAndKeepsTheCellOnAnEmptyEnter) {
@@ -383,6 +399,7 @@ TEST_F(ConditionWindow, CheckBoxesToggleWithEnterAndGiveTheFocusBack) {
   s().key("Tab");
   ASSERT_EQ(focused(), &w().Check1);
   EXPECT_FALSE(w().Command1.Default());
+  EXPECT_EQ(lastSaid(), u"ノーチェック､大文字小文字無区別／区別ﾁｪｯｸﾎﾞｯｸｽ。｡.");
   s().key("Enter");
   EXPECT_EQ(w().Check1.Value(), 1);
   EXPECT_EQ(focused(), &w().Text1);

@@ -31,8 +31,6 @@ namespace mask = platform::ui::shiftMask;
 
 constexpr double kFocusPause = 0.2;  // seconds a focus waits for the speech it interrupts
 constexpr int kF12 = key::kF1 + 11;
-constexpr int kKeyM = 'M';
-constexpr int kKeyN = 'N';
 enum Box { kCountBox, kMemoBox, kNameBox, kEditBox };
 
 constexpr char16_t kButtonWords[] = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
@@ -56,12 +54,6 @@ constexpr char16_t kChooserClosedGuide[] =
 bool isVerticalKey(int keyCode) {
   return keyCode == key::kUp || keyCode == key::kDown || keyCode == key::kPageUp ||
          keyCode == key::kPageDown;
-}
-
-// Shift+Ctrl+A, Alt+N and Alt+M belong to the form, whichever control has the focus.
-bool isFormKey(int keyCode, int shift) {
-  return isCtrlShiftKey(keyCode, shift, key::kA) ||
-         (shift == mask::kAlt && (keyCode == kKeyN || keyCode == kKeyM));
 }
 
 void sayPaced(const Text& words) {
@@ -269,7 +261,7 @@ void FrmDESIGN::Command3_KeyUp(int keyCode, int shift) {
 // Shift (or, with Ctrl+PageDown, the whole text while a selection stands).
 void FrmDESIGN::readOnKeyRelease(RichTextBox& box, int& busy, int keyCode, int shift) {
   const SpeechState& sp = speech();
-  if (busy == 1 || isFormKey(keyCode, shift)) return;
+  if (busy == 1 || isKeyGuideKey(keyCode, shift)) return;
   const bool plain = shift == 0;
   if (plain && keyCode == kF12) {
     busy = 1;
@@ -314,7 +306,7 @@ void FrmDESIGN::itemin_GotFocus() {
   Grid1.setRows(storage().itemCount + 2);
   itemin.setBackColor(kFocusYellow);
   Label13.setBackColor(kMarkerBlack);
-  if (insertMode == 1) {
+  if (gridEditor.cellEditMode == 1) {
     focusSpeechMuted = 1;
     setBoxText(itemin, Grid1.Text());
     focusSpeechMuted = 0;
@@ -340,7 +332,7 @@ void FrmDESIGN::itemin_KeyUp(int keyCode, int shift) {
   const bool ctrlShift = shift == (mask::kCtrl | mask::kShift);
   if (ctrlShift && keyCode == key::kDelete) {
     // The row deletion moved the next item's text into this cell.
-    if (insertMode != 1) return;
+    if (gridEditor.cellEditMode != 1) return;
     focusSpeechMuted = 1;
     setBoxText(itemin, Grid1.Text());
     focusSpeechMuted = 0;

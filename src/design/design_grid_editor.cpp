@@ -14,8 +14,8 @@
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
-#include "speech/form_keys.h"
 #include "speech/frm_ok.h"
+#include "speech/grid_cell_editor.h"
 #include "speech/speech.h"
 
 namespace zob {
@@ -27,8 +27,6 @@ using platform::ui::Beep;
 namespace key = platform::ui::key;
 namespace mask = platform::ui::shiftMask;
 
-constexpr int kKeyM = 'M';
-constexpr int kKeyN = 'N';
 constexpr int kNameCol = 1;
 constexpr int kAlignCol = 2;
 constexpr int kWidthCol = 3;
@@ -148,15 +146,10 @@ void FrmDESIGN::showCellPrompt() {
     default:
       break;
   }
-  Grid1.setSelStartRow(row);
-  Grid1.setSelEndRow(row);
-  if (col != 0) {
-    Grid1.setSelStartCol(col);
-    Grid1.setSelEndCol(col);
-  }
+  selectCurrentCell(Grid1);
   itemin.setEnabled(true);
   focusSpeechMuted = 1;
-  setBoxText(itemin, insertMode == 1 ? Grid1.Text() : Text());
+  setBoxText(itemin, gridEditor.boxTextFor(Grid1));
   focusSpeechMuted = 0;
   itemin.SetFocus();
 }
@@ -188,7 +181,7 @@ void FrmDESIGN::storeInCell(const Text& text) {
 void FrmDESIGN::checkDesignCell(Text& message) {
   message.clear();
   const int row = Grid1.Row();
-  if (insertMode == 0 && Trim(itemin.Text()).empty()) {
+  if (gridEditor.cellEditMode == 0 && Trim(itemin.Text()).empty()) {
     setBoxText(itemin, Grid1.Text());
     return;
   }
@@ -209,13 +202,11 @@ void FrmDESIGN::checkDesignCell(Text& message) {
 // The keys the editor acts on do nothing else: the box's own editing never sees them. The form's
 // own keys (its guide, the current cell and record) pass untouched.
 void FrmDESIGN::itemin_KeyDown(int& keyCode, int& shift) {
-  if (isCtrlShiftKey(keyCode, shift, key::kA) ||
-      (shift == mask::kAlt && (keyCode == kKeyN || keyCode == kKeyM)))
-    return;
+  if (isKeyGuideKey(keyCode, shift)) return;
   if (speech().endKeyFlags[0] == 1) return;
   const bool ctrlShift = shift == (mask::kCtrl | mask::kShift);
   if (keyCode == key::kInsert && noModifier(shift)) {
-    toggleInsertMode();
+    gridEditor.switchMode(Label9);
   } else if (keyCode == key::kDown && shift == mask::kShift) {
     if (Grid1.Col() != kNameCol) return;
     copyRowKey();
@@ -258,7 +249,7 @@ void FrmDESIGN::enterCell() {
     talkS(said);
     return;
   }
-  if (insertMode == 1 || !Trim(itemin.Text()).empty()) storeInCell(itemin.Text());
+  if (gridEditor.cellEditMode == 1 || !Trim(itemin.Text()).empty()) storeInCell(itemin.Text());
   if (col != kWidthCol) {
     Grid1.setCol(col + 1);
   } else {
@@ -281,12 +272,6 @@ void FrmDESIGN::enterCell() {
   }
   changeSpeechMuted = 1;
   promptDesignCell();
-}
-
-void FrmDESIGN::toggleInsertMode() {
-  insertMode = insertMode == 1 ? 0 : 1;
-  Label9.setCaption(insertMode == 1 ? u"挿入" : u"上書");
-  Beep();
 }
 
 // An empty item below the last one, standing for no stored item.
@@ -446,17 +431,17 @@ void FrmDESIGN::Grid1_MouseUp(int, int, float, float) {
 }
 
 void FrmDESIGN::Grid1_RowColChange() {
-  if (insertMode == 1) setBoxText(itemin, Grid1.Text());
+  if (gridEditor.cellEditMode == 1) setBoxText(itemin, Grid1.Text());
 }
 
 // With speech on a click never chooses "上書", which a user who cannot see the label could not
 // tell; the Ins key toggles in every case.
 void FrmDESIGN::Label9_Click() {
-  if (speech().speechMode != 0 || insertMode == 0) {
-    insertMode = 1;
+  if (speech().speechMode != 0 || gridEditor.cellEditMode == 0) {
+    gridEditor.cellEditMode = 1;
     Label9.setCaption(u"挿入");
   } else {
-    insertMode = 0;
+    gridEditor.cellEditMode = 0;
     Label9.setCaption(u"上書");
   }
   Beep();

@@ -190,7 +190,7 @@ void FrmDESIGN::Form_Load() {
   Text2.setText(st.tableMemo);
   Grid1.setRow(1);
   Grid1.setCol(1);
-  insertMode = 1;
+  gridEditor.cellEditMode = 1;
   Label9.setCaption(u"挿入");
   if (isRedesign()) promptDesignCell();
   Text3.setEnabled(!isRedesign());

@@ -31,6 +31,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/richtextbox.h"
+#include "speech/grid_cell_editor.h"
 
 namespace zob {
 
@@ -89,7 +90,7 @@ class FrmDESIGN : public platform::ui::Form {
   void fillDesignGrid();
 
   // The form's variables; they outlive an unload.
-  int insertMode = 1;         // 1 "挿入": a cell's text comes into the box; 0 "上書"
+  GridCellEditor gridEditor;  // its mode: 1 "挿入": a cell's text comes into the box; 0 "上書"
   int focusSpeechMuted = 0;   // 1: talkS says nothing
   int changeSpeechMuted = 0;  // 1: the boxes' change speech says nothing
   int countBoxActive = 0;     // 1 from the count box's focus until it accepts a count
@@ -189,7 +190,6 @@ class FrmDESIGN : public platform::ui::Form {
   void Grid1_MouseUp(int button, int shift, float x, float y);
   void Grid1_RowColChange();
   void Label9_Click();
-  void toggleInsertMode();
   bool leaveForNextRow();
   void nextRowKey();
   void copyRowKey();

@@ -4,6 +4,7 @@
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/textbox.h"
+#include "search/form7.h"
 #include "sheet/view_common.h"
 #include "shell/program.h"
 #include "speech/common_keys.h"
@@ -36,6 +37,7 @@ struct ItemListTarget {
 };
 
 constexpr ItemListTarget kTargets[] = {
+    {kItemListTargetConditions, []() -> TextBox& { return form7().Text1; }, ItemListWrite::kNumber},
     {kItemListTargetFormula, []() -> TextBox& { return frmFOMULA().Text1; },
      ItemListWrite::kReference},
     {kItemListTargetTextInput, []() -> TextBox& { return frmTin().Text1; }, ItemListWrite::kNumber},

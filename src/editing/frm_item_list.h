@@ -24,8 +24,9 @@
 
 namespace zob {
 
-// The codes in dialogAnswer by which the list knows which box asks: the formula table's Text1,
-// the text-input dialog's Text1.
+// The codes in dialogAnswer by which the list knows which box asks: the condition table's box,
+// the formula table's Text1, the text-input dialog's Text1.
+constexpr int kItemListTargetConditions = 85;
 constexpr int kItemListTargetFormula = 93;
 constexpr int kItemListTargetTextInput = 99;
 

@@ -250,9 +250,12 @@ void mirrorGrid(const ui::Grid& grid, QTableWidget& widget) {
                                                        grid.SelEndRow(), grid.SelEndCol()),
                             true);
   }
+  // Qt's table scrolls its fixed rows and columns with the rest: scrolled to the first
+  // scrollable row or column, the table starts from its edge, so that the fixed ones show.
   if (grid.TopRow() < grid.Rows()) {
-    widget.scrollToItem(widget.item(grid.TopRow(), std::max(grid.LeftCol(), 0)),
-                        QAbstractItemView::PositionAtTop);
+    const int top = grid.TopRow() == grid.FixedRows() ? 0 : grid.TopRow();
+    const int left = grid.LeftCol() == grid.FixedCols() ? 0 : std::max(grid.LeftCol(), 0);
+    widget.scrollToItem(widget.item(top, left), QAbstractItemView::PositionAtTop);
   }
 }
 

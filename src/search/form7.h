@@ -1,29 +1,105 @@
 #pragma once
-// The extraction of records by a table of item conditions: the edit box Text1 and the four
-// buttons. For now the search button (Command1) only hands the job ("MSRCH") to the output-file
-// dialog, whose Execute gives the focus back to it; the condition table and the extraction come
-// with the search forms.
+// The extraction of records by a table of item conditions. The user types the table in the grid
+// Grid1 through the box Text1 (one condition a row: type L or N, item number, operator,
+// condition), sets the three options and presses the search button, which checks and normalises
+// the table and, when it is sound, hands the job ("MSRCH") to the output-file dialog. That
+// dialog's execute gives the search button the focus, which is where the extraction run starts;
+// its cancel gives the table back.
+//
+// The grid's editor keeps the box on the grid's current cell in one of two modes: insert (the box
+// shows the cell and writes every change into it) and overwrite (the box starts empty and Enter
+// stores it); Enter checks the type and the item number and moves on, adding a row after the
+// last; Shift+Ctrl+Ins and Shift+Ctrl+Del insert and delete a row. Every cell reached is said by
+// its column's heading; every change of the box is said.
+
+#include <array>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/inert_controls.h"
 #include "platform/ui/textbox.h"
-#include "speech/esc_closed_form.h"
+#include "speech/focus_announce.h"
+#include "speech/grid_cell_editor.h"
 
 namespace zob {
 
-class Form7 : public EscClosedForm {
+class Form7 : public platform::ui::Form {
  public:
-  Form7();
-
   platform::ui::TextBox Text1{this, "Text1"};
+  platform::ui::CheckBox Check1{this, "Check1"};  // letter case counts
+  platform::ui::CheckBox Check2{this, "Check2"};  // automatic, else one by one
+  platform::ui::CheckBox Check3{this, "Check3"};  // negative logic
   platform::ui::CommandButton Command1{this, "Command1"};
   platform::ui::CommandButton Command2{this, "Command2"};
   platform::ui::CommandButton Command3{this, "Command3"};
   platform::ui::CommandButton Command4{this, "Command4"};
+  platform::ui::Grid Grid1{this, "Grid1"};
+  platform::ui::Label Label1{this, "Label1"};
+  platform::ui::Label Label2{this, "Label2"};
+  platform::ui::Label Label3{this, "Label3"};
+  platform::ui::Label Label4{this, "Label4"};
+  platform::ui::Label Label5{this, "Label5"};
+  platform::ui::Label Label6{this, "Label6"};
+  platform::ui::Label Label7{this, "Label7"};
+  platform::ui::Label Label8{this, "Label8"};  // the editor's mode
+  platform::ui::Label Label9{this, "Label9"};
+  platform::ui::Line Line1{this, "Line1"};
+  platform::ui::Line Line2{this, "Line2"};
+  platform::ui::Line Line3{this, "Line3"};
+  platform::ui::Line Line4{this, "Line4"};
+  platform::ui::Line Line5{this, "Line5"};
+
+  Form7();
+  void Form_Load() override;
+  void Form_Unload(int& cancel) override;
+  void Form_KeyDown(int& keyCode, int& shift) override;
+  void Form_KeyUp(int& keyCode, int& shift) override;
 
   void Command1_Click();
+  void Command2_Click();
+  void talkS(Text& kind);
+
+  // The last row a scan tests (rows 0 .. lastConditionRow); never past the grid's last row.
+  int lastConditionRow = 1;
+  int stopRequest = 0;
+  GridCellEditor gridEditor;
 
  protected:
   void design() override;
+
+ private:
+  // --- the window (form7.cpp)
+  void Command1_GotFocus();
+  void sayButton(const char16_t* words);
+  Text checkConditionTable();
+
+  // --- the grid's editor (form7_grid_editor.cpp)
+  void wireGridEditor();
+  void Grid1_RowColChange();
+  void Label8_Click();
+  void Text1_Change();
+  void Text1_GotFocus();
+  void Text1_KeyDown(int& keyCode, int& shift);
+  void Text1_KeyPress(int& keyAscii);
+  void Text1_KeyUp(int keyCode, int shift);
+  void highlightColumn(int column);
+  std::array<platform::ui::Label*, 5> headings();
+  Text columnPrompt();
+  Text cellReading();
+  void setCellQuietly(int row, int col, const Text& text);
+  void landOn(int row, int col);
+  void numberRow(int row);
+  void addRowAtEnd();
+  void commitBoxBeforeRowChange();
+  void insertConditionRow();
+  void deleteConditionRow();
+  void moveSideways(int step);
+  void enterCell();
+  Text cellRefusal(int column, Text& boxText) const;
+
+  bool movingQuietly_ = false;  // the editor moves through cells it does not enter
+  FocusAnnouncer focus_;
 };
 
 // The window's default instance (loads it when it is not loaded).

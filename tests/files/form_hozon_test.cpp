@@ -664,6 +664,12 @@ TEST_F(OutputDialog, CancelGivesEachOpenerBackWhatItHandedOver) {
   s().close(form2());
   // the condition extraction
   s().call([] { form7().Show(); });
+  s().type(u"L");
+  s().key("Enter");
+  s().type(u"1");
+  s().key("Enter");
+  s().type(u"=");
+  s().key("Enter");
   s().click(form7().Command1);
   EXPECT_EQ(sheet().jobTag, u"MSRCH");
   s().key("Esc");

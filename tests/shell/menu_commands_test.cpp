@@ -54,7 +54,7 @@ TEST_F(MenuCommands, EachWindowCommandShowsItsWindowWithItsJobWord) {
       {&Form1::mnut, "frmT", u"t,F検定", u"", "", false},
       {&Form1::mnuKAI, "frmKAI", u"２×２カイ自乗検定", u"", "", false},
       {&Form1::mnuTEL, "frmTEL", u"電話をかける", u"", "frmTEL.Text1", false},
-      {&Form1::mnuMFIND, "Form7", u"項目ﾃﾞｰﾀ条件による記録の抽出", u"", "Form7.Text1", true},
+      {&Form1::mnuMFIND, "Form7", u"項目ﾃﾞｰﾀ条件による記録の抽出", u"srch", "Form7.Text1", true},
       {&Form1::mnuMSORTF, "frmMSORT", u"多重並べ替え", u"MSORTF", "frmMSORT.Grid1", true},
       {&Form1::mnuEOCR, "frmEOCR", u"英数ｶﾅ部変換とﾃﾞｰﾀ中の空白部の削除", u"", "frmEOCR.Check2",
        false},

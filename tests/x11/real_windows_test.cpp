@@ -23,6 +23,7 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/runtime.h"
 #include "scoring/frm_print.h"
+#include "search/form7.h"
 #include "search/frm_replace.h"
 #include "sheet/sheet_state.h"
 #include "shell/program.h"
@@ -417,6 +418,41 @@ TEST_F(RealWindows, ThePrintWindowTakesTheKeyboardAndEnterTicksItsBoxes) {
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
   EXPECT_TRUE(platform::ui::printer().documents().empty());
+}
+
+// The condition window holds the keyboard while the table is typed; the output-file dialog takes
+// it from the search button and gives it back to the table's box on Esc; Esc then gives the main
+// window its keyboard back.
+TEST_F(RealWindows, TheConditionWindowAndItsOutputDialogHandTheKeyboardOver) {
+  auto conditions = [this]() -> zob::Form7& { return program().form7.object(); };
+  auto boxHasTheKeyboard = [this, conditions] {
+    return program().form7.isLoaded() && QApplication::activeWindow() == windowOf(conditions()) &&
+           QApplication::focusWidget() == widgetOf(conditions().Text1);
+  };
+  run({
+      mainWindowHasTheKeyboard("at the start"),
+      {"the condition window opens with its box focused", [] { zob::form7().Show(); },
+       boxHasTheKeyboard},
+      xdotool("a row typed by keys", {"key", "l", "Return", "1", "Return", "equal", "Return"},
+              [conditions] {
+                return conditions().Grid1.cellText(0, 3) == u"=" && conditions().Grid1.Col() == 4;
+              }),
+      xdotool("Tab to the search button and Enter: the output-file dialog takes the keyboard",
+              {"key", "Tab", "Tab", "Tab", "Tab", "Return"},
+              [this] {
+                return program().formHOZON.isLoaded() &&
+                       QApplication::focusWidget() ==
+                           widgetOf(program().formHOZON.object().RichTextBox1);
+              }),
+      xdotool("Esc cancels the dialog: the box has the keyboard again", {"key", "Escape"},
+              [this, boxHasTheKeyboard] {
+                return !program().formHOZON.isLoaded() && boxHasTheKeyboard();
+              }),
+      xdotool("Esc closes the condition window", {"key", "Escape"},
+              [this] { return !program().form7.isLoaded(); }),
+      mainWindowHasTheKeyboard("after the condition window"),
+      sendOnly("Esc ends the program", {"key", "Escape"}),
+  });
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#include "speech/grid_cell_editor.h"
+
+#include "platform/ui/keys.h"
+#include "platform/ui/runtime.h"
+#include "speech/edit_phrases.h"
+#include "speech/form_keys.h"
+#include "speech/speech.h"
+
+namespace zob {
+
+namespace key = platform::ui::key;
+namespace mask = platform::ui::shiftMask;
+
+void GridCellEditor::switchMode(platform::ui::Label& modeLabel) {
+  cellEditMode = cellEditMode == 1 ? 0 : 1;
+  modeLabel.setCaption(cellEditMode == 1 ? u"挿入" : u"上書");
+  platform::ui::Beep();
+}
+
+platform::Text GridCellEditor::boxTextFor(const platform::ui::Grid& grid) const {
+  return cellEditMode == 1 ? grid.Text() : platform::Text();
+}
+
+void GridCellEditor::fillBox(platform::ui::TextBox& box, const platform::Text& text) {
+  settingCellText = 1;
+  box.setText(text);
+  settingCellText = 0;
+  previousBoxText = box.Text();
+}
+
+void GridCellEditor::sayBoxChange(const platform::Text& boxText) {
+  if (settingCellText == 1) return;
+  if (boxText != previousBoxText) {
+    platform::Text said = speech().talkTag5 + describeLineChange(previousBoxText, boxText);
+    talkIfIdle(said);
+  }
+  previousBoxText = boxText;
+}
+
+void GridCellEditor::sayBoxSelection(const platform::ui::TextBox& box, int keyCode, int shift) {
+  if (box.SelLength() == 0) previousSelLength = 0;
+  const bool shiftSideways =
+      shift == mask::kShift && (keyCode == key::kLeft || keyCode == key::kRight);
+  if (!shiftSideways || box.Text().empty()) return;
+  if (box.SelLength() != 0) {
+    const SpeechState& sp = speech();
+    platform::Text said = describeSelection({box.Text(), box.SelStart(), box.SelLength()}, keyCode,
+                                            previousSelLength, sp.talkTag2, sp.talkPause);
+    talkIfIdle(said);
+  }
+  previousSelLength = box.SelLength();
+}
+
+void selectCurrentCell(platform::ui::Grid& grid) {
+  const int row = grid.Row(), col = grid.Col();
+  if (row >= 0) {
+    grid.setSelStartRow(row);
+    grid.setSelEndRow(row);
+  }
+  if (col >= 1) {
+    grid.setSelStartCol(col);
+    grid.setSelEndCol(col);
+  }
+}
+
+bool isKeyGuideKey(int keyCode, int shift) {
+  return isCtrlShiftKey(keyCode, shift, key::kA) ||
+         (shift == mask::kAlt && (keyCode == 'N' || keyCode == 'M'));
+}
+
+}  // namespace zob

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/number/number.h"
 #include "storage/records.h"
@@ -13,6 +14,9 @@ namespace {
 
 constexpr std::string_view kNoScore = "*";
 constexpr size_t kZDecimals = 4;
+// The most values whose texts a run keeps: a test has few distinct scores, and an item of
+// deviation scores that has more only costs the texts worked out again.
+constexpr size_t kRememberedValues = 4096;
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
@@ -21,6 +25,32 @@ bool isDigit(char c) {
 Bytes numberText(double x) {
   return platform::toBytes(platform::CStr(x));
 }
+
+// Texts worked out once per value and kept, within a bound, for the next record with that value.
+template <class Texts>
+class TextsByValue {
+ public:
+  template <class Make>
+  const Texts& get(double value, Make make) {
+    if (texts_.size() >= kRememberedValues) texts_.clear();
+    auto [at, added] = texts_.try_emplace(value);
+    if (added) at->second = make(value);
+    return at->second;
+  }
+
+ private:
+  std::unordered_map<double, Texts> texts_;
+};
+
+// A score as the raw-score item holds it, and the number that text counts as.
+struct WrittenScore {
+  Bytes text;
+  double value = 0;
+};
+
+struct DeviationTexts {
+  Bytes t, z, level;
+};
 
 // What a run knows of each record of its range: whether it takes part, with which value.
 class ScoringRun {
@@ -31,12 +61,11 @@ class ScoringRun {
 
   // The value with which the record takes part; none when it takes none. In scoring mode
   // `score` receives the record's score.
-  std::optional<double> value(std::string_view record, double& score) const {
+  std::optional<double> value(std::string_view record, double& score) {
     if (scoring()) {
       if (!hasAnswers(record, st_.itemCount)) return std::nullopt;
       score = rawScore(record, job_.board);
-      return cellNumber(trimBlanks(
-          fitToItem(numberText(score), itemRoom(job_.rawItem), rightAligned(job_.rawItem))));
+      return writtenScore(score).value;
     }
     const std::string_view raw = trimBlanks(itemView(record, job_.rawItem));
     if (!takesPartAsNumber(raw)) return std::nullopt;
@@ -55,7 +84,7 @@ class ScoringRun {
 
   // Rewrites the table: in scoring mode every record of the range gets its raw score or "*";
   // with `summary` the target items get the deviation scores.
-  void write(TableReader& reader, long first, long last, const ScoreSummary* summary) const {
+  void write(TableReader& reader, long first, long last, const ScoreSummary* summary) {
     TableSwap swap;
     Bytes record;  // one buffer for every record
     for (long r = 1; r <= reader.count(); ++r) {
@@ -67,7 +96,8 @@ class ScoringRun {
       double score = 0;
       const std::optional<double> x = value(onDisk, score);
       setRecordData(record, onDisk);
-      if (scoring()) put(record, job_.rawItem, x ? numberText(score) : Bytes(kNoScore));
+      if (scoring())
+        put(record, job_.rawItem, x ? std::string_view(writtenScore(score).text) : kNoScore);
       if (summary) putDeviationScores(record, x, *summary);
       swap.put(record);
     }
@@ -76,20 +106,34 @@ class ScoringRun {
   }
 
  private:
-  void putDeviationScores(Bytes& record, std::optional<double> x,
-                          const ScoreSummary& summary) const {
+  // The score's text, fitted into the raw-score item, and what the fitted text reads as.
+  const WrittenScore& writtenScore(double score) {
+    return scores_.get(score, [this](double s) {
+      WrittenScore written{numberText(s)};
+      written.value = cellNumber(
+          trimBlanks(fitToItem(written.text, itemRoom(job_.rawItem), rightAligned(job_.rawItem))));
+      return written;
+    });
+  }
+
+  void putDeviationScores(Bytes& record, std::optional<double> x, const ScoreSummary& summary) {
     if (!x || summary.sd == 0) {
       for (int item : {job_.tItem, job_.zItem, job_.levelItem}) put(record, item, kNoScore);
       return;
     }
-    const double z = (*x - summary.mean) / summary.sd;
-    put(record, job_.tItem, tScoreText(z));
-    put(record, job_.zItem, zScoreText(z));
-    put(record, job_.levelItem, fiveLevelText(z));
+    const DeviationTexts& texts = deviations_.get(*x, [&summary](double value) {
+      const double z = (value - summary.mean) / summary.sd;
+      return DeviationTexts{tScoreText(z), zScoreText(z), fiveLevelText(z)};
+    });
+    put(record, job_.tItem, texts.t);
+    put(record, job_.zItem, texts.z);
+    put(record, job_.levelItem, texts.level);
   }
 
   const ScoringJob& job_;
   const StorageState& st_;
+  TextsByValue<WrittenScore> scores_;
+  TextsByValue<DeviationTexts> deviations_;
 };
 
 }  // namespace
@@ -149,7 +193,7 @@ Bytes fiveLevelText(double z) {
 }
 
 ScoringOutcome scoreTable(const ScoringJob& job) {
-  const ScoringRun run(job);
+  ScoringRun run(job);
   TableReader reader;
   const long first = std::max(job.firstRecord, 1L);
   const long last = std::min(job.lastRecord, reader.count());

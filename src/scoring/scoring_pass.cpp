@@ -1,8 +1,10 @@
 #include "scoring/scoring_pass.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/number/number.h"
@@ -26,6 +28,14 @@ Bytes numberText(double x) {
   return platform::toBytes(platform::CStr(x));
 }
 
+// Scores and raw values are few and close together: their bits, mixed, spread them well enough.
+struct ValueHash {
+  size_t operator()(double value) const {
+    const auto bits = std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value);
+    return static_cast<size_t>((bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ULL >> 17);
+  }
+};
+
 // Texts worked out once per value and kept, within a bound, for the next record with that value.
 template <class Texts>
 class TextsByValue {
@@ -39,7 +49,7 @@ class TextsByValue {
   }
 
  private:
-  std::unordered_map<double, Texts> texts_;
+  std::unordered_map<double, Texts, ValueHash> texts_;
 };
 
 // A score as the raw-score item holds it, and the number that text counts as.
@@ -52,10 +62,30 @@ struct DeviationTexts {
   Bytes t, z, level;
 };
 
+// Where a text for an item goes in a record's data, and to which side it is fitted.
+struct Target {
+  bool written = false;
+  int offset = 0;
+  int room = 0;
+  bool rightAligned = false;
+};
+
+Target targetOf(int item) {
+  if (item == kNoItem) return {};
+  const StorageState& st = storage();
+  return {true, st.itemStart[item] - 1, itemRoom(item), st.itemAlign[item] == u"R"};
+}
+
 // What a run knows of each record of its range: whether it takes part, with which value.
 class ScoringRun {
  public:
-  explicit ScoringRun(const ScoringJob& job) : job_(job), st_(storage()) {}
+  explicit ScoringRun(const ScoringJob& job)
+      : job_(job),
+        st_(storage()),
+        raw_(targetOf(job.rawItem)),
+        t_(targetOf(job.tItem)),
+        z_(targetOf(job.zItem)),
+        level_(targetOf(job.levelItem)) {}
 
   bool scoring() const { return job_.mode == ScoringMode::kScoring; }
 
@@ -72,21 +102,12 @@ class ScoringRun {
     return cellNumber(raw);
   }
 
-  bool rightAligned(int item) const { return st_.itemAlign[item] == u"R"; }
-
-  void put(Bytes& record, int item, std::string_view text) const {
-    if (item != kNoItem) putItemBytes(record, item, text, rightAligned(item));
-  }
-
-  bool hasTargets() const {
-    return job_.tItem != kNoItem || job_.zItem != kNoItem || job_.levelItem != kNoItem;
-  }
+  bool hasTargets() const { return t_.written || z_.written || level_.written; }
 
   // Rewrites the table: in scoring mode every record of the range gets its raw score or "*";
   // with `summary` the target items get the deviation scores.
   void write(TableReader& reader, long first, long last, const ScoreSummary* summary) {
     TableSwap swap;
-    Bytes record;  // one buffer for every record
     for (long r = 1; r <= reader.count(); ++r) {
       const std::string_view onDisk = reader.get(r);
       if (r < first || r > last) {
@@ -95,11 +116,11 @@ class ScoringRun {
       }
       double score = 0;
       const std::optional<double> x = value(onDisk, score);
-      setRecordData(record, onDisk);
-      if (scoring())
-        put(record, job_.rawItem, x ? std::string_view(writtenScore(score).text) : kNoScore);
-      if (summary) putDeviationScores(record, x, *summary);
-      swap.put(record);
+      char* data = swap.putInPlace();
+      const std::string_view kept = onDisk.substr(0, kRecordDataBytes);
+      std::fill(std::copy(kept.begin(), kept.end(), data), data + kRecordDataBytes, ' ');
+      if (scoring()) put(data, raw_, x ? std::string_view(writtenScore(score).text) : kNoScore);
+      if (summary) putDeviationScores(data, x, *summary);
     }
     swap.putAsIs(reader.tail());
     swap.commit();
@@ -110,28 +131,32 @@ class ScoringRun {
   const WrittenScore& writtenScore(double score) {
     return scores_.get(score, [this](double s) {
       WrittenScore written{numberText(s)};
-      written.value = cellNumber(
-          trimBlanks(fitToItem(written.text, itemRoom(job_.rawItem), rightAligned(job_.rawItem))));
+      written.value = cellNumber(trimBlanks(fitToItem(written.text, raw_.room, raw_.rightAligned)));
       return written;
     });
   }
 
-  void putDeviationScores(Bytes& record, std::optional<double> x, const ScoreSummary& summary) {
+  static void put(char* data, const Target& target, std::string_view text) {
+    if (target.written) fitInto(data + target.offset, text, target.room, target.rightAligned);
+  }
+
+  void putDeviationScores(char* data, std::optional<double> x, const ScoreSummary& summary) {
     if (!x || summary.sd == 0) {
-      for (int item : {job_.tItem, job_.zItem, job_.levelItem}) put(record, item, kNoScore);
+      for (const Target* target : {&t_, &z_, &level_}) put(data, *target, kNoScore);
       return;
     }
     const DeviationTexts& texts = deviations_.get(*x, [&summary](double value) {
       const double z = (value - summary.mean) / summary.sd;
       return DeviationTexts{tScoreText(z), zScoreText(z), fiveLevelText(z)};
     });
-    put(record, job_.tItem, texts.t);
-    put(record, job_.zItem, texts.z);
-    put(record, job_.levelItem, texts.level);
+    put(data, t_, texts.t);
+    put(data, z_, texts.z);
+    put(data, level_, texts.level);
   }
 
   const ScoringJob& job_;
   const StorageState& st_;
+  const Target raw_, t_, z_, level_;
   TextsByValue<WrittenScore> scores_;
   TextsByValue<DeviationTexts> deviations_;
 };

@@ -89,6 +89,10 @@ TEST_F(ScoringTest, ScoringWritesRawScoresAndTheirDeviationScores) {
   EXPECT_EQ(column(kZ, 6),
             (std::vector<Text>{u".9918", u"-1.1721", u"*", u"-.8115", u"*", u".9918"}));
   EXPECT_EQ(column(kLevel, 6), (std::vector<Text>{u"4", u"2", u"*", u"2", u"*", u"4"}));
+  // The progress lines were left on the last record scored.
+  EXPECT_EQ(form().Label8.Caption(), u"rec.6");
+  EXPECT_EQ(form().Label9.Caption(), u"A06");
+  EXPECT_EQ(form().Label10.Caption(), u" 6点");
   ASSERT_TRUE(summaryShown());
   FrmMEAN& summary = frmMEAN();
   EXPECT_EQ(summary.Label17.Caption(), u" 4");

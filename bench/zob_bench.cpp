@@ -28,6 +28,7 @@
 #include "files/output_jobs.h"
 #include "files/string_extraction.h"
 #include "harness.h"
+#include "kekka_bench.h"
 #include "platform/files/file_system.h"
 #include "platform/number/number.h"
 #include "platform/ui/keys.h"
@@ -875,7 +876,9 @@ int main(int argc, char** argv) {
   cases.push_back(sortedCopyCase("sorted copy 1e6 random keys", 1000000));
   cases.push_back(extractionCase("extraction all items 1% 1e6", 1000000));
   for (Case& c : scoringCases()) cases.push_back(std::move(c));
+  for (Case& c : kindCountCases()) cases.push_back(std::move(c));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);
-  return runViewerCases(filter) && jobsRight ? 0 : 1;
+  const bool resultsViewerRight = runResultsViewerCases(filter);
+  return runViewerCases(filter) && jobsRight && resultsViewerRight ? 0 : 1;
 }

@@ -1,18 +1,246 @@
 #include "stats_groups/frm_disp.h"
 
+#include "platform/number/number.h"
+#include "platform/text/strings.h"
+#include "platform/ui/keys.h"
+#include "sheet/cursor.h"
+#include "sheet/form1.h"
+#include "sheet/sheet_redraw.h"
+#include "sheet/sheet_state.h"
 #include "shell/program.h"
+#include "speech/common_keys.h"
+#include "speech/folder_dialog.h"
+#include "speech/frm_ok.h"
+#include "speech/speech.h"
+#include "stats_groups/data_kind_report.h"
+#include "storage/records.h"
+#include "storage/storage_state.h"
+#include "viewers/frm_help.h"
+#include "viewers/results_file.h"
 
 namespace zob {
+namespace {
+
+namespace key = platform::ui::key;
+
+constexpr int kMarkCol = 0;
+constexpr int kLabelCol = 1;
+constexpr char16_t kMark[] = u"1";
+constexpr int kNumPad1 = key::kNumPad0 + 1;
+// The frequency count runs with this job word, which the viewer's cancel looks for.
+constexpr char16_t kCountJob[] = u"SFCC";
+constexpr char16_t kGuidePrefix[] = u"指定項目のﾃﾞｰﾀを種類別にｶｳﾝﾄし頻度を表示します.";
+constexpr char16_t kRowGuide[] =
+    u"矢印でｺｳﾓｸを移動して,指定　ﾉ　場合　１　を、指定しない時は　もう一度　１や、その他ﾉ　ｷｰを"
+    u"叩いてください";
+
+bool movesInGrid(int keyCode) {
+  return keyCode == key::kLeft || keyCode == key::kUp || keyCode == key::kRight ||
+         keyCode == key::kDown || keyCode == key::kPageUp || keyCode == key::kPageDown;
+}
+
+// Puts the job word back however the run ends.
+struct JobTagKept {
+  Text saved = sheet().jobTag;
+  ~JobTagKept() { sheet().jobTag = saved; }
+};
+
+}  // namespace
+
+FrmDISP::FrmDISP()
+    : Form("frmDISP"),
+      focus_(*this, &Command1, nullptr,
+             {
+                 {.control = &Check1, .toggle = Toggle::kSayAtOnce},
+                 {.control = &Command1},
+                 {.control = &Command2},
+                 {.control = &Command3},
+             }) {
+  Grid1.onKeyDown = [this](int& keyCode, int&) { Grid1_KeyDown(keyCode); };
+  Grid1.onMouseDown = [this](int, int, float, float) { Grid1_MouseDown(); };
+  Grid1.onGotFocus = [this] { Grid1_GotFocus(); };
+  Grid1.onKeyUp = [this](int& keyCode, int&) { Grid1_KeyUp(keyCode); };
+  Grid1.onRowColChange = [this] { Grid1_RowColChange(); };
+  Command1.onClick = [this] { Command1_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  Command3.onClick = [this] { Command3_Click(); };
+  Command3.onGotFocus = [this] { Command3_GotFocus(); };
+}
 
 void FrmDISP::design() {
-  EscClosedForm::design();
-  Move(0, 0, 6600, 3900);
-  Label1.Move(120, 120, 6300, 1200);
+  Move(0, 0, 8400, 6000);
+  setKeyPreview(true);
+  Grid1.setFixedRows(0);
+  Grid1.setFixedCols(0);
+  Grid1.Move(120, 120, 4200, 4800);
+  Label2.setCaption(u"kekka.txtのパス");
+  Label2.Move(4440, 120, 3735, 255);
+  Dir1.Move(4440, 420, 3735, 1800);
+  Drive1.Move(4440, 2280, 3735, 315);
+  File1.Move(4440, 2700, 3735, 900);
+  File1.setTabStop(false);  // it only shows the folder's files
+  Check1.setCaption(u"kekka.text追加/新規");
+  Check1.Move(4440, 3720, 3735, 375);
+  Command1.setCaption(u"実行(CR)");
+  Command1.Move(4440, 4200, 1215, 375);
+  Command2.setCaption(u"ｷｬﾝｾﾙ(ESC)");
+  Command2.setCancel(true);
+  Command2.Move(5700, 4200, 1215, 375);
+  Command3.setCaption(u"フォルダ作成(&F)");
+  Command3.Move(6960, 4200, 1215, 375);
+  Label1.setCaption(
+      u"指定項目のﾃﾞｰﾀを種類別にｶｳﾝﾄし頻度を表示します.結果はKEKKA.TXTに出力されます。");
   Label1.setWordWrap(true);
+  Label1.Move(120, 5040, 8055, 615);
 }
 
 FrmDISP& frmDISP() {
   return program().frmDISP();
+}
+
+void FrmDISP::Form_Load() {
+  gridBusy = 1;
+  const StorageState& st = storage();
+  const long unit = sheet().charWidthUnit;
+  Grid1.setCols(2);
+  Grid1.setRows(st.itemCount + 1);
+  Grid1.setColWidth(kMarkCol, static_cast<int>(unit * 3));
+  Grid1.setColWidth(kLabelCol, static_cast<int>(unit * 100));
+  for (int item = 0; item <= st.itemCount; ++item) {
+    Grid1.setRow(item);
+    Grid1.setCol(kLabelCol);
+    Grid1.setText(platform::Str(item) + u":" + st.itemName[item]);
+  }
+  Grid1.setRow(0);
+  Grid1.setCol(kMarkCol);
+  gridBusy = 0;
+}
+
+void FrmDISP::Form_KeyDown(int& keyCode, int& shift) {
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + Label1.Caption(),
+                    {.cellAndRecord = true, .ownClipboard = false});
+}
+
+void FrmDISP::talkS(Text kind) {
+  if (gridBusy == 1) return;
+  focus_.talkS(kind);
+}
+
+void FrmDISP::Dir1_Changed() {
+  lists.chooser.guarded([this] { File1.setPath(Dir1.Path()); });
+  Label1.setCaption(kGuidePrefix + resultsPath(Dir1.Path()) + u"に出力されます。");
+}
+
+// A mark is cleared by any key; only the numeric keypad's 1 sets one.
+void FrmDISP::Grid1_KeyDown(int keyCode) {
+  if (movesInGrid(keyCode)) return;
+  gridBusy = 1;
+  Grid1.setCol(kMarkCol);
+  Text said;
+  if (!platform::Trim(Grid1.Text()).empty()) {
+    Grid1.setText(u"");
+    said = u"指定解除";
+  } else if (keyCode == kNumPad1) {
+    Grid1.setText(kMark);
+    said = u"指定";
+  }
+  gridBusy = 0;
+  if (!said.empty()) talkS(said);
+}
+
+void FrmDISP::Grid1_MouseDown() {
+  gridBusy = 1;
+  Grid1.setCol(kMarkCol);
+  const bool marking = platform::Trim(Grid1.Text()).empty();
+  Grid1.setText(marking ? kMark : u"");
+  Grid1.setCol(kLabelCol);
+  gridBusy = 0;
+  talkS(marking ? u"指定" : u"指定ｶｲｼﾞｮ");
+}
+
+void FrmDISP::Grid1_GotFocus() {
+  if (gridBusy == 1) return;
+  sayRow(markBackInLabel() == kMark ? u"指定ずみ" : u"指定ﾅｼ");
+}
+
+void FrmDISP::Grid1_KeyUp(int keyCode) {
+  if (gridBusy == 1 || keyCode == key::kPageUp || keyCode == key::kPageDown) return;
+  sayRow(markBackInLabel() == kMark ? u"指定ずみ" : u"指定ﾅｼ");
+}
+
+void FrmDISP::Grid1_RowColChange() {
+  if (gridBusy == 1) return;
+  const Text mark = markBackInLabel();
+  sayRow(mark == u"1" ? u"1 指定ずみ" : mark == u"2" ? u"2 指定済み" : u"指定ﾅｼ");
+}
+
+Text FrmDISP::markBackInLabel() {
+  gridBusy = 1;
+  Grid1.setCol(kMarkCol);
+  const Text mark = platform::Trim(Grid1.Text());
+  Grid1.setCol(kLabelCol);
+  gridBusy = 0;
+  return mark;
+}
+
+void FrmDISP::sayRow(const Text& state) {
+  const SpeechState& sp = speech();
+  talkS(sp.talkTag2 + Grid1.cellText(Grid1.Row(), kLabelCol) + state + sp.talkPause + kRowGuide +
+        sp.talkComma + u"ｺｳﾓｸｼﾃｲｸﾞﾘｯﾄﾞ");
+}
+
+std::vector<int> FrmDISP::chosenItems() {
+  std::vector<int> items;
+  for (int item = 0; item < Grid1.Rows(); ++item) {
+    if (platform::Trim(Grid1.cellText(item, kMarkCol)) == kMark) items.push_back(item);
+  }
+  return items;
+}
+
+void FrmDISP::Command1_Click() {
+  countDataKinds();
+}
+
+// The form goes when the run ends, the viewer staying with the report and the focus.
+void FrmDISP::countDataKinds() {
+  writeBackRecord();
+  JobTagKept tagKept;
+  sheet().jobTag = kCountJob;
+  FrmHelp& viewer = frmHelp();
+  viewer.Show();
+  Text folder = platform::Trim(Dir1.Path());
+  if (!folder.ends_with(u'\\')) folder += u'\\';
+  msgOK(
+      u" ﾃﾞｰﾀ頻度集計：指定項目(複数可)のﾃﾞｰﾀの種類別集計をします.例えば指定項目の男女別集計"
+      u"などに使って下さい(N<=1000こと)\r結果は大量になる可能性のため" +
+          folder + u"KEKKA.txtに出力されます",
+      u"KEKKA.TXT確認");
+  const SheetState& sh = sheet();
+  KindCountJob job{folder, Check1.Value() != 0, chosenItems(), 1, recordCount(kTableFile)};
+  if (sh.rangeFirstRecord != 0 && sh.rangeLastRecord != 0) {
+    job.first = sh.rangeFirstRecord;
+    job.last = sh.rangeLastRecord;
+  }
+  if (writeKindCounts(job) != KindCountEnd::kDone) return;
+  Unload();
+  if (program().frmHelp.isLoaded()) viewer.RichTextBox1.SetFocus();
+}
+
+// Closes the form and the viewer, and stops a count that runs.
+void FrmDISP::Command2_Click() {
+  if (sheet().jobTag == kCountJob) speech().sharedArgs[0] = 1;
+  Unload();
+  if (program().frmHelp.isLoaded()) frmHelp().Unload();
+  setMainCaption();
+  refreshSheet(storage().currentItem);
+}
+
+void FrmDISP::Command3_Click() {
+  makeFolderDialog(Dir1, File1);
+}
+
+void FrmDISP::Command3_GotFocus() {
+  talkS(Command3.Caption() + u"コマンドボタン");
 }
 
 }  // namespace zob

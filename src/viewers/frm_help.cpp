@@ -22,6 +22,7 @@
 #include "speech/frm_ok.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
+#include "stats_groups/frm_disp.h"
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -196,10 +197,13 @@ void FrmHelp::Command1_Click() {
   if (searchStart >= platform::Len(RichTextBox1.Text())) searchStart = 0;
 }
 
-// The viewer and its text stay when the printer fails.
 void FrmHelp::Command2_Click() {
+  printOrTell(RichTextBox1);
+}
+
+void printOrTell(const platform::ui::RichTextBox& box) {
   try {
-    RichTextBox1.SelPrint(platform::ui::printer());
+    box.SelPrint(platform::ui::printer());
   } catch (const RuntimeError&) {
     reportByMessage(
         u"プリンタが使えないため印刷できませんでした。プリンタを確かめてから、もう一度印刷"
@@ -212,6 +216,7 @@ void FrmHelp::Command3_Click() {
   Unload();
   if (sheet().jobTag != kFrequencyCountJob) return;
   speech().sharedArgs[0] = 1;
+  if (program().frmDISP.isLoaded()) frmDISP().Unload();
   setMainCaption();
   refreshSheet(storage().currentItem);
 }

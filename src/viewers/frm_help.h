@@ -71,6 +71,10 @@ int findPhrase(std::u16string_view text, const Text& phrase, int start);
 // shown modeless (a help text) is hidden first, to come back modal with the file.
 void loadResultText(const Text& path);
 
+// Prints the box's selection, or its whole text when nothing is selected; a printer that fails
+// is told, the box and its window staying as they were.
+void printOrTell(const platform::ui::RichTextBox& box);
+
 // Appends the characters of a line of CP932 bytes and CR LF to text, unless the text would grow
 // past `limit` units; false then, the text as it was.
 bool appendLine(Text& text, std::string_view line, size_t limit);

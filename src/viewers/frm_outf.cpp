@@ -15,37 +15,9 @@ namespace {
 constexpr char16_t kCheckKind[] = u"ﾁｪｯｸﾎﾞｯｸｽ";
 constexpr char16_t kButtonKind[] = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
 
-// The chooser's words, the key releases asking for KEKKA.TXT's drive or folder.
-ChooserWords resultsFolderWords() {
-  ChooserWords words = standardChooserWords();
-  words.driveKeyUp = [standard = words.driveKeyUp](const Text& drive) {
-    return standard(drive) + speech().talkPause + u"KEKKA.TXTﾉ　ﾄﾞﾗｲﾌﾞを指定してください";
-  };
-  words.folderKeyUp = [standard = words.folderKeyUp](const Text& folder) {
-    return standard(folder) + speech().talkPause + u"KEKKA.TXTﾉ　ﾌｫﾙﾀﾞを指定してください";
-  };
-  words.folderFocus = [](const Text& folder) {
-    const SpeechState& sp = speech();
-    return sp.talkPause + u"フォルダ" + sp.talkTag2 + folder + sp.talkPause + kFolderHint +
-           sp.talkComma + u"ﾌｫﾙﾀﾞﾎﾞｯｸｽ";
-  };
-  return words;
-}
-
 }  // namespace
 
-FrmOUTF::FrmOUTF()
-    : Form("frmOUTF"), chooser(Drive1, Dir1, File1, {.words = resultsFolderWords()}) {
-  Drive1.onGotFocus = [this] { chooser.Drive1_GotFocus(); };
-  Drive1.onKeyUp = [this](int&, int&) { chooser.Drive1_KeyUp(); };
-  Drive1.onLostFocus = [this] { chooser.Drive1_LostFocus(); };
-  Drive1.onChange = [this] { Drive1_Change(); };
-  Dir1.onGotFocus = [this] { chooser.Dir1_GotFocus(); };
-  Dir1.onKeyUp = [this](int&, int&) { chooser.Dir1_KeyUp(); };
-  Dir1.onClick = [this] { chooser.Dir1_Click(); };
-  Dir1.onKeyPress = [this](int& keyAscii) { chooser.Dir1_KeyPress(keyAscii); };
-  Dir1.onLostFocus = [this] { Dir1_LostFocus(); };
-  Dir1.onChange = [this] { Dir1_Change(); };
+FrmOUTF::FrmOUTF() : Form("frmOUTF") {
   Check1.onClick = [this] { Check1_Click(); };
   Check1.onKeyPress = [this](int& keyAscii) { Check1_KeyPress(keyAscii); };
   Check1.onGotFocus = [this] { talkS(kCheckKind); };
@@ -84,29 +56,6 @@ FrmOUTF& frmOUTF() {
 
 void FrmOUTF::talkS(Text kind) {
   announceControl(ActiveControl(), kind);
-}
-
-// The drive is made the process's current one, so that it also decides the folder the next
-// dialog starts in.
-void FrmOUTF::Drive1_Change() {
-  chooser.guarded([this] {
-    platform::fileSystem().ChDrive(Drive1.Drive());
-    Dir1.setPath(Drive1.Drive());
-  });
-}
-
-void FrmOUTF::Dir1_Change() {
-  if (chooser.focusedList == kNoList) return;
-  const Text list = chooser.focusedList == kDriveList ? u"ﾄﾞﾗｲﾌﾞﾎﾞｯｸｽ" : u"ﾌｫﾙﾀﾞﾎﾞｯｸｽ";
-  const SpeechState& sp = speech();
-  chooser.say(sp.talkPause + Dir1.Path() + u"にﾌｫﾙﾀﾞが変更されました." + sp.talkComma +
-              sp.talkComma + list);
-}
-
-// Leaving the list opens the folder the user moved to.
-void FrmOUTF::Dir1_LostFocus() {
-  chooser.unmark(Dir1);
-  chooser.guarded([this] { Dir1.setPath(platform::Trim(chooser.highlightedFolder())); });
 }
 
 void FrmOUTF::Check1_Click() {

@@ -6,16 +6,12 @@
 // (Esc) hides it with the choice kept; the run that used it unloads it.
 //
 // The first reference creates it unseen in its initial state: the folder list on the process's
-// current folder, the box not ticked. A drive chosen here becomes the process's current drive.
-// The lists are those of the speaking chooser (files/file_chooser.h), with these differences:
-// the file list follows nothing and says nothing; a folder change announces only the folder; the
-// key-release texts ask for KEKKA.TXT's folder or drive; the folder list's focus text says
-// "フォルダ" first; the drive list makes its drive current.
+// current folder, the box not ticked. The lists are those of viewers/results_folder_lists.h.
 
-#include "files/file_chooser.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
+#include "viewers/results_folder_lists.h"
 
 namespace zob {
 
@@ -40,16 +36,13 @@ class FrmOUTF : public platform::ui::Form {
   void design() override;
 
  private:
-  void Drive1_Change();
-  void Dir1_Change();
-  void Dir1_LostFocus();
   void Check1_Click();
   void Check1_KeyPress(int& keyAscii);
   void Command1_Click();
   void Command2_Click();
   void sayAgain(int keyCode, int shift, const char16_t* kind);
 
-  FileChooser chooser;
+  ResultsFolderLists lists{Drive1, Dir1, File1, nullptr};
 };
 
 // The dialog's default instance (loads it, unseen, when it is not loaded).

@@ -15,17 +15,25 @@ platform::Text resultsPath(std::u16string_view folder) {
 
 std::optional<platform::Text> openResultsFile() {
   FrmOUTF& dialog = frmOUTF();
-  const platform::Text path = resultsPath(dialog.Dir1.Path());
-  const auto mode =
-      dialog.Check1.Value() == 0 ? platform::OpenMode::kAppend : platform::OpenMode::kOutput;
+  return openResultsFile(dialog.Dir1.Path(), dialog.Check1.Value() != 0);
+}
+
+std::optional<platform::Text> openResultsFile(std::u16string_view folder, bool fresh) {
+  const platform::Text path = resultsPath(folder);
+  const auto mode = fresh ? platform::OpenMode::kOutput : platform::OpenMode::kAppend;
   try {
     platform::fileSystem().Open(path, mode, kResultsFileNumber);
   } catch (const platform::RuntimeError& error) {
-    reportByMessage(u"結果ﾌｧｲﾙ " + path + u" を開けません。" + platform::errorText(error.number()),
-                    u"結果ﾌｧｲﾙｴﾗｰ");
+    tellResultsFileFault(path, ResultsFileStep::kOpen, error.number());
     return std::nullopt;
   }
   return path;
+}
+
+void tellResultsFileFault(const platform::Text& path, ResultsFileStep step, int number) {
+  const platform::Text failed =
+      step == ResultsFileStep::kOpen ? u" を開けません。" : u" に書き込めません。";
+  reportByMessage(u"結果ﾌｧｲﾙ " + path + failed + platform::errorText(number), u"結果ﾌｧｲﾙｴﾗｰ");
 }
 
 }  // namespace zob

@@ -21,5 +21,13 @@ platform::Text resultsPath(std::u16string_view folder);
 // it unseen when it is not loaded. Returns the path; a file that cannot be opened (a missing
 // folder, a read-only file) is told naming the path and nothing comes back, nothing left open.
 std::optional<platform::Text> openResultsFile();
+// The same for a run that has lists of its own: KEKKA.TXT in `folder`, emptied when `fresh`.
+std::optional<platform::Text> openResultsFile(std::u16string_view folder, bool fresh);
+
+// What failed on the results file, for tellResultsFileFault.
+enum class ResultsFileStep { kOpen, kWrite };
+// Tells that the results file at `path` could not be opened or written, naming the path and the
+// runtime error `number`.
+void tellResultsFileFault(const platform::Text& path, ResultsFileStep step, int number);
 
 }  // namespace zob

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -16,20 +15,6 @@
 
 namespace zob_test {
 namespace {
-
-// The text of a PDF's pages as pdftotext reads it, one entry a line, blank lines and page
-// breaks left out.
-QStringList pdfTextLines(const std::string& pdf) {
-  QProcess reader;
-  reader.start("pdftotext", {"-enc", "UTF-8", QString::fromStdString(pdf), "-"});
-  EXPECT_TRUE(reader.waitForFinished(10000)) << "pdftotext (poppler-utils) did not run";
-  QStringList lines;
-  for (QString line : QString::fromUtf8(reader.readAllStandardOutput()).split('\n')) {
-    line.remove('\f');
-    if (!line.trimmed().isEmpty()) lines << line.trimmed();
-  }
-  return lines;
-}
 
 TEST(QtHelpViewer, PrintsTheSelectedLinesToAPdfThatReadsBackAsThoseLines) {
   zob::startFreshProgram();

@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -106,6 +107,20 @@ inline void mouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button) {
 inline void clickWidget(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
   mouse(widget, QEvent::MouseButtonPress, button);
   mouse(widget, QEvent::MouseButtonRelease, button);
+}
+
+// The text of a PDF's pages as pdftotext reads it, one entry a line, blank lines and page
+// breaks left out.
+inline QStringList pdfTextLines(const std::string& pdf) {
+  QProcess reader;
+  reader.start("pdftotext", {"-enc", "UTF-8", QString::fromStdString(pdf), "-"});
+  EXPECT_TRUE(reader.waitForFinished(10000)) << "pdftotext (poppler-utils) did not run";
+  QStringList lines;
+  for (QString line : QString::fromUtf8(reader.readAllStandardOutput()).split('\n')) {
+    line.remove('\f');
+    if (!line.trimmed().isEmpty()) lines << line.trimmed();
+  }
+  return lines;
 }
 
 inline void closeBox(QWidget* window) {

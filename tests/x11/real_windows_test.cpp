@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
+#include <fstream>
 
 #include "../host_qt/qt_sample_table.h"
 #include "../host_qt/qt_test_support.h"
@@ -26,7 +27,9 @@
 #include "shell/start_up.h"
 #include "speech/frm_ok.h"
 #include "speech/speech_state.h"
+#include "stats_groups/frm_disp.h"
 #include "storage/storage_state.h"
+#include "viewers/frm_kekka.h"
 #include "x_steps.h"
 
 namespace zob_test {
@@ -343,6 +346,66 @@ TEST_F(RealWindows, CtrlPadTwoOpensTheDeviationScoresOnTheRawScoreBox) {
               [this] { return !program().frmSAITEN.isLoaded(); }),
       mainWindowHasTheKeyboard("after the deviation scores"),
       xdotool("Num Lock off", {"key", "Num_Lock"}),
+      sendOnly("Esc ends the program", {"key", "Escape"}),
+  });
+}
+
+// The frequency count window takes the keyboard into its item grid, whose arrow keys move its
+// current row; Esc closes it from there and gives the keyboard back to the main window.
+TEST_F(RealWindows, TheCountWindowsGridTakesTheKeysAndEscGivesThemBack) {
+  run({
+      mainWindowHasTheKeyboard("at the start"),
+      xdotool("Shift+F6 opens the count window with its item grid focused", {"key", "shift+F6"},
+              [this] {
+                return program().frmDISP.isLoaded() &&
+                       QApplication::focusWidget() == widgetOf(program().frmDISP.object().Grid1);
+              }),
+      xdotool("Down moves to item 1 in the grid", {"key", "Down"},
+              [this] {
+                return program().frmDISP.object().Grid1.Row() == 1 &&
+                       QApplication::focusWidget() == widgetOf(program().frmDISP.object().Grid1);
+              }),
+      xdotool("Esc closes the count window", {"key", "Escape"},
+              [this] { return !program().frmDISP.isLoaded(); }),
+      mainWindowHasTheKeyboard("after the count window"),
+      sendOnly("Esc ends the program", {"key", "Escape"}),
+  });
+}
+
+// The results viewer opened from the menu by keys holds the keyboard in its text, where typing
+// edits it; Esc there closes the viewer without a question and the main window has the keys.
+TEST_F(RealWindows, TheResultsViewerTakesTypingAndEscClosesItWithoutAQuestion) {
+  {
+    std::ofstream kekka(folder_.path() / "KEKKA.TXT", std::ios::binary);
+    kekka << "result\r\n";
+  }
+  auto viewerBox = [this]() -> QWidget* {
+    return program().frmKEKKA.isLoaded() ? widgetOf(program().frmKEKKA.object().RichTextBox1)
+                                         : nullptr;
+  };
+  run({
+      mainWindowHasTheKeyboard("at the start"),
+      xdotool("Alt+S opens the statistics menu", {"key", "alt+s"},
+              [] { return platform::ui::runtime().menuMode() != nullptr; }),
+      xdotool("Up wraps round to the results file", {"key", "Up"},
+              [this] {
+                const platform::ui::MenuMode* menus = platform::ui::runtime().menuMode();
+                return menus && menus->path().back() == &main().mnuKEKKA;
+              }),
+      xdotool("Enter opens the viewer on KEKKA.TXT with its text holding the keyboard",
+              {"key", "Return"},
+              [viewerBox] {
+                return viewerBox() && QApplication::focusWidget() == viewerBox() &&
+                       zob::frmKEKKA().RichTextBox1.Text() == u"result\r\n";
+              }),
+      xdotool("typed letters go into the text", {"type", "ab"},
+              [] { return zob::frmKEKKA().RichTextBox1.Text() == u"abresult\r\n"; }),
+      xdotool("Esc closes the viewer without asking", {"key", "Escape"},
+              [this] {
+                return !program().frmKEKKA.isLoaded() && !program().frmOK.isLoaded() &&
+                       !program().frmOKCAN.isLoaded();
+              }),
+      mainWindowHasTheKeyboard("after the viewer"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
 }

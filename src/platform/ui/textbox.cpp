@@ -49,6 +49,14 @@ void TextBox::setSelText(const platform::Text& text) {
   setTextKeepingCaret(std::move(edited), selStart_ + static_cast<int>(text.size()));
 }
 
+void TextBox::appendText(const platform::Text& text) {
+  if (text.empty()) return;
+  text_ += text;
+  ++textVersion_;
+  changed();
+  raise(onChange);
+}
+
 void TextBox::setBackColor(long color) {
   backColor_ = color;
   changed();

@@ -26,6 +26,9 @@ class TextBox : public Control {
   void setSelLength(int length);  // clamps to the text after SelStart
   platform::Text SelText() const;
   void setSelText(const platform::Text& text);  // replaces the selection; caret after it
+  // Adds the text at the end, the caret and the selection where they were (Change fires when
+  // the text is not empty): a text built line by line costs in proportion to its lines.
+  void appendText(const platform::Text& text);
   int MaxLength() const { return maxLength_; }
   void setMaxLength(int length) { maxLength_ = length; }
   bool MultiLine() const { return multiLine_; }

@@ -34,6 +34,7 @@
 #include "platform/ui/keys.h"
 #include "print_bench.h"
 #include "program_hosts.h"
+#include "scoring_bench.h"
 #include "search/form2.h"
 #include "search/replacement.h"
 #include "search/search_state.h"
@@ -910,6 +911,7 @@ int main(int argc, char** argv) {
   cases.push_back(saveAsCase("save as 1e6", 1000000));
   cases.push_back(sortedCopyCase("sorted copy 1e6 random keys", 1000000));
   cases.push_back(extractionCase("extraction all items 1% 1e6", 1000000));
+  for (Case& c : scoringCases()) cases.push_back(std::move(c));
   for (Case& c : kindCountCases()) cases.push_back(std::move(c));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);

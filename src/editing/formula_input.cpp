@@ -7,6 +7,7 @@
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
+#include "scoring/frm_saiten.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
 #include "speech/frm_ok.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kRowSumKey = platform::ui::key::kNumPad0;
 constexpr int kColumnSumKey = platform::ui::key::kNumPad0 + 1;
+constexpr int kDeviationKey = platform::ui::key::kNumPad0 + 2;
 constexpr int kFormulaSlots = 7;
 constexpr int kOkAnswer = 1;
 
@@ -87,6 +89,17 @@ void formulaValue(int slot) {
   putResult(value.number(), width > 0 ? width - 1 : 0, Cut::kBeforePercent);
 }
 
+// The scoring form opened for the deviation scores of an item, on its raw-score box; the key takes
+// no formula, so it ends with a beep.
+void openDeviationScores() {
+  sheet().jobTag = u"SIKISYORI";
+  FrmSAITEN& form = frmSAITEN();
+  form.Command4.setEnabled(false);
+  form.Command3.setEnabled(false);
+  form.Text2.SetFocus();
+  platform::ui::Beep();
+}
+
 }  // namespace
 
 void formulaInput(int keyCode, int /*shift*/) {
@@ -95,6 +108,8 @@ void formulaInput(int keyCode, int /*shift*/) {
     putResult(rowSum(), currentWidth(), Cut::kWithPercent);
   } else if (keyCode == kColumnSumKey && storage().currentRecord >= 2) {
     putResult(columnSum(), currentWidth(), Cut::kWithPercent);
+  } else if (keyCode == kDeviationKey) {
+    openDeviationScores();
   } else if (slot >= 0 && slot < kFormulaSlots) {
     formulaValue(slot);
   } else {

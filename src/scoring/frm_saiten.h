@@ -1,14 +1,21 @@
 #pragma once
-// The scoring board. Its load step reads the job word: "SIKISYORI" or "HENSA" open it for
-// deviation scores ("偏差値記入"), any other for scoring ("zobペルナ採点盤"); the openers set its
-// two board-file buttons after the show. For now the board, the item boxes and the run are only
-// the controls: the scoring comes with its subsystem, and the board-file buttons will open the
-// read and save dialogs. Command2 (Esc) ends the job; so does closing the window.
+// The scoring form. Its load step reads the job word: "SIKISYORI" or "HENSA" open it for
+// deviation scores of an existing item ("偏差値記入", no board, the current item offered as the raw
+// score), any other for scoring a test against the board ("zobペルナ採点盤"); the openers set its
+// two board-file buttons after the show.
+//
+// The run button checks the board and the four item boxes, tells the first fault with a message
+// and leaves the focus on the box at fault; nothing is written before every check has passed.
+// Then the table is scored (scoring_pass.h), the form closes, and when a record took part the
+// summary window shows the item's figures. Command2 (Esc) and closing the form end the job without
+// a run. Every end leaves the job word empty and the sheet redrawn; a run keeps the range.
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/option_button.h"
 #include "platform/ui/textbox.h"
+#include "scoring/scoring_pass.h"
 
 namespace zob {
 
@@ -16,14 +23,27 @@ class FrmSAITEN : public platform::ui::Form {
  public:
   FrmSAITEN();
 
-  platform::ui::Label Label1{this, "Label1"};
-  platform::ui::Grid Grid1{this, "Grid1"};                 // the board
-  platform::ui::TextBox Text1{this, "Text1"};              // the board's editor
-  platform::ui::TextBox Text2{this, "Text2"};              // raw-score item
-  platform::ui::TextBox Text3{this, "Text3"};              // T-score item
-  platform::ui::TextBox Text4{this, "Text4"};              // z-score item
-  platform::ui::TextBox Text5{this, "Text5"};              // 5-level item
-  platform::ui::TextBox Text6{this, "Text6"};              // board name
+  platform::ui::Label Label1{this, "Label1"};    // the instruction
+  platform::ui::Label Label11{this, "Label11"};  // "採点盤"
+  platform::ui::Grid Grid1{this, "Grid1"};       // the board
+  platform::ui::TextBox Text1{this, "Text1"};    // the board's editor
+  platform::ui::Label Label6{this, "Label6"};    // "採点結果記入項目番号"
+  platform::ui::Label Label2{this, "Label2"};
+  platform::ui::TextBox Text2{this, "Text2"};  // raw-score item
+  platform::ui::Label Label3{this, "Label3"};
+  platform::ui::TextBox Text3{this, "Text3"};  // T-score item
+  platform::ui::Label Label4{this, "Label4"};
+  platform::ui::TextBox Text4{this, "Text4"};  // z-score item
+  platform::ui::Label Label5{this, "Label5"};
+  platform::ui::TextBox Text5{this, "Text5"};  // 5-level item
+  platform::ui::TextBox Text6{this, "Text6"};  // board name
+  platform::ui::Label Label7{this, "Label7"};  // the guide line
+  // The last record scored: its number, ID and score.
+  platform::ui::Label Label8{this, "Label8"};
+  platform::ui::Label Label9{this, "Label9"};
+  platform::ui::Label Label10{this, "Label10"};
+  platform::ui::OptionButton Option1{this, "Option1"};
+  platform::ui::OptionButton Option2{this, "Option2"};
   platform::ui::CommandButton Command1{this, "Command1"};  // "実行"
   platform::ui::CommandButton Command2{this, "Command2"};  // "中止(ESC)"
   platform::ui::CommandButton Command3{this, "Command3"};  // "採点盤読込"
@@ -36,15 +56,31 @@ class FrmSAITEN : public platform::ui::Form {
   void design() override;
 
  private:
+  // A fault found by the checks: its message and the box that gets the focus.
+  struct Fault {
+    platform::Text message;
+    platform::ui::Control* box = nullptr;
+  };
+
+  void Command1_Click();
   void Command2_Click();
   void Command3_Click();
   void Command4_Click();
+  void Text1_GotFocus();
+
+  Fault checkScoringBoard();
+  Fault checkResultBoxes();
+  void dropEmptyBoardRows();
+  Fault checkBoardRow(int row);
+  bool runScoring();
+  ScoringJob scoringJob() const;
+  void showProgress(const LastScored& last);
 };
 
-// The board's default instance (loads it when it is not loaded).
+// The form's default instance (loads it when it is not loaded).
 FrmSAITEN& frmSAITEN();
 
-// The deviation-score modes of the board; any other job word opens it for scoring.
+// The deviation-score modes of the form; any other job word opens it for scoring.
 bool isDeviationMode(const platform::Text& jobTag);
 
 }  // namespace zob

@@ -48,6 +48,7 @@
 #include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/frm_kai.h"
+#include "stats_correlation/frm_mean.h"
 #include "stats_correlation/frm_rp.h"
 #include "stats_correlation/frm_rs.h"
 #include "stats_correlation/frm_t.h"
@@ -121,6 +122,7 @@ struct Program {
   platform::ui::FormSlot<FrmRP> frmRP;
   platform::ui::FormSlot<FrmRS> frmRS;
   platform::ui::FormSlot<FrmSAITEN> frmSAITEN;
+  platform::ui::FormSlot<FrmMEAN> frmMEAN;
   platform::ui::FormSlot<FrmKEKKA> frmKEKKA;
   platform::ui::FormSlot<FrmKEKF> frmKEKF;
   platform::ui::FormSlot<FrmWord> frmWord;

@@ -2,6 +2,7 @@
 // question when the number is wider than the item, and what only beeps or is told.
 
 #include "../sheet/sheet_test_fixture.h"
+#include "scoring/frm_saiten.h"
 #include "sheet/sheet_state.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
@@ -101,12 +102,12 @@ TEST_F(FormulaInput, TheColumnSumBelowTheLastRecordAddsThemAll) {
   EXPECT_EQ(itemBytes(storage().recordCache[1], 1), "abc   ") << "the last record read";
 }
 
-TEST_F(FormulaInput, EmptyFormulasAndThePadTwoKeyOnlyBeep) {
+TEST_F(FormulaInput, EmptyFormulasOnlyBeep) {
   open({row("1", "2", "")});
   moveTo(1, 5);
   setSlot(1, u"   ");
   s().type(u"7");
-  for (const char* key : {"Ctrl+NumPad3", "Ctrl+NumPad4", "Ctrl+NumPad9", "Ctrl+NumPad2"}) {
+  for (const char* key : {"Ctrl+NumPad3", "Ctrl+NumPad4", "Ctrl+NumPad9"}) {
     SCOPED_TRACE(key);
     int before = beeps();
     s().key(key);
@@ -114,6 +115,26 @@ TEST_F(FormulaInput, EmptyFormulasAndThePadTwoKeyOnlyBeep) {
     EXPECT_EQ(box(), u"7");
     EXPECT_EQ(sheet().jobTag, u"");
   }
+}
+
+// Pad 2 opens the scoring form for deviation scores with the current item offered as the raw
+// score, the board-file buttons off and the focus on that box, and beeps: it takes no formula.
+TEST_F(FormulaInput, PadTwoOpensTheDeviationScoresOnTheRawScoreBox) {
+  open({row("1", "2", "")});
+  moveTo(1, 2);
+  s().type(u"7");
+  const int before = beeps();
+  s().key("Ctrl+NumPad2");
+  EXPECT_EQ(beeps() - before, 1);
+  EXPECT_EQ(sheet().jobTag, u"SIKISYORI");
+  ASSERT_TRUE(program().frmSAITEN.isLoaded());
+  FrmSAITEN& form = frmSAITEN();
+  EXPECT_TRUE(form.Visible());
+  EXPECT_EQ(form.Caption(), u"偏差値記入");
+  EXPECT_EQ(form.Text2.Text(), u" 2");
+  EXPECT_FALSE(form.Command3.Enabled());
+  EXPECT_FALSE(form.Command4.Enabled());
+  EXPECT_EQ(focused(), &form.Text2);
 }
 
 // Faults of the text and of the arithmetic are told alike, and the box keeps what it held.

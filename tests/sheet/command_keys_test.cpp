@@ -292,7 +292,7 @@ TEST_F(CommandKeys, ASumWiderThanTheItemIsAskedAboutAndCutBehindAPercentSign) {
 TEST_F(CommandKeys, TheOtherNumPadDigitsOnlyBeepAndOtherModifiersDoNothing) {
   open({row("1", "4", "")});
   goTo(1, 2);
-  for (const char* key : {"Ctrl+NumPad2", "Ctrl+NumPad3", "Ctrl+NumPad9"}) {
+  for (const char* key : {"Ctrl+NumPad3", "Ctrl+NumPad9"}) {
     SCOPED_TRACE(key);
     int before = beeps();
     s().key(key);

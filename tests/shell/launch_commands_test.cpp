@@ -237,7 +237,9 @@ TEST_F(Launchers, TheScoringBoardIsReloadedOrKeptByMode) {
     EXPECT_EQ(board.Command3.Enabled(), step.boardFiles);
     EXPECT_EQ(board.Command4.Enabled(), step.boardFiles);
     if (before) {
-      EXPECT_EQ(board.Text2.Text(), step.reloaded ? u"" : u"7");
+      // A reload offers the current item as the raw score for deviation scores.
+      const Text fresh = step.boardFiles ? Text() : platform::Str(storage().currentItem);
+      EXPECT_EQ(board.Text2.Text(), step.reloaded ? fresh : Text(u"7"));
     }
     s().key("Esc");  // Command2 ends the job
     EXPECT_FALSE(program().frmSAITEN.isLoaded());

@@ -23,6 +23,7 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/runtime.h"
 #include "scoring/frm_print.h"
+#include "scoring/frm_saiten.h"
 #include "search/form7.h"
 #include "search/frm_replace.h"
 #include "sheet/sheet_state.h"
@@ -328,6 +329,27 @@ TEST_F(RealWindows, EnterInTheReplacementsRichTextBoxRunsItsDefaultButton) {
       xdotool("Esc closes the replacement window", {"key", "Escape"},
               [this] { return !program().frmREPLACE.isLoaded(); }),
       mainWindowHasTheKeyboard("after the replacement window"),
+      sendOnly("Esc ends the program", {"key", "Escape"}),
+  });
+}
+
+// In real windows Ctrl with pad 2 (Num Lock on) opens the deviation scores with the keyboard on
+// their raw-score box, and Esc gives it back to the main window.
+TEST_F(RealWindows, CtrlPadTwoOpensTheDeviationScoresOnTheRawScoreBox) {
+  run({
+      mainWindowHasTheKeyboard("at the start"),
+      xdotool("Num Lock on", {"key", "Num_Lock"}),
+      xdotool("Ctrl+pad 2 opens the deviation scores on their raw-score box", {"key", "ctrl+KP_2"},
+              [this] {
+                if (!program().frmSAITEN.isLoaded()) return false;
+                zob::FrmSAITEN& form = program().frmSAITEN.object();
+                return QApplication::activeWindow() == windowOf(form) &&
+                       QApplication::focusWidget() == widgetOf(form.Text2);
+              }),
+      xdotool("Esc ends the deviation scores", {"key", "Escape"},
+              [this] { return !program().frmSAITEN.isLoaded(); }),
+      mainWindowHasTheKeyboard("after the deviation scores"),
+      xdotool("Num Lock off", {"key", "Num_Lock"}),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
 }

@@ -1,0 +1,267 @@
+#include "scoring/scoring_pass.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/number/number.h"
+#include "storage/records.h"
+#include "storage/table_swap.h"
+
+namespace zob {
+namespace {
+
+constexpr std::string_view kNoScore = "*";
+constexpr size_t kZDecimals = 4;
+// The most values whose texts a run keeps: a test has few distinct scores, and an item of
+// deviation scores that has more only costs the texts worked out again.
+constexpr size_t kRememberedValues = 4096;
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+Bytes numberText(double x) {
+  return platform::toBytes(platform::CStr(x));
+}
+
+// Scores and raw values are few and close together: their bits, mixed, spread them well enough.
+struct ValueHash {
+  size_t operator()(double value) const {
+    const auto bits = std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value);
+    return static_cast<size_t>((bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ULL >> 17);
+  }
+};
+
+// Texts worked out once per value and kept, within a bound, for the next record with that value.
+template <class Texts>
+class TextsByValue {
+ public:
+  template <class Make>
+  const Texts& get(double value, Make make) {
+    if (texts_.size() >= kRememberedValues) texts_.clear();
+    auto [at, added] = texts_.try_emplace(value);
+    if (added) at->second = make(value);
+    return at->second;
+  }
+
+ private:
+  std::unordered_map<double, Texts, ValueHash> texts_;
+};
+
+// A score as the raw-score item holds it, and the number that text counts as.
+struct WrittenScore {
+  Bytes text;
+  double value = 0;
+};
+
+struct DeviationTexts {
+  Bytes t, z, level;
+};
+
+// Where a text for an item goes in a record's data, and to which side it is fitted.
+struct Target {
+  bool written = false;
+  int offset = 0;
+  int room = 0;
+  bool rightAligned = false;
+};
+
+Target targetOf(int item) {
+  if (item == kNoItem) return {};
+  const StorageState& st = storage();
+  return {true, st.itemStart[item] - 1, itemRoom(item), st.itemAlign[item] == u"R"};
+}
+
+// What a run knows of each record of its range: whether it takes part, with which value.
+class ScoringRun {
+ public:
+  explicit ScoringRun(const ScoringJob& job)
+      : job_(job),
+        st_(storage()),
+        raw_(targetOf(job.rawItem)),
+        t_(targetOf(job.tItem)),
+        z_(targetOf(job.zItem)),
+        level_(targetOf(job.levelItem)) {}
+
+  bool scoring() const { return job_.mode == ScoringMode::kScoring; }
+
+  // The value with which the record takes part; none when it takes none. In scoring mode
+  // `score` receives the record's score.
+  std::optional<double> value(std::string_view record, double& score) {
+    if (scoring()) {
+      if (!hasAnswers(record, st_.itemCount)) return std::nullopt;
+      score = rawScore(record, job_.board);
+      return writtenScore(score).value;
+    }
+    const std::string_view raw = trimBlanks(itemView(record, job_.rawItem));
+    if (!takesPartAsNumber(raw)) return std::nullopt;
+    return cellNumber(raw);
+  }
+
+  bool hasTargets() const { return t_.written || z_.written || level_.written; }
+
+  // Rewrites the table: in scoring mode every record of the range gets its raw score or "*";
+  // with `summary` the target items get the deviation scores.
+  void write(TableReader& reader, long first, long last, const ScoreSummary* summary) {
+    TableSwap swap;
+    for (long r = 1; r <= reader.count(); ++r) {
+      const std::string_view onDisk = reader.get(r);
+      if (r < first || r > last) {
+        swap.putAsIs(onDisk);
+        continue;
+      }
+      double score = 0;
+      const std::optional<double> x = value(onDisk, score);
+      char* data = swap.putInPlace();
+      const std::string_view kept = onDisk.substr(0, kRecordDataBytes);
+      std::fill(std::copy(kept.begin(), kept.end(), data), data + kRecordDataBytes, ' ');
+      if (scoring()) put(data, raw_, x ? std::string_view(writtenScore(score).text) : kNoScore);
+      if (summary) putDeviationScores(data, x, *summary);
+    }
+    swap.putAsIs(reader.tail());
+    swap.commit();
+  }
+
+ private:
+  // The score's text, fitted into the raw-score item, and what the fitted text reads as.
+  const WrittenScore& writtenScore(double score) {
+    return scores_.get(score, [this](double s) {
+      WrittenScore written{numberText(s)};
+      written.value = cellNumber(trimBlanks(fitToItem(written.text, raw_.room, raw_.rightAligned)));
+      return written;
+    });
+  }
+
+  static void put(char* data, const Target& target, std::string_view text) {
+    if (target.written) fitInto(data + target.offset, text, target.room, target.rightAligned);
+  }
+
+  void putDeviationScores(char* data, std::optional<double> x, const ScoreSummary& summary) {
+    if (!x || summary.sd == 0) {
+      for (const Target* target : {&t_, &z_, &level_}) put(data, *target, kNoScore);
+      return;
+    }
+    const DeviationTexts& texts = deviations_.get(*x, [&summary](double value) {
+      const double z = (value - summary.mean) / summary.sd;
+      return DeviationTexts{tScoreText(z), zScoreText(z), fiveLevelText(z)};
+    });
+    put(data, t_, texts.t);
+    put(data, z_, texts.z);
+    put(data, level_, texts.level);
+  }
+
+  const ScoringJob& job_;
+  const StorageState& st_;
+  const Target raw_, t_, z_, level_;
+  TextsByValue<WrittenScore> scores_;
+  TextsByValue<DeviationTexts> deviations_;
+};
+
+}  // namespace
+
+bool takesPartAsNumber(std::string_view trimmed) {
+  if (trimmed.empty()) return false;
+  if (std::count(trimmed.begin(), trimmed.end(), '.') > 1) return false;
+  return std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return isDigit(c) || c == '.'; });
+}
+
+bool hasAnswers(std::string_view record, int itemCount) {
+  for (int item = 1; item <= itemCount; ++item) {
+    const std::string_view cell = trimBlanks(itemView(record, item));
+    if (!cell.empty() && cell != kNoScore) return true;
+  }
+  return false;
+}
+
+double rawScore(std::string_view record, const std::vector<BoardRow>& board) {
+  double score = 0;
+  for (const BoardRow& row : board)
+    if (trimBlanks(itemView(record, row.item)) == row.answer) score += row.points;
+  return score;
+}
+
+// A cell of plain digits, with a minus sign and points, is read directly: Val gives the same
+// number for it, by the same correctly rounded conversion.
+double cellNumber(std::string_view bytes) {
+  const std::string_view digits = bytes.starts_with('-') ? bytes.substr(1) : bytes;
+  if (std::all_of(digits.begin(), digits.end(), [](char c) { return isDigit(c) || c == '.'; })) {
+    double value = 0;
+    std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
+    return value == 0 ? 0 : value;  // never a negative zero
+  }
+  return platform::Val(platform::toText(bytes));
+}
+
+Bytes tScoreText(double z) {
+  return numberText(platform::Int(z * 10 + 50));
+}
+
+Bytes zScoreText(double z) {
+  Bytes text = numberText(z);
+  if (text.find('E') != Bytes::npos) return z < 0 ? "-.0000" : ".0000";
+  size_t point = text.find('.');
+  if (point == Bytes::npos) return text + ".0000";
+  text.resize(point + 1 + kZDecimals, '0');
+  return text;
+}
+
+Bytes fiveLevelText(double z) {
+  if (z < -1.5) return "1";
+  if (z < -0.5) return "2";
+  if (z < 0.5) return "3";
+  if (z < 1.5) return "4";
+  return "5";
+}
+
+ScoringOutcome scoreTable(const ScoringJob& job) {
+  ScoringRun run(job);
+  TableReader reader;
+  const long first = std::max(job.firstRecord, 1L);
+  const long last = std::min(job.lastRecord, reader.count());
+  ScoringOutcome outcome;
+
+  long n = 0, lastCounted = 0;
+  double sum = 0, score = 0;
+  for (long r = first; r <= last; ++r) {
+    if (std::optional<double> x = run.value(reader.get(r), score)) {
+      ++n;
+      sum += *x;
+      lastCounted = r;
+    }
+  }
+  if (run.scoring() && n > 0) {
+    const std::string_view record = reader.fetch(lastCounted);
+    outcome.lastScored = LastScored{lastCounted, Bytes(trimBlanks(itemView(record, 0))),
+                                    rawScore(record, job.board)};
+  }
+  if (n == 0) {
+    if (run.scoring()) run.write(reader, first, last, nullptr);
+    return outcome;
+  }
+
+  ScoreSummary summary{.firstRecord = first, .lastRecord = last, .n = n, .sum = sum};
+  summary.mean = sum / n;
+  double squares = 0;
+  bool seen = false;
+  for (long r = first; r <= last; ++r) {
+    const std::optional<double> x = run.value(reader.get(r), score);
+    if (!x) continue;
+    squares += (*x - summary.mean) * (*x - summary.mean);
+    summary.maximum = seen ? std::max(summary.maximum, *x) : *x;
+    summary.minimum = seen ? std::min(summary.minimum, *x) : *x;
+    seen = true;
+  }
+  summary.sd = std::sqrt(squares / n);
+  summary.sd1 = n > 1 ? std::sqrt(squares / (n - 1)) : 0;
+  outcome.summary = summary;
+
+  if (run.scoring() || run.hasTargets())
+    run.write(reader, first, last, run.hasTargets() ? &summary : nullptr);
+  return outcome;
+}
+
+}  // namespace zob

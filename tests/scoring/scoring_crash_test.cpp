@@ -1,0 +1,39 @@
+// A scoring run killed at random moments leaves the old table or the scored one: the raw scores
+// and the deviation scores go to the work file together and replace the data file once.
+
+#include "../storage/job_crash_fixture.h"
+#include "scoring/scoring_pass.h"
+
+namespace zob {
+namespace {
+
+// The test table's records hold "R1" .. "R200000" from byte 1: from record 100000 on, the number's
+// last digit lies in item 1 (its 7th byte), and only those records take part.
+void deviationScores() {
+  scoreTable({.mode = ScoringMode::kDeviation,
+              .board = {},
+              .rawItem = 1,
+              .tItem = 2,
+              .levelItem = 0,
+              .firstRecord = 1,
+              .lastRecord = kRecords});
+}
+
+void scoring() {
+  scoreTable({.mode = ScoringMode::kScoring,
+              .board = {{1, "5", 3}, {1, "7", 2}},
+              .rawItem = 2,
+              .tItem = 0,
+              .firstRecord = 1,
+              .lastRecord = kRecords});
+}
+
+INSTANTIATE_TEST_SUITE_P(Scoring, EveryJobCrash,
+                         ::testing::Values(CrashCase{"deviationScores", kRecords, deviationScores},
+                                           CrashCase{"scoring", kRecords, scoring}),
+                         [](const ::testing::TestParamInfo<CrashCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace zob

@@ -9,6 +9,8 @@
 // it, modeless (help texts, runs that fill it as they go) or modal (reports, loadResultText).
 // searchStart survives a new text, so the first search in it starts where the last one stopped.
 
+#include <optional>
+
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/richtextbox.h"
@@ -70,6 +72,11 @@ int findPhrase(std::u16string_view text, const Text& phrase, int start);
 // as the file being too large; file #2 is closed either way and the viewer is not shown. A viewer
 // shown modeless (a help text) is hidden first, to come back modal with the file.
 void loadResultText(const Text& path);
+
+// The lines of a text file, each followed by CR LF, for the viewer; nothing when the file cannot
+// be opened or read, or is too large for the box (told naming the path). File #2 is closed
+// either way.
+std::optional<Text> readResultText(const Text& path);
 
 // Appends the characters of a line of CP932 bytes and CR LF to text, unless the text would grow
 // past `limit` units; false then, the text as it was.

@@ -179,6 +179,10 @@ void FrmCDMES::Form_KeyDown(int& keyCode, int& shift) {
   commonFormKeyDown(*this, keyCode, shift, speech().talkPause + Label1.Caption(), {});
 }
 
+void FrmCDMES::Form_KeyUp(int& keyCode, int& shift) {
+  userClipboardKeyUp(keyCode, shift);
+}
+
 // Closing the window ends the trends job its opener named.
 void FrmCDMES::Form_Unload(int&) {
   platform::Text& jobTag = sheet().jobTag;

@@ -35,6 +35,7 @@ class FrmCDMES : public platform::ui::Form {
 
   void Form_Load() override;
   void Form_KeyDown(int& keyCode, int& shift) override;
+  void Form_KeyUp(int& keyCode, int& shift) override;
   void Form_Unload(int& cancel) override;
   void talkS(Text& kind);
 

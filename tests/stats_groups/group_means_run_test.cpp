@@ -101,6 +101,23 @@ TEST_F(GroupMeansRun, RefusalsAreToldAndAskedAgainThenTheRunEndsInTheViewer) {
   EXPECT_FALSE(cdmes().distributionWindow(1)->isLoaded());
 }
 
+// The folder button shows the results-folder dialog; Esc (the cancel button) closes both.
+TEST_F(GroupMeansRun, TheFolderButtonAndCancel) {
+  openSmallTable();
+  s().click(f().txtinputbox);
+  s().menu(f().mnuGMEAN);
+  s().click(cdmes().Command1);
+  FrmOUTF& folder = program().frmOUTF.object();
+  EXPECT_TRUE(folder.Visible());
+  EXPECT_EQ(folder.Caption(), u"KEKKA.txtのﾃﾞﾚｸﾄﾘ");
+  s().click(cdmes().Command3);
+  EXPECT_TRUE(program().frmTin.isLoaded());
+  answer(u"");
+  s().key("Esc");
+  EXPECT_FALSE(program().frmCDMES.isLoaded());
+  EXPECT_FALSE(program().frmOUTF.isLoaded());
+}
+
 TEST_F(GroupMeansRun, AnEmptyAnswerLeavesTheResultsFileAsItWasEvenWhenNewIsTicked) {
   openSmallTable();
   writeHost("KEKKA.TXT", "earlier\r\n");

@@ -27,6 +27,7 @@
 #include "files/form_hozon.h"
 #include "files/output_jobs.h"
 #include "files/string_extraction.h"
+#include "group_means_bench.h"
 #include "harness.h"
 #include "platform/files/file_system.h"
 #include "platform/number/number.h"
@@ -873,6 +874,7 @@ int main(int argc, char** argv) {
   cases.push_back(saveAsCase("save as 1e6", 1000000));
   cases.push_back(sortedCopyCase("sorted copy 1e6 random keys", 1000000));
   cases.push_back(extractionCase("extraction all items 1% 1e6", 1000000));
+  for (Case& c : groupMeansCases()) cases.push_back(std::move(c));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);
   return runViewerCases(filter) && jobsRight ? 0 : 1;

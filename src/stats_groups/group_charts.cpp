@@ -33,9 +33,10 @@ void printAt(platform::ui::PictureBox& picture, Point where, const Text& text) {
 
 }  // namespace
 
-std::vector<double> groupChartValues(const std::vector<GroupedValue>& values, int g) {
+std::vector<double> groupChartValues(const GroupedValues& values, int g) {
   std::vector<double> out;
-  for (const GroupedValue& v : values) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    const GroupedValue v = values[i];
     if (v.group == g && v.wholeGroup) out.push_back(v.value);
   }
   return out;

@@ -19,7 +19,7 @@ namespace zob {
 using platform::Text;
 
 // The values of group g whose group cell held g itself.
-std::vector<double> groupChartValues(const std::vector<GroupedValue>& values, int g);
+std::vector<double> groupChartValues(const GroupedValues& values, int g);
 
 // k classes of width W from bottom to top (the range from chartMin to chartMax widened by half a
 // class width w = (chartMax - chartMin) / k at each end). counts[0] holds the values outside

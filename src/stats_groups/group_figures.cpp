@@ -22,17 +22,18 @@ bool addRecord(ItemValues& into, std::optional<double> value, std::optional<doub
   return true;
 }
 
-GroupFigures groupFigures(const std::vector<GroupedValue>& values) {
+GroupFigures groupFigures(const GroupedValues& values) {
   GroupFigures f;
-  for (const GroupedValue& v : values) {
-    const int g = v.group;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const int g = values.group(i);
+    const double v = values.value(i);
     if (f.count[g] == 0) {
-      f.max[g] = f.min[g] = v.value;
+      f.max[g] = f.min[g] = v;
     } else {
-      f.max[g] = std::max(f.max[g], v.value);
-      f.min[g] = std::min(f.min[g], v.value);
+      f.max[g] = std::max(f.max[g], v);
+      f.min[g] = std::min(f.min[g], v);
     }
-    f.sum[g] += v.value;
+    f.sum[g] += v;
     f.count[g] += 1;
   }
   for (int g = 1; g <= kMaxGroups; ++g) {
@@ -41,9 +42,9 @@ GroupFigures groupFigures(const std::vector<GroupedValue>& values) {
     f.last = g;
   }
   std::array<double, kMaxGroups + 1> squares{};
-  for (const GroupedValue& v : values) {
-    const double d = v.value - f.mean[v.group];
-    squares[v.group] += d * d;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const double d = values.value(i) - f.mean[values.group(i)];
+    squares[values.group(i)] += d * d;
   }
   for (int g = 1; g <= f.last; ++g) {
     if (f.count[g] <= 1) continue;

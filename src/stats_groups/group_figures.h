@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -26,11 +27,41 @@ struct GroupedValue {
   bool wholeGroup = true;
 };
 
+// Usable records in record order, held in 9 bytes each: the value, and a byte with the group
+// whose top bit tells a group cell that was not that whole number.
+class GroupedValues {
+ public:
+  GroupedValues() = default;
+  GroupedValues(std::initializer_list<GroupedValue> values) {
+    for (const GroupedValue& v : values) push_back(v);
+  }
+  void reserve(size_t n) {
+    values_.reserve(n);
+    groups_.reserve(n);
+  }
+  void push_back(const GroupedValue& v) {
+    values_.push_back(v.value);
+    groups_.push_back(static_cast<std::uint8_t>(v.group | (v.wholeGroup ? 0 : kNotWhole)));
+  }
+  size_t size() const { return values_.size(); }
+  bool empty() const { return values_.empty(); }
+  double value(size_t i) const { return values_[i]; }
+  int group(size_t i) const { return groups_[i] & ~kNotWhole; }
+  GroupedValue operator[](size_t i) const {
+    return {values_[i], static_cast<std::uint8_t>(group(i)), (groups_[i] & kNotWhole) == 0};
+  }
+
+ private:
+  static constexpr std::uint8_t kNotWhole = 0x80;
+  std::vector<double> values_;
+  std::vector<std::uint8_t> groups_;
+};
+
 // What one item's pass over the record range found.
 struct ItemValues {
-  std::vector<GroupedValue> values;  // in record order
-  long groupUnknown = 0;             // a usable value without a usable group
-  long dataUnusable = 0;             // a usable group without a usable value
+  GroupedValues values;
+  long groupUnknown = 0;  // a usable value without a usable group
+  long dataUnusable = 0;  // a usable group without a usable value
   long bothUnusable = 0;
 };
 
@@ -47,7 +78,7 @@ struct GroupFigures {
 
 // Sums first, then the squared deviations from each group's mean, so that values far from zero
 // with a small spread keep their digits. sd has divisor N, u divisor N - 1; both 0 for N <= 1.
-GroupFigures groupFigures(const std::vector<GroupedValue>& values);
+GroupFigures groupFigures(const GroupedValues& values);
 
 // Row group A against column group B: the pooled-variance t (positive when A's mean is larger)
 // with df = nA + nB - 2, and F = the larger unbiased variance over the smaller with its degrees

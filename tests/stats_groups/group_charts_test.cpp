@@ -19,7 +19,7 @@ using platform::ui::DrawEntry;
 using platform::ui::Shape;
 
 TEST(GroupChartValues, OnlyTheGroupsOwnWholeNumberCells) {
-  const std::vector<GroupedValue> values = {{1, 1}, {2, 2}, {3, 1, false}, {4, 1}};
+  const GroupedValues values = {{1, 1}, {2, 2}, {3, 1, false}, {4, 1}};
   EXPECT_EQ(groupChartValues(values, 1), (std::vector<double>{1, 4}));
   EXPECT_EQ(groupChartValues(values, 3), std::vector<double>{});
 }

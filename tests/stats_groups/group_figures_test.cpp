@@ -119,7 +119,7 @@ TEST(GroupFigures, CertifiedMeansAndDeviationsOfFourDataSets) {
 }
 
 TEST(GroupFigures, EmptyGroupsHoldZerosAndOneValueHasNoSpread) {
-  std::vector<GroupedValue> values = {{-4, 1}, {9, 3}, {-2, 1}, {6, 1}};
+  GroupedValues values = {{-4, 1}, {9, 3}, {-2, 1}, {6, 1}};
   const GroupFigures f = groupFigures(values);
   EXPECT_EQ(f.last, 3);
   EXPECT_EQ(f.count[1], 3);

@@ -196,12 +196,16 @@ TEST_F(GroupMeansRun, WithSpeechOffTheWindowsStayAndNothingIsSaid) {
 }
 
 // The limits equal: the maximum asked (an empty answer gives the range one below), or a typed
-// range taken the right way round.
+// range taken the right way round; answers that leave the limits equal widen them as an empty
+// answer does.
 TEST_F(GroupMeansRun, EqualValuesAskForTheChartRange) {
   struct Case {
     std::vector<const char16_t*> answers;
     double max, min;
-  } cases[] = {{{u""}, 5, 4}, {{u"2", u"10"}, 10, 2}, {{u"9", u""}, 9, 5}};
+  } cases[] = {{{u""}, 5, 4},
+               {{u"2", u"10"}, 10, 2},
+               {{u"9", u""}, 9, 5},
+               {{u"5", u""}, 5, 4}};  // equal limits left by the answers: no class could be made
   for (const Case& c : cases) {
     openTable({row(1, "1", "5"), row(2, "2", "5")});
     s().call([] { speech().speechMode = 0; });

@@ -27,6 +27,7 @@
 #include "files/form_hozon.h"
 #include "files/output_jobs.h"
 #include "files/string_extraction.h"
+#include "group_means_bench.h"
 #include "harness.h"
 #include "kekka_bench.h"
 #include "platform/files/file_system.h"
@@ -913,6 +914,7 @@ int main(int argc, char** argv) {
   cases.push_back(extractionCase("extraction all items 1% 1e6", 1000000));
   for (Case& c : scoringCases()) cases.push_back(std::move(c));
   for (Case& c : kindCountCases()) cases.push_back(std::move(c));
+  for (Case& c : groupMeansCases()) cases.push_back(std::move(c));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);
   const bool resultsViewerRight = runResultsViewerCases(filter);

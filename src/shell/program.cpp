@@ -32,6 +32,9 @@ ShellState& shell() {
 SearchState& search() {
   return program().search;
 }
+GroupStatsState& groupStats() {
+  return program().groupStats;
+}
 
 FrmOK& frmOK() {
   return program().frmOK();

@@ -55,6 +55,7 @@
 #include "stats_groups/frm_cdmes.h"
 #include "stats_groups/frm_disp.h"
 #include "stats_groups/frm_dist.h"
+#include "stats_groups/group_stats_state.h"
 #include "stats_groups/mdi_form1.h"
 #include "storage/storage_state.h"
 #include "viewers/frm_help.h"
@@ -72,6 +73,7 @@ struct Program {
   ShellState shell;
   SearchState search;
   CommandKeyState commandKeys;
+  GroupStatsState groupStats;
 
   platform::ui::FormSlot<FrmOK> frmOK;
   platform::ui::FormSlot<FrmDOE> frmDOE;

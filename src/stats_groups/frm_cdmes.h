@@ -1,26 +1,69 @@
 #pragma once
-// The run window of group means (job word empty) and of item-data trends ("MLINE"): the opener
-// sets the caption and the guide Label1. For now only the window: the runs, the folder button and
-// the stop come with the group statistics. Closing the window ends the trends job its opener named.
+// The run window of group means (job word empty) and of item-data trends (job words "MLINE",
+// "MLINE0".."MLINE3"): the opener sets the caption and the guide Label1 and shows it. Execute
+// (Enter) runs the group means; the trends come with their own windows and only beep for now.
+//
+// The group means run asks for the group item, then, for every item of the range, reads the
+// records of the range once, splits the usable values into groups 1..30 by the group item,
+// appends the item's table and the t and F table of every pair of groups to KEKKA.TXT and
+// draws each group's distribution in a window of its own inside MDIForm1. At its end it closes
+// itself and the results-folder dialog; with speech on it says its summary, as often as the
+// user wants, and shows the results file, after which the distribution windows close. A group
+// cell outside 1..30 beside a usable value, or an item without any usable record, stops the run
+// with a message; what was written stays in the file. The run does not yield.
+
+#include <array>
+#include <memory>
+#include <optional>
 
 #include "platform/ui/controls.h"
-#include "speech/esc_closed_form.h"
+#include "platform/ui/form.h"
+#include "speech/focus_announce.h"
+#include "stats_groups/frm_mdist.h"
+#include "stats_groups/group_figures.h"
 
 namespace zob {
 
-class FrmCDMES : public EscClosedForm {
+class FrmCDMES : public platform::ui::Form {
  public:
-  FrmCDMES() : EscClosedForm("frmCDMES") {}
+  FrmCDMES();
 
   platform::ui::Label Label1{this, "Label1"};
   platform::ui::CommandButton Command3{this, "Command3"};  // "実行(CR)"
   platform::ui::CommandButton Command1{this, "Command1"};  // "ﾃﾞﾚｸﾄﾘ変更"
   platform::ui::CommandButton Command2{this, "Command2"};  // "ｷｬﾝｾﾙ(ESC)"
 
+  void Form_Load() override;
+  void Form_KeyDown(int& keyCode, int& shift) override;
+  void Form_KeyUp(int& keyCode, int& shift) override;
   void Form_Unload(int& cancel) override;
+  void talkS(Text& kind);
+
+  // The run once the group item is accepted: from the results file opened to the end.
+  void runGroupStatistics(int groupItem);
+
+  // The distribution window of group g (1..30) when one was made.
+  FrmMDIST* distributionWindow(int g) const { return distributionWindows.at(g).get(); }
 
  protected:
   void design() override;
+
+ private:
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+
+  void groupStatisticsRun();
+  // The group item, asked until it is one the run can use; nothing when the answer is empty.
+  std::optional<int> askGroupItem();
+  // Each group's chart of one item over the limits in groupStats(), which the user is asked to
+  // widen when every value is the same.
+  void drawCharts(const ItemValues& read, const GroupFigures& figures);
+  void askChartRange();
+  FrmMDIST& windowOfGroup(int g);
+
+  std::array<std::unique_ptr<FrmMDIST>, kMaxGroups + 1> distributionWindows;
+  FocusAnnouncer focus_;
 };
 
 // The window's default instance (loads it when it is not loaded).

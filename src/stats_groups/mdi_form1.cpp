@@ -16,4 +16,8 @@ MDIForm1& mdiForm1() {
   return program().mdiForm1();
 }
 
+MDIForm1& mdiForm1Object() {
+  return program().mdiForm1.object();
+}
+
 }  // namespace zob

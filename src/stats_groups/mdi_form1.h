@@ -19,5 +19,7 @@ class MDIForm1 : public platform::ui::MDIForm {
 
 // The window's default instance (loads it when it is not loaded).
 MDIForm1& mdiForm1();
+// The same instance without loading it: the parent its child windows name when they are made.
+MDIForm1& mdiForm1Object();
 
 }  // namespace zob

@@ -1,9 +1,11 @@
 #include "storage/text_utilities.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/number/number.h"
 #include "platform/text/text.h"
+#include "storage/records.h"
 
 namespace zob {
 
@@ -168,6 +170,50 @@ int isNumericText(std::u16string_view s) {
     return static_cast<int>(i) + 1;
   }
   return t.empty() ? -1 : 0;
+}
+
+namespace {
+
+bool isAsciiDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A trimmed cell of the form [-]digits[.digits] or [-].digits; false for any other form, which
+// the texts then read.
+bool plainDecimal(std::string_view t, bool& negative, bool& allZero) {
+  negative = !t.empty() && t.front() == '-';
+  if (negative) t.remove_prefix(1);
+  bool pointSeen = false, digitSeen = false;
+  allZero = true;
+  for (char c : t) {
+    if (isAsciiDigit(c)) {
+      digitSeen = true;
+      allZero = allZero && c == '0';
+    } else if (c == '.' && !pointSeen) {
+      pointSeen = true;
+    } else {
+      return false;
+    }
+  }
+  return digitSeen;
+}
+
+}  // namespace
+
+std::optional<double> cellNumber(std::string_view cellBytes) {
+  const std::string_view t = trimBlanks(cellBytes);
+  bool negative = false, allZero = false;
+  if (plainDecimal(t, negative, allZero)) {
+    // Val 0 counts only as plain digits: "-0" is no number.
+    if (allZero) return negative ? std::nullopt : std::optional<double>(0.0);
+    double value = 0;
+    const std::string_view digits = negative ? t.substr(1) : t;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return negative ? -value : value;
+  }
+  const Text text = platform::toText(cellBytes);
+  if (isNumericText(text) != 0) return std::nullopt;
+  return platform::Val(text);
 }
 
 Text stripBlanks(Text& s) {

@@ -7,6 +7,7 @@
 // hit is 0. Only the half-width digits "0".."9" are digits. Numeric values are read with the
 // runtime's Val, so a text beyond the Double range throws RuntimeError 6 (overflow) as it did.
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -43,6 +44,11 @@ int lastNumberPos(std::u16string_view s);
 // "." ("0.0", ".0"); -1 when it trims to ""; otherwise the position, in the trimmed text, of
 // the first unit that is neither a digit nor the first ".".
 int isNumericText(std::u16string_view s);
+
+// The value of a cell of CP932 bytes when it counts as a number, as the statistics read a cell:
+// Val of the cell when isNumericText of the cell is 0; nothing otherwise. A plain decimal
+// ("12", "-3.5", ".25") is read from its bytes; any other cell goes through the texts.
+std::optional<double> cellNumber(std::string_view cellBytes);
 
 // s without any half-width or full-width (U+3000) blank; the caller's s is left trimmed of
 // half-width blanks at both ends.

@@ -83,7 +83,8 @@ void closeResultFile() {
   }
 }
 
-// The file's lines, each with CR LF; nothing when it could not be read or was too long (told).
+}  // namespace
+
 std::optional<Text> readResultText(const Text& path) {
   platform::FileSystem& fs = platform::fileSystem();
   try {
@@ -115,8 +116,6 @@ std::optional<Text> readResultText(const Text& path) {
   }
   return text;
 }
-
-}  // namespace
 
 FrmHelp::FrmHelp() : Form("frmHelp") {
   reading.wire();

@@ -9,6 +9,8 @@
 // it, modeless (help texts, runs that fill it as they go) or modal (reports, loadResultText).
 // searchStart survives a new text, so the first search in it starts where the last one stopped.
 
+#include <optional>
+
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/richtextbox.h"
@@ -74,6 +76,10 @@ void loadResultText(const Text& path);
 // Prints the box's selection, or its whole text when nothing is selected; a printer that fails
 // is told, the box and its window staying as they were.
 void printOrTell(const platform::ui::RichTextBox& box);
+// The lines of a text file, each followed by CR LF, for the viewer; nothing when the file cannot
+// be opened or read, or is too large for the box (told naming the path). File #2 is closed
+// either way.
+std::optional<Text> readResultText(const Text& path);
 
 // Appends the characters of a line of CP932 bytes and CR LF to text, unless the text would grow
 // past `limit` units; false then, the text as it was.

@@ -30,9 +30,14 @@
 #include "shell/program.h"
 #include "shell/start_up.h"
 #include "speech/frm_ok.h"
+#include "speech/frm_repeat.h"
 #include "speech/speech_state.h"
+#include "speech/text_input_dialog.h"
+#include "stats_groups/frm_cdmes.h"
 #include "stats_groups/frm_disp.h"
+#include "stats_groups/mdi_form1.h"
 #include "storage/storage_state.h"
+#include "viewers/frm_help.h"
 #include "viewers/frm_kekka.h"
 #include "x_steps.h"
 
@@ -473,6 +478,52 @@ TEST_F(RealWindows, TheConditionWindowAndItsOutputDialogHandTheKeyboardOver) {
       xdotool("Esc closes the condition window", {"key", "Escape"},
               [this] { return !program().form7.isLoaded(); }),
       mainWindowHasTheKeyboard("after the condition window"),
+      sendOnly("Esc ends the program", {"key", "Escape"}),
+  });
+}
+
+// The group means in real windows: the run window takes the keyboard, Enter runs it and the
+// group item prompt takes it over; the run (the phone numbers by the IDs, ten groups of one)
+// leaves the keyboard with the repeat dialog although ten distribution windows have opened in
+// their frame; the viewer has it next, and when it closes the frame goes and the main window has
+// the keyboard again.
+TEST_F(RealWindows, TheGroupMeansDialogsHoldTheKeyboardOverTheDistributionWindows) {
+  auto holds = [this](platform::ui::Form& form, platform::ui::Control& control) {
+    QWidget* window = windowOf(form);
+    return window && QApplication::activeWindow() == window &&
+           QApplication::focusWidget() == widgetOf(control);
+  };
+  run({
+      mainWindowHasTheKeyboard("at the start"),
+      xdotool("Ctrl+Right puts the cursor on the phone numbers", {"key", "ctrl+Right"},
+              [] { return zob::storage().currentItem == 5; }),
+      {"the menu command opens the run window with Execute focused",
+       [this] { main().mnuGMEAN.choose(); },
+       [this, holds] {
+         return program().frmCDMES.isLoaded() &&
+                holds(program().frmCDMES.object(), program().frmCDMES.object().Command3);
+       }},
+      xdotool("Enter runs it: the group item prompt has the keyboard", {"key", "Return"},
+              [this, holds] {
+                return program().frmTin.isLoaded() &&
+                       holds(program().frmTin.object(), program().frmTin.object().Text1);
+              }),
+      xdotool("item 0 typed and confirmed: the repeat dialog has the keyboard",
+              {"key", "End", "BackSpace", "0", "Return"},
+              [this, holds] {
+                zob::FrmCDMES& run = program().frmCDMES.object();
+                return program().frmRepeat.isLoaded() && run.distributionWindow(10) &&
+                       run.distributionWindow(10)->Visible() &&
+                       holds(program().frmRepeat.object(), program().frmRepeat.object().Command1);
+              }),
+      xdotool("Esc goes on to the viewer", {"key", "Escape"},
+              [this, holds] {
+                return program().frmHelp.isLoaded() &&
+                       holds(program().frmHelp.object(), program().frmHelp.object().RichTextBox1);
+              }),
+      xdotool("Esc closes the viewer and the frame of the distribution windows", {"key", "Escape"},
+              [this] { return !program().mdiForm1.isLoaded(); }),
+      mainWindowHasTheKeyboard("after the run"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
 }

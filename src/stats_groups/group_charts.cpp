@@ -1,0 +1,100 @@
+#include "stats_groups/group_charts.h"
+
+#include <cmath>
+
+#include "platform/number/number.h"
+#include "platform/ui/picturebox.h"
+
+namespace zob {
+namespace {
+
+using platform::ui::BoxStyle;
+using platform::ui::Point;
+
+constexpr double kTwipsPerX = 10;
+constexpr double kTwipsPerY = 15;
+constexpr double kAxisX = 100;
+constexpr double kAxisEndX = 613;
+constexpr double kBarsWidth = 512;
+constexpr double kTextLineTwips = 270;
+constexpr double kTextRowPixels = 16;
+constexpr int kTextRows = 25;
+constexpr platform::ui::Color kBarColour = 7;
+
+Point at(double x, double y) {
+  return {x * kTwipsPerX, y * kTwipsPerY};
+}
+
+void printAt(platform::ui::PictureBox& picture, Point where, const Text& text) {
+  picture.setCurrentX(where.x);
+  picture.setCurrentY(where.y);
+  picture.Print(text);
+}
+
+}  // namespace
+
+std::vector<double> groupChartValues(const GroupedValues& values, int g) {
+  std::vector<double> out;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const GroupedValue v = values[i];
+    if (v.group == g && v.wholeGroup) out.push_back(v.value);
+  }
+  return out;
+}
+
+ChartClasses groupClasses(const std::vector<double>& values, double chartMax, double chartMin,
+                          int k) {
+  ChartClasses c;
+  const double w = (chartMax - chartMin) / k;
+  c.top = chartMax + w / 2;
+  c.bottom = chartMin - w / 2;
+  c.W = (c.top - c.bottom) / k;
+  c.counts.assign(k + 2, 0);
+  for (double x : values) {
+    if (x < c.bottom || x > c.top) {
+      c.counts[0] += 1;
+    } else {
+      c.counts[static_cast<size_t>(std::floor((x - c.bottom) / c.W)) + 1] += 1;
+    }
+  }
+  return c;
+}
+
+void drawGroupDistribution(platform::ui::PictureBox& picture, const ChartClasses& classes,
+                           const GroupChart& chart, int valueCount) {
+  const double baseY = platform::intDiv(platform::intDiv(picture.ScaleHeight(), 10) * 8, 15);
+  const double scale = chart.chartScale;
+  const int k = chart.k;
+  picture.Line(at(kAxisX, baseY), at(kAxisX, baseY - 100 * scale));
+  picture.Line(at(kAxisX, baseY), at(kAxisEndX, baseY));
+  const double barW = kBarsWidth / (k + 1);
+  for (int i = 1; i <= k; ++i) {
+    const double x = kAxisX + i * barW;
+    picture.Line(at(x, baseY), at(x, baseY + 4));
+    if (i == 1 || i == k) {
+      const double mark = classes.bottom + classes.W * (i - 1) + classes.W / 2;
+      printAt(picture, at(x, baseY + 7), platform::CStr(mark));
+    }
+  }
+  for (int j = 1; j <= 10; ++j) {
+    const double y = baseY - 10 * j * scale;
+    picture.Line(at(kAxisX, y), at(kAxisX + 4, y));
+  }
+  const double topLabelY = baseY - 110 * scale;
+  const double topLabelRow = 1 + topLabelY / kTextRowPixels;
+  if (topLabelRow >= 1 && topLabelRow <= kTextRows) printAt(picture, at(42, topLabelY), u"100%");
+  printAt(picture, at(65, baseY - 8), u"0%");
+  if (valueCount != 0) {
+    for (int i = 1; i <= k; ++i) {
+      const double p = 100 * classes.counts[i] / valueCount;
+      const double x = kAxisX + i * barW;
+      picture.Line(at(x - barW / 2, baseY), at(x + barW / 2, baseY - scale * p), kBarColour,
+                   BoxStyle::kFilledBox);
+    }
+  }
+  printAt(picture, {0, picture.ScaleHeight() - kTextLineTwips},
+          u"N=" + platform::CStr(chart.N) + u"  m=" + platform::CStr(chart.mean) + u"  SD=" +
+              platform::CStr(chart.SD));
+}
+
+}  // namespace zob

@@ -1,0 +1,52 @@
+#pragma once
+// The distribution chart of one group: its values sorted into classes over a range that all
+// groups of an item share, drawn as bars in per cent of the group's N under axes with ticks.
+//
+// Chart positions are in units of 10 twips across (X) and 15 twips down (Y, a pixel of the usual
+// screen); the baseline lies at 80 % of the picture's height, the axes start at X = 100.
+
+#include <vector>
+
+#include "platform/text/encoding.h"
+#include "stats_groups/group_figures.h"
+
+namespace platform::ui {
+class PictureBox;
+}
+
+namespace zob {
+
+using platform::Text;
+
+// The values of group g whose group cell held g itself.
+std::vector<double> groupChartValues(const GroupedValues& values, int g);
+
+// k classes of width W from bottom to top (the range from chartMin to chartMax widened by half a
+// class width w = (chartMax - chartMin) / k at each end). counts[0] holds the values outside
+// bottom..top, counts[i] those of class i; a value equal to top lands in counts[k + 1], which no
+// bar shows.
+struct ChartClasses {
+  double top = 0;
+  double bottom = 0;
+  double W = 0;
+  std::vector<double> counts;
+};
+ChartClasses groupClasses(const std::vector<double>& values, double chartMax, double chartMin,
+                          int k);
+
+// What one group's chart shows besides its classes.
+struct GroupChart {
+  int k = 15;
+  double chartScale = 1.0;  // pixels per per cent
+  double N = 0;
+  double mean = 0;
+  double SD = 0;  // divisor N
+};
+
+// Draws over what the picture shows: axes, ticks, the class marks of the first and last class,
+// "100%" (when it falls inside the picture's 25 text rows) and "0%", a filled bar per class and
+// the line "N=..  m=..  SD=.." above the picture's bottom.
+void drawGroupDistribution(platform::ui::PictureBox& picture, const ChartClasses& classes,
+                           const GroupChart& chart, int valueCount);
+
+}  // namespace zob

@@ -1,0 +1,104 @@
+#pragma once
+// The figures of group means: the usable values of one item, each with its group (1..30) taken
+// from a group item of the same record; per group N, sum, mean, the standard deviations with
+// divisors N and N - 1, maximum and minimum; and Student's t with the variance ratio F of every
+// pair of groups. Pure: the caller reads the records.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+#include "platform/text/encoding.h"
+
+namespace zob {
+
+using platform::Text;
+
+inline constexpr int kMaxGroups = 30;
+
+// A record whose value and group both count: the group cell's value rounded half to even, and
+// whether the cell held that whole number (a group cell 1.2 counts in group 1's figures but in
+// no chart).
+struct GroupedValue {
+  double value = 0;
+  std::uint8_t group = 0;
+  bool wholeGroup = true;
+};
+
+// Usable records in record order, held in 9 bytes each: the value, and a byte with the group
+// whose top bit tells a group cell that was not that whole number.
+class GroupedValues {
+ public:
+  GroupedValues() = default;
+  GroupedValues(std::initializer_list<GroupedValue> values) {
+    for (const GroupedValue& v : values) push_back(v);
+  }
+  void reserve(size_t n) {
+    values_.reserve(n);
+    groups_.reserve(n);
+  }
+  void push_back(const GroupedValue& v) {
+    values_.push_back(v.value);
+    groups_.push_back(static_cast<std::uint8_t>(v.group | (v.wholeGroup ? 0 : kNotWhole)));
+  }
+  size_t size() const { return values_.size(); }
+  bool empty() const { return values_.empty(); }
+  double value(size_t i) const { return values_[i]; }
+  int group(size_t i) const { return groups_[i] & ~kNotWhole; }
+  GroupedValue operator[](size_t i) const {
+    return {values_[i], static_cast<std::uint8_t>(group(i)), (groups_[i] & kNotWhole) == 0};
+  }
+
+ private:
+  static constexpr std::uint8_t kNotWhole = 0x80;
+  std::vector<double> values_;
+  std::vector<std::uint8_t> groups_;
+};
+
+// What one item's pass over the record range found.
+struct ItemValues {
+  GroupedValues values;
+  long groupUnknown = 0;  // a usable value without a usable group
+  long dataUnusable = 0;  // a usable group without a usable value
+  long bothUnusable = 0;
+};
+
+// Adds one record, its cells read as numbers (cellNumber: nothing when the cell is no number).
+// False, with nothing added, when both count and the group lies outside 1..30: the run stops.
+[[nodiscard]] bool addRecord(ItemValues& into, std::optional<double> value,
+                             std::optional<double> group);
+
+// Index g = group g; index 0 is never used. Groups without data hold zeros.
+struct GroupFigures {
+  std::array<double, kMaxGroups + 1> sum{}, mean{}, count{}, sd{}, u{}, max{}, min{};
+  int last = 0;  // the highest group with data; 0 when none has any
+};
+
+// Sums first, then the squared deviations from each group's mean, so that values far from zero
+// with a small spread keep their digits. sd has divisor N, u divisor N - 1; both 0 for N <= 1.
+GroupFigures groupFigures(const GroupedValues& values);
+
+// Row group A against column group B: the pooled-variance t (positive when A's mean is larger)
+// with df = nA + nB - 2, and F = the larger unbiased variance over the smaller with its degrees
+// of freedom first in dfText ("9 / 9"). A pair where either group has N <= 1 or SD <= 0 gives
+// t, F and df 0 and dfText "**".
+struct PairTF {
+  double t = 0;
+  double F = 0;
+  double df = 0;
+  Text dfText = u"**";
+};
+PairTF pairTF(double nA, double nB, double mA, double mB, double sdA, double sdB);
+
+// The chart limits of an item: the largest group maximum and the smallest group minimum over
+// groups 1..last (a group without data adds its zeros), each rounded half to even to a whole
+// number, never cut to a narrower type.
+struct ChartLimits {
+  double max = 0;
+  double min = 0;
+};
+ChartLimits chartLimits(const GroupFigures& figures);
+
+}  // namespace zob

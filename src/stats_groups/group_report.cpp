@@ -1,0 +1,156 @@
+#include "stats_groups/group_report.h"
+
+#include <algorithm>
+
+#include "platform/number/format.h"
+#include "platform/number/number.h"
+#include "platform/text/strings.h"
+#include "storage/text_utilities.h"
+
+namespace zob {
+namespace {
+
+using platform::CStr;
+using platform::Format;
+using platform::printForm;
+
+constexpr int kColumn = 9;        // characters of every column
+constexpr int kPatternWidth = 8;  // characters of the number pattern of the figures
+
+Text rule(int last) {
+  return platform::String(kColumn * (last + 1), u'-');
+}
+
+Text cell(const Text& text) {
+  return alignRight(text, kColumn);
+}
+
+// The figure's leading "0" characters become blanks, up to its first other character: a sign
+// keeps the zeros behind it.
+Text blankedZeros(Text s) {
+  for (char16_t& u : s) {
+    if (u != u'0') break;
+    u = u' ';
+  }
+  return s;
+}
+
+Text groupNumberRow(Text label, int last) {
+  for (int g = 1; g <= last; ++g) label += cell(Format(g, u"###0    |"));
+  return label;
+}
+
+// The smallest and largest of the five figures of groups 1..last, starting from group 1's SD.
+std::pair<double, double> figureBounds(const GroupFigures& f) {
+  double low = f.sd[1], high = f.sd[1];
+  for (int g = 1; g <= f.last; ++g) {
+    for (double x : {f.mean[g], f.sd[g], f.u[g], f.max[g], f.min[g]}) {
+      low = std::min(low, x);
+      high = std::max(high, x);
+    }
+  }
+  return {low, high};
+}
+
+}  // namespace
+
+std::vector<Text> runTitleLines(const GroupRunNames& names, const Text& date, const Text& time) {
+  return {
+      u"群別平均値",
+      u"ﾌｧｲﾙ名:" + names.filePath,
+      date + u"    " + time,  // the time in the next print zone
+      u"群分け項目のﾃﾞｰﾀは1 - 30のこと、",
+  };
+}
+
+std::vector<Text> runRangeLines(const GroupRunNames& names) {
+  Text items;
+  for (int i = names.firstItem; i <= names.lastItem; ++i) items += u"/" + printForm(i);
+  return {
+      u"■ファイル名:" + platform::UCase(names.filePath) + u"(Record:" +
+          printForm(names.firstRecord) + u" ---- " + printForm(names.lastRecord) + u")",
+      u"",
+      u"  §集計項目 ",
+      items,
+      u"  §群分け項目番号:" + Text(u"( ") + printForm(names.groupItem) + u")" + names.groupItemName,
+  };
+}
+
+std::vector<Text> itemTableLines(const GroupRunNames& names, int item, const Text& itemName,
+                                 const GroupFigures& f, const ItemValues& counters) {
+  const int last = f.last;
+  const auto [low, high] = figureBounds(f);
+  const Text pattern = numberToText(low, high, kPatternWidth);
+  auto countRow = [&](const char16_t* label, const std::array<double, kMaxGroups + 1>& xs) {
+    Text row = cell(label);
+    for (int g = 1; g <= last; ++g) row += cell(Format(xs[g], u"#######0|"));
+    return row;
+  };
+  auto figureRow = [&](const char16_t* label, const std::array<double, kMaxGroups + 1>& xs) {
+    Text row = cell(label);
+    for (int g = 1; g <= last; ++g) row += blankedZeros(Format(xs[g], pattern)) + u"|";
+    return row;
+  };
+  Text dots = Text(8, u'･') + u"+";
+  for (int g = 1; g <= last; ++g) dots += Text(kColumn, u'･');
+  return {
+      u"群分割ﾃﾞｰﾀ項目" + CStr(names.groupItem) + u":" + names.groupItemName,
+      rule(last),
+      u"項目" + CStr(item) + u":" + platform::Left(itemName, 120),
+      rule(last),
+      groupNumberRow(cell(u"群|"), last),
+      rule(last),
+      countRow(u"total|", f.sum),
+      countRow(u"N|", f.count),
+      dots,
+      figureRow(u"Mean|", f.mean),
+      figureRow(u"SD|", f.sd),
+      figureRow(u"u|", f.u),
+      figureRow(u"Max.|", f.max),
+      figureRow(u"Mini.|", f.min),
+      rule(last),
+      u"無回答者数 群不明＝" + printForm(counters.groupUnknown) + u" ﾃﾞｰﾀ不適＝" +
+          printForm(counters.dataUnusable) + u"群不明かつﾃﾞｰﾀ不適＝" +
+          printForm(counters.bothUnusable),
+      u"",
+  };
+}
+
+std::vector<Text> pairTableLines(const GroupFigures& f) {
+  const int last = f.last;
+  Text ruleOfPlus = u"-";
+  for (int g = 0; g <= last; ++g) ruleOfPlus += u"--------+";
+  std::vector<Text> lines = {u"t値，F値", rule(last), groupNumberRow(u" 群      |", last),
+                             ruleOfPlus};
+  for (int g = 2; g <= last; ++g) {
+    Text tRow = cell(Format(g, u"群## t|"));
+    Text dfRow = u"       df|";
+    Text fRow = u"        F|";
+    Text fDfRow = u"       df|";
+    for (int j = 1; j < g; ++j) {
+      const PairTF p = pairTF(f.count[g], f.count[j], f.mean[g], f.mean[j], f.sd[g], f.sd[j]);
+      tRow += cell(Format(p.t, u" ###.000|"));
+      dfRow += cell(Format(p.df, u"   ##0|"));
+      fRow += cell(Format(p.F, u"###.#0|"));
+      fDfRow += cell(Format(std::u16string_view(p.dfText), u"&   &|"));
+    }
+    lines.insert(lines.end(), {tRow, dfRow, fRow, fDfRow, rule(last)});
+  }
+  return lines;
+}
+
+Text spokenSummary(const GroupFigures& f, const ItemValues& counters, const Text& talkTag1,
+                   const Text& talkPause) {
+  Text said = talkTag1;
+  for (int g = 1; g <= f.last; ++g) {
+    said += u"ｸﾞﾙｰﾌﾟ" + CStr(g) + u"のデータ数は、" + CStr(f.count[g]) + u"。平均は、" +
+            CStr(f.mean[g]) + u"。標準偏差は、" + CStr(f.sd[g]) + u"。最大値は､" + CStr(f.max[g]) +
+            u"。最小値は、" + CStr(f.min[g]) + u"。";
+  }
+  said += u"なお、ｸﾞﾙｰﾌﾟ不明データは" + CStr(counters.groupUnknown) + u"個。　データ不備が" +
+          CStr(counters.dataUnusable) + u"個。ｸﾞﾙｰﾌﾟ不明かつデータ不備が" +
+          CStr(counters.bothUnusable) + u"個ありました。";
+  return said + talkPause + u"。再度読み上げはリターンキーを、不要の場合はキャンセルを。";
+}
+
+}  // namespace zob

@@ -1,0 +1,118 @@
+// A group's distribution chart: the values that are charted, the classes over the shared range
+// (a value at the top end falls outside every bar), and what is drawn: axes, ticks at X = 132 ..
+// 580, bars in per cent of the group's N centred on their ticks, the labels.
+
+#include "stats_groups/group_charts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../platform/ui_test_forms.h"
+#include "platform/number/number.h"
+#include "platform/ui/picturebox.h"
+
+namespace zob {
+namespace {
+
+using platform::ui::DrawEntry;
+using platform::ui::Shape;
+
+TEST(GroupChartValues, OnlyTheGroupsOwnWholeNumberCells) {
+  const GroupedValues values = {{1, 1}, {2, 2}, {3, 1, false}, {4, 1}};
+  EXPECT_EQ(groupChartValues(values, 1), (std::vector<double>{1, 4}));
+  EXPECT_EQ(groupChartValues(values, 3), std::vector<double>{});
+}
+
+TEST(GroupClasses, FifteenClassesWidenedByHalfAClassAtEachEnd) {
+  // 0..30 by w = 2: classes of width 32 / 15 from -1 to 31.
+  const ChartClasses c = groupClasses({-1, 0, 30, 31, 31.5, -2, 15}, 30, 0, 15);
+  EXPECT_EQ(c.bottom, -1);
+  EXPECT_EQ(c.top, 31);
+  EXPECT_DOUBLE_EQ(c.W, 32.0 / 15);
+  ASSERT_EQ(c.counts.size(), 17u);
+  EXPECT_EQ(c.counts[0], 2);   // 31.5 and -2
+  EXPECT_EQ(c.counts[1], 2);   // -1 and 0
+  EXPECT_EQ(c.counts[8], 1);   // 15
+  EXPECT_EQ(c.counts[15], 1);  // 30
+  EXPECT_EQ(c.counts[16], 1);  // 31, the top itself: no bar
+}
+
+TEST(GroupClasses, ValuesFarBeyondSixteenBits) {
+  const ChartClasses c = groupClasses({100000, 250000}, 250000, 100000, 15);
+  EXPECT_EQ(c.counts[1], 1);
+  EXPECT_EQ(c.counts[15], 1);
+}
+
+class FrmChart : public platform::ui::Form {
+ public:
+  FrmChart() : Form("frmChart") {}
+  platform::ui::PictureBox Picture1{this, "Picture1"};
+
+ protected:
+  void design() override {
+    Move(0, 0, 6600, 4200);
+    Picture1.Move(120, 360, 6300, 3300);  // inner height 3240: the baseline at Y = 172
+  }
+};
+
+class GroupChartDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override { zob_test::showOnStart(s, form); }
+  std::vector<DrawEntry> of(Shape shape) const {
+    std::vector<DrawEntry> out;
+    for (const DrawEntry& e : form.Picture1.entries())
+      if (e.shape == shape) out.push_back(e);
+    return out;
+  }
+  FrmChart form;
+  platform::host::Session s;
+};
+
+TEST_F(GroupChartDrawing, AxesTicksBarsAndLabels) {
+  // Four values, three of them in class 1 and one in class 15.
+  const ChartClasses classes = groupClasses({1, 1, 1.5, 15}, 15, 1, 15);
+  s.call([&] {
+    drawGroupDistribution(form.Picture1, classes, {.N = 4, .mean = 4.625, .SD = 6.1}, 4);
+  });
+  const double baseY = 172 * 15;
+  const std::vector<DrawEntry> lines = of(Shape::kLine);
+  ASSERT_EQ(lines.size(), 2u + 15 + 10);
+  EXPECT_EQ(lines[0].from, (platform::ui::Point{1000, baseY}));
+  EXPECT_EQ(lines[0].to, (platform::ui::Point{1000, baseY - 1500}));
+  EXPECT_EQ(lines[1].to, (platform::ui::Point{6130, baseY}));
+  EXPECT_EQ(lines[2].from.x, 1320);
+  EXPECT_EQ(lines[16].from.x, 5800);
+  EXPECT_EQ(lines[16].to.y, baseY + 60);
+
+  const std::vector<DrawEntry> bars = of(Shape::kFilledBox);
+  ASSERT_EQ(bars.size(), 15u);
+  EXPECT_EQ(bars[0].from, (platform::ui::Point{1160, baseY}));
+  EXPECT_EQ(bars[0].to, (platform::ui::Point{1480, baseY - 75 * 15}));  // 75 %
+  EXPECT_EQ(bars[0].color, 7u);
+  EXPECT_EQ(bars[14].from.x, 5640);
+  EXPECT_EQ(bars[14].to, (platform::ui::Point{5960, baseY - 25 * 15}));
+  EXPECT_EQ(bars[7].to.y, baseY);  // an empty class: no height
+
+  std::vector<Text> texts;
+  for (const DrawEntry& e : of(Shape::kText)) texts.push_back(e.text);
+  // The marks stand in the middle of the first and the last class.
+  const Text firstMark = platform::CStr(classes.bottom + classes.W / 2);
+  const Text lastMark = platform::CStr(classes.bottom + classes.W * 14 + classes.W / 2);
+  EXPECT_EQ(firstMark.substr(0, 4), u"1.03");
+  EXPECT_EQ(texts,
+            (std::vector<Text>{firstMark, lastMark, u"100%", u"0%", u"N=4  m=4.625  SD=6.1"}));
+  const std::vector<DrawEntry> printed = of(Shape::kText);
+  EXPECT_EQ(printed[0].from, (platform::ui::Point{1320, (172 + 7) * 15}));
+  EXPECT_EQ(printed[2].from, (platform::ui::Point{420, (172 - 110) * 15}));
+  EXPECT_EQ(printed[3].from, (platform::ui::Point{650, (172 - 8) * 15}));
+  EXPECT_EQ(printed[4].from, (platform::ui::Point{0, 3240 - 270}));
+}
+
+TEST_F(GroupChartDrawing, NoValuesNoBars) {
+  s.call([&] { drawGroupDistribution(form.Picture1, groupClasses({}, 5, 4, 15), {.N = 0}, 0); });
+  EXPECT_TRUE(of(Shape::kFilledBox).empty());
+}
+
+}  // namespace
+}  // namespace zob

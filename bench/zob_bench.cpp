@@ -16,6 +16,7 @@
 
 #include "design/item_width_change.h"
 #include "design/table_redesign.h"
+#include "distribution_bench.h"
 #include "editing/block_lists.h"
 #include "editing/cell_copy.h"
 #include "editing/cell_rewrite.h"
@@ -875,5 +876,6 @@ int main(int argc, char** argv) {
   cases.push_back(extractionCase("extraction all items 1% 1e6", 1000000));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);
-  return runViewerCases(filter) && jobsRight ? 0 : 1;
+  const bool distributionRight = runDistributionCases(filter);
+  return runViewerCases(filter) && jobsRight && distributionRight ? 0 : 1;
 }

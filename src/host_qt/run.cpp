@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "host_qt/painting.h"
 #include "host_qt/qt_host.h"
 #include "platform/ui/runtime.h"
 
@@ -48,6 +49,14 @@ int runInWindows(int argc, char** argv, const std::function<void()>& start, std:
   ui::Runtime runtime(host);
   runtime.runProgram(start);
   return 0;
+}
+
+int withOffscreenPainting(int argc, char** argv, const std::function<int(PictureWriter)>& run) {
+  qputenv("QT_QPA_PLATFORM", kNoDisplay);
+  QGuiApplication app(argc, argv);
+  return run([](const ui::Picture& picture, const std::filesystem::path& path) {
+    savePicture(picture, path);
+  });
 }
 
 }  // namespace platform::host

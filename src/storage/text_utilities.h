@@ -7,6 +7,7 @@
 // hit is 0. Only the half-width digits "0".."9" are digits. Numeric values are read with the
 // runtime's Val, so a text beyond the Double range throws RuntimeError 6 (overflow) as it did.
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -43,6 +44,8 @@ int lastNumberPos(std::u16string_view s);
 // "." ("0.0", ".0"); -1 when it trims to ""; otherwise the position, in the trimmed text, of
 // the first unit that is neither a digit nor the first ".".
 int isNumericText(std::u16string_view s);
+// The Val of s when isNumericText counts it a number, else nothing; s is read once.
+std::optional<double> numericValue(std::u16string_view s);
 
 // s without any half-width or full-width (U+3000) blank; the caller's s is left trimmed of
 // half-width blanks at both ends.

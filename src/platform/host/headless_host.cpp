@@ -184,4 +184,10 @@ void HeadlessHost::menuTracked(ui::Form& form, const std::vector<ui::Menu*>& pat
   addLogLine(line);
 }
 
+void HeadlessHost::savePicture(const ui::Picture& picture, const std::filesystem::path& path) {
+  if (pictureWriter_) pictureWriter_(picture, path);
+  savedPictures_.push_back({path, picture});
+  addLogLine("# picture saved " + path.string());
+}
+
 }  // namespace platform::host

@@ -55,6 +55,14 @@ class HeadlessHost : public Host {
   // gives input only where the program waits for it, runs every job to its end. Set it before
   // start().
   void setYieldsTakeInput(bool take) { yieldsTakeInput_ = take; }
+  // Bitmap files are written through `writer` (a real host's renderer); without one a saved
+  // picture is only kept in savedPictures().
+  void setPictureWriter(PictureWriter writer) { pictureWriter_ = std::move(writer); }
+  struct SavedPicture {
+    std::filesystem::path path;
+    ui::Picture picture;
+  };
+  const std::vector<SavedPicture>& savedPictures() const { return savedPictures_; }
 
   // Test side of the lockstep.
   void start(std::function<void()> program);
@@ -78,6 +86,7 @@ class HeadlessHost : public Host {
   void focusRefused(ui::Control& control, const char* reason) override;
   void handlerFailed(const std::exception& error) override;
   void menuTracked(ui::Form& form, const std::vector<ui::Menu*>& path) override;
+  void savePicture(const ui::Picture& picture, const std::filesystem::path& path) override;
 
  private:
   void handOver();
@@ -91,6 +100,8 @@ class HeadlessHost : public Host {
   int beeps_ = 0;
   std::vector<std::string> log_;
   std::vector<TranscriptLine> transcript_;
+  PictureWriter pictureWriter_;
+  std::vector<SavedPicture> savedPictures_;
 
   mutable std::mutex mutex_;
   std::condition_variable turnChanged_;

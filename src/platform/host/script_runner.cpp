@@ -231,7 +231,8 @@ int runScript(const RunnerOptions& options, const std::function<void()>& start,
   // A script gives input only where the program waits for it, never at a job's yield.
   Session s({.clockStart = options.clockStart,
              .inputAtYields = false,
-             .clipboard = fromUtf8(options.clipboard)});
+             .clipboard = fromUtf8(options.clipboard),
+             .pictureWriter = options.pictureWriter});
   TranscriptWriter writer(s.host(), options.trace, speech, errors);
   s.start(start);
   writer.flush();

@@ -35,7 +35,8 @@ constexpr double kCpTarget = 5.0;
 constexpr int kClassRuns = 5;
 constexpr double kClassTarget = 0.1;  // seconds a class button may take
 
-// Values with three decimals, piled up in the middle like a sum of uniform draws.
+// Positive values with three decimals (a "-0.000" would be no number), piled up in the middle
+// like a sum of uniform draws.
 Bytes makeData() {
   Bytes data;
   data.reserve(kRecords * 256);
@@ -46,7 +47,7 @@ Bytes makeData() {
   };
   char cell[32];
   for (long r = 1; r <= kRecords; ++r) {
-    const double value = (uniform() + uniform() + uniform() + uniform()) * 250 - 300;
+    const double value = (uniform() + uniform() + uniform() + uniform()) * 250 + 0.5;
     std::snprintf(cell, sizeof cell, "%*ld%*.3f", kIdWidth, r, kValueWidth, value);
     Bytes record = cell;
     record.resize(254, ' ');

@@ -16,6 +16,7 @@
 
 #include "design/item_width_change.h"
 #include "design/table_redesign.h"
+#include "distribution_bench.h"
 #include "editing/block_lists.h"
 #include "editing/cell_copy.h"
 #include "editing/cell_rewrite.h"
@@ -919,5 +920,9 @@ int main(int argc, char** argv) {
   const bool jobsRight = runCases(cases, filter);
   const bool resultsViewerRight = runResultsViewerCases(filter);
   const bool printRight = runPrintCases(filter);
-  return runViewerCases(filter) && jobsRight && resultsViewerRight && printRight ? 0 : 1;
+  const bool distributionRight = runDistributionCases(filter);
+  return runViewerCases(filter) && jobsRight && resultsViewerRight && printRight &&
+                 distributionRight
+             ? 0
+             : 1;
 }

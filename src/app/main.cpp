@@ -97,5 +97,11 @@ int main(int argc, char** argv) {
     if (!speechFile) return fail("cannot write " + options.speechLog);
   }
   std::ostream& speech = options.speechLog.empty() ? std::cout : speechFile;
-  return platform::host::runScript(options, start, script, speech, std::cerr, escFromTheCellBox);
+  // Pictures saved without windows are drawn by the window host's renderer all the same.
+  return platform::host::withOffscreenPainting(
+      argc, argv, [&](platform::host::PictureWriter writer) {
+        options.pictureWriter = std::move(writer);
+        return platform::host::runScript(options, start, script, speech, std::cerr,
+                                         escFromTheCellBox);
+      });
 }

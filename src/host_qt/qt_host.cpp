@@ -484,4 +484,8 @@ void QtHost::documentPrinted(const ui::PrintedDocument& document) {
   lastPrintout_ = kept.string();
 }
 
+void QtHost::savePicture(const ui::Picture& picture, const std::filesystem::path& path) {
+  platform::host::savePicture(picture, path);
+}
+
 }  // namespace platform::host

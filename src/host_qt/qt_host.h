@@ -93,6 +93,7 @@ class QtHost : public Host {
   ui::FrameSize frameOf(const ui::Form& form) const override;
   const ui::TextMetrics& textMetrics() const override { return metrics_; }
   void documentPrinted(const ui::PrintedDocument& document) override;
+  void savePicture(const ui::Picture& picture, const std::filesystem::path& path) override;
 
  private:
   class InputFilter;

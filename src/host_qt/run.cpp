@@ -1,10 +1,12 @@
 #include "host_qt/run.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <string>
 
+#include "host_qt/painting.h"
 #include "host_qt/qt_host.h"
 #include "platform/ui/runtime.h"
 
@@ -48,6 +50,22 @@ int runInWindows(int argc, char** argv, const std::function<void()>& start, std:
   ui::Runtime runtime(host);
   runtime.runProgram(start);
   return 0;
+}
+
+// A run without windows keeps its error output for its own messages: Qt's notes about its
+// surroundings (a missing runtime folder) stay out of it; its critical and fatal messages do not.
+void keepQtNotesOut(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
+  std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+}
+
+int withOffscreenPainting(int argc, char** argv, const std::function<int(PictureWriter)>& run) {
+  qputenv("QT_QPA_PLATFORM", kNoDisplay);
+  qInstallMessageHandler(keepQtNotesOut);
+  QGuiApplication app(argc, argv);
+  return run([](const ui::Picture& picture, const std::filesystem::path& path) {
+    savePicture(picture, path);
+  });
 }
 
 }  // namespace platform::host

@@ -8,8 +8,15 @@
 #include <functional>
 #include <iosfwd>
 
+#include "platform/host/host.h"
+
 namespace platform::host {
 
 int runInWindows(int argc, char** argv, const std::function<void()>& start, std::ostream& errors);
+
+// Runs `run` with the window host's renderer on Qt's offscreen platform, for a run without
+// windows: `run` gets the writer that saves pictures as the window host does and returns the exit
+// status. The renderer may be used from another thread while `run` runs.
+int withOffscreenPainting(int argc, char** argv, const std::function<int(PictureWriter)>& run);
 
 }  // namespace platform::host

@@ -52,9 +52,11 @@
 #include "stats_correlation/frm_rp.h"
 #include "stats_correlation/frm_rs.h"
 #include "stats_correlation/frm_t.h"
+#include "stats_groups/frm_bmp.h"
 #include "stats_groups/frm_cdmes.h"
 #include "stats_groups/frm_disp.h"
 #include "stats_groups/frm_dist.h"
+#include "stats_groups/frm_line.h"
 #include "stats_groups/group_stats_state.h"
 #include "stats_groups/mdi_form1.h"
 #include "storage/storage_state.h"
@@ -114,6 +116,8 @@ struct Program {
   platform::ui::FormSlot<FrmMSORT> frmMSORT;
   platform::ui::FormSlot<FrmPRINT> frmPRINT;
   platform::ui::FormSlot<FrmDIST> frmDIST;
+  platform::ui::FormSlot<FrmBMP> frmBMP;
+  platform::ui::FormSlot<FrmLINE> frmLINE;
   platform::ui::FormSlot<FrmT> frmT;
   platform::ui::FormSlot<FrmKAI> frmKAI;
   platform::ui::FormSlot<FrmTEL> frmTEL;

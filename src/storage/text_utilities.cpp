@@ -157,9 +157,11 @@ int lastNumberPos(std::u16string_view s) {
   return lastDigitRun(s).start;
 }
 
-int isNumericText(std::u16string_view s) {
-  const Text t = Trim(s);
-  if (Val(t) != 0) return 0;
+namespace {
+
+// The position (from 1) of the first unit of t that is neither a digit nor the first ".";
+// 0 when there is none.
+int firstNonNumberUnit(std::u16string_view t) {
   bool pointSeen = false;
   for (size_t i = 0; i < t.size(); ++i) {
     if (isDigit(t[i])) continue;
@@ -169,7 +171,23 @@ int isNumericText(std::u16string_view s) {
     }
     return static_cast<int>(i) + 1;
   }
-  return t.empty() ? -1 : 0;
+  return 0;
+}
+
+}  // namespace
+
+int isNumericText(std::u16string_view s) {
+  const Text t = Trim(s);
+  if (Val(t) != 0) return 0;
+  return t.empty() ? -1 : firstNonNumberUnit(t);
+}
+
+std::optional<double> numericValue(std::u16string_view s) {
+  const Text t = Trim(s);
+  const double value = Val(t);
+  if (value != 0) return value;
+  if (t.empty() || firstNonNumberUnit(t) != 0) return std::nullopt;
+  return 0.0;
 }
 
 namespace {

@@ -76,6 +76,7 @@ void loadResultText(const Text& path);
 // Prints the box's selection, or its whole text when nothing is selected; a printer that fails
 // is told, the box and its window staying as they were.
 void printOrTell(const platform::ui::RichTextBox& box);
+
 // The lines of a text file, each followed by CR LF, for the viewer; nothing when the file cannot
 // be opened or read, or is too large for the box (told naming the path). File #2 is closed
 // either way.

@@ -50,7 +50,6 @@ TEST_F(MenuCommands, EachWindowCommandShowsItsWindowWithItsJobWord) {
       {&Form1::mnuREPLACE, "frmREPLACE", u"文字列の置換", u"srch", "frmREPLACE.RichTextBox1", true},
       {&Form1::mnuSEARCH, "frmSRCH", u"文字列の検索", u"srch", "frmSRCH.Text1", true},
       {&Form1::mnuMSORT, "frmMSORT", u"多重並べ替え", u"MSORT", "frmMSORT.Grid1", false},
-      {&Form1::mnuDIST, "frmDIST", u"項目ﾃﾞｰﾀ（数値）度数分布", u"", "", false},
       {&Form1::mnut, "frmT", u"t,F検定", u"", "", false},
       {&Form1::mnuKAI, "frmKAI", u"２×２カイ自乗検定", u"", "", false},
       {&Form1::mnuTEL, "frmTEL", u"電話をかける", u"", "frmTEL.Text1", false},

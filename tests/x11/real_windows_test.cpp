@@ -35,6 +35,7 @@
 #include "speech/text_input_dialog.h"
 #include "stats_groups/frm_cdmes.h"
 #include "stats_groups/frm_disp.h"
+#include "stats_groups/frm_dist.h"
 #include "stats_groups/mdi_form1.h"
 #include "storage/storage_state.h"
 #include "viewers/frm_help.h"
@@ -524,6 +525,31 @@ TEST_F(RealWindows, TheGroupMeansDialogsHoldTheKeyboardOverTheDistributionWindow
       xdotool("Esc closes the viewer and the frame of the distribution windows", {"key", "Escape"},
               [this] { return !program().mdiForm1.isLoaded(); }),
       mainWindowHasTheKeyboard("after the run"),
+      sendOnly("Esc ends the program", {"key", "Escape"}),
+  });
+}
+
+// The distribution window takes the keyboard from the main window with its next-item button
+// focused; Enter steps to the next item, whose message answers Enter too, and Esc gives the
+// keyboard back to the main window.
+TEST_F(RealWindows, TheDistributionWindowTakesTheKeyboardAndGivesItBack) {
+  run({
+      mainWindowHasTheKeyboard("at the start"),
+      xdotool("Shift+F7 opens the ID item's distribution with the next-item button focused",
+              {"key", "shift+F7"},
+              [this] {
+                return program().frmDIST.isLoaded() &&
+                       QApplication::focusWidget() == widgetOf(program().frmDIST.object().lblCR);
+              }),
+      xdotool("Enter steps to the name, which holds no number", {"key", "Return"},
+              [this] { return program().frmOK.isLoaded(); }),
+      xdotool("Enter closes the message", {"key", "Return"},
+              [this] {
+                return !program().frmOK.isLoaded() && program().frmDIST.object().distItem == 1;
+              }),
+      xdotool("Esc closes the distribution window", {"key", "Escape"},
+              [this] { return !program().frmDIST.isLoaded(); }),
+      mainWindowHasTheKeyboard("after the distribution window"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
 }

@@ -191,4 +191,10 @@ void HeadlessHost::documentPrinted(const ui::PrintedDocument& document) {
   if (printed_) printed_(document);
 }
 
+void HeadlessHost::savePicture(const ui::Picture& picture, const std::filesystem::path& path) {
+  if (pictureWriter_) pictureWriter_(picture, path);
+  savedPictures_.push_back({path, picture});
+  addLogLine("# picture saved " + path.string());
+}
+
 }  // namespace platform::host

@@ -59,6 +59,14 @@ class HeadlessHost : public Host {
   // Who gets each document the printer finishes (on the program's thread); none by default.
   using PrintedHandler = std::function<void(const ui::PrintedDocument&)>;
   void setDocumentPrinted(PrintedHandler handler) { printed_ = std::move(handler); }
+  // Bitmap files are written through `writer` (a real host's renderer); without one a saved
+  // picture is only kept in savedPictures().
+  void setPictureWriter(PictureWriter writer) { pictureWriter_ = std::move(writer); }
+  struct SavedPicture {
+    std::filesystem::path path;
+    ui::Picture picture;
+  };
+  const std::vector<SavedPicture>& savedPictures() const { return savedPictures_; }
 
   // Test side of the lockstep.
   void start(std::function<void()> program);
@@ -83,6 +91,7 @@ class HeadlessHost : public Host {
   void handlerFailed(const std::exception& error) override;
   void menuTracked(ui::Form& form, const std::vector<ui::Menu*>& path) override;
   void documentPrinted(const ui::PrintedDocument& document) override;
+  void savePicture(const ui::Picture& picture, const std::filesystem::path& path) override;
 
  private:
   void handOver();
@@ -97,6 +106,8 @@ class HeadlessHost : public Host {
   std::vector<std::string> log_;
   std::vector<TranscriptLine> transcript_;
   PrintedHandler printed_;
+  PictureWriter pictureWriter_;
+  std::vector<SavedPicture> savedPictures_;
 
   mutable std::mutex mutex_;
   std::condition_variable turnChanged_;

@@ -1,11 +1,16 @@
 #include "platform/host/host.h"
 
+#include "platform/error.h"
 #include "platform/ui/form.h"
 
 namespace platform::host {
 
 ui::FrameSize Host::frameOf(const ui::Form& form) const {
   return ui::standardFrame(form);
+}
+
+void Host::savePicture(const ui::Picture&, const std::filesystem::path&) {
+  throw RuntimeError(err::kPathFileAccess, "Path/File access error");
 }
 
 }  // namespace platform::host

@@ -11,6 +11,7 @@
 // input there.
 
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -92,6 +93,13 @@ class Host {
   virtual const ui::TextMetrics& textMetrics() const { return ui::headlessMetrics(); }
   // The printer finished a document (EndDoc); a window host prints it.
   virtual void documentPrinted(const ui::PrintedDocument&) {}
+  // Writes the picture as a Windows bitmap file at `path` (SavePicture); throws RuntimeError
+  // when the file cannot be written. A host that draws nothing refuses (75).
+  virtual void savePicture(const ui::Picture& picture, const std::filesystem::path& path);
 };
+
+// The writer of bitmap files that a host without windows borrows from one with a renderer.
+using PictureWriter =
+    std::function<void(const ui::Picture& picture, const std::filesystem::path& path)>;
 
 }  // namespace platform::host

@@ -243,7 +243,8 @@ int runScript(const RunnerOptions& options, const std::function<void()>& start,
   // A script gives input only where the program waits for it, never at a job's yield.
   Session s({.clockStart = options.clockStart,
              .inputAtYields = false,
-             .clipboard = fromUtf8(options.clipboard)});
+             .clipboard = fromUtf8(options.clipboard),
+             .pictureWriter = options.pictureWriter});
   TranscriptWriter writer(s.host(), options.trace, speech, errors);
   if (printerLog.is_open()) {
     s.host().setDocumentPrinted([&printerLog](const ui::PrintedDocument& document) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/clock/clock.h"
+#include "platform/host/host.h"
 
 namespace platform::ui {
 struct PrintedDocument;
@@ -43,6 +44,7 @@ struct RunnerOptions {
   std::string clipboard;  // UTF-8: the user's own clipboard text when the program starts
   std::array<std::string, 3> serialDevices;  // the host devices of COM1 to COM3 ("" none given)
   std::string table;                         // the command-line argument naming a table, if any
+  PictureWriter pictureWriter;               // how bitmap files are written; not an argument
 };
 
 // Reads the arguments after the program name into options. Returns a message for a malformed

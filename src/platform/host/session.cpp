@@ -54,6 +54,7 @@ std::vector<std::string_view> splitDots(std::string_view path) {
 Session::Session(SessionOptions options) : host_(options.clockStart), runtime_(host_) {
   host_.setYieldsTakeInput(options.inputAtYields);
   if (!options.clipboard.empty()) host_.presetClipboard(options.clipboard);
+  host_.setPictureWriter(std::move(options.pictureWriter));
 }
 
 Session::~Session() {

@@ -45,8 +45,9 @@ struct GridCell {
 
 struct SessionOptions {
   DateTime clockStart{2024, 3, 5, 9, 0, 0};
-  bool inputAtYields = true;  // whether an input call may return at a job's DoEvents
-  Text clipboard{};           // the user's own clipboard text at the start
+  bool inputAtYields = true;      // whether an input call may return at a job's DoEvents
+  Text clipboard{};               // the user's own clipboard text at the start
+  PictureWriter pictureWriter{};  // how bitmap files are written (headless_host.h)
 };
 
 class Session {

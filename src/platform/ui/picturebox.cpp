@@ -1,5 +1,6 @@
 #include "platform/ui/picturebox.h"
 
+#include "platform/files/file_system.h"
 #include "platform/number/number.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -145,6 +146,14 @@ Picture formImage(const Form& form) {
     }
   }
   return image;
+}
+
+}  // namespace platform::ui
+
+namespace platform::ui {
+
+void SavePicture(const Picture& picture, const Text& fileName) {
+  runtime().host().savePicture(picture, fileSystem().hostPath(fileName));
 }
 
 }  // namespace platform::ui

@@ -86,4 +86,9 @@ class PictureBox : public Control {
 // The form as printed: form size, the control face colour, and the controls' faces.
 Picture formImage(const Form& form);
 
+// The runtime's SavePicture: the picture as a Windows bitmap file under `fileName` (a name as
+// the file functions take it), replacing a file of that name. Raises RuntimeError when the name
+// is bad (52), the drive not ready (71) or the file cannot be written (75, 76).
+void SavePicture(const Picture& picture, const Text& fileName);
+
 }  // namespace platform::ui

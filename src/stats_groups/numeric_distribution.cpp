@@ -1,0 +1,105 @@
+#include "stats_groups/numeric_distribution.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/number/format.h"
+#include "platform/number/number.h"
+#include "platform/text/strings.h"
+#include "storage/record_blocks.h"
+#include "storage/records.h"
+#include "storage/text_utilities.h"
+
+namespace zob {
+namespace {
+
+constexpr char16_t kTableHeading[] = u"                階級          　　　　階級値　  人数";
+constexpr int kRuleLength = 46;
+
+// The field's text with blanks before it up to width; a wider text whole.
+Text rightInField(const Text& text, int width) {
+  return alignRight(text, width);
+}
+
+// The count with blanks after it up to width; a wider count whole.
+Text leftInField(Text text, int width) {
+  if (static_cast<int>(text.size()) < width) text.resize(width, u' ');
+  return text;
+}
+
+Text classLine(const DistributionClasses& classes, int i) {
+  const float lower = classes.lowLimit + static_cast<float>(i - 1) * classes.classWidth;
+  const float upper = classes.lowLimit + static_cast<float>(i) * classes.classWidth;
+  const float mark = lower + classes.classWidth / 2;
+  using platform::Format;
+  return rightInField(blankLeadingZeros(Format(lower, u"00000.00000　～ ")), 16) +
+         rightInField(blankLeadingZeros(Format(upper, u" 00000.00000")), 13) +
+         rightInField(blankLeadingZeros(Format(mark, u" 00000.00000")), 12) +
+         leftInField(Format(classes.count(i), u"   ###0"), 7);
+}
+
+}  // namespace
+
+std::vector<double> readItemValues(int item, long first, long last) {
+  std::vector<double> values;
+  if (last < first) return values;
+  values.reserve(last - first + 1);
+  RecordBlocks records;
+  Text cell;
+  for (long r = first; r <= last; ++r) {
+    cell.clear();
+    platform::appendText(cell, itemView(records.get(r), item));
+    if (std::optional<double> value = numericValue(cell)) values.push_back(*value);
+  }
+  // Room was made for every record; what the cells that were no number left unused goes back.
+  if (values.capacity() > values.size()) values.shrink_to_fit();
+  return values;
+}
+
+ValueRange findValueRange(std::span<const double> values) {
+  ValueRange range{values.front(), values.front()};
+  for (double x : values) {
+    if (x > range.max) range.max = x;
+    if (x < range.min) range.min = x;
+  }
+  return range;
+}
+
+DistributionClasses computeClasses(std::span<const double> values, double max, double min, int k) {
+  DistributionClasses c;
+  const double halfClass = (max - min) / k / 2;
+  c.high = max + halfClass;
+  c.lowLimit = static_cast<float>(min - halfClass);
+  c.classWidth = static_cast<float>((c.high - c.lowLimit) / k);
+  c.counts.assign(k + 1, 0);
+  for (double x : values) {
+    c.total += x;
+    c.n += 1;
+    if (static_cast<float>(x) < c.lowLimit || x > c.high) {
+      c.counts[0] += 1;
+      continue;
+    }
+    const double cls = platform::Int((x - c.lowLimit) / c.classWidth) + 1;
+    c.counts[cls >= 1 && cls <= k ? static_cast<int>(cls) : 0] += 1;
+  }
+  if (c.n == 0) {
+    c.total = 0;
+    return c;
+  }
+  c.mean = c.total / c.n;
+  double squares = 0;
+  for (double x : values) squares += (c.mean - x) * (c.mean - x);
+  c.sd = std::sqrt(squares / c.n);
+  c.u = c.n - 1 == 0 ? 0 : std::sqrt(squares / (c.n - 1));
+  return c;
+}
+
+std::vector<Text> classTable(const DistributionClasses& classes, int k) {
+  const Text rule(kRuleLength, u'-');
+  std::vector<Text> lines{kTableHeading, rule};
+  for (int i = 1; i <= k; ++i) lines.push_back(classLine(classes, i));
+  lines.push_back(rule);
+  return lines;
+}
+
+}  // namespace zob

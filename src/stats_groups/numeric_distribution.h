@@ -1,0 +1,61 @@
+#pragma once
+// The numeric frequency distribution of one item: the numbers read from its cells, their
+// classes and figures, and the class table. Pure computations, apart from readItemValues,
+// which reads the open table.
+//
+// The classes reach half a class width below the smallest and above the largest value: with k
+// classes over min .. max, lowLimit = min - (max - min) / 2k and the class width is
+// (max - min)(k + 1) / k², both kept in single precision, as the chart and its labels show
+// them. Over 0 .. 100 in 15 classes that is -3.333333 and 7.111111.
+
+#include <span>
+#include <vector>
+
+#include "platform/text/encoding.h"
+
+namespace zob {
+
+using platform::Text;
+
+// Records read are first .. last of file #1 in order; a cell counts when isNumericText counts it
+// a number, and gives its Val. The values are held at 8 bytes each. Expects file #1 open with
+// the table's layout; file failures throw platform::RuntimeError.
+std::vector<double> readItemValues(int item, long first, long last);
+
+struct ValueRange {
+  double max = 0;
+  double min = 0;
+};
+// The largest and smallest of the values; values must not be empty.
+ValueRange findValueRange(std::span<const double> values);
+
+// What the class computation gives: limits, counts and the figures of the values.
+struct DistributionClasses {
+  float lowLimit = 0;    // lower limit of class 1
+  float classWidth = 0;  // width of one class
+  double high = 0;       // upper limit of class k
+  // Slot 0: values outside lowLimit .. high; slot i: the values of class i (1 .. k).
+  std::vector<float> counts;
+  float n = 0;  // values counted
+  double total = 0;
+  double mean = 0;
+  double sd = 0;  // divisor N
+  double u = 0;   // divisor N - 1; 0 for a single value
+  // Class i's count; 0 for a class these counts do not reach (a window that has computed
+  // nothing yet, or fewer classes than it now shows).
+  float count(int i) const { return i < static_cast<int>(counts.size()) ? counts[i] : 0; }
+};
+
+// The k classes between min and max (max > min) and the figures of the values, each from
+// nothing: a second computation never adds to the first. Class c of a value x is
+// Int((x - lowLimit) / classWidth) + 1; a value below lowLimit (compared in single precision)
+// or above high counts in slot 0, and so does one that the rounding of the limits puts outside
+// classes 1 .. k (values closer together than single precision tells apart).
+DistributionClasses computeClasses(std::span<const double> values, double max, double min, int k);
+
+// The class table as the window shows it: its heading, a rule, one line of 48 characters per
+// class (lower and upper limit, class mark and count, leading zeros blanked), the rule again.
+// A number wider than its field is written whole and makes its line longer.
+std::vector<Text> classTable(const DistributionClasses& classes, int k);
+
+}  // namespace zob

@@ -1,0 +1,136 @@
+// The distribution's arithmetic: which cells count and as what, the classes in single precision,
+// the figures against certified reference values, and the class table's lines.
+
+#include "stats_groups/numeric_distribution.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "platform/number/number.h"
+#include "storage/text_utilities.h"
+
+namespace zob {
+namespace {
+
+using platform::Str;
+
+TEST(NumericDistribution, CellsCountAsTheirLeadingNumber) {
+  const std::pair<const char16_t*, std::optional<double>> cases[] = {
+      {u"12", 12}, {u"  12  ", 12}, {u"12kg", 12},  {u"-5.5", -5.5}, {u"0", 0},
+      {u"000", 0}, {u"0.0", 0},     {u"1E3", 1000}, {u"-0", {}},     {u"abc", {}},
+      {u"", {}},   {u"   ", {}},    {u"kg12", {}},  {u"0kg", {}},    {u"１２", {}},
+  };
+  for (auto [cell, value] : cases) {
+    EXPECT_EQ(numericValue(cell), value) << platform::toUtf8(cell);
+    EXPECT_EQ(numericValue(cell).has_value(), isNumericText(cell) == 0) << platform::toUtf8(cell);
+  }
+}
+
+TEST(NumericDistribution, ClassesReachHalfAClassBeyondTheValuesInSinglePrecision) {
+  const std::vector<double> values{0, 50, 100};
+  const DistributionClasses c = computeClasses(values, 100, 0, 15);
+  EXPECT_EQ(Str(c.lowLimit), u"-3.333333");
+  EXPECT_EQ(Str(c.classWidth), u" 7.111111");
+  EXPECT_EQ(c.counts[1], 1);   // 0
+  EXPECT_EQ(c.counts[8], 1);   // 50
+  EXPECT_EQ(c.counts[15], 1);  // 100
+  EXPECT_EQ(c.counts[0], 0);
+}
+
+TEST(NumericDistribution, TheLimitsFromTheDataPutMinimumAndMaximumInTheEndClasses) {
+  const std::vector<std::vector<double>> sets{
+      {1, 2}, {-7.25, 3, 1e6}, {0.001, 0.002, 0.0015}, {-40, -39.5, -1}, {12345.5, 12346}};
+  for (const std::vector<double>& values : sets) {
+    const ValueRange range = findValueRange(values);
+    for (int k : {2, 3, 15, 16, 100, 255}) {
+      const DistributionClasses c = computeClasses(values, range.max, range.min, k);
+      ASSERT_EQ(static_cast<int>(c.counts.size()), k + 1);
+      EXPECT_EQ(c.counts[0], 0) << k;
+      EXPECT_GE(c.counts[1], 1) << "min, k " << k << " first " << values[0];
+      EXPECT_GE(c.counts[k], 1) << "max, k " << k << " first " << values[0];
+      float sum = 0;
+      for (float n : c.counts) sum += n;
+      EXPECT_EQ(sum, static_cast<float>(values.size()));
+    }
+  }
+}
+
+// Limits rounded to single precision can lie beyond values closer together than it tells apart:
+// such a value counts apart, never in a class that does not exist.
+TEST(NumericDistribution, ValuesFinerThanSinglePrecisionAreStillAllCounted) {
+  const std::vector<double> values{12345.678, 12345.6781, 12345.679};
+  for (int k : {2, 15, 255}) {
+    const DistributionClasses c = computeClasses(values, 12345.679, 12345.678, k);
+    float sum = 0;
+    for (float n : c.counts) sum += n;
+    EXPECT_EQ(sum, 3) << k;
+    EXPECT_EQ(c.n, 3) << k;
+  }
+}
+
+TEST(NumericDistribution, ValuesOutsideATypedRangeCountApartButStillInTheFigures) {
+  const std::vector<double> values{-50, 10, 20, 500};
+  const DistributionClasses c = computeClasses(values, 30, 0, 3);
+  EXPECT_EQ(c.counts[0], 2);
+  EXPECT_EQ(c.n, 4);
+  EXPECT_EQ(c.total, 480);
+  EXPECT_EQ(c.mean, 120);
+}
+
+// NIST StRD NumAcc1 and NumAcc3: large values with small deviations.
+TEST(NumericDistribution, MeanAndDeviationsMatchCertifiedValues) {
+  const std::vector<double> acc1{10000001, 10000003, 10000002};
+  DistributionClasses c = computeClasses(acc1, 10000003, 10000001, 15);
+  EXPECT_EQ(Str(c.mean), u" 10000002");
+  EXPECT_EQ(Str(c.u), u" 1");
+  EXPECT_NEAR(c.sd, std::sqrt(2.0 / 3), 1e-12);
+
+  std::vector<double> acc3{1000000.2};
+  for (int i = 0; i < 500; ++i) {
+    acc3.push_back(1000000.1);
+    acc3.push_back(1000000.3);
+  }
+  const ValueRange range = findValueRange(acc3);
+  c = computeClasses(acc3, range.max, range.min, 15);
+  EXPECT_NEAR(c.mean, 1000000.2, 1000000.2 * 1e-9);
+  EXPECT_NEAR(c.u, 0.1, 0.1 * 1e-9);
+  EXPECT_EQ(c.n, 1001);
+}
+
+TEST(NumericDistribution, ASingleValueHasNoSampleDeviation) {
+  const std::vector<double> one{7};
+  const DistributionClasses c = computeClasses(one, 7, 6, 15);
+  EXPECT_EQ(c.sd, 0);
+  EXPECT_EQ(c.u, 0);
+  EXPECT_EQ(c.counts[15], 1);
+}
+
+TEST(NumericDistribution, TheClassTableHasFixedFieldsWithLeadingZerosBlanked) {
+  const std::vector<double> values{0, 0, 100};
+  const std::vector<Text> lines = classTable(computeClasses(values, 100, 0, 15), 15);
+  ASSERT_EQ(lines.size(), 18u);
+  EXPECT_EQ(lines[0], u"                階級          　　　　階級値　  人数");
+  EXPECT_EQ(lines[1], Text(46, u'-'));
+  EXPECT_EQ(lines[17], lines[1]);
+  EXPECT_EQ(lines[2], u" -    3.33333　～       3.77778      .22222   2   ");
+  EXPECT_EQ(lines[3], u"      3.77778　～      10.88889     7.33333   0   ");
+  EXPECT_EQ(lines[16], u"     96.22222　～     103.33330    99.77778   1   ");
+  for (size_t i = 2; i < 17; ++i) EXPECT_EQ(lines[i].size(), 48u) << i;
+}
+
+TEST(NumericDistribution, ANumberWiderThanItsFieldIsWrittenWhole) {
+  const std::vector<double> values(12345, 2.5e6);
+  std::vector<double> spread = values;
+  spread.push_back(0);
+  const std::vector<Text> lines = classTable(computeClasses(spread, 2.5e6, 0, 2), 2);
+  const Text& last = lines[3];
+  EXPECT_NE(last.find(u"3125000.00000"), Text::npos) << platform::toUtf8(last);  // upper limit
+  EXPECT_NE(last.find(u"2187500.00000"), Text::npos) << platform::toUtf8(last);  // its mark
+  EXPECT_TRUE(last.ends_with(u"   12345")) << platform::toUtf8(last);
+  EXPECT_GT(last.size(), 48u);
+}
+
+}  // namespace
+}  // namespace zob

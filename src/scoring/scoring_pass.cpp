@@ -99,7 +99,7 @@ class ScoringRun {
     }
     const std::string_view raw = trimBlanks(itemView(record, job_.rawItem));
     if (!takesPartAsNumber(raw)) return std::nullopt;
-    return cellNumber(raw);
+    return valOfCell(raw);
   }
 
   bool hasTargets() const { return t_.written || z_.written || level_.written; }
@@ -131,7 +131,7 @@ class ScoringRun {
   const WrittenScore& writtenScore(double score) {
     return scores_.get(score, [this](double s) {
       WrittenScore written{numberText(s)};
-      written.value = cellNumber(trimBlanks(fitToItem(written.text, raw_.room, raw_.rightAligned)));
+      written.value = valOfCell(trimBlanks(fitToItem(written.text, raw_.room, raw_.rightAligned)));
       return written;
     });
   }
@@ -186,7 +186,7 @@ double rawScore(std::string_view record, const std::vector<BoardRow>& board) {
 
 // A cell of plain digits, with a minus sign and points, is read directly: Val gives the same
 // number for it, by the same correctly rounded conversion.
-double cellNumber(std::string_view bytes) {
+double valOfCell(std::string_view bytes) {
   const std::string_view digits = bytes.starts_with('-') ? bytes.substr(1) : bytes;
   if (std::all_of(digits.begin(), digits.end(), [](char c) { return isDigit(c) || c == '.'; })) {
     double value = 0;

@@ -77,7 +77,7 @@ bool hasAnswers(std::string_view record, int itemCount);
 // The points of the board rows whose item holds the row's answer exactly.
 double rawScore(std::string_view record, const std::vector<BoardRow>& board);
 // The number of a cell's bytes, as the runtime's Val reads its text.
-double cellNumber(std::string_view bytes);
+double valOfCell(std::string_view bytes);
 
 // The texts written for a z score: the T score (the whole part of 10 z + 50, "49"), the z score
 // cut (not rounded) to four decimals with no "0" before the point (".5000", "-1.0000", "0.0000";

@@ -45,11 +45,9 @@ std::vector<double> readItemValues(int item, long first, long last) {
   if (last < first) return values;
   values.reserve(last - first + 1);
   RecordBlocks records;
-  Text cell;
   for (long r = first; r <= last; ++r) {
-    cell.clear();
-    platform::appendText(cell, itemView(records.get(r), item));
-    if (std::optional<double> value = numericValue(cell)) values.push_back(*value);
+    if (std::optional<double> value = cellNumber(itemView(records.get(r), item)))
+      values.push_back(*value);
   }
   // Room was made for every record; what the cells that were no number left unused goes back.
   if (values.capacity() > values.size()) values.shrink_to_fit();

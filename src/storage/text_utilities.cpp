@@ -182,14 +182,6 @@ int isNumericText(std::u16string_view s) {
   return t.empty() ? -1 : firstNonNumberUnit(t);
 }
 
-std::optional<double> numericValue(std::u16string_view s) {
-  const Text t = Trim(s);
-  const double value = Val(t);
-  if (value != 0) return value;
-  if (t.empty() || firstNonNumberUnit(t) != 0) return std::nullopt;
-  return 0.0;
-}
-
 namespace {
 
 bool isAsciiDigit(char c) {

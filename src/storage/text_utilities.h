@@ -44,8 +44,6 @@ int lastNumberPos(std::u16string_view s);
 // "." ("0.0", ".0"); -1 when it trims to ""; otherwise the position, in the trimmed text, of
 // the first unit that is neither a digit nor the first ".".
 int isNumericText(std::u16string_view s);
-// The Val of s when isNumericText counts it a number, else nothing; s is read once.
-std::optional<double> numericValue(std::u16string_view s);
 
 // The value of a cell of CP932 bytes when it counts as a number, as the statistics read a cell:
 // Val of the cell when isNumericText of the cell is 0; nothing otherwise. A plain decimal

@@ -60,8 +60,8 @@ TEST(ScoreTexts, ACellIsReadAsValReadsIt) {
       {"-0", 0},  {"1.5E+20", 1.5e20}, {"12a", 12}, {"abc", 0}, {"", 0},
   };
   for (const auto& [text, value] : cases) {
-    EXPECT_EQ(cellNumber(text), value) << text;
-    if (value == 0) EXPECT_FALSE(std::signbit(cellNumber(text))) << text << ": no negative zero";
+    EXPECT_EQ(valOfCell(text), value) << text;
+    if (value == 0) EXPECT_FALSE(std::signbit(valOfCell(text))) << text << ": no negative zero";
   }
 }
 

@@ -23,8 +23,9 @@ TEST(NumericDistribution, CellsCountAsTheirLeadingNumber) {
       {u"", {}},   {u"   ", {}},    {u"kg12", {}},  {u"0kg", {}},    {u"１２", {}},
   };
   for (auto [cell, value] : cases) {
-    EXPECT_EQ(numericValue(cell), value) << platform::toUtf8(cell);
-    EXPECT_EQ(numericValue(cell).has_value(), isNumericText(cell) == 0) << platform::toUtf8(cell);
+    EXPECT_EQ(cellNumber(platform::toBytes(cell)), value) << platform::toUtf8(cell);
+    EXPECT_EQ(cellNumber(platform::toBytes(cell)).has_value(), isNumericText(cell) == 0)
+        << platform::toUtf8(cell);
   }
 }
 

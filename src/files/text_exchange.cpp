@@ -73,6 +73,18 @@ void importedFields(std::string_view line, int maxFields, std::vector<std::strin
   }
 }
 
+void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& layout,
+                        std::vector<std::string_view>& fields) {
+  importedFields(line, std::min(layout.itemCount + 1, kRecordDataBytes), fields);
+  for (int item = 0; item <= layout.itemCount && item < kRecordDataBytes; ++item) {
+    const int from = layout.start[item] - 1;
+    const int room = std::clamp(kRecordDataBytes - from, 0, layout.width[item]);
+    if (room == 0) continue;
+    const std::string_view field = item < static_cast<int>(fields.size()) ? fields[item] : "";
+    fitInto(data.data() + from, field, room, layout.rightAligned[item]);
+  }
+}
+
 void appendCsvLine(Bytes& out, std::string_view data, const ItemLayout& layout) {
   for (int item = 0; item <= layout.itemCount; ++item) {
     out.push_back('"');

@@ -156,6 +156,30 @@ ItemLayout layoutOf(std::vector<int> widths) {
   return layout;
 }
 
+TEST(ImportedRecord, FitsFieldsIntoItemsAndBlanksMissingOnes) {
+  ItemLayout layout = layoutOf({3, 4, 2});
+  layout.rightAligned[1] = true;
+  struct Case {
+    const char* line;
+    const char* data;
+  };
+  const Case cases[] = {
+      {"a,b,c", "a     bc "},
+      {"abcdef, 12345 ,xyz,extra", "abc2345xy"},  // cut to width, surplus fields dropped
+      {"\"a\"", "a        "},                     // fewer fields: the rest blank
+      {"", "         "},
+  };
+  std::vector<std::string_view> fields;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Bytes data = padded(
+        "#########"
+        "tail");
+    fillImportedRecord(data, c.line, layout, fields);
+    EXPECT_EQ(data, padded(Bytes(c.data) + "tail"));
+  }
+}
+
 TEST(CsvLine, QuotesEveryCellAsStoredWithACommaAfterEach) {
   struct Case {
     std::vector<int> widths;

@@ -134,11 +134,11 @@ JobRun runJob(const Case& c, Host host, const Workspace& space) {
 
 // Runs the job once on `host` and tells whether its result is right.
 bool runJobChecked(const Case& c, Host host, const Workspace& space, const Bytes& expected,
-                   std::vector<double>& seconds, double& peakGrowthMiB) {
+                   std::vector<double>& seconds, double& peakGrowthMiB, Bytes& result) {
   JobRun run = runJob(c, host, space);
   seconds.push_back(run.seconds);
   peakGrowthMiB = std::max(peakGrowthMiB, run.peakGrowthMiB);
-  Bytes result = readHost(space / c.resultFile);
+  result = readHost(space / c.resultFile);
   return run.completed && (c.agrees ? c.agrees(expected, result) : result == expected);
 }
 
@@ -159,23 +159,36 @@ struct Timings {
   double peakGrowthMiB = 0;
   bool right = true;
   bool referencesRan = true;
+  Bytes lastResult;  // the job's result file of the last run
 };
 
+// The command that runs the case's own reference (GNU sort, R), if it has one.
+std::optional<std::string> ownReferenceCommand(const Case& c) {
+  if (c.reference == Reference::kGnuSort)
+    return kGnuSort + std::to_string(c.itemWidths[0]) + " data.txt -o ref.txt";
+  if (c.reference == Reference::kR) return "Rscript --vanilla ref.R > /dev/null";
+  return std::nullopt;
+}
+
+// Runs the job and the references in turns; the case's own reference runs last, so ref.txt
+// holds its output at the end.
 Timings timeCase(const Case& c, const Workspace& space, const Bytes& expected) {
-  const std::string sortCommand =
-      kGnuSort + std::to_string(c.itemWidths[0]) + " data.txt -o ref.txt";
+  const std::optional<std::string> ownReference = ownReferenceCommand(c);
   Timings t;
   for (int i = 0; i < kRuns; ++i) {
     for (Host host : {Host::kHeadless, Host::kWindows}) {
       std::vector<double>& seconds = host == Host::kHeadless ? t.headless : t.windows;
-      t.right = runJobChecked(c, host, space, expected, seconds, t.peakGrowthMiB) && t.right;
+      t.right = runJobChecked(c, host, space, expected, seconds, t.peakGrowthMiB, t.lastResult) &&
+                t.right;
     }
     t.referencesRan = runReference([] { return timeCommand("cp data.txt ref.txt"); }, t.cp) &&
                       runReference(timeDurableCopy, t.durable) && t.referencesRan;
-    if (c.reference == Reference::kGnuSort)
+    if (ownReference)
       t.referencesRan =
-          runReference([&] { return timeCommand(sortCommand); }, t.sort) && t.referencesRan;
+          runReference([&] { return timeCommand(*ownReference); }, t.sort) && t.referencesRan;
   }
+  if (c.agreesWithReference && t.referencesRan)
+    t.right = c.agreesWithReference(t.lastResult, readHost(space / "ref.txt")) && t.right;
   return t;
 }
 
@@ -188,7 +201,7 @@ std::string secondsText(const std::vector<double>& seconds) {
 
 void printHeader() {
   std::printf("%-26s %9s %9s %8s %8s %8s %11s %11s %9s %s\n", "job (median of 5, seconds)",
-              "headless", "windows", "cp", "durable", "GNU sort", "ratio h/w", "target", "memory",
+              "headless", "windows", "cp", "durable", "sort/R", "ratio h/w", "target", "memory",
               "result");
 }
 
@@ -197,11 +210,13 @@ bool runCase(const Case& c) {
   const Bytes data = c.makeData();
   writeHost(space / "data.txt", data);
   if (c.writeOtherFiles) c.writeOtherFiles(data);
+  if (c.reference == Reference::kR) writeHost(space / "ref.R", c.rProgram);
   const Timings t = timeCase(c, space, c.expected(data));
 
-  const std::vector<double>& reference = c.reference == Reference::kGnuSort ? t.sort
-                                         : c.reference == Reference::kCopy  ? t.cp
-                                                                            : t.durable;
+  const bool ownReference = c.reference == Reference::kGnuSort || c.reference == Reference::kR;
+  const std::vector<double>& reference = ownReference                      ? t.sort
+                                         : c.reference == Reference::kCopy ? t.cp
+                                                                           : t.durable;
   const double h = median(t.headless), w = median(t.windows);
   char ratios[32] = "-", target[32] = "-";
   if (t.referencesRan) {
@@ -217,6 +232,11 @@ bool runCase(const Case& c) {
               !t.referencesRan ? "reference failed"
               : t.right        ? "right"
                                : "WRONG");
+  if (c.cpTarget > 0 && t.referencesRan) {
+    const double cp = median(t.cp);
+    std::printf("%-26s beside cp: %.2f/%.2f, target %.1fx %s\n", "", h / cp, w / cp, c.cpTarget,
+                std::max(h, w) <= c.cpTarget * cp ? "met" : "MISSED");
+  }
   std::fflush(stdout);
   return t.right && t.referencesRan;
 }

@@ -24,8 +24,8 @@ namespace zob::bench {
 using platform::Bytes;
 
 // What a job is set beside: a durable copy for jobs that replace the table, `cp` for jobs that only
-// read it, GNU sort for the sorts.
-enum class Reference { kDurableCopy, kCopy, kGnuSort };
+// read it, GNU sort for the sorts, an R program for the statistics.
+enum class Reference { kDurableCopy, kCopy, kGnuSort, kR };
 
 struct Case {
   std::string name;
@@ -42,6 +42,14 @@ struct Case {
   std::string resultFile = "t.txt";
   // Writes, beside the data file, the other files the job reads (a second table); empty: none.
   std::function<void(const Bytes& data)> writeOtherFiles = nullptr;
+  // For Reference::kR: the program Rscript runs in the table's folder; it reads data.txt and
+  // writes its figures to ref.txt.
+  std::string rProgram = {};
+  // Whether the job's result file agrees with the figures the reference wrote to ref.txt; empty:
+  // not compared.
+  std::function<bool(const Bytes& result, const Bytes& reference)> agreesWithReference = nullptr;
+  // The most the job's median may take in medians of `cp`, besides `target`; 0: none.
+  double cpTarget = 0;
 };
 
 // Helpers for cases that are not table jobs.

@@ -1,7 +1,6 @@
 #include "sheet/card_grid_redraw.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/error.h"
 #include "platform/number/number.h"

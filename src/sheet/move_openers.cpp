@@ -1,7 +1,6 @@
 #include "sheet/move_openers.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "editing/frm_mssg.h"
 #include "platform/number/number.h"

@@ -1,10 +1,9 @@
 #include "sheet/range_masks.h"
 
-#include <utility>
-
 #include "editing/frm_mssg.h"
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
+#include "sheet/range_keys.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
@@ -19,8 +18,8 @@ using platform::ui::Label;
 // Orders and clamps the block; false when it starts below the page, so nothing is placed.
 bool fitBlock(long& fromRec, long& toRec, int& fromItem, int& toItem) {
   const StorageState& st = storage();
-  if (fromRec > toRec) std::swap(fromRec, toRec);
-  if (fromItem > toItem) std::swap(fromItem, toItem);
+  orderPair(fromRec, toRec);
+  orderPair(fromItem, toItem);
   if (fromRec == 0) fromRec = toRec = 1;
   if (toItem > st.itemCount) toItem = st.itemCount;
   long total = recordCount(kTableFile);

@@ -1,9 +1,8 @@
 #include "sheet/range_reading.h"
 
-#include <utility>
-
 #include "platform/text/strings.h"
 #include "platform/ui/runtime.h"
+#include "sheet/range_keys.h"
 #include "sheet/sheet_state.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
@@ -48,8 +47,8 @@ Bytes collectRecords(long firstRec, long lastRec) {
 
 void orderRange() {
   SheetState& sh = sheet();
-  if (sh.rangeLastRecord < sh.rangeFirstRecord) std::swap(sh.rangeFirstRecord, sh.rangeLastRecord);
-  if (sh.rangeLastItem < sh.rangeFirstItem) std::swap(sh.rangeFirstItem, sh.rangeLastItem);
+  orderPair(sh.rangeFirstRecord, sh.rangeLastRecord);
+  orderPair(sh.rangeFirstItem, sh.rangeLastItem);
 }
 
 }  // namespace

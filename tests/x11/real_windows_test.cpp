@@ -19,9 +19,11 @@
 #include "platform/clock/clock.h"
 #include "platform/ui/menu_mode.h"
 #include "platform/ui/runtime.h"
+#include "search/frm_replace.h"
 #include "sheet/sheet_state.h"
 #include "shell/program.h"
 #include "shell/start_up.h"
+#include "speech/frm_ok.h"
 #include "speech/speech_state.h"
 #include "storage/storage_state.h"
 #include "x_steps.h"
@@ -297,6 +299,28 @@ TEST_F(RealWindows, AWaitServesTheClipboardAndHoldsKeysBackUntilItEnds) {
       {"after the wait speech is off and the held Down moves to the second entry",
        {},
        [&] { return !speechOn() && zob::storage().currentRecord == 2; }},
+      sendOnly("Esc ends the program", {"key", "Escape"}),
+  });
+}
+
+// In real windows Enter in the replacement window's search box runs its default button: with
+// both texts empty, the run is refused by a message; a plain multi-line box would keep the Enter.
+TEST_F(RealWindows, EnterInTheReplacementsRichTextBoxRunsItsDefaultButton) {
+  run({
+      mainWindowHasTheKeyboard("at the start"),
+      xdotool("F4 opens the replacement window with the search box focused", {"key", "F4"},
+              [this] {
+                return program().frmREPLACE.isLoaded() &&
+                       QApplication::focusWidget() ==
+                           widgetOf(program().frmREPLACE.object().RichTextBox1);
+              }),
+      xdotool("Enter there runs the replacement, refused for equal texts", {"key", "Return"},
+              [this] { return program().frmOK.isLoaded(); }),
+      xdotool("Enter closes the message", {"key", "Return"},
+              [this] { return !program().frmOK.isLoaded(); }),
+      xdotool("Esc closes the replacement window", {"key", "Escape"},
+              [this] { return !program().frmREPLACE.isLoaded(); }),
+      mainWindowHasTheKeyboard("after the replacement window"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
 }

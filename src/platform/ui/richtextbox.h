@@ -31,6 +31,8 @@ class RichTextBox : public TextBox {
   void SelPrint(Printer& printer) const;
 
   void resetToDesign() override;
+  // Enter goes to the form's default button, which a window with rich text boxes runs by.
+  bool keepsEnter() const override { return false; }
 };
 
 }  // namespace platform::ui

@@ -10,7 +10,6 @@
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/menu.h"
-#include "platform/ui/richtextbox.h"
 #include "platform/ui/textbox.h"
 #include "platform/ui/timer_control.h"
 
@@ -28,11 +27,9 @@ bool selectsMenuBar(int keyCode, int shift) {
   return (keyCode == key::kF10 && shift == 0) || (keyCode == key::kAlt && shift == shiftMask::kAlt);
 }
 
-// A multi-line text box keeps its Enter: the line break is its own. A rich text box leaves Enter
-// to the form's default button, as the replacement window's boxes rely on.
-bool inMultiLineBox(const Control* control) {
+bool keepsEnter(const Control* control) {
   const auto* box = dynamic_cast<const TextBox*>(control);
-  return box && box->MultiLine() && !dynamic_cast<const RichTextBox*>(control);
+  return box && box->keepsEnter();
 }
 
 template <class T>
@@ -358,7 +355,7 @@ void Runtime::keyDown(int keyCode, int shift, char16_t character) {
 }
 
 // Menu shortcuts, Default and Cancel buttons and Tab take their keys before any handler; Enter in
-// a multi-line box is the box's.
+// a box that keeps it (textbox.h) is the box's.
 bool Runtime::takeKey(Form& form, int keyCode, int shift) {
   if (Menu* menu = form.menuForShortcut(keyCode, shift)) {
     menu->choose();
@@ -368,7 +365,7 @@ bool Runtime::takeKey(Form& form, int keyCode, int shift) {
   CommandButton* button = nullptr;
   if (keyCode == key::kEnter) {
     button = dynamic_cast<CommandButton*>(focused_);
-    if (!button && !inMultiLineBox(focused_)) button = form.defaultButton();
+    if (!button && !keepsEnter(focused_)) button = form.defaultButton();
   } else if (keyCode == key::kEsc) {
     button = form.cancelButton();
   } else if (keyCode == key::kTab) {

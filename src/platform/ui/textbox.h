@@ -30,6 +30,9 @@ class TextBox : public Control {
   void setMaxLength(int length) { maxLength_ = length; }
   bool MultiLine() const { return multiLine_; }
   void setMultiLine(bool multiLine) { multiLine_ = multiLine; }
+  // Whether Enter is the box's own rather than the form's default button's: a multi-line box's
+  // line break is.
+  virtual bool keepsEnter() const { return multiLine_; }
   bool Locked() const { return locked_; }
   void setLocked(bool locked) { locked_ = locked; }
   long BackColor() const { return backColor_; }

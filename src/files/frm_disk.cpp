@@ -2,6 +2,7 @@
 
 #include "design/frm_design.h"
 #include "editing/frm_item_list.h"
+#include "files/form_hozon.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/files/file_system.h"
@@ -443,9 +444,11 @@ void FrmDISK::Command1_Click() {
 
 void FrmDISK::accessChosenFile() {
   if (isJob(kConvertWord)) {
-    // The conversion goes on in the output-file dialog, which takes the file from Text1; until
-    // that dialog is there the dialog refuses.
-    platform::ui::Beep();
+    // The conversion goes on in the output-file dialog, which takes the file from Text1.
+    MutedSpeech quietly;
+    FormHOZON& output = formHOZON();
+    output.Show();
+    output.RichTextBox1.SetFocus();
   } else if (isJob(kDeleteWord)) {
     deleteChosenTable();
   } else {

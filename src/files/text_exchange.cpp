@@ -73,6 +73,18 @@ void importedFields(std::string_view line, int maxFields, std::vector<std::strin
   }
 }
 
+ItemLayout layoutOfTable() {
+  const StorageState& st = storage();
+  ItemLayout layout;
+  layout.itemCount = st.itemCount;
+  for (int item = 0; item <= st.itemCount; ++item) {
+    layout.start[item] = st.itemStart[item];
+    layout.width[item] = st.itemWidth[item];
+    layout.rightAligned[item] = st.itemAlign[item] == u"R";
+  }
+  return layout;
+}
+
 void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& layout,
                         std::vector<std::string_view>& fields) {
   importedFields(line, std::min(layout.itemCount + 1, kRecordDataBytes), fields);

@@ -48,6 +48,9 @@ struct ItemLayout {
   std::array<bool, kMaxItems> rightAligned{};
 };
 
+// The open table's layout (storage()'s item arrays).
+ItemLayout layoutOfTable();
+
 // Writes the imported fields of a CSV line over items 0 .. itemCount of a record's 254 data bytes:
 // field j fitted into item j by its alignment, blanks where the line has no field, no field past
 // the 254th; the bytes after the last item stay as they are.

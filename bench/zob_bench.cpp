@@ -49,6 +49,7 @@
 #include "storage/record_sort.h"
 #include "storage/records.h"
 #include "storage/restructure.h"
+#include "text_exchange_bench.h"
 #include "viewer_bench.h"
 #include "viewers/frm_word.h"
 
@@ -873,6 +874,7 @@ int main(int argc, char** argv) {
   cases.push_back(saveAsCase("save as 1e6", 1000000));
   cases.push_back(sortedCopyCase("sorted copy 1e6 random keys", 1000000));
   cases.push_back(extractionCase("extraction all items 1% 1e6", 1000000));
+  for (Case& c : textExchangeCases()) cases.push_back(std::move(c));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);
   return runViewerCases(filter) && jobsRight ? 0 : 1;

@@ -3,13 +3,11 @@
 #include "files/table_export.h"
 #include "files/text_exchange.h"
 #include "platform/clock/clock.h"
-#include "platform/error.h"
 #include "platform/number/number.h"
 #include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
 #include "shell/program.h"
 #include "speech/common_keys.h"
-#include "speech/frm_ok.h"
 #include "speech/speech.h"
 #include "storage/records.h"
 #include "storage/table_swap.h"
@@ -54,8 +52,7 @@ FrmCSV& frmCSV() {
 }
 
 void FrmCSV::Form_Load() {
-  running_ = false;
-  cancelled_ = false;
+  run_.reset();
 }
 
 void FrmCSV::Form_KeyDown(int& keyCode, int& shift) {
@@ -64,19 +61,7 @@ void FrmCSV::Form_KeyDown(int& keyCode, int& shift) {
 
 void FrmCSV::Command1_Click() {
   Command1.setEnabled(false);
-  running_ = true;
-  bool whole;
-  try {
-    whole = writeExport();
-  } catch (const platform::RuntimeError& failure) {
-    running_ = false;
-    reportFailure(failure);
-    Unload();
-    showTableAfterExport();
-    return;
-  }
-  running_ = false;
-  if (!whole) return;
+  if (!run_.run(*this, [this] { return writeExport(); })) return;
   Text said = speech().talkPause + u"作業終了しました";
   announce(said);
   platform::waitSeconds(0.5);
@@ -96,7 +81,7 @@ bool FrmCSV::writeExport() {
   Bytes line;
   for (long r = 1; r <= table.count(); ++r) {
     platform::ui::DoEvents();
-    if (cancelled_) return false;
+    if (run_.cancelled()) return false;
     Label2.setCaption(platform::Str(static_cast<double>(r)));
     line.clear();
     appendCsvLine(line, table.get(r).substr(0, kRecordDataBytes), layout);
@@ -108,9 +93,7 @@ bool FrmCSV::writeExport() {
 
 // Run given up where it is yielding: its export file goes with it.
 void FrmCSV::Command2_Click() {
-  cancelled_ = running_;
-  Unload();
-  showTableAfterExport();
+  run_.cancel(*this);
 }
 
 }  // namespace zob

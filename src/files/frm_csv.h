@@ -6,6 +6,7 @@
 // also while Run is writing, and then the export is given up: an earlier export of that name
 // stays as it was.
 
+#include "files/table_export.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "speech/focus_announce.h"
@@ -36,8 +37,7 @@ class FrmCSV : public platform::ui::Form {
   void Command1_Click();
   void Command2_Click();
 
-  bool running_ = false;
-  bool cancelled_ = false;
+  ExportRun run_;
   FocusAnnouncer focus_;
 };
 

@@ -6,7 +6,6 @@
 #include "files/table_export.h"
 #include "files/text_exchange.h"
 #include "platform/clock/clock.h"
-#include "platform/error.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/runtime.h"
@@ -15,7 +14,6 @@
 #include "sheet/sheet_state.h"
 #include "shell/program.h"
 #include "speech/common_keys.h"
-#include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
 #include "storage/records.h"
@@ -104,8 +102,7 @@ FrmWPC& frmWPC() {
 }
 
 void FrmWPC::Form_Load() {
-  running_ = false;
-  cancelled_ = false;
+  run_.reset();
 }
 
 void FrmWPC::Form_KeyDown(int& keyCode, int& shift) {
@@ -126,19 +123,7 @@ void FrmWPC::optionClicked(CheckBox& box, CheckBox& other) {
 
 void FrmWPC::Command1_Click() {
   Command1.setEnabled(false);
-  running_ = true;
-  bool whole;
-  try {
-    whole = writeExport();
-  } catch (const platform::RuntimeError& failure) {
-    running_ = false;
-    reportFailure(failure);
-    Unload();
-    showTableAfterExport();
-    return;
-  }
-  running_ = false;
-  if (!whole) return;
+  if (!run_.run(*this, [this] { return writeExport(); })) return;
   SpeechState& sp = speech();
   if (sp.speechMode != 0) {
     platform::waitSeconds(sp.talkInterval);
@@ -165,7 +150,7 @@ bool FrmWPC::writeExport() {
   for (long r = range.first; r <= range.last; ++r) {
     Label2.setCaption(platform::Str(static_cast<double>(r)) + end);
     platform::ui::DoEvents();
-    if (cancelled_) return false;
+    if (run_.cancelled()) return false;
     out.clear();
     appendTrimmedText(out, table.get(r).substr(0, dataPart), breaks);
     text.write(out);
@@ -176,9 +161,7 @@ bool FrmWPC::writeExport() {
 
 // Run given up where it is yielding: its export file goes with it.
 void FrmWPC::Command2_Click() {
-  cancelled_ = running_;
-  Unload();
-  showTableAfterExport();
+  run_.cancel(*this);
 }
 
 }  // namespace zob

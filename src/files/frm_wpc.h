@@ -8,6 +8,7 @@
 // any time, also while Run is writing, and then the export is given up: an earlier export of
 // that name stays as it was.
 
+#include "files/table_export.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "speech/focus_announce.h"
@@ -42,8 +43,7 @@ class FrmWPC : public platform::ui::Form {
   // A box ticked clears the other one, without a word: the user hears the box clicked.
   void optionClicked(platform::ui::CheckBox& box, platform::ui::CheckBox& other);
 
-  bool running_ = false;
-  bool cancelled_ = false;
+  ExportRun run_;
   FocusAnnouncer focus_;
 };
 

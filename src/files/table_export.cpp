@@ -2,7 +2,9 @@
 
 #include "files/output_jobs.h"
 #include "files/text_exchange.h"
+#include "platform/error.h"
 #include "sheet/form1.h"
+#include "speech/frm_ok.h"
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -13,6 +15,33 @@ TableExport::TableExport(const Text& path)
 void TableExport::finish() {
   out_.finish();
   work_.commit();
+}
+
+void ExportRun::reset() {
+  running_ = false;
+  cancelled_ = false;
+}
+
+bool ExportRun::run(platform::ui::Form& window, const std::function<bool()>& write) {
+  running_ = true;
+  bool whole;
+  try {
+    whole = write();
+  } catch (const platform::RuntimeError& failure) {
+    running_ = false;
+    reportFailure(failure);
+    window.Unload();
+    showTableAfterExport();
+    return false;
+  }
+  running_ = false;
+  return whole;
+}
+
+void ExportRun::cancel(platform::ui::Form& window) {
+  cancelled_ = running_;
+  window.Unload();
+  showTableAfterExport();
 }
 
 Text exportPathOfTable(std::u16string_view extension) {

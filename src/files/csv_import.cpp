@@ -37,13 +37,16 @@ long writeImportedRecords(FileSystem& fs, int csvFile, TableSwap& swap) {
   std::vector<std::string_view> fields;
   SpeechState& sp = speech();
   long written = 0;
+  int shown = -1;
   while (!fs.Eof(csvFile)) {
     // The stop button unloads the window: test the request before the window is touched.
     if (yieldStopRequested()) {
       sp.sharedArgs[0] = 0;
       break;
     }
-    frmDOE().Label2.setCaption(platform::Str(percentRead(fs, csvFile, blocks)) + u"%完了");
+    const int percent = percentRead(fs, csvFile, blocks);
+    if (percent != shown) frmDOE().Label2.setCaption(platform::Str(percent) + u"%完了");
+    shown = percent;
     fillImportedRecord(data, fs.LineInputBytes(csvFile), layout, fields);
     swap.put(data);
     ++written;

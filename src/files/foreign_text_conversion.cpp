@@ -40,17 +40,22 @@ int percentRead(FileSystem& fs, int source) {
 }
 
 // Cuts every line of the open source into records written to `out`, with the progress window
-// showing how far it got; false when the user stopped it.
+// showing how far it got; false when the user stopped it. The window changes when the share read
+// does: its percentage at every tenth, and the record just written as a sign of life.
 bool writeRecords(FileSystem& fs, int source, platform::BulkWriter& out,
                   ProgressDialogHooks& progress) {
   Bytes records;
+  int shown = -1;
   while (!fs.Eof(source)) {
     const int percent = percentRead(fs, source);
-    if (percent % 10 == 0) progress.showProgress(platform::Str(percent) + u"%完了");
+    const bool moved = percent != shown;
+    if (moved && percent % 10 == 0) progress.showProgress(platform::Str(percent) + u"%完了");
+    shown = percent;
     if (progress.yieldStopRequested()) return false;
     records.clear();
     appendLineRecords(records, fs.LineInputBytes(source));
     out.write(records);
+    if (!moved) continue;
     const std::string_view last(records.data() + records.size() - kRecordDataBytes - 2,
                                 kRecordDataBytes);
     frmDOE().Label1.setCaption(platform::toText(last));

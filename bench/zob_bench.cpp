@@ -54,6 +54,7 @@
 #include "storage/record_sort.h"
 #include "storage/records.h"
 #include "storage/restructure.h"
+#include "text_exchange_bench.h"
 #include "viewer_bench.h"
 #include "viewers/frm_word.h"
 
@@ -916,6 +917,7 @@ int main(int argc, char** argv) {
   for (Case& c : scoringCases()) cases.push_back(std::move(c));
   for (Case& c : kindCountCases()) cases.push_back(std::move(c));
   for (Case& c : groupMeansCases()) cases.push_back(std::move(c));
+  for (Case& c : textExchangeCases()) cases.push_back(std::move(c));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);
   const bool resultsViewerRight = runResultsViewerCases(filter);

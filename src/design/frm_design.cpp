@@ -2,6 +2,7 @@
 
 #include "design/table_redesign.h"
 #include "editing/half_width.h"
+#include "files/frm_disk.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/files/file_system.h"
@@ -64,6 +65,30 @@ void readTableLayout() {
   readItemFile(st.filePath, st.fileDrive);
   computeItemStarts(st.itemWidth, st.itemCount, st.itemStart);
   if (st.currentItem > st.itemCount) st.currentItem = 0;
+}
+
+// The open dialog, behind the CSV design, waits for the CSV file to read into the table just
+// made: its open and show-all buttons hidden, the CSV button and cancel usable.
+void waitForCsvFile() {
+  if (!program().frmDISK.isLoaded()) return;
+  FrmDISK& dialog = frmDISK();
+  dialog.Command1.setVisible(false);
+  dialog.cmdNOTPIM.setVisible(false);
+  dialog.Command2.setEnabled(true);
+  dialog.Command3.setEnabled(true);
+  dialog.File1.Refresh();
+  dialog.File1.SetFocus();
+}
+
+// The open dialog, behind a CSV design given up, back at its first step.
+void backToTableListing() {
+  if (!program().frmDISK.isLoaded()) return;
+  FrmDISK& dialog = frmDISK();
+  dialog.File1.setPattern(u"k?*.txt");
+  for (platform::ui::CommandButton* button :
+       {&dialog.Command1, &dialog.Command2, &dialog.Command3, &dialog.cmdNOTPIM})
+    button->setEnabled(true);
+  dialog.Command3.SetFocus();
 }
 
 }  // namespace
@@ -422,6 +447,7 @@ void FrmDESIGN::showCommittedTable() {
       // The open dialog's CSV import goes on with the table just made; the dialog takes over.
       speech().sharedArgs[0] = 1;
       Unload();
+      waitForCsvFile();
       return;
     }
     setMainCaption();
@@ -443,9 +469,11 @@ void FrmDESIGN::cancelDesign() {
   SheetState& sh = sheet();
   if (countBoxActive == 1) return;
   if (sh.jobTag == kCsvTag) {
-    // Unloaded in the CSV mode, which leaves the main window off: the open dialog is still up.
+    // Unloaded in the CSV mode, which leaves the main window off: the open dialog is still up,
+    // back at its first step.
     speech().sharedArgs[0] = 0;
     Unload();
+    backToTableListing();
     return;
   }
   if (File1.Visible()) {

@@ -1,5 +1,6 @@
 #include "files/form_hozon.h"
 
+#include "files/foreign_text_conversion.h"
 #include "files/frm_disk.h"
 #include "files/output_jobs.h"
 #include "files/output_name.h"
@@ -298,9 +299,8 @@ void FormHOZON::runJob() {
     sortIntoFile();
   } else if (isJob(kKeyTableWord)) {
     sortByKeyTable();
-  } else {
-    // A conversion's table is made by its own job, which is still to come.
-    Beep();
+  } else if (isJob(kConvertWord)) {
+    convertIntoTable();
   }
 }
 

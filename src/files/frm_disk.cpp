@@ -2,6 +2,8 @@
 
 #include "design/frm_design.h"
 #include "editing/frm_item_list.h"
+#include "files/csv_import.h"
+#include "files/form_hozon.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/files/file_system.h"
@@ -443,9 +445,11 @@ void FrmDISK::Command1_Click() {
 
 void FrmDISK::accessChosenFile() {
   if (isJob(kConvertWord)) {
-    // The conversion goes on in the output-file dialog, which takes the file from Text1; until
-    // that dialog is there the dialog refuses.
-    platform::ui::Beep();
+    // The conversion goes on in the output-file dialog, which takes the file from Text1.
+    MutedSpeech quietly;
+    FormHOZON& output = formHOZON();
+    output.Show();
+    output.RichTextBox1.SetFocus();
   } else if (isJob(kDeleteWord)) {
     deleteChosenTable();
   } else {
@@ -585,12 +589,21 @@ void FrmDISK::cmdNOTPIM_Click() {
 }
 
 // The first press sends the user to lay out the new table; the second, once that table exists,
-// reads the chosen CSV file into it (the CSV import's own step).
+// reads the chosen CSV file into it.
 void FrmDISK::Command2_Click() {
   SpeechState& sp = speech();
   sheet().jobTag = kCsvWord;
-  if (sp.sharedArgs[0] != 0) return;
   Text2.setVisible(false);
+  if (sp.sharedArgs[0] != 0) {
+    // Without a file chosen the flag stays 0: the next press opens the design form again.
+    sp.sharedArgs[0] = 0;
+    if (Trim(chosenEntry()).empty()) {
+      platform::ui::Beep();
+    } else {
+      csvREAD();
+    }
+    return;
+  }
   sp.sharedArgs[0] = 1;
   form1().Show();
   frmDESIGN().Show();
@@ -598,6 +611,25 @@ void FrmDISK::Command2_Click() {
   for (platform::ui::CommandButton* button : {&Command1, &Command2, &Command3, &cmdNOTPIM}) {
     button->setEnabled(false);
   }
+}
+
+// The chosen CSV file read into the table just designed. A file that cannot be opened is told
+// and the dialog stays.
+void FrmDISK::csvREAD() {
+  Text1.setText(withTrailingBackslash(Dir1.Path()) + chosenEntry());
+  platform::FileSystem& fs = platform::fileSystem();
+  const int csvFile = fs.FreeFile();
+  try {
+    fs.Open(Text1.Text(), platform::OpenMode::kInput, csvFile);
+  } catch (const platform::RuntimeError&) {
+    msgOK(u"ﾌｧｲﾙがオープンできません。ﾌｧｲﾙ名を確認してください", u"");
+    speech().sharedArgs[0] = 1;  // the next press reads again
+    File1.SetFocus();
+    return;
+  }
+  Unload();
+  readCsvIntoTable(csvFile);
+  form1().txtinputbox.SetFocus();
 }
 
 }  // namespace zob

@@ -68,6 +68,7 @@ class FrmDISK : public platform::ui::Form {
   void guideButtonKeyUp(platform::ui::TextBox& guide, int keyCode, int shift);
   void buttonKeyUp(int keyCode, int shift);
 
+  void csvREAD();
   void accessChosenFile();
   void deleteChosenTable();
   void openChosenTable();

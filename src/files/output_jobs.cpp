@@ -90,16 +90,20 @@ Text dataFileOf(const DrivePath& output) {
   return output.drive + u":" + output.path;
 }
 
-bool namesCurrentTable(const Text& dataFile) {
-  const StorageState& st = storage();
-  if (platform::Trim(st.filePath).empty()) return false;
+bool sameFile(const Text& a, const Text& b) {
   try {
     const platform::FileSystem& fs = fileSystem();
-    return platform::UCase(platform::fromUtf8(fs.hostPath(dataFile))) ==
-           platform::UCase(platform::fromUtf8(fs.hostPath(st.fileDrive + u":" + st.filePath)));
+    return platform::UCase(platform::fromUtf8(fs.hostPath(a))) ==
+           platform::UCase(platform::fromUtf8(fs.hostPath(b)));
   } catch (const RuntimeError&) {
     return false;
   }
+}
+
+bool namesCurrentTable(const Text& dataFile) {
+  const StorageState& st = storage();
+  if (platform::Trim(st.filePath).empty()) return false;
+  return sameFile(dataFile, st.fileDrive + u":" + st.filePath);
 }
 
 std::optional<long> prepareOutput(const DrivePath& output, ExistingOutput existing, bool keepOpen) {

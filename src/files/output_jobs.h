@@ -22,6 +22,9 @@ namespace zob {
 DrivePath outputOfNameBox();
 // The output's data file, drive and path.
 Text dataFileOf(const DrivePath& output);
+// Whether two drive paths name one file: the file system's resolution of the names compared,
+// letter case ignored. Names that cannot be resolved name no file.
+bool sameFile(const Text& a, const Text& b);
 // Whether the drive path names the current table's data file (letter case ignored, the file
 // system's resolution of the two names compared).
 bool namesCurrentTable(const Text& dataFile);

@@ -48,8 +48,6 @@ class MainWindow final : public Form1 {
 
   // False, after a beep, while no table is open.
   bool tableOpenOrBeep() const;
-  // A command whose job comes with a later window: a beep, so that choosing it is never silent.
-  void commandToCome();
   // Waits talkInterval, so that what is being said is heard before a window opens.
   void pauseBeforeWindow();
 
@@ -59,6 +57,8 @@ class MainWindow final : public Form1 {
   void mnuCPIM_Click();
   void mnuDEL_Click();
   void mnuRESAS_Click();
+  void mnuWPF_Click();
+  void mnuCSV_Click();
   void mnuItemList_Click();
   void mnuPRINT_Click();
   void mnuEND_Click();

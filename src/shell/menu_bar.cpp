@@ -18,7 +18,6 @@ struct MainWindow::MenuRow {
 
 const std::vector<MainWindow::MenuRow>& MainWindow::menuBar() {
   using W = MainWindow;
-  // Commands whose windows come later beep for now (commandToCome): the export dialogs.
   static const std::vector<MenuRow> rows = {
       {&W::mnuFILE, u"ﾌｧｲﾙ(&F)", nullptr, nullptr},
       {&W::mnuNEW, u"新規作成", nullptr, &W::mnuNEW_Click},
@@ -28,8 +27,8 @@ const std::vector<MainWindow::MenuRow>& MainWindow::menuBar() {
       {&W::mnutt, u"-", nullptr, nullptr},
       {&W::mnuRESAS, u"別の名前で保存", nullptr, &W::mnuRESAS_Click},
       {&W::mnuttt, u"-", nullptr, nullptr},
-      {&W::mnuWPF, u"ﾜｰﾌﾟﾛﾌｧｲﾙに変換", nullptr, &W::commandToCome},
-      {&W::mnuCSV, u"CSVﾌｧｲﾙに変換", nullptr, &W::commandToCome},
+      {&W::mnuWPF, u"ﾜｰﾌﾟﾛﾌｧｲﾙに変換", nullptr, &W::mnuWPF_Click},
+      {&W::mnuCSV, u"CSVﾌｧｲﾙに変換", nullptr, &W::mnuCSV_Click},
       {&W::mmm, u"-", nullptr, nullptr},
       {&W::mnuDEL, u"ﾌｧｲﾙ削除", nullptr, &W::mnuDEL_Click},
       {&W::dum1, u"-", nullptr, nullptr},
@@ -183,10 +182,6 @@ bool MainWindow::tableOpenOrBeep() const {
   if (tableFileOpen()) return true;
   platform::ui::Beep();
   return false;
-}
-
-void MainWindow::commandToCome() {
-  platform::ui::Beep();
 }
 
 }  // namespace zob

@@ -163,6 +163,14 @@ void MainWindow::mnuCPIM_Click() {
   dialog.File1.Refresh();
 }
 
+void MainWindow::mnuWPF_Click() {
+  frmWPC().Show();
+}
+
+void MainWindow::mnuCSV_Click() {
+  frmCSV().Show();
+}
+
 void MainWindow::mnuDEL_Click() {
   sheet().jobTag = u"delfile";
   showOpenDialog();

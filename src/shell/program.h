@@ -19,10 +19,12 @@
 #include "editing/frm_mssg.h"
 #include "editing/frm_spitem.h"
 #include "files/form_hozon.h"
+#include "files/frm_csv.h"
 #include "files/frm_disk.h"
 #include "files/frm_file_no.h"
 #include "files/frm_sbhoz.h"
 #include "files/frm_sbread.h"
+#include "files/frm_wpc.h"
 #include "platform/ui/form.h"
 #include "scoring/frm_print.h"
 #include "scoring/frm_saiten.h"
@@ -101,6 +103,8 @@ struct Program {
   platform::ui::FormSlot<FrmMSSG> frmMSSG;
   platform::ui::FormSlot<FrmDISK> frmDISK;
   platform::ui::FormSlot<FormHOZON> formHOZON;
+  platform::ui::FormSlot<FrmWPC> frmWPC;
+  platform::ui::FormSlot<FrmCSV> frmCSV;
   platform::ui::FormSlot<FrmFileNo> frmFileNo;
   platform::ui::FormSlot<FrmSBHOZ> frmSBHOZ;
   platform::ui::FormSlot<FrmSBread> frmSBread;

@@ -189,6 +189,10 @@ Text itemFilePath(const Text& path) {
   return definitionFileOn(storage().fileDrive, path, u'K');
 }
 
+Text newItemFilePath(const Text& path, const Text& drive) {
+  return definitionFileOn(drive, path, hasFolder(path) ? u'k' : u'K');
+}
+
 Text refItemFilePath(const Text& path) {
   return definitionFileOn(storage().otherDrive, path, u'K');
 }
@@ -250,7 +254,7 @@ ItemFileOutcome writeItemFile(const Text& path, const Text& drive) {
   StorageState& st = storage();
   std::optional<platform::WorkFile> work;
   try {
-    work.emplace(fs, definitionFileOn(drive, path, hasFolder(path) ? u'k' : u'K'));
+    work.emplace(fs, newItemFilePath(path, drive));
     fs.Open(work->path(), OpenMode::kOutput, kItemDefinitionFile);
   } catch (const RuntimeError&) {
     fs.Close(kItemDefinitionFile);
@@ -267,8 +271,7 @@ ItemFileOutcome writeItemFile(const Text& path, const Text& drive) {
 
 void writeRefItemFile(const Text& path, const Text& drive, const Text& memo, const Text& stamp) {
   const StorageState& st = storage();
-  platform::WorkFile work(fileSystem(),
-                          definitionFileOn(drive, path, hasFolder(path) ? u'k' : u'K'));
+  platform::WorkFile work(fileSystem(), newItemFilePath(path, drive));
   fileSystem().Open(work.path(), OpenMode::kOutput, kItemDefinitionFile);
   writeLines(work, definitionLines(memo, stamp, st.refItemCount, st.refItemName, st.refItemAlign,
                                    st.refItemWidth));

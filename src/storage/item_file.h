@@ -43,6 +43,9 @@ struct ItemFileOutcome {
 // Definition file of the data file `path` (without drive) on fileDrive / otherDrive. Here and
 // below a path's folders end at its last "\" or "/", whichever comes later.
 Text itemFilePath(const Text& path);
+// The definition file that the writers create for the data file drive:path: "k" before the
+// name when the path has a folder, "K" when it has none.
+Text newItemFilePath(const Text& path, const Text& drive);
 Text refItemFilePath(const Text& path);
 // The file name without folder and extension: C:\a\b.c.txt gives b.
 Text fileTitleNoExt(const Text& path);

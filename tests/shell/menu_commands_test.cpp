@@ -276,20 +276,6 @@ TEST_F(MenuCommands, TheInstructionItemsOnlyTell) {
   EXPECT_EQ(readHost("t.txt"), before);
 }
 
-// Commands whose windows come later beep and change nothing.
-TEST_F(MenuCommands, CommandsStillToComeOnlyBeep) {
-  open();
-  std::string before = readHost("t.txt");
-  for (Menu Form1::*item : {&Form1::mnuWPF, &Form1::mnuCSV}) {
-    int beepsBefore = beeps();
-    s().menu(f().*item);
-    EXPECT_EQ(beeps(), beepsBefore + 1);
-    EXPECT_EQ(activeForm(), &f());
-    EXPECT_EQ(sheet().jobTag, u"");
-  }
-  EXPECT_EQ(readHost("t.txt"), before);
-}
-
 // Record block extraction takes a record range only; with one it hands the range to the output
 // dialog, its job word set once the dialog is on screen.
 TEST_F(MenuCommands, RecordBlockExtractionHandsARecordRangeToTheOutputDialog) {

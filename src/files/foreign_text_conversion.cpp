@@ -1,0 +1,184 @@
+#include "files/foreign_text_conversion.h"
+
+#include <optional>
+
+#include "files/form_hozon.h"
+#include "files/frm_disk.h"
+#include "files/output_jobs.h"
+#include "files/text_exchange.h"
+#include "platform/error.h"
+#include "platform/files/durable.h"
+#include "platform/files/work_file.h"
+#include "platform/number/number.h"
+#include "platform/text/strings.h"
+#include "platform/ui/runtime.h"
+#include "sheet/cursor.h"
+#include "sheet/form1.h"
+#include "sheet/range_masks.h"
+#include "shell/program.h"
+#include "speech/frm_doe.h"
+#include "speech/frm_ok.h"
+#include "speech/job_progress.h"
+#include "speech/muted_speech.h"
+#include "storage/item_file.h"
+#include "storage/records.h"
+
+namespace zob {
+namespace {
+
+using platform::FileSystem;
+using platform::RuntimeError;
+
+constexpr char16_t kSourceNotOpened[] = u"ﾌｧｲﾙがオープンできません。ﾌｧｲﾙ名を確認してください";
+
+// How far the source has been read, in whole percent, counted as the runtime counts the read
+// position of a text file: in 128-byte blocks.
+int percentRead(FileSystem& fs, int source) {
+  const long long length = fs.Lof(source);
+  if (length == 0) return 0;
+  return platform::CInt(static_cast<double>(fs.Loc(source)) * 128 / length * 100);
+}
+
+// Cuts every line of the open source into records written to `out`, with the progress window
+// showing how far it got; false when the user stopped it. The window changes when the share read
+// does: its percentage at every tenth, and the record just written as a sign of life.
+bool writeRecords(FileSystem& fs, int source, platform::BulkWriter& out,
+                  ProgressDialogHooks& progress) {
+  Bytes records;
+  int shown = -1;
+  while (!fs.Eof(source)) {
+    const int percent = percentRead(fs, source);
+    const bool moved = percent != shown;
+    if (moved && percent % 10 == 0) progress.showProgress(platform::Str(percent) + u"%完了");
+    shown = percent;
+    if (progress.yieldStopRequested()) return false;
+    records.clear();
+    appendLineRecords(records, fs.LineInputBytes(source));
+    out.write(records);
+    if (!moved) continue;
+    const std::string_view last(records.data() + records.size() - kRecordDataBytes - 2,
+                                kRecordDataBytes);
+    frmDOE().Label1.setCaption(platform::toText(last));
+  }
+  return true;
+}
+
+void writeItemDefinition(FileSystem& fs, const Text& workPath, const Text& filePath) {
+  platform::BulkWriter out(fs, workPath);
+  out.write(convertedItemDefinition(filePath));
+  out.finish();
+}
+
+void giveDialogBack() {
+  FormHOZON& dialog = formHOZON();
+  dialog.readyForName();
+  dialog.RichTextBox1.SetFocus();
+}
+
+}  // namespace
+
+// The dialog stays inert while the records are written, so that nothing starts a second job.
+bool convertForeignText(const Text& source, const DrivePath& output) {
+  FileSystem& fs = platform::fileSystem();
+  writeBackRecord();
+  const int sourceNo = fs.FreeFile();
+  try {
+    fs.Open(source, platform::OpenMode::kInput, sourceNo);
+  } catch (const RuntimeError&) {
+    msgOK(kSourceNotOpened, u"");
+    return false;
+  }
+  std::optional<platform::WorkFile> data;
+  try {
+    data.emplace(fs, dataFileOf(output));
+  } catch (const RuntimeError&) {
+    fs.Close(sourceNo);
+    msgOK(u"出力ﾌｧｲﾙが開けません。もう一度確認してください", u"出力ﾌｧｲﾙが開けない");
+    giveDialogBack();
+    return false;
+  }
+  resetHozonForm();
+  ProgressDialogHooks progress;
+  progress.clearStopRequest();
+  progress.showTitle(u"ﾍﾟﾙﾅﾌｧｲﾙ変換中");
+  try {
+    platform::BulkWriter out(fs, data->path());
+    const bool whole = writeRecords(fs, sourceNo, out, progress);
+    fs.Close(sourceNo);
+    if (!whole) {
+      giveDialogBack();
+      return false;
+    }
+    out.finish();
+  } catch (const RuntimeError& failure) {
+    fs.Close(sourceNo);
+    progress.unloadDialog();
+    reportFailedWrite(failure);
+    return false;
+  }
+  progress.unloadDialog();
+  std::optional<platform::WorkFile> items;
+  try {
+    items.emplace(fs, newItemFilePath(output.path, output.drive));
+    writeItemDefinition(fs, items->path(), output.path);
+  } catch (const RuntimeError&) {
+    storage().ioStatus = u"er";
+    msgOK(u"不適切なﾌｧｲﾙを指定しました。", u"ディスクエラー");
+    giveDialogBack();
+    return false;
+  }
+  try {
+    data->commit();
+    items->commit();
+  } catch (const RuntimeError& failure) {
+    reportFailedWrite(failure);
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+// The new table current from record 1, item 0, both dialogs gone, then the closing message.
+void showConvertedTable(const DrivePath& output) {
+  {
+    MutedSpeech quietly;
+    if (!switchToOutput(output)) {
+      giveDialogBack();
+      return;
+    }
+    form1().Show();
+    formHOZON().Unload();
+    if (program().frmDISK.isLoaded()) frmDISK().Unload();
+    endJob(0);
+  }
+  const StorageState& st = storage();
+  msgOK(st.fileDrive + u":" + st.filePath +
+            u"というzobﾍﾟﾙﾅﾌｧｲﾙが作成されました｡次にこのﾌｧｲﾙが表示されますが、項目区切りは不適切な"
+            u"ものです｡ﾌｧｲﾙデザインの変更操作をして､項目の区切り幅などを設定して下さい。",
+        u"作業終了ﾒｯｾ-ｼﾞ");
+}
+
+}  // namespace
+
+Bytes convertedItemDefinition(const Text& filePath) {
+  return platform::toBytes(u"100  ' ,  ," + filePath + u", 0 \r\n1000 ' 0,  L\r\n2000 ' " +
+                           platform::CStr(static_cast<double>(kRecordDataBytes)) + u"\r\n");
+}
+
+void convertIntoTable() {
+  if (!program().frmDISK.isLoaded()) {
+    platform::ui::Beep();
+    return;
+  }
+  const Text source = platform::Trim(frmDISK().Text1.Text());
+  const Text name = formHOZON().RichTextBox1.Text();
+  if (sameFile(source, name)) {
+    platform::ui::Beep();
+    return;
+  }
+  const DrivePath output = outputOfNameBox();
+  if (convertForeignText(source, output)) showConvertedTable(output);
+}
+
+}  // namespace zob

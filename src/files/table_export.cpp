@@ -1,0 +1,57 @@
+#include "files/table_export.h"
+
+#include "files/output_jobs.h"
+#include "files/text_exchange.h"
+#include "platform/error.h"
+#include "sheet/form1.h"
+#include "speech/frm_ok.h"
+#include "storage/storage_state.h"
+
+namespace zob {
+
+TableExport::TableExport(const Text& path)
+    : work_(platform::fileSystem(), path), out_(platform::fileSystem(), work_.path()) {}
+
+void TableExport::finish() {
+  out_.finish();
+  work_.commit();
+}
+
+void ExportRun::reset() {
+  running_ = false;
+  cancelled_ = false;
+}
+
+bool ExportRun::run(platform::ui::Form& window, const std::function<bool()>& write) {
+  running_ = true;
+  bool whole;
+  try {
+    whole = write();
+  } catch (const platform::RuntimeError& failure) {
+    running_ = false;
+    reportFailure(failure);
+    window.Unload();
+    showTableAfterExport();
+    return false;
+  }
+  running_ = false;
+  return whole;
+}
+
+void ExportRun::cancel(platform::ui::Form& window) {
+  cancelled_ = running_;
+  window.Unload();
+  showTableAfterExport();
+}
+
+Text exportPathOfTable(std::u16string_view extension) {
+  const StorageState& st = storage();
+  return exportPath(st.fileDrive + u":" + st.filePath, extension);
+}
+
+void showTableAfterExport() {
+  showCursorPage();
+  setMainCaption();
+}
+
+}  // namespace zob

@@ -1,0 +1,126 @@
+#include "files/text_exchange.h"
+
+#include <algorithm>
+
+#include "storage/records.h"
+
+namespace zob {
+
+namespace {
+
+// The chunk ends in a byte that text tools take for the end of a line or of printable text.
+bool endsInControlByte(std::string_view chunk) {
+  const auto last = static_cast<unsigned char>(chunk.back());
+  return last < 0x20 || last > 0xFC;
+}
+
+void appendChunkRecord(Bytes& out, std::string_view chunk, bool lastIsSingleByte) {
+  if (!chunk.empty() && lastIsSingleByte && endsInControlByte(chunk)) chunk = trimBlanks(chunk);
+  out.append(chunk);
+  out.append(kRecordDataBytes - chunk.size(), ' ');
+  out.append("\r\n");
+}
+
+}  // namespace
+
+void appendLineRecords(Bytes& out, std::string_view line) {
+  const size_t chunks = line.size() / kChunkBytes + 1;
+  size_t chunkStart = 0;
+  size_t i = 0;  // a character boundary, walked from the line's start
+  size_t lastCharStart = 0;
+  for (size_t k = 1; k <= chunks; ++k) {
+    const size_t limit = std::min(line.size(), k * kChunkBytes);
+    while (i < line.size()) {
+      const size_t next = characterEnd(line, i);
+      if (next > limit && k < chunks) break;
+      lastCharStart = i;
+      i = next;
+    }
+    const bool lastIsSingleByte = i > chunkStart && i - lastCharStart == 1;
+    appendChunkRecord(out, line.substr(chunkStart, i - chunkStart), lastIsSingleByte);
+    chunkStart = i;
+  }
+}
+
+std::string_view csvField(std::string_view line, int j) {
+  if (j < 0) return {};
+  size_t start = 0;
+  for (int n = 0; n < j; ++n) {
+    const size_t comma = line.find(',', start);
+    if (comma == std::string_view::npos) return {};
+    start = comma + 1;
+  }
+  const size_t end = line.find(',', start);
+  return line.substr(start, end == std::string_view::npos ? line.size() - start : end - start);
+}
+
+std::string_view importedField(std::string_view field) {
+  field = trimBlanks(field);
+  if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+    field = field.substr(1, field.size() - 2);
+  return field;
+}
+
+void importedFields(std::string_view line, int maxFields, std::vector<std::string_view>& fields) {
+  fields.clear();
+  size_t start = 0;
+  while (static_cast<int>(fields.size()) < maxFields) {
+    const size_t comma = line.find(',', start);
+    const size_t end = comma == std::string_view::npos ? line.size() : comma;
+    fields.push_back(importedField(line.substr(start, end - start)));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+}
+
+ItemLayout layoutOfTable() {
+  const StorageState& st = storage();
+  ItemLayout layout;
+  layout.itemCount = st.itemCount;
+  for (int item = 0; item <= st.itemCount; ++item) {
+    layout.start[item] = st.itemStart[item];
+    layout.width[item] = st.itemWidth[item];
+    layout.rightAligned[item] = st.itemAlign[item] == u"R";
+  }
+  return layout;
+}
+
+void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& layout,
+                        std::vector<std::string_view>& fields) {
+  importedFields(line, std::min(layout.itemCount + 1, kRecordDataBytes), fields);
+  for (int item = 0; item <= layout.itemCount && item < kRecordDataBytes; ++item) {
+    const int from = layout.start[item] - 1;
+    const int room = std::clamp(kRecordDataBytes - from, 0, layout.width[item]);
+    if (room == 0) continue;
+    const std::string_view field = item < static_cast<int>(fields.size()) ? fields[item] : "";
+    fitInto(data.data() + from, field, room, layout.rightAligned[item]);
+  }
+}
+
+void appendCsvLine(Bytes& out, std::string_view data, const ItemLayout& layout) {
+  for (int item = 0; item <= layout.itemCount; ++item) {
+    out.push_back('"');
+    out.append(cellView(data, layout.start[item], layout.width[item]));
+    out.append("\",");
+  }
+  out.append("\r\n");
+}
+
+void appendTrimmedText(Bytes& out, std::string_view dataPart, LineBreaks breaks) {
+  const size_t kept = dataPart.find_last_not_of(' ');
+  out.append(dataPart.substr(0, kept == std::string_view::npos ? 0 : kept + 1));
+  const bool endsInTwoBlanks = dataPart.size() >= 2 && dataPart.ends_with("  ");
+  if (breaks == LineBreaks::kAlways || (breaks == LineBreaks::kByTrailingBlanks && endsInTwoBlanks))
+    out.append("\r\n");
+}
+
+Text exportPath(const Text& tablePath, std::u16string_view extension) {
+  const size_t fileStart = tablePath.find_last_of(u"\\:");
+  const size_t dot = tablePath.rfind(u'.');
+  const bool dotInFileName = dot != Text::npos && (fileStart == Text::npos || dot > fileStart);
+  Text path = dotInFileName ? tablePath.substr(0, dot) : tablePath;
+  path += extension;
+  return path;
+}
+
+}  // namespace zob

@@ -1,0 +1,75 @@
+#pragma once
+// The line forms by which tables meet other programs' text: a foreign text line cut into records,
+// the fields of a CSV line, and a record written as a CSV line or as trimmed running text.
+//
+// All work on CP932 bytes. A comma, a double quote, a blank, CR and LF are never the second byte
+// of a CP932 character, so splitting and trimming at them never cuts a character.
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "platform/text/encoding.h"
+#include "storage/storage_state.h"
+
+namespace zob {
+
+using platform::Bytes;
+using platform::Text;
+
+// Bytes of a foreign line that go into one record before the next record takes over.
+constexpr int kChunkBytes = 253;
+
+// Appends the records of one foreign text line (without its line end) to `out`: line length \ 253
+// + 1 records of 254 data bytes and CR LF, so an empty line gives one blank record and a line of
+// exactly 253 bytes a second, blank one. Record k holds the line's bytes up to 253 * k; a
+// double-byte character that would straddle that end moves whole into the next record, which
+// then holds 254 bytes at most. A record whose last character is a control byte (below 0x20) or
+// a byte above 0xFC loses the blanks at both its ends.
+void appendLineRecords(Bytes& out, std::string_view line);
+
+// Field j of a CSV line, untrimmed: the bytes between its j-th and (j+1)-th comma (from the line's
+// start for field 0, to its end for the last). Every comma separates, quotes included; a field
+// number below 0 or beyond the last field gives an empty field.
+std::string_view csvField(std::string_view line, int j);
+
+// A field as it goes into its item: trimmed of half-width blanks at both ends, then stripped of
+// one double quote at each end when it both starts and ends with one. A lone double quote stays.
+std::string_view importedField(std::string_view field);
+
+// The imported fields of a CSV line, at most `maxFields` of them, in order.
+void importedFields(std::string_view line, int maxFields, std::vector<std::string_view>& fields);
+
+// The layout of a table's items, as the line forms read a record's cells.
+struct ItemLayout {
+  int itemCount = 0;  // the last item's number
+  std::array<int, kMaxItems> start{};
+  std::array<int, kMaxItems> width{};
+  std::array<bool, kMaxItems> rightAligned{};
+};
+
+// The open table's layout (storage()'s item arrays).
+ItemLayout layoutOfTable();
+
+// Writes the imported fields of a CSV line over items 0 .. itemCount of a record's 254 data bytes:
+// field j fitted into item j by its alignment, blanks where the line has no field, no field past
+// the 254th; the bytes after the last item stay as they are.
+void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& layout,
+                        std::vector<std::string_view>& fields);
+
+// A record's 254 data bytes as a CSV line: each cell between double quotes as it is stored, a
+// comma after every field, CR LF.
+void appendCsvLine(Bytes& out, std::string_view data, const ItemLayout& layout);
+
+// When the trimmed text of a record is followed by a line break.
+enum class LineBreaks { kByTrailingBlanks, kNever, kAlways };
+
+// A record's data part (bytes 1 .. the end of the last item) without its trailing half-width
+// blanks, then CR LF by `breaks`: by trailing blanks only when the data part ends in two blanks.
+void appendTrimmedText(Bytes& out, std::string_view dataPart, LineBreaks breaks);
+
+// The export file beside the table: the table's path up to its last "." and then `extension`
+// (".csv", ".doc"); a file name without "." gets the extension added.
+Text exportPath(const Text& tablePath, std::u16string_view extension);
+
+}  // namespace zob

@@ -1,0 +1,165 @@
+// Reading a CSV file into a new table, as the user does it: the open dialog's CSV button sends
+// the user to design the table, the design's commit or cancel hands back to the dialog, and the
+// second press reads the chosen file, line by line, into the table.
+
+#include "files/csv_import.h"
+
+#include <string>
+
+#include "../design/design_fixture.h"
+#include "files/frm_disk.h"
+#include "platform/files/file_system.h"
+#include "speech/frm_doe.h"
+#include "storage/records.h"
+
+namespace zob {
+namespace {
+
+// Item 0 left-aligned in 6 bytes, item 1 right-aligned in 4, item 2 left-aligned in 16.
+Bytes importedRecord(const Bytes& id, const Bytes& code, const Bytes& name) {
+  Bytes data = id + Bytes(6 - id.size(), ' ') + Bytes(4 - code.size(), ' ') + code + name +
+               Bytes(16 - name.size(), ' ');
+  return data + Bytes(254 - data.size(), ' ') + "\r\n";
+}
+
+class CsvImport : public DesignFormTest {
+ protected:
+  FrmDISK& disk() { return program().frmDISK.object(); }
+  // The open dialog from the start screen, the table a listed in T:.
+  void startInOpenDialog() {
+    writeItems("a", {{u"ID", u"L", 4}}, {"1"});
+    begin(u"");
+    s().wait(1);
+    s().key("N");
+    s().wait(1);
+  }
+  // From the start screen, in the open dialog: the CSV button's first press, then the design of
+  // items 0 .. 2 (the second right-aligned in 4 bytes) as the table T:\imp.
+  void designTable() {
+    startInOpenDialog();
+    s().click(disk().Command2);
+    ASSERT_TRUE(designOpen());
+    s().click(d().Text1);
+    typeName(u"2");
+    s().key("Tab");
+    at(2, 2);
+    put(u"R");
+    put(u"4");
+    s().click(d().Text3);
+    typeName(u"T:\\imp");
+    s().click(d().Command1);
+    s().settle();
+  }
+  // The CSV file chosen in the dialog's listing and the second press: returns at the reading's
+  // first yield.
+  void pressToRead(const Text& file) {
+    s().call([this, file] {
+      for (int i = 0; i < disk().File1.ListCount(); ++i)
+        if (disk().File1.List(i) == file) disk().File1.setListIndex(i);
+    });
+    s().click(disk().Command2);
+  }
+};
+
+TEST_F(CsvImport, TheDesignedTableReceivesOneRecordPerLine) {
+  writeHost("in.csv", "12, \"ab,c\" ,x,y\r\n\r\nonly\r \"  sp \" ,\"\"\"\",7");
+  designTable();
+  // The design committed: the dialog waits for the file, the new table open and empty.
+  EXPECT_FALSE(designOpen());
+  EXPECT_EQ(speech().sharedArgs[0], 1);
+  EXPECT_FALSE(disk().Command1.Visible());
+  EXPECT_FALSE(disk().cmdNOTPIM.Visible());
+  EXPECT_TRUE(disk().Command2.Enabled());
+  EXPECT_TRUE(disk().Command3.Enabled());
+  EXPECT_EQ(disk().File1.Pattern(), u"*.csv");
+  EXPECT_EQ(focused(), &disk().File1);
+  EXPECT_EQ(readHost("imp.txt"), "");
+
+  pressToRead(u"in.csv");
+  ASSERT_TRUE(program().frmDOE.isLoaded());
+  FrmDOE& progress = program().frmDOE.object();
+  EXPECT_EQ(progress.Label1.Caption(), u"CSVﾌｧｲﾙ変換、読み込み中");
+  EXPECT_FALSE(program().frmDISK.isLoaded());
+  s().call([] {});                                   // line 1 read, at the next yield
+  EXPECT_EQ(progress.Label2.Caption(), u" 0%完了");  // a file shorter than 128 bytes
+  s().settle();
+  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_EQ(readHost("imp.txt"), importedRecord("12", "\"ab", "c\"") + importedRecord("", "", "") +
+                                     importedRecord("only", "", "") +
+                                     importedRecord("  sp", "\"\"", "7"));
+  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_TRUE(f().Enabled());
+  EXPECT_EQ(focused(), &f().txtinputbox);
+
+  // The first edit writes its record only: the page shows the imported records.
+  s().type(u"99");
+  s().key("Enter");
+  s().key("Down");
+  EXPECT_EQ(readHost("imp.txt"), importedRecord("99", "\"ab", "c\"") + importedRecord("", "", "") +
+                                     importedRecord("only", "", "") +
+                                     importedRecord("  sp", "\"\"", "7"));
+}
+
+TEST_F(CsvImport, AStopKeepsTheLinesReadSoFar) {
+  writeHost("in.csv", "1\r\n2\r\n3\r\n4\r\n");
+  designTable();
+  pressToRead(u"in.csv");
+  s().call([] {});  // line 1 read, at the next yield
+  s().call([] {});  // line 2
+  s().click(program().frmDOE.object().Command1);
+  s().settle();
+  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_EQ(readHost("imp.txt"), importedRecord("1", "", "") + importedRecord("2", "", ""));
+  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(recordCount(kTableFile), 2);
+  EXPECT_EQ(focused(), &f().txtinputbox);
+}
+
+TEST_F(CsvImport, WithoutAChosenFileTheSecondPressBeepsAndTheNextDesignsAgain) {
+  designTable();
+  ASSERT_EQ(disk().File1.ListCount(), 0);
+  const int before = beepsNow();
+  s().click(disk().Command2);
+  EXPECT_EQ(beepsNow(), before + 1);
+  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_TRUE(program().frmDISK.isLoaded());
+  s().click(disk().Command2);
+  EXPECT_TRUE(designOpen());
+}
+
+TEST_F(CsvImport, CancellingTheDesignBringsTheDialogBackToItsFirstStep) {
+  startInOpenDialog();
+  s().click(disk().Command2);
+  ASSERT_TRUE(designOpen());
+  s().key("Esc");
+  EXPECT_FALSE(designOpen());
+  EXPECT_EQ(disk().File1.Pattern(), u"k?*.txt");
+  for (platform::ui::CommandButton* b :
+       {&disk().Command1, &disk().Command2, &disk().Command3, &disk().cmdNOTPIM})
+    EXPECT_TRUE(b->Enabled()) << b->name();
+  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(focused(), &disk().Command3);
+}
+
+// A file of fewer lines than the table has records: the records after them stay as they were.
+TEST_F(CsvImport, RecordsAfterTheLastLineKeepTheirContents) {
+  writeItems("t", {{u"ID", u"L", 6}, {u"CODE", u"R", 4}, {u"NAME", u"L", 16}},
+             {"old1", "old2", "old3"});
+  writeHost("in.csv", "a,b,c");
+  begin(u"t.txt");
+  s().wait(1);
+  s().call([] {
+    platform::FileSystem& fs = platform::fileSystem();
+    fs.Open(u"T:\\in.csv", platform::OpenMode::kInput, 2);
+    readCsvIntoTable(2);
+  });
+  s().settle();
+  EXPECT_EQ(readHost("t.txt"), importedRecord("a", "b", "c") + record("old2") + record("old3"));
+  EXPECT_TRUE(tableOpen());
+}
+
+}  // namespace
+}  // namespace zob

@@ -1,0 +1,156 @@
+// Exporting the open table for other programs, as the user does it from the file menu: the CSV
+// window and the trimmed-text window, what they write beside the table, and what Cancel leaves.
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../shell/menu_fixture.h"
+#include "files/frm_csv.h"
+#include "files/frm_wpc.h"
+#include "platform/text/strings.h"
+#include "support/scenario_runs.h"
+
+namespace zob {
+namespace {
+
+class Export : public MenuTest {
+ protected:
+  // The table x: item 0 right-aligned in 5 bytes, item 1 left-aligned in 2.
+  void openTable(const std::vector<Bytes>& records) {
+    writeItems("x", {{u"ID", u"R", 5}, {u"NAME", u"L", 2}}, records);
+    begin(u"x.txt");
+    s().wait(1);
+  }
+  FrmCSV& csv() { return program().frmCSV.object(); }
+  FrmWPC& wpc() { return program().frmWPC.object(); }
+  std::vector<std::string> sortedNames() {
+    std::vector<std::string> names = hostNames();
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  void runCsv() {
+    s().menu(f().mnuCSV);
+    s().click(csv().Command1);
+    s().settle();
+  }
+  void runWpc(int option) {
+    s().menu(f().mnuWPF);
+    if (option == 1) s().click(wpc().Check1);
+    if (option == 2) s().click(wpc().Check2);
+    s().click(wpc().Command1);
+    s().settle();
+  }
+};
+
+TEST_F(Export, CsvQuotesEveryCellAsStoredWithACommaAfterEachField) {
+  openTable({"   12ab", "  345", "     xy"});
+  s().call([] { setRange(2, 2, 2, 0, 1); });  // a record range plays no part
+  s().menu(f().mnuCSV);
+  EXPECT_EQ(activeForm(), &csv());
+  EXPECT_EQ(csv().Caption(), u"CSVファイルの作成");
+  s().wait(1);
+  s().click(csv().Command1);
+  s().settle();
+  EXPECT_EQ(readHost("x.csv"), "\"   12\",\"ab\",\r\n\"  345\",\"  \",\r\n\"     \",\"xy\",\r\n");
+  const auto& said = s().journal();
+  EXPECT_TRUE(std::any_of(said.begin(), said.end(),
+                          [](const Text& t) { return t.find(u"作業終了しました") != Text::npos; }));
+  EXPECT_FALSE(program().frmCSV.isLoaded());
+  EXPECT_EQ(focused(), &f().txtinputbox);
+  EXPECT_EQ(sortedNames(), (std::vector<std::string>{"Kx.txt", "x.csv", "x.txt"}));
+}
+
+TEST_F(Export, CsvOfATableWithoutRecordsIsEmpty) {
+  openTable({});
+  runCsv();
+  EXPECT_EQ(readHost("x.csv"), "");
+}
+
+// Neither option breaks a line only after a record that ended in two blanks (the data part of
+// 7 bytes, trailing blanks cut); the options never or always break.
+TEST_F(Export, TrimmedTextBreaksLinesByTheOptions) {
+  struct Case {
+    int option;  // 0 none, 1 Check1, 2 Check2
+    bool range;  // records 2 .. 4 designated (from the higher end)
+    std::string text;
+  };
+  const Case cases[] = {
+      {0, false, "ab\r\nabcdefgabcdefhi\r\n\r\n"},
+      {1, false, "ababcdefgabcdefhi"},
+      {2, false, "ab\r\nabcdefg\r\nabcdef\r\nhi\r\n\r\n"},
+      {0, true, "abcdefgabcdefhi\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    writeItems("w", {{u"A", u"L", 3}, {u"B", u"L", 4}}, {"ab", "abcdefg", "abcdef", "hi", ""});
+    begin(u"w.txt");
+    s().wait(1);
+    if (c.range) s().call([] { setRange(2, 4, 2, 0, 1); });
+    runWpc(c.option);
+    EXPECT_EQ(readHost("w.doc"), c.text);
+    EXPECT_FALSE(program().frmWPC.isLoaded());
+    EXPECT_EQ(focused(), &f().txtinputbox);
+  }
+}
+
+TEST_F(Export, TheTrimmedTextOptionsExcludeEachOtherAndSayTheirState) {
+  openTable({"    1ab"});
+  s().menu(f().mnuWPF);
+  EXPECT_EQ(wpc().Caption(), u"行末スペースカットﾌｧｲﾙ作成");
+  s().click(wpc().Check1);
+  EXPECT_EQ(lastSaid(), u"チェック､すべて改行復帰はつけないﾁｪｯｸﾎﾞｯｸｽ。｡.");
+  s().click(wpc().Check2);
+  EXPECT_EQ(wpc().Check1.Value(), 0);
+  EXPECT_EQ(wpc().Check2.Value(), 1);
+  EXPECT_EQ(lastSaid(), u"チェック､すべて記録末に改行復帰ﾁｪｯｸﾎﾞｯｸｽ。｡.");
+  s().call([this] { wpc().Check1.SetFocus(); });
+  s().key("Enter");  // Enter ticks a clear box and clears the other
+  EXPECT_EQ(wpc().Check1.Value(), 1);
+  EXPECT_EQ(wpc().Check2.Value(), 0);
+  s().key("Enter");
+  EXPECT_EQ(wpc().Check1.Value(), 0);
+}
+
+// Cancel before Run touches no file; Cancel while Run writes gives the export up: an earlier
+// export of that name stays as it was, and no work file remains.
+TEST_F(Export, CancelKeepsAnEarlierExport) {
+  struct Case {
+    const char* what;
+    bool csvWindow;
+    bool duringRun;
+  };
+  const Case cases[] = {
+      {"CSV before Run", true, false},
+      {"CSV during Run", true, true},
+      {"text before Run", false, false},
+      {"text during Run", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    openTable({"    1ab", "    2cd"});
+    const std::string file = c.csvWindow ? "x.csv" : "x.doc";
+    std::filesystem::remove(host("x.csv"));
+    std::filesystem::remove(host("x.doc"));
+    writeHost(file, "earlier");
+    s().menu(c.csvWindow ? f().mnuCSV : f().mnuWPF);
+    platform::ui::CommandButton& run = c.csvWindow ? csv().Command1 : wpc().Command1;
+    if (c.duringRun) s().click(run);  // returns at Run's first yield
+    s().key("Esc");
+    s().settle();
+    EXPECT_FALSE(program().frmCSV.isLoaded());
+    EXPECT_FALSE(program().frmWPC.isLoaded());
+    EXPECT_EQ(readHost(file), "earlier");
+    EXPECT_EQ(sortedNames(), (std::vector<std::string>{"Kx.txt", file, "x.txt"}));
+    EXPECT_EQ(focused(), &f().txtinputbox);
+  }
+}
+
+// Both exports from the file menu by keys, as the user hears them.
+TEST(ExportScenario, CsvThenTrimmedTextWithoutLineBreaks) {
+  zob_test::expectGoldenRun("export_csv_and_text", "--drive D=. 'D:\\t.txt'");
+}
+
+}  // namespace
+}  // namespace zob

@@ -214,18 +214,22 @@ struct Size {
   double durableCopyTarget;  // 0: none
 };
 
+// `cpTarget`: the most the job may take in medians of `cp` at 10^6 records, besides the durable
+// copy's target; 0: none.
 Case restructureCase(const std::string& job, const Size& size,
                      std::function<JobEnd(ProgressDialogHooks&)> run,
-                     std::function<Bytes(const Bytes&)> expected) {
+                     std::function<Bytes(const Bytes&)> expected, double cpTarget = 0) {
   const long n = size.records;
-  return {job + " " + size.name,
-          kItems,
-          [=] { return makeTable(n, Keys::kRandom); },
-          withProgressDialog(std::move(run)),
-          std::move(expected),
-          nullptr,
-          Reference::kDurableCopy,
-          size.durableCopyTarget};
+  Case c{job + " " + size.name,
+         kItems,
+         [=] { return makeTable(n, Keys::kRandom); },
+         withProgressDialog(std::move(run)),
+         std::move(expected),
+         nullptr,
+         Reference::kDurableCopy,
+         size.durableCopyTarget};
+  if (size.durableCopyTarget > 0) c.cpTarget = cpTarget;
+  return c;
 }
 
 // Every restructuring job on a table of `size` records. The erase blanks items 1-2 of every
@@ -302,13 +306,16 @@ std::vector<Case> restructureCases(const Size& size) {
               redesignRecord(r, stored, items, out);
               return out;
             });
-          }),
-      restructureCase("width confirm narrower", size, confirmOneByteNarrower,
-                      [](const Bytes& data) {
-                        return eachRecord(data, [](std::string_view r) {
-                          return Bytes(r.substr(0, 57)) + Bytes(r.substr(58, 100));
-                        });
-                      }),
+          },
+          3.0),
+      restructureCase(
+          "width confirm narrower", size, confirmOneByteNarrower,
+          [](const Bytes& data) {
+            return eachRecord(data, [](std::string_view r) {
+              return Bytes(r.substr(0, 57)) + Bytes(r.substr(58, 100));
+            });
+          },
+          3.0),
   };
 }
 

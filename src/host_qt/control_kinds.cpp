@@ -7,16 +7,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTextBlock>
 #include <QVariant>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "host_qt/long_text_view.h"
 #include "host_qt/painting.h"
 #include "host_qt/qt_text.h"
 #include "platform/ui/controls.h"
@@ -69,26 +68,6 @@ QString withQtLineEnds(const Text& text) {
   }
   shown.truncate(out - shown.constData());
   return shown;
-}
-
-// How many CR LF pairs of the runtime's text have their LF in [from, to).
-int crLfPairsBetween(const Text& text, int from, int to) {
-  to = std::min(to, static_cast<int>(text.size()));
-  int pairs = 0;
-  for (int i = std::max(from, 1); i < to; ++i) {
-    if (text[i] == u'\n' && text[i - 1] == u'\r') ++pairs;
-  }
-  return pairs;
-}
-
-// A position in the runtime's text (CR LF counts two) as a position in the shown text (LF
-// alone), counted from a position known in both: a caret move costs the distance moved.
-int shownPosition(const Text& text, int position, int knownPosition, int knownShown) {
-  if (position >= knownPosition) {
-    return knownShown + (position - knownPosition) -
-           crLfPairsBetween(text, knownPosition, position);
-  }
-  return knownShown - (knownPosition - position) + crLfPairsBetween(text, position, knownPosition);
 }
 
 int pixels(double twips) {
@@ -156,42 +135,19 @@ void mirrorLineEdit(const ui::TextBox& box, QLineEdit& widget) {
   mirrorColors(widget, box.BackColor());
 }
 
-// The widget keeps the version of the text it shows and the caret last placed, in both texts'
-// positions: a caret move in a long text neither copies nor scans the text.
-void mirrorTextEdit(const ui::TextBox& box, QPlainTextEdit& widget) {
-  const QVariant version = QVariant::fromValue<qulonglong>(box.textVersion());
-  if (widget.property("zobTextVersion") != version) {
-    widget.setPlainText(withQtLineEnds(box.Text()));
-    widget.setProperty("zobTextVersion", version);
-    widget.setProperty("zobCaret", 0);
-    widget.setProperty("zobShownCaret", 0);
-  }
-  widget.setReadOnly(box.Locked());
-  const Text& text = box.Text();
-  const int start = shownPosition(text, box.SelStart(), widget.property("zobCaret").toInt(),
-                                  widget.property("zobShownCaret").toInt());
-  const int end = shownPosition(text, box.SelStart() + box.SelLength(), box.SelStart(), start);
-  widget.setProperty("zobCaret", box.SelStart());
-  widget.setProperty("zobShownCaret", start);
-  QTextCursor cursor = widget.textCursor();
-  cursor.setPosition(start);
-  cursor.setPosition(end, QTextCursor::KeepAnchor);
-  widget.setTextCursor(cursor);
-  mirrorColors(widget, box.BackColor());
-}
-
 QWidget* makeTextBox(ui::Control& control, QWidget* parent) {
   auto* box = dynamic_cast<ui::TextBox*>(&control);
   if (!box) return nullptr;
   if (!box->MultiLine()) return new QLineEdit(parent);
-  auto* edit = new QPlainTextEdit(parent);
-  edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-  return edit;
+  return new LongTextView(parent);
 }
 
 void mirrorTextBox(const ui::TextBox& box, QWidget& widget) {
   if (auto* line = qobject_cast<QLineEdit*>(&widget)) mirrorLineEdit(box, *line);
-  if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) mirrorTextEdit(box, *edit);
+  if (auto* view = dynamic_cast<LongTextView*>(&widget)) {
+    view->mirror(box);
+    mirrorColors(*view, box.BackColor());
+  }
 }
 
 void mirrorOption(const ui::OptionButton& option, QRadioButton& widget) {

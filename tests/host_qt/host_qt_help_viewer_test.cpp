@@ -1,14 +1,14 @@
-// The help viewer in real windows: its box shows the text with the caret and the selection
-// where the program has them, a caret move leaving the shown text alone; its print button sends
+// The help viewer in real windows: its box shows the lines with the caret and the selection
+// where the program has them, scrolled to the caret; its print button sends
 // the selection through the program's printer to a PDF, which reads back (pdftotext, of
 // poppler-utils) as exactly the selected lines.
 
 #include <gtest/gtest.h>
 
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QTextDocument>
 
+#include "host_qt/long_text_view.h"
+#include "platform/text/encoding.h"
 #include "qt_test_support.h"
 #include "shell/program.h"
 #include "viewers/frm_help.h"
@@ -40,15 +40,21 @@ TEST(QtHelpViewer, PrintsTheSelectedLinesToAPdfThatReadsBackAsThoseLines) {
   zob::startFreshProgram();
 }
 
-TEST(QtHelpViewer, TheBoxShowsTheCaretAndSelectionWithoutSettingItsTextAgain) {
+TEST(QtHelpViewer, TheBoxShowsTheLinesWithTheCaretAndSelectionWhereTheProgramHasThem) {
   zob::startFreshProgram();
   QTemporaryDir start;
   WindowRun run(start.path().toStdString());
-  // Runtime positions: a=0 b=1 CR=2 LF=3 c=4 d=5 CR=6 LF=7 e=8 f=9; shown: LF alone.
+  using Place = platform::host::LongTextView::Place;
+  // Runtime positions: a=0 b=1 CR=2 LF=3 c=4 d=5 CR=6 LF=7 e=8 f=9. The caret is at the
+  // selection's end, its anchor at the start.
   struct Move {
     int selStart, selLength;
-    int shownPosition, shownAnchor;
-  } moves[] = {{9, 0, 7, 7}, {4, 0, 3, 3}, {1, 7, 6, 1}, {0, 0, 0, 0}, {10, 0, 8, 8}};
+    Place caret, anchor;
+  } moves[] = {{9, 0, {2, 1}, {2, 1}},
+               {4, 0, {1, 0}, {1, 0}},
+               {1, 7, {2, 0}, {0, 1}},
+               {0, 0, {0, 0}, {0, 0}},
+               {10, 0, {2, 2}, {2, 2}}};
   run.run(
       [] {
         zob::FrmHelp& help = zob::frmHelp();
@@ -56,22 +62,53 @@ TEST(QtHelpViewer, TheBoxShowsTheCaretAndSelectionWithoutSettingItsTextAgain) {
         help.Show();
       },
       {[&] {
-         auto* shown = qobject_cast<QPlainTextEdit*>(
+         auto* shown = dynamic_cast<platform::host::LongTextView*>(
              run.host.widgetOf(zob::program().frmHelp.object().RichTextBox1));
          ASSERT_NE(shown, nullptr);
-         EXPECT_EQ(shown->toPlainText(), QString("ab\ncd\nef"));
-         const int revision = shown->document()->revision();
+         EXPECT_EQ(shown->lineCount(), 3);
+         EXPECT_EQ(shown->lineText(1), QString("cd"));
          for (const Move& m : moves) {
            zob::frmHelp().RichTextBox1.setSelStart(m.selStart);
            zob::frmHelp().RichTextBox1.setSelLength(m.selLength);
-           EXPECT_EQ(shown->textCursor().position(), m.shownPosition) << m.selStart;
-           EXPECT_EQ(shown->textCursor().anchor(), m.shownAnchor) << m.selStart;
+           EXPECT_EQ(shown->caret(), m.caret) << m.selStart;
+           EXPECT_EQ(shown->anchor(), m.anchor) << m.selStart;
          }
-         EXPECT_EQ(shown->document()->revision(), revision);
-         zob::frmHelp().RichTextBox1.setText(u"xy\r\nz");
-         zob::frmHelp().RichTextBox1.setSelStart(5);
-         EXPECT_EQ(shown->toPlainText(), QString("xy\nz"));
-         EXPECT_EQ(shown->textCursor().position(), 4);
+         // Lines end at CR alone and LF alone too, as the runtime's texts may.
+         zob::frmHelp().RichTextBox1.setText(u"xy\rz\nw");
+         zob::frmHelp().RichTextBox1.setSelStart(6);
+         EXPECT_EQ(shown->lineCount(), 3);
+         EXPECT_EQ(shown->lineText(2), QString("w"));
+         EXPECT_EQ(shown->caret(), (Place{2, 1}));
+       },
+       [&] { closeBox(run.host.windowOf(zob::program().frmHelp.object())); }});
+  zob::startFreshProgram();
+}
+
+TEST(QtHelpViewer, ALongTextScrollsTheCaretIntoSight) {
+  zob::startFreshProgram();
+  QTemporaryDir start;
+  WindowRun run(start.path().toStdString());
+  platform::Text text;
+  for (int i = 0; i < 5000; ++i) text += u"行" + platform::toText(std::to_string(i)) + u"\r\n";
+  run.run(
+      [&] {
+        zob::FrmHelp& help = zob::frmHelp();
+        help.RichTextBox1.setText(text);
+        help.Show();
+      },
+      {[&] {
+         auto* shown = dynamic_cast<platform::host::LongTextView*>(
+             run.host.widgetOf(zob::program().frmHelp.object().RichTextBox1));
+         ASSERT_NE(shown, nullptr);
+         EXPECT_EQ(shown->lineCount(), 5001);
+         EXPECT_EQ(shown->firstLineInSight(), 0);
+         zob::frmHelp().RichTextBox1.setSelStart(static_cast<int>(text.size()) - 2);
+         const int first = shown->firstLineInSight();
+         EXPECT_GT(first, 0);
+         EXPECT_LE(first, 4999);
+         EXPECT_EQ(shown->lineText(4999), QString::fromUtf16(u"行4999"));
+         zob::frmHelp().RichTextBox1.setSelStart(0);
+         EXPECT_EQ(shown->firstLineInSight(), 0);
        },
        [&] { closeBox(run.host.windowOf(zob::program().frmHelp.object())); }});
   zob::startFreshProgram();

@@ -82,7 +82,8 @@ JobEnd saveWordText(std::u16string_view text, int width, JobHooks& hooks) {
   Bytes line;  // one buffer for every line
   forEachTextLine(text, [&](std::u16string_view lineText) {
     if (stopped || (stopped = progress.step(next, before))) return;
-    line = platform::toBytes(lineText);
+    line.clear();
+    platform::appendBytes(line, lineText);
     forEachWordRecord(line, width, [&](std::string_view record) {
       swap.put(record);
       ++next;

@@ -32,8 +32,8 @@ TEST(Encoding, StrayBytesSurviveRoundTrip) {
   EXPECT_EQ(toText("\x82"), Text(1, char16_t(0xDC82)));
 }
 
-// Runs of ASCII go eight bytes at a time: a double-byte character or a stray byte just before,
-// across or after an eight-byte step decodes as it does alone.
+// Runs of ASCII go eight bytes (four units) at a time: a double-byte character or a stray byte
+// just before, across or after a step decodes and encodes as it does alone.
 TEST(Encoding, AsciiRunsOfEveryLengthAroundOtherCharacters) {
   for (size_t before = 0; before <= 17; ++before) {
     for (size_t after : {0, 1, 7, 8, 9}) {
@@ -47,6 +47,11 @@ TEST(Encoding, AsciiRunsOfEveryLengthAroundOtherCharacters) {
       Text appended = u"x";
       appendText(appended, lead + "\x82\xA0" + tail);
       EXPECT_EQ(appended, u"x" + Text(before, u'a') + u"あ" + Text(after, u' '));
+      for (const Bytes& other : {Bytes("\x8E\x52"), Bytes("\xB1"), Bytes("\x82"), Bytes(1, '\0')})
+        EXPECT_EQ(toBytes(toText(lead + other + tail)), lead + other + tail);
+      Bytes encoded = "x";
+      appendBytes(encoded, Text(before, u'a') + u"山\u00E9" + Text(after, u' '));
+      EXPECT_EQ(encoded, "x" + lead + "\x8E\x52?" + tail);
     }
   }
 }

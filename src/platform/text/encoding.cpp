@@ -21,6 +21,7 @@ struct Cp932Tables {
   std::array<char16_t, 65536> pair{};
   std::array<uint16_t, 65536> encode{};  // 0: not in CP932 (U+0000 is handled apart)
   bool asciiSame = false;                // bytes 0x00 .. 0x7F decode to the same code points
+  bool asciiEncodesSame = false;         // and U+0001 .. U+007F encode to those bytes
 
   Cp932Tables() {
     single.fill(kNoChar);
@@ -48,6 +49,8 @@ struct Cp932Tables {
       if (u >= 0xD800 && u <= 0xDFFF) continue;
       encode[u] = encodeOne(enc, static_cast<char16_t>(u));
     }
+    asciiEncodesSame = true;
+    for (uint32_t u = 1; u < 0x80; ++u) asciiEncodesSame = asciiEncodesSame && encode[u] == u;
     iconv_close(dec);
     iconv_close(enc);
   }
@@ -98,30 +101,51 @@ bool isLowSurrogate(char16_t u) {
 }  // namespace
 
 Bytes toBytes(std::u16string_view text) {
-  const auto& t = tables();
   Bytes out;
-  out.reserve(text.size() * 2);
+  appendBytes(out, text);
+  return out;
+}
+
+// The bytes are written into room made for two bytes a unit, which is the most they can take.
+void appendBytes(Bytes& out, std::u16string_view text) {
+  const auto& t = tables();
+  const size_t start = out.size();
+  out.resize(start + text.size() * 2);
+  char* byte = out.data() + start;
   for (size_t i = 0; i < text.size(); ++i) {
+    // A run of ASCII units, mostly blanks and digits in a table's text, goes four units at a
+    // time: each stands for its own byte (U+0000 for the byte 0 as well).
+    while (t.asciiEncodesSame && i + 4 <= text.size()) {
+      uint64_t four;
+      std::memcpy(&four, text.data() + i, 8);
+      if (four & 0xFF80FF80FF80FF80ULL) break;
+      for (int k = 0; k < 4; ++k) byte[k] = static_cast<char>(text[i + k]);
+      byte += 4;
+      i += 4;
+    }
+    if (i == text.size()) break;
     char16_t u = text[i];
-    if (u == 0) {
-      out.push_back('\0');
+    if (u < 0x80 && t.asciiEncodesSame) {
+      *byte++ = static_cast<char>(u);
+    } else if (u == 0) {
+      *byte++ = '\0';
     } else if (isHighSurrogate(u)) {
       if (i + 1 < text.size() && isLowSurrogate(text[i + 1])) ++i;
-      out.push_back('?');
+      *byte++ = '?';
     } else if (u >= kStrayBase && u <= kStrayBase + 0xFF) {
-      out.push_back(static_cast<char>(u - kStrayBase));
+      *byte++ = static_cast<char>(u - kStrayBase);
     } else if (isLowSurrogate(u)) {
-      out.push_back('?');
+      *byte++ = '?';
     } else if (uint16_t code = t.encode[u]; code == 0) {
-      out.push_back('?');
+      *byte++ = '?';
     } else if (code > 0xFF) {
-      out.push_back(static_cast<char>(code >> 8));
-      out.push_back(static_cast<char>(code & 0xFF));
+      *byte++ = static_cast<char>(code >> 8);
+      *byte++ = static_cast<char>(code & 0xFF);
     } else {
-      out.push_back(static_cast<char>(code));
+      *byte++ = static_cast<char>(code);
     }
   }
-  return out;
+  out.resize(byte - out.data());
 }
 
 Text toText(std::string_view bytes) {

@@ -17,6 +17,8 @@ using Text = std::u16string;
 using Bytes = std::string;
 
 Bytes toBytes(std::u16string_view text);
+// toBytes of the text added to the end of out.
+void appendBytes(Bytes& out, std::u16string_view text);
 Text toText(std::string_view bytes);
 // toText of the bytes added to the end of out.
 void appendText(Text& out, std::string_view bytes);

@@ -15,6 +15,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/textbox.h"
+#include "scoring/score_board_files.h"
 #include "scoring/scoring_pass.h"
 
 namespace zob {
@@ -49,8 +50,15 @@ class FrmSAITEN : public platform::ui::Form {
   platform::ui::CommandButton Command3{this, "Command3"};  // "採点盤読込"
   platform::ui::CommandButton Command4{this, "Command4"};  // "採点盤保存"
 
+  // 1 while the form fills its own boxes: nothing is said then.
+  int editorSetByProgram = 0;
+
   void Form_Load() override;
   void Form_Unload(int& cancel) override;
+  void Form_KeyDown(int& keyCode, int& shift) override;
+  void Form_KeyUp(int& keyCode, int& shift) override;
+  // The form's announcer of its active control; silent while editorSetByProgram is 1.
+  void talkS(platform::Text& kind);
 
  protected:
   void design() override;
@@ -66,7 +74,26 @@ class FrmSAITEN : public platform::ui::Form {
   void Command2_Click();
   void Command3_Click();
   void Command4_Click();
+  // The board's editor (board_editor.cpp).
+  void wireBoardEditor();
+  void showColumnPrompt();
+  void Text1_Change();
   void Text1_GotFocus();
+  void Text1_KeyDown(int& keyCode, int& shift);
+  void Text1_KeyPress(int& keyAscii);
+  void Text6_KeyUp(int keyCode, int shift);
+  void moveAcross(int keyCode);
+  void appendBoardRow();
+  void insertBoardRow();
+  void deleteBoardRow();
+  void commitAndAdvance();
+  void sayBoxText(const platform::ui::TextBox& box);
+
+  // The board-file dialogs' steps: the board on the form written, a board read shown.
+  BoardFileSteps boardFileSteps();
+  ScoreBoard boardOnForm() const;
+  void showBoard(const ScoreBoard& board);
+  void setBoardCell(int row, int col, const Text& text);
 
   Fault checkScoringBoard();
   Fault checkResultBoxes();
@@ -75,10 +102,16 @@ class FrmSAITEN : public platform::ui::Form {
   bool runScoring();
   ScoringJob scoringJob() const;
   void showProgress(const LastScored& last);
+
+  long text6SelLength = 0;  // Text6's selection at its last key release
 };
 
 // The form's default instance (loads it when it is not loaded).
 FrmSAITEN& frmSAITEN();
+
+// The guide line of a board column: for the answer and the points it names the question by the
+// row's item number and the first ten characters of its name.
+platform::Text boardColumnPrompt(int col, const platform::Text& item, const platform::Text& name);
 
 // The deviation-score modes of the form; any other job word opens it for scoring.
 bool isDeviationMode(const platform::Text& jobTag);

@@ -14,13 +14,6 @@ class FrmSaiten : public ScoringTest {
   void openScored() {
     openTable({line({u"A01", u"a", u"b", u"c", u"", u"", u"", u""}), line({u"A02", u"a"})});
   }
-  // The form opened afresh in a mode.
-  FrmSAITEN& reopenForm(const Text& jobTag) {
-    s().call([] {
-      if (program().frmSAITEN.isLoaded()) program().frmSAITEN.object().Unload();
-    });
-    return openForm(jobTag);
-  }
 };
 
 struct Boxes {

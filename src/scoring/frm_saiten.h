@@ -9,6 +9,10 @@
 // Then the table is scored (scoring_pass.h), the form closes, and when a record took part the
 // summary window shows the item's figures. Command2 (Esc) and closing the form end the job without
 // a run. Every end leaves the job word empty and the sheet redrawn; a run keeps the range.
+//
+// The board is typed through the editor box Text1, which always shows the grid's current cell
+// (board_editor.cpp); Command4 and Command3 save the board to a file beside the table and read
+// one back (score_board_files.h).
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"

@@ -271,6 +271,13 @@ TEST_F(BoardEditor, EveryBoxAndButtonSaysWhatItIs) {
   s().wait(1);
   s().key("Shift+PageDown");
   EXPECT_EQ(lastSaid(), u"採点対象となる項目番号を記入して下さい　テキストボックス。｡.");
+  s().call([&] { f.Text2.SetFocus(); });
+  s().wait(1);
+  s().key("Shift+PageDown");
+  EXPECT_EQ(lastSaid(), u"4　素点記入項目番号テキストボックス。｡.");
+  s().wait(1);
+  s().key("Ctrl+Shift+A");
+  EXPECT_EQ(lastSaid(), u"zobペルナ採点盤。" + f.Label1.Caption() + u"。｡.");
 }
 
 // The board name can be read but not typed in: its selection, its character at the caret and,

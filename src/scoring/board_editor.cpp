@@ -39,6 +39,41 @@ Text rowNumber(int row) {
   return platform::Str(row);
 }
 
+// The item-number boxes beside the board: the item list's target code, the guide line and the
+// spoken name of each, and the box Enter goes on to (none: the board, or the run button where
+// there is no board).
+struct ItemBox {
+  platform::ui::TextBox FrmSAITEN::*box;
+  int target;
+  const char16_t* guide;
+  const char16_t* name;
+  platform::ui::TextBox FrmSAITEN::*next;
+};
+const ItemBox kItemBoxes[] = {
+    {&FrmSAITEN::Text2, kItemListTargetRaw, u"素点記入項目番号を記入して下さい",
+     u"　素点記入項目番号テキストボックス", &FrmSAITEN::Text3},
+    {&FrmSAITEN::Text3, kItemListTargetT, u"T得点記入項目番号を記入して下さい",
+     u"　Ｔ得点記入項目番号テキストボックス", &FrmSAITEN::Text4},
+    {&FrmSAITEN::Text4, kItemListTargetZ, u"z得点記入項目番号を記入して下さい",
+     u"　z得点記入項目番号テキストボックス", &FrmSAITEN::Text5},
+    {&FrmSAITEN::Text5, kItemListTargetLevel, u"5段階値記入項目番号を記入して下さい",
+     u"　５段階智記入項目番号テキストボックス", nullptr},
+};
+
+// The buttons: the guide line and what is said when the focus arrives. The say-again keys say
+// the caption and "ｺﾏﾝﾄﾞﾎﾞﾀﾝ" for each.
+struct ButtonGuide {
+  platform::ui::CommandButton FrmSAITEN::*button;
+  const char16_t* guide;
+  const char16_t* said;
+};
+const ButtonGuide kButtons[] = {
+    {&FrmSAITEN::Command1, u"CRで採点を実行します", u"実行コマンドボタン"},
+    {&FrmSAITEN::Command2, u"採点作業を中止します", u"中止(esc)コマンドボタン"},
+    {&FrmSAITEN::Command3, u"CRで採点盤を読み込みます", kButtonWord},
+    {&FrmSAITEN::Command4, u"CRで採点盤を保存します", kButtonWord},
+};
+
 }  // namespace
 
 Text boardColumnPrompt(int col, const Text& item, const Text& name) {
@@ -54,44 +89,42 @@ Text boardColumnPrompt(int col, const Text& item, const Text& name) {
   }
 }
 
+// The boxes' key releases and the say-again keys of the buttons; the arrivals that set the guide
+// line first are the form's own (wireBoardEditor).
+std::vector<FocusRow> FrmSAITEN::focusRows() {
+  std::vector<FocusRow> rows = {
+      {.control = &Text1,
+       .words = [this] { return Label7.Caption() + u"　テキストボックス"; },
+       .arrival = Arrival::kOwn,
+       .repeat = Repeat::kTextBox},
+      {.control = &Text6,
+       .words =
+           fixedWords(Text(u"採点版ファイル名.") + kTextBoxWord + u"このﾃｷｽﾄﾎﾞｯｸｽは入力できません"),
+       .repeat = Repeat::kOwn},
+  };
+  for (const ItemBox& b : kItemBoxes)
+    rows.push_back({.control = &(this->*b.box),
+                    .words = fixedWords(b.name),
+                    .arrival = Arrival::kOwn,
+                    .repeat = Repeat::kTextBox});
+  for (const ButtonGuide& b : kButtons)
+    rows.push_back({.control = &(this->*b.button), .arrival = Arrival::kOwn});
+  return rows;
+}
+
 void FrmSAITEN::wireBoardEditor() {
   Grid1.onClick = [this] { showColumnPrompt(); };
   Text1.onChange = [this] { Text1_Change(); };
   Text1.onGotFocus = [this] { Text1_GotFocus(); };
   Text1.onKeyDown = [this](int& keyCode, int& shift) { Text1_KeyDown(keyCode, shift); };
   Text1.onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
-  Text1.onKeyUp = [this](int& keyCode, int& shift) {
-    talkTextKeyUp(keyCode, shift, Label7.Caption() + u"　テキストボックス");
-  };
-  const struct {
-    platform::ui::TextBox& box;
-    int target;
-    const char16_t* prompt;
-    const char16_t* name;
-    platform::ui::Control* next;
-  } boxes[] = {
-      {Text2, kItemListTargetRaw, u"素点記入項目番号を記入して下さい",
-       u"　素点記入項目番号テキストボックス", &Text3},
-      {Text3, kItemListTargetT, u"T得点記入項目番号を記入して下さい",
-       u"　Ｔ得点記入項目番号テキストボックス", &Text4},
-      {Text4, kItemListTargetZ, u"z得点記入項目番号を記入して下さい",
-       u"　z得点記入項目番号テキストボックス", &Text5},
-      {Text5, kItemListTargetLevel, u"5段階値記入項目番号を記入して下さい",
-       u"　５段階智記入項目番号テキストボックス", nullptr},
-  };
-  for (const auto& b : boxes) {
-    platform::ui::TextBox* box = &b.box;
-    const Text prompt = b.prompt, name = b.name;
+  for (const ItemBox& b : kItemBoxes) {
+    platform::ui::TextBox* box = &(this->*b.box);
+    platform::ui::Control* next = b.next ? &(this->*b.next) : nullptr;
+    const Text guide = b.guide;
     const int target = b.target;
-    platform::ui::Control* next = b.next;
     box->onChange = [this, box] { sayBoxText(*box); };
-    box->onGotFocus = [this, prompt] {
-      Label7.setCaption(prompt);
-      platform::waitSeconds(speech().talkInterval);
-      const SpeechState& sp = speech();
-      Text said = sp.talkPause + Label7.Caption() + sp.talkComma + u"テキストボックス";
-      talkS(said);
-    };
+    box->onGotFocus = [this, guide] { itemBoxGotFocus(guide); };
     box->onKeyDown = [target](int& keyCode, int& shift) {
       if (keyCode != 'L' || shift != mask::kCtrl) return;
       speech().dialogAnswer = target;
@@ -109,42 +142,35 @@ void FrmSAITEN::wireBoardEditor() {
         Text1.SetFocus();
       }
     };
-    box->onKeyUp = [name](int& keyCode, int& shift) { talkTextKeyUp(keyCode, shift, name); };
   }
   Text6.onChange = [this] { sayBoxText(Text6); };
-  Text6.onGotFocus = [this] {
-    Text said = Text(u"採点版ファイル名.") + kTextBoxWord + u"このﾃｷｽﾄﾎﾞｯｸｽは入力できません";
-    talkS(said);
-  };
   Text6.onKeyUp = [this](int& keyCode, int& shift) { Text6_KeyUp(keyCode, shift); };
-  const struct {
-    platform::ui::CommandButton& button;
-    const char16_t* guide;
-    const char16_t* said;
-  } buttons[] = {
-      {Command1, u"CRで採点を実行します", u"実行コマンドボタン"},
-      {Command2, u"採点作業を中止します", u"中止(esc)コマンドボタン"},
-      {Command3, u"CRで採点盤を読み込みます", kButtonWord},
-      {Command4, u"CRで採点盤を保存します", kButtonWord},
-  };
-  for (const auto& b : buttons) {
+  for (const ButtonGuide& b : kButtons) {
     const Text guide = b.guide, said = b.said;
-    b.button.onGotFocus = [this, guide, said] {
+    (this->*b.button).onGotFocus = [this, guide, said] {
       Label7.setCaption(guide);
       Text words = said;
-      talkS(words);
-    };
-    b.button.onKeyUp = [this](int& keyCode, int& shift) {
-      if (!isSayAgainKey(keyCode, shift)) return;
-      Text words = kButtonWord;
       talkS(words);
     };
   }
 }
 
+// The guide line first; the wait lets the pacing of talkS pass the announcement.
+void FrmSAITEN::itemBoxGotFocus(const Text& guide) {
+  Label7.setCaption(guide);
+  const SpeechState& sp = speech();
+  platform::waitSeconds(sp.talkInterval);
+  Text said = sp.talkPause + Label7.Caption() + sp.talkComma + u"テキストボックス";
+  talkS(said);
+}
+
 void FrmSAITEN::talkS(Text& kind) {
-  if (editorSetByProgram == 1) return;
-  announceControl(ActiveControl(), kind);
+  focus_.talkS(kind);
+}
+
+void FrmSAITEN::focusOn(platform::ui::Control& control) {
+  if (platform::ui::runtime().focusedControl() != &control) return control.SetFocus();
+  if (control.onGotFocus) control.onGotFocus();
 }
 
 void FrmSAITEN::sayBoxText(const platform::ui::TextBox& box) {

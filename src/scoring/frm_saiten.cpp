@@ -84,7 +84,9 @@ bool isDeviationMode(const platform::Text& jobTag) {
   return jobTag == u"SIKISYORI" || jobTag == u"HENSA";
 }
 
-FrmSAITEN::FrmSAITEN() : Form("frmSAITEN") {
+FrmSAITEN::FrmSAITEN()
+    : Form("frmSAITEN"),
+      focus_(*this, nullptr, nullptr, focusRows(), [this] { return editorSetByProgram == 1; }) {
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
   Command3.onClick = [this] { Command3_Click(); };

@@ -21,6 +21,7 @@
 #include "platform/ui/textbox.h"
 #include "scoring/score_board_files.h"
 #include "scoring/scoring_pass.h"
+#include "speech/focus_announce.h"
 
 namespace zob {
 
@@ -63,6 +64,9 @@ class FrmSAITEN : public platform::ui::Form {
   void Form_KeyUp(int& keyCode, int& shift) override;
   // The form's announcer of its active control; silent while editorSetByProgram is 1.
   void talkS(platform::Text& kind);
+  // The focus put on one of the form's controls. The load gives the first box the focus while
+  // the form says nothing, so a box that has it already says its arrival now.
+  void focusOn(platform::ui::Control& control);
 
  protected:
   void design() override;
@@ -79,12 +83,14 @@ class FrmSAITEN : public platform::ui::Form {
   void Command3_Click();
   void Command4_Click();
   // The board's editor (board_editor.cpp).
+  std::vector<FocusRow> focusRows();
   void wireBoardEditor();
   void showColumnPrompt();
   void Text1_Change();
   void Text1_GotFocus();
   void Text1_KeyDown(int& keyCode, int& shift);
   void Text1_KeyPress(int& keyAscii);
+  void itemBoxGotFocus(const platform::Text& guide);
   void Text6_KeyUp(int keyCode, int shift);
   void moveAcross(int keyCode);
   void appendBoardRow();
@@ -108,6 +114,7 @@ class FrmSAITEN : public platform::ui::Form {
   void showProgress(const LastScored& last);
 
   long text6SelLength = 0;  // Text6's selection at its last key release
+  FocusAnnouncer focus_;
 };
 
 // The form's default instance (loads it when it is not loaded).

@@ -280,6 +280,23 @@ TEST_F(BoardEditor, EveryBoxAndButtonSaysWhatItIs) {
   EXPECT_EQ(lastSaid(), u"zobペルナ採点盤。" + f.Label1.Caption() + u"。｡.");
 }
 
+// The load fills the boxes and gives the first of them the focus without a word, in either mode;
+// what the user hears next is where the opener puts the focus.
+TEST_F(BoardEditor, TheFormSaysNothingWhileItIsBuilt) {
+  openTable({line({u"A01", u"a", u"b", u"c"})});
+  for (const char16_t* jobTag : {u"SAITEN", u"HENSA"}) {
+    SCOPED_TRACE(platform::toUtf8(jobTag));
+    s().call([] {
+      if (program().frmSAITEN.isLoaded()) program().frmSAITEN.object().Unload();
+    });
+    s().wait(1);
+    const size_t said = s().journal().size();
+    openForm(jobTag);
+    EXPECT_EQ(s().journal().size(), said);
+  }
+  EXPECT_EQ(focused(), &form().Text2);
+}
+
 // The board name can be read but not typed in: its selection, its character at the caret and,
 // on the say-again keys, the guide line.
 TEST_F(BoardEditor, TheBoardNameBoxReadsItsSelection) {
@@ -323,6 +340,8 @@ TEST_F(BoardEditor, EnterInTheItemBoxesMovesOn) {
     s().key("Enter");
     EXPECT_EQ(f.Text2.Text(), u"4");
     EXPECT_EQ(focused(), &f.Text3);
+    // said at once after the typed digit: the box waits for the pacing itself
+    EXPECT_EQ(lastSaid(), u"T得点記入項目番号を記入して下さい､テキストボックス。｡.");
     s().key("Enter");
     EXPECT_EQ(focused(), &f.Text4);
     s().key("Ctrl+L");

@@ -415,6 +415,21 @@ TEST_F(BoardDialogs, ChoosingAFileFillsBothBoxesAndChecksItsExtension) {
   EXPECT_TRUE(readFrom.empty());  // choosing reads no board
 }
 
+// What follows a picked name's first dot is its extension: a second dot makes it longer than three
+// characters, which is told as no board.
+TEST_F(BoardDialogs, ChoosingANameWithASecondDotIsToldAsNoBoard) {
+  writeHost("r.1.005", "\"board\",1\r\n");
+  openRead(u"r.txt");
+  ASSERT_EQ(fileList(read().File1), (std::vector<Text>{u"r.005", u"r.1.005"}));
+  s().key("Down");
+  const int beeps = s().host().beepCount();
+  s().key("Down");
+  EXPECT_EQ(s().host().beepCount(), beeps + 1);
+  EXPECT_EQ(closeMessage(),
+            (std::pair<Text, Text>{u"採点盤ﾃﾞｰﾀ読み込みｴﾗ-", u"採点盤ﾌｧｲﾙではないようです"}));
+  EXPECT_TRUE(readFrom.empty());
+}
+
 TEST_F(BoardDialogs, TheReadStepTakesExactlyThreeDigits) {
   openRead();
   FrmSBread& d = read();

@@ -338,5 +338,12 @@ TEST(ScoringScenarios, DeviationScoresByKeys) {
   zob_test::expectGoldenRun("deviation_scores_by_keys", "t.txt");
 }
 
+// As the user meets it: the board opened from the menu and typed by ear, each cell and prompt
+// said, the result items typed, the board saved beside the table and the run started from its
+// button; the table gets each record's raw score and T score, the file the board's lines.
+TEST(ScoringScenarios, ABoardTypedByKeysSavedAndRun) {
+  zob_test::expectGoldenRun("scoring_board_by_keys", "--drive D=. 'D:\\t.txt'");
+}
+
 }  // namespace
 }  // namespace zob

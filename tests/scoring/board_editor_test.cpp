@@ -113,7 +113,9 @@ TEST_F(BoardEditor, RowsAreInsertedAndDeletedAtTheCursorAndNumberedAgain) {
   s().key("Down");
   s().key("Down");
   ASSERT_EQ(f.Grid1.Row(), 3);
+  s().call([] { platform::ui::Clipboard::SetText(u"mine"); });
   s().key("Ctrl+Insert");
+  EXPECT_EQ(speech().savedClipText, u"mine");  // the key's release is the form's all the same
   EXPECT_EQ(f.Grid1.Rows(), 12);
   EXPECT_EQ(f.Grid1.Row(), 3);
   EXPECT_EQ(f.Grid1.Col(), 1);

@@ -96,7 +96,7 @@ void openDeviationScores() {
   FrmSAITEN& form = frmSAITEN();
   form.Command4.setEnabled(false);
   form.Command3.setEnabled(false);
-  form.Text2.SetFocus();
+  form.focusOn(form.Text2);
   platform::ui::Beep();
 }
 

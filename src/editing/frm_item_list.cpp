@@ -4,6 +4,7 @@
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/textbox.h"
+#include "scoring/frm_saiten.h"
 #include "search/form7.h"
 #include "sheet/view_common.h"
 #include "shell/program.h"
@@ -40,6 +41,11 @@ constexpr ItemListTarget kTargets[] = {
     {kItemListTargetConditions, []() -> TextBox& { return form7().Text1; }, ItemListWrite::kNumber},
     {kItemListTargetFormula, []() -> TextBox& { return frmFOMULA().Text1; },
      ItemListWrite::kReference},
+    {kItemListTargetBoard, []() -> TextBox& { return frmSAITEN().Text1; }, ItemListWrite::kNumber},
+    {kItemListTargetLevel, []() -> TextBox& { return frmSAITEN().Text5; }, ItemListWrite::kNumber},
+    {kItemListTargetZ, []() -> TextBox& { return frmSAITEN().Text4; }, ItemListWrite::kNumber},
+    {kItemListTargetT, []() -> TextBox& { return frmSAITEN().Text3; }, ItemListWrite::kNumber},
+    {kItemListTargetRaw, []() -> TextBox& { return frmSAITEN().Text2; }, ItemListWrite::kNumber},
     {kItemListTargetTextInput, []() -> TextBox& { return frmTin().Text1; }, ItemListWrite::kNumber},
 };
 

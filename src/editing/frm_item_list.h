@@ -25,9 +25,15 @@
 namespace zob {
 
 // The codes in dialogAnswer by which the list knows which box asks: the condition table's box,
-// the formula table's Text1, the text-input dialog's Text1.
+// the formula table's Text1, the scoring form's board editor and its four item-number boxes,
+// the text-input dialog's Text1.
 constexpr int kItemListTargetConditions = 85;
 constexpr int kItemListTargetFormula = 93;
+constexpr int kItemListTargetBoard = 94;
+constexpr int kItemListTargetLevel = 95;
+constexpr int kItemListTargetZ = 96;
+constexpr int kItemListTargetT = 97;
+constexpr int kItemListTargetRaw = 98;
 constexpr int kItemListTargetTextInput = 99;
 
 class FrmItemList : public platform::ui::Form {

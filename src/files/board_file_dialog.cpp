@@ -56,11 +56,7 @@ Text boardFilePath(const Text& namePart, const Text& extension) {
   return path + Trim(extension);
 }
 
-bool savableExtension(const Text& extension) {
-  return extension.size() >= 3 && std::all_of(extension.begin(), extension.begin() + 3, isDigit);
-}
-
-BoardExtensionFault readableExtensionFault(const Text& extension) {
+BoardExtensionFault boardExtensionFault(const Text& extension) {
   if (extension.size() != 3) return BoardExtensionFault::kNotThree;
   if (!std::all_of(extension.begin(), extension.end(), isDigit))
     return BoardExtensionFault::kNotDigits;

@@ -54,11 +54,10 @@ BoardEntry boardEntryParts(const Text& folder, const Text& entry);
 // without its final "." gets one, as the name box asks for the name without extension.
 Text boardFilePath(const Text& namePart, const Text& extension);
 
-// The save step's test: the first three characters are digits (a longer text is taken whole).
-bool savableExtension(const Text& extension);
-// The read step's: exactly three digits.
+// The extension a board file takes: exactly three digits, for the save as for the read (a file
+// the save wrote under any other could never be read back).
 enum class BoardExtensionFault { kNone, kNotThree, kNotDigits };
-BoardExtensionFault readableExtensionFault(const Text& extension);
+BoardExtensionFault boardExtensionFault(const Text& extension);
 
 class BoardFileDialog : public platform::ui::Form {
  public:

@@ -1,6 +1,7 @@
 #include "files/frm_sbhoz.h"
 
 #include "platform/clock/clock.h"
+#include "platform/error.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
@@ -117,16 +118,24 @@ void FrmSBHOZ::Command1_GotFocus() {
 }
 
 // The extension is remembered as typed, refused or not; a refusal keeps the dialog with the
-// focus in the extension box.
+// focus in the extension box, and so does a file that cannot be written.
 void FrmSBHOZ::Command1_Click() {
   lastBoardExtension = Trim(Text1.Text());
-  if (!savableExtension(lastBoardExtension)) {
+  if (boardExtensionFault(lastBoardExtension) != BoardExtensionFault::kNone) {
     platform::ui::Beep();
     msgOK(u"数字以外の文字が使われています。001の様に指定して下さい", u"採点盤ﾌｧｲﾙ名の不正");
     Text1.SetFocus();
     return;
   }
-  steps.write(boardFilePath(Label2.Caption(), Text1.Text()));
+  const Text path = boardFilePath(Label2.Caption(), Text1.Text());
+  try {
+    steps.write(path);
+  } catch (const platform::RuntimeError&) {
+    platform::ui::Beep();
+    msgOK(path + u"に採点盤を保存できませんでした。ﾌｫﾙﾀﾞやﾌｧｲﾙ名を確かめて下さい",
+          u"採点盤保存ｴﾗｰ");
+    return;
+  }
   Unload();
   platform::waitSeconds(speech().talkInterval);
 }

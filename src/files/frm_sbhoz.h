@@ -1,7 +1,7 @@
 #pragma once
 // The scoring board's save dialog: the board file to write is named by the folder-and-name label
 // Label2, which follows the folder and the file chosen, and the extension box, preset with the
-// extension of the last save of the run (or "000"). Save checks that the extension starts with
+// extension of the last save of the run (or "000"). Save checks that the extension is exactly
 // three digits and hands the path to the board's write step; the focus starts on the save button,
 // which reads out the target.
 

@@ -2,7 +2,6 @@
 
 #include "platform/clock/clock.h"
 #include "platform/error.h"
-#include "platform/files/file_system.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
@@ -119,7 +118,7 @@ Text FrmSBread::targetSaid() const {
 }
 
 bool FrmSBread::extensionPasses(const Message& notThree, const Message& notDigits) {
-  const BoardExtensionFault fault = readableExtensionFault(Trim(Text1.Text()));
+  const BoardExtensionFault fault = boardExtensionFault(Trim(Text1.Text()));
   if (fault == BoardExtensionFault::kNone) return true;
   const Message& told = fault == BoardExtensionFault::kNotThree ? notThree : notDigits;
   platform::ui::Beep();
@@ -142,21 +141,6 @@ void FrmSBread::File1_Click() {
                   {u"数字以外の文字があります。採点盤ﾌｧｲﾙではないようです", kReadError});
   if (noListFocused())
     chooser.say(chooser.settings().words.fileChosen(entry.empty() ? Text(kNoFileHere) : entry));
-  tryReading(chooser.inFolder(entry));
-}
-
-void FrmSBread::tryReading(const Text& path) {
-  platform::FileSystem& fs = platform::fileSystem();
-  int fileNo = 0;
-  try {
-    fileNo = fs.FreeFile();
-    fs.Open(path, platform::OpenMode::kInput, fileNo);
-    fs.InputField(fileNo);
-    fs.Close(fileNo);
-  } catch (const platform::RuntimeError&) {
-    if (fileNo != 0) fs.Close(fileNo);
-    msgOK(u"採点盤ではない可能性有り", kReadError);
-  }
 }
 
 // An emptied name is set back to the folder, once, with a beep; any other name lists the files

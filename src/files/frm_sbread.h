@@ -1,7 +1,7 @@
 #pragma once
 // The scoring board's read dialog: the board file to read is named by the name box Text2, which
 // the user may edit and which follows the folder and the file chosen, and the extension box.
-// Choosing a file in the list fills both boxes, checks the extension and tries to read the file;
+// Choosing a file in the list fills both boxes and checks the extension; nothing is read then.
 // Read (the default button) checks that the extension is exactly three digits, hands the path to
 // the board's read step and then gives the board's run button the focus. The focus starts in the
 // file list.
@@ -43,8 +43,6 @@ class FrmSBread : public BoardFileDialog {
     Text title;
   };
   bool extensionPasses(const Message& notThree, const Message& notDigits);
-  // Opens the chosen file and reads its first field, to see that it is there to be read.
-  void tryReading(const Text& path);
   // What the guides say of the target before their own words.
   Text targetSaid() const;
 

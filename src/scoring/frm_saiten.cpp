@@ -1,10 +1,12 @@
 #include "scoring/frm_saiten.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/runtime.h"
+#include "scoring/score_board_files.h"
 #include "search/search_state.h"
 #include "sheet/form1.h"
 #include "sheet/range_masks.h"
@@ -82,16 +84,19 @@ bool isDeviationMode(const platform::Text& jobTag) {
   return jobTag == u"SIKISYORI" || jobTag == u"HENSA";
 }
 
-FrmSAITEN::FrmSAITEN() : Form("frmSAITEN") {
+FrmSAITEN::FrmSAITEN()
+    : Form("frmSAITEN"),
+      focus_(*this, nullptr, nullptr, focusRows(), [this] { return editorSetByProgram == 1; }) {
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
   Command3.onClick = [this] { Command3_Click(); };
   Command4.onClick = [this] { Command4_Click(); };
-  Text1.onGotFocus = [this] { Text1_GotFocus(); };
+  wireBoardEditor();
 }
 
 void FrmSAITEN::design() {
   Move(0, 0, 9600, 7200);
+  setKeyPreview(true);
   Label1.setCaption(
       u"採点項目､正解､配点と得点記入項目番号を指定すると採点欄に素点Ｔスコア､ｚ得点、５段階評価値が"
       u"記入されます。正答が二つ以上ある場合は同じ項目を複数指定してください。採点結果を記入したく"
@@ -147,7 +152,9 @@ void FrmSAITEN::design() {
   Command4.Move(4800, 6120, 1455, 495);
 }
 
+// Nothing is said while the form is built.
 void FrmSAITEN::Form_Load() {
+  editorSetByProgram = 1;
   if (isDeviationMode(sheet().jobTag)) {
     Text1.setEnabled(false);
     Text1.setVisible(false);
@@ -183,6 +190,7 @@ void FrmSAITEN::Form_Load() {
     setCaption(u"zobペルナ採点盤");
   }
   Show();
+  editorSetByProgram = 0;
 }
 
 void FrmSAITEN::Form_Unload(int&) {
@@ -217,18 +225,58 @@ void FrmSAITEN::Command2_Click() {
   unloadBoardFileDialogs();
 }
 
-// The board-file dialogs come with the board's editor: choosing them is not silent.
 void FrmSAITEN::Command3_Click() {
-  platform::ui::Beep();
+  openBoardReadDialog(boardFileSteps());
 }
 
 void FrmSAITEN::Command4_Click() {
-  platform::ui::Beep();
+  openBoardSaveDialog(boardFileSteps());
 }
 
-// The board is filled from its editor box: from then on it can be run.
-void FrmSAITEN::Text1_GotFocus() {
-  Command1.setEnabled(true);
+BoardFileSteps FrmSAITEN::boardFileSteps() {
+  return {[this](const Text& path) { writeBoardFile(path, boardOnForm()); },
+          [this](const Text& path) { showBoard(readBoardFile(path)); },
+          [this] {
+            Command1.setEnabled(true);
+            Command1.SetFocus();
+          }};
+}
+
+ScoreBoard FrmSAITEN::boardOnForm() const {
+  ScoreBoard board{Text6.Text(), Text2.Text(), Text3.Text(), Text4.Text(), Text5.Text(), {}};
+  for (int row = 1; row < Grid1.Rows(); ++row)
+    board.questions.push_back(
+        {Grid1.cellText(row, 1), Grid1.cellText(row, 3), Grid1.cellText(row, 4)});
+  return board;
+}
+
+// The board read replaces the boxes and, when it has questions, the rows; each row's name is the
+// open table's name of its item.
+void FrmSAITEN::showBoard(const ScoreBoard& board) {
+  Text6.setText(board.name);
+  Text2.setText(board.raw);
+  Text3.setText(board.t);
+  Text4.setText(board.z);
+  Text5.setText(board.level);
+  if (board.questions.empty()) return;
+  const int row = Grid1.Row(), col = Grid1.Col();
+  Grid1.setRows(static_cast<int>(board.questions.size()) + 1);
+  for (int r = 1; r < Grid1.Rows(); ++r) {
+    const BoardQuestion& q = board.questions[r - 1];
+    setBoardCell(r, 0, platform::Str(r));
+    setBoardCell(r, 1, q.item);
+    setBoardCell(r, 2, storage().itemName[*boardItemNumber(q.item)]);
+    setBoardCell(r, 3, q.answer);
+    setBoardCell(r, 4, q.points);
+  }
+  Grid1.setRow(std::min(row, Grid1.Rows() - 1));
+  Grid1.setCol(col);
+}
+
+void FrmSAITEN::setBoardCell(int row, int col, const Text& text) {
+  Grid1.setRow(row);
+  Grid1.setCol(col);
+  Grid1.setText(text);
 }
 
 // The four boxes against the items of the table and against each other, then the board. The box

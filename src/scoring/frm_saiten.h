@@ -9,13 +9,19 @@
 // Then the table is scored (scoring_pass.h), the form closes, and when a record took part the
 // summary window shows the item's figures. Command2 (Esc) and closing the form end the job without
 // a run. Every end leaves the job word empty and the sheet redrawn; a run keeps the range.
+//
+// The board is typed through the editor box Text1, which always shows the grid's current cell
+// (board_editor.cpp); Command4 and Command3 save the board to a file beside the table and read
+// one back (score_board_files.h).
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/textbox.h"
+#include "scoring/score_board_files.h"
 #include "scoring/scoring_pass.h"
+#include "speech/focus_announce.h"
 
 namespace zob {
 
@@ -49,8 +55,18 @@ class FrmSAITEN : public platform::ui::Form {
   platform::ui::CommandButton Command3{this, "Command3"};  // "採点盤読込"
   platform::ui::CommandButton Command4{this, "Command4"};  // "採点盤保存"
 
+  // 1 while the form fills its own boxes: nothing is said then.
+  int editorSetByProgram = 0;
+
   void Form_Load() override;
   void Form_Unload(int& cancel) override;
+  void Form_KeyDown(int& keyCode, int& shift) override;
+  void Form_KeyUp(int& keyCode, int& shift) override;
+  // The form's announcer of its active control; silent while editorSetByProgram is 1.
+  void talkS(platform::Text& kind);
+  // The focus put on one of the form's controls. The load gives the first box the focus while
+  // the form says nothing, so a box that has it already says its arrival now.
+  void focusOn(platform::ui::Control& control);
 
  protected:
   void design() override;
@@ -66,7 +82,28 @@ class FrmSAITEN : public platform::ui::Form {
   void Command2_Click();
   void Command3_Click();
   void Command4_Click();
+  // The board's editor (board_editor.cpp).
+  std::vector<FocusRow> focusRows();
+  void wireBoardEditor();
+  void showColumnPrompt();
+  void Text1_Change();
   void Text1_GotFocus();
+  void Text1_KeyDown(int& keyCode, int& shift);
+  void Text1_KeyPress(int& keyAscii);
+  void itemBoxGotFocus(const platform::Text& guide);
+  void Text6_KeyUp(int keyCode, int shift);
+  void moveAcross(int keyCode);
+  void appendBoardRow();
+  void insertBoardRow();
+  void deleteBoardRow();
+  void commitAndAdvance();
+  void sayBoxText(const platform::ui::TextBox& box);
+
+  // The board-file dialogs' steps: the board on the form written, a board read shown.
+  BoardFileSteps boardFileSteps();
+  ScoreBoard boardOnForm() const;
+  void showBoard(const ScoreBoard& board);
+  void setBoardCell(int row, int col, const Text& text);
 
   Fault checkScoringBoard();
   Fault checkResultBoxes();
@@ -75,10 +112,17 @@ class FrmSAITEN : public platform::ui::Form {
   bool runScoring();
   ScoringJob scoringJob() const;
   void showProgress(const LastScored& last);
+
+  long text6SelLength = 0;  // Text6's selection at its last key release
+  FocusAnnouncer focus_;
 };
 
 // The form's default instance (loads it when it is not loaded).
 FrmSAITEN& frmSAITEN();
+
+// The guide line of a board column: for the answer and the points it names the question by the
+// row's item number and the first ten characters of its name.
+platform::Text boardColumnPrompt(int col, const platform::Text& item, const platform::Text& name);
 
 // The deviation-score modes of the form; any other job word opens it for scoring.
 bool isDeviationMode(const platform::Text& jobTag);

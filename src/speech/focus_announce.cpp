@@ -32,15 +32,18 @@ std::function<Text()> textBoxGuide(const Text& guide) {
 }
 
 FocusAnnouncer::FocusAnnouncer(platform::ui::Form& window, CommandButton* switchedDefault,
-                               Control* textField, std::vector<FocusRow> rows)
+                               Control* textField, std::vector<FocusRow> rows,
+                               std::function<bool()> quiet)
     : window_(window),
       switchedDefault_(switchedDefault),
       textField_(textField),
-      rows_(std::move(rows)) {
+      rows_(std::move(rows)),
+      quiet_(std::move(quiet)) {
   for (const FocusRow& row : rows_) wire(row);
 }
 
 void FocusAnnouncer::talkS(Text& kind) {
+  if (quiet_ && quiet_()) return;
   announceControl(window_.ActiveControl(), kind);
 }
 

@@ -86,9 +86,11 @@ class FocusAnnouncer {
  public:
   // switchedDefault: the button that gives up being the default while a check box has the
   // focus (nullptr: none). textField: where kSayAgainOrToField, kSayThenToField, kToField and
-  // toFieldFirst send the focus (nullptr only when no row needs it).
+  // toFieldFirst send the focus (nullptr only when no row needs it). quiet: while it holds,
+  // talkS says nothing (a window that fills its own controls keeps its speaker still then).
   FocusAnnouncer(platform::ui::Form& window, platform::ui::CommandButton* switchedDefault,
-                 platform::ui::Control* textField, std::vector<FocusRow> rows);
+                 platform::ui::Control* textField, std::vector<FocusRow> rows,
+                 std::function<bool()> quiet = nullptr);
   FocusAnnouncer(const FocusAnnouncer&) = delete;
   FocusAnnouncer& operator=(const FocusAnnouncer&) = delete;
 
@@ -115,6 +117,7 @@ class FocusAnnouncer {
   platform::ui::CommandButton* switchedDefault_;
   platform::ui::Control* textField_;
   std::vector<FocusRow> rows_;
+  std::function<bool()> quiet_;
 };
 
 }  // namespace zob

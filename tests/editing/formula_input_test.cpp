@@ -118,7 +118,8 @@ TEST_F(FormulaInput, EmptyFormulasOnlyBeep) {
 }
 
 // Pad 2 opens the scoring form for deviation scores with the current item offered as the raw
-// score, the board-file buttons off and the focus on that box, and beeps: it takes no formula.
+// score, the board-file buttons off and the focus on that box, which says what it asks for; then
+// it beeps: it takes no formula.
 TEST_F(FormulaInput, PadTwoOpensTheDeviationScoresOnTheRawScoreBox) {
   open({row("1", "2", "")});
   moveTo(1, 2);
@@ -135,6 +136,8 @@ TEST_F(FormulaInput, PadTwoOpensTheDeviationScoresOnTheRawScoreBox) {
   EXPECT_FALSE(form.Command3.Enabled());
   EXPECT_FALSE(form.Command4.Enabled());
   EXPECT_EQ(focused(), &form.Text2);
+  EXPECT_EQ(form.Label7.Caption(), u"素点記入項目番号を記入して下さい");
+  EXPECT_EQ(lastSaid(), u"素点記入項目番号を記入して下さい､テキストボックス。｡.");
 }
 
 // Faults of the text and of the arithmetic are told alike, and the box keeps what it held.

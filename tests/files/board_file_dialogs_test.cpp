@@ -67,27 +67,23 @@ TEST(BoardFileNames, ThePathJoinsTheTrimmedPartsWithTheDotTheNameMayLack) {
     EXPECT_EQ(boardFilePath(c.namePart, c.extension), c.path) << platform::toUtf8(c.namePart);
 }
 
-TEST(BoardFileNames, SavingNeedsThreeDigitsFirstReadingExactlyThree) {
+TEST(BoardFileNames, AnExtensionIsExactlyThreeDigits) {
   struct Case {
     Text extension;
-    bool savable;
-    BoardExtensionFault readFault;
+    BoardExtensionFault fault;
   };
   const Case cases[] = {
-      {u"000", true, BoardExtensionFault::kNone},
-      {u"0012", true, BoardExtensionFault::kNotThree},
-      {u"123abc", true, BoardExtensionFault::kNotThree},
-      {u"01", false, BoardExtensionFault::kNotThree},
-      {u"", false, BoardExtensionFault::kNotThree},
-      {u"0a1", false, BoardExtensionFault::kNotDigits},
-      {u"txt", false, BoardExtensionFault::kNotDigits},
-      {u"０１２", false, BoardExtensionFault::kNotDigits},  // full-width digits are no digits
+      {u"000", BoardExtensionFault::kNone},
+      {u"0012", BoardExtensionFault::kNotThree},  // a file of this name could never be read
+      {u"123abc", BoardExtensionFault::kNotThree},
+      {u"01", BoardExtensionFault::kNotThree},
+      {u"", BoardExtensionFault::kNotThree},
+      {u"0a1", BoardExtensionFault::kNotDigits},
+      {u"txt", BoardExtensionFault::kNotDigits},
+      {u"０１２", BoardExtensionFault::kNotDigits},  // full-width digits are no digits
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(platform::toUtf8(c.extension));
-    EXPECT_EQ(savableExtension(c.extension), c.savable);
-    EXPECT_EQ(readableExtensionFault(c.extension), c.readFault);
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(boardExtensionFault(c.extension), c.fault) << platform::toUtf8(c.extension);
 }
 
 // The table data\test.txt with the boards test.000, test.001, other.000 and score.000 beside it,
@@ -222,14 +218,27 @@ TEST_F(BoardDialogs, ChoosingAFileMakesItTheTargetAndTheSaveStepChecksItsExtensi
   s().key("Enter");  // the extension box's Enter goes to the save button
   EXPECT_EQ(focused(), &d.Command1);
   s().key("Enter");
-  EXPECT_EQ(written, std::vector<Text>{u"T:\\data\\test.0012"});
+  EXPECT_EQ(closeMessage().second, u"数字以外の文字が使われています。001の様に指定して下さい");
+  EXPECT_EQ(d.lastBoardExtension, u"0012");
+  EXPECT_TRUE(written.empty());
+
+  s().key("End");
+  s().key("Backspace");
+  s().key("Enter");
+  s().key("Enter");
+  EXPECT_EQ(written, std::vector<Text>{u"T:\\data\\test.001"});
 }
 
 TEST_F(BoardDialogs, AFileThatCannotBeWrittenIsToldAndTheDialogStays) {
   openSave();
   writeFails = true;
+  const int beeps = s().host().beepCount();
   s().key("Enter");
-  EXPECT_EQ(closeMessage().first, u"実行時エラー");  // the failure's own text, told as any is
+  EXPECT_EQ(closeMessage(),
+            (std::pair<Text, Text>{u"採点盤保存ｴﾗｰ",
+                                   u"T:\\data\\test.000に採点盤を保存できませんでした。ﾌｫﾙﾀﾞやﾌｧ"
+                                   u"ｲﾙ名を確かめて下さい"}));
+  EXPECT_EQ(s().host().beepCount(), beeps + 1);
   EXPECT_TRUE(program().frmSBHOZ.isLoaded());
   EXPECT_TRUE(written.empty());
   writeFails = false;
@@ -372,7 +381,7 @@ TEST_F(BoardDialogs, TheReadDialogStartsOnTheFileList) {
   EXPECT_EQ(read().Text1.Text(), u"");
 }
 
-TEST_F(BoardDialogs, ChoosingAFileFillsBothBoxesChecksItAndTriesToReadIt) {
+TEST_F(BoardDialogs, ChoosingAFileFillsBothBoxesAndChecksItsExtension) {
   openRead();
   FrmSBread& d = read();
   struct Step {
@@ -386,7 +395,7 @@ TEST_F(BoardDialogs, ChoosingAFileFillsBothBoxesChecksItAndTriesToReadIt) {
   for (const Step& step : std::vector<Step>{
            {"Down", u"000", none},
            {"Down", u"001", none},
-           {"Down", u"002", {u"採点盤ﾃﾞｰﾀ読み込みｴﾗ-", u"採点盤ではない可能性有り"}},
+           {"Down", u"002", none},  // an empty file: nothing is read before Read
            {"End",
             u"txt",
             {u"採点盤ﾃﾞｰﾀ読み込みｴﾗ-", u"数字以外の文字があります。採点盤ﾌｧｲﾙではないようです"}},
@@ -404,6 +413,21 @@ TEST_F(BoardDialogs, ChoosingAFileFillsBothBoxesChecksItAndTriesToReadIt) {
     }
   }
   EXPECT_TRUE(readFrom.empty());  // choosing reads no board
+}
+
+// What follows a picked name's first dot is its extension: a second dot makes it longer than three
+// characters, which is told as no board.
+TEST_F(BoardDialogs, ChoosingANameWithASecondDotIsToldAsNoBoard) {
+  writeHost("r.1.005", "\"board\",1\r\n");
+  openRead(u"r.txt");
+  ASSERT_EQ(fileList(read().File1), (std::vector<Text>{u"r.005", u"r.1.005"}));
+  s().key("Down");
+  const int beeps = s().host().beepCount();
+  s().key("Down");
+  EXPECT_EQ(s().host().beepCount(), beeps + 1);
+  EXPECT_EQ(closeMessage(),
+            (std::pair<Text, Text>{u"採点盤ﾃﾞｰﾀ読み込みｴﾗ-", u"採点盤ﾌｧｲﾙではないようです"}));
+  EXPECT_TRUE(readFrom.empty());
 }
 
 TEST_F(BoardDialogs, TheReadStepTakesExactlyThreeDigits) {

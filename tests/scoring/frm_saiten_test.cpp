@@ -14,13 +14,6 @@ class FrmSaiten : public ScoringTest {
   void openScored() {
     openTable({line({u"A01", u"a", u"b", u"c", u"", u"", u"", u""}), line({u"A02", u"a"})});
   }
-  // The form opened afresh in a mode.
-  FrmSAITEN& reopenForm(const Text& jobTag) {
-    s().call([] {
-      if (program().frmSAITEN.isLoaded()) program().frmSAITEN.object().Unload();
-    });
-    return openForm(jobTag);
-  }
 };
 
 struct Boxes {
@@ -343,6 +336,13 @@ TEST_F(FrmSaiten, EveryEndLeavesNoJob) {
 // it, the run and the summary closed with Enter; the table gets its T, z and 5-level values.
 TEST(ScoringScenarios, DeviationScoresByKeys) {
   zob_test::expectGoldenRun("deviation_scores_by_keys", "t.txt");
+}
+
+// As the user meets it: the board opened from the menu and typed by ear, each cell and prompt
+// said, the result items typed, the board saved beside the table and the run started from its
+// button; the table gets each record's raw score and T score, the file the board's lines.
+TEST(ScoringScenarios, ABoardTypedByKeysSavedAndRun) {
+  zob_test::expectGoldenRun("scoring_board_by_keys", "--drive D=. 'D:\\t.txt'");
 }
 
 }  // namespace

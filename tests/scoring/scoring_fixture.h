@@ -65,6 +65,13 @@ class ScoringTest : public SheetTest {
     });
     return form();
   }
+  // The form opened afresh in a mode.
+  FrmSAITEN& reopenForm(const Text& jobTag) {
+    s().call([] {
+      if (program().frmSAITEN.isLoaded()) program().frmSAITEN.object().Unload();
+    });
+    return openForm(jobTag);
+  }
   FrmSAITEN& form() { return program().frmSAITEN.object(); }
   void setBoxes(const Text& raw, const Text& t, const Text& z, const Text& level) {
     s().call([&] {

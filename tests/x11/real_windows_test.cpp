@@ -18,6 +18,7 @@
 #include "../host_qt/qt_sample_table.h"
 #include "../host_qt/qt_test_support.h"
 #include "platform/clock/clock.h"
+#include "platform/text/strings.h"
 #include "platform/ui/devices.h"
 #include "platform/ui/menu_mode.h"
 #include "platform/ui/printer.h"
@@ -340,7 +341,7 @@ TEST_F(RealWindows, EnterInTheReplacementsRichTextBoxRunsItsDefaultButton) {
 }
 
 // In real windows Ctrl with pad 2 (Num Lock on) opens the deviation scores with the keyboard on
-// their raw-score box, and Esc gives it back to the main window.
+// their raw-score box, which says what it asks for, and Esc gives it back to the main window.
 TEST_F(RealWindows, CtrlPadTwoOpensTheDeviationScoresOnTheRawScoreBox) {
   run({
       mainWindowHasTheKeyboard("at the start"),
@@ -350,12 +351,67 @@ TEST_F(RealWindows, CtrlPadTwoOpensTheDeviationScoresOnTheRawScoreBox) {
                 if (!program().frmSAITEN.isLoaded()) return false;
                 zob::FrmSAITEN& form = program().frmSAITEN.object();
                 return QApplication::activeWindow() == windowOf(form) &&
-                       QApplication::focusWidget() == widgetOf(form.Text2);
+                       QApplication::focusWidget() == widgetOf(form.Text2) &&
+                       lastSaid(u"素点記入項目番号を記入して下さい､テキストボックス");
               }),
       xdotool("Esc ends the deviation scores", {"key", "Escape"},
               [this] { return !program().frmSAITEN.isLoaded(); }),
       mainWindowHasTheKeyboard("after the deviation scores"),
       xdotool("Num Lock off", {"key", "Num_Lock"}),
+      sendOnly("Esc ends the program", {"key", "Escape"}),
+  });
+}
+
+// The scoring board opened from the menu by keys: the board's grid has the keyboard, Tab gives it
+// to the editor box, which says its column's prompt; a digit typed there goes into the cell and is
+// read from the clipboard by a second process; Enter names the item and moves on to the answer,
+// whose prompt is said; Esc ends the board and gives the keyboard back to the main window.
+TEST_F(RealWindows, TheScoringBoardIsTypedByKeysAndSaysItsCells) {
+  auto board = [this]() -> zob::FrmSAITEN& { return program().frmSAITEN.object(); };
+  auto holds = [this, board](platform::ui::Control& control) {
+    return program().frmSAITEN.isLoaded() && QApplication::activeWindow() == windowOf(board()) &&
+           QApplication::focusWidget() == widgetOf(control);
+  };
+  auto paced = [] {
+    const zob::SpeechState& sp = zob::speech();
+    return std::fabs(platform::Timer() - sp.lastTalkTime) > sp.talkInterval;
+  };
+  run({
+      mainWindowHasTheKeyboard("at the start"),
+      xdotool("Alt+P opens the menu of other uses", {"key", "alt+p"},
+              [] { return platform::ui::runtime().menuMode() != nullptr; }),
+      xdotool("Down reaches the scoring", {"key", "Down"},
+              [this] {
+                const platform::ui::MenuMode* menus = platform::ui::runtime().menuMode();
+                return menus && menus->path().back() == &main().mnuSAITEN;
+              }),
+      xdotool("Enter opens the board with its grid holding the keyboard", {"key", "Return"},
+              [board, holds] { return holds(board().Grid1) && !board().Command1.Enabled(); }),
+      xdotool("Tab gives the editor box the keyboard, which says the item column's prompt",
+              {"key", "Tab"},
+              [this, board, holds] {
+                return holds(board().Text1) && board().Command1.Enabled() &&
+                       lastSaid(u"。採点対象となる項目番号を記入して下さい､ｸﾞﾘｯﾄﾞ入力ﾃｷｽﾄﾎﾞｯｸｽ");
+              }),
+      {"the pacing lets the next words through", {}, paced},
+      xdotool(
+          "3 typed goes into the item cell", {"type", "3"},
+          [board, holds] { return holds(board().Text1) && board().Grid1.cellText(1, 1) == u"3"; }),
+      clipboardReadBy2ndProcess(u"3", [] { return true; }),
+      {"the pacing lets the next words through", {}, paced},
+      xdotool("Enter names item 3 and moves on to the answer, whose prompt is said",
+              {"key", "Return"},
+              [this, board, holds] {
+                const platform::Text name = platform::Trim(zob::storage().itemName[3]);
+                return holds(board().Text1) && board().Grid1.Col() == 3 &&
+                       board().Grid1.cellText(1, 2) == name &&
+                       lastSaid((u"。問題3" + name.substr(0, 10) +
+                                 u"の正解を記入して下さい､ｸﾞﾘｯﾄﾞ入力ﾃｷｽﾄﾎﾞｯｸｽ")
+                                    .c_str());
+              }),
+      xdotool("Esc ends the board", {"key", "Escape"},
+              [this] { return !program().frmSAITEN.isLoaded(); }),
+      mainWindowHasTheKeyboard("after the board"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
 }

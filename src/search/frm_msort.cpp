@@ -2,11 +2,18 @@
 
 #include "editing/half_width.h"
 #include "files/form_hozon.h"
+#include "files/output_jobs.h"
+#include "files/sorted_output.h"
+#include "platform/error.h"
 #include "platform/text/strings.h"
 #include "platform/ui/runtime.h"
+#include "search/multi_key_sort.h"
+#include "sheet/cursor.h"
+#include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
 #include "shell/program.h"
 #include "speech/frm_ok.h"
+#include "speech/job_progress.h"
 
 namespace zob {
 
@@ -51,13 +58,15 @@ std::vector<KeyRowText> FrmMSORT::keyRows() {
   return rows;
 }
 
+void FrmMSORT::Form_Load() {
+  fileJob_ = sheet().jobTag == u"MSORTF";
+}
+
 // A key table with a fault is told with the cursor on the faulty cell; the item numbers are kept
-// in half width. A valid table hands the sort into a file to the output-file dialog.
+// in half width. A valid table sorts the table, or hands the sort into a file to the output-file
+// dialog: the job the window was opened for, also after that dialog was cancelled (which clears
+// the job word).
 void FrmMSORT::Command1_Click() {
-  if (sheet().jobTag != u"MSORTF") {
-    platform::ui::Beep();  // the sort in place is still to come
-    return;
-  }
   const std::vector<KeyRowText> rows = keyRows();
   for (int r = 1; r < Grid1.Rows(); ++r)
     setCellText(r, 1, toHalfWidthInput(platform::Trim(rows[r - 1].item)));
@@ -72,10 +81,35 @@ void FrmMSORT::Command1_Click() {
   }
   Command1.setEnabled(false);
   Command2.setEnabled(false);
+  if (!fileJob_) {
+    sortInPlace(sortKeysOf(rows));
+    return;
+  }
+  sheet().jobTag = u"MSORTF";
   FormHOZON& dialog = formHOZON();
   dialog.readyForName();
   dialog.Show();
   dialog.RichTextBox1.SetFocus();
+}
+
+// The current record is written back first, so the sort moves its edit with it. A failure is
+// told with the runtime's message and leaves the table as it was; the window stays for another
+// try.
+void FrmMSORT::sortInPlace(const std::vector<SortKey>& keys) {
+  writeBackRecord();
+  try {
+    sortTableByKeys(keys, yieldStopRequested);
+  } catch (const platform::RuntimeError& failure) {
+    reportFailure(failure);
+    Command1.setEnabled(true);
+    Command2.setEnabled(true);
+    showCursorPage();
+    return;
+  }
+  frmSHEET().LblMUSK.setVisible(false);
+  sheet().clearRange();
+  Unload();
+  showTableFromStart();
 }
 
 FrmMSORT& frmMSORT() {

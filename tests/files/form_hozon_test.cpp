@@ -653,6 +653,13 @@ TEST_F(OutputDialog, CancelGivesEachOpenerBackWhatItHandedOver) {
   EXPECT_TRUE(keys.Command1.Enabled());
   EXPECT_TRUE(keys.Command2.Enabled());
   EXPECT_EQ(sheet().jobTag, u"");
+  // the window still offers the copy it was opened for, not a sort of the table itself
+  const std::string table = readHost("t.txt");
+  s().click(keys.Command1);
+  EXPECT_TRUE(dialogOpen());
+  EXPECT_EQ(sheet().jobTag, u"MSORTF");
+  s().key("Esc");
+  EXPECT_EQ(readHost("t.txt"), table);
   s().close(keys);
   // the string extraction
   s().call([] { form2().Show(); });

@@ -16,18 +16,9 @@
 namespace zob {
 namespace {
 
-// Records 1 .. 6: the number right-aligned in 4 bytes, a name and a code of 2 bytes each.
+// The table n of the fixture: names dd bb ee aa cc bb, codes 33 55 11 44 22 66.
 class MultiKeySort : public MenuTest {
  protected:
-  void openNames() {
-    std::vector<Bytes> data;
-    const char* names[] = {"dd", "bb", "ee", "aa", "cc", "bb"};
-    const char* codes[] = {"33", "55", "11", "44", "22", "66"};
-    for (int k = 0; k < 6; ++k) data.push_back("   " + std::to_string(k + 1) + names[k] + codes[k]);
-    writeItems("n", {{u"ID", u"R", 4}, {u"NAME", u"L", 2}, {u"CODE", u"L", 2}}, data);
-    begin(u"n.txt");
-    s().wait(1);
-  }
   FrmMSORT& window() { return program().frmMSORT.object(); }
   // Opens the window for the sort in place and fills its key table, one row a key.
   void typeKeys(const std::vector<std::pair<Text, Text>>& keys) {

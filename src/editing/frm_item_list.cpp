@@ -5,6 +5,7 @@
 #include "platform/text/strings.h"
 #include "platform/ui/textbox.h"
 #include "search/form7.h"
+#include "search/frm_msort.h"
 #include "sheet/view_common.h"
 #include "shell/program.h"
 #include "speech/common_keys.h"
@@ -38,6 +39,8 @@ struct ItemListTarget {
 
 constexpr ItemListTarget kTargets[] = {
     {kItemListTargetConditions, []() -> TextBox& { return form7().Text1; }, ItemListWrite::kNumber},
+    {kItemListTargetKeyTable, []() -> TextBox& { return frmMSORT().Text1; },
+     ItemListWrite::kNumber},
     {kItemListTargetFormula, []() -> TextBox& { return frmFOMULA().Text1; },
      ItemListWrite::kReference},
     {kItemListTargetTextInput, []() -> TextBox& { return frmTin().Text1; }, ItemListWrite::kNumber},

@@ -214,6 +214,7 @@ TEST_F(KeyTableEditor, CellsKeysAndButtonsSayThemselves) {
        u"？"
        u"をｼﾃｲして下さい 優先順位をつけて多重ならべかえ指定できます優先順位はﾅﾗﾍﾞｶｴｼﾞｮｳｹﾝﾋｮｳの、"
        u"ﾊｼﾞﾒがもっとも高いです　。｡."},
+      {"Ctrl+Shift+A", u"多重並べ替え。｡."},
       {"Tab", u"実行コマンドボタン。｡."},
       {"Shift+PageDown", u"実行コマンドボタン。｡."},
       {"Tab", u"キャンセルコマンドボタン。｡."},

@@ -64,7 +64,7 @@ std::optional<double> timeDurableCopy() {
   return secondsSince(start);
 }
 
-const std::string kGnuSort = "LC_ALL=C sort -s -t \"$(printf '\\t')\" -k1.1,1.";
+const std::string kGnuSort = "LC_ALL=C sort -s -t \"$(printf '\\t')\" ";
 
 enum class Host { kHeadless, kWindows };
 
@@ -141,7 +141,9 @@ struct Timings {
 // The command that runs the case's own reference (GNU sort, R), if it has one.
 std::optional<std::string> ownReferenceCommand(const Case& c) {
   if (c.reference == Reference::kGnuSort)
-    return kGnuSort + std::to_string(c.itemWidths[0]) + " data.txt -o ref.txt";
+    return kGnuSort +
+           (c.gnuSortKeys.empty() ? "-k1.1,1." + std::to_string(c.itemWidths[0]) : c.gnuSortKeys) +
+           " data.txt -o ref.txt";
   if (c.reference == Reference::kR) return "Rscript --vanilla ref.R > /dev/null";
   return std::nullopt;
 }

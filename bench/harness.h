@@ -50,6 +50,9 @@ struct Case {
   std::function<bool(const Bytes& result, const Bytes& reference)> agreesWithReference = nullptr;
   // The most the job's median may take in medians of `cp`, besides `target`; 0: none.
   double cpTarget = 0;
+  // For Reference::kGnuSort: its key options (LC_ALL=C, the line one field); empty: the first
+  // item's bytes, ascending.
+  std::string gnuSortKeys = {};
 };
 
 // A data file of `count` records of `items` cells `itemWidth` bytes wide: letters and digits at

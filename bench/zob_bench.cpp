@@ -31,6 +31,7 @@
 #include "group_means_bench.h"
 #include "harness.h"
 #include "kekka_bench.h"
+#include "msort_bench.h"
 #include "platform/files/file_system.h"
 #include "platform/number/number.h"
 #include "platform/ui/keys.h"
@@ -911,6 +912,7 @@ int main(int argc, char** argv) {
   for (Case& c : kindCountCases()) cases.push_back(std::move(c));
   for (Case& c : groupMeansCases()) cases.push_back(std::move(c));
   for (Case& c : textExchangeCases()) cases.push_back(std::move(c));
+  for (Case& c : multiKeySortCases()) cases.push_back(std::move(c));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);
   const bool resultsViewerRight = runResultsViewerCases(filter);

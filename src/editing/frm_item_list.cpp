@@ -6,6 +6,7 @@
 #include "platform/ui/textbox.h"
 #include "scoring/frm_saiten.h"
 #include "search/form7.h"
+#include "search/frm_msort.h"
 #include "sheet/view_common.h"
 #include "shell/program.h"
 #include "speech/common_keys.h"
@@ -39,6 +40,8 @@ struct ItemListTarget {
 
 constexpr ItemListTarget kTargets[] = {
     {kItemListTargetConditions, []() -> TextBox& { return form7().Text1; }, ItemListWrite::kNumber},
+    {kItemListTargetKeyTable, []() -> TextBox& { return frmMSORT().Text1; },
+     ItemListWrite::kNumber},
     {kItemListTargetFormula, []() -> TextBox& { return frmFOMULA().Text1; },
      ItemListWrite::kReference},
     {kItemListTargetBoard, []() -> TextBox& { return frmSAITEN().Text1; }, ItemListWrite::kNumber},

@@ -25,9 +25,10 @@
 namespace zob {
 
 // The codes in dialogAnswer by which the list knows which box asks: the condition table's box,
-// the formula table's Text1, the scoring form's board editor and its four item-number boxes,
-// the text-input dialog's Text1.
+// the sort window's key table box, the formula table's Text1, the scoring form's board editor and
+// its four item-number boxes, the text-input dialog's Text1.
 constexpr int kItemListTargetConditions = 85;
+constexpr int kItemListTargetKeyTable = 86;
 constexpr int kItemListTargetFormula = 93;
 constexpr int kItemListTargetBoard = 94;
 constexpr int kItemListTargetLevel = 95;

@@ -55,17 +55,20 @@ void hideMaskAndDropRange() {
   sheet().clearRange();
 }
 
-// The table the user stays on or went to, from record 1, item 0, the caption naming it.
-void showSortedCopyEnd() {
+}  // namespace
+
+void showTableFromStart() {
   StorageState& st = storage();
   st.currentRecord = 1;
   st.currentItem = 0;
   st.pageTop = 1;
-  formHOZON().Unload();
+  if (program().formHOZON.isLoaded()) formHOZON().Unload();
   form1().setCaption(st.fileDrive + u":" + st.filePath + u"/記録数:" +
                      Str(recordCount(kTableFile)));
   showCursorPage();
 }
+
+namespace {
 
 // The direction question, said first with the title of the confirmation.
 int askSortDirection(const Text& title) {
@@ -123,7 +126,7 @@ void sortIntoFile() {
   hideMaskAndDropRange();
   sh.jobTag.clear();
   if (!askToStayOnTable(kSortLine)) switchToOutput(output);
-  showSortedCopyEnd();
+  showTableFromStart();
 }
 
 // Runs as the window's sort does: yielding to the runtime, with no way to stop it.
@@ -145,7 +148,7 @@ void sortByKeyTable() {
   sheet().jobTag.clear();
   if (!askToStayOnTable(kKeyTableLine)) switchToOutput(output);
   if (program().frmMSORT.isLoaded()) frmMSORT().Unload();
-  showSortedCopyEnd();
+  showTableFromStart();
   sheet().jobTag.clear();
   hideMaskAndDropRange();
   const StorageState& st = storage();

@@ -1,31 +1,47 @@
 #pragma once
 // The sort by several keys, in place (jobTag "MSORT") or into a file ("MSORTF"): the key table
 // Grid1 (row 0 the headings; each further row a key, column 1 its item number, column 3 "A" or
-// "D") with its edit box Text1 and the run and cancel buttons. For now only the run into a file
-// is there: a valid key table hands the job to the output-file dialog, which sorts the table's
-// records by it into the file named there. Closing the window ends the job its opener named.
+// "D") with its edit box Text1 and the run and cancel buttons. A valid key table sorts the table
+// itself, or hands the job to the output-file dialog, which sorts the table's records by it into
+// the file named there. Closing the window ends the job its opener named.
+//
+// The key table's editor writes through: the box starts empty at every cell, every change of it
+// is brought to half width and upper case, written into the cell and checked at once (an item
+// number past the table's items, a direction other than A or D: a beep and the cell emptied).
+// Enter fills in the item's name and moves on; Down after the last row adds a row, Up from a
+// blank last row takes it away again; Shift+Ctrl+Ins and Shift+Ctrl+Del insert and delete a row.
+// Every cell reached is said with its key's priority.
 
 #include <vector>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/textbox.h"
 #include "search/key_table.h"
-#include "speech/esc_closed_form.h"
+#include "speech/focus_announce.h"
+#include "speech/grid_cell_editor.h"
 
 namespace zob {
 
-class FrmMSORT : public EscClosedForm {
+class FrmMSORT : public platform::ui::Form {
  public:
   FrmMSORT();
 
+  platform::ui::Label Label1{this, "Label1"};
+  platform::ui::Label Label2{this, "Label2"};  // the guide line under the table
   platform::ui::Grid Grid1{this, "Grid1"};
   platform::ui::TextBox Text1{this, "Text1"};
   platform::ui::CommandButton Command1{this, "Command1"};
   platform::ui::CommandButton Command2{this, "Command2"};
 
+  void Form_Load() override;
   void Form_Unload(int& cancel) override;
+  void Form_KeyDown(int& keyCode, int& shift) override;
+  void Form_KeyUp(int& keyCode, int& shift) override;
   void Command1_Click();
+  void Command2_Click();
+  void talkS(Text& kind);
 
   // The key rows as the table holds them.
   std::vector<KeyRowText> keyRows();
@@ -34,8 +50,36 @@ class FrmMSORT : public EscClosedForm {
   void design() override;
 
  private:
-  platform::Text cellText(int row, int col);
-  void setCellText(int row, int col, const platform::Text& text);
+  // --- the window (frm_msort.cpp)
+  void sortInPlace(const std::vector<SortKey>& keys);
+  void showKeyTableFault(const KeyTableFault& fault);
+
+  // --- the key table's editor (frm_msort_grid_editor.cpp)
+  void wireGridEditor();
+  void Grid1_RowColChange();
+  void Text1_Change();
+  void Text1_GotFocus();
+  void Text1_KeyDown(int& keyCode, int& shift);
+  void Text1_KeyPress(int& keyAscii);
+  void Text1_KeyUp(int keyCode, int shift);
+  void enterKeyCell();
+  void sayCell(bool onFocus);
+  Text cellReading();
+  void setCellQuietly(int row, int col, const Text& text);
+  void moveQuietly(int row, int col);
+  void landOn(int row, int col);
+  void numberRow(int row);
+  void addRowAtEnd();
+  void removeBlankLastRow();
+  void insertKeyRow();
+  void deleteKeyRow();
+  void moveSideways(int step);
+  void enterPressed();
+
+  int quietCellMoves = 0;  // 1 while the window moves the cursor only to write or read cells
+  GridCellEditor gridEditor;
+  bool fileJob_ = false;  // opened for the sort into a file ("MSORTF")
+  FocusAnnouncer focus_;
 };
 
 // The window's default instance (loads it when it is not loaded).

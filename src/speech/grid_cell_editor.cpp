@@ -22,9 +22,10 @@ platform::Text GridCellEditor::boxTextFor(const platform::ui::Grid& grid) const 
 }
 
 void GridCellEditor::fillBox(platform::ui::TextBox& box, const platform::Text& text) {
+  const int outer = settingCellText;
   settingCellText = 1;
   box.setText(text);
-  settingCellText = 0;
+  settingCellText = outer;
   previousBoxText = box.Text();
 }
 

@@ -22,8 +22,9 @@ struct GridCellEditor {
   void switchMode(platform::ui::Label& modeLabel);
   // What the box starts with on entering the grid's current cell.
   platform::Text boxTextFor(const platform::ui::Grid& grid) const;
-  // The window's own assignment to the box: its change handler sees settingCellText 1, and the
-  // user's next change is said against what the box then shows.
+  // The window's own assignment to the box: its change handler sees settingCellText 1 (also when
+  // the assignment is made inside that handler), and the user's next change is said against what
+  // the box then shows.
   void fillBox(platform::ui::TextBox& box, const platform::Text& text);
   // A change of the box the user made, said against the box's text after the last one: what was
   // typed, overwritten or deleted, one character by its spoken name. Nothing while the window

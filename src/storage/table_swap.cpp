@@ -112,7 +112,8 @@ void removeQuietly(const Text& path) {
 // Removes the work files that jobs of the table in `folder` left (work_files.h), never the
 // table's own two files: a table may be named as a work file is (a user who opens a WORK.QQQ
 // that a killed job left).
-void removeLeftovers(const Text& folder, const Text& dataFile, const Text& itemFile) {
+void removeLeftovers(const Text& drive, const Text& folder, const Text& dataFile,
+                     const Text& itemFile) {
   platform::FileSystem& fs = platform::fileSystem();
   auto ownFile = [&](std::u16string_view name) {
     return platform::sameFileName(name, dataFile) || platform::sameFileName(name, itemFile);
@@ -123,6 +124,7 @@ void removeLeftovers(const Text& folder, const Text& dataFile, const Text& itemF
     platform::removeLeftoverWorkFiles(fs, folder + name);
   platform::removeLeftoverWorkFiles(fs, kClipFile);
   platform::removeLeftoverWorkFiles(fs, kPasteUndoFile);
+  platform::removeLeftoverWorkFiles(fs, drive + u":" + kSortWorkFile);
 }
 
 }  // namespace
@@ -247,7 +249,7 @@ void recoverTableFiles(const Text& path, const Text& drive) {
   if (!platform::fileSystem().FolderExists(folder)) return;
   std::vector<JournalEntry> entries = readJournal(folder + kSwapJournal);
   if (!entries.empty()) finishJournaledSwap(folder, entries);
-  removeLeftovers(folder, nameOf(path), nameOf(itemFilePath(path)));
+  removeLeftovers(drive, folder, nameOf(path), nameOf(itemFilePath(path)));
 }
 
 }  // namespace zob

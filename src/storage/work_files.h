@@ -9,7 +9,7 @@
 // - the work files of a file that a job writes whole, beside that file (platform/files/
 //   work_file.h): its name, ".~zw" and a number. The sort writes its result and its sorted
 //   runs as work files of the data file; the definition file, KWORK.QQQ, the clip file and the
-//   paste-undo file are each written through their own.
+//   paste-undo file and the copy a sort by several keys leaves are each written through their own.
 
 namespace zob {
 
@@ -21,5 +21,8 @@ constexpr char16_t kSwapJournal[] = u"JWORK.QQQ";
 constexpr char16_t kClipFile[] = u"PIMCLip";
 // What the last paste wrote over (editing/paste.h), beside the clip file.
 constexpr char16_t kPasteUndoFile[] = u"PIMCLip.bak";
+// The table as it was before the last sort by several keys (storage/sort_work_file.h), in the
+// current folder of the table's drive.
+constexpr char16_t kSortWorkFile[] = u"pim.$$$";
 
 }  // namespace zob

@@ -122,17 +122,6 @@ class OutputDialog : public MenuTest {
     s().menu(f().mnuRESAS);
     s().settle();
   }
-  // Records 1 .. 6 of the table n (ID 4 bytes, NAME and CODE 2 each): names dd bb ee aa cc bb,
-  // codes 33 55 11 44 22 66.
-  void openNames() {
-    std::vector<Bytes> data;
-    const char* names[] = {"dd", "bb", "ee", "aa", "cc", "bb"};
-    const char* codes[] = {"33", "55", "11", "44", "22", "66"};
-    for (int k = 0; k < 6; ++k) data.push_back("   " + std::to_string(k + 1) + names[k] + codes[k]);
-    writeItems("n", {{u"ID", u"R", 4}, {u"NAME", u"L", 2}, {u"CODE", u"L", 2}}, data);
-    begin(u"n.txt");
-    s().wait(1);
-  }
   // Nothing but the tables' files in T:\.
   void expectNoWorkFiles(std::vector<std::string> names) {
     std::sort(names.begin(), names.end());
@@ -653,6 +642,13 @@ TEST_F(OutputDialog, CancelGivesEachOpenerBackWhatItHandedOver) {
   EXPECT_TRUE(keys.Command1.Enabled());
   EXPECT_TRUE(keys.Command2.Enabled());
   EXPECT_EQ(sheet().jobTag, u"");
+  // the window still offers the copy it was opened for, not a sort of the table itself
+  const std::string table = readHost("t.txt");
+  s().click(keys.Command1);
+  EXPECT_TRUE(dialogOpen());
+  EXPECT_EQ(sheet().jobTag, u"MSORTF");
+  s().key("Esc");
+  EXPECT_EQ(readHost("t.txt"), table);
   s().close(keys);
   // the string extraction
   s().call([] { form2().Show(); });

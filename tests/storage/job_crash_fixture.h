@@ -38,20 +38,22 @@ inline std::ostream& operator<<(std::ostream& out, const CrashCase& c) {
   return out << c.name;
 }
 
-// The files a job may change: the table's two, and the clip file and the paste-undo file in the
-// current folder ("" for a file that is not there).
+// The files a job may change: the table's two, and the clip file, the paste-undo file and the
+// copy a sort by several keys leaves in the current folder ("" for a file that is not there).
 struct Files {
   std::string data;
   std::string items;
   std::string clip;
   std::string undo;
+  std::string sortCopy;
   bool operator==(const Files&) const = default;
 };
 
 class JobCrash : public RestructureTest {
  protected:
   Files onDisk() const {
-    return {dataFile(), itemFile(), readHost("PIMCLip"), readHost("PIMCLip.bak")};
+    return {dataFile(), itemFile(), readHost("PIMCLip"), readHost("PIMCLip.bak"),
+            readHost("pim.$$$")};
   }
   void putBack(const Files& files) const {
     writeHost("d/t.txt", files.data);
@@ -59,17 +61,20 @@ class JobCrash : public RestructureTest {
     writeHost("PIMCLip", files.clip);
     std::filesystem::remove(host("PIMCLip.bak"));
     if (!files.undo.empty()) writeHost("PIMCLip.bak", files.undo);
+    std::filesystem::remove(host("pim.$$$"));
+    if (!files.sortCopy.empty()) writeHost("pim.$$$", files.sortCopy);
   }
   void reopen(long records) {
     ASSERT_FALSE(openTableModel(u"\\d\\t.txt", u"T").failed());
     storage().currentRecord = records / 2;  // where insertRecords puts its records
   }
   // No work file of the table is left: its folder holds its two files, the current folder
-  // nothing but its folder, the clip file and a paste-undo file.
+  // nothing but its folder, the clip file, a paste-undo file and a sort's copy.
   void expectNoWorkFile() const {
     expectOnlyTheTable();
     std::vector<std::string> names = hostNames();
     std::erase(names, "PIMCLip.bak");
+    std::erase(names, "pim.$$$");
     EXPECT_EQ(names, (std::vector<std::string>{"PIMCLip", "d"}));
   }
   // Bytes of the files beside the table's two.

@@ -70,6 +70,7 @@ TEST_P(EveryJobCrash, AKilledJobLeavesTheOldTableOrTheNewOne) {
     EXPECT_TRUE(now.data == oldFiles.data || now.data == newFiles.data);
     EXPECT_TRUE(now.items == oldFiles.items || now.items == newFiles.items);
     EXPECT_TRUE(now.clip == oldFiles.clip || now.clip == newFiles.clip);
+    EXPECT_TRUE(now.sortCopy == oldFiles.sortCopy || now.sortCopy == newFiles.sortCopy);
     // The paste-undo file belongs to the table it is found with, or is gone.
     EXPECT_TRUE(now.undo == (now.data == oldFiles.data ? oldFiles.undo : newFiles.undo) ||
                 now.undo.empty());

@@ -1,0 +1,319 @@
+// The key table's editor: the box Text1 writes every change straight into the grid's current
+// cell, checked at once. Every cell the user reaches is entered: the guide line set for its
+// column, the box emptied while the cell keeps its text, the cell said with its key's priority.
+// The editor's own walks through other cells (numbering a row, moving rows) are quiet, so that
+// what is heard is the cell where the cursor lands.
+
+#include "editing/frm_item_list.h"
+#include "editing/half_width.h"
+#include "platform/clock/clock.h"
+#include "platform/number/number.h"
+#include "platform/text/strings.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/runtime.h"
+#include "search/frm_msort.h"
+#include "speech/edit_feedback.h"
+#include "speech/form_keys.h"
+#include "speech/speech.h"
+#include "storage/storage_state.h"
+
+namespace zob {
+namespace {
+
+using platform::Str;
+using platform::Trim;
+using platform::ui::Beep;
+namespace key = platform::ui::key;
+namespace mask = platform::ui::shiftMask;
+
+constexpr int kItemCol = 1;
+constexpr int kNameCol = 2;
+constexpr int kOrderCol = 3;
+
+constexpr char16_t kBoxWords[] = u"セルニュウリョクテキストボックス";
+constexpr char16_t kItemPrompt[] =
+    u"基準になるｺｳﾓｸﾊﾞﾝｺﾞｳｦ　ﾆｭｳﾘｮｸｼﾃｸﾀﾞｻｲ　ｼﾃｲｺｳﾓｸ　ｦ　ﾌﾔｽﾄｷﾜ　ｼﾀﾔｼﾞﾙｼｷｰ　ｦｼﾃｸﾀﾞｻｲ";
+// The direction's prompt as the cursor reaches the cell and as the box takes the focus.
+constexpr char16_t kOrderPromptOnMove[] =
+    u"昇順の場合 A　降順の場合 D ｦ　ﾆｭｳﾘｮｸｼﾃｸﾀﾞｻｲ　ｼﾃｲｺｳﾓｸ　ｦ　ﾌﾔｽﾄｷﾜ　ｼﾀﾔｼﾞﾙｼｷｰ　ｦｼﾃｸﾀﾞｻｲ";
+constexpr char16_t kOrderPromptOnFocus[] =
+    u"昇順の場合 A　降順の場合 D ｦ　ﾆｭｳﾘｮｸｼﾃｸﾀﾞｻｲ ｼﾃｲｺｳﾓｸ　ｦ　ﾌﾔｽﾄｷﾜ　ｼﾀﾔｼﾞﾙｷｰ　ｦ　ｵｼﾃ　ｸﾀﾞｻｲ";
+// Ctrl+Shift+S and Shift+PageDown read the cell with these.
+constexpr char16_t kItemReadingPrompt[] = u"ﾅﾗﾍﾞｶｴｷｼﾞｭﾝｺｳﾓｸﾊﾞﾝｺﾞｳ　ｦ　ﾆｭｳﾘｮｸｼﾃｸﾀﾞｻｲ　";
+constexpr char16_t kOrderReadingPrompt[] = u"昇順の場合 Ａ　降順の場合 Ｄ　ｦ　ﾆｭｳﾘｮｸｼﾃｸﾀﾞｻｲ　";
+// Ctrl+Shift+PageDown in the box.
+constexpr char16_t kTableGuide[] =
+    u"ﾅﾗﾍﾞｶｴｼﾞｮｳｹﾝﾋｮｳ　ﾉ　ｷｼﾞｭﾂﾆｼﾀｶﾞｯﾃ ｷﾞｮｳ　並べ替えたﾌｧｲﾙｻｸｾｲします"
+    u"ナンバンのｺｳﾓｸのﾃﾞｰﾀをｷｼﾞｭﾝにしてならべかえるか？　"
+    u"昇順（あいうえおジュン）か？　降順（おえういあ　のジュン）か？をｼﾃｲして下さい "
+    u"優先順位をつけて多重ならべかえ指定できます"
+    u"優先順位はﾅﾗﾍﾞｶｴｼﾞｮｳｹﾝﾋｮｳの、ﾊｼﾞﾒがもっとも高いです　";
+
+bool plain(int shift) {
+  return shift == 0;
+}
+
+// The priority part of everything said about a cell.
+Text priorityOf(int row) {
+  return u"　ユウセンド" + Str(row) + u" ノ　";
+}
+
+// A typed text the column cannot hold: an item number outside the table's items, a direction
+// other than A or D. Other columns take anything.
+bool refusedInColumn(int column, const Text& cell) {
+  if (column == kItemCol) {
+    const double item = platform::Val(cell);
+    return item < 0 || item > storage().itemCount;
+  }
+  if (column == kOrderCol) {
+    const Text order = Trim(cell);
+    return !order.empty() && order != u"A" && order != u"D";
+  }
+  return false;
+}
+
+}  // namespace
+
+void FrmMSORT::wireGridEditor() {
+  Grid1.onRowColChange = [this] { Grid1_RowColChange(); };
+  Text1.onChange = [this] { Text1_Change(); };
+  Text1.onGotFocus = [this] { Text1_GotFocus(); };
+  Text1.onLostFocus = [this] { Command1.setEnabled(true); };
+  Text1.onKeyDown = [this](int& keyCode, int& shift) { Text1_KeyDown(keyCode, shift); };
+  Text1.onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
+  Text1.onKeyUp = [this](int& keyCode, int& shift) { Text1_KeyUp(keyCode, shift); };
+}
+
+// --- entering a cell ----------------------------------------------------------------------------
+
+// The box starts empty while the cell keeps its text until the first key is typed.
+void FrmMSORT::enterKeyCell() {
+  const int col = Grid1.Col();
+  if (col == kItemCol) Label2.setCaption(u"並べ替え基準となる項目番号を");
+  if (col == kOrderCol) Label2.setCaption(u"Ａ昇順(ABC..)またはＤ降順（zxy..）を記入");
+  selectCurrentCell(Grid1);
+  const Text cell = Grid1.Text();
+  gridEditor.fillBox(Text1, u"");  // which empties the cell too
+  Grid1.setText(cell);
+  Text1.SetFocus();
+}
+
+void FrmMSORT::sayCell(bool onFocus) {
+  const int col = Grid1.Col();
+  if (col != kItemCol && col != kOrderCol) return;
+  const SpeechState& sp = speech();
+  const Text prompt = col == kItemCol ? kItemPrompt
+                      : onFocus       ? kOrderPromptOnFocus
+                                      : kOrderPromptOnMove;
+  Text said = sp.talkPause + priorityOf(Grid1.Row()) + prompt + sp.talkComma + kBoxWords;
+  talkS(said);
+}
+
+void FrmMSORT::Grid1_RowColChange() {
+  if (quietCellMoves == 0) sayCell(false);
+}
+
+void FrmMSORT::Text1_GotFocus() {
+  sayCell(true);
+}
+
+// --- moving through the grid --------------------------------------------------------------------
+
+void FrmMSORT::moveQuietly(int row, int col) {
+  quietCellMoves = 1;
+  Grid1.setRow(row);
+  Grid1.setCol(col);
+  quietCellMoves = 0;
+}
+
+void FrmMSORT::setCellQuietly(int row, int col, const Text& text) {
+  moveQuietly(row, col);
+  Grid1.setText(text);
+}
+
+// The cursor put on a cell and the cell said, also when it was there already (its row may have
+// changed under it).
+void FrmMSORT::landOn(int row, int col) {
+  moveQuietly(row, col);
+  sayCell(false);
+}
+
+void FrmMSORT::numberRow(int row) {
+  setCellQuietly(row, 0, Str(row));
+}
+
+void FrmMSORT::addRowAtEnd() {
+  Grid1.setRows(Grid1.Rows() + 1);
+  numberRow(Grid1.Rows() - 1);
+}
+
+// The cursor goes to the row above, in its column.
+void FrmMSORT::removeBlankLastRow() {
+  const int row = Grid1.Row();
+  moveQuietly(row - 1, Grid1.Col());
+  Grid1.setRows(row);
+  sayCell(false);
+}
+
+// A blank row where the cursor stands; the rows from there on move one down, renumbered.
+void FrmMSORT::insertKeyRow() {
+  const int at = Grid1.Row(), col = Grid1.Col(), count = Grid1.Rows();
+  Grid1.setRows(count + 1);
+  for (int row = count; row > at; --row) {
+    for (int c = kItemCol; c <= kOrderCol; ++c) setCellQuietly(row, c, Grid1.cellText(row - 1, c));
+    numberRow(row);
+  }
+  for (int c = kItemCol; c <= kOrderCol; ++c) setCellQuietly(at, c, u"");
+  landOn(at, col);
+}
+
+// The rows below the cursor's move one up, renumbered; the cursor stays in its place.
+void FrmMSORT::deleteKeyRow() {
+  const int at = Grid1.Row(), col = Grid1.Col(), count = Grid1.Rows();
+  for (int row = at; row <= count - 2; ++row) {
+    for (int c = kItemCol; c <= kOrderCol; ++c) setCellQuietly(row, c, Grid1.cellText(row + 1, c));
+    numberRow(row);
+  }
+  moveQuietly(at, col);
+  Grid1.setRows(count - 1);
+  sayCell(false);
+}
+
+// Between the item number and the direction; the name column is passed over, the edges beep.
+void FrmMSORT::moveSideways(int step) {
+  const int col = Grid1.Col();
+  if ((step < 0 && col <= kItemCol) || (step > 0 && col >= kOrderCol)) {
+    Beep();
+    return;
+  }
+  landOn(Grid1.Row(), step < 0 ? kItemCol : kOrderCol);
+}
+
+// --- the box ------------------------------------------------------------------------------------
+
+// Brought to half width and upper case, written into the cell and checked; a refused text beeps
+// and goes from the box and the cell unsaid. What the window itself puts in the box is not said.
+void FrmMSORT::Text1_Change() {
+  const bool windowsOwn = gridEditor.settingCellText == 1;
+  const Text normal = platform::UCase(toHalfWidthInput(Text1.Text()));
+  if (normal != Text1.Text()) {
+    const int caret = Text1.SelStart();
+    gridEditor.fillBox(Text1, normal);
+    Text1.setSelStart(caret);
+  }
+  Grid1.setText(Text1.Text());
+  if (refusedInColumn(Grid1.Col(), Grid1.Text())) {
+    Beep();
+    Grid1.setText(u"");
+    gridEditor.fillBox(Text1, u"");
+  }
+  if (windowsOwn) return;
+  Text said = speech().talkTag2 + Text1.Text();
+  talkIfIdle(said);
+}
+
+// The keys the editor acts on do nothing else; the window's key guide keeps its own.
+void FrmMSORT::Text1_KeyDown(int& keyCode, int& shift) {
+  if (isKeyGuideKey(keyCode, shift)) return;
+  const bool ctrlShift = shift == (mask::kCtrl | mask::kShift);
+  const bool sideways = keyCode == key::kLeft || keyCode == key::kRight;
+  const int row = Grid1.Row(), col = Grid1.Col(), last = Grid1.Rows() - 1;
+  if (keyCode == 'L' && shift == mask::kCtrl) {
+    speech().dialogAnswer = kItemListTargetKeyTable;
+    showItemList();
+    keyCode = 0;
+    return;
+  }
+  if (keyCode == key::kDown && plain(shift)) {
+    if (row == last) addRowAtEnd();
+    landOn(row + 1, col);
+  } else if (keyCode == key::kUp && plain(shift)) {
+    if (row == 1) {
+      Beep();
+    } else if (row == last && Trim(Grid1.cellText(row, kItemCol)).empty() &&
+               Trim(Grid1.cellText(row, kOrderCol)).empty()) {
+      removeBlankLastRow();
+    } else {
+      landOn(row - 1, col);
+    }
+  } else if (sideways && plain(shift) && Text1.Text().empty()) {
+    moveSideways(keyCode == key::kLeft ? -1 : 1);
+  } else if (sideways && shift == mask::kCtrl) {
+    gridEditor.fillBox(Text1, u"");  // which empties the cell too
+    moveSideways(keyCode == key::kLeft ? -1 : 1);
+  } else if (keyCode == key::kInsert && ctrlShift) {
+    insertKeyRow();
+  } else if (keyCode == key::kDelete && ctrlShift) {
+    // The last row goes only by Up while it is blank.
+    if (Grid1.Rows() < 2 || row == last) {
+      Beep();
+      keyCode = 0;
+      return;
+    }
+    deleteKeyRow();
+  } else {
+    return;
+  }
+  keyCode = 0;
+  enterKeyCell();
+}
+
+void FrmMSORT::Text1_KeyPress(int& keyAscii) {
+  if (keyAscii != key::kEnter) return;
+  keyAscii = 0;
+  enterPressed();
+}
+
+// The item number brings its item's name beside it and moves on to the direction; the direction
+// moves on to the next key's item number, or to this key's on the last row.
+void FrmMSORT::enterPressed() {
+  const Text typed = Trim(Text1.Text());
+  if (!typed.empty()) Grid1.setText(typed);
+  Grid1.SetFocus();
+  const int row = Grid1.Row(), col = Grid1.Col();
+  if (col == kItemCol) {
+    const int item = platform::CInt(platform::Val(Grid1.Text()));
+    const StorageState& st = storage();
+    if (item >= 0 && item <= st.itemCount) setCellQuietly(row, kNameCol, Trim(st.itemName[item]));
+    landOn(row, kOrderCol);
+  } else if (col == kNameCol) {
+    landOn(row, kOrderCol);
+  } else if (row < Grid1.Rows() - 1) {
+    platform::waitSeconds(0.4);
+    landOn(row + 1, kItemCol);
+  } else {
+    landOn(row, kItemCol);
+  }
+  enterKeyCell();
+}
+
+// --- what a key release says --------------------------------------------------------------------
+
+Text FrmMSORT::cellReading() {
+  const SpeechState& sp = speech();
+  const Text cell = Grid1.Text();
+  Text said = cell.empty() ? sp.talkPause + u"ｲﾏﾉ セル ﾜ ﾌﾞﾗﾝｸﾃﾞｽ 。"
+                           : sp.talkTag2 + cell + sp.talkPause + u"ｲﾏﾉ セル　ｦ ﾖﾐｱｹﾞﾏｼﾀ。 ";
+  said += priorityOf(Grid1.Row());
+  if (Grid1.Col() == kItemCol) said += kItemReadingPrompt + sp.talkComma + kBoxWords;
+  if (Grid1.Col() == kOrderCol) said += kOrderReadingPrompt + sp.talkComma + kBoxWords;
+  return said;
+}
+
+void FrmMSORT::Text1_KeyUp(int keyCode, int shift) {
+  gridEditor.sayBoxSelection(Text1, keyCode, shift);
+  Text said;
+  if (isCtrlShiftKey(keyCode, shift, 'S') || (keyCode == key::kPageDown && shift == mask::kShift)) {
+    said = cellReading();
+  } else if (keyCode == key::kPageDown && shift == (mask::kCtrl | mask::kShift)) {
+    said = kTableGuide;
+  } else if ((keyCode == key::kLeft || keyCode == key::kRight) && plain(shift)) {
+    if (speakingAndPaced()) talkCaretChar();
+    return;
+  } else {
+    return;
+  }
+  talkIfIdle(said);
+}
+
+}  // namespace zob

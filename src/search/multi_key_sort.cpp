@@ -1,0 +1,27 @@
+#include "search/multi_key_sort.h"
+
+#include "sheet/range_jobs.h"
+#include "sheet/sheet_state.h"
+#include "speech/speech_state.h"
+#include "storage/records.h"
+#include "storage/sort_work_file.h"
+
+namespace zob {
+namespace {
+
+constexpr int kRecordRange = 2;
+
+}  // namespace
+
+void sortTableByKeys(const std::vector<SortKey>& keys, const StopCheck& stopRequested) {
+  speech().sharedArgs[0] = 0;
+  writeSortWorkFile();
+  const SheetState& sh = sheet();
+  const long count = recordCount(kTableFile);
+  const bool range = sh.rangeKind == kRecordRange;
+  if (std::optional<RecordBlock> records = existingRecords(
+          range ? sh.rangeFirstRecord : 1, range ? sh.rangeLastRecord : count, count))
+    sortRecords(records->first, records->last, keys, stopRequested);
+}
+
+}  // namespace zob

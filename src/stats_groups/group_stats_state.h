@@ -1,8 +1,11 @@
 #pragma once
 // What the group means run leaves for the group distribution windows, which redraw from it: the
-// chart limits and the figures of the last item reported.
+// chart limits and the figures of the last item reported; and the trend chart's settings, whose
+// chart limits are the same two.
 
 #include <array>
+
+#include "stats_groups/trend_chart.h"
 
 namespace zob {
 
@@ -19,6 +22,7 @@ struct GroupStatsState {
   // 0 the last group with data, 1 chartMax, 2 chartMin, 3 the group item, 4 the classes (15),
   // 5 the chart scale (1.0), 6 the item, 7 and 8 the first and last record of the range.
   std::array<double, 9> groupSummary{};
+  GraphSettings graph;
 };
 
 GroupStatsState& groupStats();

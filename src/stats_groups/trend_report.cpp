@@ -31,7 +31,7 @@ ItemMeanFigures itemMeanFigures(std::span<const double> values, double dropped) 
   return f;
 }
 
-std::vector<Text> trendHeaderLines(const Text& title, const TrendRunNames& names, const Text& date,
+std::vector<Text> trendHeaderLines(const Text& title, const GroupRunNames& names, const Text& date,
                                    const Text& time) {
   return {
       u"",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/text/encoding.h"
+#include "stats_groups/group_report.h"
 
 namespace zob {
 
@@ -26,15 +27,8 @@ struct ItemMeanFigures {
 ItemMeanFigures itemMeanFigures(std::span<const double> values, double dropped);
 
 // The header of a mode: an empty line, the title, the table, the date and the time, the record
-// and the item range.
-struct TrendRunNames {
-  Text filePath;
-  long firstRecord = 0;
-  long lastRecord = 0;
-  int firstItem = 0;
-  int lastItem = 0;
-};
-std::vector<Text> trendHeaderLines(const Text& title, const TrendRunNames& names, const Text& date,
+// and the item range (the group item is not named here).
+std::vector<Text> trendHeaderLines(const Text& title, const GroupRunNames& names, const Text& date,
                                    const Text& time);
 // The line the group mode adds to its header.
 Text groupItemLine(int groupItem);

@@ -52,7 +52,7 @@ TEST(TrendReport, EntriesOfEachMode) {
 }
 
 TEST(TrendReport, HeadersOfEachMode) {
-  const TrendRunNames names{.filePath = u"C:\\DATA\\T.TXT",
+  const GroupRunNames names{.filePath = u"C:\\DATA\\T.TXT",
                             .firstRecord = 1,
                             .lastRecord = 120,
                             .firstItem = 2,

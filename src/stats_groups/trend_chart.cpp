@@ -137,16 +137,23 @@ void drawTrendAxes(PictureBox& picture, const GraphSettings& g, int firstItem) {
   endAxes(picture);
 }
 
+std::vector<NumberBlock> rangeListBlocks(Text list) {
+  std::vector<NumberBlock> blocks;
+  while (!list.empty()) {
+    Text from, to;
+    nextGroupRange(from, to, list);
+    if (from == u"error") break;  // the list would never get shorter
+    blocks.push_back({platform::Val(from), platform::Val(to)});
+  }
+  return blocks;
+}
+
 bool drawBlockAxes(PictureBox& picture, GraphSettings& g, Text itemBlocks) {
   if (!drawValueAxis(picture, g, true)) return false;
   std::vector<double> labels(1);
-  while (!itemBlocks.empty()) {
+  for (const NumberBlock& block : rangeListBlocks(std::move(itemBlocks))) {
     if (stopped()) return false;
-    Text from, to;
-    nextGroupRange(from, to, itemBlocks);
-    if (from == u"error") break;  // the list would never get shorter
-    for (double item = platform::Val(from); item <= platform::Val(to); ++item)
-      labels.push_back(item);
+    for (double item = block.from; item <= block.to; ++item) labels.push_back(item);
   }
   g.pointCount = static_cast<float>(labels.size() - 1);
   drawPointAxis(picture, g, 0, labels);

@@ -72,11 +72,18 @@ double chartY(const GraphSettings& g, double H, double v);
 // number that the point stands for, point 1 being item firstItem.
 void drawTrendAxes(platform::ui::PictureBox& picture, const GraphSettings& g, int firstItem);
 
+// The blocks of a range list ("2/9-10" gives 2..2 and 9..10), each from its smaller to its larger
+// number; an element that names no block ends the list.
+struct NumberBlock {
+  double from = 0;
+  double to = 0;
+};
+std::vector<NumberBlock> rangeListBlocks(Text list);
+
 // The block mode's axes: the y axis as drawTrendAxes draws it, the x axis at value 0 with one
 // tick per item of the item block list ("2/9-10" gives 2, 9 and 10), whose number becomes
 // pointCount. The program yields before every tick and block; false, with the drawing left
-// where it was, when the job tag became "BREAK" there. An element that names no block ends
-// the list.
+// where it was, when the job tag became "BREAK" there.
 bool drawBlockAxes(platform::ui::PictureBox& picture, GraphSettings& g, Text itemBlocks);
 
 }  // namespace zob

@@ -11,6 +11,15 @@ namespace zob {
 
 inline constexpr int kGroupSlots = 31;  // groups 1..30 at their own index
 
+// The records and items of the last trend run, kept for the chart's later redraws, which number
+// their points from firstItem.
+struct TrendRange {
+  long firstRecord = 0;
+  long lastRecord = 0;
+  int firstItem = 0;
+  int lastItem = 0;
+};
+
 struct GroupStatsState {
   // Whole numbers, held as wide as the data: the largest group maximum and the smallest group
   // minimum of the last item, or the range the user typed for its charts.
@@ -23,6 +32,7 @@ struct GroupStatsState {
   // 5 the chart scale (1.0), 6 the item, 7 and 8 the first and last record of the range.
   std::array<double, 9> groupSummary{};
   GraphSettings graph;
+  TrendRange trendRange;
 };
 
 GroupStatsState& groupStats();

@@ -182,6 +182,17 @@ TEST_F(TrendModesRun, MeansAgreeWithTheCertifiedValuesOfALargeOffset) {
   EXPECT_EQ(figure("N = "), 1001);
 }
 
+TEST_F(TrendModesRun, AnItemWithoutNumbersCountsEveryRecordDropped) {
+  openTable(manyRows(120));
+  openingView();
+  s().menu(line().mnuGH);
+  s().click(cdmes().Command3);
+  s().settle();
+  EXPECT_TRUE(afterDate().ends_with(sjis(u"#項目 3M= 0SD= 0SDu =  0; N =  0削除ﾃﾞｰﾀ=  120")))
+      << afterDate();
+  EXPECT_EQ(graphSettings().pointValues[3], 0);
+}
+
 TEST_F(TrendModesRun, TwoThousandRecordsRunAndOneMoreIsRefused) {
   for (int n : {2000, 2001}) {
     SCOPED_TRACE(n);
@@ -342,14 +353,23 @@ TEST_F(TrendModesRun, CancelEndsARunningReportWithBreak) {
     Text mode;
     const char16_t* ending;
   } cases[] = {{u"MLINE0", u"項目範囲 1～ 3\r\nBREAK\r\n"},
-               {u"MLINE1", u"群分け項目番号： 1 \r\nBREAK\r\n"}};
+               {u"MLINE1", u"群分け項目番号： 1 \r\nBREAK\r\n"},
+               {u"MLINE3", u"検索範囲：全項目\r\nBREAK\r\n"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(platform::toUtf8(c.mode));
     openTable(manyRows(40));
     openingView();
-    s().menu(c.mode == u"MLINE0" ? line().mnuGH : line().mnuGWH);
+    s().menu(c.mode == u"MLINE0"   ? line().mnuGH
+             : c.mode == u"MLINE1" ? line().mnuGWH
+                                   : line().mnuKSGH);
     s().click(cdmes().Command3);
-    if (c.mode == u"MLINE1") s().key("Enter");  // item 1, proposed; back at the first yield
+    // Back at the mode's first yield once its argument is given.
+    if (c.mode == u"MLINE1") s().key("Enter");  // item 1, proposed
+    if (c.mode == u"MLINE3") {
+      FrmSRCH& search = program().frmSRCH.object();
+      s().call([&] { search.Text1.setText(u"1"); });
+      s().click(search.Command1);
+    }
     s().click(cdmes().Command2);
     s().settle();
     EXPECT_TRUE(afterDate().ends_with(sjis(c.ending))) << afterDate();

@@ -154,6 +154,7 @@ TEST_F(TrendModesRun, MeansOverAllRecordsWriteOneOpenLine) {
   bool wideLine = false;
   for (const DrawEntry& e : drawn()) wideLine |= e.drawWidth == 5;
   EXPECT_TRUE(wideLine);
+  EXPECT_EQ(line().Picture1.DrawWidth(), 1);
 }
 
 // NIST StRD NumAcc3: 1000000.2, then 500 pairs of 1000000.1 and 1000000.3; certified mean
@@ -239,6 +240,7 @@ TEST_F(TrendModesRun, GroupMeansWriteALinePerItemOfEachGroup) {
   }
   EXPECT_TRUE(group2Colour);
   EXPECT_TRUE(label);
+  EXPECT_EQ(line().Picture1.DrawWidth(), 1);
 }
 
 // A group cell 2.5 belongs to no group and is not dropped; 0, -1 and text are dropped in every
@@ -276,6 +278,9 @@ TEST_F(TrendModesRun, AGroupItemOfNoNumbersOrAbove30IsRefused) {
       int lines = 0;
       for (size_t at = 0; (at = afterDate().find("#", at)) != std::string::npos; ++at) ++lines;
       EXPECT_EQ(lines, 30 * 3);  // 30 groups drawn, the empty ones at 0
+      bool lastColour = false;
+      for (const DrawEntry& e : drawn()) lastColour |= e.color == 29 * 12000 && e.drawWidth == 2;
+      EXPECT_TRUE(lastColour);
     } else {
       EXPECT_EQ(closeMessage(), std::make_pair(Text(), Text(u"群分け項目ﾃﾞｰﾀが不適当です")));
       EXPECT_TRUE(afterDate().ends_with(sjis(u"群分け項目番号： 1 \r\n")));

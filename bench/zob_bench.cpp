@@ -29,6 +29,7 @@
 #include "files/output_jobs.h"
 #include "files/string_extraction.h"
 #include "group_means_bench.h"
+#include "trend_bench.h"
 #include "harness.h"
 #include "kekka_bench.h"
 #include "msort_bench.h"
@@ -911,6 +912,7 @@ int main(int argc, char** argv) {
   for (Case& c : scoringCases()) cases.push_back(std::move(c));
   for (Case& c : kindCountCases()) cases.push_back(std::move(c));
   for (Case& c : groupMeansCases()) cases.push_back(std::move(c));
+  for (Case& c : trendCases()) cases.push_back(std::move(c));
   for (Case& c : textExchangeCases()) cases.push_back(std::move(c));
   for (Case& c : multiKeySortCases()) cases.push_back(std::move(c));
   const std::string filter = argc > 1 ? argv[1] : "";

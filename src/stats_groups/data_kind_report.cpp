@@ -87,12 +87,7 @@ class Report {
 // the run normally is done by closeWritten, so that a write the close completes is not lost
 // unseen.
 struct ResultsFileClosing {
-  ~ResultsFileClosing() {
-    try {
-      platform::fileSystem().Close(kResultsFileNumber);
-    } catch (const platform::RuntimeError&) {
-    }
-  }
+  ~ResultsFileClosing() { closeResultsFileQuietly(); }
 };
 
 void closeWritten() {

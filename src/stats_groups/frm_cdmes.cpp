@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editing/frm_brock.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/files/file_system.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/runtime.h"
+#include "search/frm_srch.h"
+#include "search/search_state.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
@@ -19,10 +22,12 @@
 #include "speech/speech.h"
 #include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
+#include "stats_groups/frm_line.h"
 #include "stats_groups/group_charts.h"
 #include "stats_groups/group_report.h"
 #include "stats_groups/group_stats_state.h"
 #include "stats_groups/mdi_form1.h"
+#include "stats_groups/trend_modes.h"
 #include "storage/record_blocks.h"
 #include "storage/records.h"
 #include "storage/text_utilities.h"
@@ -43,6 +48,7 @@ constexpr double kChartScale = 1.0;
 constexpr long kRecordsPerProgressWord = 4096;
 
 constexpr char16_t kWrongItemTitle[] = u"不適当な項目番号";
+constexpr platform::ui::Color kTrendRed = 255;  // the block mode's line, dashed
 
 // KEKKA.TXT as file #2 while the run writes its report: closed when the run ends, however.
 class ReportFile {
@@ -58,11 +64,7 @@ class ReportFile {
   void close() {
     if (closed_) return;
     closed_ = true;
-    try {
-      platform::fileSystem().Close(kResultsFileNumber);
-    } catch (const platform::RuntimeError&) {
-      // A report that cannot be closed has told its failure where it was written.
-    }
+    closeResultsFileQuietly();
   }
 
  private:
@@ -140,6 +142,10 @@ GroupRunNames runNames(int groupItem) {
   return names;
 }
 
+Text askGroupItemAnswer() {
+  return askText(u"ｸﾞﾙｰﾌﾟわけﾃﾞｰﾀの入っている項目番号は？", u"ｸﾞﾙｰﾌﾟ分け項目の入力", u"1");
+}
+
 double wholeNumber(double x) {
   return std::nearbyint(x);  // half to even, as the limits always were rounded
 }
@@ -183,10 +189,10 @@ void FrmCDMES::Form_KeyUp(int& keyCode, int& shift) {
   userClipboardKeyUp(keyCode, shift);
 }
 
-// Closing the window ends the trends job its opener named.
+// Closing the window before the trend window is up ends the trend job its opener named.
 void FrmCDMES::Form_Unload(int&) {
   platform::Text& jobTag = sheet().jobTag;
-  if (jobTag == u"MLINE") jobTag.clear();
+  if (jobTag == u"MLINE" && !program().frmLINE.isLoaded()) jobTag.clear();
 }
 
 void FrmCDMES::talkS(Text& kind) {
@@ -199,24 +205,125 @@ void FrmCDMES::Command1_Click() {
   dialog.Show();
 }
 
+// A trend mode that runs sees the stop at its next yield; a mode of item means has its report
+// end with "BREAK" on the line it left open.
 void FrmCDMES::Command2_Click() {
   Unload();
   if (program().frmOUTF.isLoaded()) frmOUTF().Unload();
+  Text& jobTag = sheet().jobTag;
+  if (jobTag.find(u"MLINE") == Text::npos) return;
+  const bool meansMode = jobTag != u"MLINE";
+  jobTag = u"BREAK";
+  if (!meansMode) return;
+  try {
+    platform::fileSystem().Print(kResultsFileNumber, {u"BREAK"});
+  } catch (const platform::RuntimeError&) {
+    // No report is being written, or it has told its failure.
+  }
+  closeResultsFileQuietly();
 }
 
 void FrmCDMES::Command3_Click() {
-  if (sheet().jobTag.find(u"MLINE") != Text::npos) {
-    Beep();  // the trends come with their own window
+  const Text mode = sheet().jobTag;
+  if (mode.find(u"MLINE") == Text::npos) return groupStatisticsRun();
+  writeBackRecord();  // what was typed into the current record counts
+  trendModeRun(mode);
+}
+
+void FrmCDMES::beginBusy() {
+  speech().handoverText = Label1.Caption();
+  Label1.setCaption(u"作業中．．．．");
+  Command3.setEnabled(false);
+  Command1.setEnabled(false);
+  Show();
+}
+
+// A Cancel during the mode has closed the window already.
+void FrmCDMES::endBusy() {
+  if (!isLoaded()) return;
+  Label1.setCaption(speech().handoverText);
+  Command3.setEnabled(true);
+  Command1.setEnabled(true);
+  Unload();
+}
+
+// A mode's arguments come first: the results file is opened only for a mode that runs.
+void FrmCDMES::trendModeRun(const Text& mode) {
+  if (mode == u"MLINE") {
+    frmLINE().Show();
+    beginBusy();
+    trendRecordValues();
+    endBusy();
     return;
   }
-  groupStatisticsRun();
+  auto& args = speech().sharedArgs;
+  std::optional<int> groupItem;
+  Text recordBlocks, itemBlocks;
+  SearchTerms terms;
+  if (mode == u"MLINE1") {
+    groupItem = askTrendGroupItem();
+    if (!groupItem) return;
+    args[0] = *groupItem;
+  } else if (mode == u"MLINE2") {
+    args[0] = args[1] = Text();
+    frmBROCK().Show(platform::ui::vbModal);
+    recordBlocks = args[0].text();
+    itemBlocks = args[1].text();
+    if (recordBlocks.empty() && itemBlocks.empty()) return;
+  } else if (mode == u"MLINE3") {
+    args[0] = platform::Variant();
+    frmSRCH().Show(platform::ui::vbModal);
+    if (args[0].isEmpty()) return;  // closed without a search
+    terms = {.searched = args[0].text(),
+             .allItems = args[1].number() == 1,
+             .wholeCell = args[2].number() == 1,
+             .caseMatters = args[3].number() == 1,
+             .searchItem = search().searchItem};
+  } else if (mode != u"MLINE0") {
+    return;
+  }
+  if (!openResultsFile()) return;
+
+  FrmLINE& window = frmLINE();
+  if (mode == u"MLINE2") window.Picture1.Cls();
+  beginBusy();
+  try {
+    if (mode == u"MLINE0") {
+      trendItemMeans();
+    } else if (mode == u"MLINE1") {
+      trendGroupMeans(*groupItem);
+    } else if (mode == u"MLINE2") {
+      trendBlockMeans(kTrendRed, recordBlocks, itemBlocks);
+    } else {
+      trendSearchMeans(terms);
+    }
+  } catch (const platform::RuntimeError& failure) {
+    closeResultsFileQuietly();
+    endBusy();
+    sheet().jobTag = u"MLINE";
+    reportFailure(failure);
+    return;
+  }
+  endBusy();
+  (mode == u"MLINE2" ? window.Image2 : window.Image3).setPicture(window.Picture1.Image());
+  closeResultsFileQuietly();
+  sheet().jobTag = u"MLINE";
+}
+
+std::optional<int> FrmCDMES::askTrendGroupItem() {
+  for (;;) {
+    const Text answer = askGroupItemAnswer();
+    if (answer.empty()) return std::nullopt;
+    const double item = wholeNumber(platform::Val(answer));
+    if (item >= 0 && item <= storage().itemCount) return static_cast<int>(item);
+    Beep();
+  }
 }
 
 std::optional<int> FrmCDMES::askGroupItem() {
   const StorageState& st = storage();
   for (;;) {
-    const Text answer =
-        askText(u"ｸﾞﾙｰﾌﾟわけﾃﾞｰﾀの入っている項目番号は？", u"ｸﾞﾙｰﾌﾟ分け項目の入力", u"1");
+    const Text answer = askGroupItemAnswer();
     if (answer.empty()) return std::nullopt;
     const double item = wholeNumber(platform::Val(answer));
     if (item == st.currentItem) {

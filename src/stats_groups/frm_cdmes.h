@@ -1,7 +1,10 @@
 #pragma once
 // The run window of group means (job word empty) and of item-data trends (job words "MLINE",
 // "MLINE0".."MLINE3"): the opener sets the caption and the guide Label1 and shows it. Execute
-// (Enter) runs the group means; the trends come with their own windows and only beep for now.
+// (Enter) runs the group means, or the trend mode the job tag names once its arguments are given
+// (the group item, the record and item blocks, the search), the window showing that it works
+// until the mode ends it. Cancel closes it and stops a running trend mode, whose report then
+// ends with "BREAK".
 //
 // The group means run asks for the group item, then, for every item of the range, reads the
 // records of the range once, splits the usable values into groups 1..30 by the group item,
@@ -56,6 +59,11 @@ class FrmCDMES : public platform::ui::Form {
   void groupStatisticsRun();
   // The group item, asked until it is one the run can use; nothing when the answer is empty.
   std::optional<int> askGroupItem();
+  // The group item of the group trend: an answer outside the items only beeps.
+  std::optional<int> askTrendGroupItem();
+  void trendModeRun(const Text& mode);
+  void beginBusy();
+  void endBusy();
   // Each group's chart of one item over the limits in groupStats(), which the user is asked to
   // widen when every value is the same.
   void drawCharts(const ItemValues& read, const GroupFigures& figures);

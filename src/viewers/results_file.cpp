@@ -30,6 +30,13 @@ std::optional<platform::Text> openResultsFile(std::u16string_view folder, bool f
   return path;
 }
 
+void closeResultsFileQuietly() {
+  try {
+    platform::fileSystem().Close(kResultsFileNumber);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
 void tellResultsFileFault(const platform::Text& path, ResultsFileStep step, int number) {
   const platform::Text failed =
       step == ResultsFileStep::kOpen ? u" を開けません。" : u" に書き込めません。";

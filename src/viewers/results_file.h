@@ -24,6 +24,10 @@ std::optional<platform::Text> openResultsFile();
 // The same for a run that has lists of its own: KEKKA.TXT in `folder`, emptied when `fresh`.
 std::optional<platform::Text> openResultsFile(std::u16string_view folder, bool fresh);
 
+// Closes file #2 where a run ends on a stop or a failure; a close that fails is not told, as the
+// failure that ended the run has been.
+void closeResultsFileQuietly();
+
 // What failed on the results file, for tellResultsFileFault.
 enum class ResultsFileStep { kOpen, kWrite };
 // Tells that the results file at `path` could not be opened or written, naming the path and the

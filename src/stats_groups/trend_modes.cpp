@@ -1,0 +1,445 @@
+#include "stats_groups/trend_modes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "platform/clock/clock.h"
+#include "platform/files/file_system.h"
+#include "platform/number/number.h"
+#include "platform/text/strings.h"
+#include "platform/ui/picturebox.h"
+#include "platform/ui/runtime.h"
+#include "search/string_search.h"
+#include "sheet/range_masks.h"
+#include "sheet/sheet_state.h"
+#include "speech/frm_ok.h"
+#include "speech/speech_state.h"
+#include "stats_groups/block_range.h"
+#include "stats_groups/frm_cdmes.h"
+#include "stats_groups/frm_line.h"
+#include "stats_groups/trend_chart.h"
+#include "storage/records.h"
+#include "storage/storage_state.h"
+#include "storage/table_swap.h"
+#include "storage/text_utilities.h"
+#include "viewers/results_file.h"
+
+namespace zob {
+namespace {
+
+using platform::Str;
+using platform::ui::Color;
+using platform::ui::PictureBox;
+using platform::ui::Point;
+
+constexpr long kMostMeanRecords = 2000;
+constexpr double kMostGroups = 30;
+constexpr Color kGroupColourStep = 12000;
+constexpr Color kBlack = 0;
+constexpr Color kRed = 255;
+constexpr int kMeansPenWidth = 5;
+constexpr int kGroupPenWidth = 2;
+constexpr double kFirstMarkRadius = 5;
+constexpr double kMarkRadius = 15;
+
+constexpr char16_t kTooManyRecords[] = u"記録数が多くて作業出来ません２０００以下に押さえて下さい";
+
+bool breakRequested() {
+  return sheet().jobTag == u"BREAK";
+}
+
+// The yield of the modes of item means: at every tenth record.
+bool stoppedAt(long record) {
+  if (record % 10 == 0) platform::ui::DoEvents();
+  return breakRequested();
+}
+
+// The table's records by number; those outside the file read as the slash record, whose cells
+// are no numbers.
+class TrendRecords {
+ public:
+  std::string_view get(long r) {
+    if (r < 1 || r > table_.count()) return storage().slashRecord;
+    return table_.get(r);
+  }
+
+ private:
+  TableReader table_;
+};
+
+std::string_view cellOf(std::string_view record, int item) {
+  return cellView(record, storage().itemStart[item], itemRoom(item));
+}
+
+// The cell's leading value, with no test of whether it is a number.
+double leadingValue(std::string_view cell) {
+  if (const std::optional<double> v = cellNumber(cell)) return *v;
+  return platform::Val(platform::toText(cell));
+}
+
+// The values a mode accepts for one item and the cells it examined and did not accept.
+struct TrendColumn {
+  std::vector<double> values;
+  double dropped = 0;
+
+  void take(std::string_view cell) {
+    if (const std::optional<double> v = cellNumber(cell))
+      values.push_back(*v);
+    else
+      ++dropped;
+  }
+  ItemMeanFigures figures() const { return itemMeanFigures(values, dropped); }
+};
+
+void printLines(const std::vector<Text>& lines) {
+  for (const Text& line : lines) platform::fileSystem().Print(kResultsFileNumber, {line});
+}
+
+// An entry that leaves the line open for the next one.
+void printOpen(const Text& text) {
+  platform::fileSystem().Print(kResultsFileNumber, {text, platform::PrintItem::join()});
+}
+
+GroupRunNames reportNames(const TrendRange& range) {
+  GroupRunNames names;
+  names.filePath = storage().filePath;
+  names.firstRecord = range.firstRecord;
+  names.lastRecord = range.lastRecord;
+  names.firstItem = range.firstItem;
+  names.lastItem = range.lastItem;
+  return names;
+}
+
+void printHeader(const Text& title, const TrendRange& range) {
+  printLines(trendHeaderLines(title, reportNames(range), platform::DateS(), platform::TimeS()));
+}
+
+long recordsIn(const TrendRange& range) {
+  return range.lastRecord - range.firstRecord + 1;
+}
+
+// The chart being drawn: the trend window's picture and the program's chart settings.
+struct Chart {
+  PictureBox& picture = frmLINE().Picture1;
+  GraphSettings& g = graphSettings();
+
+  double x(double point) const { return chartX(g, point); }
+  double y(double value) const { return chartY(g, picture.ScaleHeight(), value); }
+  int lastPoint() const { return static_cast<int>(g.pointCount) - 1; }
+
+  void axes() {
+    drawTrendAxes(picture, g, groupStats().trendRange.firstItem);
+    frmLINE().showTitles(g);
+  }
+  // The next point of the line being built, at the mean rounded half to even.
+  void addPoint(double mean) {
+    const size_t k = static_cast<size_t>(g.pointCount);
+    if (g.pointValues.size() <= k) g.pointValues.resize(k + 1);
+    g.pointValues[k] = std::nearbyint(mean);
+    g.pointCount += 1;
+  }
+  // The bar of the point just added: from its mean up and down by the SD.
+  void errorBar(double mean, double SD, std::optional<Color> colour) {
+    const double at = x(lastPoint());
+    picture.Line({at, y(mean)}, {at, y(mean + SD)}, colour);
+    picture.Line({at, y(mean)}, {at, y(mean - SD)}, colour);
+  }
+  Point point(int k) const { return {x(k), y(g.pointValues[static_cast<size_t>(k)])}; }
+  void joinPoints(std::optional<Color> colour) {
+    for (int k = 2; k <= lastPoint(); ++k) picture.Line(point(k - 1), point(k), colour);
+  }
+  // The line of means at a pen width of its own, the width 1 again afterwards.
+  void meansLine(int width, std::optional<Color> colour) {
+    picture.setDrawWidth(width);
+    joinPoints(colour);
+  }
+  void endLine() { picture.setDrawWidth(1); }
+  // One item's entry point and bar.
+  void markItem(const ItemMeanFigures& f, std::optional<Color> colour) {
+    addPoint(f.mean);
+    errorBar(f.mean, f.SD, colour);
+  }
+};
+
+Text countLabel(double N) {
+  return u"(n=" + platform::CStr(N) + u")";
+}
+
+// Every item of the range over every record of it, read once; nothing when stopped.
+std::optional<std::vector<TrendColumn>> readAllRecords(const TrendRange& range) {
+  std::vector<TrendColumn> columns(
+      static_cast<size_t>(std::max(0, range.lastItem - range.firstItem + 1)));
+  TrendRecords records;
+  for (long r = range.firstRecord; r <= range.lastRecord; ++r) {
+    if (stoppedAt(r)) return std::nullopt;
+    const std::string_view record = records.get(r);
+    for (size_t k = 0; k < columns.size(); ++k)
+      columns[k].take(cellOf(record, range.firstItem + static_cast<int>(k)));
+  }
+  return columns;
+}
+
+// The columns of groups 1..groups (at index g) and every item of the range: a record whose
+// group cell is no number, or not above 0, counts as dropped in every group; one whose group
+// value is no whole number in 1..groups belongs to none.
+std::optional<std::vector<std::vector<TrendColumn>>> readGroups(const TrendRange& range,
+                                                                int groupItem, int groups) {
+  const size_t items = static_cast<size_t>(std::max(0, range.lastItem - range.firstItem + 1));
+  std::vector<std::vector<TrendColumn>> columns(static_cast<size_t>(groups) + 1,
+                                                std::vector<TrendColumn>(items));
+  double noGroup = 0;
+  TrendRecords records;
+  for (long r = range.firstRecord; r <= range.lastRecord; ++r) {
+    if (stoppedAt(r)) return std::nullopt;
+    const std::string_view record = records.get(r);
+    const std::optional<double> gv = cellNumber(cellOf(record, groupItem));
+    if (!gv || *gv <= 0) {
+      ++noGroup;
+      continue;
+    }
+    if (*gv != std::floor(*gv) || *gv > groups) continue;
+    std::vector<TrendColumn>& group = columns[static_cast<size_t>(*gv)];
+    for (size_t k = 0; k < items; ++k)
+      group[k].take(cellOf(record, range.firstItem + static_cast<int>(k)));
+  }
+  for (auto& group : columns)
+    for (TrendColumn& column : group) column.dropped += noGroup;
+  return columns;
+}
+
+}  // namespace
+
+TrendRange trendRangeOfSheet() {
+  const SheetState& sh = sheet();
+  if (sh.rangeKind != 0)
+    return {sh.rangeFirstRecord, sh.rangeLastRecord, static_cast<int>(sh.rangeFirstItem),
+            static_cast<int>(sh.rangeLastItem)};
+  return {1, recordCount(kTableFile), 1, storage().itemCount};
+}
+
+void trendRecordValues() {
+  const TrendRange range = trendRangeOfSheet();
+  groupStats().trendRange = range;
+  FrmLINE& window = frmLINE();
+  const Text scanned =
+      scanMaxMin(range.firstItem, range.lastItem, range.firstRecord, range.lastRecord);
+  auto refuse = [&](bool beep, const char16_t* message, const char16_t* title) {
+    if (beep) platform::ui::Beep();
+    msgOK(message, title);
+    window.Unload();
+    frmCDMES().Unload();
+    endJob(1);
+  };
+  if (breakRequested()) {
+    window.Unload();
+    endJob(1);
+    return;
+  }
+  if (scanned == u"error")
+    return refuse(true, u"指定範囲のﾃﾞｰﾀに数値と解釈できるﾃﾞｰﾀはありません", u"ﾃﾞｰﾀなし");
+  const double M = rangeTextMax(scanned);
+  const double m = rangeTextMin(scanned);
+  if (M > 32767)
+    return refuse(false, u"データが大きすぎます。32767以下にしてください", u"データ値範囲エラー");
+  if (m < -32768)
+    return refuse(false, u"データが小さすぎます。-32767以上にしてください", u"データ範囲エラー");
+
+  const SheetState& sh = sheet();
+  const ChartFrame frame{.height = window.Picture1.ScaleHeight(),
+                         .width = window.Picture1.ScaleWidth(),
+                         .charWidthUnit = static_cast<double>(sh.charWidthUnit),
+                         .lineHeight = static_cast<double>(sh.lineHeight)};
+  applyGraphDefaults(graphDefaults(M, m, range.lastItem - range.firstItem + 1, frame));
+  window.setCaption(storage().filePath + u"記録" + Str(range.firstRecord) + u"-" +
+                    Str(range.lastRecord) + u"の項目(" + Str(range.firstItem) + u"-" +
+                    Str(range.lastItem) + u")推移");
+  window.Text3.setText(u"項目番号");
+  window.Text2.setText(u"記録値");
+  window.Show();
+
+  // Each record's line, its points the leading values of its cells.
+  Chart chart;
+  chart.picture.Cls();
+  chart.axes();
+  TrendRecords records;
+  for (long r = range.firstRecord; r <= range.lastRecord; ++r) {
+    platform::ui::DoEvents();
+    if (breakRequested()) break;
+    const std::string_view record = records.get(r);
+    chart.g.pointCount = 1;
+    for (int item = range.firstItem; item <= range.lastItem; ++item)
+      chart.addPoint(leadingValue(cellOf(record, item)));
+    chart.joinPoints({});
+  }
+  chart.g.pointCount = static_cast<float>(range.lastItem - range.firstItem + 1);
+  if (breakRequested()) {
+    window.Unload();
+    endJob(1);
+    return;
+  }
+  window.Image1.setPicture(chart.picture.Image());
+}
+
+void trendItemMeans() {
+  const TrendRange range = trendRangeOfSheet();
+  groupStats().trendRange = range;
+  if (recordsIn(range) > kMostMeanRecords) return msgOK(kTooManyRecords, u"");
+  printHeader(u"各項目平均値：全体（項目推移グラフ時における）", range);
+  Chart chart;
+  chart.axes();
+  chart.g.pointCount = 1;
+  const auto columns = readAllRecords(range);
+  if (!columns) {
+    sheet().jobTag = u"MLINE";
+    return;
+  }
+  for (size_t k = 0; k < columns->size(); ++k) {
+    const ItemMeanFigures f = (*columns)[k].figures();
+    printOpen(itemMeansEntry(range.firstItem + static_cast<int>(k), f));
+    chart.markItem(f, {});
+  }
+  chart.meansLine(kMeansPenWidth, {});
+  chart.endLine();
+}
+
+void trendGroupMeans(int groupItem) {
+  const TrendRange range = trendRangeOfSheet();
+  groupStats().trendRange = range;
+  SheetState& sh = sheet();
+  if (recordsIn(range) > kMostMeanRecords) return msgOK(kTooManyRecords, u"");
+  printHeader(u"群別各項目平均値：全体（項目推移グラフ時における）", range);
+  printLines({groupItemLine(groupItem)});
+  Chart chart;
+  chart.axes();
+  const Text scanned = scanMaxMin(groupItem, groupItem, range.firstRecord, range.lastRecord);
+  auto end = [&] {
+    sh.jobTag = u"MLINE1";
+    closeResultsFileQuietly();
+  };
+  if (breakRequested()) return end();
+  if (scanned == u"error" || rangeTextMax(scanned) > kMostGroups)
+    return msgOK(u"群分け項目ﾃﾞｰﾀが不適当です", u"");
+  const int groups = static_cast<int>(std::floor(rangeTextMax(scanned)));
+  const auto columns = readGroups(range, groupItem, std::max(groups, 0));
+  if (!columns) return end();
+  for (int g = 1; g <= groups; ++g) {
+    const Color colour = kGroupColourStep * static_cast<Color>(g - 1);
+    chart.g.pointCount = 1;
+    double lastN = 0;
+    const std::vector<TrendColumn>& group = (*columns)[static_cast<size_t>(g)];
+    for (size_t k = 0; k < group.size(); ++k) {
+      const ItemMeanFigures f = group[k].figures();
+      printLines({groupMeansEntry(range.firstItem + static_cast<int>(k), f)});
+      chart.markItem(f, colour);
+      lastN = f.N;
+    }
+    chart.meansLine(kGroupPenWidth, colour);
+    chart.picture.Print(u"群" + Str(g) + countLabel(lastN));
+    chart.endLine();
+  }
+  end();
+}
+
+void trendBlockMeans(Color colour, const Text& recordBlocks, const Text& itemBlocks) {
+  SheetState& sh = sheet();
+  Chart chart;
+  const bool drawn = drawBlockAxes(chart.picture, chart.g, itemBlocks);
+  frmLINE().showTitles(chart.g);
+  sh.jobTag = u"MLINE2";
+  if (!drawn) return;
+  chart.g.pointCount = 1;
+
+  std::vector<int> items;
+  for (const NumberBlock& block : rangeListBlocks(itemBlocks))
+    for (double item = block.from; item <= block.to; ++item)
+      items.push_back(static_cast<int>(item));
+  // An item listed twice is read once.
+  std::map<int, TrendColumn> columns;
+  for (int item : items) columns[item];
+  TrendRecords records;
+  for (const NumberBlock& block : rangeListBlocks(recordBlocks)) {
+    for (long r = static_cast<long>(block.from); r <= static_cast<long>(block.to); ++r) {
+      if (stoppedAt(r)) {
+        sh.jobTag = u"MLINE2";
+        return;
+      }
+      const std::string_view record = records.get(r);
+      for (auto& [item, column] : columns) column.take(cellOf(record, item));
+    }
+  }
+  for (int item : items) {
+    const ItemMeanFigures f = columns[item].figures();
+    printOpen(itemMeansEntry(item, f));
+    chart.markItem(f, {});
+  }
+
+  const GraphSettings& g = chart.g;
+  const bool marked = g.markPoints == 1;
+  if (marked && chart.lastPoint() >= 1)
+    chart.picture.Circle(chart.point(1), kFirstMarkRadius, colour);
+  chart.picture.setDrawStyle(colour == kRed ? platform::ui::DrawStyle::kDash
+                                            : platform::ui::DrawStyle::kSolid);
+  for (int k = 2; k <= chart.lastPoint(); ++k) {
+    chart.picture.Line(chart.point(k - 1), chart.point(k), colour);
+    if (marked) chart.picture.Circle(chart.point(k), kMarkRadius, colour);
+  }
+}
+
+void trendSearchMeans(const SearchTerms& terms) {
+  const TrendRange range = trendRangeOfSheet();
+  groupStats().trendRange = range;
+  SheetState& sh = sheet();
+  const StorageState& st = storage();
+  printHeader(u"検索選択群各項目平均値：", range);
+  printLines(searchHeaderLines(terms));
+  Chart chart;
+  chart.axes();
+  chart.g.pointCount = 1;
+  const Text shown = terms.caseMatters ? terms.searched : platform::UCase(terms.searched);
+  speech().sharedArgs[0] = shown;
+
+  const CellTest test(terms.searched, terms.wholeCell, terms.caseMatters);
+  auto matches = [&](std::string_view record) {
+    if (!terms.allItems) return test.holds(cellOf(record, terms.searchItem));
+    if (!test.mayHoldAny(record)) return false;
+    for (int item = 0; item <= st.itemCount; ++item)
+      if (test.holds(cellOf(record, item))) return true;
+    return false;
+  };
+  std::vector<std::vector<double>> values(
+      static_cast<size_t>(std::max(0, range.lastItem - range.firstItem + 1)));
+  TrendRecords records;
+  for (long r = range.firstRecord; r <= range.lastRecord; ++r) {
+    if (stoppedAt(r)) {
+      sh.jobTag = u"MLINE3";
+      return;
+    }
+    const std::string_view record = records.get(r);
+    if (!matches(record)) continue;
+    for (size_t k = 0; k < values.size(); ++k)
+      values[k].push_back(leadingValue(cellOf(record, range.firstItem + static_cast<int>(k))));
+  }
+  sh.jobTag = u"MLINE3";
+  if (values.empty() || values.front().empty())
+    return msgOK(u"該当記録ありません", u"該当記録無し");
+
+  double lastN = 0;
+  for (size_t k = 0; k < values.size(); ++k) {
+    const ItemMeanFigures f = itemMeanFigures(values[k], 0);
+    printOpen(searchMeansEntry(range.firstItem + static_cast<int>(k), f));
+    chart.markItem(f, kBlack);
+    lastN = f.N;
+  }
+  chart.meansLine(kMeansPenWidth, kBlack);
+  chart.picture.Print(terms.allItems ? u"全項目[" + shown + u"]検索"
+                                     : u"項目" + Str(terms.searchItem) + u"[" + shown + u"]検索");
+  const double cw = static_cast<double>(sh.charWidthUnit);
+  chart.picture.setCurrentX(chart.x(chart.lastPoint()) + cw);
+  chart.picture.setCurrentY(chart.point(chart.lastPoint()).y + static_cast<double>(sh.lineHeight));
+  chart.picture.Print(countLabel(lastN));
+  chart.endLine();
+}
+
+}  // namespace zob

@@ -70,7 +70,7 @@ TwoByTwoTest chiSquare2x2(const CellTable& t) {
   const double spread = corrected ? std::fabs(difference) - n / 2 : difference;
   const float numerator = static_cast<float>(n * spread * spread);
   test.chiSquare = static_cast<float>(numerator / margins);
-  test.yatesFlag = corrected ? u"1" : u"";
+  test.yatesFlag.assign(corrected ? 1 : 0, u'1');
   test.phi = static_cast<float>(static_cast<float>(difference) / std::sqrt(margins));
   test.probability = chiSquareProbability(test.chiSquare, 1);
   return test;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "crosstab_bench.h"
 #include "design/item_width_change.h"
 #include "design/table_redesign.h"
 #include "distribution_bench.h"
@@ -913,6 +914,7 @@ int main(int argc, char** argv) {
   for (Case& c : kindCountCases()) cases.push_back(std::move(c));
   for (Case& c : groupMeansCases()) cases.push_back(std::move(c));
   for (Case& c : trendCases()) cases.push_back(std::move(c));
+  for (Case& c : crossTabulationCases()) cases.push_back(std::move(c));
   for (Case& c : textExchangeCases()) cases.push_back(std::move(c));
   for (Case& c : multiKeySortCases()) cases.push_back(std::move(c));
   const std::string filter = argc > 1 ? argv[1] : "";

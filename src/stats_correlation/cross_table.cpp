@@ -1,0 +1,118 @@
+#include "stats_correlation/cross_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/error.h"
+#include "platform/number/number.h"
+#include "storage/text_utilities.h"
+
+namespace zob {
+namespace {
+
+constexpr int kMostColumnsTested = 5;
+constexpr int kMostRowsTested = 16;
+
+// A number beyond the Double range: too large for any category but the top one, or too small
+// for any but 0.
+int overflowingCategory(std::string_view cellBytes) {
+  const size_t first = cellBytes.find_first_not_of(' ');
+  return first != std::string_view::npos && cellBytes[first] == '-' ? 0 : kTopCategory;
+}
+
+}  // namespace
+
+int crossCategory(std::string_view cellBytes) {
+  double value;
+  try {
+    value = cellNumber(cellBytes).value_or(0);
+  } catch (const platform::RuntimeError&) {
+    return overflowingCategory(cellBytes);
+  }
+  if (value >= kTopCategory) return kTopCategory;
+  const double rounded = std::nearbyint(value);  // half to even
+  return rounded < 0 ? 0 : static_cast<int>(rounded);
+}
+
+void CrossTable::fillMargins() {
+  columnTotal.fill(0);
+  rowTotal.fill(0);
+  grandTotal = 0;
+  lastColumn = lastRow = 0;
+  for (int x = 1; x <= kTopCategory; ++x) {
+    for (int y = 1; y <= kTopCategory; ++y) {
+      const long long n = count[x][y];
+      if (n == 0) continue;
+      columnTotal[x] += n;
+      rowTotal[y] += n;
+      grandTotal += n;
+      lastColumn = std::max(lastColumn, x);
+      lastRow = std::max(lastRow, y);
+    }
+  }
+}
+
+CellTable fillCellTable(const CrossTable& t, int column, int row) {
+  const long long a = t.count[column][row];
+  return {.a = a,
+          .b = t.columnTotal[column] - a,
+          .c = t.rowTotal[row] - a,
+          .d = t.grandTotal - t.columnTotal[column] - t.rowTotal[row] + a};
+}
+
+TableTest testTable(const CrossTable& t) {
+  using Outcome = TableTest::Outcome;
+  TableTest test;
+  if (t.lastColumn > kMostColumnsTested || t.lastRow > kMostRowsTested) {
+    test.outcome = Outcome::kTooLarge;
+    return test;
+  }
+  if (t.grandTotal == 0) {
+    test.outcome = Outcome::kNoRecords;
+    return test;
+  }
+  const double total = static_cast<double>(t.grandTotal);
+  float chiSquare = 0;
+  for (int y = 1; y <= t.lastRow; ++y) {
+    for (int x = 1; x <= t.lastColumn; ++x) {
+      const auto expected = static_cast<float>(t.rowTotal[y] / total * t.columnTotal[x]);
+      if (expected == 0 || t.count[x][y] == 0) {
+        test.outcome = Outcome::kEmptyCell;
+        return test;
+      }
+      const float difference = static_cast<float>(t.count[x][y]) - expected;
+      chiSquare = static_cast<float>(chiSquare + double(difference) * difference / expected);
+    }
+  }
+  test.chiSquare = chiSquare;
+  test.degreesOfFreedom = (t.lastRow - 1) * (t.lastColumn - 1);
+  if (test.degreesOfFreedom == 0) {
+    test.outcome = Outcome::kOneCategory;
+    return test;
+  }
+  test.outcome = Outcome::kTested;
+  test.phi = std::sqrt(chiSquare / (total * std::sqrt(test.degreesOfFreedom)));
+  test.probability = chiSquareProbability(chiSquare, test.degreesOfFreedom);
+  return test;
+}
+
+Text chiLine(const TableTest& test) {
+  using platform::Str;
+  switch (test.outcome) {
+    case TableTest::Outcome::kTooLarge:
+      return u"Data Aray too Large.Chi test Impossible";
+    case TableTest::Outcome::kNoRecords:
+      return u"total nr=0.Chi test Impossible";
+    case TableTest::Outcome::kEmptyCell:
+      return u"total logical value=0.Chi test Impossible";
+    case TableTest::Outcome::kOneCategory:
+      return u"";
+    case TableTest::Outcome::kTested:
+      break;
+  }
+  return u"---Chi-Square=" + Str(test.chiSquare) + u"---Df=" + Str(test.degreesOfFreedom) +
+         u"---Phi=" + Str(test.phi) + u"---P=" + Str(test.probability);
+}
+
+}  // namespace zob

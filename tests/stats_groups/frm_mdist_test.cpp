@@ -327,6 +327,7 @@ TEST_F(DistributionWindows, TheWindowOfGroupTwelve) {
   values.push_back({"12", "9"});
   runOn(values);
   FrmMDIST& twelve = window(12);
+  EXPECT_EQ(activeForm(), &twelve);  // the frame shown at the run's end passes the keys on
   EXPECT_EQ(twelve.Caption(), u"群12の分布");
   choose(twelve, twelve.mnuML);
   EXPECT_EQ(texts(twelve).back(), u"N=2  m=7.  SD=2.");

@@ -31,6 +31,7 @@
 #include "group_means_bench.h"
 #include "harness.h"
 #include "kekka_bench.h"
+#include "mdist_bench.h"
 #include "platform/files/file_system.h"
 #include "platform/number/number.h"
 #include "platform/ui/keys.h"
@@ -909,8 +910,9 @@ int main(int argc, char** argv) {
   const bool resultsViewerRight = runResultsViewerCases(filter);
   const bool printRight = runPrintCases(filter);
   const bool distributionRight = runDistributionCases(filter);
+  const bool groupDistributionRight = runGroupDistributionCases(filter);
   return runViewerCases(filter) && jobsRight && resultsViewerRight && printRight &&
-                 distributionRight
+                 distributionRight && groupDistributionRight
              ? 0
              : 1;
 }

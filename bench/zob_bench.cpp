@@ -33,6 +33,7 @@
 #include "trend_bench.h"
 #include "harness.h"
 #include "kekka_bench.h"
+#include "mdist_bench.h"
 #include "msort_bench.h"
 #include "platform/files/file_system.h"
 #include "platform/number/number.h"
@@ -922,8 +923,9 @@ int main(int argc, char** argv) {
   const bool resultsViewerRight = runResultsViewerCases(filter);
   const bool printRight = runPrintCases(filter);
   const bool distributionRight = runDistributionCases(filter);
+  const bool groupDistributionRight = runGroupDistributionCases(filter);
   return runViewerCases(filter) && jobsRight && resultsViewerRight && printRight &&
-                 distributionRight
+                 distributionRight && groupDistributionRight
              ? 0
              : 1;
 }

@@ -24,6 +24,7 @@
 #include "speech/text_input_dialog.h"
 #include "stats_groups/frm_line.h"
 #include "stats_groups/group_charts.h"
+#include "stats_groups/group_distribution.h"
 #include "stats_groups/group_report.h"
 #include "stats_groups/group_stats_state.h"
 #include "stats_groups/mdi_form1.h"
@@ -431,23 +432,11 @@ void FrmCDMES::drawCharts(const ItemValues& read, const GroupFigures& f) {
   }
 }
 
-// Every value of every group is the same: the user gives the charts a range. An empty answer or
-// 0 for the maximum takes the range from one below the value; limits that stay equal otherwise
-// are widened the same way, as no class could be made of them.
+// Every value of every group is the same: the user gives the charts a range.
 void FrmCDMES::askChartRange() {
   GroupStatsState& gs = groupStats();
-  while (gs.chartMax == gs.chartMin) {
-    const Text top = askText(CStr(gs.chartMax) + u"でﾃﾞｰﾀがみな同じです" +
-                                 u"図表作成のため任意の最大値を入力して下さい。",
-                             u"図表描記のためのﾃﾞｰﾀ最大値の入力", u"");
-    if (top.empty() || platform::Val(top) == 0) break;
-    gs.chartMax = wholeNumber(platform::Val(top));
-    const Text bottom = askText(u"同じく、任意の最小値を入力して下さい。",
-                                u"図表描記のためのﾃﾞｰﾀ最小値の入力", u"");
-    if (bottom.empty() || platform::Val(bottom) == 0) break;
-    gs.chartMin = wholeNumber(platform::Val(bottom));
-  }
-  if (gs.chartMax == gs.chartMin) gs.chartMin = gs.chartMax - 1;
+  askChartLimits(gs.chartMax, gs.chartMin, u"図表描記のためのﾃﾞｰﾀ最大値の入力",
+                 LimitPrecision::kWhole);
 }
 
 FrmMDIST& FrmCDMES::windowOfGroup(int g) {

@@ -1,7 +1,9 @@
 #include "stats_groups/group_charts.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/number/format.h"
 #include "platform/number/number.h"
 #include "platform/ui/picturebox.h"
 
@@ -21,7 +23,8 @@ constexpr double kTextRowPixels = 16;
 constexpr int kTextRows = 25;
 constexpr platform::ui::Color kBarColour = 7;
 
-Point at(double x, double y) {
+// The run places its per cent labels at fixed twips, whatever the horizontal factor.
+Point runLabel(double x, double y) {
   return {x * kTwipsPerX, y * kTwipsPerY};
 }
 
@@ -29,6 +32,16 @@ void printAt(platform::ui::PictureBox& picture, Point where, const Text& text) {
   picture.setCurrentX(where.x);
   picture.setCurrentY(where.y);
   picture.Print(text);
+}
+
+Text bottomLine(const GroupChart& chart, const ChartLook& look) {
+  if (!look.windowLabels) {
+    return u"N=" + platform::CStr(chart.N) + u"  m=" + platform::CStr(chart.mean) + u"  SD=" +
+           platform::CStr(chart.SD);
+  }
+  return u"N=" + platform::Format(chart.N, u"####") + u"  m=" +
+         platform::Format(chart.mean, u"######.######") + u"  SD=" +
+         platform::Format(chart.SD, u"#####.######");
 }
 
 }  // namespace
@@ -42,27 +55,38 @@ std::vector<double> groupChartValues(const GroupedValues& values, int g) {
   return out;
 }
 
-ChartClasses groupClasses(const std::vector<double>& values, double chartMax, double chartMin,
-                          int k) {
+ChartClasses emptyClasses(double chartMax, double chartMin, int k) {
   ChartClasses c;
   const double w = (chartMax - chartMin) / k;
   c.top = chartMax + w / 2;
   c.bottom = chartMin - w / 2;
   c.W = (c.top - c.bottom) / k;
-  c.counts.assign(k + 2, 0);
-  for (double x : values) {
-    if (x < c.bottom || x > c.top) {
-      c.counts[0] += 1;
-    } else {
-      c.counts[static_cast<size_t>(std::floor((x - c.bottom) / c.W)) + 1] += 1;
-    }
+  c.counts.assign(k + 1, 0);
+  return c;
+}
+
+// The division can put top, or a value a rounding short of it, one class beyond the last.
+void ChartClasses::add(double x) {
+  if (x < bottom || x > top) {
+    counts[0] += 1;
+    return;
   }
+  const size_t last = counts.size() - 1;
+  counts[std::min(static_cast<size_t>(std::floor((x - bottom) / W)) + 1, last)] += 1;
+}
+
+ChartClasses groupClasses(const std::vector<double>& values, double chartMax, double chartMin,
+                          int k) {
+  ChartClasses c = emptyClasses(chartMax, chartMin, k);
+  for (double x : values) c.add(x);
   return c;
 }
 
 void drawGroupDistribution(platform::ui::PictureBox& picture, const ChartClasses& classes,
-                           const GroupChart& chart, int valueCount) {
-  const double baseY = platform::intDiv(platform::intDiv(picture.ScaleHeight(), 10) * 8, 15);
+                           const GroupChart& chart, double valueCount, const ChartLook& look) {
+  auto at = [&look](double x, double y) { return Point{x * look.xFactor, y * kTwipsPerY}; };
+  const double baseY =
+      platform::intDiv(platform::intDiv(std::nearbyint(picture.ScaleHeight()), 10) * 8, 15);
   const double scale = chart.chartScale;
   const int k = chart.k;
   picture.Line(at(kAxisX, baseY), at(kAxisX, baseY - 100 * scale));
@@ -73,17 +97,22 @@ void drawGroupDistribution(platform::ui::PictureBox& picture, const ChartClasses
     picture.Line(at(x, baseY), at(x, baseY + 4));
     if (i == 1 || i == k) {
       const double mark = classes.bottom + classes.W * (i - 1) + classes.W / 2;
-      printAt(picture, at(x, baseY + 7), platform::CStr(mark));
+      printAt(picture, at(x, baseY + 7),
+              look.windowLabels ? platform::Format(mark, u"#.###") : platform::CStr(mark));
     }
   }
   for (int j = 1; j <= 10; ++j) {
     const double y = baseY - 10 * j * scale;
     picture.Line(at(kAxisX, y), at(kAxisX + 4, y));
   }
+  const double labelX = look.windowLabels ? 1 : 0;
   const double topLabelY = baseY - 110 * scale;
   const double topLabelRow = 1 + topLabelY / kTextRowPixels;
-  if (topLabelRow >= 1 && topLabelRow <= kTextRows) printAt(picture, at(42, topLabelY), u"100%");
-  printAt(picture, at(65, baseY - 8), u"0%");
+  if (look.topLabelAlways || (topLabelRow >= 1 && topLabelRow <= kTextRows)) {
+    printAt(picture, look.windowLabels ? at(labelX, topLabelY) : runLabel(42, topLabelY), u"100%");
+  }
+  printAt(picture, look.windowLabels ? at(labelX, baseY - 8) : runLabel(65, baseY - 8),
+          look.windowLabels ? u"  0%" : u"0%");
   if (valueCount != 0) {
     for (int i = 1; i <= k; ++i) {
       const double p = 100 * classes.counts[i] / valueCount;
@@ -92,9 +121,7 @@ void drawGroupDistribution(platform::ui::PictureBox& picture, const ChartClasses
                    BoxStyle::kFilledBox);
     }
   }
-  printAt(picture, {0, picture.ScaleHeight() - kTextLineTwips},
-          u"N=" + platform::CStr(chart.N) + u"  m=" + platform::CStr(chart.mean) + u"  SD=" +
-              platform::CStr(chart.SD));
+  printAt(picture, {0, picture.ScaleHeight() - kTextLineTwips}, bottomLine(chart, look));
 }
 
 }  // namespace zob

@@ -23,14 +23,18 @@ std::vector<double> groupChartValues(const GroupedValues& values, int g);
 
 // k classes of width W from bottom to top (the range from chartMin to chartMax widened by half a
 // class width w = (chartMax - chartMin) / k at each end). counts[0] holds the values outside
-// bottom..top, counts[i] those of class i; a value equal to top lands in counts[k + 1], which no
-// bar shows.
+// bottom..top, counts[i] those of class i; a value on a class boundary belongs to the upper class,
+// and top itself to class k.
 struct ChartClasses {
   double top = 0;
   double bottom = 0;
   double W = 0;
   std::vector<double> counts;
+
+  void add(double x);
 };
+// The classes with nothing counted yet.
+ChartClasses emptyClasses(double chartMax, double chartMin, int k);
 ChartClasses groupClasses(const std::vector<double>& values, double chartMax, double chartMin,
                           int k);
 
@@ -43,10 +47,20 @@ struct GroupChart {
   double SD = 0;  // divisor N
 };
 
+// How a chart's labels read. The run draws its charts with the plain number texts, "100%" and
+// "0%" beside the vertical axis; a window's own commands draw the class marks under "#.###", the
+// N line under fixed patterns and the per cent labels at the left edge, and the windows of a
+// unified scale show "100%" even where it falls outside the picture.
+struct ChartLook {
+  double xFactor = 10;  // twips per X unit
+  bool windowLabels = false;
+  bool topLabelAlways = false;
+};
+
 // Draws over what the picture shows: axes, ticks, the class marks of the first and last class,
-// "100%" (when it falls inside the picture's 25 text rows) and "0%", a filled bar per class and
-// the line "N=..  m=..  SD=.." above the picture's bottom.
+// "100%" (when it falls inside the picture's 25 text rows) and "0%", a filled bar per class in
+// per cent of valueCount and the line "N=..  m=..  SD=.." above the picture's bottom.
 void drawGroupDistribution(platform::ui::PictureBox& picture, const ChartClasses& classes,
-                           const GroupChart& chart, int valueCount);
+                           const GroupChart& chart, double valueCount, const ChartLook& look = {});
 
 }  // namespace zob

@@ -1,6 +1,7 @@
-// Rules: a child loads its parent and shows inside it; Arrange 0-3 places the shown children in
-// the parent's client area; unloading the parent unloads its children first (their QueryUnload
-// and Unload after the parent's QueryUnload), and a child that refuses keeps the parent.
+// Rules: a child loads its parent and shows inside it; activating the parent activates a child;
+// Arrange 0-3 places the shown children in the parent's client area; unloading the parent unloads
+// its children first (their QueryUnload and Unload after the parent's QueryUnload), and a child
+// that refuses keeps the parent.
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,26 @@ TEST_F(Mdi, ALoadedChildShowsInsideItsShownParent) {
     EXPECT_EQ(child(g).MDIParent(), &parent);
   }
   EXPECT_EQ(s.runtime().activeForm(), &child(3));
+}
+
+// The frame passes its activation on to the child active last, or to its last visible child.
+TEST_F(Mdi, ActivatingTheFrameActivatesAChild) {
+  s.call([&] {
+    child(1).Show();
+    parent.Show();
+  });
+  EXPECT_EQ(s.runtime().activeForm(), &child(1));
+  s.call([&] {
+    child(1).Hide();
+    parent.Show();
+  });
+  EXPECT_EQ(s.runtime().activeForm(), &child(3));
+  s.call([&] {
+    child(2).Hide();
+    child(3).Hide();
+    parent.Show();
+  });
+  EXPECT_EQ(s.runtime().activeForm(), &parent);
 }
 
 TEST_F(Mdi, ArrangePlacesTheShownChildrenInTheClientArea) {

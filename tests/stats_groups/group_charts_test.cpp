@@ -1,6 +1,7 @@
 // A group's distribution chart: the values that are charted, the classes over the shared range
-// (a value at the top end falls outside every bar), and what is drawn: axes, ticks at X = 132 ..
-// 580, bars in per cent of the group's N centred on their ticks, the labels.
+// (a value at the top end in the last class), and what is drawn: axes, ticks at X = 132 .. 580,
+// bars in per cent of the group's N centred on their ticks, the labels as the run prints them and
+// as the windows' own commands print them.
 
 #include "stats_groups/group_charts.h"
 
@@ -30,12 +31,27 @@ TEST(GroupClasses, FifteenClassesWidenedByHalfAClassAtEachEnd) {
   EXPECT_EQ(c.bottom, -1);
   EXPECT_EQ(c.top, 31);
   EXPECT_DOUBLE_EQ(c.W, 32.0 / 15);
-  ASSERT_EQ(c.counts.size(), 17u);
+  ASSERT_EQ(c.counts.size(), 16u);
   EXPECT_EQ(c.counts[0], 2);   // 31.5 and -2
   EXPECT_EQ(c.counts[1], 2);   // -1 and 0
   EXPECT_EQ(c.counts[8], 1);   // 15
-  EXPECT_EQ(c.counts[15], 1);  // 30
-  EXPECT_EQ(c.counts[16], 1);  // 31, the top itself: no bar
+  EXPECT_EQ(c.counts[15], 2);  // 30 and 31, the top itself
+}
+
+// Limits 1 and 9 in four classes: from 0 to 10 by 2.5, boundaries that are exact in binary.
+TEST(GroupClasses, ABoundaryBelongsToTheUpperClassTheLimitsToTheEndClasses) {
+  struct Case {
+    double x;
+    size_t cls;
+  } cases[] = {{0, 1},   {1, 1}, {2.4999, 1}, {2.5, 2},    {5, 3},
+               {7.5, 4}, {9, 4}, {10, 4},     {-0.001, 0}, {10.001, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    const ChartClasses classes = groupClasses({c.x}, 9, 1, 4);
+    EXPECT_EQ(classes.bottom, 0);
+    EXPECT_EQ(classes.W, 2.5);
+    EXPECT_EQ(classes.counts[c.cls], 1);
+  }
 }
 
 TEST(GroupClasses, ValuesFarBeyondSixteenBits) {
@@ -107,6 +123,44 @@ TEST_F(GroupChartDrawing, AxesTicksBarsAndLabels) {
   EXPECT_EQ(printed[2].from, (platform::ui::Point{420, (172 - 110) * 15}));
   EXPECT_EQ(printed[3].from, (platform::ui::Point{650, (172 - 8) * 15}));
   EXPECT_EQ(printed[4].from, (platform::ui::Point{0, 3240 - 270}));
+}
+
+// A window's own redraw: the class marks under "#.###", "100%" and "  0%" at the left edge and
+// the N line under its patterns; "100%" only inside the picture unless the scale is unified.
+TEST_F(GroupChartDrawing, TheWindowsLabelsAndTheirPlaces) {
+  // 0..30 in 15 classes: the first mark is -1 + 16/15, the last 31 - 16/15.
+  const ChartClasses classes = groupClasses({0, 1, 2, 3, 4, 7, 8, 9, 10, 11}, 30, 0, 15);
+  const GroupChart chart{.N = 10, .mean = 5.5, .SD = 2.5};
+  s.call([&] {
+    drawGroupDistribution(form.Picture1, classes, chart, 10, {.xFactor = 12, .windowLabels = true});
+  });
+  const double baseY = 172 * 15;
+  std::vector<DrawEntry> printed = of(Shape::kText);
+  std::vector<Text> texts;
+  for (const DrawEntry& e : printed) texts.push_back(e.text);
+  EXPECT_EQ(texts,
+            (std::vector<Text>{u".067", u"29.933", u"100%", u"  0%", u"N=10  m=5.5  SD=2.5"}));
+  EXPECT_EQ(printed[0].from, (platform::ui::Point{(100 + 32) * 12, (172 + 7) * 15}));
+  EXPECT_EQ(printed[2].from, (platform::ui::Point{12, (172 - 110) * 15}));
+  EXPECT_EQ(printed[3].from, (platform::ui::Point{12, (172 - 8) * 15}));
+  EXPECT_EQ(printed[4].from, (platform::ui::Point{0, 3240 - 270}));
+  const std::vector<DrawEntry> bars = of(Shape::kFilledBox);
+  ASSERT_EQ(bars.size(), 15u);
+  EXPECT_EQ(bars[0].to.y, baseY - 20 * 15);  // 0 and 1 of ten values
+  EXPECT_EQ(bars[0].from.x, (100 + 16) * 12);
+
+  // Three times as tall: 110 % lies above the picture's top.
+  const GroupChart tall{.chartScale = 3, .N = 10};
+  for (bool unified : {false, true}) {
+    s.call([&] {
+      form.Picture1.Cls();
+      drawGroupDistribution(form.Picture1, classes, tall, 10,
+                            {.windowLabels = true, .topLabelAlways = unified});
+    });
+    texts.clear();
+    for (const DrawEntry& e : of(Shape::kText)) texts.push_back(e.text);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), u"100%"), unified ? 1 : 0);
+  }
 }
 
 TEST_F(GroupChartDrawing, NoValuesNoBars) {

@@ -1,5 +1,6 @@
 // Group means as the user runs them by keys, on a table of drive D:, with the speech heard and
-// KEKKA.TXT's bytes as the run leaves them.
+// KEKKA.TXT's bytes as the run leaves them; with speech off, the distribution windows it leaves,
+// driven by the script's menu lines.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,10 @@ TEST(GroupMeansScenario, TheRunByKeysWithItsReportAndSummary) {
   EXPECT_EQ(zob_test::hostFile(dir / "out"),
             zob_test::hostFile(zob_test::scenarioSource(name) / "speech"));
   zob_test::expectFilesAsExpected(name, dir);
+}
+
+TEST(GroupMeansScenario, TheWindowsLeftWithSpeechOffTakeTheScriptsMenus) {
+  zob_test::expectGoldenRun("group_windows_by_keys", "t.txt");
 }
 
 }  // namespace

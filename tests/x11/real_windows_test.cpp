@@ -37,6 +37,8 @@
 #include "stats_groups/frm_cdmes.h"
 #include "stats_groups/frm_disp.h"
 #include "stats_groups/frm_dist.h"
+#include "stats_groups/frm_mdist.h"
+#include "stats_groups/group_stats_state.h"
 #include "stats_groups/mdi_form1.h"
 #include "storage/storage_state.h"
 #include "viewers/frm_help.h"
@@ -606,6 +608,51 @@ TEST_F(RealWindows, TheDistributionWindowTakesTheKeyboardAndGivesItBack) {
       xdotool("Esc closes the distribution window", {"key", "Escape"},
               [this] { return !program().frmDIST.isLoaded(); }),
       mainWindowHasTheKeyboard("after the distribution window"),
+      sendOnly("Esc ends the program", {"key", "Escape"}),
+  });
+}
+
+// The group windows left by a run with speech off take the keyboard: the guide key speaks the
+// active window's caption, the keyboard's menu mode chooses "縦拡" on that window, and Alt+E
+// ("終了(&E)") closes every window and gives the keyboard back to the main window.
+TEST_F(RealWindows, TheGroupDistributionWindowsTakeTheKeysOfTheirMenus) {
+  auto lastWindow = [this]() -> zob::FrmMDIST* {
+    return program().frmCDMES.object().distributionWindow(10);
+  };
+  auto holdsKeyboard = [this](platform::ui::Form& form) {
+    QWidget* window = windowOf(form);
+    QWidget* focus = QApplication::focusWidget();
+    return window && focus && (focus == window || window->isAncestorOf(focus));
+  };
+  run({
+      mainWindowHasTheKeyboard("at the start"),
+      xdotool("Ctrl+Right puts the cursor on the phone numbers", {"key", "ctrl+Right"},
+              [] { return zob::storage().currentItem == 5; }),
+      {"with speech off the menu command opens the run window",
+       [this] {
+         zob::speech().speechMode = 0;
+         main().mnuGMEAN.choose();
+       },
+       [this] { return program().frmCDMES.isLoaded() && program().frmCDMES.object().Visible(); }},
+      xdotool("Enter runs it", {"key", "Return"}, [this] { return program().frmTin.isLoaded(); }),
+      xdotool("item 0 typed and confirmed: the last group's window holds the keyboard",
+              {"key", "End", "BackSpace", "0", "Return"},
+              [this, lastWindow, holdsKeyboard] {
+                zob::FrmMDIST* window = lastWindow();
+                return !program().frmCDMES.isLoaded() && window && window->Visible() &&
+                       holdsKeyboard(*window);
+              }),
+      {"speech on again", [] { zob::speech().speechMode = 1; }, {}},
+      xdotool("Ctrl+Shift+A speaks the window's caption", {"key", "ctrl+shift+a"}),
+      clipboardReadBy2ndProcess(u"群10の分布", [] { return true; }),
+      xdotool("F10, Right twice and Enter choose 縦拡", {"key", "F10", "Right", "Right", "Return"},
+              [this, lastWindow, holdsKeyboard] {
+                return lastWindow()->Caption() == u"群 10の分布" &&
+                       zob::groupStats().groupSummary[5] > 1.1 && holdsKeyboard(*lastWindow());
+              }),
+      xdotool("Alt+E closes them all", {"key", "alt+e"},
+              [this] { return !program().mdiForm1.isLoaded() && zob::sheet().jobTag.empty(); }),
+      mainWindowHasTheKeyboard("after the group windows"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
 }

@@ -12,6 +12,10 @@
 //   3 arrange icons: the minimized children in a row along the bottom, kIconWidth apart.
 // Cascade and tiling leave minimized children where they are. Another arrangement raises
 // RuntimeError(err::kBadCallOrArgument).
+//
+// The frame takes no keys of its own: activating it (showing it, or the focus coming back to it)
+// activates the visible child that was active last, else its last visible child, whose menus
+// the frame shows.
 
 #include <vector>
 

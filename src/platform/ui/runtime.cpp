@@ -9,6 +9,7 @@
 #include "platform/ui/devices.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/mdi.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/textbox.h"
 #include "platform/ui/timer_control.h"
@@ -157,7 +158,9 @@ void Runtime::moveFocus(Control& target) {
   fire(target.onGotFocus);
 }
 
+// A frame has no keys of its own: the child it shows in front takes them, with its menus.
 void Runtime::activate(Form& form, Control* focusTarget) {
+  if (Form* child = activeChildOf(form)) return activate(*child, nullptr);
   if (activeForm_ != &form) {
     deactivateCurrent();
     activeForm_ = &form;
@@ -178,6 +181,19 @@ void Runtime::activate(Form& form, Control* focusTarget) {
   } else {
     form.raise([&form] { form.Form_GotFocus(); });
   }
+}
+
+Form* Runtime::activeChildOf(Form& form) const {
+  auto* frame = dynamic_cast<MDIForm*>(&form);
+  if (!frame) return nullptr;
+  for (auto it = activationOrder_.rbegin(); it != activationOrder_.rend(); ++it) {
+    if ((*it)->MDIParent() == frame && (*it)->Visible()) return *it;
+  }
+  Form* shown = nullptr;
+  for (Form* child : frame->children()) {
+    if (child->Visible()) shown = child;
+  }
+  return shown;
 }
 
 void Runtime::deactivateCurrent() {

@@ -90,6 +90,10 @@ class Runtime {
   std::vector<Control*> tabOrder(const Form& form) const;
   Control* firstInTabOrder(const Form& form) const;
   void activate(Form& form, Control* focusTarget);
+  // The child an MDI frame passes its activation on to: the visible child active last, else the
+  // frame's last visible child; nullptr for a frame without a visible child and for any other
+  // form.
+  Form* activeChildOf(Form& form) const;
   void deactivateCurrent();
   void formGone(Form& form);  // hidden or unloaded
   void runModal(Form& form);

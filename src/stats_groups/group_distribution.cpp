@@ -1,0 +1,69 @@
+#include "stats_groups/group_distribution.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/number/number.h"
+#include "speech/text_input_dialog.h"
+#include "stats_groups/group_figures.h"
+#include "storage/record_blocks.h"
+#include "storage/records.h"
+#include "storage/text_utilities.h"
+
+namespace zob {
+namespace {
+
+constexpr char16_t kMinTitle[] = u"図表描記のためのﾃﾞｰﾀ最小値の入力";
+
+double kept(double typed, LimitPrecision precision) {
+  return precision == LimitPrecision::kWhole ? std::nearbyint(typed) : typed;
+}
+
+}  // namespace
+
+// The group cell is read first: a record of another valid group needs no value.
+std::optional<GroupValueList> collectGroupValues(int valueItem, long first, long last,
+                                                 int groupItem, int g) {
+  RecordBlocks records;
+  GroupValueList values;
+  const long inFile = std::min(last, records.count());
+  for (long r = std::max(first, 1L); r <= inFile; ++r) {
+    const std::string_view record = records.get(r);
+    const std::optional<double> group = cellNumber(itemView(record, groupItem));
+    if (!group) continue;
+    const bool valid = *group >= 0 && *group <= kMaxGroups;
+    if (valid && *group != g) continue;
+    const std::optional<double> value = cellNumber(itemView(record, valueItem));
+    if (!value) continue;
+    if (!valid) return std::nullopt;
+    values.push_back(*value);
+  }
+  return values;
+}
+
+void askChartLimits(double& chartMax, double& chartMin, const platform::Text& maxTitle,
+                    LimitPrecision precision) {
+  while (chartMax == chartMin) {
+    const Text top = askText(platform::CStr(chartMax) + u"でﾃﾞｰﾀがみな同じです" +
+                                 u"図表作成のため任意の最大値を入力して下さい。",
+                             maxTitle, u"");
+    if (top.empty() || platform::Val(top) == 0) break;
+    chartMax = kept(platform::Val(top), precision);
+    const Text bottom = askText(u"同じく、任意の最小値を入力して下さい。", kMinTitle, u"");
+    if (bottom.empty() || platform::Val(bottom) == 0) break;
+    chartMin = kept(platform::Val(bottom), precision);
+  }
+  if (chartMax == chartMin) chartMin = chartMax - 1;
+}
+
+ChartClasses makeClasses(double& chartMax, double& chartMin, const GroupValueList& values, int k,
+                         LimitPrecision precision) {
+  askChartLimits(chartMax, chartMin, kMinTitle, precision);
+  if (chartMin > chartMax) std::swap(chartMax, chartMin);
+  ChartClasses classes = emptyClasses(chartMax, chartMin, k);
+  for (double x : values) classes.add(x);
+  return classes;
+}
+
+}  // namespace zob

@@ -24,6 +24,10 @@ std::optional<platform::Text> openResultsFile();
 // The same for a run that has lists of its own: KEKKA.TXT in `folder`, emptied when `fresh`.
 std::optional<platform::Text> openResultsFile(std::u16string_view folder, bool fresh);
 
+// Opens the results file at `path` as file #2, emptied when `fresh`, else appended to (made when
+// missing), and tells nothing: 0 when it is open, else the number of the runtime error.
+int openResultsPath(const platform::Text& path, bool fresh);
+
 // What failed on the results file, for tellResultsFileFault.
 enum class ResultsFileStep { kOpen, kWrite };
 // Tells that the results file at `path` could not be opened or written, naming the path and the

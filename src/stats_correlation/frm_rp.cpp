@@ -5,6 +5,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
+#include "sheet/item_mark_grid.h"
 #include "sheet/sheet_state.h"
 #include "shell/program.h"
 #include "speech/common_keys.h"
@@ -21,8 +22,6 @@ namespace {
 
 namespace key = platform::ui::key;
 
-constexpr int kMarkCol = 0;
-constexpr int kLabelCol = 1;
 constexpr int kNumPad1 = key::kNumPad0 + 1;
 constexpr int kNumPad2 = key::kNumPad0 + 2;
 constexpr int kLeftButton = 1;
@@ -113,23 +112,8 @@ void FrmRP::design() {
 }
 
 void FrmRP::Form_Load() {
-  gridBusy = 1;
-  const StorageState& st = storage();
-  const long unit = sheet().charWidthUnit;
-  Grid1.setRows(st.itemCount + 1);
-  Grid1.setCols(2);
-  Grid1.setColWidth(kLabelCol, static_cast<int>(unit * 100));
-  Grid1.setColWidth(kMarkCol, static_cast<int>(unit * 3));
-  Grid1.setCol(kLabelCol);
-  for (int item = 0; item <= st.itemCount; ++item) {
-    Grid1.setRow(item);
-    Grid1.setText(platform::Str(item) + u":" + st.itemName[item]);
-  }
-  Grid1.setCol(kMarkCol);
-  Grid1.setRow(0);
+  fillItemRows(Grid1, gridBusy);
   Label4.setCaption(resultsPath(frmOUTF().Dir1.Path()));
-  gridBusy = 0;
-  Grid1.setCol(kMarkCol);
 }
 
 void FrmRP::Form_KeyDown(int& keyCode, int& shift) {
@@ -169,11 +153,7 @@ CorrelationChoice FrmRP::choice() const {
 }
 
 std::vector<int> FrmRP::rowsMarked(const char16_t* mark) const {
-  std::vector<int> items;
-  for (int row = 0; row < Grid1.Rows(); ++row) {
-    if (platform::Trim(Grid1.cellText(row, kMarkCol)) == mark) items.push_back(row);
-  }
-  return items;
+  return zob::rowsMarked(Grid1, mark);
 }
 
 bool FrmRP::group2Allowed() {
@@ -239,18 +219,11 @@ void FrmRP::Grid1_GotFocus() {
 Text FrmRP::markBackInLabel() {
   Grid1.setSelStartRow(Grid1.Row());
   Grid1.setSelEndRow(Grid1.Row());
-  gridBusy = 1;
-  Grid1.setCol(kMarkCol);
-  const Text mark = platform::Trim(Grid1.Text());
-  Grid1.setCol(kLabelCol);
-  gridBusy = 0;
-  return mark;
+  return zob::markBackInLabel(Grid1, gridBusy);
 }
 
 void FrmRP::sayRow(const Text& state) {
-  const SpeechState& sp = speech();
-  Text said = sp.talkTag2 + Grid1.cellText(Grid1.Row(), kLabelCol) + state + sp.talkPause +
-              kRowGuide + sp.talkComma + u"ｺｳﾓｸｼﾃｲｸﾞﾘｯﾄﾞ";
+  Text said = itemRowPhrase(Grid1, state, kRowGuide);
   announce(said);
 }
 

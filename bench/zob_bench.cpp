@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "correlation_bench.h"
 #include "design/item_width_change.h"
 #include "design/table_redesign.h"
 #include "distribution_bench.h"
@@ -903,6 +904,7 @@ int main(int argc, char** argv) {
   for (Case& c : scoringCases()) cases.push_back(std::move(c));
   for (Case& c : kindCountCases()) cases.push_back(std::move(c));
   for (Case& c : groupMeansCases()) cases.push_back(std::move(c));
+  for (Case& c : correlationCases()) cases.push_back(std::move(c));
   for (Case& c : textExchangeCases()) cases.push_back(std::move(c));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);

@@ -138,8 +138,8 @@ void FrmRP::talkS(Text kind) {
 CorrelationChoice FrmRP::choice() const {
   const SheetState& sh = sheet();
   CorrelationChoice chosen;
-  chosen.group1 = rowsMarked(u"1");
-  chosen.group2 = rowsMarked(u"2");
+  chosen.group1 = rowsMarked(Grid1, u"1");
+  chosen.group2 = rowsMarked(Grid1, u"2");
   chosen.check1 = Check1.Value() == 1;
   chosen.check2 = Check2.Value() == 1;
   if (sh.rangeKind == 2) {
@@ -150,10 +150,6 @@ CorrelationChoice FrmRP::choice() const {
     chosen.lastRecord = recordCount(kTableFile);
   }
   return chosen;
-}
-
-std::vector<int> FrmRP::rowsMarked(const char16_t* mark) const {
-  return zob::rowsMarked(Grid1, mark);
 }
 
 bool FrmRP::group2Allowed() {
@@ -197,12 +193,12 @@ void FrmRP::Grid1_MouseDown(int button) {
 
 void FrmRP::Grid1_KeyUp(int keyCode) {
   if (keyCode == key::kPageUp || keyCode == key::kPageDown || gridBusy == 1) return;
-  sayRow(stateWord(markBackInLabel()));
+  sayRow(stateWord(selectRowAndReadMark()));
 }
 
 void FrmRP::Grid1_RowColChange() {
   if (isWindowJob(sheet().jobTag) || gridBusy == 1) return;
-  sayRow(stateWord(markBackInLabel()));
+  sayRow(stateWord(selectRowAndReadMark()));
 }
 
 void FrmRP::Grid1_GotFocus() {
@@ -212,11 +208,11 @@ void FrmRP::Grid1_GotFocus() {
     return;
   }
   if (gridBusy == 1) return;
-  const Text mark = markBackInLabel();
+  const Text mark = selectRowAndReadMark();
   sayRow(mark.empty() ? Text(u"指定ﾅｼ") : mark + u"指定ずみ");
 }
 
-Text FrmRP::markBackInLabel() {
+Text FrmRP::selectRowAndReadMark() {
   Grid1.setSelStartRow(Grid1.Row());
   Grid1.setSelEndRow(Grid1.Row());
   return zob::markBackInLabel(Grid1, gridBusy);

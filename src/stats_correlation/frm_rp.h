@@ -67,11 +67,11 @@ class FrmRP : public platform::ui::Form {
 
   // Group 2 refused while Check1 is unticked: told, and false.
   bool group2Allowed();
-  // The current row's mark, read in column 0; the current cell is left in column 1.
-  Text markBackInLabel();
+  // The current row made the grid's selection and its mark read in column 0; the current cell
+  // is left in column 1.
+  Text selectRowAndReadMark();
   // The current row with its state word and the guide, announced.
   void sayRow(const Text& state);
-  std::vector<int> rowsMarked(const char16_t* mark) const;
 
   // 1 while the window itself moves Grid1's current cell.
   int gridBusy = 0;

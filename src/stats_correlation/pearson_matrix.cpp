@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <utility>
 
 #include "platform/number/number.h"
 #include "stats_correlation/item_columns.h"
@@ -30,12 +32,20 @@ CorrelationEnd pearsonMatrix(const CorrelationChoice& choice, CorrelationRun& ru
   const std::vector<int> items = itemsOfBoth(group1, group2);
   const std::vector<std::vector<double>> columns =
       readItemColumns(items, choice.firstRecord, choice.lastRecord);
+  // r and n do not depend on the order of the two items, to the last bit: a pair met again in
+  // the other order is not worked out twice.
+  std::map<std::pair<size_t, size_t>, PairCorrelation> worked;
   for (size_t p = 0; p < group1.size(); ++p) {
-    const std::vector<double>& x = columns[columnOf(items, group1[p])];
+    const size_t x = columnOf(items, group1[p]);
     for (size_t q = 0; q < group2.size(); ++q) {
       run.yield();
       run.progress(u"項目:" + platform::Str(p + 1) + u"/" + platform::Str(q + 1) + u"実行中");
-      const PairCorrelation pair = pearsonPair(x, columns[columnOf(items, group2[q])]);
+      const size_t y = columnOf(items, group2[q]);
+      const std::pair<size_t, size_t> key = std::minmax(x, y);
+      auto found = worked.find(key);
+      if (found == worked.end())
+        found = worked.emplace(key, pearsonPair(columns[x], columns[y])).first;
+      const PairCorrelation& pair = found->second;
       run.print(pairLabelLine(group1[p], group2[q], pair.n));
       run.print(pair.r ? pairValueLine(group1[p], group2[q], pair.n, *pair.r)
                        : Text(kNoCorrelation));

@@ -39,6 +39,7 @@ TEST(PearsonPair, ProductMomentRAgreesWithRsCorOverTheKeptRecords) {
     EXPECT_EQ(pair.n, c.n);
     ASSERT_TRUE(pair.r.has_value());
     EXPECT_NEAR(*pair.r, c.r, 1e-12);
+    EXPECT_EQ(pearsonPair(c.y, c.x).r, pair.r) << "the same to the last bit in either order";
   }
 }
 

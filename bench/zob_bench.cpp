@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "correlation_bench.h"
 #include "crosstab_bench.h"
 #include "design/item_width_change.h"
 #include "design/table_redesign.h"
@@ -30,7 +31,6 @@
 #include "files/output_jobs.h"
 #include "files/string_extraction.h"
 #include "group_means_bench.h"
-#include "trend_bench.h"
 #include "harness.h"
 #include "kekka_bench.h"
 #include "mdist_bench.h"
@@ -59,6 +59,7 @@
 #include "storage/records.h"
 #include "storage/restructure.h"
 #include "text_exchange_bench.h"
+#include "trend_bench.h"
 #include "viewer_bench.h"
 #include "viewers/frm_word.h"
 
@@ -916,6 +917,7 @@ int main(int argc, char** argv) {
   for (Case& c : groupMeansCases()) cases.push_back(std::move(c));
   for (Case& c : trendCases()) cases.push_back(std::move(c));
   for (Case& c : crossTabulationCases()) cases.push_back(std::move(c));
+  for (Case& c : correlationCases()) cases.push_back(std::move(c));
   for (Case& c : textExchangeCases()) cases.push_back(std::move(c));
   for (Case& c : multiKeySortCases()) cases.push_back(std::move(c));
   const std::string filter = argc > 1 ? argv[1] : "";

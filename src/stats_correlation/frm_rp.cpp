@@ -1,25 +1,262 @@
 #include "stats_correlation/frm_rp.h"
 
+#include "platform/number/number.h"
+#include "platform/text/strings.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/runtime.h"
+#include "sheet/cursor.h"
+#include "sheet/item_mark_grid.h"
 #include "sheet/sheet_state.h"
 #include "shell/program.h"
+#include "speech/common_keys.h"
+#include "speech/frm_ok.h"
+#include "speech/speech.h"
+#include "stats_correlation/pearson_matrix.h"
+#include "storage/records.h"
+#include "storage/storage_state.h"
+#include "viewers/frm_outf.h"
+#include "viewers/results_file.h"
 
 namespace zob {
+namespace {
 
-void FrmRP::design() {
-  EscClosedForm::design();
-  Move(0, 0, 8400, 6000);
-  Label1.Move(120, 120, 8100, 960);
-  Label1.setWordWrap(true);
-  Grid1.Move(120, 1200, 8100, 2880);
-  Check1.Move(120, 4200, 8100, 315);
-  Check2.Move(120, 4560, 8100, 315);
-  Command1.setCaption(u"実行");
-  Command1.Move(120, 5040, 1455, 495);
+namespace key = platform::ui::key;
+
+constexpr int kNumPad1 = key::kNumPad0 + 1;
+constexpr int kNumPad2 = key::kNumPad0 + 2;
+constexpr int kLeftButton = 1;
+constexpr char16_t kBreak[] = u"BREAK";
+constexpr char16_t kRowGuide[] =
+    u"上下矢印でｺｳﾓｸを移動して､ぐん１指定　ﾉ　場合　１、ぐん２指定の場合は　２　を、指定しない時は"
+    u"　もう一度　なにかﾉ　ｷｰを叩いてください";
+
+// The jobs the run button starts, by the job word the opener stored.
+const CorrelationJob kJobs[] = {
+    {u"RP", u"ﾋﾟｱｿﾝ積率相関係数", false, pearsonMatrix},
+};
+
+bool isWindowJob(const Text& jobTag) {
+  return jobTag == u"RP" || jobTag == u"CROS" || jobTag == u"FACTOR";
 }
 
+bool movesInGrid(int keyCode) {
+  return (keyCode >= key::kLeft && keyCode <= key::kDown) || keyCode == key::kPageUp ||
+         keyCode == key::kPageDown;
+}
+
+// The state words of the row announcements.
+Text stateWord(const Text& mark) {
+  if (mark == u"1") return u"１　指定ずみ";
+  if (mark == u"2") return u"2　指定ずみ";
+  return u"指定ﾅｼ";
+}
+
+// Clears the running flag however the run ends.
+struct RunningFlag {
+  explicit RunningFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~RunningFlag() { flag_ = false; }
+  bool& flag_;
+};
+
+}  // namespace
+
+FrmRP::FrmRP()
+    : Form("frmRP"),
+      focus_(*this, &Command1, nullptr,
+             {
+                 {.control = &Check1, .toggle = Toggle::kSayAtOnce},
+                 {.control = &Check2, .toggle = Toggle::kSayAtOnce},
+                 {.control = &Command1},
+                 {.control = &Command2},
+                 {.control = &Command3},
+             }) {
+  Grid1.onKeyDown = [this](int& keyCode, int&) { Grid1_KeyDown(keyCode); };
+  Grid1.onKeyUp = [this](int& keyCode, int&) { Grid1_KeyUp(keyCode); };
+  Grid1.onMouseDown = [this](int button, int, float, float) { Grid1_MouseDown(button); };
+  Grid1.onRowColChange = [this] { Grid1_RowColChange(); };
+  Grid1.onGotFocus = [this] { Grid1_GotFocus(); };
+  // Check1 keeps the default button when it gets the focus and gives it up when it is clicked.
+  Check1.onGotFocus = [this] { Check1_GotFocus(); };
+  Check1.onClick = [this] { Check1_Click(); };
+  Command1.onClick = [this] { Command1_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  Command3.onClick = [this] { Command3_Click(); };
+}
+
+void FrmRP::design() {
+  Move(0, 0, 8400, 7920);
+  setKeyPreview(true);
+  Label1.Move(120, 120, 8055, 960);
+  Label1.setWordWrap(true);
+  Grid1.setFixedRows(0);
+  Grid1.setFixedCols(0);
+  Grid1.Move(120, 1200, 8055, 2880);
+  Label2.setCaption(u"必要に応じてﾁｴｯｸして下さい　　無ﾁｴｯｸ／ﾁｴｯｸ");
+  Label2.Move(120, 4200, 8055, 255);
+  Check1.Move(120, 4500, 8055, 315);
+  Check2.Move(120, 4860, 8055, 315);
+  Command1.setCaption(u"実行");
+  Command1.setDefault(true);
+  Command1.Move(120, 5280, 1935, 435);
+  Command2.setCaption(u"ｷｬﾝｾﾙ");
+  Command2.setCancel(true);
+  Command2.Move(2160, 5280, 1935, 435);
+  Command3.setCaption(u"出力ﾌｫﾙﾀﾞ指定");
+  Command3.Move(4200, 5280, 1935, 435);
+  Label3.setCaption(
+      u"項目ｾﾙにｶ-ｿﾙを移動し項目指定して下さい｡群1項目に対する指定は[1]を入力か右ｸﾘｯｸ,群２は[2]"
+      u"か左ｸﾘｯｸします.既指定項目に対するｸﾘｯｸは指定取り消しになります.");
+  Label3.setWordWrap(true);
+  Label3.Move(120, 5820, 8055, 735);
+  Label4.Move(120, 6660, 8055, 255);
+}
+
+void FrmRP::Form_Load() {
+  fillItemRows(Grid1, gridBusy);
+  Label4.setCaption(resultsPath(frmOUTF().Dir1.Path()));
+}
+
+void FrmRP::Form_KeyDown(int& keyCode, int& shift) {
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + Label1.Caption(),
+                    {.cellAndRecord = true});
+}
+
+void FrmRP::Form_KeyUp(int& keyCode, int& shift) {
+  userClipboardKeyUp(keyCode, shift);
+}
+
+// Closed by its frame, the window ends the job its opener named, or stops the run it has.
 void FrmRP::Form_Unload(int&) {
-  platform::Text& jobTag = sheet().jobTag;
-  if (jobTag == u"RP" || jobTag == u"FACTOR" || jobTag == u"CROS") jobTag.clear();
+  Text& jobTag = sheet().jobTag;
+  if (isWindowJob(jobTag)) jobTag = running_ ? Text(kBreak) : Text();
+}
+
+void FrmRP::talkS(Text kind) {
+  focus_.talkS(kind);
+}
+
+CorrelationChoice FrmRP::choice() const {
+  const SheetState& sh = sheet();
+  CorrelationChoice chosen;
+  chosen.group1 = rowsMarked(Grid1, u"1");
+  chosen.group2 = rowsMarked(Grid1, u"2");
+  chosen.check1 = Check1.Value() == 1;
+  chosen.check2 = Check2.Value() == 1;
+  if (sh.rangeKind == 2) {
+    chosen.firstRecord = sh.rangeFirstRecord;
+    chosen.lastRecord = sh.rangeLastRecord;
+  } else {
+    chosen.firstRecord = 1;
+    chosen.lastRecord = recordCount(kTableFile);
+  }
+  return chosen;
+}
+
+bool FrmRP::group2Allowed() {
+  if (Check1.Value() == 1) return true;
+  platform::ui::Beep();
+  msgOK(u"内部相関計算(チェｯｸﾎﾞｯｸｽ2)のため群2項目を指定できません", u"注意");
+  return false;
+}
+
+// Any key but the arrows and page keys clears a mark; only the keypad's 1 and 2 set one.
+void FrmRP::Grid1_KeyDown(int keyCode) {
+  if (movesInGrid(keyCode)) return;
+  gridBusy = 1;
+  Grid1.setCol(kMarkCol);
+  gridBusy = 0;
+  if (!platform::Trim(Grid1.Text()).empty()) {
+    Grid1.setText(u"");
+    talkS(u"指定解除");
+  } else if (keyCode == kNumPad1) {
+    Grid1.setText(u"1");
+    talkS(u"1 指定");
+  } else if (keyCode == kNumPad2 && group2Allowed()) {
+    Grid1.setText(u"2");
+    talkS(u"2　指定");
+  }
+}
+
+void FrmRP::Grid1_MouseDown(int button) {
+  Grid1.setCol(kMarkCol);
+  if (!platform::Trim(Grid1.Text()).empty()) {
+    Grid1.setText(u"");
+    talkS(u"指定解除");
+  } else if (button == kLeftButton) {
+    Grid1.setText(u"1");
+    talkS(u"１　指定");
+  } else if (group2Allowed()) {
+    Grid1.setText(u"2");
+    talkS(u"２　指定");
+  }
+}
+
+void FrmRP::Grid1_KeyUp(int keyCode) {
+  if (keyCode == key::kPageUp || keyCode == key::kPageDown || gridBusy == 1) return;
+  sayRow(stateWord(selectRowAndReadMark()));
+}
+
+void FrmRP::Grid1_RowColChange() {
+  if (isWindowJob(sheet().jobTag) || gridBusy == 1) return;
+  sayRow(stateWord(selectRowAndReadMark()));
+}
+
+void FrmRP::Grid1_GotFocus() {
+  if (isWindowJob(sheet().jobTag)) {
+    Text said = Text(u"項目指定グリッドコントロール.") + kRowGuide;
+    announce(said);
+    return;
+  }
+  if (gridBusy == 1) return;
+  const Text mark = selectRowAndReadMark();
+  sayRow(mark.empty() ? Text(u"指定ﾅｼ") : mark + u"指定ずみ");
+}
+
+Text FrmRP::selectRowAndReadMark() {
+  Grid1.setSelStartRow(Grid1.Row());
+  Grid1.setSelEndRow(Grid1.Row());
+  return zob::markBackInLabel(Grid1, gridBusy);
+}
+
+void FrmRP::sayRow(const Text& state) {
+  Text said = itemRowPhrase(Grid1, state, kRowGuide);
+  announce(said);
+}
+
+void FrmRP::Check1_GotFocus() {
+  talkS(u"ﾁｪｯｸﾎﾞｯｸｽ");
+}
+
+void FrmRP::Check1_Click() {
+  Command1.setDefault(false);
+  focus_.toggled(Check1);
+}
+
+void FrmRP::Command1_Click() {
+  if (running_) return;
+  const Text jobTag = sheet().jobTag;
+  for (const CorrelationJob& job : kJobs) {
+    if (jobTag != job.jobTag) continue;
+    RunningFlag running(running_);
+    writeBackRecord();  // what was typed into the current record counts
+    FrmOUTF& dialog = frmOUTF();
+    const Text path = job.pathInLabel4 ? Label4.Caption() : resultsPath(dialog.Dir1.Path());
+    runCorrelationJob(job, choice(), path, dialog.Check1.Value() == 1);
+  }
+  if (isLoaded()) Unload();
+  if (program().frmOUTF.isLoaded()) frmOUTF().Unload();
+}
+
+void FrmRP::Command2_Click() {
+  sheet().jobTag = kBreak;
+  Unload();
+  if (program().frmOUTF.isLoaded()) frmOUTF().Unload();
+}
+
+void FrmRP::Command3_Click() {
+  FrmOUTF& dialog = frmOUTF();
+  dialog.setCaption(Text(u"KEKKA.txtの") + u"ﾃﾞﾚｸﾄﾘ");
+  dialog.Show();
 }
 
 FrmRP& frmRP() {

@@ -5,6 +5,7 @@
 #include "platform/ui/keys.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
+#include "sheet/item_mark_grid.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "shell/program.h"
@@ -23,8 +24,6 @@ namespace {
 
 namespace key = platform::ui::key;
 
-constexpr int kMarkCol = 0;
-constexpr int kLabelCol = 1;
 constexpr char16_t kMark[] = u"1";
 constexpr int kNumPad1 = key::kNumPad0 + 1;
 // The frequency count runs with this job word, which the viewer's cancel looks for.
@@ -99,21 +98,7 @@ FrmDISP& frmDISP() {
 }
 
 void FrmDISP::Form_Load() {
-  gridBusy = 1;
-  const StorageState& st = storage();
-  const long unit = sheet().charWidthUnit;
-  Grid1.setCols(2);
-  Grid1.setRows(st.itemCount + 1);
-  Grid1.setColWidth(kMarkCol, static_cast<int>(unit * 3));
-  Grid1.setColWidth(kLabelCol, static_cast<int>(unit * 100));
-  for (int item = 0; item <= st.itemCount; ++item) {
-    Grid1.setRow(item);
-    Grid1.setCol(kLabelCol);
-    Grid1.setText(platform::Str(item) + u":" + st.itemName[item]);
-  }
-  Grid1.setRow(0);
-  Grid1.setCol(kMarkCol);
-  gridBusy = 0;
+  fillItemRows(Grid1, gridBusy);
 }
 
 void FrmDISP::Form_KeyDown(int& keyCode, int& shift) {
@@ -175,26 +160,15 @@ void FrmDISP::Grid1_RowColChange() {
 }
 
 Text FrmDISP::markBackInLabel() {
-  gridBusy = 1;
-  Grid1.setCol(kMarkCol);
-  const Text mark = platform::Trim(Grid1.Text());
-  Grid1.setCol(kLabelCol);
-  gridBusy = 0;
-  return mark;
+  return zob::markBackInLabel(Grid1, gridBusy);
 }
 
 void FrmDISP::sayRow(const Text& state) {
-  const SpeechState& sp = speech();
-  talkS(sp.talkTag2 + Grid1.cellText(Grid1.Row(), kLabelCol) + state + sp.talkPause + kRowGuide +
-        sp.talkComma + u"ｺｳﾓｸｼﾃｲｸﾞﾘｯﾄﾞ");
+  talkS(itemRowPhrase(Grid1, state, kRowGuide));
 }
 
 std::vector<int> FrmDISP::chosenItems() {
-  std::vector<int> items;
-  for (int item = 0; item < Grid1.Rows(); ++item) {
-    if (platform::Trim(Grid1.cellText(item, kMarkCol)) == kMark) items.push_back(item);
-  }
-  return items;
+  return rowsMarked(Grid1, kMark);
 }
 
 void FrmDISP::Command1_Click() {

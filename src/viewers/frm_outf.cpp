@@ -3,11 +3,14 @@
 #include "platform/files/file_system.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
+#include "sheet/sheet_state.h"
 #include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/folder_dialog.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
+#include "stats_correlation/frm_rp.h"
+#include "viewers/results_file.h"
 
 namespace zob {
 namespace {
@@ -76,6 +79,14 @@ void FrmOUTF::Command1_Click() {
 
 void FrmOUTF::Command2_Click() {
   makeFolderDialog(Dir1, File1);
+}
+
+// The correlation window shows where its run will write, whichever of its jobs it serves.
+void FrmOUTF::Dir1_Changed() {
+  const Text& jobTag = sheet().jobTag;
+  const bool correlationJob = jobTag == u"RP" || jobTag == u"CROS" || jobTag == u"FACTOR";
+  if (correlationJob && program().frmRP.isLoaded())
+    frmRP().Label4.setCaption(resultsPath(Dir1.Path()));
 }
 
 void FrmOUTF::sayAgain(int keyCode, int shift, const char16_t* kind) {

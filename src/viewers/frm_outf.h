@@ -41,8 +41,9 @@ class FrmOUTF : public platform::ui::Form {
   void Command1_Click();
   void Command2_Click();
   void sayAgain(int keyCode, int shift, const char16_t* kind);
+  void Dir1_Changed();
 
-  ResultsFolderLists lists{Drive1, Dir1, File1, nullptr};
+  ResultsFolderLists lists{Drive1, Dir1, File1, [this] { Dir1_Changed(); }};
 };
 
 // The dialog's default instance (loads it, unseen, when it is not loaded).

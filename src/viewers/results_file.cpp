@@ -20,14 +20,21 @@ std::optional<platform::Text> openResultsFile() {
 
 std::optional<platform::Text> openResultsFile(std::u16string_view folder, bool fresh) {
   const platform::Text path = resultsPath(folder);
+  if (const int fault = openResultsPath(path, fresh)) {
+    tellResultsFileFault(path, ResultsFileStep::kOpen, fault);
+    return std::nullopt;
+  }
+  return path;
+}
+
+int openResultsPath(const platform::Text& path, bool fresh) {
   const auto mode = fresh ? platform::OpenMode::kOutput : platform::OpenMode::kAppend;
   try {
     platform::fileSystem().Open(path, mode, kResultsFileNumber);
   } catch (const platform::RuntimeError& error) {
-    tellResultsFileFault(path, ResultsFileStep::kOpen, error.number());
-    return std::nullopt;
+    return error.number();
   }
-  return path;
+  return 0;
 }
 
 void closeResultsFileQuietly() {

@@ -27,6 +27,9 @@ std::optional<platform::Text> openResultsFile(std::u16string_view folder, bool f
 // Closes file #2 where a run ends on a stop or a failure; a close that fails is not told, as the
 // failure that ended the run has been.
 void closeResultsFileQuietly();
+// Opens the results file at `path` as file #2, emptied when `fresh`, else appended to (made when
+// missing), and tells nothing: 0 when it is open, else the number of the runtime error.
+int openResultsPath(const platform::Text& path, bool fresh);
 
 // What failed on the results file, for tellResultsFileFault.
 enum class ResultsFileStep { kOpen, kWrite };

@@ -80,7 +80,7 @@ TEST_F(Launchers, TheCorrelationWindowIsSetUpForEachOfItsJobs) {
     EXPECT_EQ(form.Check2.Caption(), c.check2);
     s().key("Esc");
     EXPECT_FALSE(program().frmRP.isLoaded());
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().jobTag, u"BREAK") << "the cancel leaves the stop word";
   }
 }
 

@@ -34,6 +34,7 @@
 #include "speech/frm_repeat.h"
 #include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
+#include "stats_correlation/frm_rp.h"
 #include "stats_groups/frm_cdmes.h"
 #include "stats_groups/frm_disp.h"
 #include "stats_groups/frm_dist.h"
@@ -653,6 +654,44 @@ TEST_F(RealWindows, TheGroupDistributionWindowsTakeTheKeysOfTheirMenus) {
       xdotool("Alt+E closes them all", {"key", "alt+e"},
               [this] { return !program().mdiForm1.isLoaded() && zob::sheet().jobTag.empty(); }),
       mainWindowHasTheKeyboard("after the group windows"),
+      sendOnly("Esc ends the program", {"key", "Escape"}),
+  });
+}
+
+// The correlation window from the statistics menu by keys: its item grid holds the keyboard, the
+// numeric keypad's 1 marks the current item and says so, the main keyboard's 1 marks nothing, and
+// Esc closes the window and gives the keyboard back.
+TEST_F(RealWindows, TheCorrelationGridMarksByTheKeypadAndEscGivesTheKeyboardBack) {
+  auto grid = [this]() -> platform::ui::Grid* {
+    return program().frmRP.isLoaded() ? &program().frmRP.object().Grid1 : nullptr;
+  };
+  run({
+      mainWindowHasTheKeyboard("at the start"),
+      xdotool("Alt+S opens the statistics menu", {"key", "alt+s"},
+              [] { return platform::ui::runtime().menuMode() != nullptr; }),
+      xdotool("Down five times reaches the correlation matrix",
+              {"key", "Down", "Down", "Down", "Down", "Down"},
+              [this] {
+                const platform::ui::MenuMode* menus = platform::ui::runtime().menuMode();
+                return menus && menus->path().back() == &main().mnuRP;
+              }),
+      xdotool("Enter opens the window with its item grid focused", {"key", "Return"},
+              [this, grid] { return grid() && QApplication::focusWidget() == widgetOf(*grid()); }),
+      xdotool("Down moves to item 1", {"key", "Down"}, [grid] { return grid()->Row() == 1; }),
+      xdotool("Num Lock on", {"key", "Num_Lock"}),
+      xdotool("the keypad's 1, once the row was said, marks item 1 for group 1 and says so",
+              {"sleep", "0.5", "key", "KP_1"},
+              [this, grid] {
+                return grid()->cellText(1, 0) == u"1" &&
+                       std::find(journal().begin(), journal().end(), u"1 指定。｡.") !=
+                           journal().end();
+              }),
+      xdotool("Down and the main keyboard's 1 mark nothing", {"key", "Down", "1"},
+              [grid] { return grid()->Row() == 2 && grid()->cellText(2, 0).empty(); }),
+      xdotool("Esc closes the window, leaving the stop word", {"key", "Escape"},
+              [this] { return !program().frmRP.isLoaded() && zob::sheet().jobTag == u"BREAK"; }),
+      mainWindowHasTheKeyboard("after the correlation window"),
+      xdotool("Num Lock off", {"key", "Num_Lock"}),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
 }

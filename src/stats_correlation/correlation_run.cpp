@@ -1,0 +1,132 @@
+#include "stats_correlation/correlation_run.h"
+
+#include <optional>
+
+#include "platform/clock/clock.h"
+#include "platform/error.h"
+#include "platform/ui/runtime.h"
+#include "sheet/range_masks.h"
+#include "sheet/sheet_state.h"
+#include "shell/program.h"
+#include "speech/frm_ok.h"
+#include "speech/speech.h"
+#include "storage/storage_state.h"
+#include "viewers/frm_help.h"
+#include "viewers/results_file.h"
+
+namespace zob {
+namespace {
+
+using platform::PrintItem;
+
+constexpr char16_t kStopped[] = u"強制終了!!";
+
+// The viewer when it is still there: the user may close it during the run, and reaching it
+// would bring it back.
+FrmHelp* shownViewer() {
+  return program().frmHelp.isLoaded() ? &frmHelp() : nullptr;
+}
+
+void setViewerButtons(FrmHelp& viewer, bool enabled) {
+  for (platform::ui::CommandButton* button :
+       {&viewer.Command1, &viewer.Command2, &viewer.Command3, &viewer.Command4})
+    button->setEnabled(enabled);
+}
+
+void unloadViewer() {
+  if (FrmHelp* viewer = shownViewer()) viewer->Unload();
+}
+
+void closeResultsFile() {
+  try {
+    platform::fileSystem().Close(kResultsFileNumber);
+  } catch (const platform::RuntimeError&) {
+    // The fault is told already; what was written stays.
+  }
+}
+
+void tellDiskFault() {
+  platform::ui::Beep();
+  msgOK(u"ディスクエラーです", u"ﾃﾞｨｽｸｴﾗｰ");
+  closeResultsFile();
+  unloadViewer();
+  endJob(1);
+}
+
+void showProgressDisplay(const Text& title) {
+  FrmHelp& viewer = frmHelp();
+  viewer.Show();
+  setViewerButtons(viewer, false);
+  viewer.setCaption(title);
+  viewer.RichTextBox1.setText(u"");
+}
+
+// The whole results file in the viewer, which takes the focus; a file that cannot be shown is
+// told (readResultText), and the viewer goes.
+void showResults(const Text& path) {
+  const std::optional<Text> text = readResultText(path);
+  if (!text) {
+    unloadViewer();
+    return;
+  }
+  FrmHelp& viewer = frmHelp();
+  if (!viewer.Visible()) viewer.Show();
+  viewer.setCaption(path);
+  setViewerButtons(viewer, true);
+  viewer.RichTextBox1.setText(*text);
+  viewer.RichTextBox1.SetFocus();
+}
+
+}  // namespace
+
+void CorrelationRun::print(const std::vector<PrintItem>& items) {
+  platform::fileSystem().Print(kResultsFileNumber, items);
+}
+
+void CorrelationRun::yield() {
+  platform::ui::DoEvents();
+}
+
+bool CorrelationRun::stopRequested() const {
+  return sheet().jobTag == u"BREAK";
+}
+
+void CorrelationRun::progress(const Text& text) {
+  if (FrmHelp* viewer = shownViewer()) viewer->RichTextBox1.setText(text);
+  Text said = text;
+  announce(said);
+}
+
+void runCorrelationJob(const CorrelationJob& job, const CorrelationChoice& choice, const Text& path,
+                       bool fresh) {
+  if (openResultsPath(path, fresh) != 0) {
+    tellDiskFault();
+    return;
+  }
+  CorrelationRun run;
+  CorrelationEnd end;
+  try {
+    run.print(job.title);
+    run.print(u"ﾌｧｲﾙ名:" + storage().filePath);
+    run.print({platform::DateS(), PrintItem::zone(), platform::TimeS()});
+    showProgressDisplay(job.title);
+    end = job.run(choice, run);
+    if (end == CorrelationEnd::kStopped) {
+      unloadViewer();
+      run.print(kStopped);
+    }
+    platform::fileSystem().Close(kResultsFileNumber);
+  } catch (const platform::RuntimeError&) {
+    tellDiskFault();
+    return;
+  }
+  if (end == CorrelationEnd::kStopped) {
+    endJob(1);
+    return;
+  }
+  storage().otherPath = path;
+  sheet().jobTag.clear();
+  showResults(path);
+}
+
+}  // namespace zob

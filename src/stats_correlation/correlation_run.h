@@ -1,0 +1,64 @@
+#pragma once
+// The frame that the runs of the correlation window (frm_rp.h) share, and the seam through which
+// the window hands a run its job. The window gathers what the user chose (CorrelationChoice) and
+// calls runCorrelationJob with the job its job word names; the frame opens KEKKA.TXT, writes the
+// header (the job's title, "ﾌｧｲﾙ名:" and the table's path, the date and, from column 15, the
+// time), shows the help viewer as the run's progress display with its buttons off, and calls the
+// job, which writes its report through CorrelationRun. Then:
+// - the job done: the file closed, otherPath set to it, the job word cleared, the viewer showing
+//   the whole file under its path with its buttons on and the focus in its box;
+// - the job stopped: the viewer closed, "強制終了!!" written, the file closed, endJob keeping the
+//   range;
+// - a results file that cannot be opened or written (a job's writes throw platform::RuntimeError,
+//   as does a failed read of the table): a beep and "ディスクエラーです", the file closed, the
+//   viewer closed, endJob keeping the range. The table is never written.
+
+#include <functional>
+#include <vector>
+
+#include "platform/files/file_system.h"
+#include "platform/text/encoding.h"
+
+namespace zob {
+
+using platform::Text;
+
+// What the user chose in the window, read when the run starts.
+struct CorrelationChoice {
+  std::vector<int> group1;  // items marked "1", in item order
+  std::vector<int> group2;  // items marked "2", in item order
+  bool check1 = false;      // Check1 ticked: group 1 against group 2
+  bool check2 = false;      // Check2 ticked (the Pearson matrix: the values as they are)
+  long firstRecord = 1;     // the designated record range, else the whole table (1 .. count)
+  long lastRecord = 0;
+};
+
+// What a job writes to and reports through while it runs.
+class CorrelationRun {
+ public:
+  // One Print # statement into the results file; a failure throws platform::RuntimeError.
+  void print(const std::vector<platform::PrintItem>& items);
+  void print(const Text& line) { print(std::vector<platform::PrintItem>{line}); }
+  // Lets pending clicks and keys be handled: the stop button among them.
+  void yield();
+  // The stop asked for: the job word is "BREAK" (the window's cancel or its close box).
+  bool stopRequested() const;
+  // The viewer shows this text alone, and it is announced (paced).
+  void progress(const Text& text);
+};
+
+enum class CorrelationEnd { kDone, kStopped };
+
+struct CorrelationJob {
+  const char16_t* jobTag;  // the job word that runs it
+  const char16_t* title;   // the report's first line and the viewer's caption while it runs
+  // KEKKA.TXT where the window's Label4 says, rather than in the results-folder dialog's folder.
+  bool pathInLabel4;
+  std::function<CorrelationEnd(const CorrelationChoice&, CorrelationRun&)> run;
+};
+
+// Runs the job into the results file at `path`, emptied first when `fresh`.
+void runCorrelationJob(const CorrelationJob& job, const CorrelationChoice& choice, const Text& path,
+                       bool fresh);
+
+}  // namespace zob

@@ -1,0 +1,31 @@
+#include "stats_correlation/item_columns.h"
+
+#include <algorithm>
+
+#include "scoring/scoring_pass.h"
+#include "storage/records.h"
+#include "storage/storage_state.h"
+#include "storage/table_swap.h"
+
+namespace zob {
+
+std::vector<std::vector<double>> readItemColumns(std::span<const int> items, long first,
+                                                 long last) {
+  const StorageState& st = storage();
+  const long count = std::max(0L, last - first + 1);
+  std::vector<std::vector<double>> columns(items.size(), std::vector<double>(count, 0.0));
+  if (count == 0) return columns;
+  TableReader table;
+  const long inFile = std::min(last, table.count());
+  for (long r = first; r <= inFile; ++r) {
+    const std::string_view record = table.get(r);
+    for (size_t k = 0; k < items.size(); ++k) {
+      const int item = items[k];
+      columns[k][r - first] =
+          valOfCell(trimBlanks(cellView(record, st.itemStart[item], st.itemWidth[item])));
+    }
+  }
+  return columns;
+}
+
+}  // namespace zob

@@ -1,0 +1,61 @@
+#include "stats_correlation/pearson_matrix.h"
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <utility>
+
+#include "platform/number/number.h"
+#include "stats_correlation/item_columns.h"
+#include "stats_correlation/pearson.h"
+
+namespace zob {
+namespace {
+
+// The items of both groups, each once, in item order.
+std::vector<int> itemsOfBoth(const std::vector<int>& group1, const std::vector<int>& group2) {
+  std::vector<int> items;
+  std::set_union(group1.begin(), group1.end(), group2.begin(), group2.end(),
+                 std::back_inserter(items));
+  return items;
+}
+
+size_t columnOf(const std::vector<int>& items, int item) {
+  return std::lower_bound(items.begin(), items.end(), item) - items.begin();
+}
+
+}  // namespace
+
+CorrelationEnd pearsonMatrix(const CorrelationChoice& choice, CorrelationRun& run) {
+  const std::vector<int>& group1 = choice.group1;
+  const std::vector<int>& group2 = choice.check1 ? choice.group2 : choice.group1;
+  const std::vector<int> items = itemsOfBoth(group1, group2);
+  const std::vector<std::vector<double>> columns =
+      readItemColumns(items, choice.firstRecord, choice.lastRecord);
+  // r and n do not depend on the order of the two items, to the last bit: a pair met again in
+  // the other order is not worked out twice.
+  std::map<std::pair<size_t, size_t>, PairCorrelation> worked;
+  for (size_t p = 0; p < group1.size(); ++p) {
+    const size_t x = columnOf(items, group1[p]);
+    for (size_t q = 0; q < group2.size(); ++q) {
+      run.yield();
+      run.progress(u"項目:" + platform::Str(p + 1) + u"/" + platform::Str(q + 1) + u"実行中");
+      const size_t y = columnOf(items, group2[q]);
+      const std::pair<size_t, size_t> key = std::minmax(x, y);
+      auto found = worked.find(key);
+      if (found == worked.end())
+        found = worked.emplace(key, pearsonPair(columns[x], columns[y])).first;
+      const PairCorrelation& pair = found->second;
+      run.print(pairLabelLine(group1[p], group2[q], pair.n));
+      run.print(pair.r ? pairValueLine(group1[p], group2[q], pair.n, *pair.r)
+                       : Text(kNoCorrelation));
+      if (run.stopRequested()) return CorrelationEnd::kStopped;
+    }
+    run.print(u"");
+  }
+  run.print(u"9999");
+  run.print(recordRangeLine(choice.firstRecord, choice.lastRecord));
+  return CorrelationEnd::kDone;
+}
+
+}  // namespace zob

@@ -1,0 +1,78 @@
+// r of one pair of items over the records that both hold a number other than 0, against R's
+// cor() of the same kept records, and the lines the matrix writes for a pair and for its range.
+
+#include "stats_correlation/pearson.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace zob {
+namespace {
+
+TEST(PearsonPair, ProductMomentRAgreesWithRsCorOverTheKeptRecords) {
+  struct Case {
+    const char* what;
+    std::vector<double> x, y;
+    long n;
+    double r;  // R: cor(x[k], y[k]) with k <- x != 0 & y != 0
+  } cases[] = {
+      {"perfectly reversed", {1, 2, 3}, {3, 2, 1}, 3, -1},
+      {"a 0 in either item leaves the record out", {1, 2, 0, 4, 5}, {2, 0, 3, 8, 10}, 3, 1},
+      {"decimals count as they are", {2.5, 3.5, 1, 7}, {1, 2, 3, 9}, 4, 0.83670945553754739},
+      {"a large mean loses no digits",
+       {1e9 + 1, 1e9 + 2, 1e9 + 3, 1e9 + 4},
+       {2, 4, 5, 9},
+       4,
+       0.96476382123773219},
+      {"negative values take part", {-1, -2, 3}, {4, 5, -6}, 3, -0.99419162560192009},
+      {"zeros scattered", {1, 2, 0, 4, 5, 6}, {2, 0, 3, 8, 10, 1}, 4, 0.20921041312632194},
+      {"seven records",
+       {12, 15, 11, 18, 20, 13, 17},
+       {30, 41, 28, 52, 60, 33, 49},
+       7,
+       0.9981441405622038},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PairCorrelation pair = pearsonPair(c.x, c.y);
+    EXPECT_EQ(pair.n, c.n);
+    ASSERT_TRUE(pair.r.has_value());
+    EXPECT_NEAR(*pair.r, c.r, 1e-12);
+    EXPECT_EQ(pearsonPair(c.y, c.x).r, pair.r) << "the same to the last bit in either order";
+  }
+}
+
+TEST(PearsonPair, NoRForFewerThanTwoRecordsOrAnItemHoldingOneValue) {
+  struct Case {
+    const char* what;
+    std::vector<double> x, y;
+    long n;
+  } cases[] = {
+      {"no records", {}, {}, 0},
+      {"every record has a 0", {0, 1, 2}, {5, 0, 0}, 0},
+      {"one record kept", {1, 2}, {3, 0}, 1},
+      {"x holds one value", {3, 3, 3}, {1, 2, 3}, 3},
+      {"y holds one value", {1, 2, 3}, {7, 7, 7}, 3},
+      {"one value whose mean is not exact", {0.1, 0.1, 0.1}, {1, 2, 3}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PairCorrelation pair = pearsonPair(c.x, c.y);
+    EXPECT_EQ(pair.n, c.n);
+    EXPECT_FALSE(pair.r.has_value());
+  }
+}
+
+TEST(PearsonLines, LabelValueAndRangeLinesAsTheReportWritesThem) {
+  EXPECT_EQ(pairLabelLine(1, 12, 340), u"[Item 1/12] ***** (n=340)");
+  EXPECT_EQ(pairLabelLine(0, 0, 0), u"[Item /] ***** (n=)") << "0 writes no digit";
+  EXPECT_EQ(pairValueLine(1, 12, 340, -0.5), u" 1 , 12 , 340 ,-.5 ");
+  EXPECT_EQ(pairValueLine(2, 2, 3, 1), u" 2 , 2 , 3 , 1 ");
+  EXPECT_EQ(pairValueLine(3, 4, 4, 0.83670945553754739), u" 3 , 4 , 4 , .836709455537547 ");
+  EXPECT_EQ(recordRangeLine(1, 0), u"RECORD 1 - 0 ");
+  EXPECT_EQ(recordRangeLine(5, 1000000), u"RECORD 5 - 1000000 ");
+}
+
+}  // namespace
+}  // namespace zob

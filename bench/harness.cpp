@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <random>
 #include <stdexcept>
 
 #include "platform/files/file_system.h"
@@ -241,6 +242,25 @@ Bytes itemFile(const std::vector<int>& widths) {
   for (int i = 0; i <= last; ++i)
     file += std::to_string(2000 + i) + " ' " + std::to_string(widths[i]) + "\r\n";
   return file;
+}
+
+Bytes randomTextTable(long count, int items, int itemWidth) {
+  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::mt19937_64 random(20261214);
+  std::uniform_int_distribution<int> letter(0, sizeof kAlphabet - 2);
+  std::uniform_int_distribution<int> length(0, itemWidth);
+  const Bytes tail = Bytes(kRecordDataBytes - items * itemWidth, ' ') + "\r\n";
+  Bytes data;
+  data.reserve(static_cast<size_t>(count) * (items * itemWidth + tail.size()));
+  for (long n = 0; n < count; ++n) {
+    for (int item = 0; item < items; ++item) {
+      const int filled = length(random);
+      for (int i = 0; i < filled; ++i) data += kAlphabet[letter(random)];
+      data += Bytes(itemWidth - filled, ' ');
+    }
+    data += tail;
+  }
+  return data;
 }
 
 double median(std::vector<double> values) {

@@ -52,6 +52,10 @@ struct Case {
   double cpTarget = 0;
 };
 
+// A data file of `count` records of `items` cells `itemWidth` bytes wide: letters and digits at
+// random, each cell filled to a random length and padded with blanks; the same bytes every run.
+Bytes randomTextTable(long count, int items, int itemWidth);
+
 // Helpers for cases that are not table jobs.
 // The item-definition file of a table whose items 0 .. n have these widths, all left-aligned.
 Bytes itemFile(const std::vector<int>& widths);

@@ -6,7 +6,6 @@
 #include "text_exchange_bench.h"
 
 #include <fstream>
-#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -30,21 +29,7 @@ constexpr int kLineBytes = 100;
 
 // Cells of ten items of 25 bytes, each filled to a length at random, then blanks.
 Bytes makeTextRecords(long count) {
-  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::mt19937_64 random(20261214);
-  std::uniform_int_distribution<int> letter(0, sizeof kAlphabet - 2);
-  std::uniform_int_distribution<int> length(0, kItemWidth);
-  Bytes data;
-  data.reserve(static_cast<size_t>(count) * kRecordLength);
-  for (long n = 0; n < count; ++n) {
-    for (int item = 0; item < kItems; ++item) {
-      const int filled = length(random);
-      for (int i = 0; i < filled; ++i) data += kAlphabet[letter(random)];
-      data += Bytes(kItemWidth - filled, ' ');
-    }
-    data += Bytes(kDataBytes - kItems * kItemWidth, ' ') + "\r\n";
-  }
-  return data;
+  return randomTextTable(count, kItems, kItemWidth);
 }
 
 std::string_view cell(const Bytes& data, long n, int item) {

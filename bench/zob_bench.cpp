@@ -318,21 +318,7 @@ constexpr int kSearchItems = 10;
 constexpr int kSearchItemWidth = 20;
 
 Bytes makeTextTable(long count) {
-  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::mt19937_64 random(20261214);
-  std::uniform_int_distribution<int> letter(0, sizeof kAlphabet - 2);
-  std::uniform_int_distribution<int> length(0, kSearchItemWidth);
-  Bytes data;
-  data.reserve(static_cast<size_t>(count) * kRecordLength);
-  for (int n = 0; n < count; ++n) {
-    for (int item = 0; item < kSearchItems; ++item) {
-      int filled = length(random);
-      for (int i = 0; i < filled; ++i) data += kAlphabet[letter(random)];
-      data += Bytes(kSearchItemWidth - filled, ' ');
-    }
-    data += Bytes(kRecordLength - 2 - kSearchItems * kSearchItemWidth, ' ') + "\r\n";
-  }
-  return data;
+  return randomTextTable(count, kSearchItems, kSearchItemWidth);
 }
 
 // The search as the window runs it, yielding to the interface at every record, with nothing to

@@ -98,13 +98,6 @@ std::string_view nextQuoted(std::optional<Bytes>& line) {
   return *text;
 }
 
-// The bytes an overwrite keeps of a record: up to the end of the last item, within the data.
-size_t keptBytes() {
-  const StorageState& st = storage();
-  int end = st.itemStart[st.itemCount] + st.itemWidth[st.itemCount] - 1;
-  return static_cast<size_t>(std::clamp(end, 0, kRecordDataBytes));
-}
-
 void writeLine(platform::BulkWriter& out, std::string_view line) {
   out.write(line);
   out.write("\r\n");
@@ -212,7 +205,7 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
   platform::BulkWriter undoLines(fs, undo.path());
   writeLine(undoLines, numberLine(first));
   const Bytes blankLine = quotedLine(st.blankRecord);
-  const size_t kept = keptBytes();
+  const size_t kept = itemsDataLength();
   std::optional<Bytes> line;  // the clip file's line of the cell being pasted
   auto make = [&](long, std::string_view old) {
     if (insert) {

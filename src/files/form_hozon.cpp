@@ -13,7 +13,7 @@
 #include "search/form2.h"
 #include "search/form7.h"
 #include "search/frm_msort.h"
-#include "sheet/frm_sheet.h"
+#include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "shell/program.h"
@@ -63,12 +63,6 @@ constexpr char16_t kKeyGuide[] =
 
 bool tableIsCurrent() {
   return !Trim(storage().filePath).empty();
-}
-
-// The sheet without the designated range and its mask.
-void dropRangeAndMask() {
-  sheet().clearRange();
-  if (program().frmSHEET.isLoaded()) frmSHEET().LblMUSK.setVisible(false);
 }
 
 void redrawSheet() {
@@ -319,10 +313,10 @@ void FormHOZON::giveBackToOpener(const Text& job) {
     conditions.Command2.setEnabled(true);
     conditions.Text1.SetFocus();
     sh.jobTag.clear();
-    dropRangeAndMask();
+    dropRange();
   } else if (job == kSortWord || job == kRangeCopyWord) {
     sh.jobTag.clear();
-    dropRangeAndMask();
+    dropRange();
     redrawSheet();
   } else if (job == kSaveAsWord) {
     sh.jobTag.clear();

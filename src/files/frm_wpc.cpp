@@ -52,13 +52,6 @@ ExportRange exportRange(long records) {
   return {.first = 1, .last = records, .shownEnd = length / storage().recordLength};
 }
 
-// Columns 1 .. the end of the last item, within the record's data.
-size_t dataPartLength() {
-  const StorageState& st = storage();
-  const int end = st.itemStart[st.itemCount] + st.itemWidth[st.itemCount] - 1;
-  return static_cast<size_t>(std::clamp(end, 0, kRecordDataBytes));
-}
-
 }  // namespace
 
 FrmWPC::FrmWPC()
@@ -145,7 +138,7 @@ bool FrmWPC::writeExport() {
                             : Check2.Value() == 1 ? LineBreaks::kAlways
                                                   : LineBreaks::kByTrailingBlanks;
   const Text end = u"/" + platform::Str(range.shownEnd);
-  const size_t dataPart = dataPartLength();
+  const size_t dataPart = itemsDataLength();
   Bytes out;
   for (long r = range.first; r <= range.last; ++r) {
     Label2.setCaption(platform::Str(static_cast<double>(r)) + end);

@@ -10,7 +10,6 @@
 #include "search/form7.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
-#include "sheet/frm_sheet.h"
 #include "sheet/range_jobs.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
@@ -69,11 +68,6 @@ void removeQuietly(const Text& dataFile) {
     fileSystem().Kill(dataFile);
   } catch (const RuntimeError&) {
   }
-}
-
-void dropRangeAndMask() {
-  sheet().clearRange();
-  frmSHEET().LblMUSK.setVisible(false);
 }
 
 void focusCellBox() {
@@ -174,7 +168,7 @@ std::optional<bool> copyAndAsk(const DrivePath& output, long kept, const TableCo
     return std::nullopt;
   }
   sheet().jobTag.clear();
-  dropRangeAndMask();
+  dropRange();
   return !askToStayOnTable(questionLine) && switchToOutput(output);
 }
 

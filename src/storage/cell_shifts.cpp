@@ -99,8 +99,7 @@ Text widthWords(int width) {
 }
 
 bool itemsCanWiden() {
-  const StorageState& st = storage();
-  return st.itemStart[st.itemCount] + st.itemWidth[st.itemCount] - 1 < kRecordDataBytes;
+  return itemsEnd() < kRecordDataBytes;
 }
 
 bool itemCanNarrow(int item) {

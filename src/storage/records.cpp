@@ -198,6 +198,15 @@ int itemRoom(int item) {
   return std::clamp(kRecordDataBytes - (st.itemStart[item] - 1), 0, st.itemWidth[item]);
 }
 
+int itemsEnd() {
+  const StorageState& st = storage();
+  return st.itemStart[st.itemCount] + st.itemWidth[st.itemCount] - 1;
+}
+
+size_t itemsDataLength() {
+  return static_cast<size_t>(std::clamp(itemsEnd(), 0, kRecordDataBytes));
+}
+
 Bytes withItemBytes(std::string_view record, int item, std::string_view value, bool rightAligned) {
   const StorageState& st = storage();
   Bytes cell = fitToItem(value, itemRoom(item), rightAligned);

@@ -87,6 +87,11 @@ std::string_view itemView(std::string_view record, int item);
 // The bytes of an item that lie within the 254 data bytes: its width, less what reaches past
 // them in a table whose widths add up to 255 or 256.
 int itemRoom(int item);
+// The byte (from 1) where the open table's last item ends.
+int itemsEnd();
+// The bytes of a record's data that the items cover: up to the end of the last item, within the
+// 254 data bytes.
+size_t itemsDataLength();
 // The record with `value` fitted into the item by its width and alignment ("R" right, anything
 // else left); an item reaching past the data is fitted into the room that is left.
 Bytes withItemValue(std::string_view record, int item, const Text& value);

@@ -15,6 +15,7 @@
 #include "speech/job_progress.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
+#include "storage/records.h"
 #include "storage/storage_state.h"
 #include "storage/table_swap.h"
 #include "viewers/word_text.h"
@@ -53,12 +54,6 @@ void wireButtonSpeech(platform::ui::CommandButton& button, const char16_t* name)
   button.onKeyUp = [name](int& keyCode, int& shift) {
     if (isSayAgainKey(keyCode, shift)) sayButton(name);
   };
-}
-
-// The bytes of a line of the text: the table's line as far as its last item reaches.
-int lineBytes() {
-  const StorageState& st = storage();
-  return st.itemStart[st.itemCount] + st.itemWidth[st.itemCount] - 1;
 }
 
 }  // namespace
@@ -109,7 +104,7 @@ bool FrmWord::fillFromTable() {
   ProgressDialogHooks hooks;
   hooks.clearStopRequest();
   TableReader table;
-  std::optional<Text> text = wordText(table, lineBytes(), hooks);
+  std::optional<Text> text = wordText(table, itemsEnd(), hooks);
   if (!text) {
     speech().sharedArgs[0] = 0;
     return false;

@@ -67,6 +67,23 @@ TEST_F(BitmapDialog, TheNameBoxFollowsTheFolderAndTheFileChosen) {
   EXPECT_EQ(focused(), &dialog().Text1);
 }
 
+// Another drive: the lists go to its current folder and the box to its first bitmap, or empty
+// when it has none.
+TEST_F(BitmapDialog, TheNameBoxFollowsTheDriveChosen) {
+  std::filesystem::create_directory(host("u"));
+  std::filesystem::create_directory(host("v"));
+  writeHost("u/z.bmp", "x");
+  fs_->mapDrive(u'U', host("u"));
+  fs_->mapDrive(u'V', host("v"));
+  openDialog();
+  s().call([this] { dialog().Drive1.setDrive(u"u:"); });
+  EXPECT_EQ(dialog().Dir1.Path(), u"U:\\");
+  EXPECT_EQ(dialog().Text1.Text(), u"U:\\z.bmp");
+  s().call([this] { dialog().Drive1.setDrive(u"v:"); });
+  EXPECT_EQ(dialog().Dir1.Path(), u"V:\\");
+  EXPECT_EQ(dialog().Text1.Text(), u"");
+}
+
 TEST_F(BitmapDialog, ExecuteFirstEntersTheHighlightedFolderThenSaves) {
   openDialog();
   s().call([this] {

@@ -215,8 +215,10 @@ void Form7::Command1_GotFocus() {
 }
 
 // A sound table hands the job to the output-file dialog; a faulty one is said and the box is put
-// on the faulty cell.
+// on the faulty cell. A press that gave the button the focus started a run there first; when that
+// run closed the window, the press is spent.
 void Form7::Command1_Click() {
+  if (!isLoaded()) return;
   if (program().formHOZON.isLoaded() && sheet().jobTag == kConditionWord) {
     platform::ui::Beep();
     return;

@@ -295,8 +295,16 @@ TEST_F(ConditionRun, SearchAgainRunsIntoTheSameOutputAfterItsRecords) {
   s().settle();
   ASSERT_TRUE(asked());
   EXPECT_EQ(resultLine(), u" 2件あり、 2記録抽出しました");
+  answer("Esc");
+
+  s().click(w().Command1);  // a press gives it the focus first, which is what starts the run
+  s().settle();
+  ASSERT_TRUE(asked());
   answer("N");
-  EXPECT_EQ(readHost("out.txt"), source(1) + source(4) + source(1) + source(4));
+  EXPECT_FALSE(program().form7.isLoaded());
+  EXPECT_FALSE(program().formHOZON.isLoaded());
+  EXPECT_EQ(readHost("out.txt"),
+            source(1) + source(4) + source(1) + source(4) + source(1) + source(4));
   EXPECT_EQ(storage().currentRecord, 1);
   EXPECT_TRUE(leftovers().empty());
 }

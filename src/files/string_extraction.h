@@ -1,6 +1,7 @@
 #pragma once
 // The extraction of the records that hold a string ("srch"): its first pass, which the
-// output-file dialog runs once the output is named, and the scan that every pass goes through.
+// output-file dialog runs once the output is named, the legs Form2's extract and skip buttons
+// run from a hit, the end button's end, and the scan that every pass goes through.
 //
 // The window Form2 holds the search string and the options, read afresh at every record (the
 // user may change them while the scan yields): Check1 all items (else the cursor's item),

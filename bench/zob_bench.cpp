@@ -27,6 +27,7 @@
 #include "editing/formula_input.h"
 #include "editing/paste.h"
 #include "editing/text_conversion.h"
+#include "extract_bench.h"
 #include "files/form_hozon.h"
 #include "files/output_jobs.h"
 #include "files/string_extraction.h"
@@ -920,6 +921,7 @@ int main(int argc, char** argv) {
   for (Case& c : correlationCases()) cases.push_back(std::move(c));
   for (Case& c : textExchangeCases()) cases.push_back(std::move(c));
   for (Case& c : multiKeySortCases()) cases.push_back(std::move(c));
+  for (Case& c : extractCases()) cases.push_back(std::move(c));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);
   const bool resultsViewerRight = runResultsViewerCases(filter);

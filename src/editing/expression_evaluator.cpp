@@ -59,8 +59,12 @@ int itemNumber(std::u16string_view digits) {
   return number;
 }
 
+// Where references read their cells: a record in hand, or (none) the current record of file #1.
+using RecordInHand = std::optional<std::string_view>;
+
 // The Double text form of a cell's value: blanks, words and "*" read as 0.
-Text itemValue(int item) {
+Text itemValue(int item, RecordInHand record) {
+  if (record) return platform::CStr(platform::Val(platform::toText(itemView(*record, item))));
   StorageState& st = storage();
   st.recordCache[1] = getRecord(kTableFile, st.currentRecord);
   return platform::CStr(platform::Val(getWorkItem1(item)));
@@ -68,13 +72,13 @@ Text itemValue(int item) {
 
 // substituteItemRefs, with nothing for a reference beyond the table's items: a formula typed as
 // "error" is not one that failed.
-std::optional<Text> withItemValues(Text formula) {
+std::optional<Text> withItemValues(Text formula, RecordInHand record = std::nullopt) {
   const StorageState& st = storage();
   for (size_t at; (at = formula.find(u'@')) != Text::npos;) {
     const size_t digits = digitRun(formula, at + 1);
     const int item = digits == 0 ? st.currentItem : itemNumber(formula.substr(at + 1, digits));
     if (item < 0 || item > st.itemCount || item >= kMaxItems) return std::nullopt;
-    formula.replace(at, 1 + digits, itemValue(item));
+    formula.replace(at, 1 + digits, itemValue(item, record));
   }
   return formula;
 }
@@ -120,8 +124,8 @@ Text reduce(Text piece) {
   return piece;
 }
 
-double evaluate(const Text& formula) {
-  std::optional<Text> substituted = withItemValues(formula);
+double evaluate(const Text& formula, RecordInHand record) {
+  std::optional<Text> substituted = withItemValues(formula, record);
   if (!substituted) throw MalformedFormula{};
   Text& s = *substituted;
   for (size_t open; (open = s.rfind(u'(')) != Text::npos;) {
@@ -174,15 +178,27 @@ Text firstUnpairedBracket(std::u16string_view formula) {
 
 }  // namespace
 
-platform::Variant evalExpression(Text& formula) {
+namespace {
+
+platform::Variant evalExpressionReading(Text& formula, RecordInHand record) {
   try {
-    return evaluate(formula);
+    return evaluate(formula, record);
   } catch (const MalformedFormula&) {
   } catch (const platform::RuntimeError& e) {
     if (!isArithmeticFault(e)) throw;
   }
   formula = kError;
   return {};
+}
+
+}  // namespace
+
+platform::Variant evalExpression(Text& formula) {
+  return evalExpressionReading(formula, std::nullopt);
+}
+
+platform::Variant evalExpression(Text& formula, std::string_view record) {
+  return evalExpressionReading(formula, record);
 }
 
 Text substituteItemRefs(Text formula) {

@@ -30,6 +30,9 @@ namespace zob {
 // The formula's value as a Double; on failure formula becomes "error" and the result is empty.
 // On success formula is left as it was.
 platform::Variant evalExpression(platform::Text& formula);
+// The same with the references read from `record`, a record of the open table already in hand
+// (the record a scan tests), so that nothing is read from the file and no cache slot changes.
+platform::Variant evalExpression(platform::Text& formula, std::string_view record);
 
 // The formula with every item reference replaced by its cell's value in the Double text form
 // (blank, "*" and word cells are 0); "error" when a reference names an item beyond itemCount.

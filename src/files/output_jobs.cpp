@@ -174,6 +174,37 @@ std::optional<bool> copyAndAsk(const DrivePath& output, long kept, const TableCo
 
 }  // namespace
 
+OutputWorkFile::OutputWorkFile(const DrivePath& output) : work_(fileSystem(), dataFileOf(output)) {
+  platform::FileSystem& fs = fileSystem();
+  const Text dataFile = dataFileOf(output);
+  if (fs.FileExists(dataFile)) work_.copyFrom(fs.hostPath(dataFile));
+  fs.Open(work_.path(), platform::OpenMode::kRandom, kOutputFile, storage().recordLength);
+  firstNewRecord_ =
+      platform::CLng(static_cast<double>(fs.Lof(kOutputFile)) / storage().recordLength) + 1;
+}
+
+OutputWorkFile::~OutputWorkFile() {
+  fileSystem().Close(kOutputFile);
+}
+
+void OutputWorkFile::put(long recNo, std::string_view record) {
+  putRecord(kOutputFile, recNo, recordData(record) + "\r\n");
+}
+
+long OutputWorkFile::count() const {
+  return recordCount(kOutputFile);
+}
+
+void OutputWorkFile::close() {
+  fileSystem().Close(kOutputFile);
+  work_.commit();
+}
+
+void showOutputCount(const Text& count) {
+  FormHOZON& dialog = formHOZON();
+  dialog.setCaption(dialog.RichTextBox1.Text() + u":" + count);
+}
+
 void showCursorPage() {
   StorageState& st = storage();
   loadPage(st.currentRecord);

@@ -6,15 +6,18 @@
 // An output table is a data file and its item-definition file. Save as replaces both; the other
 // jobs append after the whole records of an output whose item layout equals the table's, and
 // refuse any other existing output before they write. Whatever a job writes into a data file it
-// writes through a work file renamed into place (storage/record_sort.h), except the string
-// extraction, which appends record by record while the user looks at each hit.
+// writes through a work file renamed into place (storage/record_sort.h, or an OutputWorkFile
+// for the condition extraction, which appends hit by hit while the user looks at each), except
+// the string extraction, which appends record by record to the output itself.
 //
 // All run while the dialog is shown with the name box holding a full path; they expect the
 // current table open as #1.
 
 #include <optional>
+#include <string_view>
 
 #include "files/output_name.h"
+#include "platform/files/work_file.h"
 
 namespace zob {
 
@@ -39,6 +42,38 @@ enum class ExistingOutput { kReplaced, kAppendedTo };
 // or a failure, told to the user, nothing is written, #3 is closed, the dialog is usable again
 // with the focus in its name box, and nothing is returned.
 std::optional<long> prepareOutput(const DrivePath& output, ExistingOutput existing, bool keepOpen);
+
+// An output that a job appends to over a while, hit by hit: a work file beside the output holding
+// the output's bytes, open as #3 while the job writes, and renamed over the output only when the
+// job closes it, so that a crash or a failure leaves the output as it was. An output whose length
+// is not a whole number of records takes new records after its length taken to the nearest whole
+// number of records; none of its bytes before them change.
+class OutputWorkFile {
+ public:
+  // Throws the file layer's RuntimeError when the copy cannot be made or opened; nothing is left.
+  explicit OutputWorkFile(const DrivePath& output);
+  // Without close(): #3 closed and the work file removed, the output as it was.
+  ~OutputWorkFile();
+  OutputWorkFile(const OutputWorkFile&) = delete;
+  OutputWorkFile& operator=(const OutputWorkFile&) = delete;
+
+  // The record number of the first record the job adds.
+  long firstNewRecord() const { return firstNewRecord_; }
+  // The record at record number recNo: its first 254 bytes, then CR LF.
+  void put(long recNo, std::string_view record);
+  // Records in the output as it will be.
+  long count() const;
+  // #3 closed and the work file put in the output's place; throws RuntimeError on a failure,
+  // which leaves the output as it was.
+  void close();
+
+ private:
+  platform::WorkFile work_;
+  long firstNewRecord_ = 1;
+};
+
+// The dialog's caption: the output's name, ":" and the count of its records as given.
+void showOutputCount(const Text& count);
 
 // The job's end, told to the user and the dialog usable again, after a write that failed.
 void reportFailedWrite(const std::exception& failure);

@@ -4,11 +4,13 @@
 
 #include "files/form_hozon.h"
 #include "files/output_jobs.h"
+#include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/files/file_system.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/runtime.h"
+#include "search/extraction_texts.h"
 #include "search/form2.h"
 #include "search/string_search.h"
 #include "sheet/form1.h"
@@ -18,6 +20,7 @@
 #include "shell/program.h"
 #include "speech/muted_speech.h"
 #include "speech/question_dialogs.h"
+#include "speech/speech.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/table_swap.h"
@@ -29,12 +32,6 @@ using platform::Str;
 
 constexpr int kOutputFile = 3;
 constexpr int kYes = 6, kNo = 7, kCancel = 2;
-
-constexpr char16_t kExtractGuide[] =
-    u"記録を抽出する時は抽出ｷｰを,\r抽出しないときはSKIP(ALT+N)､\r又以後の検索条件変更も可能です";
-constexpr char16_t kExtractionLine[] =
-    u"元のﾌｧｲﾙで作業しますか、抽出ﾌｧｲﾙにいきますか。元のﾌｧｲﾙの場合　はい　、抽出ﾌｧｲﾙの場合 "
-    u"いいえ 再検索の場合「ｷｬﾝｾﾙ」を押して下さい。";
 
 // The first item from `first` to `last` of the record whose cell holds the string.
 std::optional<int> firstHeldItem(const CellTest& test, const Bytes& record, int first, int last) {
@@ -51,8 +48,7 @@ void writeHit() {
   putRecord(kOutputFile, se.outRecord, recordData(storage().recordCache[1]) + "\r\n");
   ++se.outRecord;
   ++se.extractCount;
-  FormHOZON& dialog = formHOZON();
-  dialog.setCaption(dialog.RichTextBox1.Text() + u":" + Str(recordCount(kOutputFile)));
+  showOutputCount(Str(recordCount(kOutputFile)));
 }
 
 // The scan stopped by the user: the cursor shown where it stood, silently.
@@ -71,43 +67,27 @@ void showHit() {
   platform::ui::Beep();
   showCursorPage();
   Form2& window = form2();
-  window.Label2.setCaption(kExtractGuide);
+  window.Label2.setCaption(kExtractHitGuide);
   window.Command4.setEnabled(true);
   window.Command3.setEnabled(true);
   window.Command4.SetFocus();
 }
 
-Text extractionQuestion() {
-  const Form2& window = form2();
-  const SearchState& se = search();
-  Text kind = window.Check1.Value() == 0 ? u"項目" + Str(storage().currentItem) + u"の検索"
-                                         : Text(u"全項目についての検索");
-  Text result = se.hitCount != 0
-                    ? Str(se.hitCount) + u"件あり、" + Str(se.extractCount) + u"記録抽出しました"
-                    : Text(u"該当ありませんでした!");
-  return kind + u"\r終了しました!\r" + result + u"\r" + kExtractionLine +
-         u"\r<<<<<元のﾌｧｲﾙで作業しますか>>>>?";
+Text extractionHeading() {
+  if (form2().Check1.Value() == 1) return u"全項目についての検索";
+  return u"項目" + Str(storage().currentItem) + u"の検索";
 }
 
-// Past the last record: stay on the table with the cursor where the extraction began, go to the
-// output, or search again with a new output.
-void askExtractionEnd(const DrivePath& output) {
-  Form2& window = form2();
-  window.Label2.setCaption(kExtractionOptionsHeading);
-  int answer;
-  do {
-    answer = askCMsg(extractionQuestion());
-  } while (answer != kYes && answer != kNo && answer != kCancel);
-  platform::fileSystem().Close(kOutputFile);
-  if (answer == kCancel) {
-    window.Command3.setEnabled(false);
-    window.Command4.setEnabled(false);
-    window.Command1.setEnabled(true);
-    window.Text1.SetFocus();
-    return;
-  }
-  const bool moved = answer == kNo && switchToOutput(output);
-  window.Unload();
+Text extractionQuestion() {
+  const SearchState& se = search();
+  return zob::extractionQuestion(extractionHeading(), se.hitCount, se.extractCount);
+}
+
+// Yes: the cursor back where the extraction began; no: the output becomes the table (one that
+// cannot be read keeps the table, as yes). Both close Form2 and the dialog.
+void endExtraction(int answer) {
+  const bool moved = answer == kNo && switchToOutput(outputOfNameBox());
+  form2().Unload();
   formHOZON().Unload();
   sheet().jobTag.clear();
   StorageState& st = storage();
@@ -121,9 +101,100 @@ void askExtractionEnd(const DrivePath& output) {
   if (!moved) form1().txtinputbox.SetFocus();
 }
 
+// The run over #3 closed; yes and no end the extraction, cancel searches again with a new output.
+void closeRun(int answer) {
+  search().extractionHitShown = false;
+  platform::fileSystem().Close(kOutputFile);
+  if (answer == kYes || answer == kNo) endExtraction(answer);
+}
+
+// Past the last record: stay on the table with the cursor where the extraction began, go to the
+// output, or search again with a new output. The extract button's leg says the question first.
+void askExtractionEnd(ExtractionLeg leg) {
+  Form2& window = form2();
+  window.Label2.setCaption(kExtractionOptionsHeading);
+  if (leg == ExtractionLeg::kAfterExtract) {
+    const SearchState& se = search();
+    Text said = extractionQuestionSaid(extractionHeading(), se.hitCount, se.extractCount) +
+                u"検索置換の終了";
+    announce(said);
+  }
+  int answer;
+  do {
+    answer = askCMsg(extractionQuestion());
+  } while (answer != kYes && answer != kNo && answer != kCancel);
+  closeRun(answer);
+  if (answer != kCancel) return;
+  window.Command3.setEnabled(false);
+  window.Command4.setEnabled(false);
+  window.Command1.setEnabled(true);
+  window.Text1.SetFocus();
+}
+
+// A scan run as a leg, and what follows where it ended. A write that failed ends the run, told,
+// with the dialog usable for another name.
+void runLeg(ExtractionLeg leg) {
+  SearchState& se = search();
+  ExtractionScanEnd end;
+  se.extractionScanning = true;
+  try {
+    end = scanForExtraction(leg);
+  } catch (const platform::RuntimeError& failure) {
+    se.extractionScanning = false;
+    form2().Command1.setEnabled(true);
+    reportFailedWrite(failure);
+    return;
+  }
+  se.extractionScanning = false;
+  switch (end) {
+    case ExtractionScanEnd::kStopped:
+      endStoppedScan();
+      break;
+    case ExtractionScanEnd::kAtHit:
+      se.extractionHitShown = true;
+      if (leg == ExtractionLeg::kFirstPass)
+        showHit();
+      else
+        form2().Command4.SetFocus();
+      break;
+    case ExtractionScanEnd::kAtEnd:
+      askExtractionEnd(leg);
+      break;
+  }
+}
+
+// The shown hit, when there is one, taken (written or not) and the cursor moved past it; then
+// the end question after the last record, else the scan on.
+void goOnFromHit(ExtractionLeg leg) {
+  SearchState& se = search();
+  if (se.extractionScanning) return;
+  Form2& window = form2();
+  StorageState& st = storage();
+  window.Label2.setCaption(kExtractHitGuide);
+  if (se.extractionHitShown) {
+    se.extractionHitShown = false;
+    if (leg == ExtractionLeg::kAfterExtract) {
+      try {
+        writeHit();
+      } catch (const platform::RuntimeError& failure) {
+        window.Command1.setEnabled(true);
+        reportFailedWrite(failure);
+        return;
+      }
+    }
+    ++st.currentRecord;
+  }
+  if (st.currentRecord > recordCount(kTableFile)) {
+    askExtractionEnd(leg);
+    return;
+  }
+  if (window.Check1.Value() == 1) st.currentItem = 0;
+  runLeg(leg);
+}
+
 }  // namespace
 
-ExtractionScanEnd scanForExtraction() {
+ExtractionScanEnd scanForExtraction(ExtractionLeg leg) {
   Form2& window = form2();
   StorageState& st = storage();
   SearchState& se = search();
@@ -132,8 +203,9 @@ ExtractionScanEnd scanForExtraction() {
   std::optional<CellTest> test;
   for (; st.currentRecord <= table.count(); ++st.currentRecord) {
     platform::ui::DoEvents();
-    if (st.currentRecord % 10 == 0) window.Label4.setCaption(Str(st.currentRecord));
+    // The end button may have closed the window in that yield.
     if (speech().sharedArgs[0] == 1) return ExtractionScanEnd::kStopped;
+    if (st.currentRecord % 10 == 0) window.Label4.setCaption(Str(st.currentRecord));
     const bool allItems = window.Check1.Value() == 1;
     const bool wholeCell = window.Check2.Value() == 1;
     const bool caseSensitive = window.Check3.Value() == 1;
@@ -145,6 +217,11 @@ ExtractionScanEnd scanForExtraction() {
     if (std::optional<int> item = firstHeldItem(*test, record, st.currentItem, last)) {
       ++se.hitCount;
       st.currentItem = *item;
+      if (leg != ExtractionLeg::kFirstPass) {
+        platform::ui::Beep();
+        if (leg == ExtractionLeg::kAfterSkip) window.Command4.SetFocus();
+        showCursorPage();
+      }
       if (window.Check4.Value() == 0) return ExtractionScanEnd::kAtHit;
       writeHit();
     } else {
@@ -168,6 +245,7 @@ void runExtractionFirstPass() {
   se.outRecord = *kept + 1;
   se.extractCount = 0;
   se.hitCount = 0;
+  se.extractionHitShown = false;
   window.Command1.setEnabled(false);
   se.startRecord = st.currentRecord;
   se.startItem = st.currentItem;
@@ -179,25 +257,38 @@ void runExtractionFirstPass() {
   }
   // A request left by an earlier job, or the OK of a question (the same variable), stops nothing.
   speech().sharedArgs[0] = 0;
-  ExtractionScanEnd end;
-  try {
-    end = scanForExtraction();
-  } catch (const platform::RuntimeError& failure) {
-    window.Command1.setEnabled(true);
-    reportFailedWrite(failure);
+  runLeg(ExtractionLeg::kFirstPass);
+}
+
+void extractShownHit() {
+  goOnFromHit(ExtractionLeg::kAfterExtract);
+}
+
+void skipShownHit() {
+  goOnFromHit(ExtractionLeg::kAfterSkip);
+}
+
+// Cancel lets the run go on; with no scan to take the stop request it is dropped, so that the
+// next leg scans.
+void endExtractionByButton() {
+  SearchState& se = search();
+  speech().sharedArgs[0] = 1;
+  platform::waitSeconds(0.5);
+  int answer;
+  do {
+    answer = askCMsg(extractionQuestion());
+  } while (answer != kYes && answer != kNo && answer != kCancel);
+  if (answer != kCancel) {
+    closeRun(answer);
     return;
   }
-  switch (end) {
-    case ExtractionScanEnd::kStopped:
-      endStoppedScan();
-      break;
-    case ExtractionScanEnd::kAtHit:
-      showHit();
-      break;
-    case ExtractionScanEnd::kAtEnd:
-      askExtractionEnd(output);
-      break;
-  }
+  if (!se.extractionScanning) speech().sharedArgs[0] = 0;
+  Form2& window = form2();
+  window.Command3.setEnabled(true);
+  window.Command4.setEnabled(true);
+  window.Command2.setEnabled(true);
+  window.Command1.setEnabled(false);
+  window.Command4.SetFocus();
 }
 
 }  // namespace zob

@@ -1,6 +1,7 @@
 #pragma once
 // The extraction of the records that hold a string ("srch"): its first pass, which the
-// output-file dialog runs once the output is named, and the scan that every pass goes through.
+// output-file dialog runs once the output is named, the legs Form2's extract and skip buttons
+// run from a hit, the end button's end, and the scan that every pass goes through.
 //
 // The window Form2 holds the search string and the options, read afresh at every record (the
 // user may change them while the scan yields): Check1 all items (else the cursor's item),
@@ -18,14 +19,30 @@ enum class ExtractionScanEnd {
   kAtEnd,    // past the last record
 };
 
+// Where a scan starts: the output-file dialog's first pass, or a leg after Form2's extract or
+// skip, which beeps at every hit and shows it (the skip leg gives the extract button the focus
+// first).
+enum class ExtractionLeg { kFirstPass, kAfterExtract, kAfterSkip };
+
 // Scans from the cursor's record on, yielding to the runtime at every record and showing every
 // tenth record's number in Form2's progress label; writes automatic hits to #3.
-ExtractionScanEnd scanForExtraction();
+ExtractionScanEnd scanForExtraction(ExtractionLeg leg = ExtractionLeg::kFirstPass);
 
 // The first pass: the output prepared and kept open, the counts started, the cursor put on
 // record 1 (item 0 with all items) and the scan run. A stop shows the cursor where the scan
 // stood, a hit one by one shows the hit and leaves the rest to Form2's buttons; at the end the
 // question whether to stay on the table, go to the output or search again.
 void runExtractionFirstPass();
+
+// Form2's extract button: the shown hit written, then the scan goes on from the next record.
+// Form2's skip button: the scan goes on from the next record. Both do nothing while a scan
+// yields. After a scan that the end button stopped no hit is shown: both scan on from the
+// record the stop left unread, writing nothing.
+void extractShownHit();
+void skipShownHit();
+
+// Form2's end button while a run is open: a scan that yields is asked to stop, and the end
+// question is asked; its cancel lets the run go on by hand.
+void endExtractionByButton();
 
 }  // namespace zob

@@ -1,23 +1,41 @@
 #include "search/form2.h"
 
 #include "files/form_hozon.h"
+#include "files/string_extraction.h"
 #include "platform/clock/clock.h"
+#include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "shell/program.h"
+#include "speech/common_keys.h"
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 
 constexpr char16_t kExtractionWord[] = u"srch";
 
-Form2::Form2() : EscClosedForm("Form2") {
+namespace {
+
+// Ctrl+Shift+A: after the caption and a pause.
+constexpr char16_t kGuide[] =
+    u"検索文字列を指定して検索ボタンを押すと、検索が開始されます。検索文字列を含む項目が見つかると"
+    u"、抽出か、スキップかを聞いてくるので、それぞれのコマンドボタンを押してください。なお、検索対"
+    u"象を全項目に広げたり、検出基準を文字列とセルデータが一致した場合に限定したり、英字の大文字小"
+    u"文字を区別したり、自動抽出を指定するチェックボックスが用意されています。これらの検索条件の変"
+    u"更は、作業途中でも可能です。";
+
+}  // namespace
+
+Form2::Form2() : Form("Form2") {
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
+  Command3.onClick = [] { skipShownHit(); };
+  Command4.onClick = [] { extractShownHit(); };
 }
 
 void Form2::design() {
-  EscClosedForm::design();
+  setKeyPreview(true);
   setCaption(u"検索文字列を含む記録の抽出");
   Move(0, 0, 6600, 3900);
   Text1.Move(120, 120, 6000, 375);
@@ -50,9 +68,20 @@ void Form2::Form_Load() {
   sheet().jobTag = kExtractionWord;
 }
 
+// The job ends with the window, so that the main window's redraws give its cell box the focus
+// again.
 void Form2::Form_Unload(int&) {
   platform::Text& jobTag = sheet().jobTag;
   if (jobTag == kExtractionWord) jobTag.clear();
+}
+
+void Form2::Form_KeyDown(int& keyCode, int& shift) {
+  const platform::Text guide = speech().talkPause + kGuide;
+  commonFormKeyDown(*this, keyCode, shift, guide, {.cellAndRecord = true, .ownClipboard = true});
+}
+
+void Form2::Form_KeyUp(int& keyCode, int& shift) {
+  userClipboardKeyUp(keyCode, shift);
 }
 
 void Form2::Command1_Click() {
@@ -65,14 +94,15 @@ void Form2::Command1_Click() {
   platform::waitSeconds(0.5);
 }
 
-// While a run is open (the search button is off) the end button asks its scan to stop at the
-// next record; otherwise it closes the window.
+// While a run is open (the search button is off) the end button ends it; otherwise it closes the
+// window.
 void Form2::Command2_Click() {
-  if (Command1.Enabled()) {
-    Unload();
+  if (!Command1.Enabled()) {
+    endExtractionByButton();
     return;
   }
-  speech().sharedArgs[0] = 1;
+  Unload();
+  refreshSheet(storage().currentItem);
 }
 
 Form2& form2() {

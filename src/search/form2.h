@@ -3,17 +3,17 @@
 // fills from the cell box), the four option check boxes, the guide and progress labels and the
 // four buttons. Loading the window names its job ("srch"), and closing it ends that job. The
 // search button (Command1, Enter) hands the job to the output-file dialog, which runs the first
-// pass of the extraction into the file named there; the end button (Command2, Esc) asks a pass
-// that is under way to stop, and otherwise closes the window. The extract and skip buttons,
-// which go on from a hit, come with the search forms.
+// pass of the extraction into the file named there; the extract (Command4) and skip (Command3)
+// buttons go on from a hit shown one by one; the end button (Command2, Esc) ends a run that is
+// under way with its end question, and otherwise closes the window.
 
 #include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
-#include "speech/esc_closed_form.h"
 
 namespace zob {
 
-class Form2 : public EscClosedForm {
+class Form2 : public platform::ui::Form {
  public:
   Form2();
 
@@ -31,6 +31,8 @@ class Form2 : public EscClosedForm {
 
   void Form_Load() override;
   void Form_Unload(int& cancel) override;
+  void Form_KeyDown(int& keyCode, int& shift) override;
+  void Form_KeyUp(int& keyCode, int& shift) override;
   void Command1_Click();
   void Command2_Click();
 

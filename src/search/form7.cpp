@@ -1,6 +1,9 @@
 #include "search/form7.h"
 
+#include <algorithm>
+
 #include "files/form_hozon.h"
+#include "files/output_jobs.h"
 #include "platform/clock/clock.h"
 #include "platform/files/file_system.h"
 #include "platform/ui/runtime.h"
@@ -75,6 +78,8 @@ Form7::Form7()
              }) {
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
+  Command3.onClick = [this] { Command3_Click(); };
+  Command4.onClick = [this] { Command4_Click(); };
   Command1.onGotFocus = [this] { Command1_GotFocus(); };
   Command2.onGotFocus = [this] { sayButton(u"終了(ESC)ｺﾏﾝﾄﾞぼたん"); };
   Command3.onGotFocus = [this] { sayButton(u"抽出(CR)ｺﾏﾝﾄﾞぼたん"); };
@@ -177,7 +182,10 @@ void Form7::Form_Load() {
   landOn(0, 1);
 }
 
+// A window closed with a run open keeps what the run wrote, and a scan that yields stops.
 void Form7::Form_Unload(int&) {
+  if (scanning_) stopRequest = 1;
+  closeOutput();
   sheet().jobTag.clear();
 }
 
@@ -199,26 +207,25 @@ void Form7::sayButton(const char16_t* words) {
   talkS(said);
 }
 
-// The output-file dialog's execute gives the focus here to start the run, which comes with the
-// extraction itself.
+// The output-file dialog's execute gives the focus here to start the run; after a run that
+// ended with a search again, so does the user's next move here.
 void Form7::Command1_GotFocus() {
   sayButton(u"検索(CR)ｺﾏﾝﾄﾞぼたん");
+  if (sheet().jobTag == kConditionWord && !runIsOpen() && !preparingRun_) startRun();
 }
 
 // A sound table hands the job to the output-file dialog; a faulty one is said and the box is put
-// on the faulty cell.
+// on the faulty cell. A press that gave the button the focus started a run there first; when that
+// run closed the window, the press is spent.
 void Form7::Command1_Click() {
+  if (!isLoaded()) return;
   if (program().formHOZON.isLoaded() && sheet().jobTag == kConditionWord) {
     platform::ui::Beep();
     return;
   }
-  const Text fault = checkConditionTable();
-  if (!fault.empty()) {
-    platform::ui::Beep();
-    msgOK(fault, kFaultTitle);
+  if (!tableIsSound()) {
     Command1.setEnabled(true);
     Command2.setEnabled(true);
-    Text1.SetFocus();
     return;
   }
   for (platform::ui::CommandButton* button : {&Command1, &Command2, &Command3, &Command4})
@@ -231,6 +238,10 @@ void Form7::Command1_Click() {
 
 // Closing without a run: a scan still reading is asked to stop first.
 void Form7::Command2_Click() {
+  if (sheet().jobTag == kConditionWord) {
+    endRunByButton();
+    return;
+  }
   stopRequest = 1;
   platform::waitSeconds(0.5);
   platform::fileSystem().Close(kOutputFile);
@@ -239,13 +250,31 @@ void Form7::Command2_Click() {
   refreshSheet(storage().currentItem);
 }
 
+// A faulty table is told, with the box on the faulty cell.
+bool Form7::tableIsSound() {
+  const Text fault = checkConditionTable();
+  if (fault.empty()) return true;
+  platform::ui::Beep();
+  msgOK(fault, kFaultTitle);
+  Text1.SetFocus();
+  return false;
+}
+
+// The rows a scan tests, as the grid holds them.
+std::vector<ConditionRow> Form7::conditionRows() {
+  std::vector<ConditionRow> rows;
+  const int last = std::min(lastConditionRow, Grid1.Rows() - 1);
+  for (int row = 0; row <= last; ++row)
+    rows.push_back({Grid1.cellText(row, 1), Grid1.cellText(row, 2), Grid1.cellText(row, 3),
+                    Grid1.cellText(row, 4)});
+  return rows;
+}
+
 // The table as the grid holds it, checked and written back normalised; the grid keeps only the
 // rows up to the last one that holds anything, and its current cell goes to the faulty cell.
 Text Form7::checkConditionTable() {
-  std::vector<ConditionRow> rows;
-  for (int row = 0; row < Grid1.Rows(); ++row)
-    rows.push_back({Grid1.cellText(row, 1), Grid1.cellText(row, 2), Grid1.cellText(row, 3),
-                    Grid1.cellText(row, 4)});
+  lastConditionRow = Grid1.Rows() - 1;
+  std::vector<ConditionRow> rows = conditionRows();
   const ConditionTableFault fault = zob::checkConditionTable(rows, storage().itemCount);
   if (!rows.empty()) {
     lastConditionRow = static_cast<int>(rows.size()) - 1;

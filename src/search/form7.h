@@ -6,6 +6,14 @@
 // dialog's execute gives the search button the focus, which is where the extraction run starts;
 // its cancel gives the table back.
 //
+// The run (form7_run.cpp) checks the table again, prepares the output named in the dialog and
+// scans the table from record 1, yielding at every record. Hits go to a work file of the output
+// that takes its place when the run ends: at once in automatic mode; one by one, the scan stops at
+// each hit until the user extracts it (Command3) or skips it (Command4), each of which scans on.
+// Past the last record the end question offers to stay on the table, to go to the output or to
+// search again, which a new run does into the same output when Command1 next gets the focus.
+// The end button (Command2) asks a scan to stop and asks the same question with yes and no only.
+//
 // The grid's editor keeps the box on the grid's current cell in one of two modes: insert (the box
 // shows the cell and writes every change into it) and overwrite (the box starts empty and Enter
 // stores it); Enter checks the type and the item number and moves on, adding a row after the
@@ -13,16 +21,22 @@
 // its column's heading; every change of the box is said.
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/inert_controls.h"
 #include "platform/ui/textbox.h"
+#include "search/condition_scan.h"
+#include "search/condition_table.h"
 #include "speech/focus_announce.h"
 #include "speech/grid_cell_editor.h"
 
 namespace zob {
+
+class OutputWorkFile;
 
 class Form7 : public platform::ui::Form {
  public:
@@ -51,6 +65,7 @@ class Form7 : public platform::ui::Form {
   platform::ui::Line Line5{this, "Line5"};
 
   Form7();
+  ~Form7() override;
   void Form_Load() override;
   void Form_Unload(int& cancel) override;
   void Form_KeyDown(int& keyCode, int& shift) override;
@@ -58,10 +73,14 @@ class Form7 : public platform::ui::Form {
 
   void Command1_Click();
   void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
   void talkS(Text& kind);
 
   // The last row a scan tests (rows 0 .. lastConditionRow); never past the grid's last row.
   int lastConditionRow = 1;
+  // The rows a scan tests (0 .. lastConditionRow), as the grid holds them.
+  std::vector<ConditionRow> conditionRows();
   int stopRequest = 0;
   GridCellEditor gridEditor;
 
@@ -73,6 +92,23 @@ class Form7 : public platform::ui::Form {
   void Command1_GotFocus();
   void sayButton(const char16_t* words);
   Text checkConditionTable();
+  bool tableIsSound();
+
+  // --- the run (form7_run.cpp)
+  bool runIsOpen() const;
+  void startRun();
+  bool prepareRun();
+  void giveRunBack();
+  void scanOn(ConditionLeg leg);
+  void stopAtHit(ConditionLeg leg);
+  void showStop();
+  void askRunEnd(ConditionLeg leg);
+  void endRun(int answer, bool closeForm2, bool quietEnd);
+  void endRunByButton();
+  void failRun(const std::exception& failure);
+  bool legMayGoOn();
+  void closeOutput();
+  Text runQuestion(const Text& heading) const;
 
   // --- the grid's editor (form7_grid_editor.cpp)
   void wireGridEditor();
@@ -99,6 +135,11 @@ class Form7 : public platform::ui::Form {
   Text cellRefusal(int column, Text& boxText) const;
 
   bool movingQuietly_ = false;  // the editor moves through cells it does not enter
+  // The output of the run that is open, from its start until the end question takes it.
+  std::unique_ptr<OutputWorkFile> output_;
+  bool preparingRun_ = false;  // a run checks its table and opens its output
+  bool scanning_ = false;      // a scan yields: extract and skip wait for it
+  bool waitsAtHit_ = false;    // one by one, the hit in work slot 1 waits for extract or skip
   FocusAnnouncer focus_;
 };
 

@@ -19,6 +19,10 @@ struct SearchState {
   // written so far.
   long outRecord = 0;
   long extractCount = 0;
+  // A scan of the extraction yields (its extract and skip buttons wait for it); a hit it found
+  // one by one waits in work slot 1 for extract or skip.
+  bool extractionScanning = false;
+  bool extractionHitShown = false;
   // The hits of the last string extraction, or the cells the last replacement run replaced;
   // kept until the next run of either.
   long hitCount = 0;

@@ -446,8 +446,12 @@ TEST_F(Extraction, TheEndButtonStopsThePassAndNoGoesToTheOutput) {
   s().key("Enter");
   s().key("Enter");  // returns at the scan's first yield
   s().click(form2().Command2);
-  s().settle();
+  ASSERT_TRUE(program().frmCMSG.isLoaded());
+  EXPECT_TRUE(frmCMSG().Command1.Enabled());  // cancel goes on by hand
+  answerEnd("Esc");
   EXPECT_FALSE(program().frmCMSG.isLoaded());
+  EXPECT_FALSE(form2().Command1.Enabled());
+  EXPECT_EQ(form2().ActiveControl(), &form2().Command4);
   const size_t before = idsOf("hits.txt").size();
   EXPECT_LT(before, 12u);
   EXPECT_EQ(speech().sharedArgs[0], 0);

@@ -1,0 +1,186 @@
+// The string extraction hit by hit: the extract and skip legs after the output-file dialog's first
+// pass, the end question each leg asks, and the end button.
+
+#include "search/form2.h"
+
+#include <filesystem>
+
+#include "files/form_hozon.h"
+#include "search_window_fixture.h"
+#include "speech/question_dialogs.h"
+
+namespace zob {
+namespace {
+
+// The search fixture's table with "x" in item 3 (メモ) of records 2, 4, 6, 9 and 12 (or as
+// given), the cursor on record 1, item 3, and the window opened by its menu command.
+class StringExtraction : public SearchWindowTest {
+ protected:
+  void openWithMarks(const std::vector<int>& marked = {2, 4, 6, 9, 12}, int count = 12) {
+    std::map<int, std::map<int, Text>> cells;
+    for (int k : marked) cells[k][3] = u"x";
+    open(cells, count);
+    moveTo(1, 3);
+    s().menu(f().mnuFIND);
+    s().wait(1);
+  }
+  Form2& w() { return program().form2.object(); }
+  // The search string and the mode set, then the output named and executed in the dialog: back
+  // here at the first pass's first yield.
+  void startRun(int automatic) {
+    s().call([this, automatic] {
+      w().Text1.setText(u"x");
+      w().Check4.setValue(automatic);
+    });
+    s().click(w().Command1);
+    s().settle();
+    s().type(u"hits");
+    s().key("Enter");
+    s().key("Enter");
+  }
+  // The same, the pass carried on until it waits for the user.
+  void run(int automatic = 0) {
+    startRun(automatic);
+    s().settle();
+  }
+  void press(platform::ui::CommandButton& button) {
+    s().click(button);
+    s().settle();
+  }
+  bool asked() { return program().frmCMSG.isLoaded(); }
+  const Text& question() { return frmCMSG().lblMSG.Caption(); }
+  void answer(const char* key) {
+    ASSERT_TRUE(asked());
+    s().key(key);
+    s().settle();
+  }
+  std::vector<int> ids() {
+    std::vector<int> found;
+    const std::string data = readHost("hits.txt");
+    for (size_t at = 0; at + 256 <= data.size(); at += 256)
+      found.push_back(std::stoi(data.substr(at, 4)));
+    return found;
+  }
+};
+
+constexpr char16_t kChoice[] =
+    u"元のﾌｧｲﾙで作業しますか、抽出ﾌｧｲﾙにいきますか。元のﾌｧｲﾙの場合　はい　、抽出ﾌｧｲﾙの場合 "
+    u"いいえ 再検索の場合「ｷｬﾝｾﾙ」を押して下さい。";
+constexpr char16_t kStay[] = u"<<<<<元のﾌｧｲﾙで作業しますか>>>>?";
+
+TEST_F(StringExtraction, ExtractAndSkipGoOnHitByHitAndTheLastExtractAsks) {
+  openWithMarks();
+  run();
+  EXPECT_EQ(storage().currentRecord, 2);
+  EXPECT_EQ(w().ActiveControl(), &w().Command4);
+  int beepsBefore = beeps();
+  press(w().Command4);  // extract 2
+  EXPECT_EQ(storage().currentRecord, 4);
+  EXPECT_EQ(beeps() - beepsBefore, 1);
+  EXPECT_EQ(w().ActiveControl(), &w().Command4);
+  press(w().Command3);  // skip 4
+  EXPECT_EQ(storage().currentRecord, 6);
+  EXPECT_EQ(w().ActiveControl(), &w().Command4);
+  press(w().Command4);  // extract 6
+  press(w().Command3);  // skip 9
+  EXPECT_EQ(storage().currentRecord, 12);
+  s().wait(1);  // the question is said paced
+  const size_t said = session->journal().size();
+  press(w().Command4);  // extract 12, the last record
+  ASSERT_TRUE(asked());
+  EXPECT_EQ(question(), Text(u"項目 3の検索\r終了しました!\r 5件あり、 3記録抽出しました\r") +
+                            kChoice + u"\r" + kStay);
+  const Text announced = Text(u"終了しました! 5件あり、 3記録抽出しました") + kChoice;
+  bool heard = false;
+  for (const Text& text : saidSince(said))
+    heard |= text.find(announced) != Text::npos && text.find(u"検索置換の終了") != Text::npos;
+  EXPECT_TRUE(heard);
+  answer("Y");
+  EXPECT_EQ(ids(), (std::vector<int>{2, 6, 12}));
+  EXPECT_FALSE(program().form2.isLoaded());
+  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(cursor(), std::make_pair(1L, 3));
+}
+
+TEST_F(StringExtraction, SkipOnTheLastHitAsksAndAutomaticAtAHitWritesTheRest) {
+  openWithMarks({2, 4, 12});
+  run();
+  s().call([this] { w().Check4.setValue(1); });
+  int beepsBefore = beeps();
+  press(w().Command3);  // skip 2, then 4 and 12 written, each beeped
+  ASSERT_TRUE(asked());
+  EXPECT_EQ(beeps() - beepsBefore, 2);
+  EXPECT_NE(question().find(u" 3件あり、 2記録抽出しました"), Text::npos);
+  answer("N");
+  EXPECT_EQ(ids(), (std::vector<int>{4, 12}));
+  EXPECT_EQ(platform::UCase(storage().filePath), u"\\HITS.TXT");
+
+  std::filesystem::remove(host("hits.txt"));
+  openWithMarks({2, 12});
+  run();
+  press(w().Command3);  // skip 2
+  EXPECT_EQ(storage().currentRecord, 12);
+  press(w().Command3);  // skip 12, the last record
+  ASSERT_TRUE(asked());
+  EXPECT_NE(question().find(u" 2件あり、 0記録抽出しました"), Text::npos);
+  answer("Esc");  // search again
+  EXPECT_TRUE(w().Command1.Enabled());
+  EXPECT_FALSE(w().Command3.Enabled());
+  EXPECT_FALSE(w().Command4.Enabled());
+  EXPECT_EQ(w().ActiveControl(), &w().Text1);
+}
+
+TEST_F(StringExtraction, ProgressShowsEveryTenthRecord) {
+  openWithMarks({15}, 25);
+  run();
+  EXPECT_EQ(storage().currentRecord, 15);
+  EXPECT_EQ(w().Label4.Caption(), u" 10");
+  press(w().Command3);
+  ASSERT_TRUE(asked());
+  EXPECT_EQ(w().Label4.Caption(), u" 20");
+  answer("Y");
+}
+
+TEST_F(StringExtraction, TheEndButtonAtAHitAsksAndItsCancelNeverWritesAHitTwice) {
+  openWithMarks({2, 4});
+  run();
+  press(w().Command4);  // extract 2, stop at 4
+  s().key("Esc");
+  ASSERT_TRUE(asked());
+  EXPECT_EQ(question(), Text(u"項目 3の検索\r終了しました!\r 2件あり、 1記録抽出しました\r") +
+                            kChoice + u"\r" + kStay);
+  answer("Esc");
+  EXPECT_TRUE(program().form2.isLoaded());
+  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_EQ(w().ActiveControl(), &w().Command4);
+  press(w().Command4);  // extract 4, the last hit
+  ASSERT_TRUE(asked());
+  EXPECT_NE(question().find(u" 2件あり、 2記録抽出しました"), Text::npos);
+  answer("Y");
+  EXPECT_EQ(ids(), (std::vector<int>{2, 4}));
+}
+
+TEST_F(StringExtraction, ExtractAndSkipWaitForARunningScan) {
+  openWithMarks({2, 4});
+  startRun(1);
+  ASSERT_FALSE(asked());
+  ASSERT_FALSE(w().Command1.Enabled());  // the run is open
+  s().call([this] {
+    w().Command4.onClick();
+    w().Command3.onClick();
+  });
+  s().settle();
+  ASSERT_TRUE(asked());
+  answer("Y");
+  EXPECT_EQ(ids(), (std::vector<int>{2, 4}));
+}
+
+TEST_F(StringExtraction, TheEndButtonWithoutARunClosesTheWindowAndTheJob) {
+  openWithMarks();
+  s().key("Esc");
+  EXPECT_FALSE(program().form2.isLoaded());
+  EXPECT_EQ(sheet().jobTag, u"");
+}
+
+}  // namespace
+}  // namespace zob

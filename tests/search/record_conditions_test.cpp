@@ -1,0 +1,111 @@
+// The test of one record against a condition table: the rows in order, numeric and text rows,
+// references into the record under test, case folding and negative logic.
+
+#include "search/record_conditions.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/host/session.h"
+#include "platform/text/encoding.h"
+#include "shell/program.h"
+#include "storage/records.h"
+#include "storage/storage_state.h"
+
+namespace zob {
+namespace {
+
+using platform::Text;
+using Rows = std::vector<ConditionRow>;
+
+// Items 0 (R4), 1 (L10), 2 (R3), 3 (R3) and a record of them.
+class RecordConditions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    startFreshProgram();
+    StorageState& st = storage();
+    st.itemCount = 3;
+    st.itemWidth = {4, 10, 3, 3};
+    st.itemAlign = {u"R", u"L", u"R", u"R"};
+    computeItemStarts(st.itemWidth, st.itemCount, st.itemStart);
+  }
+  void TearDown() override { startFreshProgram(); }
+
+  static Bytes record(const Text& name, const Text& a, const Text& b) {
+    Bytes data = withItemValue(Bytes(254, ' '), 1, name);
+    data = withItemValue(data, 2, a);
+    return withItemValue(data, 3, b) + "\r\n";
+  }
+
+  platform::host::Session session_;  // an unknown operator beeps
+};
+
+struct Case {
+  const char* what;
+  Rows rows;
+  ConditionOptions options;
+  std::optional<int> item;
+};
+
+TEST_F(RecordConditions, RowsAreTriedInOrderUntilOneFails) {
+  const Bytes yamada = record(u"Yamada", u"80", u"70");
+  const Case cases[] = {
+      {"numeric row holds", {{u"N", u"2", u">=", u"60"}}, {}, 2},
+      {"numeric row fails", {{u"N", u"2", u">=", u"81"}}, {}, std::nullopt},
+      {"reference into the record", {{u"N", u"2", u">=", u"@3+10"}}, {}, 2},
+      {"reference too high", {{u"N", u"2", u">", u"@3+10"}}, {}, std::nullopt},
+      {"text row", {{u"L", u"1", u"=", u"Yamada"}}, {.caseCounts = true}, 1},
+      {"case counts", {{u"L", u"1", u"=", u"YAMADA"}}, {.caseCounts = true}, std::nullopt},
+      {"case folded", {{u"L", u"1", u"=", u"yamada"}}, {}, 1},
+      {"contains", {{u"L", u"1", u"[", u"mad"}}, {}, 1},
+      {"wildcard", {{u"L", u"1", u"|", u"Y*A"}}, {}, 1},
+      {"the item of the last row", {{u"L", u"1", u"[", u"Y"}, {u"N", u"3", u"=", u"70"}}, {}, 3},
+      {"a later row fails",
+       {{u"L", u"1", u"[", u"Y"}, {u"N", u"3", u"<", u"70"}},
+       {},
+       std::nullopt},
+      // negative logic: every row must fail
+      {"negative, both rows fail",
+       {{u"N", u"2", u"<", u"50"}, {u"L", u"1", u"]", u"Y"}},
+       {.negativeLogic = true},
+       1},
+      {"negative, one row holds",
+       {{u"N", u"2", u"<", u"50"}, {u"L", u"1", u"[", u"Y"}},
+       {.negativeLogic = true},
+       std::nullopt},
+      // a failed condition is the empty text, which reads as 0
+      {"division by zero", {{u"N", u"2", u">", u"@3/0"}}, {}, 2},
+      {"malformed formula", {{u"N", u"2", u"=", u"1+"}}, {}, std::nullopt},
+      {"malformed formula reads 0", {{u"N", u"0", u"=", u"1+"}}, {}, 0},
+      {"no rows", {}, {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(conditionHitItem(yamada, c.rows, c.options), c.item);
+  }
+}
+
+TEST_F(RecordConditions, BlankCellsAreEmptyTextAndZero) {
+  const Bytes blank = record(u"", u"", u"");
+  const Case cases[] = {
+      {"text", {{u"L", u"1", u"=", u""}}, {}, 1},
+      {"contains the empty text", {{u"L", u"1", u"[", u""}}, {}, 1},
+      {"numeric", {{u"N", u"2", u"=", u"0"}}, {}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(conditionHitItem(blank, c.rows, c.options), c.item);
+  }
+}
+
+// A row with an operator the matcher does not know fails in both logics, with a beep.
+TEST_F(RecordConditions, AnUnknownOperatorFailsInBothLogics) {
+  const Bytes yamada = record(u"Yamada", u"80", u"70");
+  const Rows rows = {{u"N", u"2", u"[", u"8"}};
+  const int beeps = session_.host().beepCount();
+  EXPECT_EQ(conditionHitItem(yamada, rows, {}), std::nullopt);
+  EXPECT_EQ(conditionHitItem(yamada, rows, {.negativeLogic = true}), std::nullopt);
+  EXPECT_EQ(session_.host().beepCount() - beeps, 2);
+}
+
+}  // namespace
+}  // namespace zob

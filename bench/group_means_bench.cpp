@@ -76,18 +76,6 @@ void writeFigures(const char* path) {
   }
 }
 
-std::vector<std::vector<double>> numberLines(const Bytes& text) {
-  std::vector<std::vector<double>> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream fields(line);
-    std::vector<double> numbers;
-    for (double x; fields >> x;) numbers.push_back(x);
-    if (!numbers.empty()) lines.push_back(std::move(numbers));
-  }
-  return lines;
-}
-
 bool sameFigures(const Bytes& ours, const Bytes& reference) {
   const auto a = numberLines(ours), b = numberLines(reference);
   if (a.size() != b.size()) return false;

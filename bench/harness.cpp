@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/files/file_system.h"
@@ -261,6 +262,18 @@ Bytes randomTextTable(long count, int items, int itemWidth) {
     data += tail;
   }
   return data;
+}
+
+std::vector<std::vector<double>> numberLines(const Bytes& text) {
+  std::vector<std::vector<double>> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    std::vector<double> numbers;
+    for (double x; fields >> x;) numbers.push_back(x);
+    if (!numbers.empty()) lines.push_back(std::move(numbers));
+  }
+  return lines;
 }
 
 double median(std::vector<double> values) {

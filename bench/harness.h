@@ -64,6 +64,8 @@ long statusKiB(const std::string& field);
 // Starts the peak of resident memory (VmHWM) again from what is resident now.
 void resetPeakMemory();
 double median(std::vector<double> values);
+// The numbers of each line of a text that holds any, as a reference program writes its figures.
+std::vector<std::vector<double>> numberLines(const Bytes& text);
 // Runs a shell command in the current folder; its time in seconds, or nothing when it failed.
 std::optional<double> timeCommand(const std::string& command);
 // A temporary folder that is the current folder (and so the program's start folder) while the

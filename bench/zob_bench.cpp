@@ -25,6 +25,7 @@
 #include "editing/formula_input.h"
 #include "editing/paste.h"
 #include "editing/text_conversion.h"
+#include "factor_bench.h"
 #include "files/form_hozon.h"
 #include "files/output_jobs.h"
 #include "files/string_extraction.h"
@@ -903,6 +904,7 @@ int main(int argc, char** argv) {
   for (Case& c : scoringCases()) cases.push_back(std::move(c));
   for (Case& c : kindCountCases()) cases.push_back(std::move(c));
   for (Case& c : groupMeansCases()) cases.push_back(std::move(c));
+  for (Case& c : factorCases()) cases.push_back(std::move(c));
   for (Case& c : textExchangeCases()) cases.push_back(std::move(c));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);

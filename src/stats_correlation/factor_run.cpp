@@ -135,9 +135,10 @@ class FactorRun {
 
   void chooseCommunalities() {
     const Text prompt =
-        u"共通性を評価する方法を入力して下さい。\r (1) 相関値の二乗 ( SMC )\r (2) 最大相関値 \r "
-        u"(3) "
-        u"マニュアル入力";
+        u"共通性を評価する方法を入力して下さい。\r"
+        u" (1) 相関値の二乗 ( SMC )\r"
+        u" (2) 最大相関値 \r"
+        u" (3) マニュアル入力";
     double choice = 0;
     for (;;) {
       ask_.announce(prompt + u".共通性の推定");
@@ -179,8 +180,9 @@ class FactorRun {
 
   void askLoadingMethod() {
     const Text prompt =
-        u"因子負荷を評価する方法を入力してください\r (1)非収束解(non-iterated solution)\r (2) "
-        u"収束解(iterated solution)";
+        u"因子負荷を評価する方法を入力してください\r"
+        u" (1)非収束解(non-iterated solution)\r"
+        u" (2) 収束解(iterated solution)";
     double choice = 0;
     do {
       choice = Val(ask_.askText(prompt, u"", u"1"));

@@ -3,8 +3,10 @@
 // iterated (25 cycles at most, eps .001), varimax to .00001 and no scores, its questions
 // answered through the job's dialog seam and its report written to factor.txt. Beside it R reads
 // the same file and works out the same solution: cor, solve for the SMC, the principal factor
-// cycles with eigen, and varimax(A, normalize = TRUE). The final rotated loadings of the report
-// must agree with R's to 1e-3, after matching columns and signs.
+// cycles with eigen, and varimax(A, normalize = TRUE, eps = 1e-10): Kaiser's normalisation as
+// in the job, and run to the same maximum (R's default eps 1e-5 stops about 1e-3 short of it
+// here). The final rotated loadings of the report must agree with R's to 1e-3, after matching
+// columns and signs.
 // Peak memory may grow by 8 bytes a value (61 MiB here) and 16 MiB.
 
 #include "factor_bench.h"
@@ -125,7 +127,10 @@ bool sameRotation(const Bytes& report, const Bytes& reference) {
       }
     }
     if (!found) {
-      std::fprintf(stderr, "rotated factor %d matches none of R's\n", j + 1);
+      std::fprintf(stderr, "rotated factor %d matches none of R's; ours, then R's:\n", j + 1);
+      for (int i = 0; i < kItems; ++i)
+        std::fprintf(stderr, "%8.4f %8.4f   %8.4f %8.4f\n", ours[i][0], ours[i][1], r[i][0],
+                     r[i][1]);
       return false;
     }
   }
@@ -150,7 +155,7 @@ for (cycle in 0:25) {
   h <- rowSums(A^2)
   if (settled) break
 }
-v <- unclass(varimax(A, normalize = TRUE, eps = 1e-5)$loadings)
+v <- unclass(varimax(A, normalize = TRUE, eps = 1e-10)$loadings)
 writeLines(apply(v, 1, function(r) paste(format(r, digits = 17), collapse = " ")), "ref.txt")
 )";
 

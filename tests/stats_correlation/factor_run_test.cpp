@@ -109,6 +109,24 @@ const Rows kTwoFactors = {
     {"5.5", "4.0", "6.5", "8.0", "7.0"}, {"1.0", "2.5", "2.0", "4.5", "5.5"},
 };
 
+// Ten variables of no structure, for the blocks that more variables and factors need.
+const Rows kTenVariables = {
+    {"5.1", "3", "7", "1.6", "2", "9", "2.2", "6", "1", "7.4"},
+    {"4", "1", "2.1", "7", "7", "1.8", "4", "2", "8.0", "7"},
+    {"1", "8.2", "2", "4", "9.0", "1", "7", "1.6", "4", "1"},
+    {"8.1", "3", "5", "6.3", "3", "9", "2.5", "5", "9", "3.3"},
+    {"2", "4", "5.7", "2", "9", "1.8", "1", "4", "7.3", "9"},
+    {"7", "5.0", "8", "8", "5.6", "5", "4", "3.3", "4", "2"},
+    {"8.3", "5", "9", "7.3", "6", "8", "4.6", "2", "2", "7.5"},
+    {"7", "3", "5.3", "3", "8", "6.3", "1", "2", "8.1", "6"},
+    {"6", "5.4", "8", "8", "1.8", "2", "5", "7.0", "2", "1"},
+    {"4.9", "8", "5", "5.9", "6", "1", "6.9", "6", "3", "8.8"},
+    {"2", "8", "1.7", "4", "5", "2.6", "4", "7", "6.0", "8"},
+    {"2", "3.1", "8", "7", "8.0", "5", "3", "6.5", "9", "5"},
+    {"6.3", "6", "7", "3.9", "3", "2", "3.2", "3", "4", "3.9"},
+    {"1", "8", "8.5", "3", "5", "4.6", "1", "3", "6.3", "9"},
+};
+
 Text joined(const std::vector<Text>& lines) {
   Text all;
   for (const Text& line : lines) all += line + u"\n";
@@ -165,6 +183,17 @@ TEST(FactorRun, WholeReportByteForByte) {
       u"askCMsg 因子得点をレポートしますか Y/N",
   };
   EXPECT_EQ(run.log, questions);
+}
+
+// Ten variables, nine factors from communalities of 1, not iterated: the matrices in blocks of
+// 8 columns with their numbers, the loadings in blocks of 6 factors, the scores in blocks of 8.
+TEST(FactorRun, ReportBlocksOfManyVariablesAndFactors) {
+  std::vector<Text> answers = {u"9", u"3"};
+  answers.insert(answers.end(), 10, u"1");
+  answers.insert(answers.end(), {u"1", u"7", u".00001", u"6"});
+  const FactorRunResult run = runFactor(kTenVariables, answers);
+  ASSERT_EQ(run.outcome.end, FactorEnd::kCompleted);
+  EXPECT_EQ(joined(run.lines), expectedFile("ten_variables.expected"));
 }
 
 // Answers out of range are asked again: the factor count and the loading method silently, the

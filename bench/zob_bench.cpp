@@ -28,6 +28,7 @@
 #include "editing/paste.h"
 #include "editing/text_conversion.h"
 #include "extract_bench.h"
+#include "factor_bench.h"
 #include "files/form_hozon.h"
 #include "files/output_jobs.h"
 #include "files/string_extraction.h"
@@ -919,6 +920,7 @@ int main(int argc, char** argv) {
   for (Case& c : trendCases()) cases.push_back(std::move(c));
   for (Case& c : crossTabulationCases()) cases.push_back(std::move(c));
   for (Case& c : correlationCases()) cases.push_back(std::move(c));
+  for (Case& c : factorCases()) cases.push_back(std::move(c));
   for (Case& c : textExchangeCases()) cases.push_back(std::move(c));
   for (Case& c : multiKeySortCases()) cases.push_back(std::move(c));
   for (Case& c : extractCases()) cases.push_back(std::move(c));

@@ -191,6 +191,7 @@ TEST_F(FrmKai, BoxesSpeakTheirChangesAndCtrlPageDownReadsTheResults) {
   EXPECT_EQ(saidOn("Shift+PageDown"), u"40ｾﾙ　2　の　2の頻度ﾃｷｽﾄﾎﾞｯｸｽ。｡.");
   EXPECT_EQ(saidOn("Tab"), u"") << "the button says nothing when it gets the focus";
   EXPECT_EQ(saidOn("Shift+PageDown"), u"ESCｺﾏﾝﾄﾞﾎﾞﾀﾝ。｡.");
+  EXPECT_EQ(saidOn("Shift+Insert"), u"mine") << "the user's own clipboard text back";
   EXPECT_EQ(saidOn("Ctrl+Shift+A"),
             u"２×２カイ自乗検定。ctrl+pageDownで　現在のセルﾃﾞｰﾀ　を　もとに　した　"
             u"かいじじょうち、連関値、自由度、確率が　読み上げられます。。｡.");

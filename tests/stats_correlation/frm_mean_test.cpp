@@ -62,6 +62,39 @@ TEST_F(FrmMean, SpeaksItsButtonsAndItsReadoutPaced) {
   EXPECT_EQ(session->journal().size(), after) << "speech off";
 }
 
+// The readout gives every figure without its blanks but the item's name as it stands, and leaves
+// out the run's title; Alt+N and Alt+M tell the table's cell and record as on the sheet.
+TEST_F(FrmMean, ReadsTheFieldsAsTheyStand) {
+  openTable({line({u"A", u"", u"", u"", u"50"}), line({u"A", u"", u"", u"", u"70"})});
+  const Text cell = saidOn("Alt+N");
+  const Text record = saidOn("Alt+M");
+  ASSERT_FALSE(cell.empty() || record.empty());
+  openForm(u"HENSA");
+  setBoxes(u"4", u"5", u"", u"");
+  run();
+  ASSERT_TRUE(summaryShown());
+  EXPECT_EQ(saidOn("Alt+N"), cell);
+  EXPECT_EQ(saidOn("Alt+M"), record);
+  s().call([this] {
+    FrmMEAN& form = summary();
+    form.Text3.setText(u" 4 ");
+    form.Label25.setCaption(u" 素 点 ");
+    form.Text1.setText(u" 1");
+    form.Text2.setText(u"2 ");
+    const Text values[] = {u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"10"};
+    platform::ui::Label* labels[] = {&form.Label13, &form.Label14, &form.Label15, &form.Label16,
+                                     &form.Label17, &form.Label23, &form.Label18, &form.Label19,
+                                     &form.Label20, &form.Label21};
+    for (size_t i = 0; i < std::size(labels); ++i) labels[i]->setCaption(u"  " + values[i] + u" ");
+    form.Label12.setCaption(u"TITLE");
+  });
+  EXPECT_EQ(saidOn("Ctrl+Shift+A"),
+            u"平均値、標準偏差 4  素 点 項目の集計結果が表示されています. 集計対象記録ﾊﾝｲは1から2 "
+            u"合計は1 平均は2 SDは3 nﾏｲﾅｽ1で割ったSDは4 Nは5 データ未記入は6 最大値と最小値は7 "
+            u"SDﾌﾟﾗｽﾏｲﾅｽ0.5SDのハンイは8 SDﾌﾟﾗｽﾏｲﾅｽ1.0SDのハンイは9 SDﾌﾟﾗｽﾏｲﾅｽ1.5SDのハンイは10 "
+            u"。｡.");
+}
+
 // The print button puts the window's image with its fields on one page and says nothing; a
 // failing printer is told, and the window stays either way.
 TEST_F(FrmMean, PrintsTheWindowOnOnePage) {

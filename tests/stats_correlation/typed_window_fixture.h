@@ -34,6 +34,7 @@ class TypedWindowTest : public SheetTest {
     });
   }
   void expectJobEndedWithRangeKept() {
+    EXPECT_FALSE(s().ended()) << "Esc went on to the sheet's cell box, which ends the program";
     EXPECT_EQ(sheet().jobTag, u"");
     EXPECT_EQ(sheet().rangeKind, 2);
     EXPECT_EQ(s().runtime().activeForm(), &f());

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "support/scenario_runs.h"
 #include "typed_window_fixture.h"
 
 namespace zob {
@@ -220,6 +221,11 @@ TEST_F(FrmKai, EscClosesAndTheNextOpeningStartsEmpty) {
   s().menu(mainWindow().mnuKAI);
   EXPECT_EQ(kai().Text1.Text(), u"");
   EXPECT_EQ(kai().Label1.Caption(), u"0");
+}
+
+// As the user meets it: the counts typed down the columns, the results read, the window closed.
+TEST(ChiSquareScenarios, ATableTypedByKeys) {
+  zob_test::expectGoldenRun("chi_square_typed_by_keys", "t.txt");
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "stats_correlation/frm_mean.h"
 
+#include "platform/error.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/runtime.h"
+#include "platform/ui/printer.h"
 #include "sheet/range_masks.h"
 #include "shell/program.h"
+#include "speech/common_keys.h"
+#include "speech/frm_ok.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
 
@@ -18,7 +21,9 @@ constexpr int kCtrlShift = platform::ui::shiftMask::kCtrl | platform::ui::shiftM
 
 }  // namespace
 
-FrmMEAN::FrmMEAN() : Form("frmMEAN") {
+FrmMEAN::FrmMEAN()
+    : Form("frmMEAN"),
+      focus_(*this, nullptr, nullptr, {{.control = &Command2}, {.control = &Command1}}) {
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
 }
@@ -71,9 +76,18 @@ void FrmMEAN::design() {
 
 void FrmMEAN::Form_KeyDown(int& keyCode, int& shift) {
   if ((keyCode == kGuideKey || keyCode == kGuideKeyLower) && shift == kCtrlShift) {
-    Text text = summaryText();
-    announceControl(ActiveControl(), text);
+    talkS(summaryText());
+    return;
   }
+  cellOrRecordKey(keyCode, shift);
+}
+
+void FrmMEAN::Form_KeyUp(int& keyCode, int& shift) {
+  userClipboardKeyUp(keyCode, shift);
+}
+
+void FrmMEAN::talkS(Text kind) {
+  focus_.talkS(kind);
 }
 
 // Every figure but the run's title, each after its name.
@@ -90,9 +104,14 @@ Text FrmMEAN::summaryText() const {
          u"SDﾌﾟﾗｽﾏｲﾅｽ1.5SDのハンイは" + Trim(Label21.Caption()) + u" ";
 }
 
-// Printing the window comes with the window's own work.
+// A printer that fails is told; the window stays for another try.
 void FrmMEAN::Command1_Click() {
-  platform::ui::Beep();
+  try {
+    PrintForm();
+  } catch (const platform::RuntimeError& failure) {
+    if (failure.number() != platform::ui::kPrinterError) throw;
+    reportByMessage(u"プリンタエラーです。プリンタをチェックしてください", u"プリンタエラー");
+  }
 }
 
 void FrmMEAN::Command2_Click() {

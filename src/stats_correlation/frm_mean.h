@@ -1,12 +1,14 @@
 #pragma once
 // The summary of one scored item: the scoring form fills its boxes and value labels with number
 // texts as they stand (a blank before a non-negative number) and shows it modally. It computes
-// nothing itself. OK (Enter) closes it and ends the job, keeping the range designation;
-// Ctrl+Shift+A reads the summary aloud.
+// nothing itself. OK (Enter) closes it and ends the job, keeping the range designation; its close
+// box only closes it, and Esc does nothing. Ctrl+Shift+A reads the summary aloud; "ﾌﾟﾘﾝﾄｱｳﾄ"
+// prints the window as it looks on one page, silently.
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
+#include "speech/focus_announce.h"
 
 namespace zob {
 
@@ -47,6 +49,10 @@ class FrmMEAN : public platform::ui::Form {
   platform::ui::Label Label12{this, "Label12"};  // the title of the run
 
   void Form_KeyDown(int& keyCode, int& shift) override;
+  void Form_KeyUp(int& keyCode, int& shift) override;
+
+  // The window's announcer of its own active control; the summary is read through it too.
+  void talkS(platform::Text kind);
 
  protected:
   void design() override;
@@ -55,6 +61,8 @@ class FrmMEAN : public platform::ui::Form {
   void Command1_Click();
   void Command2_Click();
   platform::Text summaryText() const;
+
+  FocusAnnouncer focus_;
 };
 
 // The window's default instance (loads it when it is not loaded).

@@ -1,0 +1,44 @@
+#pragma once
+// A small table open, for the windows that test typed figures: they read nothing from it, but
+// closing them ends the job on its sheet.
+
+#include "../sheet/sheet_test_fixture.h"
+
+namespace zob {
+
+class TypedWindowTest : public SheetTest {
+ protected:
+  void SetUp() override {
+    SheetTest::SetUp();
+    writeItems("t", {{u"ID", u"L", 4}, {u"V", u"R", 4}}, {Bytes("A   12  ")});
+    begin(u"t.txt", u"mine");
+    s().wait(1);
+  }
+
+  // What the key says after a pacing interval; empty when it says nothing.
+  Text saidOn(const char* key) {
+    s().wait(1);
+    const size_t before = session->journal().size();
+    s().key(key);
+    return session->journal().size() > before ? lastSaid() : Text();
+  }
+
+  // A job under way over a designated range, which closing the window ends keeping the range.
+  void startJobOverRange() {
+    s().call([] {
+      SheetState& sh = sheet();
+      sh.jobTag = u"TEST";
+      sh.rangeKind = 2;
+      sh.rangeFirstRecord = 1;
+      sh.rangeLastRecord = 1;
+    });
+  }
+  void expectJobEndedWithRangeKept() {
+    EXPECT_FALSE(s().ended()) << "Esc went on to the sheet's cell box, which ends the program";
+    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().rangeKind, 2);
+    EXPECT_EQ(s().runtime().activeForm(), &f());
+  }
+};
+
+}  // namespace zob

@@ -40,6 +40,7 @@
 #include "print_bench.h"
 #include "program_hosts.h"
 #include "scoring_bench.h"
+#include "spearman_bench.h"
 #include "search/form2.h"
 #include "search/replacement.h"
 #include "search/search_state.h"
@@ -917,6 +918,7 @@ int main(int argc, char** argv) {
   for (Case& c : crossTabulationCases()) cases.push_back(std::move(c));
   for (Case& c : textExchangeCases()) cases.push_back(std::move(c));
   for (Case& c : multiKeySortCases()) cases.push_back(std::move(c));
+  for (Case& c : spearmanCases()) cases.push_back(std::move(c));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);
   const bool resultsViewerRight = runResultsViewerCases(filter);

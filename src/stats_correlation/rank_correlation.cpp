@@ -16,34 +16,23 @@ std::uint32_t orderedBits(float value) {
   return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
 }
 
-// The kept records in the order of their values.
-std::vector<std::uint32_t> keptInOrder(std::span<const std::uint32_t> order,
-                                       const std::vector<bool>& kept) {
-  if (kept.empty()) return {order.begin(), order.end()};
-  std::vector<std::uint32_t> list;
-  for (std::uint32_t r : order)
-    if (kept[r]) list.push_back(r);
-  return list;
-}
+struct GroupRanks {
+  std::vector<std::int64_t> twiceRank;  // of each group: twice the average rank of its records
+  Wide ties = 0;                        // the sum of t^3 - t over the groups of t records
+};
 
-// Walks the records of `list` (in value order) run by run of equal values, handing each run's
-// records and twice their average rank to `visit`; returns the sum of t^3 - t over the runs.
-template <class Visit>
-Wide walkRanks(std::span<const float> values, const std::vector<std::uint32_t>& list,
-               Visit&& visit) {
-  Wide ties = 0;
-  const std::size_t n = list.size();
-  for (std::size_t start = 0; start < n;) {
-    std::size_t end = start + 1;
-    while (end < n && values[list[end]] == values[list[start]]) ++end;
-    const std::int64_t c = static_cast<std::int64_t>(end - start);
-    // positions start+1 .. start+c average to start + (c + 1) / 2
-    const std::int64_t twiceRank = 2 * static_cast<std::int64_t>(start) + c + 1;
-    visit(std::span(list).subspan(start, end - start), twiceRank);
-    ties += static_cast<Wide>(c) * c * c - c;
-    start = end;
+// Groups of `size` records, lowest first, take the positions in turn: a group of c records after
+// `before` others averages before + (c + 1) / 2.
+GroupRanks rankGroups(const std::vector<std::int64_t>& size) {
+  GroupRanks ranks{std::vector<std::int64_t>(size.size()), 0};
+  std::int64_t before = 0;
+  for (std::size_t g = 0; g < size.size(); ++g) {
+    const std::int64_t c = size[g];
+    ranks.twiceRank[g] = 2 * before + c + 1;
+    ranks.ties += static_cast<Wide>(c) * c * c - c;
+    before += c;
   }
-  return ties;
+  return ranks;
 }
 
 }  // namespace
@@ -67,32 +56,44 @@ std::vector<std::uint32_t> valueOrder(std::span<const float> values) {
   return order;
 }
 
-RankCorrelation rankCorrelation(std::span<const float> x, std::span<const std::uint32_t> xOrder,
-                                std::span<const float> y, std::span<const std::uint32_t> yOrder,
-                                const std::vector<bool>& kept) {
+ValueGroups valueGroups(std::span<const float> values) {
+  ValueGroups groups{std::vector<std::uint32_t>(values.size()), 0};
+  const std::vector<std::uint32_t> order = valueOrder(values);
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (k > 0 && values[order[k]] != values[order[k - 1]]) ++groups.count;
+    groups.group[order[k]] = groups.count;
+  }
+  if (!order.empty()) ++groups.count;
+  return groups;
+}
+
+RankCorrelation rankCorrelation(const ValueGroups& x, const ValueGroups& y,
+                                const std::vector<std::uint8_t>& kept) {
   RankCorrelation result;
-  const std::vector<std::uint32_t> xList = keptInOrder(xOrder, kept);
-  result.n = static_cast<long>(xList.size());
+  std::vector<std::int64_t> sizeX(x.count), sizeY(y.count);
+  const std::size_t records = x.group.size();
+  for (std::size_t r = 0; r < records; ++r) {
+    if (!kept.empty() && kept[r] == 0) continue;
+    ++sizeX[x.group[r]];
+    ++sizeY[y.group[r]];
+    ++result.n;
+  }
   if (result.n < 2) return result;
 
-  std::vector<std::int64_t> twiceRankX(x.size());
-  const Wide tiesX = walkRanks(x, xList, [&](auto run, std::int64_t twiceRank) {
-    for (std::uint32_t r : run) twiceRankX[r] = twiceRank;
-  });
-  Wide fourD = 0;  // sum of (2 rank x - 2 rank y)^2, exact
-  const Wide tiesY = walkRanks(y, keptInOrder(yOrder, kept), [&](auto run, std::int64_t twiceRank) {
-    for (std::uint32_t r : run) {
-      const Wide d = twiceRankX[r] - twiceRank;
-      fourD += d * d;
-    }
-  });
+  const GroupRanks ranksX = rankGroups(sizeX), ranksY = rankGroups(sizeY);
+  Wide fourD = 0;  // the sum of (2 rank x - 2 rank y)^2, exact
+  for (std::size_t r = 0; r < records; ++r) {
+    if (!kept.empty() && kept[r] == 0) continue;
+    const std::int64_t d = ranksX.twiceRank[x.group[r]] - ranksY.twiceRank[y.group[r]];
+    fourD += d * d;
+  }
 
   const Wide n = result.n;
   const double cubeLessN = static_cast<double>(n * n * n - n);
   const double s = static_cast<double>((n * n * n - n) / 6);
   const double d = static_cast<double>(fourD) / 4;
-  const double tx = static_cast<double>(tiesX) / 12;
-  const double ty = static_cast<double>(tiesY) / 12;
+  const double tx = static_cast<double>(ranksX.ties) / 12;
+  const double ty = static_cast<double>(ranksY.ties) / 12;
   result.allTied = s - 2 * tx == 0 || s - 2 * ty == 0;
   if (!result.allTied)
     result.consistency = (s - d - tx - ty) / (std::sqrt(s - 2 * tx) * std::sqrt(s - 2 * ty));
@@ -103,16 +104,18 @@ RankCorrelation rankCorrelation(std::span<const float> x, std::span<const std::u
 }
 
 RankCorrelation rankCorrelation(std::span<const float> x, std::span<const float> y) {
-  return rankCorrelation(x, valueOrder(x), y, valueOrder(y), {});
+  return rankCorrelation(valueGroups(x), valueGroups(y), {});
 }
 
 std::vector<double> averageRanks(std::span<const float> values) {
-  const std::vector<std::uint32_t> order = valueOrder(values);
-  std::vector<double> ranks(values.size());
-  walkRanks(values, order, [&](auto run, std::int64_t twiceRank) {
-    for (std::uint32_t r : run) ranks[r] = static_cast<double>(twiceRank) / 2;
-  });
-  return ranks;
+  const ValueGroups groups = valueGroups(values);
+  std::vector<std::int64_t> size(groups.count);
+  for (std::uint32_t g : groups.group) ++size[g];
+  const GroupRanks ranks = rankGroups(size);
+  std::vector<double> result;
+  for (std::uint32_t g : groups.group)
+    result.push_back(static_cast<double>(ranks.twiceRank[g]) / 2);
+  return result;
 }
 
 }  // namespace zob

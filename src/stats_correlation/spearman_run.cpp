@@ -56,7 +56,7 @@ std::map<int, std::size_t> itemsTakingPart(const SpearmanRun& run) {
 
 struct ItemValues {
   std::vector<float> values;
-  std::vector<std::uint32_t> order;
+  ValueGroups groups;
 };
 
 void writeResult(const SpearmanRun& run, const RankCorrelation& r) {
@@ -74,10 +74,11 @@ void writeResult(const SpearmanRun& run, const RankCorrelation& r) {
 
 // The records kept for the pair, each one left out written as it is met; empty when every
 // record is kept.
-std::vector<bool> keptRecords(const SpearmanRun& run, const ItemValues& x, const ItemValues& y) {
+std::vector<std::uint8_t> keptRecords(const SpearmanRun& run, const ItemValues& x,
+                                      const ItemValues& y) {
   if (!run.omitZeros) return {};
   const std::size_t k = x.values.size();
-  std::vector<bool> kept(k);
+  std::vector<std::uint8_t> kept(k);
   for (std::size_t m = 0; m < k; ++m) {
     kept[m] = x.values[m] != 0 && y.values[m] != 0;
     if (!kept[m]) run.writeLine(u"     Invalid (A) [0] Data Nr=" + printForm(m + 1));
@@ -91,8 +92,7 @@ void reportPair(const SpearmanRun& run, int i, const ItemValues& x, int j, const
   run.writeLine(u"/ITEM " + printForm(j) + u":" + run.itemName(j));
   run.showProgress(u"/ITEM " + CStr(i) + u":" + run.itemName(i) + u"/ITEM " + CStr(j) +
                    run.itemName(j) + u"　計算中．．．");
-  const std::vector<bool> kept = keptRecords(run, x, y);
-  writeResult(run, rankCorrelation(x.values, x.order, y.values, y.order, kept));
+  writeResult(run, rankCorrelation(x.groups, y.groups, keptRecords(run, x, y)));
 }
 
 }  // namespace
@@ -136,8 +136,8 @@ SpearmanEnd spearmanRun(const SpearmanRun& run) {
   for (const auto& [item, place] : places) items.push_back(item);
   std::vector<ItemValues> columns;
   for (std::vector<float>& values : run.values(items)) {
-    std::vector<std::uint32_t> order = valueOrder(values);
-    columns.push_back({std::move(values), std::move(order)});
+    ValueGroups groups = valueGroups(values);
+    columns.push_back({std::move(values), std::move(groups)});
   }
   for (int i = run.group1.first; i <= run.group1.last; ++i) {
     for (int j = run.group2.first; j <= run.group2.last; ++j) {

@@ -121,13 +121,12 @@ TEST(RankCorrelation, FewerThanTwoPairsOrOneValueThroughoutGiveNoCoefficient) {
 TEST(RankCorrelation, OnlyTheKeptRecordsAreRanked) {
   // The records left out would make the pair perfectly reversed; the kept ones agree.
   const std::vector<float> x{1, 9, 2, 8, 3}, y{1, 0, 2, 0, 3};
-  const std::vector<bool> kept{true, false, true, false, true};
-  const RankCorrelation r = rankCorrelation(x, valueOrder(x), y, valueOrder(y), kept);
+  const ValueGroups gx = valueGroups(x), gy = valueGroups(y);
+  const RankCorrelation r = rankCorrelation(gx, gy, {1, 0, 1, 0, 1});
   EXPECT_EQ(r.n, 3);
   EXPECT_EQ(r.consistency, 1);
   EXPECT_EQ(r.criticalRatio, (4 - 1) / std::sqrt(16 / 2.0));
-  const std::vector<bool> one{false, false, true, false, false};
-  EXPECT_EQ(rankCorrelation(x, valueOrder(x), y, valueOrder(y), one).n, 1);
+  EXPECT_EQ(rankCorrelation(gx, gy, {0, 0, 1, 0, 0}).n, 1);
 }
 
 TEST(RankCorrelation, LargeTablesKeepTheSumsExact) {

@@ -50,6 +50,7 @@
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
 #include "shell/other_table_jobs.h"
+#include "spearman_bench.h"
 #include "speech/job_progress.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
@@ -924,6 +925,7 @@ int main(int argc, char** argv) {
   for (Case& c : textExchangeCases()) cases.push_back(std::move(c));
   for (Case& c : multiKeySortCases()) cases.push_back(std::move(c));
   for (Case& c : extractCases()) cases.push_back(std::move(c));
+  for (Case& c : spearmanCases()) cases.push_back(std::move(c));
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);
   const bool resultsViewerRight = runResultsViewerCases(filter);

@@ -1,0 +1,121 @@
+#include "stats_correlation/rank_correlation.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <numeric>
+
+namespace zob {
+namespace {
+
+using Wide = __int128;
+
+// The float's bits turned so that unsigned order is the order of the values, -0 taken as 0.
+std::uint32_t orderedBits(float value) {
+  const auto bits = std::bit_cast<std::uint32_t>(value == 0 ? 0.0f : value);
+  return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+}
+
+struct GroupRanks {
+  std::vector<std::int64_t> twiceRank;  // of each group: twice the average rank of its records
+  Wide ties = 0;                        // the sum of t^3 - t over the groups of t records
+};
+
+// Groups of `size` records, lowest first, take the positions in turn: a group of c records after
+// `before` others averages before + (c + 1) / 2.
+GroupRanks rankGroups(const std::vector<std::int64_t>& size) {
+  GroupRanks ranks{std::vector<std::int64_t>(size.size()), 0};
+  std::int64_t before = 0;
+  for (std::size_t g = 0; g < size.size(); ++g) {
+    const std::int64_t c = size[g];
+    ranks.twiceRank[g] = 2 * before + c + 1;
+    ranks.ties += static_cast<Wide>(c) * c * c - c;
+    before += c;
+  }
+  return ranks;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> valueOrder(std::span<const float> values) {
+  // Stable LSD radix sort of (bits, position) on the 32 bits, in digits of 11, 11 and 10 bits.
+  const std::size_t n = values.size();
+  std::vector<std::uint64_t> items(n), other(n);
+  for (std::size_t i = 0; i < n; ++i)
+    items[i] = static_cast<std::uint64_t>(orderedBits(values[i])) << 32 | i;
+  for (int shift : {32, 43, 54}) {
+    std::array<std::size_t, 2048> count{};
+    for (std::uint64_t v : items) ++count[(v >> shift) & 2047];
+    if (n != 0 && count[(items[0] >> shift) & 2047] == n) continue;  // one digit throughout
+    std::exclusive_scan(count.begin(), count.end(), count.begin(), std::size_t{0});
+    for (std::uint64_t v : items) other[count[(v >> shift) & 2047]++] = v;
+    items.swap(other);
+  }
+  std::vector<std::uint32_t> order(n);
+  for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(items[i]);
+  return order;
+}
+
+ValueGroups valueGroups(std::span<const float> values) {
+  ValueGroups groups{std::vector<std::uint32_t>(values.size()), 0};
+  const std::vector<std::uint32_t> order = valueOrder(values);
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (k > 0 && values[order[k]] != values[order[k - 1]]) ++groups.count;
+    groups.group[order[k]] = groups.count;
+  }
+  if (!order.empty()) ++groups.count;
+  return groups;
+}
+
+RankCorrelation rankCorrelation(const ValueGroups& x, const ValueGroups& y,
+                                const std::vector<std::uint8_t>& kept) {
+  RankCorrelation result;
+  std::vector<std::int64_t> sizeX(x.count), sizeY(y.count);
+  const std::size_t records = x.group.size();
+  for (std::size_t r = 0; r < records; ++r) {
+    if (!kept.empty() && kept[r] == 0) continue;
+    ++sizeX[x.group[r]];
+    ++sizeY[y.group[r]];
+    ++result.n;
+  }
+  if (result.n < 2) return result;
+
+  const GroupRanks ranksX = rankGroups(sizeX), ranksY = rankGroups(sizeY);
+  Wide fourD = 0;  // the sum of (2 rank x - 2 rank y)^2, exact
+  for (std::size_t r = 0; r < records; ++r) {
+    if (!kept.empty() && kept[r] == 0) continue;
+    const std::int64_t d = ranksX.twiceRank[x.group[r]] - ranksY.twiceRank[y.group[r]];
+    fourD += d * d;
+  }
+
+  const Wide n = result.n;
+  const double cubeLessN = static_cast<double>(n * n * n - n);
+  const double s = static_cast<double>((n * n * n - n) / 6);
+  const double d = static_cast<double>(fourD) / 4;
+  const double tx = static_cast<double>(ranksX.ties) / 12;
+  const double ty = static_cast<double>(ranksY.ties) / 12;
+  result.allTied = s - 2 * tx == 0 || s - 2 * ty == 0;
+  if (!result.allTied)
+    result.consistency = (s - d - tx - ty) / (std::sqrt(s - 2 * tx) * std::sqrt(s - 2 * ty));
+  result.correctness = 1 - 6 * (d + tx + ty) / cubeLessN;
+  result.criticalRatio =
+      (std::abs(d - s) - 1) / std::sqrt(s * s * (1 / static_cast<double>(result.n - 1)));
+  return result;
+}
+
+RankCorrelation rankCorrelation(std::span<const float> x, std::span<const float> y) {
+  return rankCorrelation(valueGroups(x), valueGroups(y), {});
+}
+
+std::vector<double> averageRanks(std::span<const float> values) {
+  const ValueGroups groups = valueGroups(values);
+  std::vector<std::int64_t> size(groups.count);
+  for (std::uint32_t g : groups.group) ++size[g];
+  const GroupRanks ranks = rankGroups(size);
+  std::vector<double> result;
+  for (std::uint32_t g : groups.group)
+    result.push_back(static_cast<double>(ranks.twiceRank[g]) / 2);
+  return result;
+}
+
+}  // namespace zob

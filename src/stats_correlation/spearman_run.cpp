@@ -1,0 +1,154 @@
+#include "stats_correlation/spearman_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+
+#include "platform/error.h"
+#include "platform/number/number.h"
+#include "stats_correlation/rank_correlation.h"
+#include "storage/records.h"
+#include "storage/storage_state.h"
+#include "storage/table_swap.h"
+#include "storage/text_utilities.h"
+
+namespace zob {
+namespace {
+
+using platform::CStr;
+using platform::printForm;
+
+constexpr int kPrintZone = 14;
+
+Text itemList(ItemSpan span) {
+  Text line;
+  for (int k = span.first; k <= span.last; ++k) line += u"/" + printForm(k);
+  return line;
+}
+
+void writeHeader(const SpearmanRun& run) {
+  // The date fills the first print zone; the time starts the second.
+  const Text dateZone =
+      run.date + Text(kPrintZone - platform::toBytes(run.date).size() % kPrintZone, u' ');
+  // The first record is printed as the single-precision number the report has always shown.
+  const float firstRecord = static_cast<float>(run.firstRecord);
+  for (const Text& line :
+       {Text(u"ｽﾍﾟｱﾏﾝ順位関係数"), u"ﾌｧｲﾙ名:" + run.filePath, dateZone + run.time,
+        u"/Access File(A) Name:" + run.filePath + u"/Record:" + printForm(firstRecord) + u" ---- " +
+            printForm(run.lastRecord),
+        Text(u"/Access Item "), itemList(run.group1), Text(u"/Access another Item "),
+        itemList(run.group2), Text(run.omitZeros ? u"/Omission 0 " : u"/Not Omissio 0")})
+    run.writeLine(line);
+}
+
+// The items of both groups, each once, with the place of its values.
+std::map<int, std::size_t> itemsTakingPart(const SpearmanRun& run) {
+  std::map<int, std::size_t> places;
+  for (ItemSpan span : {run.group1, run.group2})
+    for (int k = span.first; k <= span.last; ++k) places.emplace(k, 0);
+  std::size_t place = 0;
+  for (auto& [item, at] : places) at = place++;
+  return places;
+}
+
+struct ItemValues {
+  std::vector<float> values;
+  ValueGroups groups;
+};
+
+void writeResult(const SpearmanRun& run, const RankCorrelation& r) {
+  if (r.n < 2) {
+    run.writeLine(u"Ｎ＜２のため計算不能");
+  } else if (r.allTied) {
+    run.writeLine(u"全データ同値のため計算不能");
+  } else {
+    run.writeLine(u"   Rs=" + printForm(r.consistency) + u"  CONSISTENCY    " + u"     Rs=" +
+                  printForm(r.correctness) + u"  CORRECTNESS");
+    run.writeLine(u"   n=" + printForm(r.n));
+    run.writeLine(u"  CR=" + printForm(r.criticalRatio));
+  }
+}
+
+// The records kept for the pair, each one left out written as it is met; empty when every
+// record is kept.
+std::vector<std::uint8_t> keptRecords(const SpearmanRun& run, const ItemValues& x,
+                                      const ItemValues& y) {
+  if (!run.omitZeros) return {};
+  const std::size_t k = x.values.size();
+  std::vector<std::uint8_t> kept(k);
+  for (std::size_t m = 0; m < k; ++m) {
+    kept[m] = x.values[m] != 0 && y.values[m] != 0;
+    if (!kept[m]) run.writeLine(u"     Invalid (A) [0] Data Nr=" + printForm(m + 1));
+  }
+  return kept;
+}
+
+void reportPair(const SpearmanRun& run, int i, const ItemValues& x, int j, const ItemValues& y) {
+  run.writeLine(u"");
+  run.writeLine(u"/ITEM " + printForm(i) + u":" + run.itemName(i));
+  run.writeLine(u"/ITEM " + printForm(j) + u":" + run.itemName(j));
+  run.showProgress(u"/ITEM " + CStr(i) + u":" + run.itemName(i) + u"/ITEM " + CStr(j) +
+                   run.itemName(j) + u"　計算中．．．");
+  writeResult(run, rankCorrelation(x.groups, y.groups, keptRecords(run, x, y)));
+}
+
+}  // namespace
+
+float rankedValue(std::string_view cellBytes) {
+  double value;
+  try {
+    value = cellNumber(cellBytes).value_or(0);
+  } catch (const platform::RuntimeError&) {
+    // Beyond the Double range: above or below every value the cells can hold.
+    const std::size_t first = cellBytes.find_first_not_of(' ');
+    const bool negative = first != std::string_view::npos && cellBytes[first] == '-';
+    return negative ? -std::numeric_limits<float>::infinity()
+                    : std::numeric_limits<float>::infinity();
+  }
+  return static_cast<float>(value);  // beyond the Single range: an infinity of its sign
+}
+
+ItemValueSource tableItemValues(long first, long last) {
+  return [first, last](const std::vector<int>& items) {
+    const StorageState& st = storage();
+    TableReader table;
+    const long inFile = std::min(last, table.count());
+    const long from = std::max(first, 1L);
+    std::vector<std::vector<float>> values(items.size());
+    for (auto& list : values) list.reserve(std::max(0L, inFile - from + 1));
+    for (long r = from; r <= inFile; ++r) {
+      const std::string_view record = table.get(r);
+      for (std::size_t k = 0; k < items.size(); ++k)
+        values[k].push_back(
+            rankedValue(cellView(record, st.itemStart[items[k]], st.itemWidth[items[k]])));
+    }
+    return values;
+  };
+}
+
+SpearmanEnd spearmanRun(const SpearmanRun& run) {
+  writeHeader(run);
+  const std::map<int, std::size_t> places = itemsTakingPart(run);
+  std::vector<int> items;
+  for (const auto& [item, place] : places) items.push_back(item);
+  std::vector<ItemValues> columns;
+  for (std::vector<float>& values : run.values(items)) {
+    ValueGroups groups = valueGroups(values);
+    columns.push_back({std::move(values), std::move(groups)});
+  }
+  for (int i = run.group1.first; i <= run.group1.last; ++i) {
+    for (int j = run.group2.first; j <= run.group2.last; ++j) {
+      if (run.yieldStopRequested()) {
+        run.writeLine(u"強制終了!!");
+        return SpearmanEnd::kStopped;
+      }
+      reportPair(run, i, columns[places.at(i)], j, columns[places.at(j)]);
+    }
+  }
+  return SpearmanEnd::kCompleted;
+}
+
+}  // namespace zob

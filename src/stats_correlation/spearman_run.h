@@ -1,0 +1,57 @@
+#pragma once
+// The Spearman run: every item of group 1 ranked against every item of group 2 over the records
+// of the run's range, the report written to the results file line by line (each written with a
+// line end), the pair in progress shown, a stop seen between pairs. The rank correlation window
+// hands it what it needs (SpearmanRun) with the results file open; the run writes the report's
+// header, its pair sections and, after a stop, "強制終了!!".
+//
+// The values of every item taking part are read once, all items in one pass over the records,
+// and each item is put in order once; a pair then costs linear time (rank_correlation.h).
+
+#include <functional>
+#include <vector>
+
+#include "platform/text/encoding.h"
+
+namespace zob {
+
+using platform::Text;
+
+// The values of `items` (cells read as numbers, 0 where a cell holds none, in single
+// precision), one list per item in the order given, each in record order over the run's range.
+using ItemValueSource =
+    std::function<std::vector<std::vector<float>>(const std::vector<int>& items)>;
+
+// Records first..last of the open table (file #1), those past the end of the file left out.
+ItemValueSource tableItemValues(long first, long last);
+
+// A cell of CP932 bytes as the run ranks it.
+float rankedValue(std::string_view cellBytes);
+
+struct ItemSpan {
+  int first = 0;
+  int last = 0;
+};
+
+struct SpearmanRun {
+  ItemSpan group1, group2;
+  bool omitZeros = true;  // a record holding 0 in either item of a pair is left out of the pair
+  // What the header names: the table, the records and when the run started.
+  Text filePath;
+  long firstRecord = 1, lastRecord = 0;
+  Text date, time;
+  std::function<Text(int item)> itemName;
+  ItemValueSource values;
+  std::function<void(const Text& line)> writeLine;
+  std::function<void(const Text& text)> showProgress;  // the pair in progress
+  // Lets pending events run; true when the user asked the run to stop meanwhile.
+  std::function<bool()> yieldStopRequested;
+};
+
+enum class SpearmanEnd { kCompleted, kStopped };
+
+// The pairs i = group1.first..last, for each i j = group2.first..last. Before each pair the run
+// yields; a stop asked for there ends the file with "強制終了!!" after the pairs reported.
+SpearmanEnd spearmanRun(const SpearmanRun& run);
+
+}  // namespace zob

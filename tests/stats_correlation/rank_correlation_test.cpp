@@ -1,0 +1,144 @@
+// Ranks with ties averaged, the value order they come from, and the two coefficients and the
+// critical ratio of a pair, checked against R's cor(x, y, method = "spearman") and against the
+// tie-corrected sums worked out by hand.
+
+#include "stats_correlation/rank_correlation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <random>
+
+namespace zob {
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+RankCorrelation ofPairs(const std::vector<float>& x, const std::vector<float>& y) {
+  return rankCorrelation(x, y);
+}
+
+TEST(AverageRanks, TiedValuesShareTheMeanOfTheirPositions) {
+  struct Case {
+    std::vector<float> values;
+    std::vector<double> ranks;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{7}, {1}},
+      {{3, 1, 2}, {3, 1, 2}},
+      {{1, 1, 2}, {1.5, 1.5, 3}},
+      {{2, 2, 2, 2}, {2.5, 2.5, 2.5, 2.5}},
+      {{5, 1, 5, 1, 3}, {4.5, 1.5, 4.5, 1.5, 3}},
+      {{-0.0f, 0, 1, -2}, {2.5, 2.5, 4, 1}},  // -0 and 0 are equal
+      {{kInf, -kInf, 1e30f, -1e-30f, 0}, {5, 1, 4, 2, 3}},
+      {{0.1f, 0.1f + 1e-9f, 0.2f}, {1.5, 1.5, 3}},  // equal once in single precision
+      {{1.5f, 1.5000001f}, {1, 2}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(averageRanks(c.values), c.ranks);
+}
+
+TEST(ValueOrder, IsTheStableOrderOfTheValues) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> small(-40, 40);
+  std::normal_distribution<float> wide(0, 1e6f);
+  std::vector<float> values;
+  for (int i = 0; i < 20000; ++i) values.push_back(i % 2 ? small(random) / 4.0f : wide(random));
+  values.insert(values.end(), {-0.0f, 0, kInf, -kInf, 1e-38f, -1e-38f});
+  std::vector<std::uint32_t> expected(values.size());
+  std::iota(expected.begin(), expected.end(), 0u);
+  std::stable_sort(expected.begin(), expected.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return values[a] < values[b]; });
+  EXPECT_EQ(valueOrder(values), expected);
+}
+
+TEST(RankCorrelation, ConsistencyIsRsSpearmanCoefficient) {
+  struct Case {
+    std::vector<float> x, y;
+    double r;  // cor(x, y, method = "spearman"), printed with 17 digits
+  };
+  const Case cases[] = {
+      {{1, 2, 3}, {3, 2, 1}, -1},
+      {{1, 1, 2}, {1, 2, 3}, 0.86602540378443871},
+      {{3.5, 1, 2, 2, 9, -1, 0.25}, {10, 20, 20, 5, 5, 5, 1}, 0.23601716001542536},
+      {{4, 1, 4, 2, 2, 2, 7, 1, 3, 4, 0, 5},
+       {2, 2, 3, 1, 5, 5, 5, 0, 2, 3, 1, 4},
+       0.57142950572084683},
+      {{-0.0f, 0, 1, -2}, {4, 3, 2, 1}, 0.31622776601683794},
+      {{1e30f, -1e30f, 5, 5}, {1, 2, 3, 4}, -0.31622776601683794},
+  };
+  for (const Case& c : cases) {
+    const RankCorrelation r = rankCorrelation(c.x, c.y);
+    EXPECT_EQ(r.n, static_cast<long>(c.x.size()));
+    EXPECT_FALSE(r.allTied);
+    EXPECT_NEAR(r.consistency, c.r, 1e-12);
+  }
+}
+
+TEST(RankCorrelation, CorrectnessAndCriticalRatioFollowTheTieSums) {
+  // 1, 2, 3 against 3, 2, 1: D = 8, S = 4.
+  const RankCorrelation reversed = ofPairs({1, 2, 3}, {3, 2, 1});
+  EXPECT_EQ(reversed.consistency, -1);
+  EXPECT_EQ(reversed.correctness, -1);
+  EXPECT_EQ(reversed.criticalRatio, 3 / std::sqrt(8.0));
+  // 1, 1, 2 against 1, 2, 3: ranks 1.5, 1.5, 3; Tx = .5, Ty = 0, D = .5.
+  const RankCorrelation tied = ofPairs({1, 1, 2}, {1, 2, 3});
+  EXPECT_EQ(tied.consistency, 3 / (2 * std::sqrt(3.0)));
+  EXPECT_EQ(tied.correctness, .75);
+  EXPECT_EQ(tied.criticalRatio, 2.5 / std::sqrt(8.0));
+  // Without ties both coefficients are 1 - 6D/(n^3 - n): here D = 1 + 1 + 4 + 0 + 4 = 10.
+  const RankCorrelation plain = ofPairs({1, 2, 3, 4, 5}, {2, 1, 5, 4, 3});
+  EXPECT_DOUBLE_EQ(plain.consistency, .5);
+  EXPECT_EQ(plain.correctness, .5);
+}
+
+TEST(RankCorrelation, AnItemWithItselfIsConsistentAndCorrectOnlyWithoutTies) {
+  const std::vector<float> distinct{4, 9, 1, 3}, tied{4, 9, 4, 3};
+  const RankCorrelation a = rankCorrelation(distinct, distinct);
+  EXPECT_DOUBLE_EQ(a.consistency, 1);  // printed as 1
+  EXPECT_EQ(a.correctness, 1);
+  const RankCorrelation b = rankCorrelation(tied, tied);
+  EXPECT_DOUBLE_EQ(b.consistency, 1);
+  EXPECT_EQ(b.correctness, 1 - 6 * (.5 + .5) / 60);
+}
+
+TEST(RankCorrelation, FewerThanTwoPairsOrOneValueThroughoutGiveNoCoefficient) {
+  EXPECT_EQ(ofPairs({}, {}).n, 0);
+  EXPECT_EQ(ofPairs({3}, {4}).n, 1);
+  for (const auto& [x, y] :
+       {std::pair<std::vector<float>, std::vector<float>>{{2, 2, 2}, {1, 2, 3}},
+        {{1, 2, 3}, {5, 5, 5}},
+        {{7, 7}, {7, 7}}}) {
+    const RankCorrelation r = rankCorrelation(x, y);
+    EXPECT_EQ(r.n, static_cast<long>(x.size()));
+    EXPECT_TRUE(r.allTied);
+  }
+}
+
+TEST(RankCorrelation, OnlyTheKeptRecordsAreRanked) {
+  // The records left out would make the pair perfectly reversed; the kept ones agree.
+  const std::vector<float> x{1, 9, 2, 8, 3}, y{1, 0, 2, 0, 3};
+  const ValueGroups gx = valueGroups(x), gy = valueGroups(y);
+  const RankCorrelation r = rankCorrelation(gx, gy, {1, 0, 1, 0, 1});
+  EXPECT_EQ(r.n, 3);
+  EXPECT_EQ(r.consistency, 1);
+  EXPECT_EQ(r.criticalRatio, (4 - 1) / std::sqrt(16 / 2.0));
+  EXPECT_EQ(rankCorrelation(gx, gy, {0, 0, 1, 0, 0}).n, 1);
+}
+
+TEST(RankCorrelation, LargeTablesKeepTheSumsExact) {
+  // 4·10^5 records in reversed order: a consistency of exactly -1 needs the sum of the squared
+  // rank differences (about 2·10^16, past the integers a double holds exactly) without rounding.
+  const int n = 400000;
+  std::vector<float> x(n), y(n);
+  for (int i = 0; i < n; ++i) x[i] = static_cast<float>(i), y[i] = static_cast<float>(n - i);
+  const RankCorrelation r = rankCorrelation(x, y);
+  EXPECT_EQ(r.consistency, -1);
+  EXPECT_DOUBLE_EQ(r.correctness, -1);
+}
+
+}  // namespace
+}  // namespace zob

@@ -1,0 +1,207 @@
+// The Spearman run over made-up item values: the report byte for byte (header, pair sections
+// with the records left out, the three result lines and the texts for pairs without a
+// coefficient), the order of the pairs, the progress shown, a stop between pairs, and the open
+// table as the source of the values.
+
+#include "stats_correlation/spearman_run.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "../sheet/sheet_test_fixture.h"
+#include "platform/text/strings.h"
+
+namespace zob {
+namespace {
+
+// A run over made-up columns of values, recording what it writes and shows; the run stops at
+// the yield numbered stopAtYield (1 = the first), or never.
+class FakeRun {
+ public:
+  FakeRun(ItemSpan group1, ItemSpan group2, std::map<int, std::vector<float>> columns)
+      : columns_(std::move(columns)) {
+    run.group1 = group1;
+    run.group2 = group2;
+    run.filePath = u"C:\\DATA\\T.TXT";
+    run.firstRecord = 1;
+    run.lastRecord = static_cast<long>(columns_.begin()->second.size());
+    run.date = u"03-05-2024";
+    run.time = u"09:00:00";
+    run.itemName = [](int item) { return u"項目" + platform::CStr(item); };
+    run.values = [this](const std::vector<int>& items) {
+      asked.push_back(items);
+      std::vector<std::vector<float>> lists;
+      for (int item : items) lists.push_back(columns_.at(item));
+      return lists;
+    };
+    run.writeLine = [this](const Text& line) { written.push_back(line); };
+    run.showProgress = [this](const Text& text) { shown.push_back(text); };
+    run.yieldStopRequested = [this] { return ++yields_ == stopAtYield; };
+  }
+
+  // The written lines after the nine header lines.
+  std::vector<Text> sections() const { return {written.begin() + 9, written.end()}; }
+
+  SpearmanRun run;
+  int stopAtYield = 0;
+  std::vector<std::vector<int>> asked;
+  std::vector<Text> written;
+  std::vector<Text> shown;
+
+ private:
+  std::map<int, std::vector<float>> columns_;
+  int yields_ = 0;
+};
+
+TEST(SpearmanRun, TheHeaderNamesTheTableTheRecordsTheItemsAndTheZeroOption) {
+  const std::map<int, std::vector<float>> columns{{2, {1}}, {3, {1}}, {5, {1}}, {6, {1}}};
+  FakeRun omitting({2, 3}, {5, 6}, columns);
+  omitting.run.firstRecord = 12;
+  omitting.run.lastRecord = 1200;
+  spearmanRun(omitting.run);
+  const std::vector<Text> header{u"ｽﾍﾟｱﾏﾝ順位関係数",
+                                 u"ﾌｧｲﾙ名:C:\\DATA\\T.TXT",
+                                 u"03-05-2024    09:00:00",
+                                 u"/Access File(A) Name:C:\\DATA\\T.TXT/Record: 12  ----  1200 ",
+                                 u"/Access Item ",
+                                 u"/ 2 / 3 ",
+                                 u"/Access another Item ",
+                                 u"/ 5 / 6 ",
+                                 u"/Omission 0 "};
+  EXPECT_EQ(std::vector<Text>(omitting.written.begin(), omitting.written.begin() + 9), header);
+
+  FakeRun counting({1, 1}, {1, 1}, {{1, {1}}});
+  counting.run.omitZeros = false;
+  spearmanRun(counting.run);
+  EXPECT_EQ(counting.written[8], u"/Not Omissio 0");
+}
+
+TEST(SpearmanRun, EachPairWritesItsItemsAndTheThreeResultLines) {
+  FakeRun run({1, 1}, {2, 3}, {{1, {1, 2, 3}}, {2, {3, 2, 1}}, {3, {1, 2, 3}}});
+  EXPECT_EQ(spearmanRun(run.run), SpearmanEnd::kCompleted);
+  const std::vector<Text> expected{u"",
+                                   u"/ITEM  1 :項目1",
+                                   u"/ITEM  2 :項目2",
+                                   u"   Rs=-1   CONSISTENCY         Rs=-1   CORRECTNESS",
+                                   u"   n= 3 ",
+                                   u"  CR= 1.06066017177982 ",
+                                   u"",
+                                   u"/ITEM  1 :項目1",
+                                   u"/ITEM  3 :項目3",
+                                   u"   Rs= 1   CONSISTENCY         Rs= 1   CORRECTNESS",
+                                   u"   n= 3 ",
+                                   u"  CR= 1.06066017177982 "};
+  EXPECT_EQ(run.sections(), expected);
+  EXPECT_EQ(run.shown, (std::vector<Text>{u"/ITEM 1:項目1/ITEM 2項目2　計算中．．．",
+                                          u"/ITEM 1:項目1/ITEM 3項目3　計算中．．．"}));
+}
+
+TEST(SpearmanRun, TiesAreAveragedAndFractionsLoseTheirLeadingZero) {
+  FakeRun run({1, 1}, {2, 2}, {{1, {1, 1, 2}}, {2, {1, 2, 3}}});
+  spearmanRun(run.run);
+  EXPECT_EQ(run.sections()[3],
+            u"   Rs= .866025403784439   CONSISTENCY         Rs= .75   CORRECTNESS");
+  EXPECT_EQ(run.sections()[5], u"  CR= .883883476483184 ");
+}
+
+TEST(SpearmanRun, ZerosAreLeftOutOfThePairAndListedByTheirPlaceInTheRange) {
+  // Records 2 and 4 hold 0 in one item of the pair; the rest agree perfectly.
+  const std::map<int, std::vector<float>> columns{{1, {5, 0, 6, 7, 8}}, {2, {1, 9, 2, 0, 3}}};
+  FakeRun omitting({1, 1}, {2, 2}, columns);
+  spearmanRun(omitting.run);
+  EXPECT_EQ(
+      omitting.sections(),
+      (std::vector<Text>{u"", u"/ITEM  1 :項目1", u"/ITEM  2 :項目2",
+                         u"     Invalid (A) [0] Data Nr= 2 ", u"     Invalid (A) [0] Data Nr= 4 ",
+                         u"   Rs= 1   CONSISTENCY         Rs= 1   CORRECTNESS", u"   n= 3 ",
+                         u"  CR= 1.06066017177982 "}));
+
+  // Counted, the zeros rank lowest and no record is listed.
+  FakeRun counting({1, 1}, {2, 2}, columns);
+  counting.run.omitZeros = false;
+  spearmanRun(counting.run);
+  const std::vector<Text> lines = counting.sections();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[4], u"   n= 5 ");
+}
+
+TEST(SpearmanRun, PairsWithoutACoefficientSayWhy) {
+  struct Case {
+    std::vector<float> x, y;
+    bool omitZeros;
+    std::vector<Text> tail;  // after the two item lines
+  };
+  const Case cases[] = {
+      {{0, 0, 0},
+       {1, 2, 3},
+       true,
+       {u"     Invalid (A) [0] Data Nr= 1 ", u"     Invalid (A) [0] Data Nr= 2 ",
+        u"     Invalid (A) [0] Data Nr= 3 ", u"Ｎ＜２のため計算不能"}},
+      {{0, 0, 0}, {1, 2, 3}, false, {u"全データ同値のため計算不能"}},
+      {{4, 5, 6}, {2, 2, 2}, true, {u"全データ同値のため計算不能"}},
+      {{4}, {2}, true, {u"Ｎ＜２のため計算不能"}},
+      {{}, {}, true, {u"Ｎ＜２のため計算不能"}},  // a range whose first record is after its last
+  };
+  for (const Case& c : cases) {
+    FakeRun run({1, 1}, {2, 2}, {{1, c.x}, {2, c.y}});
+    run.run.omitZeros = c.omitZeros;
+    spearmanRun(run.run);
+    std::vector<Text> expected{u"", u"/ITEM  1 :項目1", u"/ITEM  2 :項目2"};
+    expected.insert(expected.end(), c.tail.begin(), c.tail.end());
+    EXPECT_EQ(run.sections(), expected);
+  }
+}
+
+TEST(SpearmanRun, PairsGoThroughGroupTwoForEachItemOfGroupOneReadingEveryItemOnce) {
+  std::map<int, std::vector<float>> columns;
+  for (int item = 1; item <= 4; ++item) columns[item] = {1, 2, static_cast<float>(item)};
+  FakeRun run({2, 3}, {1, 3}, columns);  // overlapping groups
+  spearmanRun(run.run);
+  EXPECT_EQ(run.asked, (std::vector<std::vector<int>>{{1, 2, 3}}));
+  std::vector<Text> pairs;
+  for (const Text& line : run.written)
+    if (line.starts_with(u"/ITEM ")) pairs.push_back(line);
+  EXPECT_EQ(pairs.size(), 12u);
+  const std::vector<Text> firstAndLast{pairs[0], pairs[1], pairs[10], pairs[11]};
+  EXPECT_EQ(firstAndLast, (std::vector<Text>{u"/ITEM  2 :項目2", u"/ITEM  1 :項目1",
+                                             u"/ITEM  3 :項目3", u"/ITEM  3 :項目3"}));
+}
+
+TEST(SpearmanRun, AStopEndsTheFileBeforeTheNextPair) {
+  const std::map<int, std::vector<float>> columns{{1, {1, 2}}, {2, {2, 1}}, {3, {1, 2}}};
+  FakeRun run({1, 1}, {2, 3}, columns);
+  run.stopAtYield = 2;
+  EXPECT_EQ(spearmanRun(run.run), SpearmanEnd::kStopped);
+  const std::vector<Text> lines = run.sections();
+  EXPECT_EQ(lines.size(), 7u);  // the first pair whole, then the stop
+  EXPECT_EQ(lines.back(), u"強制終了!!");
+  EXPECT_EQ(run.shown.size(), 1u);
+
+  FakeRun before({1, 1}, {2, 3}, columns);
+  before.stopAtYield = 1;
+  spearmanRun(before.run);
+  EXPECT_EQ(before.sections(), std::vector<Text>{u"強制終了!!"});
+}
+
+// Items: ID (R 4), A (R 4), B (R 4).
+class SpearmanTableSource : public SheetTest {};
+
+TEST_F(SpearmanTableSource, ReadsTheItemsOfTheRangeAsNumbersAndLeavesOutRecordsPastTheEnd) {
+  writeItems("t", {{u"ID", u"R", 4}, {u"A", u"R", 4}, {u"B", u"R", 4}},
+             {"   1 2.5   7", "   2   x  -3", "   3    1e40", "   4 -.5    "});
+  begin(u"t.txt");
+  s().wait(1);
+  std::vector<std::vector<float>> whole, part;
+  s().call([&] {
+    whole = tableItemValues(1, 4)({2, 1});
+    part = tableItemValues(3, 40)({1});
+  });
+  const float inf = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(whole, (std::vector<std::vector<float>>{{7, -3, inf, 0}, {2.5f, 0, 0, -.5f}}));
+  EXPECT_EQ(part, (std::vector<std::vector<float>>{{0, -.5f}}));
+}
+
+}  // namespace
+}  // namespace zob

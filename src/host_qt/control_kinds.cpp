@@ -49,7 +49,10 @@ void mirrorColors(QWidget& widget, long back, std::optional<long> fore = {}) {
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
   }
-  widget.setPalette(palette);
+  // Setting a palette restyles the widget even when nothing differs: a progress label changes at
+  // every record of a job, its colours never.
+  if (!widget.testAttribute(Qt::WA_SetPalette) || widget.palette() != palette)
+    widget.setPalette(palette);
 }
 
 // The runtime ends lines with CR (and CR LF); Qt with LF.
@@ -100,11 +103,13 @@ struct Adapter {
 void mirrorLabel(const ui::Label& label, QLabel& widget) {
   widget.setText(withQtLineEnds(label.Caption()));
   widget.setWordWrap(label.WordWrap());
-  widget.setFrameShape(label.BorderStyle() ? QFrame::Box : QFrame::NoFrame);
+  // The frame and the font restyle the label even when set as they are: only changes are set.
+  const QFrame::Shape shape = label.BorderStyle() ? QFrame::Box : QFrame::NoFrame;
+  if (widget.frameShape() != shape) widget.setFrameShape(shape);
   QFont font = widget.font();
   font.setPointSizeF(label.FontSize());
   font.setBold(label.FontBold());
-  widget.setFont(font);
+  if (!widget.testAttribute(Qt::WA_SetFont) || widget.font() != font) widget.setFont(font);
   widget.setAutoFillBackground(true);
   mirrorColors(widget, label.BackColor(), label.ForeColor());
 }

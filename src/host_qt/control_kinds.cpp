@@ -36,21 +36,24 @@ bool isSystemColor(long color) {
 }
 
 void mirrorColors(QWidget& widget, long back, std::optional<long> fore = {}) {
+  const bool backSet = !isSystemColor(back);
+  const bool foreSet = fore && !isSystemColor(*fore);
+  // Setting a palette restyles the widget even when nothing differs: a progress label changes at
+  // every record of a job, its colours never.
+  if (!backSet && !foreSet) return;
   QPalette palette = widget.palette();
-  if (!isSystemColor(back)) {
+  if (backSet) {
     QColor color = qtColor(static_cast<ui::Color>(back));
     palette.setColor(QPalette::Window, color);
     palette.setColor(QPalette::Base, color);
     palette.setColor(QPalette::Button, color);
     widget.setAutoFillBackground(true);
   }
-  if (fore && !isSystemColor(*fore)) {
+  if (foreSet) {
     QColor color = qtColor(static_cast<ui::Color>(*fore));
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
   }
-  // Setting a palette restyles the widget even when nothing differs: a progress label changes at
-  // every record of a job, its colours never.
   if (!widget.testAttribute(Qt::WA_SetPalette) || widget.palette() != palette)
     widget.setPalette(palette);
 }

@@ -47,12 +47,19 @@ std::string unsignedText(double x, int significant) {
   return plainForm(d);
 }
 
+// Exact up to 1E+22: every factor and product is a whole number a double holds.
+double powerOfTen(int n) {
+  double power = 1;
+  while (n-- > 0) power *= 10;
+  return power;
+}
+
 // A whole number below the power of ten where the exponent form starts has no more digits than
 // are significant, so its digits are exact: written straight, as the counters of a job's progress
 // are at every record, without the decimal expansion.
 std::optional<Text> wholeNumberText(double x, int significant, const char* nonNegativeSign) {
   const double magnitude = std::fabs(x);
-  if (!(magnitude < std::pow(10.0, significant)) || magnitude != std::trunc(magnitude))
+  if (!(magnitude < powerOfTen(significant)) || magnitude != std::trunc(magnitude))
     return std::nullopt;
   char digits[24];
   char* end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(magnitude)).ptr;

@@ -117,7 +117,11 @@ void makeClipFile() {
   Bytes copied;
   if (writeClip(firstRec, lastRec, firstItem, lastItem, copied)) {
     saveUserClipboard();
-    Text said = platform::toText(copied);
+    // Room for the end mark from the start: the copied cells of a large table run to tens of
+    // megabytes, and growing the text for the mark would copy them again.
+    Text said;
+    said.reserve(copied.size() + speech().speechEndMark.size());
+    platform::appendText(said, copied);
     said += speech().speechEndMark;
     platform::ui::Clipboard::SetText(said);
   }

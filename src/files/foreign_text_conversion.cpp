@@ -31,10 +31,9 @@ using platform::RuntimeError;
 
 constexpr char16_t kSourceNotOpened[] = u"ﾌｧｲﾙがオープンできません。ﾌｧｲﾙ名を確認してください";
 
-// How far the source has been read, in whole percent, counted as the runtime counts the read
-// position of a text file: in 128-byte blocks.
-int percentRead(FileSystem& fs, int source) {
-  const long long length = fs.Lof(source);
+// How far the source of `length` bytes has been read, in whole percent, counted as the runtime
+// counts the read position of a text file: in 128-byte blocks.
+int percentRead(FileSystem& fs, int source, long long length) {
   if (length == 0) return 0;
   return platform::CInt(static_cast<double>(fs.Loc(source)) * 128 / length * 100);
 }
@@ -46,8 +45,10 @@ bool writeRecords(FileSystem& fs, int source, platform::BulkWriter& out,
                   ProgressDialogHooks& progress) {
   Bytes records;
   int shown = -1;
+  // Taken once: asking the file system for the length at every line was half the job.
+  const long long length = fs.Lof(source);
   while (!fs.Eof(source)) {
-    const int percent = percentRead(fs, source);
+    const int percent = percentRead(fs, source, length);
     const bool moved = percent != shown;
     if (moved && percent % 10 == 0) progress.showProgress(platform::Str(percent) + u"%完了");
     shown = percent;

@@ -36,20 +36,26 @@ bool isSystemColor(long color) {
 }
 
 void mirrorColors(QWidget& widget, long back, std::optional<long> fore = {}) {
+  const bool backSet = !isSystemColor(back);
+  const bool foreSet = fore && !isSystemColor(*fore);
+  // Setting a palette restyles the widget even when nothing differs: a progress label changes at
+  // every record of a job, its colours never.
+  if (!backSet && !foreSet) return;
   QPalette palette = widget.palette();
-  if (!isSystemColor(back)) {
+  if (backSet) {
     QColor color = qtColor(static_cast<ui::Color>(back));
     palette.setColor(QPalette::Window, color);
     palette.setColor(QPalette::Base, color);
     palette.setColor(QPalette::Button, color);
     widget.setAutoFillBackground(true);
   }
-  if (fore && !isSystemColor(*fore)) {
+  if (foreSet) {
     QColor color = qtColor(static_cast<ui::Color>(*fore));
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
   }
-  widget.setPalette(palette);
+  if (!widget.testAttribute(Qt::WA_SetPalette) || widget.palette() != palette)
+    widget.setPalette(palette);
 }
 
 // The runtime ends lines with CR (and CR LF); Qt with LF.
@@ -100,11 +106,13 @@ struct Adapter {
 void mirrorLabel(const ui::Label& label, QLabel& widget) {
   widget.setText(withQtLineEnds(label.Caption()));
   widget.setWordWrap(label.WordWrap());
-  widget.setFrameShape(label.BorderStyle() ? QFrame::Box : QFrame::NoFrame);
+  // The frame and the font restyle the label even when set as they are: only changes are set.
+  const QFrame::Shape shape = label.BorderStyle() ? QFrame::Box : QFrame::NoFrame;
+  if (widget.frameShape() != shape) widget.setFrameShape(shape);
   QFont font = widget.font();
   font.setPointSizeF(label.FontSize());
   font.setBold(label.FontBold());
-  widget.setFont(font);
+  if (!widget.testAttribute(Qt::WA_SetFont) || widget.font() != font) widget.setFont(font);
   widget.setAutoFillBackground(true);
   mirrorColors(widget, label.BackColor(), label.ForeColor());
 }

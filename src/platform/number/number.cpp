@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/error.h"
@@ -46,7 +47,31 @@ std::string unsignedText(double x, int significant) {
   return plainForm(d);
 }
 
+// Exact up to 1E+22: every factor and product is a whole number a double holds.
+double powerOfTen(int n) {
+  double power = 1;
+  while (n-- > 0) power *= 10;
+  return power;
+}
+
+// A whole number below the power of ten where the exponent form starts has no more digits than
+// are significant, so its digits are exact: written straight, as the counters of a job's progress
+// are at every record, without the decimal expansion.
+std::optional<Text> wholeNumberText(double x, int significant, const char* nonNegativeSign) {
+  const double magnitude = std::fabs(x);
+  if (!(magnitude < powerOfTen(significant)) || magnitude != std::trunc(magnitude))
+    return std::nullopt;
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(magnitude)).ptr;
+  Text text;
+  text.reserve(static_cast<size_t>(end - digits) + 1);
+  for (const char* sign = x < 0 ? "-" : nonNegativeSign; *sign; ++sign) text += *sign;
+  text.append(digits, end);
+  return text;
+}
+
 Text signedText(double x, int significant, const char* nonNegativeSign) {
+  if (std::optional<Text> whole = wholeNumberText(x, significant, nonNegativeSign)) return *whole;
   const std::string s = (x < 0 ? "-" : nonNegativeSign) + unsignedText(x, significant);
   return Text(s.begin(), s.end());
 }

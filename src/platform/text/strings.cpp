@@ -152,8 +152,11 @@ Text RTrim(std::u16string_view text) {
   size_t last = text.find_last_not_of(kBlank);
   return last == text.npos ? Text() : Text(text.substr(0, last + 1));
 }
+// One copy of the kept part: a rewrite of every cell trims each.
 Text Trim(std::u16string_view text) {
-  return LTrim(RTrim(text));
+  const size_t first = text.find_first_not_of(kBlank);
+  if (first == text.npos) return Text();
+  return Text(text.substr(first, text.find_last_not_of(kBlank) - first + 1));
 }
 
 Text UCase(std::u16string_view text) {

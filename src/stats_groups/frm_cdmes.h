@@ -48,6 +48,11 @@ class FrmCDMES : public platform::ui::Form {
   // The distribution window of group g (1..30) when one was made.
   FrmMDIST* distributionWindow(int g) const { return distributionWindows.at(g).get(); }
 
+  // The busy notice while the trend window works: the window shown with "作業中．．．．" as its
+  // guide and its buttons off, then its guide and buttons back and the window unloaded.
+  void beginBusy();
+  void endBusy();
+
  protected:
   void design() override;
 
@@ -62,8 +67,6 @@ class FrmCDMES : public platform::ui::Form {
   // The group item of the group trend: an answer outside the items only beeps.
   std::optional<int> askTrendGroupItem();
   void trendModeRun(const Text& mode);
-  void beginBusy();
-  void endBusy();
   // Each group's chart of one item over the limits in groupStats(), which the user is asked to
   // widen when every value is the same.
   void drawCharts(const ItemValues& read, const GroupFigures& figures);

@@ -76,6 +76,14 @@ void endAxes(PictureBox& picture) {
   picture.setFontSize(kTitleFontSize);
 }
 
+// Dashed, whether or not 0 lies on the axis.
+void drawZeroLine(PictureBox& picture, const GraphSettings& g) {
+  const double H = picture.ScaleHeight();
+  picture.setDrawStyle(platform::ui::DrawStyle::kDash);
+  picture.Line({chartX(g, g.pointCount), chartY(g, H, 0)}, {chartX(g, 0), chartY(g, H, 0)});
+  picture.setDrawStyle(platform::ui::DrawStyle::kSolid);
+}
+
 }  // namespace
 
 GraphDefaults graphDefaults(double M, double m, int n, const ChartFrame& frame) {
@@ -87,7 +95,7 @@ GraphDefaults graphDefaults(double M, double m, int n, const ChartFrame& frame) 
   GraphSettings& g = d.settings;
   g.yBase = static_cast<float>(low < 0 ? low : 0);
   g.yTop = static_cast<float>(d.chartMax);
-  g.markPoints = 0;
+  g.dotMode = 0;
   g.pointCount = static_cast<float>(n);
   g.leftMargin = 10 * frame.charWidthUnit;
   g.bottomMargin = 3 * frame.lineHeight;
@@ -104,7 +112,7 @@ void applyGraphDefaults(const GraphDefaults& d) {
   g.xScale = from.xScale;
   g.yBase = from.yBase;
   g.yTop = from.yTop;
-  g.markPoints = from.markPoints;
+  g.dotMode = from.dotMode;
   g.pointCount = from.pointCount;
   g.leftMargin = from.leftMargin;
   g.bottomMargin = from.bottomMargin;
@@ -126,10 +134,7 @@ double chartY(const GraphSettings& g, double H, double v) {
 
 void drawTrendAxes(PictureBox& picture, const GraphSettings& g, int firstItem) {
   drawValueAxis(picture, g, false);
-  const double H = picture.ScaleHeight();
-  picture.setDrawStyle(platform::ui::DrawStyle::kDash);
-  picture.Line({chartX(g, g.pointCount), chartY(g, H, 0)}, {chartX(g, 0), chartY(g, H, 0)});
-  picture.setDrawStyle(platform::ui::DrawStyle::kSolid);
+  drawZeroLine(picture, g);
   std::vector<double> labels(
       static_cast<size_t>(std::max(0.0, std::floor(static_cast<double>(g.pointCount)))) + 1);
   for (size_t j = 1; j < labels.size(); ++j) labels[j] = static_cast<double>(j) + firstItem - 1;
@@ -148,7 +153,7 @@ std::vector<NumberBlock> rangeListBlocks(Text list) {
   return blocks;
 }
 
-bool drawBlockAxes(PictureBox& picture, GraphSettings& g, Text itemBlocks) {
+bool drawBlockAxes(PictureBox& picture, GraphSettings& g, Text itemBlocks, BlockAxisFoot foot) {
   if (!drawValueAxis(picture, g, true)) return false;
   std::vector<double> labels(1);
   for (const NumberBlock& block : rangeListBlocks(std::move(itemBlocks))) {
@@ -156,7 +161,12 @@ bool drawBlockAxes(PictureBox& picture, GraphSettings& g, Text itemBlocks) {
     for (double item = block.from; item <= block.to; ++item) labels.push_back(item);
   }
   g.pointCount = static_cast<float>(labels.size() - 1);
-  drawPointAxis(picture, g, 0, labels);
+  if (foot == BlockAxisFoot::kAtZero) {
+    drawPointAxis(picture, g, 0, labels);
+  } else {
+    drawPointAxis(picture, g, g.yBase, labels);
+    drawZeroLine(picture, g);
+  }
   endAxes(picture);
   return true;
 }

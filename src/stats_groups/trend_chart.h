@@ -19,11 +19,11 @@ using platform::Text;
 // The chart settings, valid for the whole program run. Vertical positions go by data value,
 // horizontal ones by point number.
 struct GraphSettings {
-  float yScale = 0;      // picture units per data unit
-  float xScale = 0;      // picture units per point step
-  float yBase = 0;       // the value at the x axis, the bottom of the y axis
-  float yTop = 0;        // the value at the top of the y axis
-  float markPoints = 0;  // 1: the block-mode line marks its points with circles
+  float yScale = 0;   // picture units per data unit
+  float xScale = 0;   // picture units per point step
+  float yBase = 0;    // the value at the x axis, the bottom of the y axis
+  float yTop = 0;     // the value at the top of the y axis
+  float dotMode = 0;  // 1: the points drawn as circles rather than joined by lines
   // The y values of the line being drawn in slots 1..pointCount, held wide and growing with the
   // line, as a line of repeated blocks may have more points than items exist.
   std::vector<double> pointValues = std::vector<double>(1);
@@ -32,7 +32,7 @@ struct GraphSettings {
   float pointCount = 0;
   Text xTitle;
   Text yTitle;
-  Text chartTitle;
+  Text unitText;            // the unit the values are in
   double leftMargin = 0;    // x of point 0, the y axis
   double bottomMargin = 0;  // the x axis's distance from the picture's bottom edge
 };
@@ -80,10 +80,13 @@ struct NumberBlock {
 };
 std::vector<NumberBlock> rangeListBlocks(Text list);
 
-// The block mode's axes: the y axis as drawTrendAxes draws it, the x axis at value 0 with one
-// tick per item of the item block list ("2/9-10" gives 2, 9 and 10), whose number becomes
-// pointCount. The program yields before every tick and block; false, with the drawing left
-// where it was, when the job tag became "BREAK" there.
-bool drawBlockAxes(platform::ui::PictureBox& picture, GraphSettings& g, Text itemBlocks);
+// The block mode's axes: the y axis as drawTrendAxes draws it, the x axis with one tick per item
+// of the item block list ("2/9-10" gives 2, 9 and 10), whose number becomes pointCount. The run
+// window's means put the x axis at value 0; the trend window's overlays put it at yBase and
+// draw the dashed zero line after it. The program yields before every tick and block; false,
+// with the drawing left where it was, when the job tag became "BREAK" there.
+enum class BlockAxisFoot { kAtZero, kAtBaseWithZeroLine };
+bool drawBlockAxes(platform::ui::PictureBox& picture, GraphSettings& g, Text itemBlocks,
+                   BlockAxisFoot foot = BlockAxisFoot::kAtZero);
 
 }  // namespace zob

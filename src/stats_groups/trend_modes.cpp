@@ -156,12 +156,63 @@ struct Chart {
     joinPoints(colour);
   }
   void endLine() { picture.setDrawWidth(1); }
+  // A record's items as the points of its line, each read as its leading value.
+  void takeRecord(std::string_view record, const TrendRange& range) {
+    g.pointCount = 1;
+    for (int item = range.firstItem; item <= range.lastItem; ++item)
+      addPoint(leadingValue(cellOf(record, item)));
+  }
+  // The points taken joined by lines, or drawn as dots (the first of radius firstRadius); an
+  // overlay's red dashed. The current point is left at the last point; false when there are no
+  // points.
+  bool recordLine(std::optional<Color> colour, double firstRadius) {
+    if (lastPoint() < 1) return false;
+    Point p = point(1);
+    picture.setCurrentX(p.x);
+    picture.setCurrentY(p.y);
+    if (g.dotMode == 1) picture.Circle(p, firstRadius, colour);
+    picture.setDrawStyle(colour == kRed ? platform::ui::DrawStyle::kDash
+                                        : platform::ui::DrawStyle::kSolid);
+    for (int k = 2; k <= lastPoint(); ++k) {
+      const Point q = point(k);
+      if (g.dotMode != 0)
+        picture.Circle(q, kMarkRadius, colour);
+      else
+        picture.Line(p, q, colour);
+      p = q;
+    }
+    return true;
+  }
   // One item's entry point and bar.
   void markItem(const ItemMeanFigures& f, std::optional<Color> colour) {
     addPoint(f.mean);
     errorBar(f.mean, f.SD, colour);
   }
 };
+
+// Whether a record holds the searched string in the searched item, or in any item from the ID
+// on when the search is over all items.
+class RecordSearch {
+ public:
+  explicit RecordSearch(const SearchTerms& terms)
+      : terms_(terms), test_(terms.searched, terms.wholeCell, terms.caseMatters) {}
+
+  bool matches(std::string_view record) const {
+    if (!terms_.allItems) return test_.holds(cellOf(record, terms_.searchItem));
+    if (!test_.mayHoldAny(record)) return false;
+    for (int item = 0; item <= storage().itemCount; ++item)
+      if (test_.holds(cellOf(record, item))) return true;
+    return false;
+  }
+
+ private:
+  const SearchTerms& terms_;
+  CellTest test_;
+};
+
+Text recordID(std::string_view record) {
+  return platform::toText(trimBlankBytes(cellOf(record, 0)));
+}
 
 Text countLabel(double N) {
   return u"(n=" + platform::CStr(N) + u")";
@@ -219,42 +270,106 @@ TrendRange trendRangeOfSheet() {
   return {1, recordCount(kTableFile), 1, storage().itemCount};
 }
 
+Text trendCaption(const Text& filePath, const TrendRange& range) {
+  return filePath + u"記録" + Str(range.firstRecord) + u"-" + Str(range.lastRecord) + u"の項目(" +
+         Str(range.firstItem) + u"-" + Str(range.lastItem) + u")推移";
+}
+
+TrendExtremes scanTrendExtremes(const TrendRange& range) {
+  const Text scanned =
+      scanMaxMin(range.firstItem, range.lastItem, range.firstRecord, range.lastRecord);
+  if (breakRequested() || scanned.empty()) return {};
+  if (scanned == u"error") {
+    platform::ui::Beep();
+    msgOK(u"指定範囲のﾃﾞｰﾀに数値と解釈できるﾃﾞｰﾀはありません", u"ﾃﾞｰﾀなし");
+    return {TrendExtremes::kNoNumbers};
+  }
+  const TrendExtremes found{TrendExtremes::kFound, rangeTextMax(scanned), rangeTextMin(scanned)};
+  if (found.max > 32767) {
+    msgOK(u"データが大きすぎます。32767以下にしてください", u"データ値範囲エラー");
+    return {TrendExtremes::kTooLarge};
+  }
+  if (found.min < -32768) {
+    msgOK(u"データが小さすぎます。-32767以上にしてください", u"データ範囲エラー");
+    return {TrendExtremes::kTooSmall};
+  }
+  return found;
+}
+
+void drawRecordLines(const TrendRange& range, std::optional<Color> colour) {
+  Chart chart;
+  chart.axes();
+  TrendRecords records;
+  for (long r = range.firstRecord; r <= range.lastRecord; ++r) {
+    if (r % 10 == 0) platform::ui::DoEvents();
+    const std::string_view record = records.get(r);
+    chart.takeRecord(record, range);
+    if (chart.recordLine(colour, kMarkRadius) && colour == kRed)
+      chart.picture.Print(recordID(record));
+  }
+  chart.g.pointCount = static_cast<float>(range.lastItem - range.firstItem + 1);
+}
+
+void drawBlockOverlay(const Text& recordBlocks, const Text& itemBlocks) {
+  // The overlay's own settings: the listed items take the places 1, 2, ... of the axis.
+  GraphSettings g = graphSettings();
+  Chart chart{frmLINE().Picture1, g};
+  if (!drawBlockAxes(chart.picture, g, itemBlocks, BlockAxisFoot::kAtBaseWithZeroLine)) return;
+  frmLINE().showTitles(g);
+  std::vector<int> items;
+  for (const NumberBlock& block : rangeListBlocks(itemBlocks))
+    for (double item = block.from; item <= block.to; ++item)
+      items.push_back(static_cast<int>(item));
+  if (items.empty()) return;
+  TrendRecords records;
+  for (const NumberBlock& block : rangeListBlocks(recordBlocks)) {
+    for (long r = static_cast<long>(block.from); r <= static_cast<long>(block.to); ++r) {
+      if (stoppedAt(r)) return;
+      const std::string_view record = records.get(r);
+      g.pointCount = 1;
+      for (int item : items) chart.addPoint(leadingValue(cellOf(record, item)));
+      if (chart.recordLine(kRed, kFirstMarkRadius)) chart.picture.Print(recordID(record));
+    }
+  }
+}
+
+void drawSearchOverlay(const TrendRange& range, const SearchTerms& terms) {
+  GraphSettings g = graphSettings();
+  Chart chart{frmLINE().Picture1, g};
+  const RecordSearch search(terms);
+  bool axesDrawn = false;
+  TrendRecords records;
+  for (long r = range.firstRecord; r <= range.lastRecord; ++r) {
+    if (stoppedAt(r)) return;
+    const std::string_view record = records.get(r);
+    if (!search.matches(record)) continue;
+    if (!axesDrawn) chart.axes();
+    axesDrawn = true;
+    chart.takeRecord(record, range);
+    if (chart.recordLine(kRed, kMarkRadius)) chart.picture.Print(recordID(record));
+  }
+}
+
 void trendRecordValues() {
   const TrendRange range = trendRangeOfSheet();
   groupStats().trendRange = range;
   FrmLINE& window = frmLINE();
-  const Text scanned =
-      scanMaxMin(range.firstItem, range.lastItem, range.firstRecord, range.lastRecord);
-  auto refuse = [&](bool beep, const char16_t* message, const char16_t* title) {
-    if (beep) platform::ui::Beep();
-    msgOK(message, title);
+  auto close = [&] {
     window.Unload();
-    frmCDMES().Unload();
+    if (!breakRequested()) frmCDMES().Unload();
     endJob(1);
   };
-  if (breakRequested()) {
-    window.Unload();
-    endJob(1);
-    return;
-  }
-  if (scanned == u"error")
-    return refuse(true, u"指定範囲のﾃﾞｰﾀに数値と解釈できるﾃﾞｰﾀはありません", u"ﾃﾞｰﾀなし");
-  const double M = rangeTextMax(scanned);
-  const double m = rangeTextMin(scanned);
-  if (M > 32767)
-    return refuse(false, u"データが大きすぎます。32767以下にしてください", u"データ値範囲エラー");
-  if (m < -32768)
-    return refuse(false, u"データが小さすぎます。-32767以上にしてください", u"データ範囲エラー");
+  const TrendExtremes extremes = scanTrendExtremes(range);
+  if (extremes.outcome != TrendExtremes::kFound) return close();
 
   const SheetState& sh = sheet();
   const ChartFrame frame{.height = window.Picture1.ScaleHeight(),
                          .width = window.Picture1.ScaleWidth(),
                          .charWidthUnit = static_cast<double>(sh.charWidthUnit),
                          .lineHeight = static_cast<double>(sh.lineHeight)};
-  applyGraphDefaults(graphDefaults(M, m, range.lastItem - range.firstItem + 1, frame));
-  window.setCaption(storage().filePath + u"記録" + Str(range.firstRecord) + u"-" +
-                    Str(range.lastRecord) + u"の項目(" + Str(range.firstItem) + u"-" +
-                    Str(range.lastItem) + u")推移");
+  applyGraphDefaults(
+      graphDefaults(extremes.max, extremes.min, range.lastItem - range.firstItem + 1, frame));
+  window.setCaption(trendCaption(storage().filePath, range));
   window.Text3.setText(u"項目番号");
   window.Text2.setText(u"記録値");
   window.Show();
@@ -267,11 +382,8 @@ void trendRecordValues() {
   for (long r = range.firstRecord; r <= range.lastRecord; ++r) {
     platform::ui::DoEvents();
     if (breakRequested()) break;
-    const std::string_view record = records.get(r);
-    chart.g.pointCount = 1;
-    for (int item = range.firstItem; item <= range.lastItem; ++item)
-      chart.addPoint(leadingValue(cellOf(record, item)));
-    chart.joinPoints({});
+    chart.takeRecord(records.get(r), range);
+    chart.recordLine({}, kMarkRadius);
   }
   chart.g.pointCount = static_cast<float>(range.lastItem - range.firstItem + 1);
   if (breakRequested()) {
@@ -376,7 +488,7 @@ void trendBlockMeans(Color colour, const Text& recordBlocks, const Text& itemBlo
   }
 
   const GraphSettings& g = chart.g;
-  const bool marked = g.markPoints == 1;
+  const bool marked = g.dotMode == 1;
   if (marked && chart.lastPoint() >= 1)
     chart.picture.Circle(chart.point(1), kFirstMarkRadius, colour);
   chart.picture.setDrawStyle(colour == kRed ? platform::ui::DrawStyle::kDash
@@ -391,7 +503,6 @@ void trendSearchMeans(const SearchTerms& terms) {
   const TrendRange range = trendRangeOfSheet();
   groupStats().trendRange = range;
   SheetState& sh = sheet();
-  const StorageState& st = storage();
   printHeader(u"検索選択群各項目平均値：", range);
   printLines(searchHeaderLines(terms));
   Chart chart;
@@ -400,14 +511,7 @@ void trendSearchMeans(const SearchTerms& terms) {
   const Text shown = terms.caseMatters ? terms.searched : platform::UCase(terms.searched);
   speech().sharedArgs[0] = shown;
 
-  const CellTest test(terms.searched, terms.wholeCell, terms.caseMatters);
-  auto matches = [&](std::string_view record) {
-    if (!terms.allItems) return test.holds(cellOf(record, terms.searchItem));
-    if (!test.mayHoldAny(record)) return false;
-    for (int item = 0; item <= st.itemCount; ++item)
-      if (test.holds(cellOf(record, item))) return true;
-    return false;
-  };
+  const RecordSearch search(terms);
   std::vector<std::vector<double>> values(
       static_cast<size_t>(std::max(0, range.lastItem - range.firstItem + 1)));
   TrendRecords records;
@@ -417,7 +521,7 @@ void trendSearchMeans(const SearchTerms& terms) {
       return;
     }
     const std::string_view record = records.get(r);
-    if (!matches(record)) continue;
+    if (!search.matches(record)) continue;
     for (size_t k = 0; k < values.size(); ++k)
       values[k].push_back(leadingValue(cellOf(record, range.firstItem + static_cast<int>(k))));
   }

@@ -11,6 +11,8 @@
 // opening view yields before every record. Each expects file #1 open on the table, the record
 // being typed written back, and throws platform::RuntimeError when a file fails.
 
+#include <optional>
+
 #include "platform/ui/display_list.h"
 #include "stats_groups/group_stats_state.h"
 #include "stats_groups/trend_report.h"
@@ -19,6 +21,33 @@ namespace zob {
 
 // The designated range, or records 1 to the last and items 1 to the last when none is.
 TrendRange trendRangeOfSheet();
+
+// The window caption naming the table and the records and items of the record-value trend.
+Text trendCaption(const Text& filePath, const TrendRange& range);
+
+// The block's extremes, read through scanMaxMin, as the record-value trend takes them: kStopped
+// when the job tag became "BREAK" during the scan (nothing told), else a refusal already told
+// (a block without numbers, a maximum above 32767, a minimum below -32768) or the two values.
+struct TrendExtremes {
+  enum Outcome { kStopped, kNoNumbers, kTooLarge, kTooSmall, kFound } outcome = kStopped;
+  double max = 0;
+  double min = 0;
+};
+TrendExtremes scanTrendExtremes(const TrendRange& range);
+
+// The record-value trend on the trend window's picture: the axes and titles, then every record
+// of `range` over its items, joined in lines or as dots by the settings' dotMode; an overlay
+// colour (red) draws dashed and prints each record's ID at its last point, `{}` draws in the
+// picture's drawing colour. The program yields at every tenth record.
+void drawRecordLines(const TrendRange& range, std::optional<platform::ui::Color> colour);
+
+// The overlays on the record-value trend, in red, dashed, each record's ID at its last point:
+// the records of the record block list over the items of the item block list, on axes labelled
+// with those items (the first dot of a record smaller); or every record of `range` that the
+// search finds, over the range's items, the axes drawn before the first. Neither changes the
+// settings. Each yields at every tenth record and stops when the job tag became "BREAK".
+void drawBlockOverlay(const Text& recordBlocks, const Text& itemBlocks);
+void drawSearchOverlay(const TrendRange& range, const SearchTerms& terms);
 
 // The opening view: refuses a block without numbers, above 32767 or below -32768 (closing the
 // trend window and the run window, the range kept), else makes the chart's initial settings

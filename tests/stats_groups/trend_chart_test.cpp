@@ -45,7 +45,7 @@ TEST(GraphDefaults, ScaleFitsTheBlockIntoThePicture) {
     EXPECT_FLOAT_EQ(d.settings.yScale, static_cast<float>(c.yScale));
     EXPECT_FLOAT_EQ(d.settings.xScale, static_cast<float>(c.xScale));
     EXPECT_EQ(d.settings.pointCount, c.n);
-    EXPECT_EQ(d.settings.markPoints, 0);
+    EXPECT_EQ(d.settings.dotMode, 0);
     EXPECT_EQ(d.settings.leftMargin, 1000);
     EXPECT_EQ(d.settings.bottomMargin, 600);
   }
@@ -54,12 +54,12 @@ TEST(GraphDefaults, ScaleFitsTheBlockIntoThePicture) {
 TEST(GraphDefaults, AppliedWithTheChartLimitsTitlesKept) {
   GroupStatsState& gs = groupStats();
   gs.graph.xTitle = u"項目";
-  gs.graph.markPoints = 1;
+  gs.graph.dotMode = 1;
   applyGraphDefaults(graphDefaults(70000, -40000, 5, kFrame));
   EXPECT_EQ(gs.chartMax, 70000);
   EXPECT_EQ(gs.chartMin, -40000);
   EXPECT_EQ(graphSettings().yBase, -40000);
-  EXPECT_EQ(graphSettings().markPoints, 0);
+  EXPECT_EQ(graphSettings().dotMode, 0);
   EXPECT_EQ(graphSettings().pointCount, 5);
   EXPECT_EQ(graphSettings().xTitle, u"項目");
 }

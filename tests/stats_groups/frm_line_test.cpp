@@ -1,0 +1,442 @@
+// The trend window's own menus after the opening view: the reset and the typed top and foot of
+// the value axis with their prompts and refusals, the zooms' limits, lines and dots, titles,
+// clearing, thumbnails and the scale menus they enable, printing, saving and closing.
+
+#include "stats_groups/frm_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../shell/menu_fixture.h"
+#include "editing/frm_brock.h"
+#include "platform/ui/devices.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/runtime.h"
+#include "search/frm_srch.h"
+#include "speech/question_dialogs.h"
+#include "stats_groups/frm_bmp.h"
+#include "stats_groups/frm_cdmes.h"
+#include "stats_groups/group_stats_state.h"
+
+namespace zob {
+namespace {
+
+using platform::ui::DrawEntry;
+using platform::ui::Shape;
+
+// Pictures compared by what they draw.
+bool sameDrawing(const platform::ui::Picture& a, const platform::ui::Picture& b) {
+  return a.isEmpty() == b.isEmpty() && a.entries == b.entries;
+}
+
+class TrendWindow : public MenuTest {
+ protected:
+  // Items A and B (R 4 each) over the records given as pairs of cells.
+  void openTable(const std::vector<std::pair<std::string, std::string>>& rows) {
+    auto right = [](const std::string& s, size_t w) { return std::string(w - s.size(), ' ') + s; };
+    std::vector<Bytes> data;
+    for (size_t k = 0; k < rows.size(); ++k)
+      data.push_back(right("r" + std::to_string(k + 1), 4) + right(rows[k].first, 4) +
+                     right(rows[k].second, 4));
+    writeItems("t", {{u"ID", u"R", 4}, {u"A", u"R", 4}, {u"B", u"R", 4}}, data);
+    begin(u"t.txt");
+    s().wait(1);
+    s().call([] { speech().speechMode = 0; });
+  }
+  // Values 0 to 80: records (0, 40) and (80, 20).
+  void openRecordTrend() {
+    openTable({{"0", "40"}, {"80", "20"}});
+    s().click(f().txtinputbox);
+    s().menu(f().mnuSUII);
+    s().click(program().frmCDMES.object().Command3);
+    s().settle();
+    ASSERT_TRUE(program().frmLINE.isLoaded());
+  }
+  FrmLINE& line() { return program().frmLINE.object(); }
+  void choose(platform::ui::Menu& menu) {
+    s().menu(menu);
+    s().settle();
+  }
+  std::vector<Text> labels() {
+    std::vector<Text> out;
+    for (const DrawEntry& e : line().Picture1.entries())
+      if (e.shape == Shape::kText) out.push_back(e.text);
+    return out;
+  }
+  std::vector<DrawEntry> of(Shape shape) {
+    std::vector<DrawEntry> out;
+    for (const DrawEntry& e : line().Picture1.entries())
+      if (e.shape == shape) out.push_back(e);
+    return out;
+  }
+  bool scaleMenusEnabled() {
+    FrmLINE& w = line();
+    bool all = true, none = true;
+    for (platform::ui::Menu* m :
+         {&w.mnuMx, &w.mnuMIN, &w.mnuYS, &w.mnuYK, &w.mnuTS, &w.mnuTK, &w.mnuG}) {
+      all = all && m->Enabled();
+      none = none && !m->Enabled();
+    }
+    EXPECT_TRUE(all || none);
+    return all;
+  }
+  // A menu that asks for a value, answered with `text`; the dialog's label and caption kept.
+  std::pair<Text, Text> askedWith(platform::ui::Menu& menu, const std::u16string& text) {
+    choose(menu);
+    EXPECT_TRUE(program().frmTin.isLoaded());
+    std::pair<Text, Text> asked{program().frmTin.object().Caption(),
+                                program().frmTin.object().Label1.Caption()};
+    answer(text);
+    return asked;
+  }
+};
+
+TEST_F(TrendWindow, MenusInOrderWithTheirCaptions) {
+  openRecordTrend();
+  FrmLINE& w = line();
+  std::vector<Text> top;
+  for (platform::ui::Menu* m :
+       {&w.mnuMx, &w.mnuMIN, &w.mnuYS, &w.mnuYK, &w.mnuTS, &w.mnuTK, &w.mnuG, &w.mnuTT, &w.mnuSYOKI,
+        &w.mnuCLS, &w.mnuSEL, &w.mnuGHS, &w.mnuPRINT, &w.mnuPSAVE, &w.mnuE})
+    top.push_back(m->Caption());
+  EXPECT_EQ(top, (std::vector<Text>{u"最大値", u"最小値", u"横縮小", u"横拡大", u"縦縮小",
+                                    u"縦拡大", u"グラフ", u"タイトル等設定", u"初期状態",
+                                    u"画面クリア", u"特定記録の項目推移重ね書き",
+                                    u"特定記録項目平均値推移（KEKKA出力あり）:", u"印刷",
+                                    u"ピクチャー保存", u"終了(&E)"}));
+  EXPECT_EQ(w.mnuORSEN.parent(), &w.mnuG);
+  EXPECT_EQ(w.mnuUN.parent(), &w.mnuTT);
+  EXPECT_EQ(w.mnuKST.Caption(), u"検索指定");
+  EXPECT_EQ(w.Label2.Caption(), u"選択表示:A");
+  EXPECT_EQ(w.lineMinimum, 0);
+  EXPECT_TRUE(scaleMenusEnabled());
+}
+
+TEST_F(TrendWindow, ResetScalesFromTheDataAndLabelsTheAxis) {
+  openRecordTrend();
+  choose(line().mnuTK);  // something to reset
+  choose(line().mnuSYOKI);
+  FrmLINE& w = line();
+  EXPECT_EQ(w.Caption(), storage().filePath + u"記録 1- 2の項目( 1- 2)推移");
+  EXPECT_EQ(w.Text3.Text(), u"項目番号");
+  EXPECT_EQ(w.Text2.Text(), u"記録値");
+  EXPECT_EQ(w.lineMinimum, 0);
+  EXPECT_EQ(groupStats().chartMax, 80);
+  const GraphSettings& g = graphSettings();
+  const double H = w.Picture1.ScaleHeight();
+  const double lh = sheet().lineHeight;
+  EXPECT_NEAR(chartY(g, H, 0), H - 3 * lh, 0.5);
+  EXPECT_NEAR(chartY(g, H, 80), 5 * lh, 0.5);
+  EXPECT_EQ(g.leftMargin, 10 * sheet().charWidthUnit);
+  const std::vector<Text> texts = labels();
+  EXPECT_EQ(std::vector<Text>(texts.begin(), texts.begin() + 11),
+            (std::vector<Text>{u".", u"8.", u"16.", u"24.", u"32.", u"40.", u"48.", u"56.", u"64.",
+                               u"72.", u"80."}));
+  EXPECT_TRUE(sameDrawing(w.Image1.Picture(), w.Picture1.Image()));
+}
+
+TEST_F(TrendWindow, ResetWithANegativeMinimumPutsTheZeroLineInside) {
+  openTable({{"-20", "40"}, {"80", "20"}});
+  s().click(f().txtinputbox);
+  s().menu(f().mnuSUII);
+  s().click(program().frmCDMES.object().Command3);
+  s().settle();
+  choose(line().mnuSYOKI);
+  EXPECT_EQ(line().lineMinimum, -20);
+  EXPECT_EQ(graphSettings().yBase, -20);
+  const double H = line().Picture1.ScaleHeight();
+  const double zero = chartY(graphSettings(), H, 0);
+  EXPECT_LT(zero, chartY(graphSettings(), H, -20));
+  EXPECT_GT(zero, chartY(graphSettings(), H, 80));
+}
+
+TEST_F(TrendWindow, TypedTopAndFootWithTheirPromptsAndRefusals) {
+  openRecordTrend();
+  const int before = beeps();
+  // Right after opening the foot is 0: a top of 0 is refused.
+  EXPECT_EQ(askedWith(line().mnuMx, u"0"),
+            std::make_pair(Text(u"縦軸上端値"),
+                           Text(u"今の最大値は表示の通り(Y軸)80ですが,任意の値を設定して下さい。"
+                                u"但し32767以下のこと｡\r最大値は")));
+  EXPECT_EQ(beeps(), before + 1);
+  askedWith(line().mnuMx, u"abc");
+  askedWith(line().mnuMx, u"32768");
+  EXPECT_EQ(beeps(), before + 3);
+  EXPECT_EQ(groupStats().chartMax, 80);
+  askedWith(line().mnuMx, u"");
+  EXPECT_EQ(beeps(), before + 3);
+  askedWith(line().mnuMx, u"200.6");
+  EXPECT_EQ(groupStats().chartMax, 201);
+  EXPECT_EQ(graphSettings().yTop, 201);
+  EXPECT_TRUE(sameDrawing(line().Image1.Picture(), line().Picture1.Image()));
+
+  EXPECT_EQ(askedWith(line().mnuMIN, u"201"),
+            std::make_pair(Text(u"縦軸下端値"),
+                           Text(u"今の最小値は表示の通り(Y軸)0ですが,任意の値を設定して下さい。"
+                                u"\r最小値は")));
+  EXPECT_EQ(beeps(), before + 4);
+  askedWith(line().mnuMIN, u"-10.5");
+  EXPECT_EQ(line().lineMinimum, -10.5);
+  // The typed foot stands at the foot of the axis, the top still at its place.
+  const double H = line().Picture1.ScaleHeight();
+  const double lh = sheet().lineHeight;
+  EXPECT_NEAR(chartY(graphSettings(), H, -10.5), H - 3 * lh, 0.5);
+  EXPECT_NEAR(chartY(graphSettings(), H, 201), 5 * lh, 0.5);
+}
+
+TEST_F(TrendWindow, ZoomsBeepAtTheirLimitsAndKeepTheFoot) {
+  openRecordTrend();
+  choose(line().mnuSYOKI);
+  GraphSettings& g = graphSettings();
+  const double H = line().Picture1.ScaleHeight();
+  const double foot = chartY(g, H, 0);
+  const float y = g.yScale, x = g.xScale;
+  choose(line().mnuTK);
+  EXPECT_FLOAT_EQ(g.yScale, static_cast<float>(y * 1.1));
+  EXPECT_EQ(chartY(g, H, 0), foot);
+  choose(line().mnuYS);
+  EXPECT_FLOAT_EQ(g.xScale, static_cast<float>(x * 0.9));
+  const int before = beeps();
+  s().call([&] { g.yScale = 110; });
+  choose(line().mnuTS);
+  EXPECT_EQ(beeps(), before + 1);
+  EXPECT_EQ(g.yScale, 110);
+  s().call([&] { g.xScale = 12000; });
+  choose(line().mnuYK);
+  EXPECT_EQ(beeps(), before + 2);
+  EXPECT_EQ(g.xScale, 12000);
+}
+
+TEST_F(TrendWindow, DotsThenLinesKeepOnlyTheLinesInTheThumbnail) {
+  openRecordTrend();
+  FrmLINE& w = line();
+  const platform::ui::Picture lines = w.Image1.Picture();
+  choose(w.mnuDOT);
+  EXPECT_EQ(graphSettings().dotMode, 1);
+  EXPECT_EQ(of(Shape::kCircle).size(), 4u);  // two records of two points
+  for (const DrawEntry& e : of(Shape::kCircle)) EXPECT_EQ(e.radius, 15);
+  EXPECT_TRUE(sameDrawing(w.Image1.Picture(), lines));
+  choose(w.mnuORSEN);
+  EXPECT_EQ(graphSettings().dotMode, 0);
+  EXPECT_TRUE(of(Shape::kCircle).empty());
+  EXPECT_TRUE(sameDrawing(w.Image1.Picture(), w.Picture1.Image()));
+}
+
+TEST_F(TrendWindow, TitlesAreCutToTwentyAtTheNextDrawing) {
+  openRecordTrend();
+  FrmLINE& w = line();
+  choose(w.mnuTTl);
+  EXPECT_EQ(s().runtime().focusedControl(), &w.Text2);
+  const Text long25 = u"あいうえおかきくけこさしすせそたちつてとなにぬねの";
+  s().call([&] { w.Text2.setText(long25); });
+  EXPECT_EQ(w.Text2.Text(), long25);
+  choose(w.mnuSYOKI);
+  EXPECT_EQ(platform::Trim(w.Text2.Text()), u"記録値");
+  s().call([&] { w.Text2.setText(long25); });
+  choose(w.mnuTK);
+  EXPECT_EQ(w.Text2.Text(), long25.substr(0, 20));
+  s().call([&] { w.Text4.setText(u" 円 "); });
+  EXPECT_EQ(graphSettings().unitText, u"円");
+}
+
+TEST_F(TrendWindow, ThumbnailsShowTheirGraphsAndSetTheScaleMenus) {
+  openRecordTrend();
+  FrmLINE& w = line();
+  choose(w.mnuGWH);
+  EXPECT_EQ(sheet().jobTag, u"MLINE1");
+  EXPECT_FALSE(scaleMenusEnabled());  // also without executing the mode
+  s().call([] { frmCDMES().Unload(); });
+  s().click(w.Image1);
+  EXPECT_TRUE(scaleMenusEnabled());
+  EXPECT_TRUE(sameDrawing(w.Picture1.Picture(), w.Image1.Picture()));
+  s().click(w.Image3);
+  EXPECT_FALSE(scaleMenusEnabled());
+  choose(w.mnuCLS);
+  EXPECT_TRUE(w.Picture1.Picture().isEmpty());
+  EXPECT_TRUE(w.Picture1.entries().empty());
+  EXPECT_FALSE(w.Image1.Picture().isEmpty());  // no thumbnail changes
+  choose(w.mnuSYOKI);
+  EXPECT_TRUE(scaleMenusEnabled());
+}
+
+TEST_F(TrendWindow, PrintingAsksPrintsOnePageAndShowsTheRecordTrend) {
+  openRecordTrend();
+  FrmLINE& w = line();
+  auto& printer = s().runtime().devices().printer();
+  choose(w.mnuPRINT);
+  FrmOKCAN& question = program().frmOKCAN.object();
+  EXPECT_EQ(question.Caption(), u"グラフの印刷");
+  EXPECT_EQ(question.Label1.Caption(),
+            u"現在表示中の画面を印刷します。準備が出来たらリターンキーを叩いて下さい");
+  s().click(question.Command2);  // cancel
+  EXPECT_TRUE(printer.documents().empty());
+  choose(w.mnuDOT);
+  choose(w.mnuPRINT);
+  s().click(program().frmOKCAN.object().Command1);
+  s().settle();
+  ASSERT_EQ(printer.documents().size(), 1u);
+  EXPECT_EQ(printer.documents()[0].pages.size(), 1u);
+  EXPECT_TRUE(w.Picture1.Picture().isEmpty());
+  EXPECT_TRUE(sameDrawing(w.Image1.Picture(), w.Picture1.Image()));
+  EXPECT_TRUE(scaleMenusEnabled());
+
+  printer.setFailing(true);
+  choose(w.mnuDOT);
+  const int before = beeps();
+  choose(w.mnuPRINT);
+  s().click(program().frmOKCAN.object().Command1);
+  s().settle();
+  EXPECT_EQ(closeMessage(),
+            std::make_pair(Text(u"プリンタエラー"),
+                           Text(u"プリンタエラーです。プリンタをチェックしてください")));
+  EXPECT_EQ(beeps(), before + 1);
+  EXPECT_EQ(printer.documents().size(), 1u);
+  EXPECT_TRUE(w.Picture1.Picture().isEmpty());
+}
+
+// The red, dashed lines an overlay drew, and the record IDs ("r" and the record number) it
+// printed at their ends.
+struct Overlay {
+  size_t lines = 0;
+  std::vector<Text> ids;
+};
+Overlay overlayOf(const std::vector<DrawEntry>& entries) {
+  Overlay o;
+  for (const DrawEntry& e : entries) {
+    if (e.shape == Shape::kLine && e.color == 255 && e.drawStyle == platform::ui::DrawStyle::kDash)
+      ++o.lines;
+    if (e.shape == Shape::kText && e.text.starts_with(u"r")) o.ids.push_back(e.text);
+  }
+  return o;
+}
+
+TEST_F(TrendWindow, BlockOverlaysAccumulateInRedOverTheListedItems) {
+  openTable({{"1", "2"}, {"3", "4"}, {"5", "6"}});
+  s().click(f().txtinputbox);
+  s().menu(f().mnuSUII);
+  s().click(program().frmCDMES.object().Command3);
+  s().settle();
+  FrmLINE& w = line();
+  FrmBROCK& blocks = program().frmBROCK.object();
+  const GraphSettings before = graphSettings();
+  const TrendRange range = groupStats().trendRange;
+
+  choose(w.mnuKS);
+  ASSERT_TRUE(blocks.Visible());
+  s().key("Esc");  // no lists: nothing drawn or kept
+  s().settle();
+  EXPECT_TRUE(w.Image2.Picture().isEmpty());
+  EXPECT_FALSE(scaleMenusEnabled());
+
+  choose(w.mnuKS);
+  s().call([&] {
+    blocks.Text1.setText(u"3/1");
+    blocks.Text2.setText(u"2/1-2");
+  });
+  s().click(blocks.Command1);
+  s().settle();
+  // Two records of three points; the axis labelled with the listed items.
+  EXPECT_EQ(overlayOf(w.Picture1.entries()).lines, 4u);
+  EXPECT_EQ(overlayOf(w.Picture1.entries()).ids, (std::vector<Text>{u"r3", u"r1"}));
+  std::vector<Text> itemLabels;
+  for (const Text& t : labels())
+    if (t == u"1" || t == u"2") itemLabels.push_back(t);
+  EXPECT_EQ(itemLabels, (std::vector<Text>{u"2", u"1", u"2"}));
+  EXPECT_EQ(sheet().jobTag, u"MLINE");
+  EXPECT_FALSE(program().frmCDMES.isLoaded());  // the busy notice gone
+  EXPECT_TRUE(sameDrawing(w.Image2.Picture(), w.Picture1.Image()));
+  // The record-value trend's settings and range stay for its next redraw.
+  EXPECT_EQ(graphSettings().pointCount, before.pointCount);
+  EXPECT_EQ(groupStats().trendRange.lastItem, range.lastItem);
+
+  EXPECT_FALSE(scaleMenusEnabled());
+  s().call([] { graphSettings().dotMode = 1; });
+  choose(w.mnuKS);
+  s().call([&] {
+    blocks.Text1.setText(u"2");
+    blocks.Text2.setText(u"1-2");
+  });
+  s().click(blocks.Command1);
+  s().settle();
+  const Overlay both = overlayOf(w.Picture1.entries());
+  EXPECT_EQ(both.ids, (std::vector<Text>{u"r3", u"r1", u"r2"}));  // the first overlay stays
+  std::vector<double> radii;
+  for (const DrawEntry& e : w.Picture1.entries())
+    if (e.shape == Shape::kCircle) radii.push_back(e.radius);
+  EXPECT_EQ(radii, (std::vector<double>{5, 15}));
+  EXPECT_TRUE(sameDrawing(w.Image2.Picture(), w.Picture1.Image()));
+}
+
+TEST_F(TrendWindow, SearchOverlayDrawsTheRecordsFound) {
+  openTable({{"ab", "1"}, {"xABy", "2"}, {"AB", "3"}, {"c", "4"}});
+  s().click(f().txtinputbox);
+  s().menu(f().mnuSUII);
+  s().click(program().frmCDMES.object().Command3);
+  s().settle();
+  FrmLINE& w = line();
+  FrmSRCH& search = program().frmSRCH.object();
+  struct Case {
+    bool wholeCell, caseMatters;
+    std::vector<Text> ids;
+  };
+  const Case cases[] = {
+      {false, false, {u"r1", u"r2", u"r3"}},
+      {true, false, {u"r1", u"r3"}},
+      {true, true, {u"r1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.wholeCell << c.caseMatters);
+    choose(w.mnuCLS);
+    choose(w.mnuKST);
+    ASSERT_TRUE(search.Visible());
+    EXPECT_FALSE(search.Check4.Enabled());
+    s().call([&] {
+      search.Text1.setText(u"ab");
+      search.Check2.setValue(c.wholeCell ? 1 : 0);
+      search.Check3.setValue(c.caseMatters ? 1 : 0);
+    });
+    s().click(search.Command1);
+    s().settle();
+    EXPECT_EQ(overlayOf(w.Picture1.entries()).ids, c.ids);
+    EXPECT_EQ(sheet().jobTag, u"MLINE");
+    EXPECT_TRUE(sameDrawing(w.Image2.Picture(), w.Picture1.Image()));
+  }
+  // The ID item is searched too.
+  choose(w.mnuCLS);
+  choose(w.mnuKST);
+  s().call([&] { search.Text1.setText(u"r4"); });
+  s().click(search.Command1);
+  s().settle();
+  EXPECT_EQ(overlayOf(w.Picture1.entries()).ids, (std::vector<Text>{u"r4"}));
+  // Closed without a search: nothing drawn, the thumbnail kept.
+  const platform::ui::Picture kept = w.Image2.Picture();
+  choose(w.mnuKST);
+  s().click(search.Command3);
+  s().settle();
+  EXPECT_TRUE(sameDrawing(w.Image2.Picture(), kept));
+}
+
+TEST_F(TrendWindow, CtrlShiftASpeaksTheCaption) {
+  openRecordTrend();
+  s().call([] { speech().speechMode = 1; });
+  s().wait(2);
+  s().key("Ctrl+Shift+A");
+  EXPECT_NE(s().host().clipboardText().find(line().Caption()), Text::npos);
+}
+
+TEST_F(TrendWindow, EndClosesBothWindowsAndKeepsTheRange) {
+  openRecordTrend();
+  s().call([] { RangeTest::setRange(1, 1, 1, 2, 2); });
+  choose(line().mnuGH);
+  ASSERT_TRUE(program().frmCDMES.isLoaded());
+  s().call([&] { line().Show(); });  // the user back in the trend window
+  choose(line().mnuE);
+  EXPECT_FALSE(program().frmLINE.isLoaded());
+  EXPECT_FALSE(program().frmCDMES.isLoaded());
+  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().rangeKind, 1);
+}
+
+}  // namespace
+}  // namespace zob

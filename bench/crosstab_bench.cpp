@@ -1,8 +1,8 @@
 // Timing of the cross tabulation: a table of 10^6 records with two category items, the first
 // holding 1 to 5 and the second 1 to 16, crossed as one pair of group 1 into KEKKA.TXT as a whole
-// run (records read, counted, tested, the report written, the run yielding between pairs),
-// beside R reading the same file and running chisq.test(table(x, y), correct = FALSE), and beside
-// `cp` of the data file. The report's count rows must agree with a count of the data, and its
+// run from the correlation window (records read, counted, tested, the report written, the run
+// yielding between pairs), beside R reading the same file and running
+// chisq.test(table(x, y), correct = FALSE), and beside `cp` of the data file. The report's count rows must agree with a count of the data, and its
 // chi-square, degrees of freedom and P with R's.
 
 #include "crosstab_bench.h"
@@ -11,23 +11,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <random>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 
-#include "platform/clock/clock.h"
-#include "platform/files/file_system.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
-#include "speech/job_progress.h"
+#include "sheet/sheet_state.h"
 #include "speech/speech_state.h"
-#include "stats_correlation/cross_report.h"
-#include "stats_correlation/cross_tabulation.h"
-#include "storage/records.h"
-#include "storage/storage_state.h"
-#include "viewers/results_file.h"
+#include "stats_correlation/frm_rp.h"
 
 namespace zob::bench {
 namespace {
@@ -127,30 +119,17 @@ r <- chisq.test(table(a, b), correct = FALSE)
 writeLines(sprintf("%.17g", c(r$statistic, r$parameter, r$p.value)), "ref.txt")
 )";
 
-// Items 1 and 2 marked "1", crossed within group 1 over the whole table, written to KEKKA.TXT in
-// the results folder with the run's header, as the run window does it.
+// Items 1 and 2 marked "1" in the correlation window opened for the cross tabulation, and its
+// run button pressed: KEKKA.TXT where the window's Label4 says.
 void crossTheTwoItems() {
   speech().speechMode = 0;
-  const std::optional<Text> path = openResultsFile();
-  if (!path) throw std::runtime_error("KEKKA.TXT cannot be opened");
-  platform::FileSystem& files = platform::fileSystem();
-  const StorageState& st = storage();
-  const Text date = platform::DateS(), time = platform::TimeS();
-  for (const Text& line : {Text(u"クロス集計"), u"ﾌｧｲﾙ名:" + st.filePath, date + u"    " + time})
-    files.Print(kResultsFileNumber, {line});
-  CrossRun run;
-  run.group1 = {1, 2};
-  run.acrossGroups = [] { return false; };
-  run.itemName = [&st](int item) { return st.itemName[item]; };
-  run.cells = tableCellPairs(1, recordCount(kTableFile));
-  run.writeLine = [&files](const Text& line) { files.Print(kResultsFileNumber, {line}); };
-  run.headerText = crossHeaderText(st.filePath, date, time);
-  run.showProgress = [](const Text&) {};
-  run.talkS = [](Text&) {};
-  run.yieldStopRequested = [] { return yieldStopRequested(); };
-  const CrossRunEnd end = crossTabulation(run);
-  files.Close(kResultsFileNumber);
-  if (end != CrossRunEnd::kCompleted) throw std::runtime_error("the cross tabulation stopped");
+  sheet().jobTag = u"CROS";
+  FrmRP& form = frmRP();
+  for (int item = 1; item <= 2; ++item) {
+    form.Grid1.setRow(item);
+    form.Grid1.setText(u"1");
+  }
+  form.Command1.userClick();
 }
 
 }  // namespace

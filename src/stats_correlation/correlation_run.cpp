@@ -92,7 +92,15 @@ bool CorrelationRun::stopRequested() const {
 }
 
 void CorrelationRun::progress(const Text& text) {
+  show(text);
+  say(text);
+}
+
+void CorrelationRun::show(const Text& text) {
   if (FrmHelp* viewer = shownViewer()) viewer->RichTextBox1.setText(text);
+}
+
+void CorrelationRun::say(const Text& text) {
   Text said = text;
   announce(said);
 }
@@ -104,12 +112,14 @@ void runCorrelationJob(const CorrelationJob& job, const CorrelationChoice& choic
     return;
   }
   CorrelationRun run;
+  run.date = platform::DateS();
+  run.time = platform::TimeS();
   CorrelationEnd end;
   try {
     run.print(job.title);
     run.print(u"ﾌｧｲﾙ名:" + storage().filePath);
-    run.print({platform::DateS(), PrintItem::zone(), platform::TimeS()});
-    showProgressDisplay(job.title);
+    run.print({run.date, PrintItem::zone(), run.time});
+    showProgressDisplay(job.progressCaption ? job.progressCaption : job.title);
     end = job.run(choice, run);
     if (end == CorrelationEnd::kStopped) {
       unloadViewer();
@@ -120,7 +130,8 @@ void runCorrelationJob(const CorrelationJob& job, const CorrelationChoice& choic
     tellDiskFault();
     return;
   }
-  if (end == CorrelationEnd::kStopped) {
+  if (end == CorrelationEnd::kStopped || !job.showsResults) {
+    unloadViewer();
     endJob(1);
     return;
   }

@@ -6,7 +6,9 @@
 // time), shows the help viewer as the run's progress display with its buttons off, and calls the
 // job, which writes its report through CorrelationRun. Then:
 // - the job done: the file closed, otherPath set to it, the job word cleared, the viewer showing
-//   the whole file under its path with its buttons on and the focus in its box;
+//   the whole file under its path with its buttons on and the focus in its box; or, for a job
+//   that does not show its results, the file closed, the viewer closed and endJob keeping the
+//   range;
 // - the job stopped: the viewer closed, "強制終了!!" written, the file closed, endJob keeping the
 //   range;
 // - a results file that cannot be opened or written (a job's writes throw platform::RuntimeError,
@@ -45,6 +47,14 @@ class CorrelationRun {
   bool stopRequested() const;
   // The viewer shows this text alone, and it is announced (paced).
   void progress(const Text& text);
+  // The viewer shows this text alone; nothing is said.
+  void show(const Text& text);
+  // Announced (paced).
+  void say(const Text& text);
+
+  // The run's start as the header gives it.
+  Text date;
+  Text time;
 };
 
 enum class CorrelationEnd { kDone, kStopped };
@@ -55,6 +65,12 @@ struct CorrelationJob {
   // KEKKA.TXT where the window's Label4 says, rather than in the results-folder dialog's folder.
   bool pathInLabel4;
   std::function<CorrelationEnd(const CorrelationChoice&, CorrelationRun&)> run;
+  // The viewer's caption while the job runs; none: the title.
+  const char16_t* progressCaption = nullptr;
+  // The designated range of any kind gives the run's records, not only a range of records.
+  bool rangeOfAnyKind = false;
+  // The job done, the viewer shows the whole results file; else it closes.
+  bool showsResults = true;
 };
 
 // Runs the job into the results file at `path`, emptied first when `fresh`.

@@ -11,6 +11,7 @@
 #include "speech/common_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "stats_correlation/cross_tabulation_job.h"
 #include "stats_correlation/pearson_matrix.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
@@ -33,6 +34,13 @@ constexpr char16_t kRowGuide[] =
 // The jobs the run button starts, by the job word the opener stored.
 const CorrelationJob kJobs[] = {
     {u"RP", u"ﾋﾟｱｿﾝ積率相関係数", false, pearsonMatrix},
+    {.jobTag = u"CROS",
+     .title = u"クロス集計",
+     .pathInLabel4 = true,
+     .run = crossTabulationJob,
+     .progressCaption = u"クロス集計結果",
+     .rangeOfAnyKind = true,
+     .showsResults = false},
 };
 
 bool isWindowJob(const Text& jobTag) {
@@ -135,14 +143,14 @@ void FrmRP::talkS(Text kind) {
   focus_.talkS(kind);
 }
 
-CorrelationChoice FrmRP::choice() const {
+CorrelationChoice FrmRP::choice(bool rangeOfAnyKind) const {
   const SheetState& sh = sheet();
   CorrelationChoice chosen;
   chosen.group1 = rowsMarked(Grid1, u"1");
   chosen.group2 = rowsMarked(Grid1, u"2");
   chosen.check1 = Check1.Value() == 1;
   chosen.check2 = Check2.Value() == 1;
-  if (sh.rangeKind == 2) {
+  if (sh.rangeKind == 2 || (rangeOfAnyKind && sh.rangeKind != 0)) {
     chosen.firstRecord = sh.rangeFirstRecord;
     chosen.lastRecord = sh.rangeLastRecord;
   } else {
@@ -240,8 +248,9 @@ void FrmRP::Command1_Click() {
     RunningFlag running(running_);
     writeBackRecord();  // what was typed into the current record counts
     FrmOUTF& dialog = frmOUTF();
-    const Text path = job.pathInLabel4 ? Label4.Caption() : resultsPath(dialog.Dir1.Path());
-    runCorrelationJob(job, choice(), path, dialog.Check1.Value() == 1);
+    const Text path =
+        job.pathInLabel4 ? platform::Trim(Label4.Caption()) : resultsPath(dialog.Dir1.Path());
+    runCorrelationJob(job, choice(job.rangeOfAnyKind), path, dialog.Check1.Value() == 1);
   }
   if (isLoaded()) Unload();
   if (program().frmOUTF.isLoaded()) frmOUTF().Unload();

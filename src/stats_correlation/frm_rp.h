@@ -10,11 +10,11 @@
 // its mark, except that the row changes stay silent while one of the three job words is set.
 //
 // Run (Enter) hands the marks, the boxes and the record range to the job the job word names
-// (correlation_run.h), with KEKKA.TXT in the results-folder dialog's folder; while it runs the
-// button starts nothing. When the job returns the window and the dialog close. Cancel (Esc) sets
-// the job word "BREAK", which stops a run at its next test, and closes both; so does the close
-// box during a run. Label4 shows the results path, which the dialog rewrites when its folder
-// changes.
+// (correlation_run.h), with KEKKA.TXT in the results-folder dialog's folder or, for a job that
+// takes it from there, the path Label4 shows; while it runs the button starts nothing. When the job
+// returns the window and the dialog close. Cancel (Esc) sets the job word "BREAK", which stops a
+// run at its next test, and closes both; so does the close box during a run. Label4 shows the
+// results path, which the dialog rewrites when its folder changes.
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -47,8 +47,9 @@ class FrmRP : public platform::ui::Form {
   // The window's announcer of its own active control.
   void talkS(Text kind);
 
-  // What the marks, the boxes and the designated range choose for a run.
-  CorrelationChoice choice() const;
+  // What the marks, the boxes and the designated range choose for a run: a range of records, or
+  // with rangeOfAnyKind the record bounds of a range of any kind.
+  CorrelationChoice choice(bool rangeOfAnyKind) const;
 
  protected:
   void design() override;

@@ -6,9 +6,11 @@
 // time), shows the help viewer as the run's progress display with its buttons off, and calls the
 // job, which writes its report through CorrelationRun. Then:
 // - the job done: the file closed, otherPath set to it, the job word cleared, the viewer showing
-//   the whole file under its path with its buttons on and the focus in its box;
+//   the whole file under its path with its buttons on and the focus in its box, after the job's
+//   closing words, if it has them, are said;
 // - the job stopped: the viewer closed, "強制終了!!" written, the file closed, endJob keeping the
 //   range;
+// - the job's data refused (the job told why): the same without "強制終了!!";
 // - a results file that cannot be opened or written (a job's writes throw platform::RuntimeError,
 //   as does a failed read of the table): a beep and "ディスクエラーです", the file closed, the
 //   viewer closed, endJob keeping the range. The table is never written.
@@ -45,9 +47,11 @@ class CorrelationRun {
   bool stopRequested() const;
   // The viewer shows this text alone, and it is announced (paced).
   void progress(const Text& text);
+  // The same, unsaid.
+  void show(const Text& text);
 };
 
-enum class CorrelationEnd { kDone, kStopped };
+enum class CorrelationEnd { kDone, kStopped, kDataRefused };
 
 struct CorrelationJob {
   const char16_t* jobTag;  // the job word that runs it
@@ -55,6 +59,8 @@ struct CorrelationJob {
   // KEKKA.TXT where the window's Label4 says, rather than in the results-folder dialog's folder.
   bool pathInLabel4;
   std::function<CorrelationEnd(const CorrelationChoice&, CorrelationRun&)> run;
+  // Said, after the speech's pause, when the results of a done job are shown; none: nothing.
+  const char16_t* closing = nullptr;
 };
 
 // Runs the job into the results file at `path`, emptied first when `fresh`.

@@ -11,6 +11,7 @@
 #include "speech/common_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "stats_correlation/factor_job.h"
 #include "stats_correlation/pearson_matrix.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
@@ -33,6 +34,7 @@ constexpr char16_t kRowGuide[] =
 // The jobs the run button starts, by the job word the opener stored.
 const CorrelationJob kJobs[] = {
     {u"RP", u"ﾋﾟｱｿﾝ積率相関係数", false, pearsonMatrix},
+    {u"FACTOR", kFactorTitle, false, factorJob, kFactorClosing},
 };
 
 bool isWindowJob(const Text& jobTag) {

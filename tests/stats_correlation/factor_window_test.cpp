@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "../sheet/sheet_test_fixture.h"
+#include "factor_prompts.h"
 #include "sheet/sheet_state.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech_state.h"
@@ -150,16 +151,6 @@ class FactorWindow : public SheetTest {
   std::vector<Asked> asks;
 };
 
-const Text kCommunalityPrompt =
-    u"共通性を評価する方法を入力して下さい。\r"
-    u" (1) 相関値の二乗 ( SMC )\r"
-    u" (2) 最大相関値 \r"
-    u" (3) マニュアル入力";
-const Text kLoadingPrompt =
-    u"因子負荷を評価する方法を入力してください\r"
-    u" (1)非収束解(non-iterated solution)\r"
-    u" (2) 収束解(iterated solution)";
-
 // Two factors, SMC, iterated with its cycles, varimax with its cycles, scores: every block of
 // the report, behind the header, in the file and in the viewer.
 TEST_F(FactorWindow, TheWholeRunAnsweredByKeysReportsEveryBlockAndShowsTheFile) {
@@ -175,7 +166,7 @@ TEST_F(FactorWindow, TheWholeRunAnsweredByKeysReportsEveryBlockAndShowsTheFile) 
       {"text", u"因子数の決定", u"因子数は", u"3"},
       {"InputBox", u"共通性の推定", kCommunalityPrompt, u"1"},
       {"text", u"", kLoadingPrompt, u"1"},
-      {"InputBox", u"", u"最大反復数(Maximum iteration number)は ", u""},
+      {"InputBox", u"", kIterations, u""},
       {"InputBox", u"", u"収束判定値は : eps= ", u""},
       {"yes/no", u"", u"収束プロセスの経過をレポートしますか", u""},
       {"yes/no", u"", u"バリマックス回転における収束プロセスをレポートしますか", u""},

@@ -1,29 +1,31 @@
 // Timing of the factor analysis: a table of 10^6 records whose items 1-8 hold values of two
 // factors (items 1-4 load mostly on the first, 5-8 on the second), the job with 2 factors, SMC,
 // iterated (25 cycles at most, eps .001), varimax to .00001 and no scores, its questions
-// answered through the job's dialog seam and its report written to factor.txt. Beside it R reads
-// the same file and works out the same solution: cor, solve for the SMC, the principal factor
-// cycles with eigen, and varimax(A, normalize = TRUE, eps = 1e-10): Kaiser's normalisation as
-// in the job, and run to the same maximum (R's default eps 1e-5 stops about 1e-3 short of it
-// here). The final rotated loadings of the report must agree with R's to 1e-3, after matching
-// columns and signs.
-// Peak memory may grow by 8 bytes a value (61 MiB here) and 16 MiB.
+// answered through the job's dialog seam, run by the correlation window's run frame into
+// KEKKA.TXT. Beside it R reads the same file and works out the same solution: cor, solve for
+// the SMC, the principal factor cycles with eigen, and varimax(A, normalize = TRUE, eps = 1e-10):
+// Kaiser's normalisation as in the job, and run to the same maximum (R's default eps 1e-5 stops
+// about 1e-3 short of it here). The final rotated loadings of the report must agree with R's to
+// 1e-3, after matching columns and signs. Peak memory may grow by 8 bytes a value (61 MiB here) and
+// 16 MiB.
 
 #include "factor_bench.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "platform/number/number.h"
-#include "stats_correlation/factor_run.h"
-#include "storage/record_blocks.h"
-#include "storage/storage_state.h"
+#include "sheet/sheet_state.h"
+#include "speech/speech_state.h"
+#include "stats_correlation/factor_job.h"
+#include "stats_correlation/frm_rp.h"
+#include "viewers/frm_outf.h"
+#include "viewers/results_file.h"
 
 namespace zob::bench {
 namespace {
@@ -66,7 +68,7 @@ class Answers : public FactorDialogs {
   Text askText(const Text&, const Text&, const Text&) override { return next(); }
   Text inputBox(const Text&, const Text&, const Text&) override { return next(); }
   int askCMsg(const Text&) override { return static_cast<int>(platform::Val(next())); }
-  void beep() override { throw std::runtime_error("an answer was refused"); }
+  void beep() override { throw std::runtime_error("an answer or the data was refused"); }
   void showProgress(const Text&) override {}
 
  private:
@@ -81,20 +83,24 @@ class Answers : public FactorDialogs {
   size_t at_ = 0;
 };
 
+// The run as the correlation window starts it, the items marked in its grid, through the run
+// frame into KEKKA.TXT, with the questions answered here.
 void runFactorAnalysis() {
-  const StorageState& st = storage();
-  RecordBlocks records;
-  FactorRunInput input;
-  for (int item = 1; item <= kItems; ++item)
-    input.variables.push_back({item, st.itemStart[item], st.itemWidth[item]});
-  input.lastRecord = records.count();
-  input.record = [&](long recNo) { return records.get(recNo); };
+  speech().speechMode = 0;
+  sheet().jobTag = u"FACTOR";
+  FrmRP& form = frmRP();
+  for (int item = 1; item <= kItems; ++item) {
+    form.Grid1.setRow(item);
+    form.Grid1.setText(u"1");
+  }
   Answers answers;
-  std::ofstream out("factor.txt", std::ios::binary);
-  const FactorOutcome outcome = factorAnalysis(
-      input, answers, [&](const Text& line) { out << platform::toBytes(line) << "\r\n"; });
-  if (outcome.end != FactorEnd::kCompleted)
-    throw std::runtime_error(platform::toUtf8(outcome.message));
+  const CorrelationJob job = {u"FACTOR", kFactorTitle, false,
+                              [&answers](const CorrelationChoice& choice, CorrelationRun& run) {
+                                return factorJobAnsweredBy(answers, choice, run);
+                              }};
+  runCorrelationJob(job, form.choice(), resultsPath(frmOUTF().Dir1.Path()), true);
+  if (sheet().jobTag != u"") throw std::runtime_error("the run did not complete");
+  form.Unload();
 }
 
 // The rows of the last loading table of the report ("  0001  I " and a loading every 8 bytes).
@@ -172,7 +178,7 @@ std::vector<Case> factorCases() {
   c.agrees = reportComplete;
   c.reference = Reference::kR;
   c.target = 0.25;
-  c.resultFile = "factor.txt";
+  c.resultFile = "KEKKA.TXT";
   c.rProgram = kRProgram;
   c.agreesWithReference = sameRotation;
   c.cpTarget = 5.0;

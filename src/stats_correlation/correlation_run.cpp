@@ -10,6 +10,7 @@
 #include "shell/program.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/storage_state.h"
 #include "viewers/frm_help.h"
 #include "viewers/results_file.h"
@@ -61,13 +62,21 @@ void showProgressDisplay(const Text& title) {
   viewer.RichTextBox1.setText(u"");
 }
 
-// The whole results file in the viewer, which takes the focus; a file that cannot be shown is
-// told (readResultText), and the viewer goes.
-void showResults(const Text& path) {
+// The whole results file in the viewer, which takes the focus, once the closing words are said;
+// a file that cannot be shown is told (readResultText), and the viewer goes.
+void showResults(const Text& path, const char16_t* closing) {
   const std::optional<Text> text = readResultText(path);
   if (!text) {
     unloadViewer();
     return;
+  }
+  if (closing) {
+    // The focus given back when the last question closed has just taken the speech's turn,
+    // saying nothing: the closing words wait for the next one.
+    const SpeechState& sp = speech();
+    if (sp.speechMode != 0) platform::waitSeconds(sp.talkInterval);
+    Text said = speech().talkPause + closing;
+    announce(said);
   }
   FrmHelp& viewer = frmHelp();
   if (!viewer.Visible()) viewer.Show();
@@ -121,23 +130,21 @@ void runCorrelationJob(const CorrelationJob& job, const CorrelationChoice& choic
     run.print({run.date, PrintItem::zone(), run.time});
     showProgressDisplay(job.progressCaption ? job.progressCaption : job.title);
     end = job.run(choice, run);
-    if (end == CorrelationEnd::kStopped) {
-      unloadViewer();
-      run.print(kStopped);
-    }
+    if (end != CorrelationEnd::kDone) unloadViewer();
+    if (end == CorrelationEnd::kStopped) run.print(kStopped);
     platform::fileSystem().Close(kResultsFileNumber);
   } catch (const platform::RuntimeError&) {
     tellDiskFault();
     return;
   }
-  if (end == CorrelationEnd::kStopped || !job.showsResults) {
+  if (end != CorrelationEnd::kDone || !job.showsResults) {
     unloadViewer();
     endJob(1);
     return;
   }
   storage().otherPath = path;
   sheet().jobTag.clear();
-  showResults(path);
+  showResults(path, job.closing);
 }
 
 }  // namespace zob

@@ -6,11 +6,12 @@
 // time), shows the help viewer as the run's progress display with its buttons off, and calls the
 // job, which writes its report through CorrelationRun. Then:
 // - the job done: the file closed, otherPath set to it, the job word cleared, the viewer showing
-//   the whole file under its path with its buttons on and the focus in its box; or, for a job
-//   that does not show its results, the file closed, the viewer closed and endJob keeping the
-//   range;
+//   the whole file under its path with its buttons on and the focus in its box, after the job's
+//   closing words, if it has them, are said; or, for a job that does not show its results, the
+//   file closed, the viewer closed and endJob keeping the range;
 // - the job stopped: the viewer closed, "強制終了!!" written, the file closed, endJob keeping the
 //   range;
+// - the job's data refused (the job told why): the same without "強制終了!!";
 // - a results file that cannot be opened or written (a job's writes throw platform::RuntimeError,
 //   as does a failed read of the table): a beep and "ディスクエラーです", the file closed, the
 //   viewer closed, endJob keeping the range. The table is never written.
@@ -57,7 +58,7 @@ class CorrelationRun {
   Text time;
 };
 
-enum class CorrelationEnd { kDone, kStopped };
+enum class CorrelationEnd { kDone, kStopped, kDataRefused };
 
 struct CorrelationJob {
   const char16_t* jobTag;  // the job word that runs it
@@ -71,6 +72,8 @@ struct CorrelationJob {
   bool rangeOfAnyKind = false;
   // The job done, the viewer shows the whole results file; else it closes.
   bool showsResults = true;
+  // Said, after the speech's pause, when the results of a done job are shown; none: nothing.
+  const char16_t* closing = nullptr;
 };
 
 // Runs the job into the results file at `path`, emptied first when `fresh`.

@@ -12,6 +12,7 @@
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
 #include "stats_correlation/cross_tabulation_job.h"
+#include "stats_correlation/factor_job.h"
 #include "stats_correlation/pearson_matrix.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
@@ -41,6 +42,11 @@ const CorrelationJob kJobs[] = {
      .progressCaption = u"クロス集計結果",
      .rangeOfAnyKind = true,
      .showsResults = false},
+    {.jobTag = u"FACTOR",
+     .title = kFactorTitle,
+     .pathInLabel4 = false,
+     .run = factorJob,
+     .closing = kFactorClosing},
 };
 
 bool isWindowJob(const Text& jobTag) {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "factor_prompts.h"
 #include "platform/number/number.h"
 #include "platform/text/encoding.h"
 
@@ -141,17 +142,6 @@ Text expectedFile(const char* name) {
   EXPECT_FALSE(utf8.empty()) << name;
   return platform::fromUtf8(utf8);
 }
-
-const Text kCommunalityPrompt =
-    u"共通性を評価する方法を入力して下さい。\r"
-    u" (1) 相関値の二乗 ( SMC )\r"
-    u" (2) 最大相関値 \r"
-    u" (3) マニュアル入力";
-const Text kLoadingPrompt =
-    u"因子負荷を評価する方法を入力してください\r"
-    u" (1)非収束解(non-iterated solution)\r"
-    u" (2) 収束解(iterated solution)";
-const Text kIterations = u"最大反復数(Maximum iteration number)は ";
 
 // Two factors, SMC, iterated (25 cycles at most, eps .001) with its cycles, varimax with its
 // cycles, scores: every block of the report.

@@ -1,0 +1,88 @@
+#include "stats_correlation/factor_job.h"
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/runtime.h"
+#include "speech/frm_ok.h"
+#include "speech/question_dialogs.h"
+#include "speech/speech.h"
+#include "speech/speech_state.h"
+#include "speech/text_input_dialog.h"
+#include "storage/records.h"
+#include "storage/storage_state.h"
+#include "storage/table_swap.h"
+
+namespace zob {
+namespace {
+
+constexpr char16_t kDataReview[] = u"ﾃﾞｰﾀの見直し";
+
+// The questions as the program asks every other: spoken dialogs, the runtime's input box, and
+// the results viewer as the progress display.
+class WindowDialogs : public FactorDialogs {
+ public:
+  explicit WindowDialogs(CorrelationRun& run) : run_(run) {}
+
+  void announce(const Text& text) override {
+    Text said = text;
+    zob::announce(said);
+  }
+  Text askText(const Text& prompt, const Text& title, const Text& proposed) override {
+    return zob::askText(prompt, title, proposed);
+  }
+  Text inputBox(const Text& prompt, const Text& title, const Text& defaultText) override {
+    return platform::ui::InputBox(prompt, title, defaultText);
+  }
+  int askCMsg(const Text& question) override { return zob::askCMsg(question); }
+  void beep() override { platform::ui::Beep(); }
+  void showProgress(const Text& text) override { run_.show(text); }
+
+ private:
+  CorrelationRun& run_;
+};
+
+// The table's records by number, sequentially read; those past its end are the "/" record.
+class CaseRecords {
+ public:
+  std::string_view get(long recNo) {
+    if (recNo < 1 || recNo > table_.count()) return storage().slashRecord;
+    return table_.get(recNo);
+  }
+
+ private:
+  TableReader table_;
+};
+
+}  // namespace
+
+CorrelationEnd factorJob(const CorrelationChoice& choice, CorrelationRun& run) {
+  WindowDialogs dialogs(run);
+  return factorJobAnsweredBy(dialogs, choice, run);
+}
+
+CorrelationEnd factorJobAnsweredBy(FactorDialogs& dialogs, const CorrelationChoice& choice,
+                                   CorrelationRun& run) {
+  const StorageState& st = storage();
+  FactorRunInput input;
+  for (int item : choice.group1)
+    input.variables.push_back({item, st.itemStart[item], itemRoom(item)});
+  input.firstRecord = choice.firstRecord;
+  input.lastRecord = choice.lastRecord;
+  CaseRecords records;
+  input.record = [&records](long recNo) { return records.get(recNo); };
+  input.talkPause = speech().talkPause;
+  const FactorOutcome outcome =
+      factorAnalysis(input, dialogs, [&run](const Text& line) { run.print(line); });
+  switch (outcome.end) {
+    case FactorEnd::kCompleted:
+      return CorrelationEnd::kDone;
+    case FactorEnd::kRefused:
+      dialogs.beep();
+      [[fallthrough]];
+    case FactorEnd::kDataError:
+      msgOK(outcome.message, kDataReview);
+      break;
+  }
+  return CorrelationEnd::kDataRefused;
+}
+
+}  // namespace zob

@@ -201,6 +201,115 @@ platform::Variant evalExpression(Text& formula, std::string_view record) {
   return evalExpressionReading(formula, record);
 }
 
+namespace {
+
+std::optional<double> readBack(const platform::Variant& value) {
+  if (value.isEmpty()) return std::nullopt;
+  return platform::Val(value.text());
+}
+
+// A number written in a chain: digits with at most one point.
+std::optional<double> writtenNumber(std::u16string_view text) {
+  const size_t digits = std::count_if(text.begin(), text.end(), isDigit);
+  if (digits == 0 || text.size() - digits > 1) return std::nullopt;
+  try {
+    return platform::Val(text);
+  } catch (const platform::RuntimeError&) {
+    return std::nullopt;
+  }
+}
+
+// A step value whose text takes the exponent form puts a sign into the text that the last rank
+// meets without a number before it: the formula fails.
+std::optional<double> workOutChain(std::vector<double> values, std::u16string operators) {
+  try {
+    for (const Rank& rank : kRanks) {
+      for (size_t i = 0; i < operators.size();) {
+        if (rank.operators.find(operators[i]) == std::u16string_view::npos) {
+          ++i;
+          continue;
+        }
+        const float step = applyOperator(platform::CSng(values[i]), Text(1, operators[i]),
+                                         platform::CSng(values[i + 1]));
+        const platform::SingleReadBack back = platform::singleReadBack(step);
+        if (back.exponentForm) return std::nullopt;
+        values[i] = back.value;
+        values.erase(values.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        operators.erase(i, 1);
+      }
+    }
+  } catch (const platform::RuntimeError& e) {
+    if (!isArithmeticFault(e)) throw;
+    return std::nullopt;
+  }
+  return values.front();
+}
+
+}  // namespace
+
+PreparedFormula::PreparedFormula(Text formula) : formula_(std::move(formula)) {
+  const std::u16string_view f = formula_;
+  if (f.find(u'@') == std::u16string_view::npos) {
+    Text copy = formula_;
+    constant_ = readBack(evalExpression(copy, std::string_view()));
+    return;
+  }
+  for (size_t at = 0;; ++at) {
+    Operand operand;
+    if (at < f.size() && f[at] == u'@') {
+      const size_t digits = digitRun(f, at + 1);
+      operand.item = digits == 0 ? kCurrentItem : itemNumber(f.substr(at + 1, digits));
+      at += 1 + digits;
+    } else {
+      size_t end = at;
+      while (end < f.size() && isDigitOrPoint(f[end])) ++end;
+      const std::optional<double> written = writtenNumber(f.substr(at, end - at));
+      if (!written) break;
+      operand.written = *written;
+      at = end;
+    }
+    operands_.push_back(operand);
+    if (at == f.size()) return;
+    if (kOperators.find(f[at]) == std::u16string_view::npos) break;
+    operators_.push_back(f[at]);
+  }
+  operands_.clear();
+  operators_.clear();
+}
+
+std::optional<double> PreparedFormula::number(std::string_view record) const {
+  if (constant_) return *constant_;
+  if (!operands_.empty()) {
+    if (std::optional<std::vector<double>> values = operandValues(record))
+      return workOutChain(std::move(*values), operators_);
+  }
+  Text copy = formula_;
+  return readBack(evalExpression(copy, record));
+}
+
+// Cells that are plain numbers of up to 15 digits read back from their Double text unchanged;
+// from .001 up none takes the exponent form.
+std::optional<std::vector<double>> PreparedFormula::operandValues(std::string_view record) const {
+  constexpr int kExactDigits = 15;
+  constexpr double kSmallest = .001;
+  const StorageState& st = storage();
+  std::vector<double> values;
+  values.reserve(operands_.size());
+  for (const Operand& operand : operands_) {
+    if (operand.item == kWritten) {
+      values.push_back(operand.written);
+      continue;
+    }
+    const int item = operand.item == kCurrentItem ? st.currentItem : operand.item;
+    if (item < 0 || item > st.itemCount || item >= kMaxItems) return std::nullopt;
+    const std::optional<double> value =
+        platform::valOfPlainDigits(itemView(record, item), kExactDigits);
+    if (!value || (*value != 0 && *value < kSmallest)) return std::nullopt;
+    values.push_back(*value);
+  }
+  return values;
+}
+
 Text substituteItemRefs(Text formula) {
   return withItemValues(std::move(formula)).value_or(kError);
 }
@@ -224,8 +333,11 @@ Text rightOperand(std::u16string_view text, int position) {
 }
 
 float applyOperator(std::u16string_view left, std::u16string_view op, std::u16string_view right) {
-  const float x = platform::CSng(platform::Val(left));
-  const float y = platform::CSng(platform::Val(right));
+  return applyOperator(platform::CSng(platform::Val(left)), op,
+                       platform::CSng(platform::Val(right)));
+}
+
+float applyOperator(float x, std::u16string_view op, float y) {
   const Text sign = platform::Trim(op);
   if (sign == u"+") return platform::CSng(double{x + y});
   if (sign == u"-") return platform::CSng(double{x - y});

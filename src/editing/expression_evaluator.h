@@ -20,7 +20,9 @@
 // reference, through work slot 1 of the record cache; a failure to read the file is not a
 // formula fault and reaches the caller as it is.
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/number/variant.h"
 #include "platform/text/encoding.h"
@@ -33,6 +35,36 @@ platform::Variant evalExpression(platform::Text& formula);
 // The same with the references read from `record`, a record of the open table already in hand
 // (the record a scan tests), so that nothing is read from the file and no cache slot changes.
 platform::Variant evalExpression(platform::Text& formula, std::string_view record);
+
+// A formula made ready to be worked out on many records of the open table, as a scan does; its
+// value is always the one evalExpression gives. The formula is read once: one without references
+// is worked out then; a chain of written numbers and references joined by operators (no brackets,
+// blanks or signs) is worked out on each record from the values alone, rank by rank with each
+// step rounded as its Single text reads back. The text is worked instead on a record whose cells
+// are not plain numbers (a sign, an exponent, more than 15 digits, a word, a value below .001) or
+// whose references leave the table's items, and for every other formula.
+class PreparedFormula {
+ public:
+  explicit PreparedFormula(platform::Text formula);
+  // The value of evalExpression(formula, record) as Val reads its Double text back; nothing when
+  // the formula fails.
+  std::optional<double> number(std::string_view record) const;
+
+ private:
+  static constexpr int kWritten = -1;  // an operand that is a number written in the formula
+  static constexpr int kCurrentItem = -2;
+  struct Operand {
+    int item = kWritten;
+    double written = 0;
+  };
+  // The chain's operand values on this record; nothing when the text must be worked instead.
+  std::optional<std::vector<double>> operandValues(std::string_view record) const;
+
+  platform::Text formula_;
+  std::optional<std::optional<double>> constant_;  // set when the formula reads no cell
+  std::vector<Operand> operands_;                  // empty when the formula is not a plain chain
+  std::u16string operators_;                       // the one between each operand and the next
+};
 
 // The formula with every item reference replaced by its cell's value in the Double text form
 // (blank, "*" and word cells are 0); "error" when a reference names an item beyond itemCount.
@@ -53,6 +85,8 @@ platform::Text rightOperand(std::u16string_view text, int position);
 // (division by zero) for x/0 and x\0, 6 (overflow) for 0/0, for an operand or result beyond the
 // Single range (for "\", beyond the Long range) and for a power that has no real value.
 float applyOperator(std::u16string_view left, std::u16string_view op, std::u16string_view right);
+// The same step on operands already read.
+float applyOperator(float x, std::u16string_view op, float y);
 
 // A syntax check of a formula typed into a condition table: "" when it passes, else the message
 // of the first fault: a character other than digits and "-+*/\@()^.|", a reference without a

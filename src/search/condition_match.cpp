@@ -32,19 +32,24 @@ std::optional<bool> compareTexts(std::u16string_view op, const Text& data, const
   return std::nullopt;
 }
 
-}  // namespace
-
-int matchCondition(std::u16string_view data, std::u16string_view op, std::u16string_view cond,
-                   int typ) {
-  const Text trimmedOp = platform::Trim(op);
-  const std::optional<bool> passes =
-      typ == 0 ? compare(trimmedOp, platform::Val(data), platform::Val(cond))
-               : compareTexts(trimmedOp, platform::Trim(data), platform::Trim(cond));
+int outcome(std::optional<bool> passes) {
   if (!passes) {
     platform::ui::Beep();
     return -1;
   }
   return *passes ? 1 : 0;
+}
+
+}  // namespace
+
+int matchCondition(std::u16string_view data, std::u16string_view op, std::u16string_view cond,
+                   int typ) {
+  if (typ == 0) return matchNumbers(platform::Val(data), op, platform::Val(cond));
+  return outcome(compareTexts(platform::Trim(op), platform::Trim(data), platform::Trim(cond)));
+}
+
+int matchNumbers(double data, std::u16string_view op, double cond) {
+  return outcome(compare(platform::Trim(op), data, cond));
 }
 
 }  // namespace zob

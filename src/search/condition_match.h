@@ -18,5 +18,7 @@ namespace zob {
 
 int matchCondition(std::u16string_view data, std::u16string_view op, std::u16string_view cond,
                    int typ);
+// A numeric row's test on numbers already read, with the same results.
+int matchNumbers(double data, std::u16string_view op, double cond);
 
 }  // namespace zob

@@ -17,7 +17,7 @@ namespace zob {
 ConditionScanEnd scanForConditions(Form7& window, OutputWorkFile& output, ConditionLeg leg) {
   StorageState& st = storage();
   SearchState& se = search();
-  const std::vector<ConditionRow> rows = window.conditionRows();
+  const ConditionTest conditions(window.conditionRows());
   TableReader table;
   for (; st.currentRecord <= table.count(); ++st.currentRecord) {
     platform::ui::DoEvents();
@@ -27,7 +27,7 @@ ConditionScanEnd scanForConditions(Form7& window, OutputWorkFile& output, Condit
     record.assign(table.get(st.currentRecord));
     const ConditionOptions options{.caseCounts = window.Check1.Value() == 1,
                                    .negativeLogic = window.Check3.Value() == 1};
-    const std::optional<int> item = conditionHitItem(record, rows, options);
+    const std::optional<int> item = conditions.hitItem(record, options);
     if (!item) continue;
     ++se.hitCount;
     st.currentItem = *item;

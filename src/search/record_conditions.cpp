@@ -15,33 +15,55 @@ int rowItem(const ConditionRow& row) {
   return static_cast<int>(platform::Val(row.item));
 }
 
-// The condition as the comparison takes it: a numeric one worked out on the record.
-Text conditionValue(std::string_view record, const ConditionRow& row, bool numeric) {
-  Text condition = platform::Trim(row.condition);
-  if (!numeric) return condition;
-  return evalExpression(condition, record).text();
-}
-
-bool rowPasses(std::string_view record, const ConditionRow& row, ConditionOptions options) {
-  const bool numeric = platform::Trim(row.type) == u"N";
-  Text data = platform::toText(itemView(record, rowItem(row)));
-  Text condition = conditionValue(record, row, numeric);
-  if (!options.caseCounts) {
-    data = platform::UCase(data);
-    condition = platform::UCase(condition);
-  }
-  const int result = matchCondition(data, platform::Trim(row.op), condition, numeric ? 0 : 1);
-  return options.negativeLogic ? result == 0 : result == 1;
+// A cell's number as a numeric row reads it; a plain number needs no text.
+double cellNumber(std::string_view cell, ConditionOptions options) {
+  if (std::optional<double> plain = platform::valOfPlainDigits(cell)) return *plain;
+  const Text data = platform::toText(cell);
+  return platform::Val(options.caseCounts ? data : platform::UCase(data));
 }
 
 }  // namespace
 
+ConditionTest::ConditionTest(std::span<const ConditionRow> rows) {
+  for (const ConditionRow& row : rows) {
+    Row& ready = rows_.emplace_back(Row{rowItem(row), platform::Trim(row.op), {}, {}});
+    if (platform::Trim(row.type) == u"N")
+      ready.formula.emplace(platform::Trim(row.condition));
+    else
+      ready.condition = platform::Trim(row.condition);
+  }
+}
+
+bool ConditionTest::passes(std::string_view record, const Row& row,
+                           ConditionOptions options) const {
+  const std::string_view cell = itemView(record, row.item);
+  int result = 0;
+  if (row.formula) {
+    // A failed condition is the empty text, which reads as 0.
+    result =
+        matchNumbers(cellNumber(cell, options), row.op, row.formula->number(record).value_or(0));
+  } else {
+    Text data = platform::toText(cell);
+    Text condition = row.condition;
+    if (!options.caseCounts) {
+      data = platform::UCase(data);
+      condition = platform::UCase(condition);
+    }
+    result = matchCondition(data, row.op, condition, 1);
+  }
+  return options.negativeLogic ? result == 0 : result == 1;
+}
+
+std::optional<int> ConditionTest::hitItem(std::string_view record, ConditionOptions options) const {
+  if (rows_.empty()) return std::nullopt;
+  for (const Row& row : rows_)
+    if (!passes(record, row, options)) return std::nullopt;
+  return rows_.back().item;
+}
+
 std::optional<int> conditionHitItem(std::string_view record, std::span<const ConditionRow> rows,
                                     ConditionOptions options) {
-  if (rows.empty()) return std::nullopt;
-  for (const ConditionRow& row : rows)
-    if (!rowPasses(record, row, options)) return std::nullopt;
-  return rowItem(rows.back());
+  return ConditionTest(rows).hitItem(record, options);
 }
 
 }  // namespace zob

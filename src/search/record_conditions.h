@@ -11,7 +11,9 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "editing/expression_evaluator.h"
 #include "search/condition_table.h"
 
 namespace zob {
@@ -19,6 +21,25 @@ namespace zob {
 struct ConditionOptions {
   bool caseCounts = false;     // else cell and condition are upper-cased before the comparison
   bool negativeLogic = false;  // a row passes when its comparison fails, else when it holds
+};
+
+// The rows made ready for many records: each numeric condition read once (PreparedFormula).
+class ConditionTest {
+ public:
+  explicit ConditionTest(std::span<const ConditionRow> rows);
+  // As conditionHitItem.
+  std::optional<int> hitItem(std::string_view record, ConditionOptions options) const;
+
+ private:
+  struct Row {
+    int item;
+    platform::Text op;
+    platform::Text condition;                // a text row's, without its outer blanks
+    std::optional<PreparedFormula> formula;  // a numeric row's
+  };
+  bool passes(std::string_view record, const Row& row, ConditionOptions options) const;
+
+  std::vector<Row> rows_;
 };
 
 // The item of the last row when every row passes the record, else nothing. The rows are those of

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "editing/expression_evaluator.h"
 #include "platform/host/session.h"
+#include "platform/number/number.h"
+#include "platform/number/variant.h"
 #include "platform/text/encoding.h"
+#include "platform/text/strings.h"
 #include "shell/program.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
@@ -105,6 +109,101 @@ TEST_F(RecordConditions, AnUnknownOperatorFailsInBothLogics) {
   EXPECT_EQ(conditionHitItem(yamada, rows, {}), std::nullopt);
   EXPECT_EQ(conditionHitItem(yamada, rows, {.negativeLogic = true}), std::nullopt);
   EXPECT_EQ(session_.host().beepCount() - beeps, 2);
+}
+
+// Numeric conditions are read once per scan and worked out on the cells' values; every formula
+// must give on every record what rewriting its text gives, failures included.
+class PreparedConditions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    startFreshProgram();
+    StorageState& st = storage();
+    st.itemCount = 3;
+    st.itemWidth = {4, 14, 14, 14};
+    st.itemAlign = {u"R", u"L", u"R", u"R"};
+    computeItemStarts(st.itemWidth, st.itemCount, st.itemStart);
+    st.currentItem = 2;
+  }
+  void TearDown() override { startFreshProgram(); }
+
+  static Bytes record(const Text& a, const Text& b, const Text& c) {
+    Bytes data = withItemValue(Bytes(254, ' '), 1, a);
+    data = withItemValue(data, 2, b);
+    return withItemValue(data, 3, c) + "\r\n";
+  }
+};
+
+std::optional<double> textPathNumber(const Text& formula, std::string_view record) {
+  Text text = formula;
+  const platform::Variant value = evalExpression(text, record);
+  if (value.isEmpty()) return std::nullopt;
+  return platform::Val(platform::UCase(value.text()));
+}
+
+TEST_F(PreparedConditions, GiveWhatTheTextRewritingGives) {
+  const Text formulas[] = {
+      u"@1",           u"@1+1",        u"@1+@2",     u"@1-@2*@3", u"@1/@2",
+      u"@1\\@2",       u"@1^@2",       u"@1^2^@3",   u"@2/@3-1",  u"10-@1-@2",
+      u"@1*1000000",   u"@1/3*3",      u"@",         u"@+@1",     u"@1+1.5",
+      u".5*@2",        u"@1*@2+@3/@1", u"(@1+1)*@2", u"@1+",      u"@1 +1",
+      u"-@1+1",        u"@4+1",        u"@0+@1",     u"@1/0",     u"@1|2",
+      u"@1+@2-@3*@1",  u"@1-@2-@3",    u"@1.5+1",    u"@1+2.5.5", u"@1*@1*@1*@1",
+      u"0-@1^2",       u"@1/10000",    u"@1/100000", u"@1-@1-1",  u"@1+1E3",
+      u"@1*0.1",       u"1/@1",        u"@1\\0.5",   u"@1+-@2",   u"@007",
+      u"@99999999999", u"7",           u"1/0",       u"",         u"@1@2",
+  };
+  const Text cells[] = {
+      u"",
+      u"0",
+      u"7",
+      u"12.5",
+      u"  3 4",
+      u"-2",
+      u"1E3",
+      u"1e3",
+      u"+5",
+      u"０１",
+      u"abc",
+      u"*",
+      u".0001",
+      u".00001",
+      u".001",
+      u"9999999",
+      u"1234567.5",
+      u"16777217",
+      u"3.4E38",
+      u"12345678901234",
+      u"1.23456789012345",
+      u"99999999999999",
+      u"000000000000007",
+      u"5.",
+      u".",
+      u"1.2.3",
+      u"2,000",
+      u"1e400",
+      u"0.5",
+      u"3",
+  };
+  for (const Text& formula : formulas) {
+    const PreparedFormula prepared(formula);
+    for (const Text& a : cells) {
+      for (const Text& b : cells) {
+        for (const Text& c : {Text(u"2"), Text(u"-3"), Text(u"0")}) {
+          const Bytes data = record(a, b, c);
+          EXPECT_EQ(prepared.number(data), textPathNumber(formula, data))
+              << platform::toUtf8(formula) << " on [" << platform::toUtf8(a) << "]["
+              << platform::toUtf8(b) << "][" << platform::toUtf8(c) << "]";
+        }
+      }
+    }
+  }
+  // A cell compared with the condition is read the same way without its text, when it can be.
+  for (const Text& cell : cells) {
+    const Bytes bytes = platform::toBytes(cell);
+    if (const std::optional<double> plain = platform::valOfPlainDigits(bytes)) {
+      EXPECT_EQ(*plain, platform::Val(cell)) << platform::toUtf8(cell);
+    }
+  }
 }
 
 }  // namespace

@@ -148,6 +148,46 @@ double Val(std::u16string_view text) {
   return n.negative ? -value : value;
 }
 
+std::optional<double> valOfPlainDigits(std::string_view bytes, int maxDigits) {
+  // As Val builds it: the integer digits ("0" when none), the point, the fraction digits.
+  std::string number;
+  std::size_t point = std::string::npos;
+  int digits = 0;
+  for (char c : bytes) {
+    if (c == ' ' || c == '\t' || c == '\n') continue;
+    if (c == '.' && point == std::string::npos) {
+      point = number.size();
+      number.push_back(c);
+    } else if (c >= '0' && c <= '9') {
+      if (++digits > maxDigits) return std::nullopt;
+      number.push_back(c);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0) return 0.0;
+  if (point == 0) number.insert(0, 1, '0');
+  double value = 0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec != std::errc()) return std::nullopt;
+  return value;
+}
+
+SingleReadBack singleReadBack(float x) {
+  if (x == 0) return {0, false};
+  char buffer[64];
+  const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, double{x},
+                                                 std::chars_format::scientific, kSingleDigits - 1);
+  double value = 0;
+  std::from_chars(buffer, end.ptr, value);
+  const std::string_view text(buffer, end.ptr - buffer);
+  const char* exponent = text.data() + text.find('e') + 1;
+  if (*exponent == '+') ++exponent;  // from_chars reads no plus sign
+  int power = 0;
+  std::from_chars(exponent, end.ptr, power);
+  return {value, power >= kSingleDigits || power < -4};
+}
+
 std::int16_t CInt(double x) {
   return static_cast<std::int16_t>(roundedWithin(x, -32768, 32767));
 }

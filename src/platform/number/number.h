@@ -10,6 +10,9 @@
 
 #include <concepts>
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
 
 #include "platform/text/encoding.h"
 
@@ -44,6 +47,18 @@ Text printForm(T x) {
 // (full-width digits included); 0 when there is no number. No &H prefix. Throws 6 when the
 // number is beyond the Double range.
 double Val(std::u16string_view text);
+// Val of CP932 bytes that hold only blanks, ASCII digits and at most one point, as a record's
+// number cells do, read without making them text first; nothing for any other bytes, for more
+// than maxDigits digits, or for a number beyond the Double range.
+std::optional<double> valOfPlainDigits(std::string_view bytes,
+                                       int maxDigits = std::numeric_limits<int>::max());
+// What Val reads back from CStr(x), worked out without the texts, and whether that text is in
+// the exponent form.
+struct SingleReadBack {
+  double value;
+  bool exponentForm;
+};
+SingleReadBack singleReadBack(float x);
 
 // Round half to even into 16-bit Integer and 32-bit Long; throw 6 when out of range.
 std::int16_t CInt(double x);

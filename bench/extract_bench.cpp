@@ -66,8 +66,7 @@ void runAutomatically() {
   FormHOZON& dialog = formHOZON();
   dialog.setNameText(outputPathIn(u"out.txt", dialog.Dir1.Path()));
   const DrivePath output = outputOfNameBox();
-  if (!prepareOutput(output, ExistingOutput::kAppendedTo, false))
-    throw std::runtime_error("no output");
+  if (!prepareOutput(output, ExistingOutput::kAppendedTo)) throw std::runtime_error("no output");
   Form7& window = form7();
   fillConditions(window);
   window.Check2.setValue(1);

@@ -578,11 +578,11 @@ std::vector<Case> clipAndBlockCases(long n) {
 
 // The output-file dialog with out.txt named beside the table, the output prepared as its jobs
 // prepare it.
-DrivePath preparedOutput(ExistingOutput existing, bool keepOpen) {
+DrivePath preparedOutput(ExistingOutput existing) {
   FormHOZON& dialog = formHOZON();
   dialog.setNameText(outputPathIn(u"out.txt", dialog.Dir1.Path()));
   const DrivePath output = outputOfNameBox();
-  if (!prepareOutput(output, existing, keepOpen)) throw std::runtime_error("no output");
+  if (!prepareOutput(output, existing)) throw std::runtime_error("no output");
   return output;
 }
 
@@ -592,7 +592,7 @@ Case saveAsCase(const std::string& name, long count) {
           kItems,
           [=] { return makeTable(count, Keys::kRandom); },
           [] {
-            const DrivePath output = preparedOutput(ExistingOutput::kReplaced, false);
+            const DrivePath output = preparedOutput(ExistingOutput::kReplaced);
             copyTableRecords(dataFileOf(output), 0, {.first = 1, .last = recordCount(kTableFile)});
           },
           [](const Bytes& data) { return data; },
@@ -609,7 +609,7 @@ Case sortedCopyCase(const std::string& name, long count) {
           {kKeyWidth, kSerialWidth},
           [=] { return makeTable(count, Keys::kRandom); },
           [] {
-            const DrivePath output = preparedOutput(ExistingOutput::kAppendedTo, false);
+            const DrivePath output = preparedOutput(ExistingOutput::kAppendedTo);
             const long records = recordCount(kTableFile);
             if (!copyTableRecords(dataFileOf(output), 0,
                                   {.first = 1,
@@ -644,8 +644,9 @@ Case extractionCase(const std::string& name, long count) {
           std::vector<int>(kSearchItems, kSearchItemWidth),
           [=] { return makeTableWithHits(count); },
           [=] {
-            const DrivePath output = preparedOutput(ExistingOutput::kAppendedTo, true);
+            const DrivePath output = preparedOutput(ExistingOutput::kAppendedTo);
             Form2& window = form2();
+            window.extractionOutput = std::make_unique<OutputWorkFile>(output);
             window.Text1.setText(u"zob!");
             window.Check1.setValue(1);
             window.Check4.setValue(1);
@@ -654,7 +655,7 @@ Case extractionCase(const std::string& name, long count) {
             storage().currentItem = 0;
             if (scanForExtraction() != ExtractionScanEnd::kAtEnd)
               throw std::runtime_error(name + " did not reach the end");
-            platform::fileSystem().Close(3);
+            window.closeExtractionOutput();
           },
           [](const Bytes& data) {
             Bytes hits;

@@ -100,7 +100,7 @@ bool namesCurrentTable(const Text& dataFile) {
   return sameFile(dataFile, st.fileDrive + u":" + st.filePath);
 }
 
-std::optional<long> prepareOutput(const DrivePath& output, ExistingOutput existing, bool keepOpen) {
+std::optional<long> prepareOutput(const DrivePath& output, ExistingOutput existing) {
   FormHOZON& dialog = formHOZON();
   const Text name = dialog.RichTextBox1.Text();
   dialog.setCaption(name);
@@ -123,7 +123,7 @@ std::optional<long> prepareOutput(const DrivePath& output, ExistingOutput existi
     giveDialogBack();
     return std::nullopt;
   }
-  if (!keepOpen) fs.Close(kOutputFile);
+  fs.Close(kOutputFile);
   return appending ? records : 0;
 }
 
@@ -214,7 +214,7 @@ void showCursorPage() {
 
 void copyWholeTable() {
   const DrivePath output = outputOfNameBox();
-  if (!prepareOutput(output, ExistingOutput::kReplaced, false)) return;
+  if (!prepareOutput(output, ExistingOutput::kReplaced)) return;
   const std::optional<bool> moved =
       copyAndAsk(output, 0, {.first = 1, .last = recordCount(kTableFile)}, kSaveAsLine);
   if (!moved) return;
@@ -227,7 +227,7 @@ void copyWholeTable() {
 // A range designated from its higher end copies the same records, in the table's order.
 void copyRecordRange() {
   const DrivePath output = outputOfNameBox();
-  const std::optional<long> kept = prepareOutput(output, ExistingOutput::kAppendedTo, false);
+  const std::optional<long> kept = prepareOutput(output, ExistingOutput::kAppendedTo);
   if (!kept) return;
   const SheetState& sh = sheet();
   const std::optional<RecordBlock> block =

@@ -7,8 +7,8 @@
 // jobs append after the whole records of an output whose item layout equals the table's, and
 // refuse any other existing output before they write. Whatever a job writes into a data file it
 // writes through a work file renamed into place (storage/record_sort.h, or an OutputWorkFile
-// for the condition extraction, which appends hit by hit while the user looks at each), except
-// the string extraction, which appends record by record to the output itself.
+// for the condition and string extractions, which append hit by hit while the user looks at
+// each).
 //
 // All run while the dialog is shown with the name box holding a full path; they expect the
 // current table open as #1.
@@ -38,10 +38,10 @@ enum class ExistingOutput { kReplaced, kAppendedTo };
 // The output preparation: the dialog made inert, the current record written back, the output's
 // data file checked (an output to append to must have the table's item layout), opened as #3
 // and its item-definition file written with the table's design. Returns the whole records the
-// output keeps before the job's (0 for one replaced), #3 left open when keepOpen. On a refusal
+// output keeps before the job's (0 for one replaced), #3 closed again. On a refusal
 // or a failure, told to the user, nothing is written, #3 is closed, the dialog is usable again
 // with the focus in its name box, and nothing is returned.
-std::optional<long> prepareOutput(const DrivePath& output, ExistingOutput existing, bool keepOpen);
+std::optional<long> prepareOutput(const DrivePath& output, ExistingOutput existing);
 
 // An output that a job appends to over a while, hit by hit: a work file beside the output holding
 // the output's bytes, open as #3 while the job writes, and renamed over the output only when the

@@ -83,7 +83,7 @@ int askSortDirection(const Text& title) {
 
 void sortIntoFile() {
   const DrivePath output = outputOfNameBox();
-  const std::optional<long> kept = prepareOutput(output, ExistingOutput::kAppendedTo, false);
+  const std::optional<long> kept = prepareOutput(output, ExistingOutput::kAppendedTo);
   if (!kept) return;
   SheetState& sh = sheet();
   StorageState& st = storage();
@@ -132,7 +132,7 @@ void sortIntoFile() {
 // Runs as the window's sort does: yielding to the runtime, with no way to stop it.
 void sortByKeyTable() {
   const DrivePath output = outputOfNameBox();
-  const std::optional<long> kept = prepareOutput(output, ExistingOutput::kAppendedTo, false);
+  const std::optional<long> kept = prepareOutput(output, ExistingOutput::kAppendedTo);
   if (!kept) return;
   const std::vector<SortKey> keys = sortKeysOf(frmMSORT().keyRows());
   try {

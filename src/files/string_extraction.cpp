@@ -1,5 +1,6 @@
 #include "files/string_extraction.h"
 
+#include <memory>
 #include <optional>
 
 #include "files/form_hozon.h"
@@ -30,7 +31,6 @@ namespace {
 
 using platform::Str;
 
-constexpr int kOutputFile = 3;
 constexpr int kYes = 6, kNo = 7, kCancel = 2;
 
 // The first item from `first` to `last` of the record whose cell holds the string.
@@ -45,10 +45,20 @@ std::optional<int> firstHeldItem(const CellTest& test, const Bytes& record, int 
 // output's records.
 void writeHit() {
   SearchState& se = search();
-  putRecord(kOutputFile, se.outRecord, recordData(storage().recordCache[1]) + "\r\n");
+  OutputWorkFile& output = *form2().extractionOutput;
+  output.put(se.outRecord, storage().recordCache[1]);
   ++se.outRecord;
   ++se.extractCount;
-  showOutputCount(Str(recordCount(kOutputFile)));
+  showOutputCount(Str(output.count()));
+}
+
+// A write that failed: the output as it was before the run, the failure told and the dialog
+// usable for another name.
+void failRun(const platform::RuntimeError& failure) {
+  Form2& window = form2();
+  window.extractionOutput.reset();
+  window.Command1.setEnabled(true);
+  reportFailedWrite(failure);
 }
 
 // The scan stopped by the user: the cursor shown where it stood, silently.
@@ -104,14 +114,16 @@ void endExtraction(int answer) {
 // The run over #3 closed; yes and no end the extraction, cancel searches again with a new output.
 void closeRun(int answer) {
   search().extractionHitShown = false;
-  platform::fileSystem().Close(kOutputFile);
+  form2().closeExtractionOutput();
   if (answer == kYes || answer == kNo) endExtraction(answer);
 }
 
-// Past the last record: stay on the table with the cursor where the extraction began, go to the
-// output, or search again with a new output. The extract button's leg says the question first.
+// Past the last record: the output takes what the run wrote before the question, then the user
+// stays on the table with the cursor where the extraction began, goes to the output, or searches
+// again with a new output. The extract button's leg says the question first.
 void askExtractionEnd(ExtractionLeg leg) {
   Form2& window = form2();
+  window.closeExtractionOutput();
   window.Label2.setCaption(kExtractionOptionsHeading);
   if (leg == ExtractionLeg::kAfterExtract) {
     const SearchState& se = search();
@@ -141,8 +153,7 @@ void runLeg(ExtractionLeg leg) {
     end = scanForExtraction(leg);
   } catch (const platform::RuntimeError& failure) {
     se.extractionScanning = false;
-    form2().Command1.setEnabled(true);
-    reportFailedWrite(failure);
+    failRun(failure);
     return;
   }
   se.extractionScanning = false;
@@ -177,8 +188,7 @@ void goOnFromHit(ExtractionLeg leg) {
       try {
         writeHit();
       } catch (const platform::RuntimeError& failure) {
-        window.Command1.setEnabled(true);
-        reportFailedWrite(failure);
+        failRun(failure);
         return;
       }
     }
@@ -234,15 +244,20 @@ ExtractionScanEnd scanForExtraction(ExtractionLeg leg) {
 
 void runExtractionFirstPass() {
   const DrivePath output = outputOfNameBox();
-  const std::optional<long> kept = prepareOutput(output, ExistingOutput::kAppendedTo, true);
-  if (!kept) return;
+  if (!prepareOutput(output, ExistingOutput::kAppendedTo)) return;
   Form2& window = form2();
+  try {
+    window.extractionOutput = std::make_unique<OutputWorkFile>(output);
+  } catch (const platform::RuntimeError& failure) {
+    reportFailedWrite(failure);
+    return;
+  }
   StorageState& st = storage();
   SearchState& se = search();
   window.Command3.setEnabled(true);
   window.Command4.setEnabled(true);
   window.Command2.setEnabled(true);
-  se.outRecord = *kept + 1;
+  se.outRecord = window.extractionOutput->firstNewRecord();
   se.extractCount = 0;
   se.hitCount = 0;
   se.extractionHitShown = false;

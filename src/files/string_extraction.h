@@ -6,9 +6,10 @@
 // The window Form2 holds the search string and the options, read afresh at every record (the
 // user may change them while the scan yields): Check1 all items (else the cursor's item),
 // Check2 a cell equal to the string (else one that contains it), Check3 letter case counted,
-// Check4 every hit written at once (else the scan stops at each hit for the user). The output is
-// #3, open from the dialog's preparation until the end question is answered; search() holds the
-// output record for the next hit, the counts and the cursor where the extraction began.
+// Check4 every hit written at once (else the scan stops at each hit for the user). The hits go
+// to a work file of the output (Form2's extractionOutput, #3), from the dialog's preparation
+// until the end question, which puts it in the output's place; search() holds the output record
+// for the next hit, the counts and the cursor where the extraction began.
 
 namespace zob {
 

@@ -1,12 +1,16 @@
 #include "search/form2.h"
 
 #include "files/form_hozon.h"
+#include "files/output_jobs.h"
 #include "files/string_extraction.h"
 #include "platform/clock/clock.h"
+#include "platform/error.h"
+#include "search/search_box_speech.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "shell/program.h"
 #include "speech/common_keys.h"
+#include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
 #include "storage/storage_state.h"
@@ -27,50 +31,94 @@ constexpr char16_t kGuide[] =
 
 }  // namespace
 
-Form2::Form2() : Form("Form2") {
+// The check boxes say their state and give the focus back to the search box, which any other
+// key released on them does too; the search button waits before it speaks.
+Form2::Form2()
+    : Form("Form2"),
+      focus_(*this, &Command1, &Text1,
+             {
+                 {.control = &Text1,
+                  .words = [this] { return text1Words(); },
+                  .arrival = Arrival::kOwn,
+                  .repeat = Repeat::kTextBox},
+                 {.control = &Check1,
+                  .repeat = Repeat::kSayAgainOrToField,
+                  .toggle = Toggle::kSayThenToField},
+                 {.control = &Check2,
+                  .repeat = Repeat::kSayAgainOrToField,
+                  .toggle = Toggle::kSayThenToField},
+                 {.control = &Check3,
+                  .repeat = Repeat::kSayAgainOrToField,
+                  .toggle = Toggle::kSayThenToField},
+                 {.control = &Check4,
+                  .repeat = Repeat::kSayAgainOrToField,
+                  .toggle = Toggle::kSayThenToField},
+                 {.control = &Command1,
+                  .words = [] { return speech().talkComma + u"検索(CR)コマンドボタン"; },
+                  .arrival = Arrival::kPacedBeforePause},
+                 {.control = &Command2},
+                 {.control = &Command3},
+                 {.control = &Command4},
+             }) {
+  Text1.onGotFocus = [this] { saySearchBoxArrival(Text1.Text()); };
+  Text1.onChange = [this] { Text1_Change(); };
+  Text1.onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
   Command3.onClick = [] { skipShownHit(); };
   Command4.onClick = [] { extractShownHit(); };
 }
 
+Form2::~Form2() = default;
+
 void Form2::design() {
   setKeyPreview(true);
   setCaption(u"検索文字列を含む記録の抽出");
-  Move(0, 0, 6600, 3900);
-  Text1.Move(120, 120, 6000, 375);
-  Check1.setCaption(u"現項目のみ検索／全項目を検索");
-  Check1.Move(120, 600, 6000, 255);
-  Check2.setCaption(u"検索文字列を含む場合／一致する場合");
-  Check2.Move(120, 900, 6000, 255);
-  Check3.setCaption(u"大小文字無区別／区別");
-  Check3.Move(120, 1200, 6000, 255);
-  Check4.setCaption(u"逐一確認*／自動抽出");
-  Check4.Move(120, 1500, 6000, 255);
+  Move(0, 0, 6600, 4560);
+  Label1.setCaption(u"検索文字列");
+  Label1.Move(120, 120, 6000, 255);
+  Text1.Move(120, 420, 6000, 375);
   Label2.setCaption(kExtractionOptionsHeading);
-  Label2.Move(120, 1860, 6000, 255);
-  Label4.Move(120, 2160, 6000, 255);
+  Label2.setWordWrap(true);
+  Label2.Move(120, 900, 6000, 735);
+  Check1.setCaption(u"現項目のみ検索／全項目を検索");
+  Check1.Move(120, 1680, 6000, 255);
+  Check2.setCaption(u"検索文字列を含む場合／一致する場合");
+  Check2.Move(120, 1980, 6000, 255);
+  Check3.setCaption(u"大小文字無区別／区別");
+  Check3.Move(120, 2280, 6000, 255);
+  Check4.setCaption(u"逐一確認*／自動抽出");
+  Check4.Move(120, 2580, 6000, 255);
+  Label3.setCaption(u"*逐一確認の場合途中で検索条件を変更出来ます");
+  Label3.Move(120, 2880, 6000, 255);
+  Label4.Move(120, 3180, 6000, 255);
   Command1.setCaption(u"検索(CR)");
   Command1.setDefault(true);
-  Command1.Move(120, 2520, 1455, 495);
+  Command1.Move(120, 3540, 1455, 495);
   Command2.setCaption(u"終了(ESC)");
   Command2.setCancel(true);
-  Command2.Move(1680, 2520, 1455, 495);
+  Command2.Move(1680, 3540, 1455, 495);
   Command3.setCaption(u"SKIP(&N)");
   Command3.setEnabled(false);
-  Command3.Move(3240, 2520, 1455, 495);
+  Command3.Move(3240, 3540, 1455, 495);
   Command4.setCaption(u"抽出(CR)");
   Command4.setEnabled(false);
-  Command4.Move(4800, 2520, 1455, 495);
+  Command4.Move(4800, 3540, 1455, 495);
 }
 
 void Form2::Form_Load() {
   sheet().jobTag = kExtractionWord;
 }
 
+void Form2::Form_Activate() {
+  Text said = u"検索文字列を含む記録の抽出フォームが開かれました。";
+  announce(said);
+}
+
 // The job ends with the window, so that the main window's redraws give its cell box the focus
-// again.
+// again; a run still open keeps what it wrote.
 void Form2::Form_Unload(int&) {
+  closeExtractionOutput();
   platform::Text& jobTag = sheet().jobTag;
   if (jobTag == kExtractionWord) jobTag.clear();
 }
@@ -82,6 +130,34 @@ void Form2::Form_KeyDown(int& keyCode, int& shift) {
 
 void Form2::Form_KeyUp(int& keyCode, int& shift) {
   userClipboardKeyUp(keyCode, shift);
+}
+
+void Form2::talkS(Text& kind) {
+  focus_.talkS(kind);
+}
+
+// What the say-again keys add to the box's text: a pause, the box's label and its kind.
+Text Form2::text1Words() const {
+  return speech().talkTag2 + speech().talkPause + Label1.Caption() + kTextBoxWord;
+}
+
+void Form2::Text1_Change() {
+  Text kind = u"記録抽出検索文字列ﾃｷｽﾄﾎﾞｯｸｽ";
+  talkS(kind);
+}
+
+void Form2::Text1_KeyPress(int& keyAscii) {
+  swallowSearchBoxEnter(Text1.Text(), keyAscii);
+}
+
+void Form2::closeExtractionOutput() {
+  if (!extractionOutput) return;
+  const std::unique_ptr<OutputWorkFile> output = std::move(extractionOutput);
+  try {
+    output->close();
+  } catch (const platform::RuntimeError& failure) {
+    reportFailure(failure);
+  }
 }
 
 void Form2::Command1_Click() {

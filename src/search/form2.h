@@ -6,23 +6,36 @@
 // pass of the extraction into the file named there; the extract (Command4) and skip (Command3)
 // buttons go on from a hit shown one by one; the end button (Command2, Esc) ends a run that is
 // under way with its end question, and otherwise closes the window.
+//
+// The controls speak through the window's FocusAnnouncer: the search box its text (or, once,
+// the hit the string search found last) and its name, and on the say-again keys its label; the
+// check boxes their state, after which the focus goes back to the search box, as it does on any
+// other key released on them; the search button after a pause.
+
+#include <memory>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
+#include "speech/focus_announce.h"
 
 namespace zob {
+
+class OutputWorkFile;
 
 class Form2 : public platform::ui::Form {
  public:
   Form2();
+  ~Form2() override;
 
+  platform::ui::Label Label1{this, "Label1"};
   platform::ui::TextBox Text1{this, "Text1"};
   platform::ui::CheckBox Check1{this, "Check1"};
   platform::ui::CheckBox Check2{this, "Check2"};
   platform::ui::CheckBox Check3{this, "Check3"};
   platform::ui::CheckBox Check4{this, "Check4"};
   platform::ui::Label Label2{this, "Label2"};
+  platform::ui::Label Label3{this, "Label3"};
   platform::ui::Label Label4{this, "Label4"};
   platform::ui::CommandButton Command1{this, "Command1"};
   platform::ui::CommandButton Command2{this, "Command2"};
@@ -30,14 +43,29 @@ class Form2 : public platform::ui::Form {
   platform::ui::CommandButton Command4{this, "Command4"};
 
   void Form_Load() override;
+  void Form_Activate() override;
   void Form_Unload(int& cancel) override;
   void Form_KeyDown(int& keyCode, int& shift) override;
   void Form_KeyUp(int& keyCode, int& shift) override;
   void Command1_Click();
   void Command2_Click();
+  void talkS(Text& kind);
+
+  // The output of the run that is open, from the output-file dialog's preparation until the end
+  // question takes it.
+  std::unique_ptr<OutputWorkFile> extractionOutput;
+  // The output takes what the run wrote; a failure to put it in place is told, the output kept.
+  void closeExtractionOutput();
 
  protected:
   void design() override;
+
+ private:
+  void Text1_Change();
+  void Text1_KeyPress(int& keyAscii);
+  Text text1Words() const;
+
+  FocusAnnouncer focus_;
 };
 
 // The heading of the options, which the guide label shows while no hit waits for the user.

@@ -84,7 +84,7 @@ bool Form7::prepareRun() {
     return false;
   }
   const DrivePath output = outputOfNameBox();
-  if (!prepareOutput(output, ExistingOutput::kAppendedTo, false)) {
+  if (!prepareOutput(output, ExistingOutput::kAppendedTo)) {
     giveRunBack();
     return false;
   }

@@ -4,6 +4,7 @@
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/runtime.h"
+#include "search/search_box_speech.h"
 #include "search/search_state.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
@@ -369,18 +370,7 @@ void FrmSRCH::Check1_KeyPress(int keyAscii) {
 }
 
 void FrmSRCH::Text1_GotFocus() {
-  SearchState& se = search();
-  if (speech().speechMode == 0) return;
-  if (se.foundFlags[0] == 1) {
-    const StorageState& st = storage();
-    Text said = hitPhrase(st.currentRecord, st.currentItem);
-    talk(said);
-    se.foundFlags[0] = 0;
-    return;
-  }
-  caretToEnd();
-  Text said = Text1.Text() + u"､ｹﾝｻｸﾓｼﾞﾚﾂﾃｷｽﾄﾎﾞｯｸｽ";
-  talk(said);
+  saySearchBoxArrival(Text1.Text(), [this] { caretToEnd(); });
 }
 
 void FrmSRCH::Text1_Change() {
@@ -390,9 +380,7 @@ void FrmSRCH::Text1_Change() {
 
 // Enter reaches the box only while the search button is off: it types nothing.
 void FrmSRCH::Text1_KeyPress(int& keyAscii) {
-  if (keyAscii != kEnter) return;
-  keyAscii = 0;
-  if (platform::Trim(Text1.Text()).empty()) platform::ui::Beep();
+  swallowSearchBoxEnter(Text1.Text(), keyAscii);
 }
 
 void FrmSRCH::Timer1_Timer() {

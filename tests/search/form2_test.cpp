@@ -1,11 +1,15 @@
-// The string extraction hit by hit: the extract and skip legs after the output-file dialog's first
-// pass, the end question each leg asks, and the end button.
+// The string extraction window: how it and its controls speak and where its keys send the focus;
+// the extraction hit by hit (the extract and skip legs after the output-file dialog's first pass,
+// the end question each leg asks, and the end button); and the output it appends to.
 
 #include "search/form2.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "files/form_hozon.h"
+#include "platform/clock/clock.h"
+#include "rounded_output_cases.h"
 #include "search_window_fixture.h"
 #include "speech/question_dialogs.h"
 
@@ -54,6 +58,7 @@ class StringExtraction : public SearchWindowTest {
     s().key(key);
     s().settle();
   }
+  std::string fileRecord(int n) { return readHost("t.txt").substr((n - 1) * 256, 256); }
   std::vector<int> ids() {
     std::vector<int> found;
     const std::string data = readHost("hits.txt");
@@ -173,6 +178,153 @@ TEST_F(StringExtraction, ExtractAndSkipWaitForARunningScan) {
   ASSERT_TRUE(asked());
   answer("Y");
   EXPECT_EQ(ids(), (std::vector<int>{2, 4}));
+}
+
+TEST_F(StringExtraction, OpeningSaysTheWindowAndPutsTheCellBoxTextInTheFocusedSearchBox) {
+  open();
+  s().call([this] { f().txtinputbox.setText(u"n2"); });
+  s().wait(1);
+  const size_t from = session->journal().size();
+  s().menu(f().mnuFIND);
+  s().wait(1);
+  const std::vector<Text> said = saidSince(from);
+  ASSERT_FALSE(said.empty());
+  EXPECT_NE(std::find(said.begin(), said.end(),
+                      u"検索文字列を含む記録の抽出フォームが開かれました。。｡."),
+            said.end());
+  EXPECT_EQ(w().Text1.Text(), u"n2");
+  EXPECT_EQ(focused(), &w().Text1);
+}
+
+TEST_F(StringExtraction, TabGoesRoundTheBoxTheOptionsAndTheUsableButtons) {
+  openWithMarks();
+  std::vector<platform::ui::Control*> reached;
+  for (int i = 0; i < 7; ++i) {
+    s().key("Tab");
+    reached.push_back(focused());
+  }
+  EXPECT_EQ(reached,
+            (std::vector<platform::ui::Control*>{&w().Check1, &w().Check2, &w().Check3, &w().Check4,
+                                                 &w().Command1, &w().Command2, &w().Text1}));
+  run();  // waits at the first hit, on the extract button
+  ASSERT_EQ(focused(), &w().Command4);
+  s().key("Shift+Tab");
+  EXPECT_EQ(focused(), &w().Command3);
+  s().key("Shift+Tab");
+  EXPECT_EQ(focused(), &w().Command2);
+}
+
+TEST_F(StringExtraction, TheSearchBoxSaysTheLastHitOnceThenItsTextAndOnTheSayAgainKeysItsLabel) {
+  openWithMarks();
+  s().key("Tab");
+  s().call([] { search().foundFlags[0] = 1; });
+  s().key("Shift+Tab");
+  EXPECT_EQ(lastSaid(), u"見つかりました!!ぎょう 1項目 3。｡.");
+  EXPECT_EQ(search().foundFlags[0], 0);
+  s().wait(1);
+  s().type(u"y");
+  EXPECT_EQ(lastSaid(), u"y､記録抽出検索文字列ﾃｷｽﾄﾎﾞｯｸｽ。｡.");
+  s().wait(1);
+  s().key("Shift+PageDown");
+  EXPECT_EQ(lastSaid(), u"y。検索文字列ﾃｷｽﾄﾎﾞｯｸｽ。｡.");
+  s().key("Tab");
+  s().key("Shift+Tab");
+  EXPECT_EQ(lastSaid(), u"y､ｹﾝｻｸﾓｼﾞﾚﾂﾃｷｽﾄﾎﾞｯｸｽ。｡.");
+}
+
+TEST_F(StringExtraction, EnterReachingTheSearchBoxTypesNothingAndBeepsWhenItIsBlank) {
+  openWithMarks();
+  s().call([this] {
+    w().Command1.setEnabled(false);  // as while a run is open
+    w().Text1.setText(u"  ");
+  });
+  s().key("Enter");
+  EXPECT_EQ(beeps(), 1);
+  EXPECT_EQ(w().Text1.Text(), u"  ");
+  s().call([this] { w().Text1.setText(u"x"); });
+  s().key("Enter");
+  EXPECT_EQ(beeps(), 1);
+  EXPECT_EQ(w().Text1.Text(), u"x");
+}
+
+TEST_F(StringExtraction, AnOptionBoxSaysItsStateAndAnyOtherKeyOrItsToggleGivesTheBoxTheFocus) {
+  openWithMarks();
+  s().key("Tab");
+  ASSERT_EQ(focused(), &w().Check1);
+  EXPECT_EQ(lastSaid(), u"ノーチェック､現項目のみ検索／全項目を検索ﾁｪｯｸﾎﾞｯｸｽ。｡.");
+  EXPECT_FALSE(w().Command1.Default());
+  s().wait(1);
+  const size_t from = session->journal().size();
+  s().key("Enter");
+  EXPECT_EQ(w().Check1.Value(), 1);
+  EXPECT_EQ(focused(), &w().Text1);
+  EXPECT_TRUE(w().Command1.Default());
+  const std::vector<Text> said = saidSince(from);
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said.front(), u"チェック､現項目のみ検索／全項目を検索ﾁｪｯｸﾎﾞｯｸｽ。｡.");
+
+  s().key("Tab");
+  s().key("Tab");
+  ASSERT_EQ(focused(), &w().Check2);
+  s().key("X");
+  EXPECT_EQ(focused(), &w().Text1);
+  EXPECT_EQ(w().Check2.Value(), 0);
+
+  // The say-again keys say the box again; the Shift released after them is another key.
+  s().key("Tab");
+  s().key("Tab");
+  ASSERT_EQ(focused(), &w().Check2);
+  s().wait(1);
+  const size_t again = session->journal().size();
+  s().key("Shift+PageDown");
+  const std::vector<Text> repeated = saidSince(again);
+  ASSERT_FALSE(repeated.empty());
+  EXPECT_EQ(repeated.front(), u"ノーチェック､検索文字列を含む場合／一致する場合ﾁｪｯｸﾎﾞｯｸｽ。｡.");
+}
+
+TEST_F(StringExtraction, TheSearchButtonSpeaksAfterThePause) {
+  openWithMarks();
+  for (int i = 0; i < 4; ++i) s().key("Tab");
+  s().wait(1);
+  const double before = platform::Timer();
+  s().key("Tab");
+  ASSERT_EQ(focused(), &w().Command1);
+  EXPECT_GE(platform::Timer() - before, speech().talkInterval);
+  EXPECT_EQ(lastSaid(), u"検索(CR)コマンドボタン。｡.");
+  s().wait(1);
+  s().key("Tab");
+  EXPECT_EQ(lastSaid(), u"終了(ESC)ｺﾏﾝﾄﾞﾎﾞﾀﾝ。｡.");
+}
+
+TEST_F(StringExtraction, AnOutputTakesTheHitsOnlyWhenTheRunEndsAfterItsRoundedRecordCount) {
+  for (const RoundedOutputCase& c : kRoundedOutputCases) {
+    SCOPED_TRACE(c.name);
+    std::string old;
+    for (long at = 0; at < c.oldBytes; ++at) old += static_cast<char>('a' + at % 26);
+    writeHost("hits.txt", old);
+    openWithMarks({2, 4});
+    writeHost("Khits.txt", readHost("Kt.txt"));
+    run();
+    press(w().Command4);  // extract 2, stop at 4
+    EXPECT_EQ(readHost("hits.txt"), old);
+    press(w().Command4);  // extract 4, the last hit
+    answer("Y");
+    const std::string now = readHost("hits.txt");
+    const long kept = std::min(c.oldBytes, (c.firstNew - 1) * 256);
+    EXPECT_EQ(now.substr(0, kept), old.substr(0, kept));
+    EXPECT_EQ(now.substr((c.firstNew - 1) * 256), fileRecord(2) + fileRecord(4));
+    for (const std::string& name : hostNames()) EXPECT_EQ(name.find(".~zw"), std::string::npos);
+  }
+}
+
+TEST_F(StringExtraction, NoMakesTheOutputTheTableWithTheFocusInTheCellBox) {
+  openWithMarks({2, 4});
+  run(1);
+  answer("N");
+  EXPECT_FALSE(program().form2.isLoaded());
+  EXPECT_EQ(ids(), (std::vector<int>{2, 4}));
+  EXPECT_EQ(platform::UCase(storage().filePath), u"\\HITS.TXT");
+  EXPECT_EQ(focused(), &f().txtinputbox);
 }
 
 TEST_F(StringExtraction, TheEndButtonWithoutARunClosesTheWindowAndTheJob) {

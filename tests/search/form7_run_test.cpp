@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "files/form_hozon.h"
+#include "rounded_output_cases.h"
 #include "search/form7.h"
 #include "search/search_state.h"
 #include "search_window_fixture.h"
@@ -181,16 +182,7 @@ TEST_F(ConditionRun, NoOpensTheOutputAsTheTable) {
 }
 
 TEST_F(ConditionRun, AnOutputAppendsAfterItsRoundedRecordCountAndKeepsItsBytes) {
-  struct Case {
-    const char* name;
-    long oldBytes;
-    long firstNew;  // the record number of the first hit
-  } cases[] = {
-      {"five whole records", 5 * 256, 6},
-      {"a short last record rounded up", 4 * 256 + 200, 6},
-      {"a short last record rounded down", 5 * 256 + 20, 6},
-  };
-  for (const Case& c : cases) {
+  for (const RoundedOutputCase& c : kRoundedOutputCases) {
     SCOPED_TRACE(c.name);
     std::string old;
     for (long at = 0; at < c.oldBytes; ++at) old += static_cast<char>('a' + at % 26);

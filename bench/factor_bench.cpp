@@ -98,7 +98,7 @@ void runFactorAnalysis() {
                               [&answers](const CorrelationChoice& choice, CorrelationRun& run) {
                                 return factorJobAnsweredBy(answers, choice, run);
                               }};
-  runCorrelationJob(job, form.choice(), resultsPath(frmOUTF().Dir1.Path()), true);
+  runCorrelationJob(job, form.choice(false), resultsPath(frmOUTF().Dir1.Path()), true);
   if (sheet().jobTag != u"") throw std::runtime_error("the run did not complete");
   form.Unload();
 }

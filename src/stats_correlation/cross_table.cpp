@@ -14,22 +14,11 @@ namespace {
 constexpr int kMostColumnsTested = 5;
 constexpr int kMostRowsTested = 16;
 
-// A number beyond the Double range: too large for any category but the top one, or too small
-// for any but 0.
-int overflowingCategory(std::string_view cellBytes) {
-  const size_t first = cellBytes.find_first_not_of(' ');
-  return first != std::string_view::npos && cellBytes[first] == '-' ? 0 : kTopCategory;
-}
-
 }  // namespace
 
+// A number beyond the Double range reads as an infinity: the top category, or 0 below.
 int crossCategory(std::string_view cellBytes) {
-  double value;
-  try {
-    value = cellNumber(cellBytes).value_or(0);
-  } catch (const platform::RuntimeError&) {
-    return overflowingCategory(cellBytes);
-  }
+  const double value = cellNumberUnbounded(cellBytes).value_or(0);
   if (value >= kTopCategory) return kTopCategory;
   const double rounded = std::nearbyint(value);  // half to even
   return rounded < 0 ? 0 : static_cast<int>(rounded);

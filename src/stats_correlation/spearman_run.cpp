@@ -98,17 +98,8 @@ void reportPair(const SpearmanRun& run, int i, const ItemValues& x, int j, const
 }  // namespace
 
 float rankedValue(std::string_view cellBytes) {
-  double value;
-  try {
-    value = cellNumber(cellBytes).value_or(0);
-  } catch (const platform::RuntimeError&) {
-    // Beyond the Double range: above or below every value the cells can hold.
-    const std::size_t first = cellBytes.find_first_not_of(' ');
-    const bool negative = first != std::string_view::npos && cellBytes[first] == '-';
-    return negative ? -std::numeric_limits<float>::infinity()
-                    : std::numeric_limits<float>::infinity();
-  }
-  return static_cast<float>(value);  // beyond the Single range: an infinity of its sign
+  // Beyond the Single range: an infinity of its sign.
+  return static_cast<float>(cellNumberUnbounded(cellBytes).value_or(0));
 }
 
 ItemValueSource tableItemValues(long first, long last) {

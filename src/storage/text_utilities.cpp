@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
+#include "platform/error.h"
 #include "platform/number/number.h"
 #include "platform/text/text.h"
 #include "storage/records.h"
@@ -224,6 +226,17 @@ std::optional<double> cellNumber(std::string_view cellBytes) {
   const Text text = platform::toText(cellBytes);
   if (isNumericText(text) != 0) return std::nullopt;
   return platform::Val(text);
+}
+
+std::optional<double> cellNumberUnbounded(std::string_view cellBytes) {
+  try {
+    return cellNumber(cellBytes);
+  } catch (const platform::RuntimeError&) {
+    const size_t first = cellBytes.find_first_not_of(' ');
+    const bool negative = first != std::string_view::npos && cellBytes[first] == '-';
+    return negative ? -std::numeric_limits<double>::infinity()
+                    : std::numeric_limits<double>::infinity();
+  }
 }
 
 Text stripBlanks(Text& s) {

@@ -49,6 +49,9 @@ int isNumericText(std::u16string_view s);
 // Val of the cell when isNumericText of the cell is 0; nothing otherwise. A plain decimal
 // ("12", "-3.5", ".25") is read from its bytes; any other cell goes through the texts.
 std::optional<double> cellNumber(std::string_view cellBytes);
+// cellNumber, where a number beyond the Double range, which Val cannot read, counts as an infinity
+// of its sign: above or below every value a cell can hold.
+std::optional<double> cellNumberUnbounded(std::string_view cellBytes);
 
 // s without any half-width or full-width (U+3000) blank; the caller's s is left trimmed of
 // half-width blanks at both ends.

@@ -176,6 +176,8 @@ TEST_F(PreparedConditions, GiveWhatTheTextRewritingGives) {
       u"1.23456789012345",
       u"99999999999999",
       u"000000000000007",
+      u"999999999999999",
+      u"1234567890123456789",
       u"5.",
       u".",
       u"1.2.3",

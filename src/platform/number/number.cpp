@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -148,6 +149,19 @@ double Val(std::u16string_view text) {
   return n.negative ? -value : value;
 }
 
+namespace {
+
+// Whole numbers of up to 15 digits are exact in a Double: worked out without the text reading.
+constexpr int kExactWholeDigits = 15;
+
+double wholeNumber(std::string_view digits) {
+  std::uint64_t value = 0;
+  for (char c : digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  return static_cast<double>(value);
+}
+
+}  // namespace
+
 std::optional<double> valOfPlainDigits(std::string_view bytes, int maxDigits) {
   // As Val builds it: the integer digits ("0" when none), the point, the fraction digits.
   std::string number;
@@ -166,6 +180,7 @@ std::optional<double> valOfPlainDigits(std::string_view bytes, int maxDigits) {
     }
   }
   if (digits == 0) return 0.0;
+  if (point == std::string::npos && digits <= kExactWholeDigits) return wholeNumber(number);
   if (point == 0) number.insert(0, 1, '0');
   double value = 0;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -175,6 +190,8 @@ std::optional<double> valOfPlainDigits(std::string_view bytes, int maxDigits) {
 
 SingleReadBack singleReadBack(float x) {
   if (x == 0) return {0, false};
+  // A whole number of up to seven digits is written as it is.
+  if (x == std::trunc(x) && std::fabs(x) < 1e7f) return {x, false};
   char buffer[64];
   const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, double{x},
                                                  std::chars_format::scientific, kSingleDigits - 1);

@@ -151,24 +151,17 @@ double Val(std::u16string_view text) {
 
 namespace {
 
-// Whole numbers of up to 15 digits are exact in a Double: worked out without the text reading.
-constexpr int kExactWholeDigits = 15;
-
-double wholeNumber(std::string_view digits) {
-  std::uint64_t value = 0;
-  for (char c : digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
-  return static_cast<double>(value);
+bool isValBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n';
 }
 
-}  // namespace
-
-std::optional<double> valOfPlainDigits(std::string_view bytes, int maxDigits) {
+std::optional<double> valOfPlainDecimal(std::string_view bytes, int maxDigits) {
   // As Val builds it: the integer digits ("0" when none), the point, the fraction digits.
   std::string number;
   std::size_t point = std::string::npos;
   int digits = 0;
   for (char c : bytes) {
-    if (c == ' ' || c == '\t' || c == '\n') continue;
+    if (isValBlank(c)) continue;
     if (c == '.' && point == std::string::npos) {
       point = number.size();
       number.push_back(c);
@@ -180,12 +173,28 @@ std::optional<double> valOfPlainDigits(std::string_view bytes, int maxDigits) {
     }
   }
   if (digits == 0) return 0.0;
-  if (point == std::string::npos && digits <= kExactWholeDigits) return wholeNumber(number);
   if (point == 0) number.insert(0, 1, '0');
   double value = 0;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
   if (result.ec != std::errc()) return std::nullopt;
   return value;
+}
+
+}  // namespace
+
+// Whole numbers of up to 15 digits are exact in a Double: they are worked out as they are read.
+std::optional<double> valOfPlainDigits(std::string_view bytes, int maxDigits) {
+  constexpr int kExactWholeDigits = 15;
+  std::uint64_t whole = 0;
+  int digits = 0;
+  for (char c : bytes) {
+    if (isValBlank(c)) continue;
+    if (c < '0' || c > '9' || ++digits > kExactWholeDigits)
+      return valOfPlainDecimal(bytes, maxDigits);
+    whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (digits > maxDigits) return std::nullopt;
+  return static_cast<double>(whole);
 }
 
 SingleReadBack singleReadBack(float x) {

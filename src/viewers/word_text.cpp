@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/text/large_text.h"
 #include "storage/item_restructure.h"
 #include "storage/records.h"
 #include "storage/text_utilities.h"
@@ -37,7 +38,7 @@ std::optional<Text> wordText(TableReader& table, int lineBytes, JobHooks& hooks)
   JobProgress progress(hooks, u"ﾌｧｲﾙ読み込み中");
   Text text;
   const long count = table.count();
-  text.reserve(static_cast<size_t>(count) * (lineBytes + 2));
+  platform::reserveLargeText(text, static_cast<size_t>(count) * (lineBytes + 2));
   for (long i = 1; i <= count; ++i) {
     if (progress.step(i, count)) return std::nullopt;
     platform::appendText(text, table.get(i).substr(0, lineBytes));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text/large_text.h"
+#include "platform/text/line_breaks.h"
 #include "storage/item_restructure.h"
 #include "storage/records.h"
 #include "storage/text_utilities.h"
@@ -51,8 +52,9 @@ void forEachTextLine(std::u16string_view text,
                      const std::function<void(std::u16string_view line)>& take) {
   size_t from = 0;
   do {
-    size_t end = text.find(u"\r\n", from);
-    if (end == std::u16string_view::npos) end = text.size();
+    size_t end = platform::findLineBreak(text, from);
+    while (end < text.size() && !text.substr(end).starts_with(u"\r\n"))
+      end = platform::findLineBreak(text, end + 1);
     take(text.substr(from, end - from));
     from = end + 2;
   } while (from < text.size());

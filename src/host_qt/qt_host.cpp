@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,11 +18,13 @@
 
 #include "host_qt/form_window.h"
 #include "host_qt/key_map.h"
+#include "host_qt/painting.h"
 #include "host_qt/qt_text.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/runtime.h"
 
 namespace platform::host {
@@ -465,13 +468,36 @@ std::filesystem::path freshPrintoutName(const std::filesystem::path& folder) {
   return path;
 }
 
+// A document drawn into a PDF in a folder of its own as its pages come, removed with the folder
+// once the queue or the start folder has its copy.
+class PdfSpool : public ui::PrintSpool {
+ public:
+  explicit PdfSpool(std::function<void(const std::filesystem::path&)> print)
+      : print_(std::move(print)), pdf_(folder_.filePath("printout.pdf")) {
+    if (!folder_.isValid()) throw RuntimeError(err::kPathFileAccess, "Path/File access error");
+  }
+
+  void addPage(const ui::PrintedPage& page) override { pdf_.add(page); }
+
+  void finish() override {
+    if (!pdf_.finish()) throw RuntimeError(err::kPathFileAccess, "Path/File access error");
+    print_(folder_.filePath("printout.pdf").toStdString());
+  }
+
+ private:
+  std::function<void(const std::filesystem::path&)> print_;
+  QTemporaryDir folder_;
+  PdfPages pdf_;
+};
+
 }  // namespace
 
-void QtHost::documentPrinted(const ui::PrintedDocument& document) {
+std::unique_ptr<ui::PrintSpool> QtHost::startDocument() {
+  return std::make_unique<PdfSpool>([this](const std::filesystem::path& pdf) { printPdf(pdf); });
+}
+
+void QtHost::printPdf(const std::filesystem::path& spooled) {
   if (std::optional<std::string> queue = defaultQueue()) {
-    QTemporaryDir spool;  // removed with what it holds once the queue has taken its copy
-    std::filesystem::path spooled = spool.filePath("printout.pdf").toStdString();
-    renderPdf(document, spooled);
     int status = QProcess::execute(QString::fromStdString(spooler_.printProgram),
                                    {"--", QString::fromStdString(spooled.string())});
     if (status == 0) {
@@ -480,7 +506,8 @@ void QtHost::documentPrinted(const ui::PrintedDocument& document) {
     }
   }
   std::filesystem::path kept = freshPrintoutName(startFolder_);
-  renderPdf(document, kept);
+  const QString source = QString::fromStdString(spooled.string());
+  writeInPlace(kept, [&source](const QString& work) { return QFile::copy(source, work); });
   lastPrintout_ = kept.string();
 }
 

@@ -92,7 +92,7 @@ class QtHost : public Host {
   void menuTracked(ui::Form& form, const std::vector<ui::Menu*>& path) override;
   ui::FrameSize frameOf(const ui::Form& form) const override;
   const ui::TextMetrics& textMetrics() const override { return metrics_; }
-  void documentPrinted(const ui::PrintedDocument& document) override;
+  std::unique_ptr<ui::PrintSpool> startDocument() override;
   void savePicture(const ui::Picture& picture, const std::filesystem::path& path) override;
 
  private:
@@ -114,6 +114,8 @@ class QtHost : public Host {
   void reportTyped(const QString& text);
   void yieldToWindowSystem();
   std::optional<std::string> defaultQueue() const;
+  // Prints a finished PDF: to the default queue, else kept in the start folder.
+  void printPdf(const std::filesystem::path& spooled);
 
   std::filesystem::path startFolder_;
   PrintSpooler spooler_;

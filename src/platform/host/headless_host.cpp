@@ -4,6 +4,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/printer.h"
 
 namespace platform::host {
 
@@ -187,8 +188,8 @@ void HeadlessHost::menuTracked(ui::Form& form, const std::vector<ui::Menu*>& pat
   addLogLine(line);
 }
 
-void HeadlessHost::documentPrinted(const ui::PrintedDocument& document) {
-  if (printed_) printed_(document);
+std::unique_ptr<ui::PrintSpool> HeadlessHost::startDocument() {
+  return spooler_ ? spooler_() : nullptr;
 }
 
 void HeadlessHost::savePicture(const ui::Picture& picture, const std::filesystem::path& path) {

@@ -56,9 +56,10 @@ class HeadlessHost : public Host {
   // gives input only where the program waits for it, runs every job to its end. Set it before
   // start().
   void setYieldsTakeInput(bool take) { yieldsTakeInput_ = take; }
-  // Who gets each document the printer finishes (on the program's thread); none by default.
-  using PrintedHandler = std::function<void(const ui::PrintedDocument&)>;
-  void setDocumentPrinted(PrintedHandler handler) { printed_ = std::move(handler); }
+  // What makes the spool of each document the printer starts (on the program's thread); none by
+  // default, and the pages go nowhere.
+  using Spooler = std::function<std::unique_ptr<ui::PrintSpool>()>;
+  void setSpooler(Spooler spooler) { spooler_ = std::move(spooler); }
   // Bitmap files are written through `writer` (a real host's renderer); without one a saved
   // picture is only kept in savedPictures().
   void setPictureWriter(PictureWriter writer) { pictureWriter_ = std::move(writer); }
@@ -90,7 +91,7 @@ class HeadlessHost : public Host {
   void focusRefused(ui::Control& control, const char* reason) override;
   void handlerFailed(const std::exception& error) override;
   void menuTracked(ui::Form& form, const std::vector<ui::Menu*>& path) override;
-  void documentPrinted(const ui::PrintedDocument& document) override;
+  std::unique_ptr<ui::PrintSpool> startDocument() override;
   void savePicture(const ui::Picture& picture, const std::filesystem::path& path) override;
 
  private:
@@ -105,7 +106,7 @@ class HeadlessHost : public Host {
   int beeps_ = 0;
   std::vector<std::string> log_;
   std::vector<TranscriptLine> transcript_;
-  PrintedHandler printed_;
+  Spooler spooler_;
   PictureWriter pictureWriter_;
   std::vector<SavedPicture> savedPictures_;
 

@@ -50,6 +50,14 @@ class RangeIndex {
   std::vector<uint32_t> next_;  // for the first entry of each group: the next one to take
 };
 
+// comparedText into a buffer kept from cell to cell: in the exact mode a cell then makes no new
+// string, which at a million cells is most of a job's own work.
+void putComparedText(Text& out, std::string_view bytes, CaseMode mode) {
+  out.clear();
+  platform::appendText(out, trimBlanks(bytes));
+  if (mode == CaseMode::kUpperCase) out = platform::UCase(out);
+}
+
 // Two different keys met under one fingerprint: the order is made again with the keys
 // themselves as fingerprints.
 struct FingerprintClash {};
@@ -60,8 +68,10 @@ bool blankData(std::string_view record) {
 
 template <class Fingerprint>
 void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Text&)>& print) {
-  auto cellOf = [&](std::string_view record) {
-    return comparedText(itemView(record, run.item), run.mode);
+  Text value;  // the compared text of the cell or key at hand
+  auto cellOf = [&](std::string_view record) -> const Text& {
+    putComparedText(value, itemView(record, run.item), run.mode);
+    return value;
   };
   TableReader table;
   const long n = table.count();
@@ -69,19 +79,18 @@ void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Tex
   const long last = std::min(std::max(run.first, run.last), n);
 
   RangeIndex<Fingerprint> index;
-  for (long m = first; m <= last; ++m) {
-    Text value = cellOf(table.get(m));
-    if (!value.empty()) index.add(print(value), static_cast<uint32_t>(m - first));
-  }
+  for (long m = first; m <= last; ++m)
+    if (!cellOf(table.get(m)).empty()) index.add(print(value), static_cast<uint32_t>(m - first));
   index.seal();
 
   TableReader order(run.orderTable);
   TableSwap swap;
   for (long m = 1; m < first && m <= n; ++m) swap.put(table.get(m));
   std::vector<bool> used(std::max(last - first + 1, 0L));
+  Text key;
   for (long j = 1; j <= order.count(); ++j) {
-    const Text key =
-        comparedText(cellView(order.get(j), run.orderItem.start, run.orderItem.width), run.mode);
+    putComparedText(key, cellView(order.get(j), run.orderItem.start, run.orderItem.width),
+                    run.mode);
     if (key.empty()) continue;
     std::optional<uint32_t> found = index.take(print(key));
     if (!found) {
@@ -106,8 +115,9 @@ void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Tex
 }  // namespace
 
 Text comparedText(std::string_view bytes, CaseMode mode) {
-  Text text = platform::toText(trimBlanks(bytes));
-  return mode == CaseMode::kUpperCase ? platform::UCase(text) : text;
+  Text text;
+  putComparedText(text, bytes, mode);
+  return text;
 }
 
 long otherTableRecords(const Text& dataFile) {
@@ -147,6 +157,7 @@ void replaceCodes(const CodeRun& run) {
   TableSwap swap;
   bool replaced = false;
   Bytes changed;  // one buffer for every record changed
+  Text cell;      // and one for every cell's compared text
   for (long m = 1; m <= n; ++m) {
     std::string_view record = table.get(m);
     if (m < run.firstRecord || m > run.lastRecord) {
@@ -155,7 +166,8 @@ void replaceCodes(const CodeRun& run) {
     }
     bool found = false;
     for (int i = run.firstItem; i <= run.lastItem && !found; ++i) {
-      auto code = replacements.find(comparedText(itemView(record, i), run.mode));
+      putComparedText(cell, itemView(record, i), run.mode);
+      auto code = replacements.find(cell);
       if (code == replacements.end()) continue;
       changed.assign(record);
       putItemBytes(changed, i, code->second, st.itemAlign[i] == u"R");

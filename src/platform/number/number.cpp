@@ -71,7 +71,8 @@ std::optional<Text> wholeNumberText(double x, int significant, const char* nonNe
 }
 
 Text signedText(double x, int significant, const char* nonNegativeSign) {
-  if (std::optional<Text> whole = wholeNumberText(x, significant, nonNegativeSign)) return *whole;
+  if (std::optional<Text> whole = wholeNumberText(x, significant, nonNegativeSign))
+    return std::move(*whole);
   const std::string s = (x < 0 ? "-" : nonNegativeSign) + unsignedText(x, significant);
   return Text(s.begin(), s.end());
 }

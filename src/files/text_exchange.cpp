@@ -98,23 +98,29 @@ void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& la
   }
 }
 
-// The line is sized once and filled in place: a table of a million records makes a million lines.
 void appendCsvLine(Bytes& out, std::string_view data, const ItemLayout& layout) {
+  const size_t at = out.size();
+  out.resize(at + csvLineLength(data, layout));
+  putCsvLine(out.data() + at, data, layout);
+}
+
+size_t csvLineLength(std::string_view data, const ItemLayout& layout) {
   size_t length = 2;
   for (int item = 0; item <= layout.itemCount; ++item)
     length += cellView(data, layout.start[item], layout.width[item]).size() + 3;
-  const size_t at = out.size();
-  out.resize(at + length);
-  char* p = out.data() + at;
+  return length;
+}
+
+void putCsvLine(char* out, std::string_view data, const ItemLayout& layout) {
   for (int item = 0; item <= layout.itemCount; ++item) {
     const std::string_view cell = cellView(data, layout.start[item], layout.width[item]);
-    *p++ = '"';
-    p = std::copy(cell.begin(), cell.end(), p);
-    *p++ = '"';
-    *p++ = ',';
+    *out++ = '"';
+    out = std::copy(cell.begin(), cell.end(), out);
+    *out++ = '"';
+    *out++ = ',';
   }
-  *p++ = '\r';
-  *p = '\n';
+  *out++ = '\r';
+  *out = '\n';
 }
 
 void appendTrimmedText(Bytes& out, std::string_view dataPart, LineBreaks breaks) {

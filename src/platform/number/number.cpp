@@ -1,5 +1,6 @@
 #include "platform/number/number.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -47,11 +48,19 @@ std::string unsignedText(double x, int significant) {
   return plainForm(d);
 }
 
-// Exact up to 1E+22: every factor and product is a whole number a double holds.
+// Exact up to 1E+22: every factor and product is a whole number a double holds. Worked out once
+// for each, since every progress counter of a job asks for one at every record.
 double powerOfTen(int n) {
-  double power = 1;
-  while (n-- > 0) power *= 10;
-  return power;
+  static const std::array<double, 23> powers = [] {
+    std::array<double, 23> p{};
+    double power = 1;
+    for (double& each : p) {
+      each = power;
+      power *= 10;
+    }
+    return p;
+  }();
+  return powers.at(n);
 }
 
 // A whole number below the power of ten where the exponent form starts has no more digits than

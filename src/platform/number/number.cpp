@@ -1,5 +1,6 @@
 #include "platform/number/number.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -48,11 +49,19 @@ std::string unsignedText(double x, int significant) {
   return plainForm(d);
 }
 
-// Exact up to 1E+22: every factor and product is a whole number a double holds.
+// Exact up to 1E+22: every factor and product is a whole number a double holds. Worked out once
+// for each, since every progress counter of a job asks for one at every record.
 double powerOfTen(int n) {
-  double power = 1;
-  while (n-- > 0) power *= 10;
-  return power;
+  static const std::array<double, 23> powers = [] {
+    std::array<double, 23> p{};
+    double power = 1;
+    for (double& each : p) {
+      each = power;
+      power *= 10;
+    }
+    return p;
+  }();
+  return powers.at(n);
 }
 
 // A whole number below the power of ten where the exponent form starts has no more digits than
@@ -72,7 +81,8 @@ std::optional<Text> wholeNumberText(double x, int significant, const char* nonNe
 }
 
 Text signedText(double x, int significant, const char* nonNegativeSign) {
-  if (std::optional<Text> whole = wholeNumberText(x, significant, nonNegativeSign)) return *whole;
+  if (std::optional<Text> whole = wholeNumberText(x, significant, nonNegativeSign))
+    return std::move(*whole);
   const std::string s = (x < 0 ? "-" : nonNegativeSign) + unsignedText(x, significant);
   return Text(s.begin(), s.end());
 }

@@ -344,8 +344,15 @@ Text QtHost::clipboardText() {
 }
 
 void QtHost::setClipboardText(const Text& text) {
-  journal_.push_back(text);
-  QGuiApplication::clipboard()->setText(qtText(text));
+  said_.push_back(qtText(text));
+  QGuiApplication::clipboard()->setText(said_.back());
+}
+
+const std::vector<Text>& QtHost::clipboardJournal() const {
+  for (size_t i = journal_.size(); i < said_.size(); ++i) {
+    journal_.emplace_back(reinterpret_cast<const char16_t*>(said_[i].utf16()), said_[i].size());
+  }
+  return journal_;
 }
 
 void QtHost::clearClipboard() {

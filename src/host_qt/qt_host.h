@@ -39,6 +39,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -72,7 +73,8 @@ class QtHost : public Host {
   explicit QtHost(std::filesystem::path startFolder, PrintSpooler spooler = {});
   ~QtHost() override;
 
-  const std::vector<Text>& clipboardJournal() const { return journal_; }
+  // Every text set, in order; made from the texts as Qt holds them when it is read.
+  const std::vector<Text>& clipboardJournal() const;
   // The window of a loaded form and the widget of a control on it; nullptr when there is none.
   QWidget* windowOf(const ui::Form& form) const;
   QWidget* widgetOf(const ui::Control& control) const;
@@ -138,7 +140,10 @@ class QtHost : public Host {
   std::unique_ptr<QTimer> pendingClick_;  // a single click held back while a double may follow
   std::vector<QPointer<FormWindow>> changedWindows_;  // windows with changes not yet shown
   int serving_ = 0;  // how many servings of the window system are under way
-  std::vector<Text> journal_;
+  // The texts set, each shared with the clipboard while it holds it: a text of megabytes is kept
+  // once. The journal as Text is made from them when it is read.
+  std::vector<QString> said_;
+  mutable std::vector<Text> journal_;
   std::string lastPrintout_;
   long long lastServed_ = 0;  // when a yield last served Qt's events, in coarse milliseconds
 };

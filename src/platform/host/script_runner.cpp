@@ -92,7 +92,11 @@ class TranscriptWriter {
     const std::vector<TranscriptLine>& lines = host_.transcript();
     for (; written_ < lines.size(); ++written_) {
       const TranscriptLine& t = lines[written_];
-      if (t.kind != TranscriptLine::Kind::Log) {
+      if (t.kind == TranscriptLine::Kind::Speech) {
+        speech_ << escapeSpeech(toUtf8(host_.clipboardJournal()[t.said])) << '\n';
+        continue;
+      }
+      if (t.kind == TranscriptLine::Kind::Print) {
         speech_ << escapeSpeech(t.line) << '\n';
         continue;
       }

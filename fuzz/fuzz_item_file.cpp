@@ -16,7 +16,7 @@ using zob_fuzz::require;
 
 struct Layout {
   int count;
-  zob::Text countText, memo;
+  zob::Text memo;  // the count's own text is kept as read, and read by nothing
   std::array<zob::Text, zob::kMaxItems> names, aligns;
   std::array<int, zob::kMaxItems> widths;
   bool operator==(const Layout&) const = default;
@@ -24,7 +24,7 @@ struct Layout {
 
 Layout layoutOfState() {
   const StorageState& st = zob::storage();
-  return {st.itemCount, st.itemCountText, st.tableMemo, st.itemName, st.itemAlign, st.itemWidth};
+  return {st.itemCount, st.tableMemo, st.itemName, st.itemAlign, st.itemWidth};
 }
 
 bool writtenAsItIs(const Layout& layout) {

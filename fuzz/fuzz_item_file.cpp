@@ -28,7 +28,12 @@ Layout layoutOfState() {
 }
 
 bool writtenAsItIs(const Layout& layout) {
-  auto plain = [](const zob::Text& text) { return text.find_first_of(u",\"") == zob::Text::npos; };
+  // A character of the NEC-selected rows is written in its IBM code, as the runtime writes it; a
+  // stray byte before it may then pair with that code at the next read.
+  auto plain = [](const zob::Text& text) {
+    return text.find_first_of(u",\"") == zob::Text::npos &&
+           platform::toText(platform::toBytes(text)) == text;
+  };
   if (!plain(layout.memo)) return false;
   for (int i = 0; i <= layout.count; ++i)
     if (!plain(layout.names[i]) || !plain(layout.aligns[i])) return false;

@@ -30,10 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zob_fuzz::ProgramThread program;
   platform::host::Session& s = program.session();
   s.call([] { zob::loadResultText(u"T:\\KEKKA.TXT"); });
-  if (s.waiting() != platform::host::Waiting::Modal || !zob::program().frmHelp.isLoaded()) {
-    program.answerMessages();
-    return 0;  // too large for the box: told
-  }
+  // No input is near the box's limit: the file is always shown.
+  require(s.waiting() == platform::host::Waiting::Modal && zob::program().frmHelp.isLoaded() &&
+              zob::frmHelp().Visible(),
+          "the viewer did not show the file");
   std::optional<zob::Text> shown;
   s.call([&] { shown = zob::readResultText(u"T:\\KEKKA.TXT"); });
   require(shown && zob::frmHelp().RichTextBox1.Text() == *shown, "the viewer shows another text");

@@ -29,9 +29,11 @@ Layout layoutOfState() {
 
 bool writtenAsItIs(const Layout& layout) {
   // A character of the NEC-selected rows is written in its IBM code, as the runtime writes it; a
-  // stray byte before it may then pair with that code at the next read.
+  // stray byte before it may then pair with that code at the next read. A name cut to its
+  // longest just after a blank loses that blank at the next read, as every field does.
   auto plain = [](const zob::Text& text) {
     return text.find_first_of(u",\"") == zob::Text::npos &&
+           (text.empty() || (text.back() != u' ' && text.front() != u' ')) &&
            platform::toText(platform::toBytes(text)) == text;
   };
   if (!plain(layout.memo)) return false;

@@ -3,8 +3,9 @@
 # build-fuzz and runs them.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]   each target (all by default) for SECONDS (60)
 #   scripts/fuzz.sh --check                 each target over its seed corpus, then 2 seconds
-# New inputs go to build-fuzz/corpus/<target>, findings to build-fuzz/findings/<target>; a finding
-# makes the script fail. A fixed finding's input belongs in fuzz/corpus/<target> as a seed.
+# New inputs of the timed runs go to build-fuzz/corpus/<target> (and are run again by the next),
+# findings to build-fuzz/findings/<target>; a finding makes the script fail. A fixed finding's
+# input belongs in fuzz/corpus/<target> as a seed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -41,8 +42,11 @@ for target in "${targets[@]}"; do
   common=(-timeout=10 -rss_limit_mb=2048 -max_len=4096 -artifact_prefix="$findings/")
   ok=1
   if ((check)); then
-    "$binary" "${common[@]}" -runs=0 "$seeds" >"$log" 2>&1 || ok=0
-    ((ok)) && { "$binary" "${common[@]}" -max_total_time=2 "$found" "$seeds" >>"$log" 2>&1 || ok=0; }
+    # The seeds run first, whole; what the short run finds new is dropped with the scratch folder.
+    scratch=$(mktemp -d)
+    "$binary" "${common[@]}" -max_total_time=2 -print_final_stats=1 "$scratch" "$seeds" \
+      >"$log" 2>&1 || ok=0
+    rm -rf "$scratch"
   else
     "$binary" "${common[@]}" -max_total_time="$seconds" -print_final_stats=1 "$found" "$seeds" \
       >"$log" 2>&1 || ok=0

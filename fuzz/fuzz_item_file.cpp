@@ -1,7 +1,8 @@
 // The item-definition file as a table's open reads it. Whatever the file holds, reading it
 // changes no byte of it; a table of the layout it gives opens and its cells can be read and
-// written within their records; and a layout read without a comma or a quotation
-// mark in its texts, written back by the design's writer, reads back equal.
+// written within their records; and a layout read without a comma, a quotation mark or a line
+// break in its texts (which the writer puts down as they are), written back by the design's
+// writer, reads back equal.
 
 #include <cstdint>
 
@@ -32,7 +33,7 @@ bool writtenAsItIs(const Layout& layout) {
   // stray byte before it may then pair with that code at the next read. A name cut to its
   // longest just after a blank loses that blank at the next read, as every field does.
   auto plain = [](const zob::Text& text) {
-    return text.find_first_of(u",\"") == zob::Text::npos &&
+    return text.find_first_of(u",\"\r\n") == zob::Text::npos &&
            (text.empty() || (text.back() != u' ' && text.front() != u' ')) &&
            platform::toText(platform::toBytes(text)) == text;
   };

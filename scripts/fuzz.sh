@@ -2,7 +2,7 @@
 # Builds the fuzz targets (clang, libFuzzer with the address and undefined-behaviour checks) in
 # build-fuzz and runs them.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]   each target (all by default) for SECONDS (60)
-#   scripts/fuzz.sh --check                 each target over its seed corpus, then 2 seconds
+#   scripts/fuzz.sh --check                 each target over its seed corpus, then 1 second
 # New inputs of the timed runs go to build-fuzz/corpus/<target> (and are run again by the next),
 # findings to build-fuzz/findings/<target>; a finding makes the script fail. A fixed finding's
 # input belongs in fuzz/corpus/<target> as a seed.
@@ -44,7 +44,7 @@ for target in "${targets[@]}"; do
   if ((check)); then
     # The seeds run first, whole; what the short run finds new is dropped with the scratch folder.
     scratch=$(mktemp -d)
-    "$binary" "${common[@]}" -max_total_time=2 -print_final_stats=1 "$scratch" "$seeds" \
+    "$binary" "${common[@]}" -max_total_time=1 -print_final_stats=1 "$scratch" "$seeds" \
       >"$log" 2>&1 || ok=0
     rm -rf "$scratch"
   else

@@ -17,10 +17,6 @@ namespace {
 using zob_fuzz::require;
 using zob_fuzz::split;
 
-const std::string kDefinition =
-    zob_fuzz::linesWithCrLf({"100  ' 0,c,, 2", "1000 'A,R", "1001 'B,L", "1002 'C,R", "2000 ' 10",
-                             "2001 ' 20", "2002 ' 30"});
-
 const std::vector<zob::Text> kRecords = {
     u"        12Yamada                                  3.5",
     u"       -7 ｶﾀｶﾅ  山田                          1E+300",
@@ -59,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rows.push_back({cell(0), cell(1), cell(2), cell(3)});
   }
   zob_fuzz::Drive& drive = zob_fuzz::Drive::fresh();
-  drive.write("Kt.txt", kDefinition);
+  drive.write("Kt.txt", zob_fuzz::kThreeItems);
   drive.write("t.txt", "");
   zob_fuzz::ProgramThread program;  // an unknown operator beeps
   program.run([&] {

@@ -120,4 +120,10 @@ inline std::string linesWithCrLf(const std::vector<std::string>& lines) {
   return bytes;
 }
 
+// The definition file of a table of three items: A right-aligned in 10 bytes, B left-aligned in
+// 20, C right-aligned in 30.
+inline const std::string kThreeItems =
+    linesWithCrLf({"100  ' 0,t,, 2", "1000 'A,R", "1001 'B,L", "1002 'C,R", "2000 ' 10",
+                   "2001 ' 20", "2002 ' 30"});
+
 }  // namespace zob_fuzz

@@ -21,10 +21,6 @@ namespace {
 using zob_fuzz::require;
 using zob_fuzz::split;
 
-const std::string kDefinition =
-    zob_fuzz::linesWithCrLf({"100  ' 0,f,, 2", "1000 'A,R", "1001 'B,L", "1002 'C,R", "2000 ' 10",
-                             "2001 ' 20", "2002 ' 30"});
-
 // The value as the callers compare it: empty, or the number (NaN never equals itself).
 std::optional<double> valueOf(const platform::Variant& value) {
   if (value.isEmpty()) return std::nullopt;
@@ -75,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string_view> lines =
       split(std::string_view(reinterpret_cast<const char*>(data), size), '\n');
   zob_fuzz::Drive& drive = zob_fuzz::Drive::fresh();
-  drive.write("Kt.txt", kDefinition);
+  drive.write("Kt.txt", zob_fuzz::kThreeItems);
   drive.write("t.txt", "");
   zob_fuzz::ProgramThread program;  // an unknown operator beeps
   program.run([&] {

@@ -55,11 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rows.push_back({cell(0), cell(1), cell(2), cell(3)});
   }
   zob_fuzz::Drive& drive = zob_fuzz::Drive::fresh();
-  drive.write("Kt.txt", zob_fuzz::kThreeItems);
-  drive.write("t.txt", "");
   zob_fuzz::ProgramThread program;  // an unknown operator beeps
   program.run([&] {
-    require(!zob::openTableModel(u"\\t.txt", u"T").failed(), "the table did not open");
+    zob_fuzz::openEmptyThreeItemTable(drive);
     const zob::ConditionTableFault fault = zob::checkConditionTable(rows, 2);
     if (!fault.message.empty()) {
       require(fault.row >= 0 && fault.row < static_cast<int>(std::max<size_t>(rows.size(), 1)) &&

@@ -23,6 +23,7 @@
 #include "speech/speech.h"
 #include "speech/speech_state.h"
 #include "storage/item_file.h"
+#include "storage/record_cache.h"
 #include "storage/records.h"
 
 namespace zob_fuzz {
@@ -125,5 +126,12 @@ inline std::string linesWithCrLf(const std::vector<std::string>& lines) {
 inline const std::string kThreeItems =
     linesWithCrLf({"100  ' 0,t,, 2", "1000 'A,R", "1001 'B,L", "1002 'C,R", "2000 ' 10",
                    "2001 ' 20", "2002 ' 30"});
+
+// Opens an empty table T:\t.txt of the three items as the program opens a table.
+inline void openEmptyThreeItemTable(Drive& drive) {
+  drive.write("Kt.txt", kThreeItems);
+  drive.write("t.txt", "");
+  require(!zob::openTableModel(u"\\t.txt", u"T").failed(), "the table did not open");
+}
 
 }  // namespace zob_fuzz

@@ -71,11 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string_view> lines =
       split(std::string_view(reinterpret_cast<const char*>(data), size), '\n');
   zob_fuzz::Drive& drive = zob_fuzz::Drive::fresh();
-  drive.write("Kt.txt", zob_fuzz::kThreeItems);
-  drive.write("t.txt", "");
   zob_fuzz::ProgramThread program;  // an unknown operator beeps
   program.run([&] {
-    require(!zob::openTableModel(u"\\t.txt", u"T").failed(), "the table did not open");
+    zob_fuzz::openEmptyThreeItemTable(drive);
     zob::Bytes record = zob::storage().blankRecord;
     const std::vector<std::string_view> cells = split(lines[0], '\t');
     for (int item = 0; item < 3 && item < static_cast<int>(cells.size()); ++item)

@@ -1,6 +1,7 @@
 #include "platform/ui/display_list.h"
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 
 #include "platform/error.h"
@@ -22,26 +23,166 @@ class HeadlessMetrics : public TextMetrics {
 }  // namespace
 
 // Every entry drawn into any copy that reached its end, in order; entries are never changed or
-// removed, so every copy's reach stays valid.
+// removed, so every copy's reach stays valid. A line starting where the one before it ended, in
+// the same style, only adds its end point, and styles and texts are held once, so a drawing of
+// many polylines takes little more than its points.
 class DrawLog {
  public:
-  std::size_t size() const { return entries_.size(); }
-  DrawEntry at(std::size_t index) const { return entries_[index]; }
-  void append(const DrawEntry& entry) { entries_.push_back(entry); }
+  std::size_t size() const { return size_; }
+  void append(const DrawEntry& entry);
+  // The run holding entry `index`, and where the entries of run `run` end.
+  std::size_t runOf(std::size_t index) const;
+  std::size_t runEnd(std::size_t run) const {
+    return run + 1 < runs_.size() ? runs_[run + 1].firstEntry : size_;
+  }
+  DrawEntry at(std::size_t index, std::size_t run) const;
 
  private:
-  std::vector<DrawEntry> entries_;
+  struct Style {
+    Color color = 0;
+    int drawWidth = 1;
+    DrawStyle drawStyle = DrawStyle::kSolid;
+    Font font;
+    bool persistent = false;
+    bool operator==(const Style&) const = default;
+  };
+  // Entries of one shape and style: the segments of a polyline, or a single entry of any other
+  // shape. Its points start at firstPoint: a line's from and to, a box's corners, a circle's
+  // centre then {radius, 0}, a dot's or a text's place. `extra` is the text's place in texts_;
+  // an entry that carries fields its shape does not use is kept whole in whole_ at `extra`.
+  struct Run {
+    std::size_t firstEntry = 0;
+    std::size_t firstPoint = 0;
+    std::uint32_t style = 0;
+    std::uint32_t extra = 0;
+    Shape shape = Shape::kLine;
+    bool whole = false;
+  };
+
+  static Style styleOf(const DrawEntry& entry) {
+    return {entry.color, entry.drawWidth, entry.drawStyle, entry.font, entry.persistent};
+  }
+  std::uint32_t styleIndex(const DrawEntry& entry);
+  bool extendsPolyline(const DrawEntry& entry, std::uint32_t style) const;
+
+  std::size_t size_ = 0;
+  std::deque<Run> runs_;
+  std::deque<Point> points_;
+  std::vector<Style> styles_;
+  std::uint32_t lastStyle_ = 0;
+  std::deque<Text> texts_;
+  std::deque<DrawEntry> whole_;
 };
 
+namespace {
+
+// Whether the entry has only the fields its shape uses, so that the compact form restores it.
+bool isPlain(const DrawEntry& e) {
+  const bool hasTo =
+      e.shape == Shape::kLine || e.shape == Shape::kBox || e.shape == Shape::kFilledBox;
+  return (hasTo || e.to == Point{}) && (e.shape == Shape::kCircle || e.radius == 0) &&
+         (e.shape == Shape::kText || e.text.empty());
+}
+
+}  // namespace
+
+std::uint32_t DrawLog::styleIndex(const DrawEntry& entry) {
+  const Style style = styleOf(entry);
+  if (!styles_.empty() && styles_[lastStyle_] == style) return lastStyle_;
+  auto found = std::find(styles_.begin(), styles_.end(), style);
+  if (found == styles_.end()) found = styles_.insert(found, style);
+  lastStyle_ = static_cast<std::uint32_t>(found - styles_.begin());
+  return lastStyle_;
+}
+
+bool DrawLog::extendsPolyline(const DrawEntry& entry, std::uint32_t style) const {
+  if (entry.shape != Shape::kLine || runs_.empty()) return false;
+  const Run& last = runs_.back();
+  return last.shape == Shape::kLine && !last.whole && last.style == style &&
+         points_.back() == entry.from;
+}
+
+void DrawLog::append(const DrawEntry& entry) {
+  if (!isPlain(entry)) {
+    runs_.push_back(
+        {size_++, points_.size(), 0, static_cast<std::uint32_t>(whole_.size()), entry.shape, true});
+    whole_.push_back(entry);
+    return;
+  }
+  const std::uint32_t style = styleIndex(entry);
+  if (extendsPolyline(entry, style)) {
+    points_.push_back(entry.to);
+    ++size_;
+    return;
+  }
+  Run run{size_++, points_.size(), style, 0, entry.shape, false};
+  points_.push_back(entry.from);
+  switch (entry.shape) {
+    case Shape::kLine:
+    case Shape::kBox:
+    case Shape::kFilledBox:
+      points_.push_back(entry.to);
+      break;
+    case Shape::kCircle:
+      points_.push_back({entry.radius, 0});
+      break;
+    case Shape::kText:
+      run.extra = static_cast<std::uint32_t>(texts_.size());
+      texts_.push_back(entry.text);
+      break;
+    case Shape::kDot:
+      break;
+  }
+  runs_.push_back(run);
+}
+
+std::size_t DrawLog::runOf(std::size_t index) const {
+  auto after = std::upper_bound(runs_.begin(), runs_.end(), index,
+                                [](std::size_t i, const Run& run) { return i < run.firstEntry; });
+  return static_cast<std::size_t>(after - runs_.begin()) - 1;
+}
+
+DrawEntry DrawLog::at(std::size_t index, std::size_t run) const {
+  const Run& r = runs_[run];
+  if (r.whole) return whole_[r.extra];
+  const Style& style = styles_[r.style];
+  DrawEntry entry;
+  entry.shape = r.shape;
+  const std::size_t point = r.firstPoint + (index - r.firstEntry);
+  entry.from = points_[point];
+  switch (r.shape) {
+    case Shape::kLine:
+    case Shape::kBox:
+    case Shape::kFilledBox:
+      entry.to = points_[point + 1];
+      break;
+    case Shape::kCircle:
+      entry.radius = points_[point + 1].x;
+      break;
+    case Shape::kText:
+      entry.text = texts_[r.extra];
+      break;
+    case Shape::kDot:
+      break;
+  }
+  entry.color = style.color;
+  entry.drawWidth = style.drawWidth;
+  entry.drawStyle = style.drawStyle;
+  entry.font = style.font;
+  entry.persistent = style.persistent;
+  return entry;
+}
+
 DrawEntries::const_iterator::const_iterator(const DrawLog* log, std::size_t index)
-    : log_(log), index_(index) {}
+    : log_(log), index_(index), run_(log && index < log->size() ? log->runOf(index) : 0) {}
 
 DrawEntry DrawEntries::const_iterator::operator*() const {
-  return log_->at(index_);
+  return log_->at(index_, run_);
 }
 
 DrawEntries::const_iterator& DrawEntries::const_iterator::operator++() {
   ++index_;
+  if (index_ < log_->size() && index_ >= log_->runEnd(run_)) ++run_;
   return *this;
 }
 
@@ -50,7 +191,7 @@ DrawEntries::DrawEntries(std::initializer_list<DrawEntry> entries) {
 }
 
 DrawEntry DrawEntries::operator[](std::size_t index) const {
-  return log_->at(index);
+  return log_->at(index, log_->runOf(index));
 }
 
 void DrawEntries::push_back(const DrawEntry& entry) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "host_qt/painting.h"
 #include "host_qt/qt_host.h"
 #include "platform/host/session.h"
 #include "platform/ui/runtime.h"
@@ -22,7 +23,9 @@ bool displayGiven() {
 }  // namespace
 
 void runHeadless(const std::function<void()>& start) {
-  platform::host::Session session({.inputAtYields = false});
+  // Bitmaps are written as the program run without windows writes them.
+  platform::host::Session session(
+      {.inputAtYields = false, .pictureWriter = platform::host::savePicture});
   session.start(start);
   session.end();
 }

@@ -63,6 +63,7 @@
 #include "storage/restructure.h"
 #include "text_exchange_bench.h"
 #include "trend_bench.h"
+#include "trend_graph_bench.h"
 #include "viewer_bench.h"
 #include "viewers/frm_word.h"
 
@@ -933,8 +934,9 @@ int main(int argc, char** argv) {
   const bool printRight = runPrintCases(filter);
   const bool distributionRight = runDistributionCases(filter);
   const bool groupDistributionRight = runGroupDistributionCases(filter);
+  const bool trendGraphRight = runTrendGraphCases(filter);
   return runViewerCases(filter) && jobsRight && resultsViewerRight && printRight &&
-                 distributionRight && groupDistributionRight
+                 distributionRight && groupDistributionRight && trendGraphRight
              ? 0
              : 1;
 }

@@ -117,7 +117,7 @@ double QtTextMetrics::height(std::u16string_view text, const ui::Font& font) con
   return linesOf(text).size() * metrics.lineSpacing();
 }
 
-void paintEntries(QPainter& painter, const std::vector<ui::DrawEntry>& entries) {
+void paintEntries(QPainter& painter, const ui::DrawEntries& entries) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   for (const ui::DrawEntry& entry : entries) paintEntry(painter, entry);
 }

@@ -31,7 +31,7 @@ class QtTextMetrics : public ui::TextMetrics {
 };
 
 // Draws in the painter's current unit, which must be a twip.
-void paintEntries(QPainter& painter, const std::vector<ui::DrawEntry>& entries);
+void paintEntries(QPainter& painter, const ui::DrawEntries& entries);
 // The back colour over its area, its background picture, then its entries.
 void paintPicture(QPainter& painter, const ui::Picture& picture);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/ui/display_list.h"
@@ -227,6 +228,92 @@ TEST(DisplayList, InvalidPropertyValuesAreRefused) {
   }
   EXPECT_EQ(list.drawWidth(), 1);
   EXPECT_EQ(list.font().size, 10);
+}
+
+TEST(DisplayList, AnImageKeepsWhatItShowedWhileTheBoxDrawsOnAndIsCleared) {
+  DisplayList list = gothic10();
+  list.setAutoRedraw(true);
+  list.line({0, 0}, {100, 100});
+  list.lineTo({200, 50});
+  const Picture before = list.image();
+  const std::vector<DrawEntry> shown = before.entries;
+
+  list.lineTo({300, 300});  // continues the same polyline
+  list.print(u"r1");
+  EXPECT_EQ(before.entries, shown);
+  EXPECT_EQ(list.entries().size(), 4u);
+
+  Picture later = list.image();
+  DrawEntry mark;
+  mark.shape = Shape::kDot;
+  later.entries.push_back(mark);
+  list.circle({5, 5}, 15);
+  EXPECT_EQ(later.entries.back(), mark) << "the box's drawing does not reach the copy";
+  EXPECT_EQ(list.entries().back().shape, Shape::kCircle) << "nor the copy's the box";
+
+  list.cls();
+  EXPECT_EQ(before.entries, shown);
+  EXPECT_EQ(later.entries.size(), 5u);
+}
+
+TEST(DisplayList, EntriesComeBackAsDrawnWhateverTheirShapeAndStyle) {
+  DisplayList list = gothic10();
+  list.setAutoRedraw(true);
+  list.line({0, 0}, {10, 10});
+  list.lineTo({20, 0});
+  list.setDrawStyle(DrawStyle::kDash);
+  list.lineTo({30, 10});  // same point, other style: a polyline of its own
+  list.line({30, 10}, {40, 0}, kRed);
+  list.line({40, 0}, {50, 50}, kRed, BoxStyle::kFilledBox);
+  list.lineTo({60, 60}, kRed);
+  list.setDrawWidth(3);
+  list.circle({70, 70}, 15.5);
+  list.pset({80, 80});
+  list.setAutoRedraw(false);
+  list.print(u"群1");
+  list.setFontSize(12);
+  list.line({1, 2}, {3, 4});
+
+  std::vector<DrawEntry> expected;
+  auto entry = [&](Shape shape, Point from, Point to, Color color, DrawStyle style, int width,
+                   double size, bool kept) {
+    DrawEntry e;
+    e.shape = shape;
+    e.from = from;
+    e.to = to;
+    e.color = color;
+    e.drawStyle = style;
+    e.drawWidth = width;
+    e.font = {u"ＭＳ ゴシック", size};
+    e.persistent = kept;
+    expected.push_back(e);
+    return &expected.back();
+  };
+  const DrawStyle solid = DrawStyle::kSolid, dash = DrawStyle::kDash;
+  entry(Shape::kLine, {0, 0}, {10, 10}, 0, solid, 1, 10, true);
+  entry(Shape::kLine, {10, 10}, {20, 0}, 0, solid, 1, 10, true);
+  entry(Shape::kLine, {20, 0}, {30, 10}, 0, dash, 1, 10, true);
+  entry(Shape::kLine, {30, 10}, {40, 0}, kRed, dash, 1, 10, true);
+  entry(Shape::kFilledBox, {40, 0}, {50, 50}, kRed, dash, 1, 10, true);
+  entry(Shape::kLine, {50, 50}, {60, 60}, kRed, dash, 1, 10, true);
+  entry(Shape::kCircle, {70, 70}, {}, 0, dash, 3, 10, true)->radius = 15.5;
+  entry(Shape::kDot, {80, 80}, {}, 0, dash, 3, 10, true);
+  entry(Shape::kText, {80, 80}, {}, 0, dash, 3, 10, false)->text = u"群1";
+  entry(Shape::kLine, {1, 2}, {3, 4}, 0, dash, 3, 12, false);
+
+  const DrawEntries& drawn = list.entries();
+  EXPECT_EQ(drawn, expected);
+  for (size_t k = expected.size(); k-- > 0;) EXPECT_EQ(drawn[k], expected[k]) << k;
+
+  // An entry built by hand keeps the fields its shape does not use.
+  DrawEntries byHand;
+  DrawEntry odd = expected[7];
+  odd.to = {1, 1};
+  odd.text = u"x";
+  byHand.push_back(expected[0]);
+  byHand.push_back(odd);
+  byHand.push_back(expected[1]);
+  EXPECT_EQ(byHand, (std::vector<DrawEntry>{expected[0], odd, expected[1]}));
 }
 
 }  // namespace

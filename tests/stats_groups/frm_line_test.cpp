@@ -15,9 +15,12 @@
 #include "platform/ui/runtime.h"
 #include "search/frm_srch.h"
 #include "speech/question_dialogs.h"
+#include "speech/spoken_cell.h"
 #include "stats_groups/frm_bmp.h"
 #include "stats_groups/frm_cdmes.h"
 #include "stats_groups/group_stats_state.h"
+#include "viewers/frm_outf.h"
+#include "viewers/results_file.h"
 
 namespace zob {
 namespace {
@@ -34,15 +37,34 @@ class TrendWindow : public MenuTest {
  protected:
   // Items A and B (R 4 each) over the records given as pairs of cells.
   void openTable(const std::vector<std::pair<std::string, std::string>>& rows) {
+    std::vector<std::vector<std::string>> cells;
+    for (const auto& [a, b] : rows) cells.push_back({a, b});
+    openCells(cells, 4);
+  }
+  // Items 1 .. n of `width` bytes (R) after an ID "r" and the record number, n the length of
+  // the rows.
+  void openCells(const std::vector<std::vector<std::string>>& rows, int width) {
     auto right = [](const std::string& s, size_t w) { return std::string(w - s.size(), ' ') + s; };
     std::vector<Bytes> data;
-    for (size_t k = 0; k < rows.size(); ++k)
-      data.push_back(right("r" + std::to_string(k + 1), 4) + right(rows[k].first, 4) +
-                     right(rows[k].second, 4));
-    writeItems("t", {{u"ID", u"R", 4}, {u"A", u"R", 4}, {u"B", u"R", 4}}, data);
+    for (size_t k = 0; k < rows.size(); ++k) {
+      Bytes record = right("r" + std::to_string(k + 1), 4);
+      for (const std::string& cell : rows[k]) record += right(cell, static_cast<size_t>(width));
+      data.push_back(record);
+    }
+    std::vector<ItemSpec> items{{u"ID", u"R", 4}};
+    for (size_t i = 1; i <= rows.front().size(); ++i)
+      items.push_back({u"I" + platform::CStr(static_cast<double>(i)), u"R", width});
+    writeItems("t", items, data);
     begin(u"t.txt");
     s().wait(1);
     s().call([] { speech().speechMode = 0; });
+  }
+  // The trend command and Execute: the record-value trend opened.
+  void openingView() {
+    s().click(f().txtinputbox);
+    s().menu(f().mnuSUII);
+    s().click(program().frmCDMES.object().Command3);
+    s().settle();
   }
   // Values 0 to 80: records (0, 40) and (80, 20).
   void openRecordTrend() {
@@ -436,6 +458,254 @@ TEST_F(TrendWindow, EndClosesBothWindowsAndKeepsTheRange) {
   EXPECT_FALSE(program().frmCDMES.isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(sheet().rangeKind, 1);
+}
+
+// 初期状態 follows the range designated at that moment: a range that it cannot scale is refused
+// as the opening view refuses it, the window kept only when the range holds no number.
+TEST_F(TrendWindow, ResetRefusesARangeItCannotScale) {
+  struct Case {
+    const char* b;
+    const char16_t* title;
+    const char16_t* message;
+    bool windowStays;
+  } cases[] = {
+      {"*", u"ﾃﾞｰﾀなし", u"指定範囲のﾃﾞｰﾀに数値と解釈できるﾃﾞｰﾀはありません", true},
+      {"3276", u"", u"", true},  // scaled: no message
+      {"32768", u"データ値範囲エラー", u"データが大きすぎます。32767以下にしてください", false},
+      {"-32769", u"データ範囲エラー", u"データが小さすぎます。-32767以上にしてください", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.b);
+    openCells({{"1", c.b}, {"2", c.b}}, 6);
+    s().call([] { RangeTest::setRange(1, 1, 2, 1, 1); });  // item A alone
+    openingView();
+    ASSERT_TRUE(program().frmLINE.isLoaded());
+    const Text caption = line().Caption();
+    const platform::ui::Picture shown = line().Picture1.Image();
+    s().call([] { RangeTest::setRange(1, 1, 2, 2, 2); });  // item B alone
+    const int before = beeps();
+    choose(line().mnuSYOKI);
+    if (*c.title == 0) {
+      EXPECT_FALSE(program().frmOK.isLoaded());
+      EXPECT_EQ(groupStats().chartMax, 3276);
+      continue;
+    }
+    EXPECT_EQ(closeMessage(), std::make_pair(Text(c.title), Text(c.message)));
+    EXPECT_EQ(beeps(), before + (c.windowStays ? 1 : 0));
+    EXPECT_EQ(program().frmLINE.isLoaded(), c.windowStays);
+    EXPECT_FALSE(program().mdiForm1.isLoaded());
+    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().rangeKind, 1);  // endJob with 1 keeps the range
+    if (c.windowStays) {
+      EXPECT_EQ(line().Caption(), caption);
+      EXPECT_TRUE(sameDrawing(line().Picture1.Image(), shown));
+    } else {
+      EXPECT_FALSE(program().frmCDMES.isLoaded());
+    }
+  }
+}
+
+// The value read from each cell is rounded half to even; blank and other cells stand at 0.
+TEST_F(TrendWindow, CellsAreDrawnAtTheirRoundedValues) {
+  openCells({{"2.5", "3.5", "", "x", "-1.5", "7"}}, 4);
+  openingView();
+  FrmLINE& w = line();
+  const GraphSettings& g = graphSettings();
+  const double H = w.Picture1.ScaleHeight();
+  const std::vector<DrawEntry> lines = of(Shape::kLine);
+  ASSERT_EQ(lines.size(), 1u + 11 + 1 + 1 + 6 + 5);  // the axes, then the record's line
+  const std::vector<DrawEntry> record(lines.end() - 5, lines.end());
+  const double values[] = {2, 4, 0, 0, -2, 7};
+  for (size_t k = 0; k < record.size(); ++k) {
+    EXPECT_EQ(record[k].from, (platform::ui::Point{chartX(g, k + 1.0), chartY(g, H, values[k])}));
+    EXPECT_EQ(record[k].to, (platform::ui::Point{chartX(g, k + 2.0), chartY(g, H, values[k + 1])}));
+    EXPECT_EQ(record[k].color, 0u);
+    EXPECT_EQ(record[k].drawStyle, platform::ui::DrawStyle::kSolid);
+  }
+}
+
+// The listed items take the places 1, 2, ... of the axis whatever their numbers; a list may
+// name more items than a record has places for.
+TEST_F(TrendWindow, BlockOverlayPlacesTheListedItemsInTurn) {
+  std::vector<std::string> cells;
+  for (int item = 1; item <= 150; ++item) cells.push_back(std::to_string(item % 10));
+  openCells({cells, cells}, 1);
+  openingView();
+  FrmLINE& w = line();
+  FrmBROCK& blocks = program().frmBROCK.object();
+  auto overlay = [&](const Text& records, const Text& items) {
+    choose(w.mnuKS);
+    s().call([&] {
+      blocks.Text1.setText(records);
+      blocks.Text2.setText(items);
+    });
+    s().click(blocks.Command1);
+    s().settle();
+  };
+  overlay(u"1", u"3-5/10");
+  const GraphSettings& g = graphSettings();
+  const double H = w.Picture1.ScaleHeight();
+  std::vector<Text> texts = labels();
+  EXPECT_EQ(std::vector<Text>(texts.begin() + 11, texts.end()),
+            (std::vector<Text>{u"3", u"4", u"5", u"10", u"r1"}));
+  std::vector<DrawEntry> red;
+  for (const DrawEntry& e : of(Shape::kLine))
+    if (e.color == 255) red.push_back(e);
+  ASSERT_EQ(red.size(), 3u);
+  const double values[] = {3, 4, 5, 0};
+  for (size_t k = 0; k < red.size(); ++k) {
+    EXPECT_EQ(red[k].from, (platform::ui::Point{chartX(g, k + 1.0), chartY(g, H, values[k])}));
+    EXPECT_EQ(red[k].drawStyle, platform::ui::DrawStyle::kDash);
+  }
+  EXPECT_EQ(of(Shape::kText).back().from, red.back().to);  // the ID at the last point
+
+  overlay(u"2", u"1-150/1-150");
+  size_t lines = 0;
+  for (const DrawEntry& e : of(Shape::kLine))
+    if (e.color == 255) ++lines;
+  EXPECT_EQ(lines, 3u + 299);
+  EXPECT_EQ(of(Shape::kText).back().text, u"r2");
+}
+
+// While an overlay is drawn the run window stands as a busy notice with its buttons off; it goes
+// when the overlay is done, its own text kept in the hand-over text.
+TEST_F(TrendWindow, TheBusyNoticeStandsWhileAnOverlayIsDrawn) {
+  std::vector<std::pair<std::string, std::string>> rows(12, {"1", "2"});
+  openTable(rows);
+  openingView();
+  FrmLINE& w = line();
+  FrmBROCK& blocks = program().frmBROCK.object();
+  choose(w.mnuKS);
+  s().call([&] {
+    blocks.Text1.setText(u"1-12");
+    blocks.Text2.setText(u"1-2");
+  });
+  s().click(blocks.Command1);  // returns at the drawing's first yield
+  ASSERT_TRUE(program().frmCDMES.isLoaded());
+  FrmCDMES& notice = program().frmCDMES.object();
+  EXPECT_TRUE(notice.Visible());
+  EXPECT_EQ(notice.Label1.Caption(), u"作業中．．．．");
+  EXPECT_FALSE(notice.Command3.Enabled());
+  EXPECT_FALSE(notice.Command1.Enabled());
+  EXPECT_TRUE(notice.Command2.Enabled());  // its stop button
+  s().settle();
+  EXPECT_FALSE(program().frmCDMES.isLoaded());
+  EXPECT_NE(speech().handoverText, u"作業中．．．．");
+  EXPECT_EQ(overlayOf(w.Picture1.entries()).ids.size(), 12u);
+}
+
+// The run window's stop button, pressed while a search overlay is drawn, ends the drawing at its
+// next yield: what was drawn stays and is kept.
+TEST_F(TrendWindow, TheStopButtonEndsASearchOverlay) {
+  std::vector<std::pair<std::string, std::string>> rows(25, {"1", "2"});
+  openTable(rows);
+  openingView();
+  FrmLINE& w = line();
+  FrmSRCH& search = program().frmSRCH.object();
+  choose(w.mnuKST);
+  s().call([&] { search.Text1.setText(u"r"); });
+  s().click(search.Command1);  // returns at the yield of record 10
+  ASSERT_TRUE(program().frmCDMES.isLoaded());
+  s().click(program().frmCDMES.object().Command2);
+  s().settle();
+  std::vector<Text> found;
+  for (int r = 1; r <= 9; ++r) found.push_back(u"r" + platform::CStr(static_cast<double>(r)));
+  EXPECT_EQ(overlayOf(w.Picture1.entries()).ids, found);
+  EXPECT_TRUE(sameDrawing(w.Image2.Picture(), w.Picture1.Image()));
+  EXPECT_EQ(sheet().jobTag, u"MLINE");
+  EXPECT_FALSE(program().frmCDMES.isLoaded());
+}
+
+// The search window's back button is usable again once the window is shown; it only closes the
+// window, and nothing is drawn.
+TEST_F(TrendWindow, TheSearchWindowsBackButtonClosesWithoutASearch) {
+  openRecordTrend();
+  FrmLINE& w = line();
+  FrmSRCH& search = program().frmSRCH.object();
+  choose(w.mnuKST);
+  ASSERT_TRUE(search.Visible());
+  EXPECT_TRUE(search.Command2.Enabled());
+  s().call([&] { search.Text1.setText(u"r"); });
+  s().click(search.Command2);
+  s().settle();
+  EXPECT_FALSE(program().frmSRCH.isLoaded());
+  EXPECT_TRUE(w.Picture1.entries().empty());  // the first overlay's clearing only
+  EXPECT_TRUE(w.Image2.Picture().isEmpty());
+  EXPECT_EQ(sheet().jobTag, u"MLINE");
+}
+
+// The window's keys: the caption, the table's current cell and its current record.
+TEST_F(TrendWindow, KeysSpeakTheCaptionTheCellAndTheRecord) {
+  openRecordTrend();
+  s().call([] { speech().speechMode = 2; });
+  s().wait(2);
+  s().key("Ctrl+Shift+A");
+  EXPECT_EQ(lastSaid(), speech().talkTag3 + line().Caption() + speech().speechEndMark);
+  struct Reading {
+    const char* key;
+    void (*said)();
+  };
+  for (Reading reading : {Reading{"Alt+N", talkCurrentCell}, Reading{"Alt+M", talkCurrentRecord}}) {
+    SCOPED_TRACE(reading.key);
+    s().wait(1);
+    s().key(reading.key);
+    const Text said = lastSaid();
+    s().wait(1);
+    s().call(reading.said);
+    EXPECT_EQ(said, lastSaid());
+  }
+}
+
+// The menu's four modes of item means: each sets its job tag, turns the scale menus off and shows
+// the run window captioned and explained for it, the results file named in the explanation.
+TEST_F(TrendWindow, TheModesOfItemMeansPrepareTheRunWindow) {
+  openRecordTrend();
+  FrmLINE& w = line();
+  Text P;
+  s().call([&P] { P = resultsPath(frmOUTF().Dir1.Path()); });
+  struct Case {
+    platform::ui::Menu* menu;
+    const char16_t* tag;
+    const char16_t* caption;
+    Text label;
+    bool folderButton;
+  } cases[] = {
+      {&w.mnuGH, u"MLINE0", u"平均値推移",
+       u"全記録の各項目における平均値の推移をグラフ表示します。\rまた、グラフを描くと同時に" + P +
+           u"に各項目における平均値、SD、Ｎ等も追加出力されます.\rなお、KEKKA.TXTのﾃﾞﾚｸﾄは変更"
+           u"できます｡",
+       false},
+      {&w.mnuGWH, u"MLINE1", u"群別平均値推移",
+       u" 指定項目のﾃﾞｰﾀをを群分ﾃﾞｰﾀ(1～n迄の数字が入っていること。但しｎ<=30)とし各群の各項目に"
+       u"おける平均値の推移を色分け表示します。グラフを描くと同時にﾌｧｲﾙに各群平均値、SD、Ｎ等も" +
+           P + u"に追加出力されます.KEKKA.TXTのﾃﾞﾚｸﾄは変更できます。",
+       true},
+      {&w.mnuKGG, u"MLINE2", u"群別平均値推移",
+       u" ﾌﾞﾛｯｸ指定によって選択される記録/項目の各項目における平均値の推移を示します。\rグラフを描"
+       u"くと同時にﾌｧｲﾙに各群平均値、SD、Ｎ等も" +
+           P + u"に追加出力されます.\rKEKKA.TXTのﾃﾞﾚｸﾄは変更できます｡",
+       true},
+      {&w.mnuKSGH, u"MLINE3", u"群別平均値推移",
+       u" 検索によって選択される記録の各項目における平均値の推移を表示します。\rなお、グラフを描く"
+       u"と同時にﾌｧｲﾙに各群平均値、SD、Ｎ等も" +
+           P + u"に追加出力されます.\rKEKKA.TXTのﾃﾞﾚｸﾄは変更できます｡",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(platform::toUtf8(c.tag));
+    s().click(w.Image1);
+    ASSERT_TRUE(scaleMenusEnabled());
+    choose(*c.menu);
+    EXPECT_EQ(sheet().jobTag, c.tag);
+    EXPECT_FALSE(scaleMenusEnabled());
+    ASSERT_TRUE(program().frmCDMES.isLoaded());
+    FrmCDMES& run = program().frmCDMES.object();
+    EXPECT_TRUE(run.Visible());
+    EXPECT_EQ(run.Caption(), c.caption);
+    EXPECT_EQ(run.Label1.Caption(), c.label);
+    EXPECT_EQ(run.Command1.Enabled(), c.folderButton);
+    s().call([] { frmCDMES().Unload(); });
+  }
 }
 
 }  // namespace

@@ -38,9 +38,11 @@
 #include "stats_groups/frm_cdmes.h"
 #include "stats_groups/frm_disp.h"
 #include "stats_groups/frm_dist.h"
+#include "stats_groups/frm_line.h"
 #include "stats_groups/frm_mdist.h"
 #include "stats_groups/group_stats_state.h"
 #include "stats_groups/mdi_form1.h"
+#include "stats_groups/trend_chart.h"
 #include "storage/storage_state.h"
 #include "viewers/frm_help.h"
 #include "viewers/frm_kekka.h"
@@ -692,6 +694,64 @@ TEST_F(RealWindows, TheCorrelationGridMarksByTheKeypadAndEscGivesTheKeyboardBack
               [this] { return !program().frmRP.isLoaded() && zob::sheet().jobTag == u"BREAK"; }),
       mainWindowHasTheKeyboard("after the correlation window"),
       xdotool("Num Lock off", {"key", "Num_Lock"}),
+      sendOnly("Esc ends the program", {"key", "Escape"}),
+  });
+}
+
+// The trend window from the statistics menu by keys over the sample's items: its question
+// and the run window answer Enter, and the window drawn holds the keyboard; the keyboard's menu
+// mode chooses "縦拡大" there, the guide key speaks its caption, which a second process reads from
+// the clipboard, and Alt+E ("終了(&E)") closes it and gives the keyboard back.
+TEST_F(RealWindows, TheTrendWindowIsOpenedAndDrivenByKeys) {
+  auto holdsKeyboard = [this](platform::ui::Form& form) {
+    QWidget* window = windowOf(form);
+    QWidget* focus = QApplication::focusWidget();
+    return window && focus && (focus == window || window->isAncestorOf(focus));
+  };
+  auto line = [this]() -> zob::FrmLINE* {
+    return program().frmLINE.isLoaded() ? &program().frmLINE.object() : nullptr;
+  };
+  auto scaleBefore = std::make_shared<float>(0);
+  auto xclip = std::make_shared<Command>("xclip", QStringList{"-o", "-selection", "clipboard"});
+  run({
+      mainWindowHasTheKeyboard("at the start"),
+      xdotool("Alt+S opens the statistics menu", {"key", "alt+s"},
+              [] { return platform::ui::runtime().menuMode() != nullptr; }),
+      xdotool("Down three times reaches the trend graph", {"key", "Down", "Down", "Down"},
+              [this] {
+                const platform::ui::MenuMode* menus = platform::ui::runtime().menuMode();
+                return menus && menus->path().back() == &main().mnuSUII;
+              }),
+      xdotool("Enter asks whether to go on without spoken guidance", {"key", "Return"},
+              [this] { return program().frmCMSG.isLoaded(); }),
+      xdotool("Enter goes on to the run window", {"key", "Return"},
+              [this] {
+                return program().frmCDMES.isLoaded() && program().frmCDMES.object().Visible();
+              }),
+      xdotool("Enter draws the trend, and its window holds the keyboard", {"key", "Return"},
+              [this, line, holdsKeyboard, scaleBefore] {
+                if (program().frmCDMES.isLoaded() || !line() || !line()->Visible()) return false;
+                *scaleBefore = zob::graphSettings().yScale;
+                return !line()->Image1.Picture().isEmpty() && holdsKeyboard(*line());
+              }),
+      xdotool("F10, Right five times and Enter choose 縦拡大",
+              {"key", "F10", "Right", "Right", "Right", "Right", "Right", "Return"},
+              [line, holdsKeyboard, scaleBefore] {
+                return zob::graphSettings().yScale > *scaleBefore * 1.09 &&
+                       platform::ui::runtime().menuMode() == nullptr && holdsKeyboard(*line());
+              }),
+      xdotool("Ctrl+Shift+A speaks the window's caption", {"sleep", "0.5", "key", "ctrl+shift+a"}),
+      {"xclip reads the caption from the clipboard",
+       {},
+       [xclip, line] {
+         const QString expected = QString::fromStdU16String(
+             zob::speech().talkTag3 + line()->Caption() + zob::speech().speechEndMark);
+         return line()->Caption().ends_with(u"の項目( 1- 5)推移") &&
+                xclip->finishedWith([&](const QString& text) { return text == expected; });
+       }},
+      xdotool("Alt+E closes the trend window", {"key", "alt+e"},
+              [this] { return !program().frmLINE.isLoaded() && zob::sheet().jobTag.empty(); }),
+      mainWindowHasTheKeyboard("after the trend window"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/display_list.h"
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 
 #include "platform/error.h"
@@ -20,6 +21,202 @@ class HeadlessMetrics : public TextMetrics {
 };
 
 }  // namespace
+
+// Every entry drawn into any copy that reached its end, in order; entries are never changed or
+// removed, so every copy's reach stays valid. A line starting where the one before it ended, in
+// the same style, only adds its end point, and styles and texts are held once, so a drawing of
+// many polylines takes little more than its points.
+class DrawLog {
+ public:
+  std::size_t size() const { return size_; }
+  void append(const DrawEntry& entry);
+  // The run holding entry `index`, and where the entries of run `run` end.
+  std::size_t runOf(std::size_t index) const;
+  std::size_t runEnd(std::size_t run) const {
+    return run + 1 < runs_.size() ? runs_[run + 1].firstEntry : size_;
+  }
+  DrawEntry at(std::size_t index, std::size_t run) const;
+
+ private:
+  struct Style {
+    Color color = 0;
+    int drawWidth = 1;
+    DrawStyle drawStyle = DrawStyle::kSolid;
+    Font font;
+    bool persistent = false;
+    bool operator==(const Style&) const = default;
+  };
+  // Entries of one shape and style: the segments of a polyline, or a single entry of any other
+  // shape. Its points start at firstPoint: a line's from and to, a box's corners, a circle's
+  // centre then {radius, 0}, a dot's or a text's place. `extra` is the text's place in texts_;
+  // an entry that carries fields its shape does not use is kept whole in whole_ at `extra`.
+  struct Run {
+    std::size_t firstEntry = 0;
+    std::size_t firstPoint = 0;
+    std::uint32_t style = 0;
+    std::uint32_t extra = 0;
+    Shape shape = Shape::kLine;
+    bool whole = false;
+  };
+
+  static Style styleOf(const DrawEntry& entry) {
+    return {entry.color, entry.drawWidth, entry.drawStyle, entry.font, entry.persistent};
+  }
+  std::uint32_t styleIndex(const DrawEntry& entry);
+  bool extendsPolyline(const DrawEntry& entry, std::uint32_t style) const;
+
+  std::size_t size_ = 0;
+  std::deque<Run> runs_;
+  std::deque<Point> points_;
+  std::vector<Style> styles_;
+  std::uint32_t lastStyle_ = 0;
+  std::deque<Text> texts_;
+  std::deque<DrawEntry> whole_;
+};
+
+namespace {
+
+// Whether the entry has only the fields its shape uses, so that the compact form restores it.
+bool isPlain(const DrawEntry& e) {
+  const bool hasTo =
+      e.shape == Shape::kLine || e.shape == Shape::kBox || e.shape == Shape::kFilledBox;
+  return (hasTo || e.to == Point{}) && (e.shape == Shape::kCircle || e.radius == 0) &&
+         (e.shape == Shape::kText || e.text.empty());
+}
+
+}  // namespace
+
+std::uint32_t DrawLog::styleIndex(const DrawEntry& entry) {
+  const Style style = styleOf(entry);
+  if (!styles_.empty() && styles_[lastStyle_] == style) return lastStyle_;
+  auto found = std::find(styles_.begin(), styles_.end(), style);
+  if (found == styles_.end()) found = styles_.insert(found, style);
+  lastStyle_ = static_cast<std::uint32_t>(found - styles_.begin());
+  return lastStyle_;
+}
+
+bool DrawLog::extendsPolyline(const DrawEntry& entry, std::uint32_t style) const {
+  if (entry.shape != Shape::kLine || runs_.empty()) return false;
+  const Run& last = runs_.back();
+  return last.shape == Shape::kLine && !last.whole && last.style == style &&
+         points_.back() == entry.from;
+}
+
+void DrawLog::append(const DrawEntry& entry) {
+  if (!isPlain(entry)) {
+    runs_.push_back(
+        {size_++, points_.size(), 0, static_cast<std::uint32_t>(whole_.size()), entry.shape, true});
+    whole_.push_back(entry);
+    return;
+  }
+  const std::uint32_t style = styleIndex(entry);
+  if (extendsPolyline(entry, style)) {
+    points_.push_back(entry.to);
+    ++size_;
+    return;
+  }
+  Run run{size_++, points_.size(), style, 0, entry.shape, false};
+  points_.push_back(entry.from);
+  switch (entry.shape) {
+    case Shape::kLine:
+    case Shape::kBox:
+    case Shape::kFilledBox:
+      points_.push_back(entry.to);
+      break;
+    case Shape::kCircle:
+      points_.push_back({entry.radius, 0});
+      break;
+    case Shape::kText:
+      run.extra = static_cast<std::uint32_t>(texts_.size());
+      texts_.push_back(entry.text);
+      break;
+    case Shape::kDot:
+      break;
+  }
+  runs_.push_back(run);
+}
+
+std::size_t DrawLog::runOf(std::size_t index) const {
+  auto after = std::upper_bound(runs_.begin(), runs_.end(), index,
+                                [](std::size_t i, const Run& run) { return i < run.firstEntry; });
+  return static_cast<std::size_t>(after - runs_.begin()) - 1;
+}
+
+DrawEntry DrawLog::at(std::size_t index, std::size_t run) const {
+  const Run& r = runs_[run];
+  if (r.whole) return whole_[r.extra];
+  const Style& style = styles_[r.style];
+  DrawEntry entry;
+  entry.shape = r.shape;
+  const std::size_t point = r.firstPoint + (index - r.firstEntry);
+  entry.from = points_[point];
+  switch (r.shape) {
+    case Shape::kLine:
+    case Shape::kBox:
+    case Shape::kFilledBox:
+      entry.to = points_[point + 1];
+      break;
+    case Shape::kCircle:
+      entry.radius = points_[point + 1].x;
+      break;
+    case Shape::kText:
+      entry.text = texts_[r.extra];
+      break;
+    case Shape::kDot:
+      break;
+  }
+  entry.color = style.color;
+  entry.drawWidth = style.drawWidth;
+  entry.drawStyle = style.drawStyle;
+  entry.font = style.font;
+  entry.persistent = style.persistent;
+  return entry;
+}
+
+DrawEntries::const_iterator::const_iterator(const DrawLog* log, std::size_t index)
+    : log_(log), index_(index), run_(log && index < log->size() ? log->runOf(index) : 0) {}
+
+DrawEntry DrawEntries::const_iterator::operator*() const {
+  return log_->at(index_, run_);
+}
+
+DrawEntries::const_iterator& DrawEntries::const_iterator::operator++() {
+  ++index_;
+  if (index_ < log_->size() && index_ >= log_->runEnd(run_)) ++run_;
+  return *this;
+}
+
+DrawEntries::DrawEntries(std::initializer_list<DrawEntry> entries) {
+  for (const DrawEntry& entry : entries) push_back(entry);
+}
+
+DrawEntry DrawEntries::operator[](std::size_t index) const {
+  return log_->at(index, log_->runOf(index));
+}
+
+void DrawEntries::push_back(const DrawEntry& entry) {
+  // Another copy reaching further owns what follows this one's end: start a log of our own.
+  if (!log_ || log_->size() != size_) {
+    auto own = std::make_shared<DrawLog>();
+    for (const DrawEntry& kept : *this) own->append(kept);
+    log_ = std::move(own);
+  }
+  log_->append(entry);
+  ++size_;
+}
+
+void DrawEntries::clear() {
+  log_.reset();
+  size_ = 0;
+}
+
+bool DrawEntries::operator==(const DrawEntries& other) const {
+  return size_ == other.size_ && std::equal(begin(), end(), other.begin());
+}
+
+bool DrawEntries::operator==(const std::vector<DrawEntry>& other) const {
+  return size_ == other.size() && std::equal(begin(), end(), other.begin());
+}
 
 const TextMetrics& headlessMetrics() {
   static const HeadlessMetrics metrics;
@@ -64,25 +261,32 @@ void DisplayList::setFontSize(double size) {
 void DisplayList::setPicture(const Picture& picture) {
   picture_ = picture;
   entries_.clear();
+  transient_ = 0;
 }
 
 Picture DisplayList::image() const {
-  Picture image{scaleWidth(), scaleHeight(), backColor_, nullptr, {}};
+  Picture image{scaleWidth(), scaleHeight(), backColor_, nullptr, entries_};
   if (!picture_.isEmpty()) image.background = std::make_shared<const Picture>(picture_);
-  std::copy_if(entries_.begin(), entries_.end(), std::back_inserter(image.entries),
-               [](const DrawEntry& entry) { return entry.persistent; });
+  if (transient_ > 0)
+    image.entries.keepOnly([](const DrawEntry& entry) { return entry.persistent; });
   return image;
 }
 
 void DisplayList::cls() {
-  std::erase_if(entries_,
-                [this](const DrawEntry& entry) { return autoRedraw_ || !entry.persistent; });
+  if (autoRedraw_) {
+    entries_.clear();
+  } else if (transient_ > 0) {
+    entries_.keepOnly([](const DrawEntry& entry) { return entry.persistent; });
+  }
+  transient_ = 0;
   current_ = {};
 }
 
 void DisplayList::line(Point from, Point to, std::optional<Color> color, BoxStyle box) {
   static constexpr Shape kShapes[] = {Shape::kLine, Shape::kBox, Shape::kFilledBox};
-  add(kShapes[static_cast<int>(box)], from, color).to = to;
+  DrawEntry entry = styled(kShapes[static_cast<int>(box)], from, color);
+  entry.to = to;
+  add(entry);
   current_ = to;
 }
 
@@ -91,17 +295,23 @@ void DisplayList::lineTo(Point to, std::optional<Color> color) {
 }
 
 void DisplayList::circle(Point centre, double radius, std::optional<Color> color) {
-  add(Shape::kCircle, centre, color).radius = radius;
+  DrawEntry entry = styled(Shape::kCircle, centre, color);
+  entry.radius = radius;
+  add(entry);
   current_ = centre;
 }
 
 void DisplayList::pset(Point at, std::optional<Color> color) {
-  add(Shape::kDot, at, color);
+  add(styled(Shape::kDot, at, color));
   current_ = at;
 }
 
 void DisplayList::print(const Text& text, PrintEnd end) {
-  if (!text.empty()) add(Shape::kText, current_, {}).text = text;
+  if (!text.empty()) {
+    DrawEntry entry = styled(Shape::kText, current_, {});
+    entry.text = text;
+    add(entry);
+  }
   current_ = positionAfterPrint(current_, text, font_, end, metrics_);
 }
 
@@ -113,8 +323,8 @@ double DisplayList::textHeight(std::u16string_view text) const {
   return metrics_.height(text, font_);
 }
 
-DrawEntry& DisplayList::add(Shape shape, Point from, std::optional<Color> color) {
-  DrawEntry& entry = entries_.emplace_back();
+DrawEntry DisplayList::styled(Shape shape, Point from, std::optional<Color> color) const {
+  DrawEntry entry;
   entry.shape = shape;
   entry.from = from;
   entry.color = color.value_or(foreColor_);
@@ -123,6 +333,11 @@ DrawEntry& DisplayList::add(Shape shape, Point from, std::optional<Color> color)
   entry.font = font_;
   entry.persistent = autoRedraw_;
   return entry;
+}
+
+void DisplayList::add(const DrawEntry& entry) {
+  entries_.push_back(entry);
+  if (!entry.persistent) ++transient_;
 }
 
 }  // namespace platform::ui

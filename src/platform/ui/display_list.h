@@ -10,7 +10,10 @@
 // Invalid property values (DrawWidth below 1, FontSize not above 0) raise
 // platform::RuntimeError(err::kInvalidPropertyValue); nothing else fails.
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -73,6 +76,72 @@ struct DrawEntry {
   bool operator==(const DrawEntry&) const = default;
 };
 
+class DrawLog;
+
+// Drawn entries in order, as a list of values. Copies share what was drawn: a copy holds the log
+// and how far into it it reaches, so keeping a picture of a large drawing costs nothing, and
+// appending to any copy leaves the others as they were.
+class DrawEntries {
+ public:
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = DrawEntry;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = DrawEntry;
+
+    const_iterator() = default;
+    DrawEntry operator*() const;
+    const_iterator& operator++();
+    const_iterator operator++(int) {
+      const_iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+
+   private:
+    friend class DrawEntries;
+    const_iterator(const DrawLog* log, std::size_t index);
+    const DrawLog* log_ = nullptr;
+    std::size_t index_ = 0;
+    std::size_t run_ = 0;  // the log's run holding index_, so that walking the list is direct
+  };
+  using iterator = const_iterator;
+  using value_type = DrawEntry;
+  using size_type = std::size_t;
+
+  DrawEntries() = default;
+  DrawEntries(std::initializer_list<DrawEntry> entries);
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  DrawEntry operator[](std::size_t index) const;
+  DrawEntry back() const { return (*this)[size_ - 1]; }
+  const_iterator begin() const { return {log_.get(), 0}; }
+  const_iterator end() const { return {log_.get(), size_}; }
+
+  void push_back(const DrawEntry& entry);
+  void clear();
+  // Keeps the entries `keep` accepts, in order.
+  template <class Keep>
+  void keepOnly(Keep keep) {
+    DrawEntries kept;
+    for (const DrawEntry& entry : *this)
+      if (keep(entry)) kept.push_back(entry);
+    *this = std::move(kept);
+  }
+
+  operator std::vector<DrawEntry>() const { return {begin(), end()}; }
+  bool operator==(const DrawEntries& other) const;
+  bool operator==(const std::vector<DrawEntry>& other) const;
+
+ private:
+  std::shared_ptr<DrawLog> log_;
+  std::size_t size_ = 0;
+};
+
 // A picture value: what Image returns and what Picture and image controls hold. It shows
 // backColor over width x height, then the background picture it had, then its entries.
 struct Picture {
@@ -80,7 +149,7 @@ struct Picture {
   double height = 0;
   Color backColor = 0;
   std::shared_ptr<const Picture> background;
-  std::vector<DrawEntry> entries;
+  DrawEntries entries;
   bool isEmpty() const { return width <= 0 || height <= 0; }
 };
 
@@ -141,11 +210,12 @@ class DisplayList {
   double textHeight(std::u16string_view text) const;
 
   // What the box shows, in drawing order.
-  const std::vector<DrawEntry>& entries() const { return entries_; }
+  const DrawEntries& entries() const { return entries_; }
 
  private:
-  // A new entry drawn with the current state; the caller fills in what its shape needs.
-  DrawEntry& add(Shape shape, Point from, std::optional<Color> color);
+  // An entry drawn with the current state; the caller fills in what its shape needs.
+  DrawEntry styled(Shape shape, Point from, std::optional<Color> color) const;
+  void add(const DrawEntry& entry);
 
   const TextMetrics& metrics_;
   double width_ = 0;
@@ -158,7 +228,8 @@ class DisplayList {
   Point current_;
   bool autoRedraw_ = false;
   Picture picture_;
-  std::vector<DrawEntry> entries_;
+  DrawEntries entries_;
+  std::size_t transient_ = 0;  // entries drawn while AutoRedraw was off
 };
 
 }  // namespace platform::ui

@@ -14,9 +14,13 @@ namespace {
 constexpr Color kButtonFace = 0x8000000F;
 constexpr Color kWindowText = 0x80000008;
 
-void appendShown(const Picture& picture, std::vector<DrawEntry>& out) {
+void appendShown(const DrawEntries& entries, DrawEntries& out) {
+  for (const DrawEntry& entry : entries) out.push_back(entry);
+}
+
+void appendShown(const Picture& picture, DrawEntries& out) {
   if (picture.background) appendShown(*picture.background, out);
-  out.insert(out.end(), picture.entries.begin(), picture.entries.end());
+  appendShown(picture.entries, out);
 }
 
 DrawEntry offset(DrawEntry entry, Point by) {
@@ -89,10 +93,11 @@ void PictureBox::setPicture(const platform::ui::Picture& picture) {
   draw([&picture](DisplayList& l) { l.setPicture(picture); });
 }
 
-std::vector<DrawEntry> PictureBox::shownEntries() const {
-  std::vector<DrawEntry> shown;
+DrawEntries PictureBox::shownEntries() const {
+  if (!Picture().background && Picture().entries.empty()) return entries();
+  DrawEntries shown;
   appendShown(Picture(), shown);
-  shown.insert(shown.end(), entries().begin(), entries().end());
+  appendShown(entries(), shown);
   return shown;
 }
 
@@ -129,7 +134,7 @@ Picture formImage(const Form& form) {
                 kButtonFace,
                 nullptr,
                 {}};
-  std::vector<DrawEntry>& out = image.entries;
+  DrawEntries& out = image.entries;
   for (const Control* c : form.controls()) {
     if (!c->Visible()) continue;
     if (auto* picture = dynamic_cast<const PictureBox*>(c)) {

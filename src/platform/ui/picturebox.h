@@ -61,8 +61,8 @@ class PictureBox : public Control {
 
   // What was drawn, in order, and everything the box shows flattened: the background
   // picture's entries (its own background first), then entries().
-  const std::vector<DrawEntry>& entries() const { return list().entries(); }
-  std::vector<DrawEntry> shownEntries() const;
+  const DrawEntries& entries() const { return list().entries(); }
+  DrawEntries shownEntries() const;
 
   // The user's mouse at `at` (twips in the drawing area).
   void userMouseClick(int button, int shift, Point at);

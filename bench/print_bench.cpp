@@ -1,7 +1,8 @@
 // Timing of the data listing: every item of 10^6 records printed ruled with the item header into
-// the headless printer, beside `cp` of the data file, and the memory the print takes per printed
-// line (the growth of the peak resident memory). Only the headless host: the window host would
-// render the document to a PDF or a print queue, which is not the program's work being timed.
+// the headless printer with a printer log, beside `cp` of the data file, and the memory the print
+// takes per printed line (the growth of the peak resident memory). Only the headless host: the
+// window host would render the document to a PDF or a print queue, which is not the program's work
+// being timed.
 
 #include "print_bench.h"
 
@@ -12,10 +13,11 @@
 
 #include "harness.h"
 #include "platform/files/file_system.h"
+#include "platform/host/script_runner.h"
+#include "platform/host/session.h"
 #include "platform/ui/devices.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/runtime.h"
-#include "program_hosts.h"
 #include "scoring/frm_print.h"
 #include "shell/program.h"
 #include "shell/start_up.h"
@@ -48,28 +50,45 @@ struct PrintRun {
   size_t lines = 0;
 };
 
-PrintRun printAll() {
+// Printed lines in a printer log: its lines but the "#page N" ones.
+size_t linesLogged(const std::filesystem::path& log) {
+  std::ifstream in(log, std::ios::binary);
+  size_t lines = 0;
+  for (std::string line; std::getline(in, line);) lines += !line.starts_with("#page ");
+  return lines;
+}
+
+// The program's run as the key-script runner makes it with a printer log: no document kept
+// beyond the page being printed, each one appended to the log once complete.
+PrintRun printAll(const std::filesystem::path& logFile) {
   platform::setFileSystem(std::make_shared<platform::FileSystem>());
   PrintRun run;
-  runHeadless([&run] {
-    startFreshProgram();
-    startSystem(u"t.txt");
-    FrmPRINT& form = frmPRINT();
-    form.Show();
-    form.Option2.setValue(true);
-    form.Check1.setValue(1);
-    form.Check2.setValue(1);
-    resetPeakMemory();
-    const long residentBefore = statusKiB("VmRSS");
-    const auto begin = Clock::now();
-    form.Command1.userClick();
-    run.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
-    run.peakGrowthBytes = (statusKiB("VmHWM") - residentBefore) * 1024.0;
-    for (const auto& page : platform::ui::printer().documents().back().pages)
-      run.lines += page.runs.size();
-    platform::ui::End();
-  });
+  {
+    std::ofstream log(logFile, std::ios::binary | std::ios::trunc);
+    platform::host::Session session({.inputAtYields = false});
+    session.runtime().devices().printer().setKeepsDocuments(false);
+    session.host().setSpooler([&log] { return platform::host::printerLogSpool(log); });
+    session.start([&run] {
+      startFreshProgram();
+      startSystem(u"t.txt");
+      FrmPRINT& form = frmPRINT();
+      form.Show();
+      form.Option2.setValue(true);
+      form.Check1.setValue(1);
+      form.Check2.setValue(1);
+      resetPeakMemory();
+      const long residentBefore = statusKiB("VmRSS");
+      const auto begin = Clock::now();
+      form.Command1.userClick();
+      run.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+      run.peakGrowthBytes = (statusKiB("VmHWM") - residentBefore) * 1024.0;
+      platform::ui::End();
+    });
+    session.end();
+  }
   platform::fileSystem().Close();
+  run.lines = linesLogged(logFile);
+  std::filesystem::remove(logFile);
   return run;
 }
 
@@ -89,7 +108,7 @@ bool runPrintCases(const std::string& filter) {
   for (int i = 0; i < kRuns; ++i) {
     std::filesystem::copy_file(space / "data.txt", space / "t.txt",
                                std::filesystem::copy_options::overwrite_existing);
-    const PrintRun run = printAll();
+    const PrintRun run = printAll(space / "printed.log");
     if (run.lines < 2 * kRecords) {
       std::fprintf(stderr, "%s: %zu lines printed\n", name.c_str(), run.lines);
       return false;

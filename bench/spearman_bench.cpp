@@ -1,6 +1,7 @@
 // Timing of the Spearman run: a table of 10^6 records with eight number items, items 1 to 4
-// against items 5 to 8 (16 pairs), zeros left out, as a whole run into KEKKA.TXT (the values
-// read once, each item put in order once, the report written, the run yielding between pairs),
+// against items 5 to 8 (16 pairs), zeros left out, as a whole run from the rank correlation
+// window into KEKKA.TXT (the values read once, each item put in order once, the report written,
+// the run yielding between pairs, the file shown in the viewer),
 // beside R reading the same file and running cor(x, y, method = "spearman") per pair with the
 // zeros missing, and beside `cp` of the data file. The pairs' counts must agree with a count of
 // the data and the coefficients with R's.
@@ -15,16 +16,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/clock/clock.h"
-#include "platform/files/file_system.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
-#include "speech/job_progress.h"
+#include "sheet/sheet_state.h"
+#include "shell/program.h"
 #include "speech/speech_state.h"
-#include "stats_correlation/spearman_run.h"
-#include "storage/records.h"
-#include "storage/storage_state.h"
-#include "viewers/results_file.h"
+#include "stats_correlation/frm_rs.h"
 
 namespace zob::bench {
 namespace {
@@ -123,29 +120,19 @@ for (i in 1:4) for (j in 5:8) r <- c(r, cor(v[[i]], v[[j]], method = "spearman",
 writeLines(sprintf("%.17g", r), "ref.txt")
 )";
 
-// Items 1-4 against items 5-8 over the whole table, zeros left out, written to KEKKA.TXT in the
-// results folder.
+// Items 1-4 against items 5-8 over the whole table, zeros left out, typed into the rank
+// correlation window and its run button pressed: KEKKA.TXT in the window's folder, shown whole in
+// the viewer at the end.
 void rankTheEightItems() {
   speech().speechMode = 0;
-  const std::optional<Text> path = openResultsFile();
-  if (!path) throw std::runtime_error("KEKKA.TXT cannot be opened");
-  platform::FileSystem& files = platform::fileSystem();
-  const StorageState& st = storage();
-  SpearmanRun run;
-  run.group1 = {1, 4};
-  run.group2 = {5, 8};
-  run.filePath = st.filePath;
-  run.lastRecord = recordCount(kTableFile);
-  run.date = platform::DateS();
-  run.time = platform::TimeS();
-  run.itemName = [&st](int item) { return st.itemName[item]; };
-  run.values = tableItemValues(run.firstRecord, run.lastRecord);
-  run.writeLine = [&files](const Text& line) { files.Print(kResultsFileNumber, {line}); };
-  run.showProgress = [](const Text&) {};
-  run.yieldStopRequested = [] { return yieldStopRequested(); };
-  const SpearmanEnd end = spearmanRun(run);
-  files.Close(kResultsFileNumber);
-  if (end != SpearmanEnd::kCompleted) throw std::runtime_error("the Spearman run stopped");
+  sheet().jobTag = u"RS";
+  FrmRS& form = frmRS();
+  form.Text1.setText(u"1");
+  form.Text2.setText(u"4");
+  form.Text3.setText(u"5");
+  form.Text4.setText(u"8");
+  form.Command1.userClick();
+  if (program().frmRS.isLoaded()) throw std::runtime_error("the Spearman run did not complete");
 }
 
 }  // namespace

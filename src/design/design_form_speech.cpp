@@ -75,8 +75,8 @@ void FrmDESIGN::wireSpeech() {
   Text3.onKeyUp = [this](int& keyCode, int& shift) { Text3_KeyUp(keyCode, shift); };
   for (auto [button, marker] : {std::pair{&Command1, &Label4}, std::pair{&Command2, &Label11},
                                 std::pair{&Command3, &Label12}}) {
-    button->onGotFocus = [this, button, marker] { buttonGotFocus(*button, *marker); };
-    button->onLostFocus = [marker] { marker->setBackColor(kMarkerGreen); };
+    button->onGotFocus = [this, b = button, m = marker] { buttonGotFocus(*b, *m); };
+    button->onLostFocus = [m = marker] { m->setBackColor(kMarkerGreen); };
   }
   Command1.onKeyUp = [this](int& keyCode, int& shift) { buttonKeyUp(keyCode, shift); };
   Command2.onKeyUp = [this](int& keyCode, int& shift) { buttonKeyUp(keyCode, shift); };

@@ -17,16 +17,24 @@ long rewriteCells(const CellBlock& block, const CellRewrite& rewrite) {
   if (first > last || firstItem > lastItem) return 0;
   TableSwap swap;
   long changed = 0;
-  Bytes record;  // one buffer for every record
+  // One buffer each for every record, cell text and new cell: a rewrite of a million records
+  // would otherwise make millions of strings.
+  Bytes record;
+  Text cell;
+  Bytes newCell;
   for (long r = 1; r <= reader.count(); ++r) {
     const std::string_view onDisk = reader.get(r);
     bool recordChanged = false;
     if (r >= first && r <= last) {
       record.assign(onDisk);
       for (int i = firstItem; i <= lastItem; ++i) {
-        std::optional<Text> value = rewrite(platform::toText(itemView(record, i)), i);
+        cell.clear();
+        platform::appendText(cell, itemView(record, i));
+        const std::optional<Text> value = rewrite(cell, i);
         if (!value) continue;
-        putItemBytes(record, i, platform::toBytes(*value), st.itemAlign[i] == u"R");
+        newCell.clear();
+        platform::appendBytes(newCell, *value);
+        putItemBytes(record, i, newCell, st.itemAlign[i] == u"R");
         recordChanged = true;
         ++changed;
       }

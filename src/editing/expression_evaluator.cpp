@@ -221,7 +221,7 @@ std::optional<double> writtenNumber(std::u16string_view text) {
 
 // A step value whose text takes the exponent form puts a sign into the text that the last rank
 // meets without a number before it: the formula fails.
-std::optional<double> workOutChain(std::vector<double> values, std::u16string operators) {
+std::optional<double> workOutChain(std::vector<double>& values, std::u16string& operators) {
   try {
     for (const Rank& rank : kRanks) {
       for (size_t i = 0; i < operators.size();) {
@@ -229,8 +229,9 @@ std::optional<double> workOutChain(std::vector<double> values, std::u16string op
           ++i;
           continue;
         }
-        const float step = applyOperator(platform::CSng(values[i]), Text(1, operators[i]),
-                                         platform::CSng(values[i + 1]));
+        const float step =
+            applyOperator(platform::CSng(values[i]), std::u16string_view(&operators[i], 1),
+                          platform::CSng(values[i + 1]));
         const platform::SingleReadBack back = platform::singleReadBack(step);
         if (back.exponentForm) return std::nullopt;
         values[i] = back.value;
@@ -279,9 +280,9 @@ PreparedFormula::PreparedFormula(Text formula) : formula_(std::move(formula)) {
 
 std::optional<double> PreparedFormula::number(std::string_view record) const {
   if (constant_) return *constant_;
-  if (!operands_.empty()) {
-    if (std::optional<std::vector<double>> values = operandValues(record))
-      return workOutChain(std::move(*values), operators_);
+  if (!operands_.empty() && readOperandValues(record)) {
+    steps_ = operators_;
+    return workOutChain(values_, steps_);
   }
   Text copy = formula_;
   return readBack(evalExpression(copy, record));
@@ -289,25 +290,24 @@ std::optional<double> PreparedFormula::number(std::string_view record) const {
 
 // Cells that are plain numbers of up to 15 digits read back from their Double text unchanged;
 // from .001 up none takes the exponent form.
-std::optional<std::vector<double>> PreparedFormula::operandValues(std::string_view record) const {
+bool PreparedFormula::readOperandValues(std::string_view record) const {
   constexpr int kExactDigits = 15;
   constexpr double kSmallest = .001;
   const StorageState& st = storage();
-  std::vector<double> values;
-  values.reserve(operands_.size());
+  values_.clear();
   for (const Operand& operand : operands_) {
     if (operand.item == kWritten) {
-      values.push_back(operand.written);
+      values_.push_back(operand.written);
       continue;
     }
     const int item = operand.item == kCurrentItem ? st.currentItem : operand.item;
-    if (item < 0 || item > st.itemCount || item >= kMaxItems) return std::nullopt;
+    if (item < 0 || item > st.itemCount || item >= kMaxItems) return false;
     const std::optional<double> value =
         platform::valOfPlainDigits(itemView(record, item), kExactDigits);
-    if (!value || (*value != 0 && *value < kSmallest)) return std::nullopt;
-    values.push_back(*value);
+    if (!value || (*value != 0 && *value < kSmallest)) return false;
+    values_.push_back(*value);
   }
-  return values;
+  return true;
 }
 
 Text substituteItemRefs(Text formula) {

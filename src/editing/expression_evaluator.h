@@ -57,13 +57,17 @@ class PreparedFormula {
     int item = kWritten;
     double written = 0;
   };
-  // The chain's operand values on this record; nothing when the text must be worked instead.
-  std::optional<std::vector<double>> operandValues(std::string_view record) const;
+  // The chain's operand values on this record into values_; false when the text must be worked
+  // instead.
+  bool readOperandValues(std::string_view record) const;
 
   platform::Text formula_;
   std::optional<std::optional<double>> constant_;  // set when the formula reads no cell
   std::vector<Operand> operands_;                  // empty when the formula is not a plain chain
   std::u16string operators_;                       // the one between each operand and the next
+  // Room kept for the chain worked out on each record.
+  mutable std::vector<double> values_;
+  mutable std::u16string steps_;
 };
 
 // The formula with every item reference replaced by its cell's value in the Double text form

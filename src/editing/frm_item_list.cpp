@@ -13,6 +13,7 @@
 #include "speech/form_keys.h"
 #include "speech/speech.h"
 #include "speech/text_input_dialog.h"
+#include "stats_correlation/frm_rs.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
 
@@ -42,6 +43,10 @@ constexpr ItemListTarget kTargets[] = {
     {kItemListTargetConditions, []() -> TextBox& { return form7().Text1; }, ItemListWrite::kNumber},
     {kItemListTargetKeyTable, []() -> TextBox& { return frmMSORT().Text1; },
      ItemListWrite::kNumber},
+    {kItemListTargetRankText4, []() -> TextBox& { return frmRS().Text4; }, ItemListWrite::kNumber},
+    {kItemListTargetRankText3, []() -> TextBox& { return frmRS().Text3; }, ItemListWrite::kNumber},
+    {kItemListTargetRankText2, []() -> TextBox& { return frmRS().Text2; }, ItemListWrite::kNumber},
+    {kItemListTargetRankText1, []() -> TextBox& { return frmRS().Text1; }, ItemListWrite::kNumber},
     {kItemListTargetFormula, []() -> TextBox& { return frmFOMULA().Text1; },
      ItemListWrite::kReference},
     {kItemListTargetBoard, []() -> TextBox& { return frmSAITEN().Text1; }, ItemListWrite::kNumber},

@@ -25,10 +25,15 @@
 namespace zob {
 
 // The codes in dialogAnswer by which the list knows which box asks: the condition table's box,
-// the sort window's key table box, the formula table's Text1, the scoring form's board editor and
-// its four item-number boxes, the text-input dialog's Text1.
+// the sort window's key table box, the rank correlation window's four item boxes (its Text4 to
+// Text1), the formula table's Text1, the scoring form's board editor and its four item-number
+// boxes, the text-input dialog's Text1.
 constexpr int kItemListTargetConditions = 85;
 constexpr int kItemListTargetKeyTable = 86;
+constexpr int kItemListTargetRankText4 = 87;
+constexpr int kItemListTargetRankText3 = 88;
+constexpr int kItemListTargetRankText2 = 89;
+constexpr int kItemListTargetRankText1 = 90;
 constexpr int kItemListTargetFormula = 93;
 constexpr int kItemListTargetBoard = 94;
 constexpr int kItemListTargetLevel = 95;

@@ -80,6 +80,7 @@ Text toHalfWidthInput(std::u16string_view s) {
 
 Text alnumToFullWidth(std::u16string_view s) {
   Text out;
+  out.reserve(s.size() * 2);  // a blank's two units are the most a unit becomes
   for (char16_t c : s) {
     if (isHalfAlnum(c)) {
       out += static_cast<char16_t>(c + kFullWidthOffset);

@@ -6,16 +6,26 @@
 
 namespace zob {
 
+// Each chosen step reads what the one before gave; the text is copied only by the steps.
 platform::Text convertText(std::u16string_view text, const TextConversions& conversions) {
-  platform::Text converted(text);
-  if (conversions.removeBlanks) converted = stripBlanks(converted);
-  if (conversions.lowerCase) converted = platform::LCase(converted);
-  if (conversions.upperCase) converted = platform::UCase(converted);
-  if (conversions.alnumFull) converted = alnumToFullWidth(converted);
-  if (conversions.alnumHalf) converted = toHalfWidthInput(converted);
-  if (conversions.kanaFull) converted = kanaToFullWidth(converted);
-  if (conversions.kanaHalf) converted = kanaToHalfWidth(converted);
-  return converted;
+  std::u16string_view current = text;
+  platform::Text converted;
+  auto apply = [&](bool chosen, auto step) {
+    if (!chosen) return;
+    converted = step(current);
+    current = converted;
+  };
+  apply(conversions.removeBlanks, [](std::u16string_view s) {
+    platform::Text blanked(s);
+    return stripBlanks(blanked);
+  });
+  apply(conversions.lowerCase, platform::LCase);
+  apply(conversions.upperCase, platform::UCase);
+  apply(conversions.alnumFull, alnumToFullWidth);
+  apply(conversions.alnumHalf, toHalfWidthInput);
+  apply(conversions.kanaFull, kanaToFullWidth);
+  apply(conversions.kanaHalf, kanaToHalfWidth);
+  return conversions.any() ? converted : platform::Text(text);
 }
 
 std::optional<platform::Text> convertedCell(std::u16string_view cell,

@@ -78,13 +78,14 @@ bool FrmCSV::writeExport() {
   const long long length = platform::fileSystem().Lof(kTableFile);
   Label4.setCaption(platform::Str(static_cast<double>(length) / storage().recordLength));
   const ItemLayout layout = layoutOfTable();
-  Bytes line;
+  Bytes line;  // of one length for every record: sized again, it is not filled again
   for (long r = 1; r <= table.count(); ++r) {
     platform::ui::DoEvents();
     if (run_.cancelled()) return false;
     Label2.setCaption(platform::Str(static_cast<double>(r)));
-    line.clear();
-    appendCsvLine(line, table.get(r).substr(0, kRecordDataBytes), layout);
+    const std::string_view data = table.get(r).substr(0, kRecordDataBytes);
+    line.resize(csvLineLength(data, layout));
+    putCsvLine(line.data(), data, layout);
     csv.write(line);
   }
   csv.finish();

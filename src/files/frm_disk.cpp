@@ -144,7 +144,8 @@ FrmDISK::FrmDISK()
     button->onGotFocus = [this] { talkD(u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ"); };
     button->onKeyUp = [this](int& keyCode, int& shift) { buttonKeyUp(keyCode, shift); };
   }
-  for (auto [button, guide] : {std::pair{&Command2, &Text2}, std::pair{&cmdNOTPIM, &Text3}}) {
+  for (auto [button, guideBox] : {std::pair{&Command2, &Text2}, std::pair{&cmdNOTPIM, &Text3}}) {
+    auto* guide = guideBox;  // a binding of its own, for the handlers to capture
     button->onGotFocus = [this, guide] { guideButtonGotFocus(*guide); };
     button->onLostFocus = [guide] { guide->setVisible(false); };
     button->onKeyUp = [this, guide](int& keyCode, int& shift) {

@@ -179,8 +179,9 @@ OutputWorkFile::OutputWorkFile(const DrivePath& output) : work_(fileSystem(), da
   const Text dataFile = dataFileOf(output);
   if (fs.FileExists(dataFile)) work_.copyFrom(fs.hostPath(dataFile));
   fs.Open(work_.path(), platform::OpenMode::kRandom, kOutputFile, storage().recordLength);
-  firstNewRecord_ =
-      platform::CLng(static_cast<double>(fs.Lof(kOutputFile)) / storage().recordLength) + 1;
+  const long long length = fs.Lof(kOutputFile);
+  firstNewRecord_ = platform::CLng(static_cast<double>(length) / storage().recordLength) + 1;
+  count_ = static_cast<long>(length / storage().recordLength);
 }
 
 OutputWorkFile::~OutputWorkFile() {
@@ -188,14 +189,30 @@ OutputWorkFile::~OutputWorkFile() {
 }
 
 void OutputWorkFile::put(long recNo, std::string_view record) {
-  putRecord(kOutputFile, recNo, recordData(record) + "\r\n");
+  constexpr size_t kHeldBytes = 64 * 1024;
+  const size_t length = storage().recordLength;
+  if (!held_.empty() && recNo != heldFirst_ + static_cast<long>(held_.size() / length)) writeHeld();
+  if (held_.empty()) heldFirst_ = recNo;
+  const size_t at = held_.size();
+  held_ += recordData(record);
+  held_ += "\r\n";
+  held_.resize(at + length, '\0');
+  count_ = std::max(count_, recNo);
+  if (held_.size() >= kHeldBytes) writeHeld();
+}
+
+void OutputWorkFile::writeHeld() {
+  if (held_.empty()) return;
+  putRecords(kOutputFile, heldFirst_, held_);
+  held_.clear();
 }
 
 long OutputWorkFile::count() const {
-  return recordCount(kOutputFile);
+  return count_;
 }
 
 void OutputWorkFile::close() {
+  writeHeld();
   fileSystem().Close(kOutputFile);
   work_.commit();
 }

@@ -47,7 +47,8 @@ std::optional<long> prepareOutput(const DrivePath& output, ExistingOutput existi
 // the output's bytes, open as #3 while the job writes, and renamed over the output only when the
 // job closes it, so that a crash or a failure leaves the output as it was. An output whose length
 // is not a whole number of records takes new records after its length taken to the nearest whole
-// number of records; none of its bytes before them change.
+// number of records; none of its bytes before them change. Records put one after another are
+// kept and written to #3 a block at a time: the work file is nobody's until it is put in place.
 class OutputWorkFile {
  public:
   // Throws the file layer's RuntimeError when the copy cannot be made or opened; nothing is left.
@@ -68,8 +69,13 @@ class OutputWorkFile {
   void close();
 
  private:
+  void writeHeld();
+
   platform::WorkFile work_;
   long firstNewRecord_ = 1;
+  long count_ = 0;
+  long heldFirst_ = 0;    // the record number of the first record in held_
+  platform::Bytes held_;  // records put and not yet written to #3, one after another
 };
 
 // The dialog's caption: the output's name, ":" and the count of its records as given.

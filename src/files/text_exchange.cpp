@@ -8,14 +8,15 @@ namespace zob {
 
 namespace {
 
-// The chunk ends in a byte that text tools take for the end of a line or of printable text.
+// The chunk ends in a byte that text tools take for the end of a line or of printable text. No
+// such byte is the second of a double-byte character, so the chunk's last character is that byte.
 bool endsInControlByte(std::string_view chunk) {
   const auto last = static_cast<unsigned char>(chunk.back());
   return last < 0x20 || last > 0xFC;
 }
 
-void appendChunkRecord(Bytes& out, std::string_view chunk, bool lastIsSingleByte) {
-  if (!chunk.empty() && lastIsSingleByte && endsInControlByte(chunk)) chunk = trimBlanks(chunk);
+void appendChunkRecord(Bytes& out, std::string_view chunk) {
+  if (!chunk.empty() && endsInControlByte(chunk)) chunk = trimBlanks(chunk);
   out.append(chunk);
   out.append(kRecordDataBytes - chunk.size(), ' ');
   out.append("\r\n");
@@ -23,23 +24,23 @@ void appendChunkRecord(Bytes& out, std::string_view chunk, bool lastIsSingleByte
 
 }  // namespace
 
+// Only the ends of the chunks before the last need the walk: the last takes the rest of the
+// line, so a line shorter than a chunk is not walked at all.
 void appendLineRecords(Bytes& out, std::string_view line) {
   const size_t chunks = line.size() / kChunkBytes + 1;
   size_t chunkStart = 0;
   size_t i = 0;  // a character boundary, walked from the line's start
-  size_t lastCharStart = 0;
-  for (size_t k = 1; k <= chunks; ++k) {
-    const size_t limit = std::min(line.size(), k * kChunkBytes);
+  for (size_t k = 1; k < chunks; ++k) {
+    const size_t limit = k * kChunkBytes;
     while (i < line.size()) {
       const size_t next = characterEnd(line, i);
-      if (next > limit && k < chunks) break;
-      lastCharStart = i;
+      if (next > limit) break;
       i = next;
     }
-    const bool lastIsSingleByte = i > chunkStart && i - lastCharStart == 1;
-    appendChunkRecord(out, line.substr(chunkStart, i - chunkStart), lastIsSingleByte);
+    appendChunkRecord(out, line.substr(chunkStart, i - chunkStart));
     chunkStart = i;
   }
+  appendChunkRecord(out, line.substr(chunkStart));
 }
 
 std::string_view csvField(std::string_view line, int j) {
@@ -98,12 +99,28 @@ void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& la
 }
 
 void appendCsvLine(Bytes& out, std::string_view data, const ItemLayout& layout) {
+  const size_t at = out.size();
+  out.resize(at + csvLineLength(data, layout));
+  putCsvLine(out.data() + at, data, layout);
+}
+
+size_t csvLineLength(std::string_view data, const ItemLayout& layout) {
+  size_t length = 2;
+  for (int item = 0; item <= layout.itemCount; ++item)
+    length += cellView(data, layout.start[item], layout.width[item]).size() + 3;
+  return length;
+}
+
+void putCsvLine(char* out, std::string_view data, const ItemLayout& layout) {
   for (int item = 0; item <= layout.itemCount; ++item) {
-    out.push_back('"');
-    out.append(cellView(data, layout.start[item], layout.width[item]));
-    out.append("\",");
+    const std::string_view cell = cellView(data, layout.start[item], layout.width[item]);
+    *out++ = '"';
+    out = std::copy(cell.begin(), cell.end(), out);
+    *out++ = '"';
+    *out++ = ',';
   }
-  out.append("\r\n");
+  *out++ = '\r';
+  *out = '\n';
 }
 
 void appendTrimmedText(Bytes& out, std::string_view dataPart, LineBreaks breaks) {

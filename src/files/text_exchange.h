@@ -60,6 +60,10 @@ void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& la
 // A record's 254 data bytes as a CSV line: each cell between double quotes as it is stored, a
 // comma after every field, CR LF.
 void appendCsvLine(Bytes& out, std::string_view data, const ItemLayout& layout);
+// The same line's length, and the line written into that many bytes from `out`, for a loop that
+// keeps one buffer for every line.
+size_t csvLineLength(std::string_view data, const ItemLayout& layout);
+void putCsvLine(char* out, std::string_view data, const ItemLayout& layout);
 
 // When the trimmed text of a record is followed by a line break.
 enum class LineBreaks { kByTrailingBlanks, kNever, kAlways };

@@ -52,6 +52,45 @@ void FormWindow::mirrorForm() {
   placeClient();
 }
 
+bool FormWindow::markChanged(ui::Control& control) {
+  const bool wasClean = changedControls_.empty() && !formChanged_;
+  changedControls_.insert(&control);
+  return wasClean;
+}
+
+bool FormWindow::markFormChanged() {
+  const bool wasClean = changedControls_.empty() && !formChanged_;
+  formChanged_ = true;
+  return wasClean;
+}
+
+// In the form's order of controls, as the window was first built; the menu bar before the form,
+// whose inside is placed below it.
+void FormWindow::mirrorChanges() {
+  if (!changedControls_.empty()) {
+    bool menusChanged = false;
+    for (ui::Control* c : form_.controls()) {
+      if (!changedControls_.contains(c)) continue;
+      if (dynamic_cast<ui::Menu*>(c)) {
+        menusChanged = true;
+      } else {
+        mirrorControl(*c);
+      }
+    }
+    changedControls_.clear();
+    if (menusChanged) rebuildMenus();
+  }
+  if (formChanged_) {
+    formChanged_ = false;
+    mirrorForm();
+  }
+}
+
+void FormWindow::forgetChanges() {
+  changedControls_.clear();
+  formChanged_ = false;
+}
+
 QMargins FormWindow::frame() const {
   if (!isWindow()) return {};
   QWindow* shown = windowHandle();

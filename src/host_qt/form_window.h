@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <unordered_set>
 
 #include "host_qt/menu_mirror.h"
 #include "platform/host/host.h"
@@ -32,6 +33,15 @@ class FormWindow : public QWidget {
   void mirrorForm();
   void mirrorControl(ui::Control& control);
   void mirrorAll();
+  // A change of the form or of a control is marked as it happens and shown by mirrorChanges(),
+  // which the host calls before the window system is served: a job that changes a label at every
+  // record pays for one mirroring a serving, not one a record. Each mark answers whether the
+  // window had nothing marked before.
+  bool markChanged(ui::Control& control);
+  bool markFormChanged();
+  void mirrorChanges();
+  // The form is unloaded: what was marked is never shown.
+  void forgetChanges();
   QWidget* widgetOf(const ui::Control& control) const;
   // The control shown by `object` or by a widget holding it; nullptr for anything else.
   ui::Control* controlShownBy(const QObject* object) const;
@@ -71,6 +81,8 @@ class FormWindow : public QWidget {
   QMenuBar* menuBar_;
   QWidget* client_;
   std::map<const ui::Control*, QWidget*> widgets_;
+  std::unordered_set<const ui::Control*> changedControls_;
+  bool formChanged_ = false;
   std::map<const ui::Menu*, QAction*> barActions_;  // the top-level items' actions on the bar
   MenuMirror menuMirror_;
   std::vector<ui::Menu*> menuPath_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "host_qt/qt_text.h"
+#include "platform/text/line_breaks.h"
 
 namespace platform::host {
 namespace {
@@ -36,23 +37,21 @@ void LongTextView::mirror(const ui::TextBox& box) {
 
 // A line ends at CR LF, CR or LF, as the runtime's texts do.
 void LongTextView::findLines() {
-  const Text& text = box_->Text();
-  const int size = static_cast<int>(text.size());
+  const std::u16string_view text = box_->Text();
   lineStarts_.assign(1, 0);
   longestLine_ = 0;
-  int longest = 0;
-  for (int i = 0; i < size; ++i) {
-    const char16_t unit = text[i];
-    if (unit != u'\r' && unit != u'\n') continue;
-    const int length = i - lineStarts_.back();
-    if (unit == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
+  size_t longest = 0;
+  for (size_t i = findLineBreak(text, 0); i < text.size(); i = findLineBreak(text, i)) {
+    const size_t length = i - lineStarts_.back();
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
     if (length > longest) {
       longest = length;
       longestLine_ = static_cast<int>(lineStarts_.size()) - 1;
     }
-    lineStarts_.push_back(i + 1);
+    lineStarts_.push_back(static_cast<int>(++i));
   }
-  if (size - lineStarts_.back() > longest) longestLine_ = static_cast<int>(lineStarts_.size()) - 1;
+  if (text.size() - lineStarts_.back() > longest)
+    longestLine_ = static_cast<int>(lineStarts_.size()) - 1;
 }
 
 int LongTextView::lineCount() const {

@@ -29,24 +29,6 @@ QStringList linesOf(std::u16string_view text) {
   return all.split('\n');
 }
 
-// Writes through a work file beside the target, renamed into place once `write` succeeds.
-void writeInPlace(const std::filesystem::path& path,
-                  const std::function<bool(const QString&)>& write) {
-  std::filesystem::path work = path;
-  work += ".work";
-  std::error_code ignored;
-  if (!write(QString::fromStdString(work.string()))) {
-    std::filesystem::remove(work, ignored);
-    throw RuntimeError(err::kPathFileAccess, "Path/File access error");
-  }
-  std::error_code error;
-  std::filesystem::rename(work, path, error);
-  if (error) {
-    std::filesystem::remove(work, ignored);
-    throw RuntimeError(err::kPathFileAccess, "Path/File access error");
-  }
-}
-
 QPen penFor(const ui::DrawEntry& entry) {
   QPen pen(qtColor(entry.color));
   pen.setWidthF(entry.drawWidth * kTwipsPerPixel);
@@ -93,6 +75,23 @@ void paintEntry(QPainter& painter, const ui::DrawEntry& entry) {
 }
 
 }  // namespace
+
+void writeInPlace(const std::filesystem::path& path,
+                  const std::function<bool(const QString&)>& write) {
+  std::filesystem::path work = path;
+  work += ".work";
+  std::error_code ignored;
+  if (!write(QString::fromStdString(work.string()))) {
+    std::filesystem::remove(work, ignored);
+    throw RuntimeError(err::kPathFileAccess, "Path/File access error");
+  }
+  std::error_code error;
+  std::filesystem::rename(work, path, error);
+  if (error) {
+    std::filesystem::remove(work, ignored);
+    throw RuntimeError(err::kPathFileAccess, "Path/File access error");
+  }
+}
 
 QFont qtFont(const ui::Font& font) {
   QFont qfont(faceFor(font.name));
@@ -141,30 +140,42 @@ void savePicture(const ui::Picture& picture, const std::filesystem::path& path) 
   writeInPlace(path, [&image](const QString& work) { return image.save(work, "BMP"); });
 }
 
+PdfPages::PdfPages(const QString& file) : writer_(file) {
+  writer_.setResolution(1440);  // a device unit is a twip
+  writer_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+}
+
+void PdfPages::add(const ui::PrintedPage& page) {
+  if (pages_ == 0) {
+    begun_ = painter_.begin(&writer_);
+  } else if (begun_) {
+    writer_.newPage();
+  }
+  ++pages_;
+  if (!begun_) return;
+  painter_.save();
+  painter_.translate(ui::kPrinterMargin, ui::kPrinterMargin);
+  for (const ui::PlacedPicture& placed : page.pictures) {
+    painter_.save();
+    painter_.translate(placed.at.x, placed.at.y);
+    paintPicture(painter_, placed.picture);
+    painter_.restore();
+  }
+  painter_.setPen(Qt::black);
+  for (const ui::TextRun& run : page.runs) drawText(painter_, run.font, run.at, run.text);
+  painter_.restore();
+}
+
+bool PdfPages::finish() {
+  if (pages_ == 0) begun_ = painter_.begin(&writer_);
+  return begun_ && painter_.end();
+}
+
 void renderPdf(const ui::PrintedDocument& document, const std::filesystem::path& path) {
   writeInPlace(path, [&document](const QString& work) {
-    QPdfWriter writer(work);
-    writer.setResolution(1440);  // a device unit is a twip
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    for (size_t i = 0; i < document.pages.size(); ++i) {
-      if (i > 0) writer.newPage();
-      painter.save();
-      painter.translate(ui::kPrinterMargin, ui::kPrinterMargin);
-      for (const ui::PlacedPicture& placed : document.pages[i].pictures) {
-        painter.save();
-        painter.translate(placed.at.x, placed.at.y);
-        paintPicture(painter, placed.picture);
-        painter.restore();
-      }
-      painter.setPen(Qt::black);
-      for (const ui::TextRun& run : document.pages[i].runs) {
-        drawText(painter, run.font, run.at, run.text);
-      }
-      painter.restore();
-    }
-    return painter.end();
+    PdfPages pdf(work);
+    for (const ui::PrintedPage& page : document.pages) pdf.add(page);
+    return pdf.finish();
   });
 }
 

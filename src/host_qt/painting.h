@@ -9,7 +9,9 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPdfWriter>
 #include <filesystem>
+#include <functional>
 
 #include "platform/ui/display_list.h"
 #include "platform/ui/printer.h"
@@ -35,7 +37,31 @@ void paintPicture(QPainter& painter, const ui::Picture& picture);
 
 // A Windows BMP of the picture at 15 twips a pixel.
 void savePicture(const ui::Picture& picture, const std::filesystem::path& path);
-// An A4 PDF, one page a printed page, the text at its positions inside the printer margin.
+// Writes `path` through a work file beside it, renamed into place once `write` (given the work
+// file's name) returns true; throws platform::RuntimeError(75) otherwise.
+void writeInPlace(const std::filesystem::path& path,
+                  const std::function<bool(const QString&)>& write);
+
+// An A4 PDF drawn page by page as the pages come: one page a printed page, the text at its
+// positions inside the printer margin.
+class PdfPages {
+ public:
+  explicit PdfPages(const QString& file);
+  PdfPages(const PdfPages&) = delete;
+  PdfPages& operator=(const PdfPages&) = delete;
+
+  void add(const ui::PrintedPage& page);
+  // Completes the file; false when it could not be written.
+  bool finish();
+
+ private:
+  QPdfWriter writer_;
+  QPainter painter_;
+  int pages_ = 0;
+  bool begun_ = false;
+};
+
+// The document as an A4 PDF (PdfPages) at `path`.
 void renderPdf(const ui::PrintedDocument& document, const std::filesystem::path& path);
 
 }  // namespace platform::host

@@ -6,22 +6,26 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
 #include "host_qt/form_window.h"
 #include "host_qt/key_map.h"
+#include "host_qt/painting.h"
 #include "host_qt/qt_text.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/runtime.h"
 
 namespace platform::host {
@@ -100,15 +104,22 @@ namespace {
 // clipboard, painting, exposure) while the user's input waits until the wait is over.
 class ServingClock : public RealClock {
  public:
+  // `serving(serve)` serves the window system by running `serve`.
+  using Serving = std::function<void(const std::function<void()>& serve)>;
+  explicit ServingClock(Serving serving) : serving_(std::move(serving)) {}
+
   void sleepFor(double seconds) override {
     const double end = monotonicSeconds() + seconds;
     for (double left = seconds; left > 0; left = end - monotonicSeconds()) {
       QEventLoop loop;
       QTimer::singleShot(static_cast<int>(std::ceil(left * 1000)), Qt::PreciseTimer, &loop,
                          &QEventLoop::quit);
-      loop.exec(QEventLoop::ExcludeUserInputEvents);
+      serving_([&loop] { loop.exec(QEventLoop::ExcludeUserInputEvents); });
     }
   }
+
+ private:
+  Serving serving_;
 };
 
 }  // namespace
@@ -121,7 +132,8 @@ QtHost::QtHost(std::filesystem::path startFolder, PrintSpooler spooler)
       pendingClick_(std::make_unique<QTimer>()) {
   qApp->installEventFilter(filter_.get());
   pendingClick_->setSingleShot(true);
-  setCurrentClock(std::make_shared<ServingClock>());
+  setCurrentClock(std::make_shared<ServingClock>(
+      [this](const std::function<void()>& serve) { serveWindowSystem(serve); }));
 }
 
 QtHost::~QtHost() {
@@ -297,7 +309,7 @@ long long coarseMilliseconds() {
 void QtHost::yieldToWindowSystem() {
   constexpr long long kBetweenServings = 5;
   if (coarseMilliseconds() - lastServed_ < kBetweenServings) return;
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  serveWindowSystem([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
   lastServed_ = coarseMilliseconds();
 }
 
@@ -318,7 +330,7 @@ void QtHost::waitForInput(InputPoint point, std::optional<double> nextTimerDue) 
     due.start(static_cast<int>(std::max(0.0, std::ceil(seconds * 1000))));
   }
   waiting_ = &loop;
-  loop.exec();
+  serveWindowSystem([&loop] { loop.exec(); });
   waiting_ = nullptr;
 }
 
@@ -335,8 +347,15 @@ Text QtHost::clipboardText() {
 }
 
 void QtHost::setClipboardText(const Text& text) {
-  journal_.push_back(text);
-  QGuiApplication::clipboard()->setText(qtText(text));
+  said_.push_back(qtText(text));
+  QGuiApplication::clipboard()->setText(said_.back());
+}
+
+const std::vector<Text>& QtHost::clipboardJournal() const {
+  for (size_t i = journal_.size(); i < said_.size(); ++i) {
+    journal_.emplace_back(reinterpret_cast<const char16_t*>(said_[i].utf16()), said_[i].size());
+  }
+  return journal_;
 }
 
 void QtHost::clearClipboard() {
@@ -365,6 +384,7 @@ void QtHost::formShown(ui::Form& form) {
   auto found = windows_.find(&form);
   if (found == windows_.end() || !found->second) return;
   FormWindow& window = *found->second;
+  window.mirrorChanges();
   window.mirrorForm();
   ui::Form* active = ui::runtime().activeForm();
   bool anotherActive =
@@ -387,6 +407,7 @@ void QtHost::formUnloaded(ui::Form& form) {
   QPointer<FormWindow> window = found->second;
   windows_.erase(found);
   if (!window) return;
+  window->forgetChanges();
   window->hide();
   window->deleteLater();
   activeWindow_->follow();
@@ -397,6 +418,7 @@ void QtHost::focusMoved(ui::Control* control) {
   FormWindow* shown = formWindow(control->form());
   if (!shown) return;
   FormWindow& window = *shown;
+  window.mirrorChanges();
   if (QWidget* widget = window.widgetOf(*control)) {
     widget->setFocus(Qt::OtherFocusReason);
   } else {
@@ -408,6 +430,7 @@ void QtHost::focusMoved(ui::Control* control) {
 ui::FrameSize QtHost::frameOf(const ui::Form& form) const {
   auto twips = [](int pixels) { return static_cast<int>(pixels * kTwipsPerPixel); };
   FormWindow* window = formWindow(form);
+  if (window) window->mirrorChanges();
   QMargins frame = window ? window->frame() : typicalFrame_;
   int menuBar = window ? twips(window->menuBarHeight()) : 0;
   return {twips(frame.left()), twips(frame.top()) + menuBar, twips(frame.right()),
@@ -421,17 +444,56 @@ void QtHost::handlerFailed(const std::exception& error) {
 }
 
 void QtHost::formChanged(ui::Form& form) {
-  if (FormWindow* window = formWindow(form)) window->mirrorForm();
-}
-
-void QtHost::controlChanged(ui::Control& control) {
-  if (FormWindow* window = formWindow(control.form())) {
-    window->mirrorControl(control);
+  FormWindow* window = formWindow(form);
+  if (!window) return;
+  if (serving_ > 0) {
+    window->mirrorForm();
+  } else if (window->markFormChanged()) {
+    listChanged(*window);
   }
 }
 
+void QtHost::controlChanged(ui::Control& control) {
+  FormWindow* window = formWindow(control.form());
+  if (!window) return;
+  if (serving_ > 0) {
+    window->mirrorControl(control);
+  } else if (window->markChanged(control)) {
+    listChanged(*window);
+  }
+}
+
+// A window mirrored on its own stays listed and is not listed twice.
+void QtHost::listChanged(FormWindow& window) {
+  if (std::find(changedWindows_.begin(), changedWindows_.end(), &window) == changedWindows_.end())
+    changedWindows_.emplace_back(&window);
+}
+
+void QtHost::serveWindowSystem(const std::function<void()>& serve) {
+  mirrorChanges();
+  ++serving_;
+  struct Served {
+    int& serving;
+    ~Served() { --serving; }
+  } served{serving_};
+  serve();
+}
+
+void QtHost::mirrorChanges() {
+  if (changedWindows_.empty()) return;
+  std::vector<QPointer<FormWindow>> changed;
+  changed.swap(changedWindows_);
+  for (const QPointer<FormWindow>& window : changed) {
+    if (window) window->mirrorChanges();
+  }
+}
+
+// The menu mode shows the bar's items as they are now.
 void QtHost::menuTracked(ui::Form& form, const std::vector<ui::Menu*>& path) {
-  if (FormWindow* window = formWindow(form)) window->showMenuPath(path);
+  if (FormWindow* window = formWindow(form)) {
+    window->mirrorChanges();
+    window->showMenuPath(path);
+  }
 }
 
 std::optional<std::string> QtHost::defaultQueue() const {
@@ -465,13 +527,36 @@ std::filesystem::path freshPrintoutName(const std::filesystem::path& folder) {
   return path;
 }
 
+// A document drawn into a PDF in a folder of its own as its pages come, removed with the folder
+// once the queue or the start folder has its copy.
+class PdfSpool : public ui::PrintSpool {
+ public:
+  explicit PdfSpool(std::function<void(const std::filesystem::path&)> print)
+      : print_(std::move(print)), pdf_(folder_.filePath("printout.pdf")) {
+    if (!folder_.isValid()) throw RuntimeError(err::kPathFileAccess, "Path/File access error");
+  }
+
+  void addPage(const ui::PrintedPage& page) override { pdf_.add(page); }
+
+  void finish() override {
+    if (!pdf_.finish()) throw RuntimeError(err::kPathFileAccess, "Path/File access error");
+    print_(folder_.filePath("printout.pdf").toStdString());
+  }
+
+ private:
+  std::function<void(const std::filesystem::path&)> print_;
+  QTemporaryDir folder_;
+  PdfPages pdf_;
+};
+
 }  // namespace
 
-void QtHost::documentPrinted(const ui::PrintedDocument& document) {
+std::unique_ptr<ui::PrintSpool> QtHost::startDocument() {
+  return std::make_unique<PdfSpool>([this](const std::filesystem::path& pdf) { printPdf(pdf); });
+}
+
+void QtHost::printPdf(const std::filesystem::path& spooled) {
   if (std::optional<std::string> queue = defaultQueue()) {
-    QTemporaryDir spool;  // removed with what it holds once the queue has taken its copy
-    std::filesystem::path spooled = spool.filePath("printout.pdf").toStdString();
-    renderPdf(document, spooled);
     int status = QProcess::execute(QString::fromStdString(spooler_.printProgram),
                                    {"--", QString::fromStdString(spooled.string())});
     if (status == 0) {
@@ -480,7 +565,8 @@ void QtHost::documentPrinted(const ui::PrintedDocument& document) {
     }
   }
   std::filesystem::path kept = freshPrintoutName(startFolder_);
-  renderPdf(document, kept);
+  const QString source = QString::fromStdString(spooled.string());
+  writeInPlace(kept, [&source](const QString& work) { return QFile::copy(source, work); });
   lastPrintout_ = kept.string();
 }
 

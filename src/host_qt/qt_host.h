@@ -21,6 +21,11 @@
 // system, so that other programs can read the clipboard and the windows are painted, but deliver
 // no user input until they are over.
 //
+// The windows show the program's changes once a turn: what a handler or a job changes is shown
+// before the window system is next served (a wait for input, a yield that serves it, a wait of
+// the clock) and before the host shows, focuses or measures a window; a change made while the
+// window system is served (by a test's step) is shown at once.
+//
 // Menus: Alt, F10 and every other key go to the runtime, which runs the keyboard's menu mode; the
 // form's window shows what it selects (menu_mirror.h). A press of the mouse on a form's window
 // closes that selection, and the mouse opens the menu bar's own menus, which are Qt's until
@@ -34,6 +39,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -67,7 +73,8 @@ class QtHost : public Host {
   explicit QtHost(std::filesystem::path startFolder, PrintSpooler spooler = {});
   ~QtHost() override;
 
-  const std::vector<Text>& clipboardJournal() const { return journal_; }
+  // Every text set, in order; made from the texts as Qt holds them when it is read.
+  const std::vector<Text>& clipboardJournal() const;
   // The window of a loaded form and the widget of a control on it; nullptr when there is none.
   QWidget* windowOf(const ui::Form& form) const;
   QWidget* widgetOf(const ui::Control& control) const;
@@ -92,7 +99,7 @@ class QtHost : public Host {
   void menuTracked(ui::Form& form, const std::vector<ui::Menu*>& path) override;
   ui::FrameSize frameOf(const ui::Form& form) const override;
   const ui::TextMetrics& textMetrics() const override { return metrics_; }
-  void documentPrinted(const ui::PrintedDocument& document) override;
+  std::unique_ptr<ui::PrintSpool> startDocument() override;
   void savePicture(const ui::Picture& picture, const std::filesystem::path& path) override;
 
  private:
@@ -113,7 +120,14 @@ class QtHost : public Host {
   // Text as the input method types it: a KeyDown 229, then each character as a KeyPress.
   void reportTyped(const QString& text);
   void yieldToWindowSystem();
+  // Shows what changed, then runs `serve`, which serves the window system.
+  void serveWindowSystem(const std::function<void()>& serve);
+  // Shows every change of a form or control marked since the last time (form_window.h).
+  void mirrorChanges();
+  void listChanged(FormWindow& window);
   std::optional<std::string> defaultQueue() const;
+  // Prints a finished PDF: to the default queue, else kept in the start folder.
+  void printPdf(const std::filesystem::path& spooled);
 
   std::filesystem::path startFolder_;
   PrintSpooler spooler_;
@@ -126,7 +140,12 @@ class QtHost : public Host {
   std::unique_ptr<InputFilter> filter_;
   std::unique_ptr<ActiveWindowKeeper> activeWindow_;
   std::unique_ptr<QTimer> pendingClick_;  // a single click held back while a double may follow
-  std::vector<Text> journal_;
+  std::vector<QPointer<FormWindow>> changedWindows_;  // windows with changes not yet shown
+  int serving_ = 0;  // how many servings of the window system are under way
+  // The texts set, each shared with the clipboard while it holds it: a text of megabytes is kept
+  // once. The journal as Text is made from them when it is read.
+  std::vector<QString> said_;
+  mutable std::vector<Text> journal_;
   std::string lastPrintout_;
   long long lastServed_ = 0;  // when a yield last served Qt's events, in coarse milliseconds
 };

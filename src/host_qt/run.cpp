@@ -8,6 +8,7 @@
 
 #include "host_qt/painting.h"
 #include "host_qt/qt_host.h"
+#include "platform/ui/devices.h"
 #include "platform/ui/runtime.h"
 
 namespace platform::host {
@@ -48,6 +49,8 @@ int runInWindows(int argc, char** argv, const std::function<void()>& start, std:
   app.setFont(QFont(qtFont({u"ＭＳ Ｐゴシック", 9}).family(), 9));
   QtHost host(std::filesystem::current_path());
   ui::Runtime runtime(host);
+  // The printer holds no document beyond the page being printed: the host spools the rest.
+  runtime.devices().printer().setKeepsDocuments(false);
   runtime.runProgram(start);
   return 0;
 }

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <memory>
 #include <unordered_map>
 
+#include "platform/files/file_errors.h"
 #include "platform/number/number.h"
 #include "storage/records.h"
 #include "storage/table_swap.h"
@@ -52,6 +57,64 @@ class TextsByValue {
   std::unordered_map<double, Texts, ValueHash> texts_;
 };
 
+// What the first reading found in each record of the range, in order, kept in an unnamed
+// temporary file: the squares and the rewrite take it from there instead of parsing every record
+// again, and memory stays at one block however long the range. A record that takes no part is
+// held as a NaN.
+class HeldValues {
+ public:
+  static constexpr double kNoPart = std::numeric_limits<double>::quiet_NaN();
+
+  HeldValues() : file_(std::tmpfile()) {
+    if (!file_) throw platform::errorFromErrno(errno);
+    block_.reserve(kBlockValues);
+  }
+
+  void add(double value) {
+    block_.push_back(value);
+    if (block_.size() == kBlockValues) writeBlock();
+  }
+
+  // Makes the values added so far readable from the first; nothing may be added after.
+  void rewind() {
+    if (adding_) writeBlock();
+    adding_ = false;
+    std::rewind(file_.get());
+    block_.clear();
+    next_ = 0;
+  }
+
+  double next() {
+    if (next_ == block_.size()) readBlock();
+    return block_[next_++];
+  }
+
+ private:
+  static constexpr size_t kBlockValues = 8192;
+
+  void writeBlock() {
+    if (std::fwrite(block_.data(), sizeof(double), block_.size(), file_.get()) != block_.size())
+      throw platform::errorFromErrno(errno);
+    block_.clear();
+  }
+
+  void readBlock() {
+    block_.resize(kBlockValues);
+    const size_t read = std::fread(block_.data(), sizeof(double), kBlockValues, file_.get());
+    if (read == 0) throw platform::errorFromErrno(std::ferror(file_.get()) ? errno : EIO);
+    block_.resize(read);
+    next_ = 0;
+  }
+
+  struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, Closer> file_;
+  std::vector<double> block_;
+  size_t next_ = 0;
+  bool adding_ = true;
+};
+
 // A score as the raw-score item holds it, and the number that text counts as.
 struct WrittenScore {
   Bytes text;
@@ -89,24 +152,28 @@ class ScoringRun {
 
   bool scoring() const { return job_.mode == ScoringMode::kScoring; }
 
-  // The value with which the record takes part; none when it takes none. In scoring mode
-  // `score` receives the record's score.
-  std::optional<double> value(std::string_view record, double& score) {
-    if (scoring()) {
-      if (!hasAnswers(record, st_.itemCount)) return std::nullopt;
-      score = rawScore(record, job_.board);
-      return writtenScore(score).value;
-    }
+  // What the run reads in a record: in scoring mode its score, else its raw score as a number;
+  // HeldValues::kNoPart when the record takes no part.
+  double reading(std::string_view record) const {
+    if (scoring())
+      return hasAnswers(record, st_.itemCount) ? rawScore(record, job_.board) : HeldValues::kNoPart;
     const std::string_view raw = trimBlanks(itemView(record, job_.rawItem));
-    if (!takesPartAsNumber(raw)) return std::nullopt;
-    return valOfCell(raw);
+    return takesPartAsNumber(raw) ? valOfCell(raw) : HeldValues::kNoPart;
+  }
+
+  // The value with which a record of that reading takes part; none when it takes none.
+  std::optional<double> value(double reading) {
+    if (std::isnan(reading)) return std::nullopt;
+    return scoring() ? writtenScore(reading).value : reading;
   }
 
   bool hasTargets() const { return t_.written || z_.written || level_.written; }
 
-  // Rewrites the table: in scoring mode every record of the range gets its raw score or "*";
-  // with `summary` the target items get the deviation scores.
-  void write(TableReader& reader, long first, long last, const ScoreSummary* summary) {
+  // Rewrites the table from the readings `held` has of the range, from its first: in scoring
+  // mode every record of the range gets its raw score or "*"; with `summary` the target items
+  // get the deviation scores.
+  void write(TableReader& reader, HeldValues& held, long first, long last,
+             const ScoreSummary* summary) {
     TableSwap swap;
     for (long r = 1; r <= reader.count(); ++r) {
       const std::string_view onDisk = reader.get(r);
@@ -114,12 +181,12 @@ class ScoringRun {
         swap.putAsIs(onDisk);
         continue;
       }
-      double score = 0;
-      const std::optional<double> x = value(onDisk, score);
+      const double read = held.next();
+      const std::optional<double> x = value(read);
       char* data = swap.putInPlace();
       const std::string_view kept = onDisk.substr(0, kRecordDataBytes);
       std::fill(std::copy(kept.begin(), kept.end(), data), data + kRecordDataBytes, ' ');
-      if (scoring()) put(data, raw_, x ? std::string_view(writtenScore(score).text) : kNoScore);
+      if (scoring()) put(data, raw_, x ? std::string_view(writtenScore(read).text) : kNoScore);
       if (summary) putDeviationScores(data, x, *summary);
     }
     swap.putAsIs(reader.tail());
@@ -224,22 +291,26 @@ ScoringOutcome scoreTable(const ScoringJob& job) {
   const long last = std::min(job.lastRecord, reader.count());
   ScoringOutcome outcome;
 
+  HeldValues held;
   long n = 0, lastCounted = 0;
-  double sum = 0, score = 0;
+  double sum = 0;
   for (long r = first; r <= last; ++r) {
-    if (std::optional<double> x = run.value(reader.get(r), score)) {
+    const double read = run.reading(reader.get(r));
+    held.add(read);
+    if (std::optional<double> x = run.value(read)) {
       ++n;
       sum += *x;
       lastCounted = r;
     }
   }
+  held.rewind();
   if (run.scoring() && n > 0) {
     const std::string_view record = reader.fetch(lastCounted);
     outcome.lastScored = LastScored{lastCounted, Bytes(trimBlanks(itemView(record, 0))),
                                     rawScore(record, job.board)};
   }
   if (n == 0) {
-    if (run.scoring()) run.write(reader, first, last, nullptr);
+    if (run.scoring()) run.write(reader, held, first, last, nullptr);
     return outcome;
   }
 
@@ -248,7 +319,7 @@ ScoringOutcome scoreTable(const ScoringJob& job) {
   double squares = 0;
   bool seen = false;
   for (long r = first; r <= last; ++r) {
-    const std::optional<double> x = run.value(reader.get(r), score);
+    const std::optional<double> x = run.value(held.next());
     if (!x) continue;
     squares += (*x - summary.mean) * (*x - summary.mean);
     summary.maximum = seen ? std::max(summary.maximum, *x) : *x;
@@ -259,8 +330,10 @@ ScoringOutcome scoreTable(const ScoringJob& job) {
   summary.sd1 = n > 1 ? std::sqrt(squares / (n - 1)) : 0;
   outcome.summary = summary;
 
-  if (run.scoring() || run.hasTargets())
-    run.write(reader, first, last, run.hasTargets() ? &summary : nullptr);
+  if (run.scoring() || run.hasTargets()) {
+    held.rewind();
+    run.write(reader, held, first, last, run.hasTargets() ? &summary : nullptr);
+  }
   return outcome;
 }
 

@@ -9,8 +9,9 @@
 // and each of them gets its T score, z score and 5-level value in the target items; every other
 // record of the range, and every record when the SD is 0, gets "*" there.
 //
-// The table is read three times (count and sum, squares, writing) and rewritten once, through its
-// work file: a failure or a crash leaves the table wholly as it was or wholly scored. Records past
+// The table is read twice (count and sum, then writing) and rewritten once, through its work
+// file: a failure or a crash leaves the table wholly as it was or wholly scored. Each record is
+// parsed once, by the first reading; the squares and the writing use what it found. Records past
 // the end of the file are not scored and never made. A written text too wide for its item is
 // fitted to it, and the fitted raw score is the value that counts.
 

@@ -23,9 +23,10 @@ std::optional<bool> compare(std::u16string_view op, const T& a, const T& b) {
   return std::nullopt;
 }
 
-std::optional<bool> compareTexts(std::u16string_view op, const Text& data, const Text& cond) {
+std::optional<bool> compareTexts(std::u16string_view op, std::u16string_view data,
+                                 std::u16string_view cond) {
   if (std::optional<bool> result = compare(op, data, cond)) return result;
-  const bool contains = data.find(cond) != Text::npos;
+  const bool contains = data.find(cond) != std::u16string_view::npos;
   if (op == u"]") return !contains;
   if (op == u"[") return contains;
   if (op == u"|") return platform::Like(data, cond);
@@ -45,7 +46,11 @@ int outcome(std::optional<bool> passes) {
 int matchCondition(std::u16string_view data, std::u16string_view op, std::u16string_view cond,
                    int typ) {
   if (typ == 0) return matchNumbers(platform::Val(data), op, platform::Val(cond));
-  return outcome(compareTexts(platform::Trim(op), platform::Trim(data), platform::Trim(cond)));
+  return matchTexts(platform::Trim(data), platform::Trim(op), platform::Trim(cond));
+}
+
+int matchTexts(std::u16string_view data, std::u16string_view op, std::u16string_view cond) {
+  return outcome(compareTexts(op, data, cond));
 }
 
 int matchNumbers(double data, std::u16string_view op, double cond) {

@@ -20,5 +20,8 @@ int matchCondition(std::u16string_view data, std::u16string_view op, std::u16str
                    int typ);
 // A numeric row's test on numbers already read, with the same results.
 int matchNumbers(double data, std::u16string_view op, double cond);
+// A text row's test on texts and an operator already without their outer blanks, with the same
+// results.
+int matchTexts(std::u16string_view data, std::u16string_view op, std::u16string_view cond);
 
 }  // namespace zob

@@ -23,12 +23,13 @@ ConditionScanEnd scanForConditions(Form7& window, OutputWorkFile& output, Condit
     platform::ui::DoEvents();
     if (window.stopRequest == 1) return ConditionScanEnd::kStopped;
     if (st.currentRecord % 10 == 0) window.Label9.setCaption(platform::Str(st.currentRecord));
-    Bytes& record = st.recordCache[1];
-    record.assign(table.get(st.currentRecord));
+    const std::string_view record = table.get(st.currentRecord);
     const ConditionOptions options{.caseCounts = window.Check1.Value() == 1,
                                    .negativeLogic = window.Check3.Value() == 1};
     const std::optional<int> item = conditions.hitItem(record, options);
     if (!item) continue;
+    // A hit waits in the work slot, where extract takes it from.
+    st.recordCache[1].assign(record);
     ++se.hitCount;
     st.currentItem = *item;
     if (leg != ConditionLeg::kRunStart) {

@@ -16,11 +16,19 @@ bool allDigits(const Text& text) {
   return true;
 }
 
+// Whether half-width digits name an item past itemCount. Leading zeros aside, more than three
+// digits name none of the 256 items, also where they are too many for a number.
+bool pastItems(const Text& digits, int itemCount) {
+  const size_t first = digits.find_first_not_of(u'0');
+  if (first == Text::npos) return itemCount < 0;
+  return digits.size() - first > 3 || platform::Val(digits) > itemCount;
+}
+
 std::optional<Text> itemFault(const Text& typed, int itemCount) {
   Text item = toHalfWidthInput(Trim(typed));
   if (item.empty()) return u"キー項目無記入";
   if (!allDigits(item)) return u"キー項目数字以外使用";
-  if (platform::Val(item) > itemCount) return u"無い項目番号を指定";
+  if (pastItems(item, itemCount)) return u"無い項目番号を指定";
   return std::nullopt;
 }
 

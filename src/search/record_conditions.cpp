@@ -2,6 +2,7 @@
 
 #include "editing/expression_evaluator.h"
 #include "platform/number/number.h"
+#include "platform/text/encoding.h"
 #include "platform/text/strings.h"
 #include "search/condition_match.h"
 #include "storage/records.h"
@@ -26,12 +27,28 @@ double cellNumber(std::string_view cell, ConditionOptions options) {
 
 ConditionTest::ConditionTest(std::span<const ConditionRow> rows) {
   for (const ConditionRow& row : rows) {
-    Row& ready = rows_.emplace_back(Row{rowItem(row), platform::Trim(row.op), {}, {}});
-    if (platform::Trim(row.type) == u"N")
+    Row& ready = rows_.emplace_back(Row{rowItem(row), platform::Trim(row.op), {}, {}, {}});
+    if (platform::Trim(row.type) == u"N") {
       ready.formula.emplace(platform::Trim(row.condition));
-    else
+    } else {
       ready.condition = platform::Trim(row.condition);
+      ready.upperCondition = platform::UCase(ready.condition);
+    }
   }
+}
+
+// A blank byte is never part of a double-byte character: the cell's outer blanks go before its
+// text is made.
+int ConditionTest::matchText(std::string_view cell, const Row& row,
+                             ConditionOptions options) const {
+  const size_t first = cell.find_first_not_of(' ');
+  cell = first == std::string_view::npos
+             ? std::string_view()
+             : cell.substr(first, cell.find_last_not_of(' ') - first + 1);
+  cellText_.clear();
+  platform::appendText(cellText_, cell);
+  if (options.caseCounts) return matchTexts(cellText_, row.op, row.condition);
+  return matchTexts(platform::UCase(cellText_), row.op, row.upperCondition);
 }
 
 bool ConditionTest::passes(std::string_view record, const Row& row,
@@ -43,13 +60,7 @@ bool ConditionTest::passes(std::string_view record, const Row& row,
     result =
         matchNumbers(cellNumber(cell, options), row.op, row.formula->number(record).value_or(0));
   } else {
-    Text data = platform::toText(cell);
-    Text condition = row.condition;
-    if (!options.caseCounts) {
-      data = platform::UCase(data);
-      condition = platform::UCase(condition);
-    }
-    result = matchCondition(data, row.op, condition, 1);
+    result = matchText(cell, row, options);
   }
   return options.negativeLogic ? result == 0 : result == 1;
 }

@@ -35,11 +35,14 @@ class ConditionTest {
     int item;
     platform::Text op;
     platform::Text condition;                // a text row's, without its outer blanks
+    platform::Text upperCondition;           // the same upper-cased
     std::optional<PreparedFormula> formula;  // a numeric row's
   };
   bool passes(std::string_view record, const Row& row, ConditionOptions options) const;
+  int matchText(std::string_view cell, const Row& row, ConditionOptions options) const;
 
   std::vector<Row> rows_;
+  mutable platform::Text cellText_;  // room kept for the cells of the records tested
 };
 
 // The item of the last row when every row passes the record, else nothing. The rows are those of

@@ -82,10 +82,10 @@ FrmLunch::FrmLunch()
   Command3.onGotFocus = [this] { buttonGotFocus(Command3, Text3, false); };
   for (auto [button, guide] :
        {std::pair{&Command1, &Text1}, std::pair{&Command2, &Text2}, std::pair{&Command3, &Text3}}) {
-    button->onLostFocus = [guide] { guide->setVisible(false); };
+    button->onLostFocus = [g = guide] { g->setVisible(false); };
     button->onKeyPress = [this](int& keyAscii) { buttonKeyPress(keyAscii); };
-    button->onKeyUp = [this, button](int& keyCode, int& shift) {
-      buttonKeyUp(*button, keyCode, shift);
+    button->onKeyUp = [this, b = button](int& keyCode, int& shift) {
+      buttonKeyUp(*b, keyCode, shift);
     };
   }
   for (const ModelButton& model : models_) {
@@ -107,7 +107,7 @@ FrmLunch::FrmLunch()
   mnuSYURYOU.onClick = [this] { Command3_Click(); };
   for (auto [menu, code] : {std::pair{&mnuKAKEI, 1}, std::pair{&mnuad, 2}, std::pair{&mnuS10, 3},
                             std::pair{&mnuS50, 4}, std::pair{&mnuS100, 5}, std::pair{&mnuG1, 6}}) {
-    menu->onClick = [this, code] { openModel(code); };
+    menu->onClick = [this, c = code] { openModel(c); };
   }
   mnuE1.onClick = [this] { openModel(kAddressSample); };
   mnuE2.onClick = [this] { openModel(kTestResultsSample); };

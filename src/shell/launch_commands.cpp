@@ -167,9 +167,9 @@ void MainWindow::mnuCROS_Click() {
 
 void MainWindow::mnuRS_Click() {
   if (!tableOpenOrBeep()) return;
+  MutedSpeech muted;
   FrmRS& form = frmRS();
   form.Show();
-  MutedSpeech muted;
   const StorageState& st = storage();
   sheet().jobTag = u"RS";
   form.Text1.SetFocus();

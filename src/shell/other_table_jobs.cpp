@@ -4,7 +4,7 @@
 #include <functional>
 #include <numeric>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/files/file_system.h"
@@ -50,6 +50,65 @@ class RangeIndex {
   std::vector<uint32_t> next_;  // for the first entry of each group: the next one to take
 };
 
+// The replacement of each code, the first given for it kept, found by the code's compared text.
+// The slots are probed in a row and hold each code's hash, so that a lookup of a cell reads one
+// or two neighbouring slots and, when a hash matches, the code: a node-based map spent most of
+// a replacement of a million cells on following its pointers.
+class CodeIndex {
+ public:
+  void add(Text code, Bytes replacement) {
+    if (2 * (entries_.size() + 1) > slots_.size()) grow();
+    const std::uint64_t hash = keyHash(code);
+    Slot& slot = slots_[probe(code, hash)];
+    if (slot.entry != 0) return;
+    entries_.push_back({std::move(code), std::move(replacement)});
+    slot = {hash, static_cast<std::uint32_t>(entries_.size())};
+  }
+  const Bytes* find(const Text& code) const {
+    if (slots_.empty()) return nullptr;
+    const Slot& slot = slots_[probe(code, keyHash(code))];
+    return slot.entry == 0 ? nullptr : &entries_[slot.entry - 1].second;
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::uint32_t entry = 0;  // entries_ index + 1; 0 for an empty slot
+  };
+
+  // The slot that holds the code, or the empty slot where it would go.
+  size_t probe(const Text& code, std::uint64_t hash) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (slot.entry == 0 || (slot.hash == hash && entries_[slot.entry - 1].first == code))
+        return i;
+    }
+  }
+  void grow() {
+    std::vector<Slot> old =
+        std::exchange(slots_, std::vector<Slot>(std::max<size_t>(16, 2 * slots_.size())));
+    const size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+      if (slot.entry == 0) continue;
+      size_t i = slot.hash & mask;
+      while (slots_[i].entry != 0) i = (i + 1) & mask;
+      slots_[i] = slot;
+    }
+  }
+
+  std::vector<std::pair<Text, Bytes>> entries_;
+  std::vector<Slot> slots_;  // a power of two of them, at most half in use
+};
+
+// comparedText into a buffer kept from cell to cell: in the exact mode a cell then makes no new
+// string, which at a million cells is most of a job's own work.
+void putComparedText(Text& out, std::string_view bytes, CaseMode mode) {
+  out.clear();
+  platform::appendText(out, trimBlanks(bytes));
+  if (mode == CaseMode::kUpperCase) out = platform::UCase(out);
+}
+
 // Two different keys met under one fingerprint: the order is made again with the keys
 // themselves as fingerprints.
 struct FingerprintClash {};
@@ -60,8 +119,10 @@ bool blankData(std::string_view record) {
 
 template <class Fingerprint>
 void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Text&)>& print) {
-  auto cellOf = [&](std::string_view record) {
-    return comparedText(itemView(record, run.item), run.mode);
+  Text value;  // the compared text of the cell or key at hand
+  auto cellOf = [&](std::string_view record) -> const Text& {
+    putComparedText(value, itemView(record, run.item), run.mode);
+    return value;
   };
   TableReader table;
   const long n = table.count();
@@ -69,19 +130,18 @@ void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Tex
   const long last = std::min(std::max(run.first, run.last), n);
 
   RangeIndex<Fingerprint> index;
-  for (long m = first; m <= last; ++m) {
-    Text value = cellOf(table.get(m));
-    if (!value.empty()) index.add(print(value), static_cast<uint32_t>(m - first));
-  }
+  for (long m = first; m <= last; ++m)
+    if (!cellOf(table.get(m)).empty()) index.add(print(value), static_cast<uint32_t>(m - first));
   index.seal();
 
   TableReader order(run.orderTable);
   TableSwap swap;
   for (long m = 1; m < first && m <= n; ++m) swap.put(table.get(m));
   std::vector<bool> used(std::max(last - first + 1, 0L));
+  Text key;
   for (long j = 1; j <= order.count(); ++j) {
-    const Text key =
-        comparedText(cellView(order.get(j), run.orderItem.start, run.orderItem.width), run.mode);
+    putComparedText(key, cellView(order.get(j), run.orderItem.start, run.orderItem.width),
+                    run.mode);
     if (key.empty()) continue;
     std::optional<uint32_t> found = index.take(print(key));
     if (!found) {
@@ -106,8 +166,9 @@ void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Tex
 }  // namespace
 
 Text comparedText(std::string_view bytes, CaseMode mode) {
-  Text text = platform::toText(trimBlanks(bytes));
-  return mode == CaseMode::kUpperCase ? platform::UCase(text) : text;
+  Text text;
+  putComparedText(text, bytes, mode);
+  return text;
 }
 
 long otherTableRecords(const Text& dataFile) {
@@ -132,14 +193,14 @@ void replaceCodes(const CodeRun& run) {
   const StorageState& st = storage();
   // The replacement of each code, as its first record gives it, in the bytes it is stored back
   // as (the text the field stands for, padding included).
-  std::unordered_map<Text, Bytes> replacements;
+  CodeIndex replacements;
   {
     TableReader codes(run.codeTable);
     for (long c = 1; c <= codes.count(); ++c) {
       std::string_view record = codes.get(c);
-      replacements.try_emplace(comparedText(cellView(record, 1, run.codeWidth), run.mode),
-                               platform::toBytes(platform::toText(cellView(
-                                   record, run.replacement.start, run.replacement.width))));
+      replacements.add(comparedText(cellView(record, 1, run.codeWidth), run.mode),
+                       platform::toBytes(platform::toText(
+                           cellView(record, run.replacement.start, run.replacement.width))));
     }
   }
   TableReader table;
@@ -147,6 +208,7 @@ void replaceCodes(const CodeRun& run) {
   TableSwap swap;
   bool replaced = false;
   Bytes changed;  // one buffer for every record changed
+  Text cell;      // and one for every cell's compared text
   for (long m = 1; m <= n; ++m) {
     std::string_view record = table.get(m);
     if (m < run.firstRecord || m > run.lastRecord) {
@@ -155,10 +217,11 @@ void replaceCodes(const CodeRun& run) {
     }
     bool found = false;
     for (int i = run.firstItem; i <= run.lastItem && !found; ++i) {
-      auto code = replacements.find(comparedText(itemView(record, i), run.mode));
-      if (code == replacements.end()) continue;
+      putComparedText(cell, itemView(record, i), run.mode);
+      const Bytes* replacement = replacements.find(cell);
+      if (!replacement) continue;
       changed.assign(record);
-      putItemBytes(changed, i, code->second, st.itemAlign[i] == u"R");
+      putItemBytes(changed, i, *replacement, st.itemAlign[i] == u"R");
       found = true;
     }
     replaced = replaced || found;

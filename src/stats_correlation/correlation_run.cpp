@@ -11,6 +11,7 @@
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
+#include "storage/records.h"
 #include "storage/storage_state.h"
 #include "viewers/frm_help.h"
 #include "viewers/results_file.h"
@@ -114,11 +115,22 @@ void CorrelationRun::say(const Text& text) {
   announce(said);
 }
 
-void runCorrelationJob(const CorrelationJob& job, const CorrelationChoice& choice, const Text& path,
-                       bool fresh) {
+void chooseRunRecords(CorrelationChoice& choice, bool rangeOfAnyKind) {
+  const SheetState& sh = sheet();
+  if (sh.rangeKind == 2 || (rangeOfAnyKind && sh.rangeKind != 0)) {
+    choice.firstRecord = sh.rangeFirstRecord;
+    choice.lastRecord = sh.rangeLastRecord;
+  } else {
+    choice.firstRecord = 1;
+    choice.lastRecord = recordCount(kTableFile);
+  }
+}
+
+CorrelationEnd runCorrelationJob(const CorrelationJob& job, const CorrelationChoice& choice,
+                                 const Text& path, bool fresh) {
   if (openResultsPath(path, fresh) != 0) {
     tellDiskFault();
-    return;
+    return CorrelationEnd::kFileFault;
   }
   CorrelationRun run;
   run.date = platform::DateS();
@@ -135,16 +147,21 @@ void runCorrelationJob(const CorrelationJob& job, const CorrelationChoice& choic
     platform::fileSystem().Close(kResultsFileNumber);
   } catch (const platform::RuntimeError&) {
     tellDiskFault();
-    return;
+    return CorrelationEnd::kFileFault;
+  }
+  if (end == CorrelationEnd::kStopped && job.stopLeftToWindow) {
+    platform::ui::Beep();
+    return end;
   }
   if (end != CorrelationEnd::kDone || !job.showsResults) {
     unloadViewer();
     endJob(1);
-    return;
+    return end;
   }
   storage().otherPath = path;
   sheet().jobTag.clear();
   showResults(path, job.closing);
+  return end;
 }
 
 }  // namespace zob

@@ -10,7 +10,8 @@
 //   closing words, if it has them, are said; or, for a job that does not show its results, the
 //   file closed, the viewer closed and endJob keeping the range;
 // - the job stopped: the viewer closed, "強制終了!!" written, the file closed, endJob keeping the
-//   range;
+//   range (or, for a job whose window ends the job itself when it stops it, a beep and nothing
+//   more);
 // - the job's data refused (the job told why): the same without "強制終了!!";
 // - a results file that cannot be opened or written (a job's writes throw platform::RuntimeError,
 //   as does a failed read of the table): a beep and "ディスクエラーです", the file closed, the
@@ -58,7 +59,7 @@ class CorrelationRun {
   Text time;
 };
 
-enum class CorrelationEnd { kDone, kStopped, kDataRefused };
+enum class CorrelationEnd { kDone, kStopped, kDataRefused, kFileFault };
 
 struct CorrelationJob {
   const char16_t* jobTag;  // the job word that runs it
@@ -74,10 +75,27 @@ struct CorrelationJob {
   bool showsResults = true;
   // Said, after the speech's pause, when the results of a done job are shown; none: nothing.
   const char16_t* closing = nullptr;
+  // Stopped, the job beeps and leaves the job word "BREAK": its window's cancel has ended the job
+  // on the sheet already.
+  bool stopLeftToWindow = false;
 };
 
-// Runs the job into the results file at `path`, emptied first when `fresh`.
-void runCorrelationJob(const CorrelationJob& job, const CorrelationChoice& choice, const Text& path,
-                       bool fresh);
+// A window's flag that a run is under way, set for a scope and cleared however the run ends.
+struct RunningFlag {
+  explicit RunningFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~RunningFlag() { flag_ = false; }
+  RunningFlag(const RunningFlag&) = delete;
+  RunningFlag& operator=(const RunningFlag&) = delete;
+  bool& flag_;
+};
+
+// The records a run covers: those of the designated record range, or with rangeOfAnyKind the
+// record bounds of a range of any kind; without one every record of the table.
+void chooseRunRecords(CorrelationChoice& choice, bool rangeOfAnyKind);
+
+// Runs the job into the results file at `path`, emptied first when `fresh`; kFileFault when the
+// file could not be opened or written (told).
+CorrelationEnd runCorrelationJob(const CorrelationJob& job, const CorrelationChoice& choice,
+                                 const Text& path, bool fresh);
 
 }  // namespace zob

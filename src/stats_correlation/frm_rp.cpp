@@ -14,8 +14,6 @@
 #include "stats_correlation/cross_tabulation_job.h"
 #include "stats_correlation/factor_job.h"
 #include "stats_correlation/pearson_matrix.h"
-#include "storage/records.h"
-#include "storage/storage_state.h"
 #include "viewers/frm_outf.h"
 #include "viewers/results_file.h"
 
@@ -64,13 +62,6 @@ Text stateWord(const Text& mark) {
   if (mark == u"2") return u"2　指定ずみ";
   return u"指定ﾅｼ";
 }
-
-// Clears the running flag however the run ends.
-struct RunningFlag {
-  explicit RunningFlag(bool& flag) : flag_(flag) { flag_ = true; }
-  ~RunningFlag() { flag_ = false; }
-  bool& flag_;
-};
 
 }  // namespace
 
@@ -150,19 +141,12 @@ void FrmRP::talkS(Text kind) {
 }
 
 CorrelationChoice FrmRP::choice(bool rangeOfAnyKind) const {
-  const SheetState& sh = sheet();
   CorrelationChoice chosen;
   chosen.group1 = rowsMarked(Grid1, u"1");
   chosen.group2 = rowsMarked(Grid1, u"2");
   chosen.check1 = Check1.Value() == 1;
   chosen.check2 = Check2.Value() == 1;
-  if (sh.rangeKind == 2 || (rangeOfAnyKind && sh.rangeKind != 0)) {
-    chosen.firstRecord = sh.rangeFirstRecord;
-    chosen.lastRecord = sh.rangeLastRecord;
-  } else {
-    chosen.firstRecord = 1;
-    chosen.lastRecord = recordCount(kTableFile);
-  }
+  chooseRunRecords(chosen, rangeOfAnyKind);
   return chosen;
 }
 
@@ -276,6 +260,10 @@ void FrmRP::Command3_Click() {
 
 FrmRP& frmRP() {
   return program().frmRP();
+}
+
+void showResultsPathInFrmRP() {
+  if (program().frmRP.isLoaded()) frmRP().Label4.setCaption(resultsPath(frmOUTF().Dir1.Path()));
 }
 
 }  // namespace zob

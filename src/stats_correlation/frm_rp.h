@@ -83,4 +83,7 @@ class FrmRP : public platform::ui::Form {
 // The window's default instance (loads it when it is not loaded).
 FrmRP& frmRP();
 
+// The window's Label4 shows KEKKA.TXT in the results-folder dialog's folder, when it is loaded.
+void showResultsPathInFrmRP();
+
 }  // namespace zob

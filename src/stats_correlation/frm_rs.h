@@ -1,32 +1,83 @@
 #pragma once
-// The rank correlation window ("RS"): the first and last items of the two groups in Text1 to
-// Text4 and the folder of the results file in Drive1 and Dir1, all filled by the opener after
-// the show. For now only the window: the run comes with the correlation forms. Closing the window
-// ends the job.
+// The rank correlation window ("RS"): the first and last items of group 1 (Text1, Text2) and of
+// group 2 (Text3, Text4), whether 0 takes part (Check1 ticked) and whether KEKKA.TXT starts
+// afresh (Check2 ticked), and the folder of KEKKA.TXT in the drive and folder lists. The opener
+// shows it, then fills the boxes and the lists with speech off.
+//
+// Every control speaks itself when the focus arrives and again on the say-again keys; a box says
+// its text and its guide when it changes, the character at the caret on Left and Right and the
+// selection on Shift+Left and Shift+Right, each box remembering its own last selection length.
+// Ctrl+L in a box opens the item list, which writes the chosen item's number into it. The lists
+// are those of viewers/results_folder_lists.h, their folder moves unsaid; a folder change shows
+// the results path in Label1, or, while the correlation window's job is under way, in that
+// window's Label4.
+//
+// Run (a click or Enter on the button; it is not the default) checks the two item ranges
+// (rank_ranges.h) and runs the Spearman job (spearman_job.h) over the designated record range or
+// the whole table; while it runs the button starts nothing. A completed run closes the window;
+// one that could not write KEKKA.TXT leaves it open. Cancel (Esc) closes the window, ends the job
+// on the sheet and sets the job word "BREAK", which stops a run before its next pair.
+
+#include <array>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
+#include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
-#include "speech/esc_closed_form.h"
+#include "speech/focus_announce.h"
+#include "viewers/results_folder_lists.h"
 
 namespace zob {
 
-class FrmRS : public EscClosedForm {
+class FrmRS : public platform::ui::Form {
  public:
-  FrmRS() : EscClosedForm("frmRS") {}
+  FrmRS();
 
-  platform::ui::TextBox Text1{this, "Text1"};  // group 1: first item
-  platform::ui::TextBox Text2{this, "Text2"};  // group 1: last item
-  platform::ui::TextBox Text3{this, "Text3"};  // group 2: first item
-  platform::ui::TextBox Text4{this, "Text4"};  // group 2: last item
+  // in tab order
+  platform::ui::TextBox Text1{this, "Text1"};              // group 1: first item
+  platform::ui::TextBox Text2{this, "Text2"};              // group 1: last item
+  platform::ui::TextBox Text3{this, "Text3"};              // group 2: first item
+  platform::ui::TextBox Text4{this, "Text4"};              // group 2: last item
+  platform::ui::CheckBox Check1{this, "Check1"};           // "0排除/含める"
+  platform::ui::CheckBox Check2{this, "Check2"};           // "kekka.text追加/新規"
+  platform::ui::CommandButton Command1{this, "Command1"};  // "実行"
+  platform::ui::CommandButton Command2{this, "Command2"};  // "ｷｬﾝｾﾙ"
   platform::ui::DriveListBox Drive1{this, "Drive1"};
   platform::ui::DirListBox Dir1{this, "Dir1"};
-  platform::ui::CommandButton Command1{this, "Command1"};  // "実行"
+  platform::ui::CommandButton Command3{this, "Command3"};  // "フォルダ作成(&F)"
+  platform::ui::FileListBox File1{this, "File1"};
+  platform::ui::Label Label1{this, "Label1"};  // the guide, then the results path
+  platform::ui::Label Label2{this, "Label2"};
+  platform::ui::Label Label4{this, "Label4"};
+  platform::ui::Label Label5{this, "Label5"};
+  platform::ui::Label Label6{this, "Label6"};
+  platform::ui::Label Label3{this, "Label3"};
 
+  void Form_KeyDown(int& keyCode, int& shift) override;
+  void Form_KeyUp(int& keyCode, int& shift) override;
   void Form_Unload(int& cancel) override;
+  // The window's announcer of its own active control.
+  void talkS(Text kind);
 
  protected:
   void design() override;
+
+ private:
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command3_GotFocus();
+  void itemBox_Change(int box);
+  void itemBox_KeyDown(int box, int keyCode, int shift);
+  void itemBox_KeyUp(int box, int keyCode, int shift);
+  void Dir1_Changed();
+  platform::ui::TextBox& itemBox(int box);
+
+  // Per item box, the selection length at its last Shift+Left or Shift+Right release.
+  std::array<int, 4> prevSelLength{};
+  bool running_ = false;
+  ResultsFolderLists lists{Drive1, Dir1, File1, [this] { Dir1_Changed(); }, false};
+  FocusAnnouncer focus_;
 };
 
 // The window's default instance (loads it when it is not loaded).

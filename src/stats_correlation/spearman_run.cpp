@@ -21,23 +21,18 @@ namespace {
 using platform::CStr;
 using platform::printForm;
 
-constexpr int kPrintZone = 14;
-
 Text itemList(ItemSpan span) {
   Text line;
   for (int k = span.first; k <= span.last; ++k) line += u"/" + printForm(k);
   return line;
 }
 
+// The header's lines after the title, the table and the date.
 void writeHeader(const SpearmanRun& run) {
-  // The date fills the first print zone; the time starts the second.
-  const Text dateZone =
-      run.date + Text(kPrintZone - platform::toBytes(run.date).size() % kPrintZone, u' ');
   // The first record is printed as the single-precision number the report has always shown.
   const float firstRecord = static_cast<float>(run.firstRecord);
   for (const Text& line :
-       {Text(u"ｽﾍﾟｱﾏﾝ順位関係数"), u"ﾌｧｲﾙ名:" + run.filePath, dateZone + run.time,
-        u"/Access File(A) Name:" + run.filePath + u"/Record:" + printForm(firstRecord) + u" ---- " +
+       {u"/Access File(A) Name:" + run.filePath + u"/Record:" + printForm(firstRecord) + u" ---- " +
             printForm(run.lastRecord),
         Text(u"/Access Item "), itemList(run.group1), Text(u"/Access another Item "),
         itemList(run.group2), Text(run.omitZeros ? u"/Omission 0 " : u"/Not Omissio 0")})
@@ -132,10 +127,7 @@ SpearmanEnd spearmanRun(const SpearmanRun& run) {
   }
   for (int i = run.group1.first; i <= run.group1.last; ++i) {
     for (int j = run.group2.first; j <= run.group2.last; ++j) {
-      if (run.yieldStopRequested()) {
-        run.writeLine(u"強制終了!!");
-        return SpearmanEnd::kStopped;
-      }
+      if (run.yieldStopRequested()) return SpearmanEnd::kStopped;
       reportPair(run, i, columns[places.at(i)], j, columns[places.at(j)]);
     }
   }

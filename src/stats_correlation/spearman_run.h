@@ -1,9 +1,10 @@
 #pragma once
 // The Spearman run: every item of group 1 ranked against every item of group 2 over the records
 // of the run's range, the report written to the results file line by line (each written with a
-// line end), the pair in progress shown, a stop seen between pairs. The rank correlation window
-// hands it what it needs (SpearmanRun) with the results file open; the run writes the report's
-// header, its pair sections and, after a stop, "強制終了!!".
+// line end), the pair in progress shown, a stop seen between pairs. It is handed what it needs
+// (SpearmanRun) with the results file open and the report's first lines (title, table, date and
+// time) written; the run writes the rest of the header and its pair sections. After a stop the
+// caller ends the file.
 //
 // The values of every item taking part are read once, all items in one pass over the records,
 // and each item is put in order once; a pair then costs linear time (rank_correlation.h).
@@ -36,10 +37,9 @@ struct ItemSpan {
 struct SpearmanRun {
   ItemSpan group1, group2;
   bool omitZeros = true;  // a record holding 0 in either item of a pair is left out of the pair
-  // What the header names: the table, the records and when the run started.
+  // What the header names: the table and the records.
   Text filePath;
   long firstRecord = 1, lastRecord = 0;
-  Text date, time;
   std::function<Text(int item)> itemName;
   ItemValueSource values;
   std::function<void(const Text& line)> writeLine;
@@ -51,7 +51,7 @@ struct SpearmanRun {
 enum class SpearmanEnd { kCompleted, kStopped };
 
 // The pairs i = group1.first..last, for each i j = group2.first..last. Before each pair the run
-// yields; a stop asked for there ends the file with "強制終了!!" after the pairs reported.
+// yields; a stop asked for there ends the run after the pairs reported.
 SpearmanEnd spearmanRun(const SpearmanRun& run);
 
 }  // namespace zob

@@ -535,16 +535,37 @@ void sortRange(long lo, long hi, const std::vector<SortKey>& keys, size_t memory
   replaceTable(fs, work, path, length);
 }
 
-// Records first .. last (1-based) of `source` to `out`, sorted by `sorter` (none: as they are).
-void copyRecords(BinaryFile& source, long first, long last, RangeSorter* sorter, BlockWriter& out,
-                 int length, StopPoints& stops) {
+// Bytes begin .. end of `from` appended to `to` as they are, copied from file to file by the host.
+// A source that ends before `end` raises 62.
+void copyBytes(platform::BulkReader& from, long long begin, long long end, platform::BulkWriter& to,
+               int recordLength, StopPoints& stops) {
+  while (begin < end) {
+    auto count = static_cast<size_t>(std::min<long long>(kCopyBlockBytes, end - begin));
+    if (to.copyFrom(from, begin, count) < count)
+      throw platform::fileError(platform::err::kInputPastEnd);
+    begin += static_cast<long long>(count);
+    stops.passed(static_cast<long long>(count) / recordLength);
+  }
+}
+
+// The table as a copy reads it: whole blocks copied as they are, and a range sorted by its file
+// number.
+struct CopySource {
+  platform::BulkReader& asItIs;
+  BinaryFile& numbered;
+};
+
+// Records first .. last (1-based) of the table to `target`, sorted by `sorter` (none: as they
+// are) and written through `out`.
+void copyRecords(CopySource& source, long first, long last, RangeSorter* sorter,
+                 platform::BulkWriter& target, BlockWriter& out, int length, StopPoints& stops) {
   if (first > last) return;
-  if (sorter && first < last && !sorter->inOrder(source, first - 1, last - 1)) {
+  if (sorter && first < last && !sorter->inOrder(source.numbered, first - 1, last - 1)) {
     stops.check();
-    sorter->sort(source, first - 1, last - 1, out);
+    sorter->sort(source.numbered, first - 1, last - 1, out);
   } else {
-    copyBytes(source, (first - 1) * static_cast<long long>(length),
-              last * static_cast<long long>(length), out, length, stops);
+    copyBytes(source.asItIs, (first - 1) * static_cast<long long>(length),
+              last * static_cast<long long>(length), target, length, stops);
   }
   stops.check();
 }
@@ -559,25 +580,27 @@ void writeCopy(const Text& output, long keptRecords, const TableCopy& copy, size
     platform::BulkWriter target(fs, work.path());
     BlockWriter out(target);
     if (keptRecords > 0) {
-      BinaryFile old(fs, output);
-      copyBytes(old, 0, keptRecords * static_cast<long long>(length), out, length, stops);
+      platform::BulkReader old(fs, output);
+      copyBytes(old, 0, keptRecords * static_cast<long long>(length), target, length, stops);
       stops.check();
     }
-    BinaryFile source(fs, path);
+    platform::BulkReader asItIs(fs, path);
+    BinaryFile numbered(fs, path);
+    CopySource source{asItIs, numbered};
     const long sortFirst = std::max(copy.sortFirst, copy.first);
     const long sortLast = std::min(copy.sortLast, copy.last);
     std::optional<RangeSorter> sorter;
     if (!copy.keys.empty() && sortFirst <= sortLast)
       sorter.emplace(fs, path, length, ruleOf(copy.keys), memoryBudget, stops);
     if (!sorter) {
-      copyRecords(source, copy.first, copy.last, nullptr, out, length, stops);
+      copyRecords(source, copy.first, copy.last, nullptr, target, out, length, stops);
     } else {
-      copyRecords(source, copy.first, sortFirst - 1, nullptr, out, length, stops);
-      copyRecords(source, sortFirst, sortLast, &*sorter, out, length, stops);
-      copyRecords(source, sortLast + 1, copy.last, nullptr, out, length, stops);
+      copyRecords(source, copy.first, sortFirst - 1, nullptr, target, out, length, stops);
+      copyRecords(source, sortFirst, sortLast, &*sorter, target, out, length, stops);
+      copyRecords(source, sortLast + 1, copy.last, nullptr, target, out, length, stops);
     }
     target.finish();
-    source.close();
+    numbered.close();
   }
   stops.check();
   work.commit();

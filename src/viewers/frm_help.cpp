@@ -126,9 +126,9 @@ FrmHelp::FrmHelp() : Form("frmHelp") {
   for (auto [button, names] :
        {std::pair{&Command1, kSearchNames}, std::pair{&Command2, kPrintNames},
         std::pair{&Command3, kCancelNames}, std::pair{&Command4, kBackNames}}) {
-    button->onGotFocus = [this, names] { button_GotFocus(names.atFocus); };
-    button->onKeyUp = [this, names](int& keyCode, int& shift) {
-      button_KeyUp(keyCode, shift, names.onRepeat);
+    button->onGotFocus = [this, n = names] { button_GotFocus(n.atFocus); };
+    button->onKeyUp = [this, n = names](int& keyCode, int& shift) {
+      button_KeyUp(keyCode, shift, n.onRepeat);
     };
   }
   Text1.onGotFocus = [this] { Text1_GotFocus(); };

@@ -10,7 +10,6 @@
 #include "speech/form_keys.h"
 #include "speech/speech.h"
 #include "stats_correlation/frm_rp.h"
-#include "viewers/results_file.h"
 
 namespace zob {
 namespace {
@@ -85,8 +84,7 @@ void FrmOUTF::Command2_Click() {
 void FrmOUTF::Dir1_Changed() {
   const Text& jobTag = sheet().jobTag;
   const bool correlationJob = jobTag == u"RP" || jobTag == u"CROS" || jobTag == u"FACTOR";
-  if (correlationJob && program().frmRP.isLoaded())
-    frmRP().Label4.setCaption(resultsPath(Dir1.Path()));
+  if (correlationJob) showResultsPathInFrmRP();
 }
 
 void FrmOUTF::sayAgain(int keyCode, int shift, const char16_t* kind) {

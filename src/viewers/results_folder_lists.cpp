@@ -29,18 +29,19 @@ ChooserWords resultsFolderWords() {
 ResultsFolderLists::ResultsFolderLists(platform::ui::DriveListBox& drive,
                                        platform::ui::DirListBox& dir,
                                        platform::ui::FileListBox& file,
-                                       std::function<void()> folderChanged)
+                                       std::function<void()> folderChanged, bool saysFolderMoves)
     : chooser(drive, dir, file, {.words = resultsFolderWords()}),
       drive_(drive),
       dir_(dir),
-      folderChanged_(std::move(folderChanged)) {
+      folderChanged_(std::move(folderChanged)),
+      saysFolderMoves_(saysFolderMoves) {
   drive.onGotFocus = [this] { chooser.Drive1_GotFocus(); };
   drive.onKeyUp = [this](int&, int&) { chooser.Drive1_KeyUp(); };
   drive.onLostFocus = [this] { chooser.Drive1_LostFocus(); };
   drive.onChange = [this] { Drive1_Change(); };
   dir.onGotFocus = [this] { chooser.Dir1_GotFocus(); };
   dir.onKeyUp = [this](int&, int&) { chooser.Dir1_KeyUp(); };
-  dir.onClick = [this] { chooser.Dir1_Click(); };
+  if (saysFolderMoves) dir.onClick = [this] { chooser.Dir1_Click(); };
   dir.onKeyPress = [this](int& keyAscii) { chooser.Dir1_KeyPress(keyAscii); };
   dir.onLostFocus = [this] { Dir1_LostFocus(); };
   dir.onChange = [this] { Dir1_Change(); };
@@ -55,7 +56,7 @@ void ResultsFolderLists::Drive1_Change() {
 
 void ResultsFolderLists::Dir1_Change() {
   if (folderChanged_) folderChanged_();
-  if (chooser.focusedList == kNoList) return;
+  if (!saysFolderMoves_ || chooser.focusedList == kNoList) return;
   const Text list = chooser.focusedList == kDriveList ? u"ﾄﾞﾗｲﾌﾞﾎﾞｯｸｽ" : u"ﾌｫﾙﾀﾞﾎﾞｯｸｽ";
   const SpeechState& sp = speech();
   chooser.say(sp.talkPause + dir_.Path() + u"にﾌｫﾙﾀﾞが変更されました." + sp.talkComma +

@@ -7,7 +7,8 @@
 // drive the process's current one, so that it also decides the folder the next dialog starts in.
 //
 // The window holding the lists owns one of these, made after the lists, and gives it what a
-// folder change does besides being said (writing a label).
+// folder change does besides being said (writing a label). A window may keep the folder list's
+// moves quiet: its click and a folder change then say nothing, and the key releases speak alone.
 
 #include <functional>
 
@@ -20,7 +21,8 @@ class ResultsFolderLists {
  public:
   // Wires the lists' handlers; folderChanged runs at each folder change before it is said.
   ResultsFolderLists(platform::ui::DriveListBox& drive, platform::ui::DirListBox& dir,
-                     platform::ui::FileListBox& file, std::function<void()> folderChanged);
+                     platform::ui::FileListBox& file, std::function<void()> folderChanged,
+                     bool saysFolderMoves = true);
   ResultsFolderLists(const ResultsFolderLists&) = delete;
   ResultsFolderLists& operator=(const ResultsFolderLists&) = delete;
 
@@ -34,6 +36,7 @@ class ResultsFolderLists {
   platform::ui::DriveListBox& drive_;
   platform::ui::DirListBox& dir_;
   std::function<void()> folderChanged_;
+  bool saysFolderMoves_;
 };
 
 }  // namespace zob

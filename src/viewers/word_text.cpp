@@ -1,7 +1,11 @@
 #include "viewers/word_text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
+#include "platform/text/large_text.h"
+#include "platform/text/line_breaks.h"
 #include "storage/item_restructure.h"
 #include "storage/records.h"
 #include "storage/text_utilities.h"
@@ -9,11 +13,27 @@
 namespace zob {
 namespace {
 
+// How many of the first bytes of `bytes` are below &H80, each a character of its own; a run of
+// them, mostly the blanks of a record, is counted eight bytes at a time.
+size_t asciiPrefix(std::string_view bytes) {
+  size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, bytes.data() + i, sizeof eight);
+    if (eight & 0x8080808080808080ULL) break;
+  }
+  while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+  return i;
+}
+
 // Where the piece that starts at `from` ends: after the last whole character that keeps it
 // within `width` bytes, or after its first character when even that one does not fit.
 size_t pieceEnd(std::string_view line, size_t from, int width) {
+  const size_t widest = std::min(line.size(), from + width);
   size_t end = from;
   while (end < line.size()) {
+    if (end < widest) end += asciiPrefix(line.substr(end, widest - end));
+    if (end == line.size()) break;
     const size_t bytes =
         platform::isLeadByte(static_cast<unsigned char>(line[end])) && end + 1 < line.size() ? 2
                                                                                              : 1;
@@ -37,7 +57,7 @@ std::optional<Text> wordText(TableReader& table, int lineBytes, JobHooks& hooks)
   JobProgress progress(hooks, u"ﾌｧｲﾙ読み込み中");
   Text text;
   const long count = table.count();
-  text.reserve(static_cast<size_t>(count) * (lineBytes + 2));
+  platform::reserveLargeText(text, static_cast<size_t>(count) * (lineBytes + 2));
   for (long i = 1; i <= count; ++i) {
     if (progress.step(i, count)) return std::nullopt;
     platform::appendText(text, table.get(i).substr(0, lineBytes));
@@ -50,8 +70,9 @@ void forEachTextLine(std::u16string_view text,
                      const std::function<void(std::u16string_view line)>& take) {
   size_t from = 0;
   do {
-    size_t end = text.find(u"\r\n", from);
-    if (end == std::u16string_view::npos) end = text.size();
+    size_t end = platform::findLineBreak(text, from);
+    while (end < text.size() && !text.substr(end).starts_with(u"\r\n"))
+      end = platform::findLineBreak(text, end + 1);
     take(text.substr(from, end - from));
     from = end + 2;
   } while (from < text.size());

@@ -24,8 +24,8 @@ using platform::Text;
 
 // The text of the records of `table`, lineBytes bytes of each; nothing when the user stopped it
 // (the stop request is left to the caller). The progress dialog is titled "ﾌｧｲﾙ読み込み中" and
-// shows each new tenth of the records read. The text's room is taken once for all of it, so it
-// is never copied while it grows.
+// shows each new tenth of the records read. The text's room is taken and brought into memory once
+// for all of it, so it is never copied while it grows.
 std::optional<Text> wordText(TableReader& table, int lineBytes, JobHooks& hooks);
 
 // The lines of `text`: up to each CR LF, the last one up to the end; an empty text is one empty

@@ -65,6 +65,8 @@ TEST(KeyTable, TheLowestFaultyRowIsToldAndTheKeysRead) {
       {{{u"", u"A"}}, u"キー項目無記入", 1, 1},
       {{{u"1x", u"A"}}, u"キー項目数字以外使用", 1, 1},
       {{{u"10", u"A"}}, u"無い項目番号を指定", 1, 1},
+      {{{u"0009", u"A"}}, nullptr, 0, 0},
+      {{{Text(400, u'7'), u"A"}}, u"無い項目番号を指定", 1, 1},  // too many digits for a number
       {{{u"1", u"a"}}, u"A D 以外の記入", 1, 3},
       {{{u"1", u"X"}, {u"", u"A"}}, u"キー項目無記入", 2, 1},  // the last row's of several
   };

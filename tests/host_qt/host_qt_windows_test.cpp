@@ -281,6 +281,36 @@ TEST_F(QtWindows, AStopReachesARunningJobAtItsYields) {
   EXPECT_LT(steps, kMostSteps);
 }
 
+// A job's changes are shown whenever it serves the window system, at a yield or in a wait: Qt
+// timers the job starts read its label while it runs.
+TEST_F(QtWindows, WhatARunningJobChangesIsShownWhenItServesTheWindowSystem) {
+  QString shownAtAYield, captionAtThatYield, shownInTheWait;
+  bool read = false;
+  long steps = 0;
+  constexpr long kMostSteps = 200'000'000;  // far more than the reading needs
+  form.Text1.onKeyDown = [&](int& keyCode, int&) {
+    if (keyCode != key::kF1 + 4) return;
+    QTimer::singleShot(20, [&] {
+      shownAtAYield = widget<QLabel>(form.Label1).text();
+      captionAtThatYield = QString::fromStdU16String(form.Label1.Caption());
+      read = true;
+    });
+    for (steps = 0; !read && steps < kMostSteps; ++steps) {
+      form.Label1.setCaption(number(steps));
+      DoEvents();
+    }
+    form.Label1.setCaption(u"待機中");
+    QTimer::singleShot(20, [&] { shownInTheWait = widget<QLabel>(form.Label1).text(); });
+    waitSeconds(0.2);
+    End();
+  };
+  run.run([this] { form.Show(); }, {[] { pressChord(Qt::Key_F5, {}); }});
+  ASSERT_TRUE(read);
+  EXPECT_FALSE(captionAtThatYield.isEmpty());
+  EXPECT_EQ(shownAtAYield, captionAtThatYield);
+  EXPECT_EQ(shownInTheWait, u"待機中"_qs);
+}
+
 TEST_F(QtWindows, TheClipboardIsTheSystemsAndTheJournalIsKept) {
   run.run(
       [this] {

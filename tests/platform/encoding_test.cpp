@@ -32,7 +32,7 @@ TEST(Encoding, StrayBytesSurviveRoundTrip) {
   EXPECT_EQ(toText("\x82"), Text(1, char16_t(0xDC82)));
 }
 
-// Runs of ASCII go eight bytes (four units) at a time: a double-byte character or a stray byte
+// Runs of ASCII go eight bytes or eight units at a time: a double-byte character or a stray byte
 // just before, across or after a step decodes and encodes as it does alone.
 TEST(Encoding, AsciiRunsOfEveryLengthAroundOtherCharacters) {
   for (size_t before = 0; before <= 17; ++before) {

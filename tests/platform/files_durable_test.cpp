@@ -52,6 +52,48 @@ TEST_F(FilesDurable, ReaderReadsAnyRangeAndStopsAtTheEnd) {
   EXPECT_EQ(reader.read(bytes.size(), out.data(), out.size()), 0u);
 }
 
+// Copies from a file come in order with written bytes, over several of the writer's blocks, and
+// end where the source does.
+TEST_F(FilesDurable, WriterCopiesRangesOfAFileBetweenItsOwnBytes) {
+  const std::string source = patternBytes(900000);
+  writeHost("t.txt", source);
+  BulkReader reader(fs_, u"t.txt");
+  BulkWriter writer(fs_, u"out.txt");
+  writer.write("head");
+  EXPECT_EQ(writer.copyFrom(reader, 1000, 600000), 600000u);
+  writer.write("middle");
+  EXPECT_EQ(writer.copyFrom(reader, 7, 3), 3u);
+  EXPECT_EQ(writer.copyFrom(reader, source.size() - 5, 100), 5u);
+  EXPECT_EQ(writer.copyFrom(reader, source.size(), 100), 0u);
+  writer.write("end");
+  writer.finish();
+  EXPECT_EQ(readHost("out.txt"), "head" + source.substr(1000, 600000) + "middle" +
+                                     source.substr(7, 3) + source.substr(source.size() - 5) +
+                                     "end");
+}
+
+// A source on a file system of another kind, which the host may not copy from file to file:
+// the bytes come through the writer's block all the same.
+TEST_F(FilesDurable, WriterCopiesFromAnotherKindOfFileSystem) {
+  std::string shared = "/dev/shm/zob_durable_XXXXXX";
+  if (!std::filesystem::is_directory("/dev/shm") || !mkdtemp(shared.data()))
+    GTEST_SKIP() << "no memory file system";
+  const std::string source = patternBytes(700000);
+  std::ofstream(shared + "/s.txt", std::ios::binary) << source;
+  fs_.mapDrive(u'S', shared);
+  {
+    BulkReader reader(fs_, u"S:\\s.txt");
+    BulkWriter writer(fs_, u"out.txt");
+    writer.write("head");
+    EXPECT_EQ(writer.copyFrom(reader, 3, 600000), 600000u);
+    EXPECT_EQ(writer.copyFrom(reader, source.size() - 2, 10), 2u);
+    writer.finish();
+  }
+  std::filesystem::remove_all(shared);
+  EXPECT_EQ(readHost("out.txt"),
+            "head" + source.substr(3, 600000) + source.substr(source.size() - 2));
+}
+
 TEST_F(FilesDurable, ReaderAndWriterErrors) {
   writeHost("ro.txt", "");
   makeReadOnly("ro.txt");

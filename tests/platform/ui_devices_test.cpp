@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/host/session.h"
@@ -57,6 +61,139 @@ TEST(Devices, AFailingPrinterRaisesAndRecordsNothing) {
   printer().print(u"x");
   printer().endDoc();
   EXPECT_EQ(printer().documents().size(), 1u);
+}
+
+// A page as "page" and its texts joined by "|".
+std::string pageEvent(const PrintedPage& page) {
+  std::string event = "page";
+  for (size_t i = 0; i < page.runs.size(); ++i)
+    event += (i == 0 ? " " : "|") + toUtf8(page.runs[i].text);
+  return event;
+}
+
+// What a host's spool is given: "start", each page (pageEvent), then "finish", or "dropped" for a
+// spool that goes unfinished.
+class RecordingSpool : public PrintSpool {
+ public:
+  explicit RecordingSpool(std::vector<std::string>& events) : events_(events) {
+    events_.push_back("start");
+  }
+  ~RecordingSpool() override {
+    if (!finished_) events_.push_back("dropped");
+  }
+  void addPage(const PrintedPage& page) override { events_.push_back(pageEvent(page)); }
+  void finish() override {
+    finished_ = true;
+    events_.push_back("finish");
+  }
+
+ private:
+  std::vector<std::string>& events_;
+  bool finished_ = false;
+};
+
+// Pages go to the host's spool as they are finished, blank ones only before a page with text, and
+// a document of blank pages never starts one; a program's printer then holds only the page being
+// printed, and a document it kept would have the pages the spool was given.
+TEST(Devices, PagesReachTheHostsSpoolAsEachIsFinished) {
+  struct Case {
+    const char* what;
+    std::function<void()> print;
+    std::vector<std::string> events;
+  } cases[] = {
+      {"a blank page between two",
+       [] {
+         printer().print(u"a");
+         printer().print(u"b");
+         printer().newPage();
+         printer().newPage();
+         printer().print(u"c");
+         printer().endDoc();
+       },
+       {"start", "page a|b", "page", "page c", "finish"}},
+      {"a blank first page",
+       [] {
+         printer().newPage();
+         printer().print(u"a");
+         printer().endDoc();
+       },
+       {"start", "page", "page a", "finish"}},
+      {"NewPage right before EndDoc",
+       [] {
+         printer().print(u"a");
+         printer().newPage();
+         printer().endDoc();
+       },
+       {"start", "page a", "finish"}},
+      {"two NewPages before EndDoc",
+       [] {
+         printer().print(u"a");
+         printer().newPage();
+         printer().newPage();
+         printer().endDoc();
+       },
+       {"start", "page a", "page", "finish"}},
+      {"an automatic new page",
+       [] {
+         printer().setCurrentY(printer().scaleHeight() - 300);  // room for one line
+         printer().print(u"a");
+         printer().print(u"b");
+         printer().endDoc();
+       },
+       {"start", "page a", "page b", "finish"}},
+      {"only blank pages",
+       [] {
+         printer().print(u"");
+         printer().newPage();
+         printer().endDoc();
+       },
+       {}},
+      {"killed after a page",
+       [] {
+         printer().print(u"a");
+         printer().newPage();
+         printer().print(u"b");
+         printer().killDoc();
+         printer().endDoc();
+       },
+       {"start", "page a", "dropped"}},
+      {"killed before any page was finished",
+       [] {
+         printer().print(u"a");
+         printer().killDoc();
+       },
+       {}},
+  };
+  for (bool keeps : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      host::Session s;
+      std::vector<std::string> events;
+      s.host().setSpooler([&events] { return std::make_unique<RecordingSpool>(events); });
+      printer().setKeepsDocuments(keeps);
+      c.print();
+      EXPECT_EQ(events, c.events) << "keeping documents: " << keeps;
+      std::vector<std::string> kept;
+      for (const PrintedDocument& doc : printer().documents()) {
+        kept.push_back("start");
+        for (const PrintedPage& page : doc.pages) kept.push_back(pageEvent(page));
+        kept.push_back("finish");
+      }
+      const bool printed = !events.empty() && events.back() == "finish";
+      EXPECT_EQ(kept, keeps && printed ? events : std::vector<std::string>{});
+    }
+  }
+}
+
+TEST(Devices, AProgramsPrinterHoldsOnlyThePageBeingPrinted) {
+  host::Session s;
+  printer().setKeepsDocuments(false);
+  for (int line = 0; line < 500; ++line) printer().print(u"line");
+  ASSERT_NE(printer().openDocument(), nullptr);
+  ASSERT_EQ(printer().openDocument()->pages.size(), 1u);
+  EXPECT_LT(printer().openDocument()->pages[0].runs.size(), 100u);
+  printer().endDoc();
+  EXPECT_TRUE(printer().documents().empty());
 }
 
 TEST(Devices, TheSerialPortRecordsByDefaultAndCanRefuseToOpen) {

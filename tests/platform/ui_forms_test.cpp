@@ -211,6 +211,23 @@ TEST(Services, ClipboardJournalsEveryTextSetAndMayFail) {
   EXPECT_EQ(s.journal().size(), 2u);
 }
 
+// The user's own text is read until the program sets one, and is not journaled.
+TEST(Services, ClipboardHoldsTheUsersTextUntilTheProgramSetsOne) {
+  FrmEdit form;
+  host::Session s({.clipboard = u"mine"});
+  showOnStart(s, form);
+  std::vector<Text> read;
+  s.call([&] {
+    read.push_back(Clipboard::GetText());
+    Clipboard::SetText(u"said");
+    read.push_back(Clipboard::GetText());
+    Clipboard::Clear();
+    read.push_back(Clipboard::GetText());
+  });
+  EXPECT_EQ(read, (std::vector<Text>{u"mine", u"said", u""}));
+  EXPECT_EQ(s.journal(), (std::vector<Text>{u"said"}));
+}
+
 TEST(Services, BeepIsCountedAndLogged) {
   FrmEdit form;
   host::Session s;

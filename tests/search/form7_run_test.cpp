@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "files/form_hozon.h"
+#include "platform/number/number.h"
 #include "rounded_output_cases.h"
 #include "search/form7.h"
 #include "search/search_state.h"
@@ -197,6 +198,25 @@ TEST_F(ConditionRun, AnOutputAppendsAfterItsRoundedRecordCountAndKeepsItsBytes) 
     EXPECT_EQ(now.substr(0, kept), old.substr(0, kept));
     EXPECT_EQ(now.substr((c.firstNew - 1) * 256), source(1) + source(4));
   }
+}
+
+// Hits are written in blocks: a run of many hits gives every one in order, the dialog counting
+// each as it goes.
+TEST_F(ConditionRun, ManyHitsReachTheOutputInOrderAndAreCounted) {
+  std::vector<Person> people;
+  for (int k = 1; k <= 700; ++k) people.push_back({u"名" + platform::Str(k), k % 7 == 0 ? 10 : 70});
+  openPeople(people);
+  Bytes hits;
+  for (int k = 1; k <= 700; ++k)
+    if (k % 7 != 0) hits += source(k);
+  writeHost("out.txt", source(7));
+  writeHost("kout.txt", readHost("Kp.txt"));
+  conditions({{u"N", u"2", u">=", u"60"}}, 1);
+  run();
+  EXPECT_EQ(resultLine(), u" 600件あり、 600記録抽出しました");
+  EXPECT_EQ(formHOZON().Caption(), u"T:\\out.txt: 601");
+  answer("Y");
+  EXPECT_EQ(readHost("out.txt"), source(7) + hits);
 }
 
 TEST_F(ConditionRun, OneByOneStopsAtEachHitForExtractOrSkip) {

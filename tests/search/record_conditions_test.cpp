@@ -11,6 +11,7 @@
 #include "platform/number/variant.h"
 #include "platform/text/encoding.h"
 #include "platform/text/strings.h"
+#include "search/condition_match.h"
 #include "shell/program.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
@@ -111,6 +112,34 @@ TEST_F(RecordConditions, AnUnknownOperatorFailsInBothLogics) {
   EXPECT_EQ(session_.host().beepCount() - beeps, 2);
 }
 
+// A text row reads its cell as the matcher reads the cell's whole text: outer blanks, full-width
+// letters, half-width kana and a stray lead byte before a blank included.
+TEST_F(RecordConditions, TextRowsReadTheCellAsItsText) {
+  const Bytes cells[] = {"",         "  ab  ", "Ab",          "a b",          "\x82\x81\x82\x82 ",
+                         "\xB1\xB2", "a\x81 ", " \x81\x40x ", "\x81 \x82\x81"};
+  const Text conditions[] = {u"", u"AB", u"ab", u"ａｂ", u"Ａ", u"ｱ", u"A*", u"a", u" b "};
+  const Text ops[] = {u"=", u">", u"<=", u"[", u"]", u"|"};
+  for (const Bytes& cell : cells) {
+    Bytes data = record(u"", u"", u"");
+    data.replace(storage().itemStart[1] - 1, cell.size(), cell);
+    const Text text = platform::toText(itemView(data, 1));
+    for (const Text& condition : conditions) {
+      for (const Text& op : ops) {
+        for (const bool caseCounts : {false, true}) {
+          const int expected =
+              caseCounts ? matchCondition(text, op, condition, 1)
+                         : matchCondition(platform::UCase(text), op, platform::UCase(condition), 1);
+          const Rows rows = {{u"L", u"1", op, condition}};
+          EXPECT_EQ(conditionHitItem(data, rows, {.caseCounts = caseCounts}),
+                    expected == 1 ? std::optional<int>(1) : std::nullopt)
+              << platform::toUtf8(text) << " " << platform::toUtf8(op) << " "
+              << platform::toUtf8(condition) << (caseCounts ? " case counts" : "");
+        }
+      }
+    }
+  }
+}
+
 // Numeric conditions are read once per scan and worked out on the cells' values; every formula
 // must give on every record what rewriting its text gives, failures included.
 class PreparedConditions : public ::testing::Test {
@@ -176,6 +205,8 @@ TEST_F(PreparedConditions, GiveWhatTheTextRewritingGives) {
       u"1.23456789012345",
       u"99999999999999",
       u"000000000000007",
+      u"999999999999999",
+      u"1234567890123456789",
       u"5.",
       u".",
       u"1.2.3",

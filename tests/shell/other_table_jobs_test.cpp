@@ -321,6 +321,24 @@ TEST_F(CodeReplacement, ReplacesTheFirstCodeOfEachRecordInTheWorkArea) {
   }
 }
 
+// Enough codes that the index grows several times while the code table is read, each code
+// given twice (the first wins), and cells that hold no code between cells that do.
+TEST_F(CodeReplacement, EveryCodeOfALargeCodeTableIsFoundAfterTheIndexGrew) {
+  std::vector<std::pair<Bytes, Bytes>> codes;
+  for (int n = 0; n < 300; ++n) codes.push_back({std::to_string(n), "c" + std::to_string(n)});
+  for (int n = 0; n < 300; ++n) codes.push_back({std::to_string(n), "late"});
+  Records table, after;
+  for (int n = 0; n < 320; n += 3) {
+    const Bytes id = n % 100 == 0 ? Bytes(" 1") : Bytes("  ");
+    table.push_back(row(id, std::to_string(n), "", ""));
+    after.push_back(row(id, n < 300 ? "c" + std::to_string(n) : std::to_string(n), "", ""));
+  }
+  openTable(table, fourItems());
+  writeCodeTable(codes);
+  replaceCodes(area(1, static_cast<long>(table.size()), 1, 1));
+  EXPECT_EQ(dataFile(), dataFileOf(after));
+}
+
 TEST_F(CodeReplacement, ATableWithoutCodesIsNotRewritten) {
   openTable({row(" 1", "01", "", "")}, fourItems());
   writeCodeTable({{"99", "AB"}});

@@ -1,5 +1,5 @@
-// The Spearman run over made-up item values: the report byte for byte (header, pair sections
-// with the records left out, the three result lines and the texts for pairs without a
+// The Spearman run over made-up item values: the report byte for byte (its header lines, pair
+// sections with the records left out, the three result lines and the texts for pairs without a
 // coefficient), the order of the pairs, the progress shown, a stop between pairs, and the open
 // table as the source of the values.
 
@@ -27,8 +27,6 @@ class FakeRun {
     run.filePath = u"C:\\DATA\\T.TXT";
     run.firstRecord = 1;
     run.lastRecord = static_cast<long>(columns_.begin()->second.size());
-    run.date = u"03-05-2024";
-    run.time = u"09:00:00";
     run.itemName = [](int item) { return u"項目" + platform::CStr(item); };
     run.values = [this](const std::vector<int>& items) {
       asked.push_back(items);
@@ -41,8 +39,8 @@ class FakeRun {
     run.yieldStopRequested = [this] { return ++yields_ == stopAtYield; };
   }
 
-  // The written lines after the nine header lines.
-  std::vector<Text> sections() const { return {written.begin() + 9, written.end()}; }
+  // The written lines after the run's six header lines.
+  std::vector<Text> sections() const { return {written.begin() + 6, written.end()}; }
 
   SpearmanRun run;
   int stopAtYield = 0;
@@ -61,21 +59,18 @@ TEST(SpearmanRun, TheHeaderNamesTheTableTheRecordsTheItemsAndTheZeroOption) {
   omitting.run.firstRecord = 12;
   omitting.run.lastRecord = 1200;
   spearmanRun(omitting.run);
-  const std::vector<Text> header{u"ｽﾍﾟｱﾏﾝ順位関係数",
-                                 u"ﾌｧｲﾙ名:C:\\DATA\\T.TXT",
-                                 u"03-05-2024    09:00:00",
-                                 u"/Access File(A) Name:C:\\DATA\\T.TXT/Record: 12  ----  1200 ",
+  const std::vector<Text> header{u"/Access File(A) Name:C:\\DATA\\T.TXT/Record: 12  ----  1200 ",
                                  u"/Access Item ",
                                  u"/ 2 / 3 ",
                                  u"/Access another Item ",
                                  u"/ 5 / 6 ",
                                  u"/Omission 0 "};
-  EXPECT_EQ(std::vector<Text>(omitting.written.begin(), omitting.written.begin() + 9), header);
+  EXPECT_EQ(std::vector<Text>(omitting.written.begin(), omitting.written.begin() + 6), header);
 
   FakeRun counting({1, 1}, {1, 1}, {{1, {1}}});
   counting.run.omitZeros = false;
   spearmanRun(counting.run);
-  EXPECT_EQ(counting.written[8], u"/Not Omissio 0");
+  EXPECT_EQ(counting.written[5], u"/Not Omissio 0");
 }
 
 TEST(SpearmanRun, EachPairWritesItsItemsAndTheThreeResultLines) {
@@ -169,20 +164,20 @@ TEST(SpearmanRun, PairsGoThroughGroupTwoForEachItemOfGroupOneReadingEveryItemOnc
                                              u"/ITEM  3 :項目3", u"/ITEM  3 :項目3"}));
 }
 
-TEST(SpearmanRun, AStopEndsTheFileBeforeTheNextPair) {
+TEST(SpearmanRun, AStopEndsTheRunBeforeTheNextPair) {
   const std::map<int, std::vector<float>> columns{{1, {1, 2}}, {2, {2, 1}}, {3, {1, 2}}};
   FakeRun run({1, 1}, {2, 3}, columns);
   run.stopAtYield = 2;
   EXPECT_EQ(spearmanRun(run.run), SpearmanEnd::kStopped);
   const std::vector<Text> lines = run.sections();
-  EXPECT_EQ(lines.size(), 7u);  // the first pair whole, then the stop
-  EXPECT_EQ(lines.back(), u"強制終了!!");
+  EXPECT_EQ(lines.size(), 6u);  // the first pair whole, nothing of the second
+  EXPECT_TRUE(lines.back().starts_with(u"  CR="));
   EXPECT_EQ(run.shown.size(), 1u);
 
   FakeRun before({1, 1}, {2, 3}, columns);
   before.stopAtYield = 1;
-  spearmanRun(before.run);
-  EXPECT_EQ(before.sections(), std::vector<Text>{u"強制終了!!"});
+  EXPECT_EQ(spearmanRun(before.run), SpearmanEnd::kStopped);
+  EXPECT_EQ(before.sections(), std::vector<Text>{});
 }
 
 // Items: ID (R 4), A (R 4), B (R 4).

@@ -66,6 +66,10 @@ TEST(WordTextLines, AFinalLineBreakStartsNoLineAndAnEmptyTextIsOneLine) {
   EXPECT_EQ(linesOf(u""), Lines{u""});
   EXPECT_EQ(linesOf(u"a\r\n\r\nb"), (Lines{u"a", u"", u"b"}));
   EXPECT_EQ(linesOf(u"a\r\n\r\n"), (Lines{u"a", u""}));
+  // Only CR LF ends a line: CR or LF alone stays in it.
+  EXPECT_EQ(linesOf(u"a\rb\nc\n\r\r\nd\r"), (Lines{u"a\rb\nc\n\r", u"d\r"}));
+  EXPECT_EQ(linesOf(u"long line one\r\nlong line two\r"),
+            (Lines{u"long line one", u"long line two\r"}));
 }
 
 std::vector<Bytes> recordsOf(const Bytes& line, int width) {
@@ -99,6 +103,14 @@ TEST(WordTextRecords, ALineIsCutAtTheWidthWithoutSplittingACharacter) {
       {"blanks inside the line are kept", "ab" + Bytes(6, ' ') + "cd", 4, {"ab  ", "    ", "cd"}},
       {"a character wider than the width goes whole", toBytes(u"漢a"), 1, {toBytes(u"漢"), "a"}},
       {"a lone lead byte at the end is a byte of its own", "abc\x83", 2, {"ab", "c\x83"}},
+      {"a long run of letters up to a character across the cut",
+       Bytes(15, 'x') + toBytes(u"漢") + "ab",
+       16,
+       {Bytes(15, 'x'), toBytes(u"漢") + "ab"}},
+      {"a character that ends a long run of letters at the cut",
+       Bytes(14, 'x') + toBytes(u"漢") + "y",
+       16,
+       {Bytes(14, 'x') + toBytes(u"漢"), "y"}},
       {"a piece ending in a control byte loses its blanks", "  ab\x01", 10, {"ab\x01"}},
       {"the full width", Bytes(254, 'z'), 254, {Bytes(254, 'z')}},
   };

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/files/file_errors.h"
@@ -46,10 +47,46 @@ char* BulkWriter::extend(size_t count) {
   return buffer_.data() + at;
 }
 
+size_t BulkWriter::copyFrom(BulkReader& source, long long offset, size_t count) {
+  flush();
+  size_t copied = 0;
+  while (copied < count) {
+    loff_t from = offset + static_cast<long long>(copied);
+    ssize_t n = ::copy_file_range(source.fd_.get(), &from, fd_, nullptr, count - copied, 0);
+    if (n < 0 && errno == EINTR) continue;
+    // Files the host cannot copy between (other file systems, special files, an older host)
+    // are copied through the writer's block.
+    if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
+      return copied + copyThroughBuffer(source, from, count - copied);
+    if (n < 0) throw errorFromErrno(errno);
+    if (n == 0) break;
+    copied += static_cast<size_t>(n);
+    handedOver(static_cast<size_t>(n));
+  }
+  return copied;
+}
+
+size_t BulkWriter::copyThroughBuffer(BulkReader& source, long long offset, size_t count) {
+  size_t copied = 0;
+  while (copied < count) {
+    const size_t block = std::min(count - copied, kBlockBytes);
+    const size_t got = source.read(offset + static_cast<long long>(copied), extend(block), block);
+    if (got < block) buffer_.resize(buffer_.size() - (block - got));
+    copied += got;
+    if (got < block) break;
+  }
+  return copied;
+}
+
 void BulkWriter::flush() {
   writeAllHost(fd_, buffer_);
-  written_ += buffer_.size();
+  const size_t count = buffer_.size();
   buffer_.clear();
+  handedOver(count);
+}
+
+void BulkWriter::handedOver(size_t count) {
+  written_ += static_cast<long long>(count);
   // The disk takes the bytes while the job goes on, so that finish() waits for the last ones
   // only. Only a hint: a host that cannot do it leaves everything to the fsync.
   if (written_ - writebackStart_ >= kWritebackBytes) {

@@ -33,6 +33,7 @@ class BulkReader {
   size_t read(long long offset, char* out, size_t count);
 
  private:
+  friend class BulkWriter;
   HostFd fd_;
 };
 
@@ -49,12 +50,19 @@ class BulkWriter {
   // Room for `count` bytes after those written, for the caller to fill before it next uses the
   // writer: a record built in place rather than copied in.
   char* extend(size_t count);
+  // Appends `count` bytes of `source` from byte `offset` (0-based), or as many as there are
+  // before its end; returns the count appended. The host copies them from file to file, without
+  // bringing them into the program, where it can.
+  size_t copyFrom(BulkReader& source, long long offset, size_t count);
   // Writes out what is held, brings the file's bytes to the disk and closes it; nothing may be
   // written after.
   void finish();
 
  private:
   void flush();
+  size_t copyThroughBuffer(BulkReader& source, long long offset, size_t count);
+  // Counts bytes that reached the host, letting the disk start on them.
+  void handedOver(size_t count);
 
   int fd_;
   std::string buffer_;

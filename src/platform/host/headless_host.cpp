@@ -4,6 +4,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/printer.h"
 
 namespace platform::host {
 
@@ -116,21 +117,34 @@ void HeadlessHost::checkClipboard() const {
   if (clipboardFailure_ != 0) throw RuntimeError(clipboardFailure_, "Can't open Clipboard");
 }
 
+void HeadlessHost::presetClipboard(const Text& text) {
+  userText_ = text;
+  holding_ = Holding::kUserText;
+}
+
 Text HeadlessHost::clipboardText() {
   checkClipboard();
-  return clipboard_.value_or(Text());
+  switch (holding_) {
+    case Holding::kUserText:
+      return userText_;
+    case Holding::kLastSaid:
+      return journal_.back();
+    case Holding::kNothing:
+      break;
+  }
+  return Text();
 }
 
 void HeadlessHost::setClipboardText(const Text& text) {
   checkClipboard();
-  clipboard_ = text;
   journal_.push_back(text);
-  transcript_.push_back({TranscriptLine::Kind::Speech, toUtf8(text)});
+  holding_ = Holding::kLastSaid;
+  transcript_.push_back({.kind = TranscriptLine::Kind::Speech, .said = journal_.size() - 1});
 }
 
 void HeadlessHost::clearClipboard() {
   checkClipboard();
-  clipboard_.reset();
+  holding_ = Holding::kNothing;
 }
 
 void HeadlessHost::beep() {
@@ -187,8 +201,8 @@ void HeadlessHost::menuTracked(ui::Form& form, const std::vector<ui::Menu*>& pat
   addLogLine(line);
 }
 
-void HeadlessHost::documentPrinted(const ui::PrintedDocument& document) {
-  if (printed_) printed_(document);
+std::unique_ptr<ui::PrintSpool> HeadlessHost::startDocument() {
+  return spooler_ ? spooler_() : nullptr;
 }
 
 void HeadlessHost::savePicture(const ui::Picture& picture, const std::filesystem::path& path) {

@@ -30,7 +30,10 @@ namespace platform::host {
 struct TranscriptLine {
   enum class Kind { Speech, Log, Print };
   Kind kind;
-  std::string line;  // UTF-8, unescaped: a clipboard text, a log line ("# ...") or a check
+  // UTF-8, unescaped: a log line ("# ...") or a check. Speech has none: its text is entry `said`
+  // of the clipboard journal, which is the one copy kept of a text that may run to megabytes.
+  std::string line;
+  size_t said = 0;
 };
 
 // Where the program waits: Ended once it has finished.
@@ -51,14 +54,15 @@ class HeadlessHost : public Host {
   // Makes every clipboard call throw RuntimeError(errorNumber); 0 lets them work again.
   void failClipboard(int errorNumber) { clipboardFailure_ = errorNumber; }
   // The user's own clipboard text before the program starts; not journaled, as nothing said it.
-  void presetClipboard(const Text& text) { clipboard_ = text; }
+  void presetClipboard(const Text& text);
   // With false, a job's DoEvents keeps the baton and costs no hand-over: a key script, which
   // gives input only where the program waits for it, runs every job to its end. Set it before
   // start().
   void setYieldsTakeInput(bool take) { yieldsTakeInput_ = take; }
-  // Who gets each document the printer finishes (on the program's thread); none by default.
-  using PrintedHandler = std::function<void(const ui::PrintedDocument&)>;
-  void setDocumentPrinted(PrintedHandler handler) { printed_ = std::move(handler); }
+  // What makes the spool of each document the printer starts (on the program's thread); none by
+  // default, and the pages go nowhere.
+  using Spooler = std::function<std::unique_ptr<ui::PrintSpool>()>;
+  void setSpooler(Spooler spooler) { spooler_ = std::move(spooler); }
   // Bitmap files are written through `writer` (a real host's renderer); without one a saved
   // picture is only kept in savedPictures().
   void setPictureWriter(PictureWriter writer) { pictureWriter_ = std::move(writer); }
@@ -90,7 +94,7 @@ class HeadlessHost : public Host {
   void focusRefused(ui::Control& control, const char* reason) override;
   void handlerFailed(const std::exception& error) override;
   void menuTracked(ui::Form& form, const std::vector<ui::Menu*>& path) override;
-  void documentPrinted(const ui::PrintedDocument& document) override;
+  std::unique_ptr<ui::PrintSpool> startDocument() override;
   void savePicture(const ui::Picture& picture, const std::filesystem::path& path) override;
 
  private:
@@ -99,13 +103,16 @@ class HeadlessHost : public Host {
 
   std::shared_ptr<VirtualClock> clock_;
   std::vector<Text> journal_;
-  std::optional<Text> clipboard_;
+  // What the clipboard holds: the journal's last text once the program has set one.
+  enum class Holding { kNothing, kUserText, kLastSaid };
+  Holding holding_ = Holding::kNothing;
+  Text userText_;
   int clipboardFailure_ = 0;
   bool yieldsTakeInput_ = true;
   int beeps_ = 0;
   std::vector<std::string> log_;
   std::vector<TranscriptLine> transcript_;
-  PrintedHandler printed_;
+  Spooler spooler_;
   PictureWriter pictureWriter_;
   std::vector<SavedPicture> savedPictures_;
 

@@ -13,6 +13,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,7 +25,7 @@ class Control;
 class Form;
 struct FrameSize;
 class Menu;
-struct PrintedDocument;
+class PrintSpool;
 }  // namespace platform::ui
 
 namespace platform::host {
@@ -91,8 +92,9 @@ class Host {
   // How text is measured in the fonts this host shows; the headless fixed-pitch rule by default.
   // The object lives as long as the host.
   virtual const ui::TextMetrics& textMetrics() const { return ui::headlessMetrics(); }
-  // The printer finished a document (EndDoc); a window host prints it.
-  virtual void documentPrinted(const ui::PrintedDocument&) {}
+  // Where the printer sends a document it starts, page by page as each is finished (printer.h);
+  // nullptr: nowhere. A window host prints it.
+  virtual std::unique_ptr<ui::PrintSpool> startDocument();
   // Writes the picture as a Windows bitmap file at `path` (SavePicture); throws RuntimeError
   // when the file cannot be written. A host that draws nothing refuses (75).
   virtual void savePicture(const ui::Picture& picture, const std::filesystem::path& path);

@@ -2,12 +2,16 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 
+#include "platform/error.h"
 #include "platform/host/session.h"
+#include "platform/ui/devices.h"
 #include "platform/ui/form.h"
 #include "platform/ui/printer.h"
 
@@ -88,7 +92,11 @@ class TranscriptWriter {
     const std::vector<TranscriptLine>& lines = host_.transcript();
     for (; written_ < lines.size(); ++written_) {
       const TranscriptLine& t = lines[written_];
-      if (t.kind != TranscriptLine::Kind::Log) {
+      if (t.kind == TranscriptLine::Kind::Speech) {
+        speech_ << escapeSpeech(toUtf8(host_.clipboardJournal()[t.said])) << '\n';
+        continue;
+      }
+      if (t.kind == TranscriptLine::Kind::Print) {
         speech_ << escapeSpeech(t.line) << '\n';
         continue;
       }
@@ -246,12 +254,10 @@ int runScript(const RunnerOptions& options, const std::function<void()>& start,
              .clipboard = fromUtf8(options.clipboard),
              .pictureWriter = options.pictureWriter});
   TranscriptWriter writer(s.host(), options.trace, speech, errors);
-  if (printerLog.is_open()) {
-    s.host().setDocumentPrinted([&printerLog](const ui::PrintedDocument& document) {
-      printerLog << printerLogText(document);
-      printerLog.flush();
-    });
-  }
+  // A run of the program holds no printed document beyond the page being printed.
+  s.runtime().devices().printer().setKeepsDocuments(false);
+  if (printerLog.is_open())
+    s.host().setSpooler([&printerLog] { return printerLogSpool(printerLog); });
   s.start(start);
   writer.flush();
   std::string line;
@@ -274,14 +280,44 @@ int runScript(const RunnerOptions& options, const std::function<void()>& start,
   return 0;
 }
 
-std::string printerLogText(const ui::PrintedDocument& document) {
-  std::string text;
-  for (size_t page = 0; page < document.pages.size(); ++page) {
-    text += "#page " + std::to_string(page + 1) + "\n";
-    for (const Text& line : ui::pageLines(document.pages[page]))
-      text += escapeSpeech(toUtf8(line)) + "\n";
+namespace {
+
+// The pages of a document as the printer log has them, held in an unnamed temporary file until
+// the document is complete: a document dropped unfinished never reaches the log.
+class PrinterLogSpool : public ui::PrintSpool {
+ public:
+  explicit PrinterLogSpool(std::ostream& log) : log_(log), held_(std::tmpfile()) {
+    if (!held_) throw RuntimeError(ui::kPrinterError, "Printer error");
   }
-  return text;
+
+  void addPage(const ui::PrintedPage& page) override {
+    std::string text = "#page " + std::to_string(++pages_) + "\n";
+    for (const Text& line : ui::pageLines(page)) text += escapeSpeech(toUtf8(line)) + "\n";
+    if (std::fwrite(text.data(), 1, text.size(), held_.get()) != text.size())
+      throw RuntimeError(ui::kPrinterError, "Printer error");
+  }
+
+  void finish() override {
+    std::rewind(held_.get());
+    char block[64 * 1024];
+    for (size_t n; (n = std::fread(block, 1, sizeof block, held_.get())) > 0;)
+      log_.write(block, static_cast<std::streamsize>(n));
+    log_.flush();
+  }
+
+ private:
+  struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::ostream& log_;
+  std::unique_ptr<std::FILE, Closer> held_;
+  int pages_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ui::PrintSpool> printerLogSpool(std::ostream& log) {
+  return std::make_unique<PrinterLogSpool>(log);
 }
 
 std::string escapeSpeech(std::string_view utf8) {

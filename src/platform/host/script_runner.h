@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@
 #include "platform/host/host.h"
 
 namespace platform::ui {
-struct PrintedDocument;
+class PrintSpool;
 }
 
 namespace platform::host {
@@ -64,8 +65,8 @@ int runScript(const RunnerOptions& options, const std::function<void()>& start,
 
 std::string escapeSpeech(std::string_view utf8);
 
-// A finished printer document as the printer log has it: "#page N" before each page's lines,
-// each line escaped like speech.
-std::string printerLogText(const ui::PrintedDocument& document);
+// The spool of a document for the printer log: once the document is complete it is appended to
+// `log` as text, "#page N" before each page's lines, each line escaped like speech.
+std::unique_ptr<ui::PrintSpool> printerLogSpool(std::ostream& log);
 
 }  // namespace platform::host

@@ -1,7 +1,9 @@
 #include "platform/number/number.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -47,11 +49,19 @@ std::string unsignedText(double x, int significant) {
   return plainForm(d);
 }
 
-// Exact up to 1E+22: every factor and product is a whole number a double holds.
+// Exact up to 1E+22: every factor and product is a whole number a double holds. Worked out once
+// for each, since every progress counter of a job asks for one at every record.
 double powerOfTen(int n) {
-  double power = 1;
-  while (n-- > 0) power *= 10;
-  return power;
+  static const std::array<double, 23> powers = [] {
+    std::array<double, 23> p{};
+    double power = 1;
+    for (double& each : p) {
+      each = power;
+      power *= 10;
+    }
+    return p;
+  }();
+  return powers.at(n);
 }
 
 // A whole number below the power of ten where the exponent form starts has no more digits than
@@ -71,7 +81,8 @@ std::optional<Text> wholeNumberText(double x, int significant, const char* nonNe
 }
 
 Text signedText(double x, int significant, const char* nonNegativeSign) {
-  if (std::optional<Text> whole = wholeNumberText(x, significant, nonNegativeSign)) return *whole;
+  if (std::optional<Text> whole = wholeNumberText(x, significant, nonNegativeSign))
+    return std::move(*whole);
   const std::string s = (x < 0 ? "-" : nonNegativeSign) + unsignedText(x, significant);
   return Text(s.begin(), s.end());
 }
@@ -148,13 +159,19 @@ double Val(std::u16string_view text) {
   return n.negative ? -value : value;
 }
 
-std::optional<double> valOfPlainDigits(std::string_view bytes, int maxDigits) {
+namespace {
+
+bool isValBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n';
+}
+
+std::optional<double> valOfPlainDecimal(std::string_view bytes, int maxDigits) {
   // As Val builds it: the integer digits ("0" when none), the point, the fraction digits.
   std::string number;
   std::size_t point = std::string::npos;
   int digits = 0;
   for (char c : bytes) {
-    if (c == ' ' || c == '\t' || c == '\n') continue;
+    if (isValBlank(c)) continue;
     if (c == '.' && point == std::string::npos) {
       point = number.size();
       number.push_back(c);
@@ -173,8 +190,27 @@ std::optional<double> valOfPlainDigits(std::string_view bytes, int maxDigits) {
   return value;
 }
 
+}  // namespace
+
+// Whole numbers of up to 15 digits are exact in a Double: they are worked out as they are read.
+std::optional<double> valOfPlainDigits(std::string_view bytes, int maxDigits) {
+  constexpr int kExactWholeDigits = 15;
+  std::uint64_t whole = 0;
+  int digits = 0;
+  for (char c : bytes) {
+    if (isValBlank(c)) continue;
+    if (c < '0' || c > '9' || ++digits > kExactWholeDigits)
+      return valOfPlainDecimal(bytes, maxDigits);
+    whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (digits > maxDigits) return std::nullopt;
+  return static_cast<double>(whole);
+}
+
 SingleReadBack singleReadBack(float x) {
   if (x == 0) return {0, false};
+  // A whole number of up to seven digits is written as it is.
+  if (x == std::trunc(x) && std::fabs(x) < 1e7f) return {x, false};
   char buffer[64];
   const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, double{x},
                                                  std::chars_format::scientific, kSingleDigits - 1);

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -98,6 +99,23 @@ bool isLowSurrogate(char16_t u) {
   return u >= 0xDC00 && u <= 0xDFFF;
 }
 
+// Writes the units of eight ASCII units, as two numbers read from memory, as their bytes.
+void putAsciiUnits(char* out, uint64_t low, uint64_t high) {
+  if constexpr (std::endian::native == std::endian::little) {
+    auto lowBytes = [](uint64_t four) {
+      return (four & 0xFF) | (four >> 8 & 0xFF00) | (four >> 16 & 0xFF0000) |
+             (four >> 24 & 0xFF000000);
+    };
+    const uint64_t eight = lowBytes(low) | lowBytes(high) << 32;
+    std::memcpy(out, &eight, 8);
+  } else {
+    char16_t units[8];
+    std::memcpy(units, &low, 8);
+    std::memcpy(units + 4, &high, 8);
+    for (int k = 0; k < 8; ++k) out[k] = static_cast<char>(units[k]);
+  }
+}
+
 }  // namespace
 
 Bytes toBytes(std::u16string_view text) {
@@ -113,15 +131,16 @@ void appendBytes(Bytes& out, std::u16string_view text) {
   out.resize(start + text.size() * 2);
   char* byte = out.data() + start;
   for (size_t i = 0; i < text.size(); ++i) {
-    // A run of ASCII units, mostly blanks and digits in a table's text, goes four units at a
+    // A run of ASCII units, mostly blanks and digits in a table's text, goes eight units at a
     // time: each stands for its own byte (U+0000 for the byte 0 as well).
-    while (t.asciiEncodesSame && i + 4 <= text.size()) {
-      uint64_t four;
-      std::memcpy(&four, text.data() + i, 8);
-      if (four & 0xFF80FF80FF80FF80ULL) break;
-      for (int k = 0; k < 4; ++k) byte[k] = static_cast<char>(text[i + k]);
-      byte += 4;
-      i += 4;
+    while (t.asciiEncodesSame && i + 8 <= text.size()) {
+      uint64_t low, high;
+      std::memcpy(&low, text.data() + i, 8);
+      std::memcpy(&high, text.data() + i + 4, 8);
+      if ((low | high) & 0xFF80FF80FF80FF80ULL) break;
+      putAsciiUnits(byte, low, high);
+      byte += 8;
+      i += 8;
     }
     if (i == text.size()) break;
     char16_t u = text[i];

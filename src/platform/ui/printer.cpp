@@ -38,18 +38,19 @@ double Printer::textHeight(std::u16string_view text) const {
 
 void Printer::print(const Text& text, PrintEnd end) {
   checkOnLine();
-  PrintedDocument& doc = document();
+  document();
   if (wouldPassBottom(text)) {
-    doc.pages.emplace_back();
+    turnPage();
     current_.y = 0;
   }
-  if (!text.empty()) doc.pages.back().runs.push_back({text, current_, font_});
+  if (!text.empty()) open_->pages.back().runs.push_back({text, current_, font_});
   current_ = positionAfterPrint(current_, text, font_, end, metrics_);
 }
 
 void Printer::newPage() {
   checkOnLine();
-  document().pages.emplace_back();
+  document();
+  turnPage();
   current_ = {};
 }
 
@@ -57,31 +58,74 @@ void Printer::endDoc() {
   checkOnLine();
   current_ = {};
   if (!open_) return;
-  PrintedDocument doc = std::move(*open_);
+  const PrintedPage& last = open_->pages.back();
+  if (!last.runs.empty()) {
+    handOn(last);
+  } else if (handedOn_) {
+    handOnBlankPages();
+  }
+  std::optional<PrintedDocument> doc = std::move(open_);
   open_.reset();
-  if (doc.pages.back().runs.empty()) doc.pages.pop_back();
-  if (std::all_of(doc.pages.begin(), doc.pages.end(),
-                  [](const PrintedPage& page) { return page.runs.empty(); }))
-    return;
-  keep(std::move(doc));
+  const bool printed = handedOn_;
+  std::unique_ptr<PrintSpool> spool = std::move(spool_);
+  endOutput();
+  if (!printed) return;
+  if (keepsDocuments_) {
+    if (doc->pages.back().runs.empty()) doc->pages.pop_back();
+    documents_.push_back(std::move(*doc));
+  }
+  if (spool) spool->finish();
 }
 
 void Printer::killDoc() {
   current_ = {};
   open_.reset();
+  endOutput();
 }
 
 void Printer::printPicture(const Picture& picture) {
   checkOnLine();
   PrintedPage page;
   page.pictures.push_back({Point{}, picture});
-  keep(PrintedDocument{{std::move(page)}});
+  if (keepsDocuments_) documents_.push_back(PrintedDocument{{page}});
+  if (std::unique_ptr<PrintSpool> spool = startSpool()) {
+    spool->addPage(page);
+    spool->finish();
+  }
 }
 
-// A finished document is kept for the tests and handed to the host, which prints it for real.
-void Printer::keep(PrintedDocument document) {
-  documents_.push_back(std::move(document));
-  if (Runtime* rt = currentRuntime()) rt->host().documentPrinted(documents_.back());
+// The page being printed is finished: it goes on, and the next one starts.
+void Printer::turnPage() {
+  handOn(open_->pages.back());
+  if (!keepsDocuments_) open_->pages.clear();
+  open_->pages.emplace_back();
+}
+
+// A page with text goes to the document's spool at once, after the blank pages before it; a
+// blank page waits, as it is printed only when a page with text follows it.
+void Printer::handOn(const PrintedPage& page) {
+  if (page.runs.empty()) {
+    ++blankPagesWaiting_;
+    return;
+  }
+  if (!handedOn_) {
+    spool_ = startSpool();
+    handedOn_ = true;
+  }
+  handOnBlankPages();
+  if (spool_) spool_->addPage(page);
+}
+
+void Printer::handOnBlankPages() {
+  for (; blankPagesWaiting_ > 0; --blankPagesWaiting_)
+    if (spool_) spool_->addPage(PrintedPage{});
+}
+
+// Forgets the open document's output; a spool not finished drops its document.
+void Printer::endOutput() {
+  spool_.reset();
+  handedOn_ = false;
+  blankPagesWaiting_ = 0;
 }
 
 const PrintedDocument* Printer::openDocument() const {
@@ -90,6 +134,11 @@ const PrintedDocument* Printer::openDocument() const {
 
 void Printer::checkOnLine() const {
   if (failing_) throw RuntimeError(kPrinterError, "Printer error");
+}
+
+std::unique_ptr<PrintSpool> Printer::startSpool() {
+  Runtime* rt = currentRuntime();
+  return rt ? rt->host().startDocument() : nullptr;
 }
 
 PrintedDocument& Printer::document() {

@@ -1,19 +1,24 @@
 #pragma once
-// The runtime's Printer object, recording what is printed. A document opens with the first
-// Print or NewPage and is closed by EndDoc, which keeps it in documents() for a test to read
-// and for a real host to send to PDF or a printer. Each page is a list of text runs, each with
-// the font and the position (twips from the top left of the printable area) it was printed at.
+// The runtime's Printer object. A document opens with the first Print or NewPage and is closed
+// by EndDoc. Each page is a list of text runs, each with the font and the position (twips from
+// the top left of the printable area) it was printed at. Every page goes, as it is finished, to
+// the spool the host gives for the document (a real host draws it into a PDF or for a printer),
+// and EndDoc completes the spool; KillDoc drops it. Finished documents are also kept in
+// documents() for a test to read, unless the program's run switches that off: then the printer
+// holds no more than the page being printed, however long the document.
 //
 // The page is A4 portrait (11906 x 16838 twips) less a printer margin of 240 twips (1/6 inch)
 // on every side, so ScaleWidth x ScaleHeight is 11426 x 16358. A Print whose line would pass
 // the bottom of the page starts a new page first, unless it already stands at the top. EndDoc
 // drops a trailing page that holds nothing (as after NewPage), and a document without any
-// text is not kept.
+// text is not kept (its pages reach a spool only once a page with text follows them, and a
+// document without text starts none).
 //
 // While failing is switched on, Print, NewPage, EndDoc and printPicture raise
 // platform::RuntimeError(kPrinterError) and change nothing; settings, measuring and KillDoc
 // still work.
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -48,6 +53,16 @@ struct PrintedPage {
 
 struct PrintedDocument {
   std::vector<PrintedPage> pages;
+};
+
+// Where the pages of one document go as the printer finishes them, in order. A spool dropped
+// before finish() drops its document unprinted.
+class PrintSpool {
+ public:
+  virtual ~PrintSpool() = default;
+  virtual void addPage(const PrintedPage& page) = 0;
+  // The document is complete: the host prints it. Raises platform::RuntimeError when it cannot.
+  virtual void finish() = 0;
 };
 
 // A page as lines of text: the runs printed at one height joined in the order of their x, the
@@ -86,21 +101,35 @@ class Printer {
   // The printer off line: a test switches this on to reach the error paths.
   void setFailing(bool failing) { failing_ = failing; }
 
-  // The document being printed (nullptr when none is open) and the finished ones, in order.
+  // Whether finished documents are kept in documents(); on by default.
+  void setKeepsDocuments(bool keeps) { keepsDocuments_ = keeps; }
+
+  // The document being printed (nullptr when none is open): every page so far while documents
+  // are kept, else only the page being printed. The finished documents, in order.
   const PrintedDocument* openDocument() const;
   const std::vector<PrintedDocument>& documents() const { return documents_; }
 
  private:
   void checkOnLine() const;
-  void keep(PrintedDocument document);
   PrintedDocument& document();
   bool wouldPassBottom(std::u16string_view text) const;
+  std::unique_ptr<PrintSpool> startSpool();
+  void turnPage();
+  void handOn(const PrintedPage& page);
+  void handOnBlankPages();
+  void endOutput();
 
   const TextMetrics& metrics_;
   Font font_{u"ＭＳ 明朝", 10};
   Point current_;
   bool failing_ = false;
+  bool keepsDocuments_ = true;
   std::optional<PrintedDocument> open_;
+  // The open document's output: whether a page with text was handed on, the spool it went to
+  // (none without a host that prints) and the blank pages held back until a page with text.
+  bool handedOn_ = false;
+  std::unique_ptr<PrintSpool> spool_;
+  int blankPagesWaiting_ = 0;
   std::vector<PrintedDocument> documents_;
 };
 

@@ -1,0 +1,87 @@
+// The item-definition file as a table's open reads it. Whatever the file holds, reading it
+// changes no byte of it; a table of the layout it gives opens and its cells can be read and
+// written within their records; and a layout read without a comma, a quotation mark or a line
+// break in its texts (which the writer puts down as they are), written back by the design's
+// writer, reads back equal.
+
+#include <cstdint>
+
+#include "fuzz_drive.h"
+#include "platform/text/encoding.h"
+#include "storage/record_cache.h"
+
+namespace {
+
+using zob::StorageState;
+using zob_fuzz::require;
+
+struct Layout {
+  int count;
+  zob::Text memo;  // the count's own text is kept as read, and read by nothing
+  std::array<zob::Text, zob::kMaxItems> names, aligns;
+  std::array<int, zob::kMaxItems> widths;
+  bool operator==(const Layout&) const = default;
+};
+
+Layout layoutOfState() {
+  const StorageState& st = zob::storage();
+  return {st.itemCount, st.tableMemo, st.itemName, st.itemAlign, st.itemWidth};
+}
+
+bool writtenAsItIs(const Layout& layout) {
+  // A character of the NEC-selected rows is written in its IBM code, as the runtime writes it; a
+  // stray byte before it may then pair with that code at the next read. A name cut to its
+  // longest just after a blank loses that blank at the next read, as every field does.
+  auto plain = [](const zob::Text& text) {
+    return text.find_first_of(u",\"\r\n") == zob::Text::npos &&
+           (text.empty() || (text.back() != u' ' && text.front() != u' ')) &&
+           platform::toText(platform::toBytes(text)) == text;
+  };
+  if (!plain(layout.memo)) return false;
+  for (int i = 0; i <= layout.count; ++i)
+    if (!plain(layout.names[i]) || !plain(layout.aligns[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view file(reinterpret_cast<const char*>(data), size);
+  zob_fuzz::Drive& drive = zob_fuzz::Drive::fresh();
+  drive.write("Ka.txt", file);
+  const zob::ItemFileOutcome outcome = zob::readItemFile(u"\\a.txt", u"T");
+  require(drive.read("Ka.txt") == file, "reading the definition file changed it");
+  require(outcome.failed() == !drive.told.empty(), "a failure was not told, or a success was");
+  if (outcome.failed()) return 0;
+
+  const Layout read = layoutOfState();
+  require(read.count >= 0 && read.count < zob::kMaxItems, "an item count outside the arrays");
+  // A table of this layout opens, and every cell can be read and typed into within its record.
+  const std::string records =
+      std::string(254, 'x') + "\r\n" + platform::toBytes(u"あ") + std::string(252, ' ') + "\r\n";
+  drive.write("a.txt", records);
+  require(!zob::openTableModel(u"\\a.txt", u"T").failed(), "the layout read does not open");
+  StorageState& st = zob::storage();
+  for (long r = 1; r <= 2; ++r) {
+    st.currentRecord = r;
+    zob::loadPage(r);
+    for (int i = 0; i <= st.itemCount; ++i) {
+      st.currentItem = i;
+      zob::storeTextInCell(zob::getCellText(i) + u"山田12");
+    }
+    zob::flushRecord();
+  }
+  const std::string typed = drive.read("a.txt");
+  require(typed.size() == records.size() && typed.compare(254, 2, "\r\n") == 0 &&
+              typed.compare(510, 2, "\r\n") == 0,
+          "typing into the cells broke the records");
+  zob::closeAllFiles();
+
+  if (!writtenAsItIs(read)) return 0;
+  require(!zob::writeItemFile(u"\\b.txt", u"T").failed(), "the layout read could not be written");
+  zob::startFreshProgram();
+  zob::storage().recordLength = 256;
+  require(!zob::readItemFile(u"\\b.txt", u"T").failed(), "the layout written does not read back");
+  require(layoutOfState() == read, "the layout written reads back otherwise");
+  return 0;
+}

@@ -55,16 +55,17 @@ class ResultsFolder : public StorageTest {
     });
     s().wait(1);
   }
-  // A run's report: the file opened by the dialog's choice, one line written, closed.
+  // A run's report: the file opened by the dialog's choice, one line written, closed. A run that
+  // stops at a message goes on after run() has returned, so it holds what it needs itself.
   std::optional<Text> run(const Bytes& line) {
-    std::optional<Text> path;
-    s().call([&] {
-      path = openResultsFile();
-      if (!path) return;
+    auto path = std::make_shared<std::optional<Text>>();
+    s().call([this, path, line] {
+      *path = openResultsFile();
+      if (!*path) return;
       fs_->Print(kResultsFileNumber, {platform::PrintItem::raw(line)});
       fs_->Close(kResultsFileNumber);
     });
-    return path;
+    return *path;
   }
   Text lastSaid() const {
     const auto& journal = session->journal();

@@ -123,7 +123,8 @@ void Runtime::unregisterForm(Form& form) {
   erase(activationOrder_, &form);
   erase(modalStack_, &form);
   if (activeForm_ == &form) activeForm_ = nullptr;
-  if (focused_ && &focused_->form() == &form) focused_ = nullptr;
+  // The form's controls are already destroyed here: the focused one is found by its address.
+  if (std::ranges::find(form.controls(), focused_) != form.controls().end()) focused_ = nullptr;
 }
 
 void Runtime::setFocus(Control& control) {

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "../sheet/sheet_test_fixture.h"
+#include "report_body.h"
 #include "sheet/sheet_state.h"
 #include "speech/speech_state.h"
 #include "stats_correlation/frm_rp.h"
@@ -81,13 +82,7 @@ class CrossTabulationWindow : public SheetTest {
     });
   }
   std::string kekka() { return readHost("KEKKA.TXT"); }
-  // The results file after its three header lines.
-  std::string reportBody() {
-    const std::string all = kekka();
-    size_t at = 0;
-    for (int line = 0; line < 3; ++line) at = all.find("\r\n", at) + 2;
-    return all.substr(at);
-  }
+  std::string reportBody() { return reportAfterHeader(kekka()); }
   static Bytes toBytes(const Text& text) { return platform::toBytes(text); }
   // Whether `said` was said, with the end mark, since the journal had `from` entries.
   bool saidSince(size_t from, const Text& said) {

@@ -8,6 +8,7 @@
 
 #include "../sheet/sheet_test_fixture.h"
 #include "factor_prompts.h"
+#include "report_body.h"
 #include "sheet/sheet_state.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech_state.h"
@@ -141,12 +142,7 @@ class FactorWindow : public SheetTest {
     EXPECT_EQ(all.substr(head.size() + 16, 1), ":");
     EXPECT_EQ(all.substr(head.size() + 22, 2), "\r\n");
   }
-  std::string reportBody() {
-    const std::string all = kekka();
-    size_t at = 0;
-    for (int line = 0; line < 3; ++line) at = all.find("\r\n", at) + 2;
-    return all.substr(at);
-  }
+  std::string reportBody() { return reportAfterHeader(kekka()); }
 
   std::vector<Asked> asks;
 };

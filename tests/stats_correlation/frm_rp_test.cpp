@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "../sheet/sheet_test_fixture.h"
+#include "report_body.h"
 #include "sheet/sheet_state.h"
 #include "speech/speech_state.h"
 #include "viewers/frm_help.h"
@@ -50,13 +51,7 @@ class CorrelationWindow : public SheetTest {
     for (int item : items) s().click(form().Grid1, item, 1);
   }
   std::string kekka() { return readHost("KEKKA.TXT"); }
-  // The report after its three header lines.
-  std::string reportBody() {
-    const std::string all = kekka();
-    size_t at = 0;
-    for (int line = 0; line < 3; ++line) at = all.find("\r\n", at) + 2;
-    return all.substr(at);
-  }
+  std::string reportBody() { return reportAfterHeader(kekka()); }
   static Bytes toBytes(const Text& text) { return platform::toBytes(text); }
 };
 

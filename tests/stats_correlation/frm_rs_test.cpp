@@ -8,6 +8,7 @@
 
 #include "../sheet/sheet_test_fixture.h"
 #include "editing/frm_item_list.h"
+#include "report_body.h"
 #include "sheet/sheet_state.h"
 #include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
@@ -62,13 +63,7 @@ class RankWindow : public SheetTest {
     return {form().Text1.Text(), form().Text2.Text(), form().Text3.Text(), form().Text4.Text()};
   }
   std::string kekka() { return readHost("KEKKA.TXT"); }
-  // The report after its three header lines (title, table, date and time).
-  std::string reportBody() {
-    const std::string all = kekka();
-    size_t at = 0;
-    for (int line = 0; line < 3; ++line) at = all.find("\r\n", at) + 2;
-    return all.substr(at);
-  }
+  std::string reportBody() { return reportAfterHeader(kekka()); }
   // What the key says after a pacing interval; empty when it says nothing.
   Text saidOn(const char* key) {
     s().wait(1);

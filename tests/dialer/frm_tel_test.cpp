@@ -57,12 +57,6 @@ class Dialer : public SheetTest {
   bool dialerLoaded() const { return program().frmTEL.isLoaded(); }
   platform::ui::Devices& devices() { return s().runtime().devices(); }
   std::vector<Event> sent() { return devices().recordingSerialPort()->events(); }
-  Text saidOn(const char* key) {
-    s().wait(1);
-    const size_t before = session->journal().size();
-    s().key(key);
-    return session->journal().size() > before ? lastSaid() : Text();
-  }
 };
 
 TEST_F(Dialer, FindsTheNumberInTheCellElseTheFirstInTheRecord) {

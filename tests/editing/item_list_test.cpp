@@ -68,12 +68,6 @@ class ItemList : public SheetTest {
   FrmItemList& list() { return program().frmItemList.object(); }
   bool listLoaded() const { return program().frmItemList.isLoaded(); }
   platform::ui::Control* focusedAnywhere() { return s().runtime().focusedControl(); }
-  Text saidOn(const char* key) {
-    s().wait(1);
-    const size_t before = session->journal().size();
-    s().key(key);
-    return session->journal().size() > before ? lastSaid() : Text();
-  }
 };
 
 TEST_F(ItemList, ListsTheItemsUnderThePathMemoAndCountAndSaysSoOnArrival) {

@@ -36,6 +36,13 @@ class ShellTest : public StorageTest {
     const auto& journal = session->journal();
     return journal.empty() ? Text() : journal.back();
   }
+  // What the key says after a pacing interval; empty when it says nothing.
+  Text saidOn(const char* key) {
+    s().wait(1);
+    const size_t before = session->journal().size();
+    s().key(key);
+    return session->journal().size() > before ? lastSaid() : Text();
+  }
 
   std::unique_ptr<platform::host::Session> session;
 };

@@ -23,12 +23,6 @@ class FrmMean : public ScoringTest {
   }
   FrmMEAN& summary() { return frmMEAN(); }
   platform::ui::Printer& printer() { return s().runtime().devices().printer(); }
-  Text saidOn(const char* key) {
-    s().wait(1);
-    const size_t before = session->journal().size();
-    s().key(key);
-    return session->journal().size() > before ? lastSaid() : Text();
-  }
 };
 
 // Until a run fills them the value fields are empty, so nothing stands in for a figure.

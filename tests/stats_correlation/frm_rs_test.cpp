@@ -64,13 +64,6 @@ class RankWindow : public SheetTest {
   }
   std::string kekka() { return readHost("KEKKA.TXT"); }
   std::string reportBody() { return reportAfterHeader(kekka()); }
-  // What the key says after a pacing interval; empty when it says nothing.
-  Text saidOn(const char* key) {
-    s().wait(1);
-    const size_t before = s().journal().size();
-    s().key(key);
-    return s().journal().size() > before ? lastSaid() : Text();
-  }
   static std::string bytes(const Text& text) { return platform::toBytes(text); }
 };
 

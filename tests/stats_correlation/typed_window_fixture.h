@@ -15,14 +15,6 @@ class TypedWindowTest : public SheetTest {
     s().wait(1);
   }
 
-  // What the key says after a pacing interval; empty when it says nothing.
-  Text saidOn(const char* key) {
-    s().wait(1);
-    const size_t before = session->journal().size();
-    s().key(key);
-    return session->journal().size() > before ? lastSaid() : Text();
-  }
-
   // A job under way over a designated range, which closing the window ends keeping the range.
   void startJobOverRange() {
     s().call([] {

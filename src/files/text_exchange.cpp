@@ -99,23 +99,26 @@ void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& la
 }
 
 void appendCsvLine(Bytes& out, std::string_view data, const ItemLayout& layout) {
+  const CsvLineForm form(layout);
   const size_t at = out.size();
-  out.resize(at + csvLineLength(data, layout));
-  putCsvLine(out.data() + at, data, layout);
+  out.resize(at + form.length());
+  form.put(out.data() + at, data);
 }
 
-size_t csvLineLength(std::string_view data, const ItemLayout& layout) {
-  size_t length = 2;
-  for (int item = 0; item <= layout.itemCount; ++item)
-    length += cellView(data, layout.start[item], layout.width[item]).size() + 3;
-  return length;
-}
-
-void putCsvLine(char* out, std::string_view data, const ItemLayout& layout) {
+CsvLineForm::CsvLineForm(const ItemLayout& layout) {
+  const Bytes blankData(kRecordDataBytes, ' ');
   for (int item = 0; item <= layout.itemCount; ++item) {
-    const std::string_view cell = cellView(data, layout.start[item], layout.width[item]);
+    const std::string_view cell = cellView(blankData, layout.start[item], layout.width[item]);
+    const size_t from = cell.empty() ? 0 : static_cast<size_t>(cell.data() - blankData.data());
+    cells_.push_back({.from = from, .size = cell.size()});
+    length_ += cell.size() + 3;
+  }
+}
+
+void CsvLineForm::put(char* out, std::string_view data) const {
+  for (const Cell& cell : cells_) {
     *out++ = '"';
-    out = std::copy(cell.begin(), cell.end(), out);
+    out = std::copy_n(data.data() + cell.from, cell.size, out);
     *out++ = '"';
     *out++ = ',';
   }

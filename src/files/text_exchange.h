@@ -60,10 +60,24 @@ void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& la
 // A record's 254 data bytes as a CSV line: each cell between double quotes as it is stored, a
 // comma after every field, CR LF.
 void appendCsvLine(Bytes& out, std::string_view data, const ItemLayout& layout);
-// The same line's length, and the line written into that many bytes from `out`, for a loop that
-// keeps one buffer for every line.
-size_t csvLineLength(std::string_view data, const ItemLayout& layout);
-void putCsvLine(char* out, std::string_view data, const ItemLayout& layout);
+
+// The CSV line of a table's records, worked out once for an export of every record: where each
+// cell lies in the 254 data bytes, and so the line's length, the same for every record.
+class CsvLineForm {
+ public:
+  explicit CsvLineForm(const ItemLayout& layout);
+  size_t length() const { return length_; }
+  // The line of a record's 254 data bytes, written into length() bytes from `out`.
+  void put(char* out, std::string_view data) const;
+
+ private:
+  struct Cell {
+    size_t from = 0;
+    size_t size = 0;
+  };
+  std::vector<Cell> cells_;
+  size_t length_ = 2;  // CR LF
+};
 
 // When the trimmed text of a record is followed by a line break.
 enum class LineBreaks { kByTrailingBlanks, kNever, kAlways };

@@ -183,18 +183,21 @@ TEST(ImportedRecord, FitsFieldsIntoItemsAndBlanksMissingOnes) {
 TEST(CsvLine, QuotesEveryCellAsStoredWithACommaAfterEach) {
   struct Case {
     std::vector<int> widths;
-    const char* data;
-    const char* line;
+    Bytes data;
+    Bytes line;
   };
+  const Bytes first(250, 'a');
   const Case cases[] = {
       {{4, 6}, "abcdefghij", "\"abcd\",\"efghij\",\r\n"},
       {{5}, "   12", "\"   12\",\r\n"},
       {{3, 2}, "a\"b  ", "\"a\"b\",\"  \",\r\n"},  // a quote in a cell is written as it is
+      // Cells end with the data bytes: one running past them is cut, one after them is empty.
+      {{250, 10, 3}, first + "wxyz", "\"" + first + "\",\"wxyz\",\"\",\r\n"},
   };
   for (const Case& c : cases) {
-    Bytes out;
+    Bytes out = "before";
     appendCsvLine(out, padded(c.data), layoutOf(c.widths));
-    EXPECT_EQ(out, c.line);
+    EXPECT_EQ(out, "before" + c.line);
   }
 }
 

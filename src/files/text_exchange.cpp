@@ -126,12 +126,12 @@ void CsvLineForm::put(char* out, std::string_view data) const {
   *out = '\n';
 }
 
-void appendTrimmedText(Bytes& out, std::string_view dataPart, LineBreaks breaks) {
+TrimmedText trimmedText(std::string_view dataPart, LineBreaks breaks) {
   const size_t kept = dataPart.find_last_not_of(' ');
-  out.append(dataPart.substr(0, kept == std::string_view::npos ? 0 : kept + 1));
   const bool endsInTwoBlanks = dataPart.size() >= 2 && dataPart.ends_with("  ");
-  if (breaks == LineBreaks::kAlways || (breaks == LineBreaks::kByTrailingBlanks && endsInTwoBlanks))
-    out.append("\r\n");
+  return {.text = dataPart.substr(0, kept == std::string_view::npos ? 0 : kept + 1),
+          .lineBreak = breaks == LineBreaks::kAlways ||
+                       (breaks == LineBreaks::kByTrailingBlanks && endsInTwoBlanks)};
 }
 
 Text exportPath(const Text& tablePath, std::u16string_view extension) {

@@ -83,8 +83,13 @@ class CsvLineForm {
 enum class LineBreaks { kByTrailingBlanks, kNever, kAlways };
 
 // A record's data part (bytes 1 .. the end of the last item) without its trailing half-width
-// blanks, then CR LF by `breaks`: by trailing blanks only when the data part ends in two blanks.
-void appendTrimmedText(Bytes& out, std::string_view dataPart, LineBreaks breaks);
+// blanks, and whether CR LF follows it by `breaks`: by trailing blanks only when the data part
+// ends in two blanks.
+struct TrimmedText {
+  std::string_view text;
+  bool lineBreak = false;
+};
+TrimmedText trimmedText(std::string_view dataPart, LineBreaks breaks);
 
 // The export file beside the table: the table's path up to its last "." and then `extension`
 // (".csv", ".doc"); a file name without "." gets the extension added.

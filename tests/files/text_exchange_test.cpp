@@ -219,9 +219,8 @@ TEST(TrimmedText, CutsTrailingBlanksAndBreaksByOption) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.data);
-    Bytes out;
-    appendTrimmedText(out, c.data, c.breaks);
-    EXPECT_EQ(out, c.out);
+    const TrimmedText trimmed = trimmedText(c.data, c.breaks);
+    EXPECT_EQ(Bytes(trimmed.text) + (trimmed.lineBreak ? "\r\n" : ""), c.out);
   }
 }
 

@@ -62,16 +62,13 @@ std::string_view importedField(std::string_view field) {
   return field;
 }
 
-void importedFields(std::string_view line, int maxFields, std::vector<std::string_view>& fields) {
-  fields.clear();
-  size_t start = 0;
-  while (static_cast<int>(fields.size()) < maxFields) {
-    const size_t comma = line.find(',', start);
-    const size_t end = comma == std::string_view::npos ? line.size() : comma;
-    fields.push_back(importedField(line.substr(start, end - start)));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
+std::string_view ImportedFields::next() {
+  if (!left_) return {};
+  const size_t comma = rest_.find(',');
+  left_ = comma != std::string_view::npos;
+  const std::string_view field = rest_.substr(0, comma);
+  rest_.remove_prefix(left_ ? comma + 1 : rest_.size());
+  return importedField(field);
 }
 
 ItemLayout layoutOfTable() {
@@ -86,15 +83,13 @@ ItemLayout layoutOfTable() {
   return layout;
 }
 
-void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& layout,
-                        std::vector<std::string_view>& fields) {
-  importedFields(line, std::min(layout.itemCount + 1, kRecordDataBytes), fields);
+void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& layout) {
+  ImportedFields fields(line);
   for (int item = 0; item <= layout.itemCount && item < kRecordDataBytes; ++item) {
+    const std::string_view field = fields.next();
     const int from = layout.start[item] - 1;
     const int room = std::clamp(kRecordDataBytes - from, 0, layout.width[item]);
-    if (room == 0) continue;
-    const std::string_view field = item < static_cast<int>(fields.size()) ? fields[item] : "";
-    fitInto(data.data() + from, field, room, layout.rightAligned[item]);
+    if (room > 0) fitInto(data.data() + from, field, room, layout.rightAligned[item]);
   }
 }
 

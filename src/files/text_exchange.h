@@ -37,8 +37,19 @@ std::string_view csvField(std::string_view line, int j);
 // one double quote at each end when it both starts and ends with one. A lone double quote stays.
 std::string_view importedField(std::string_view field);
 
-// The imported fields of a CSV line, at most `maxFields` of them, in order.
-void importedFields(std::string_view line, int maxFields, std::vector<std::string_view>& fields);
+// The imported fields of a CSV line, taken one after another from its start.
+class ImportedFields {
+ public:
+  explicit ImportedFields(std::string_view line) : rest_(line) {}
+  // Whether a field is left: every line has one at least, an empty line an empty one.
+  bool left() const { return left_; }
+  // The next field, or an empty one once none is left.
+  std::string_view next();
+
+ private:
+  std::string_view rest_;
+  bool left_ = true;
+};
 
 // The layout of a table's items, as the line forms read a record's cells.
 struct ItemLayout {
@@ -54,8 +65,7 @@ ItemLayout layoutOfTable();
 // Writes the imported fields of a CSV line over items 0 .. itemCount of a record's 254 data bytes:
 // field j fitted into item j by its alignment, blanks where the line has no field, no field past
 // the 254th; the bytes after the last item stay as they are.
-void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& layout,
-                        std::vector<std::string_view>& fields);
+void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& layout);
 
 // A record's 254 data bytes as a CSV line: each cell between double quotes as it is stored, a
 // comma after every field, CR LF.

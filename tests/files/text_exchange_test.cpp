@@ -127,18 +127,21 @@ TEST(CsvFields, SplitAtEveryCommaAndUnquoteOnce) {
       {"\"a\"b\"", {"a\"b"}},
       {"a\"", {"a\""}},
   };
-  std::vector<std::string_view> fields;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    importedFields(c.line, 254, fields);
+    std::vector<std::string_view> fields;
+    for (ImportedFields taken(c.line); taken.left();) fields.push_back(taken.next());
     ASSERT_EQ(fields.size(), c.fields.size());
     for (size_t j = 0; j < fields.size(); ++j) {
       EXPECT_EQ(fields[j], c.fields[j]);
       EXPECT_EQ(fields[j], importedField(csvField(c.line, static_cast<int>(j))));
     }
   }
-  importedFields("a,b,c,d", 2, fields);
-  EXPECT_EQ(fields, (std::vector<std::string_view>{"a", "b"}));
+  ImportedFields taken("a,b");
+  taken.next();
+  taken.next();
+  EXPECT_FALSE(taken.left());
+  EXPECT_EQ(taken.next(), "");  // past the last field
   EXPECT_EQ(csvField("a,b", -1), "");
   EXPECT_EQ(csvField("a,b", 2), "");
   EXPECT_EQ(csvField(" a ,b", 0), " a ");
@@ -169,13 +172,12 @@ TEST(ImportedRecord, FitsFieldsIntoItemsAndBlanksMissingOnes) {
       {"\"a\"", "a        "},                     // fewer fields: the rest blank
       {"", "         "},
   };
-  std::vector<std::string_view> fields;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Bytes data = padded(
         "#########"
         "tail");
-    fillImportedRecord(data, c.line, layout, fields);
+    fillImportedRecord(data, c.line, layout);
     EXPECT_EQ(data, padded(Bytes(c.data) + "tail"));
   }
 }

@@ -1,7 +1,6 @@
 #include "files/csv_import.h"
 
 #include <string_view>
-#include <vector>
 
 #include "files/text_exchange.h"
 #include "platform/error.h"
@@ -34,7 +33,6 @@ long writeImportedRecords(FileSystem& fs, int csvFile, TableSwap& swap) {
   const ItemLayout layout = layoutOfTable();
   const long long blocks = fs.Lof(csvFile) / kBlock;
   Bytes data(kRecordDataBytes, ' ');
-  std::vector<std::string_view> fields;
   SpeechState& sp = speech();
   long written = 0;
   int shown = -1;
@@ -47,7 +45,7 @@ long writeImportedRecords(FileSystem& fs, int csvFile, TableSwap& swap) {
     const int percent = percentRead(fs, csvFile, blocks);
     if (percent != shown) frmDOE().Label2.setCaption(platform::Str(percent) + u"%完了");
     shown = percent;
-    fillImportedRecord(data, fs.LineInputBytes(csvFile), layout, fields);
+    fillImportedRecord(data, fs.LineInputBytes(csvFile), layout);
     swap.put(data);
     ++written;
   }

@@ -77,16 +77,12 @@ bool FrmCSV::writeExport() {
   TableReader table;
   const long long length = platform::fileSystem().Lof(kTableFile);
   Label4.setCaption(platform::Str(static_cast<double>(length) / storage().recordLength));
-  const ItemLayout layout = layoutOfTable();
-  Bytes line;  // of one length for every record: sized again, it is not filled again
+  const CsvLineForm form(layoutOfTable());
   for (long r = 1; r <= table.count(); ++r) {
     platform::ui::DoEvents();
     if (run_.cancelled()) return false;
     Label2.setCaption(platform::Str(static_cast<double>(r)));
-    const std::string_view data = table.get(r).substr(0, kRecordDataBytes);
-    line.resize(csvLineLength(data, layout));
-    putCsvLine(line.data(), data, layout);
-    csv.write(line);
+    form.put(csv.extend(form.length()), table.get(r).substr(0, kRecordDataBytes));
   }
   csv.finish();
   return true;

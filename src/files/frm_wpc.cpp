@@ -139,14 +139,15 @@ bool FrmWPC::writeExport() {
                                                   : LineBreaks::kByTrailingBlanks;
   const Text end = u"/" + platform::Str(range.shownEnd);
   const size_t dataPart = itemsDataLength();
-  Bytes out;
+  Text caption;  // kept from record to record, so that its room is not made anew each time
   for (long r = range.first; r <= range.last; ++r) {
-    Label2.setCaption(platform::Str(static_cast<double>(r)) + end);
+    const Text number = platform::Str(static_cast<double>(r));
+    Label2.setCaption(caption.assign(number).append(end));
     platform::ui::DoEvents();
     if (run_.cancelled()) return false;
-    out.clear();
-    appendTrimmedText(out, table.get(r).substr(0, dataPart), breaks);
-    text.write(out);
+    const TrimmedText trimmed = trimmedText(table.get(r).substr(0, dataPart), breaks);
+    text.write(trimmed.text);
+    if (trimmed.lineBreak) text.write("\r\n");
   }
   text.finish();
   return true;

@@ -26,6 +26,8 @@ class TableExport {
   TableExport& operator=(const TableExport&) = delete;
 
   void write(std::string_view bytes) { out_.write(bytes); }
+  // Room for the next `count` bytes, filled by the caller before it next uses the export.
+  char* extend(size_t count) { return out_.extend(count); }
   // Puts the complete export in its place.
   void finish();
 

@@ -62,16 +62,13 @@ std::string_view importedField(std::string_view field) {
   return field;
 }
 
-void importedFields(std::string_view line, int maxFields, std::vector<std::string_view>& fields) {
-  fields.clear();
-  size_t start = 0;
-  while (static_cast<int>(fields.size()) < maxFields) {
-    const size_t comma = line.find(',', start);
-    const size_t end = comma == std::string_view::npos ? line.size() : comma;
-    fields.push_back(importedField(line.substr(start, end - start)));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
+std::string_view ImportedFields::next() {
+  if (!left_) return {};
+  const size_t comma = rest_.find(',');
+  left_ = comma != std::string_view::npos;
+  const std::string_view field = rest_.substr(0, comma);
+  rest_.remove_prefix(left_ ? comma + 1 : rest_.size());
+  return importedField(field);
 }
 
 ItemLayout layoutOfTable() {
@@ -86,36 +83,37 @@ ItemLayout layoutOfTable() {
   return layout;
 }
 
-void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& layout,
-                        std::vector<std::string_view>& fields) {
-  importedFields(line, std::min(layout.itemCount + 1, kRecordDataBytes), fields);
+void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& layout) {
+  ImportedFields fields(line);
   for (int item = 0; item <= layout.itemCount && item < kRecordDataBytes; ++item) {
+    const std::string_view field = fields.next();
     const int from = layout.start[item] - 1;
     const int room = std::clamp(kRecordDataBytes - from, 0, layout.width[item]);
-    if (room == 0) continue;
-    const std::string_view field = item < static_cast<int>(fields.size()) ? fields[item] : "";
-    fitInto(data.data() + from, field, room, layout.rightAligned[item]);
+    if (room > 0) fitInto(data.data() + from, field, room, layout.rightAligned[item]);
   }
 }
 
 void appendCsvLine(Bytes& out, std::string_view data, const ItemLayout& layout) {
+  const CsvLineForm form(layout);
   const size_t at = out.size();
-  out.resize(at + csvLineLength(data, layout));
-  putCsvLine(out.data() + at, data, layout);
+  out.resize(at + form.length());
+  form.put(out.data() + at, data);
 }
 
-size_t csvLineLength(std::string_view data, const ItemLayout& layout) {
-  size_t length = 2;
-  for (int item = 0; item <= layout.itemCount; ++item)
-    length += cellView(data, layout.start[item], layout.width[item]).size() + 3;
-  return length;
-}
-
-void putCsvLine(char* out, std::string_view data, const ItemLayout& layout) {
+CsvLineForm::CsvLineForm(const ItemLayout& layout) {
+  const Bytes blankData(kRecordDataBytes, ' ');
   for (int item = 0; item <= layout.itemCount; ++item) {
-    const std::string_view cell = cellView(data, layout.start[item], layout.width[item]);
+    const std::string_view cell = cellView(blankData, layout.start[item], layout.width[item]);
+    const size_t from = cell.empty() ? 0 : static_cast<size_t>(cell.data() - blankData.data());
+    cells_.push_back({.from = from, .size = cell.size()});
+    length_ += cell.size() + 3;
+  }
+}
+
+void CsvLineForm::put(char* out, std::string_view data) const {
+  for (const Cell& cell : cells_) {
     *out++ = '"';
-    out = std::copy(cell.begin(), cell.end(), out);
+    out = std::copy_n(data.data() + cell.from, cell.size, out);
     *out++ = '"';
     *out++ = ',';
   }
@@ -123,12 +121,12 @@ void putCsvLine(char* out, std::string_view data, const ItemLayout& layout) {
   *out = '\n';
 }
 
-void appendTrimmedText(Bytes& out, std::string_view dataPart, LineBreaks breaks) {
+TrimmedText trimmedText(std::string_view dataPart, LineBreaks breaks) {
   const size_t kept = dataPart.find_last_not_of(' ');
-  out.append(dataPart.substr(0, kept == std::string_view::npos ? 0 : kept + 1));
   const bool endsInTwoBlanks = dataPart.size() >= 2 && dataPart.ends_with("  ");
-  if (breaks == LineBreaks::kAlways || (breaks == LineBreaks::kByTrailingBlanks && endsInTwoBlanks))
-    out.append("\r\n");
+  return {.text = dataPart.substr(0, kept == std::string_view::npos ? 0 : kept + 1),
+          .lineBreak = breaks == LineBreaks::kAlways ||
+                       (breaks == LineBreaks::kByTrailingBlanks && endsInTwoBlanks)};
 }
 
 Text exportPath(const Text& tablePath, std::u16string_view extension) {

@@ -37,8 +37,19 @@ std::string_view csvField(std::string_view line, int j);
 // one double quote at each end when it both starts and ends with one. A lone double quote stays.
 std::string_view importedField(std::string_view field);
 
-// The imported fields of a CSV line, at most `maxFields` of them, in order.
-void importedFields(std::string_view line, int maxFields, std::vector<std::string_view>& fields);
+// The imported fields of a CSV line, taken one after another from its start.
+class ImportedFields {
+ public:
+  explicit ImportedFields(std::string_view line) : rest_(line) {}
+  // Whether a field is left: every line has one at least, an empty line an empty one.
+  bool left() const { return left_; }
+  // The next field, or an empty one once none is left.
+  std::string_view next();
+
+ private:
+  std::string_view rest_;
+  bool left_ = true;
+};
 
 // The layout of a table's items, as the line forms read a record's cells.
 struct ItemLayout {
@@ -54,23 +65,41 @@ ItemLayout layoutOfTable();
 // Writes the imported fields of a CSV line over items 0 .. itemCount of a record's 254 data bytes:
 // field j fitted into item j by its alignment, blanks where the line has no field, no field past
 // the 254th; the bytes after the last item stay as they are.
-void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& layout,
-                        std::vector<std::string_view>& fields);
+void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& layout);
 
 // A record's 254 data bytes as a CSV line: each cell between double quotes as it is stored, a
 // comma after every field, CR LF.
 void appendCsvLine(Bytes& out, std::string_view data, const ItemLayout& layout);
-// The same line's length, and the line written into that many bytes from `out`, for a loop that
-// keeps one buffer for every line.
-size_t csvLineLength(std::string_view data, const ItemLayout& layout);
-void putCsvLine(char* out, std::string_view data, const ItemLayout& layout);
+
+// The CSV line of a table's records, worked out once for an export of every record: where each
+// cell lies in the 254 data bytes, and so the line's length, the same for every record.
+class CsvLineForm {
+ public:
+  explicit CsvLineForm(const ItemLayout& layout);
+  size_t length() const { return length_; }
+  // The line of a record's 254 data bytes, written into length() bytes from `out`.
+  void put(char* out, std::string_view data) const;
+
+ private:
+  struct Cell {
+    size_t from = 0;
+    size_t size = 0;
+  };
+  std::vector<Cell> cells_;
+  size_t length_ = 2;  // CR LF
+};
 
 // When the trimmed text of a record is followed by a line break.
 enum class LineBreaks { kByTrailingBlanks, kNever, kAlways };
 
 // A record's data part (bytes 1 .. the end of the last item) without its trailing half-width
-// blanks, then CR LF by `breaks`: by trailing blanks only when the data part ends in two blanks.
-void appendTrimmedText(Bytes& out, std::string_view dataPart, LineBreaks breaks);
+// blanks, and whether CR LF follows it by `breaks`: by trailing blanks only when the data part
+// ends in two blanks.
+struct TrimmedText {
+  std::string_view text;
+  bool lineBreak = false;
+};
+TrimmedText trimmedText(std::string_view dataPart, LineBreaks breaks);
 
 // The export file beside the table: the table's path up to its last "." and then `extension`
 // (".csv", ".doc"); a file name without "." gets the extension added.

@@ -127,18 +127,21 @@ TEST(CsvFields, SplitAtEveryCommaAndUnquoteOnce) {
       {"\"a\"b\"", {"a\"b"}},
       {"a\"", {"a\""}},
   };
-  std::vector<std::string_view> fields;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    importedFields(c.line, 254, fields);
+    std::vector<std::string_view> fields;
+    for (ImportedFields taken(c.line); taken.left();) fields.push_back(taken.next());
     ASSERT_EQ(fields.size(), c.fields.size());
     for (size_t j = 0; j < fields.size(); ++j) {
       EXPECT_EQ(fields[j], c.fields[j]);
       EXPECT_EQ(fields[j], importedField(csvField(c.line, static_cast<int>(j))));
     }
   }
-  importedFields("a,b,c,d", 2, fields);
-  EXPECT_EQ(fields, (std::vector<std::string_view>{"a", "b"}));
+  ImportedFields taken("a,b");
+  taken.next();
+  taken.next();
+  EXPECT_FALSE(taken.left());
+  EXPECT_EQ(taken.next(), "");  // past the last field
   EXPECT_EQ(csvField("a,b", -1), "");
   EXPECT_EQ(csvField("a,b", 2), "");
   EXPECT_EQ(csvField(" a ,b", 0), " a ");
@@ -169,13 +172,12 @@ TEST(ImportedRecord, FitsFieldsIntoItemsAndBlanksMissingOnes) {
       {"\"a\"", "a        "},                     // fewer fields: the rest blank
       {"", "         "},
   };
-  std::vector<std::string_view> fields;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Bytes data = padded(
         "#########"
         "tail");
-    fillImportedRecord(data, c.line, layout, fields);
+    fillImportedRecord(data, c.line, layout);
     EXPECT_EQ(data, padded(Bytes(c.data) + "tail"));
   }
 }
@@ -183,18 +185,21 @@ TEST(ImportedRecord, FitsFieldsIntoItemsAndBlanksMissingOnes) {
 TEST(CsvLine, QuotesEveryCellAsStoredWithACommaAfterEach) {
   struct Case {
     std::vector<int> widths;
-    const char* data;
-    const char* line;
+    Bytes data;
+    Bytes line;
   };
+  const Bytes first(250, 'a');
   const Case cases[] = {
       {{4, 6}, "abcdefghij", "\"abcd\",\"efghij\",\r\n"},
       {{5}, "   12", "\"   12\",\r\n"},
       {{3, 2}, "a\"b  ", "\"a\"b\",\"  \",\r\n"},  // a quote in a cell is written as it is
+      // Cells end with the data bytes: one running past them is cut, one after them is empty.
+      {{250, 10, 3}, first + "wxyz", "\"" + first + "\",\"wxyz\",\"\",\r\n"},
   };
   for (const Case& c : cases) {
-    Bytes out;
+    Bytes out = "before";
     appendCsvLine(out, padded(c.data), layoutOf(c.widths));
-    EXPECT_EQ(out, c.line);
+    EXPECT_EQ(out, "before" + c.line);
   }
 }
 
@@ -216,9 +221,8 @@ TEST(TrimmedText, CutsTrailingBlanksAndBreaksByOption) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.data);
-    Bytes out;
-    appendTrimmedText(out, c.data, c.breaks);
-    EXPECT_EQ(out, c.out);
+    const TrimmedText trimmed = trimmedText(c.data, c.breaks);
+    EXPECT_EQ(Bytes(trimmed.text) + (trimmed.lineBreak ? "\r\n" : ""), c.out);
   }
 }
 

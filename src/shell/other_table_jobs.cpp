@@ -67,7 +67,7 @@ class CodeIndex {
     const std::uint64_t hash = keyHash(code);
     Slot& slot = slots_[probe(code, hash)];
     if (slot.entry != 0) return;
-    slot = {tagOf(hash), static_cast<std::uint32_t>(block_.size() + 1)};
+    slot = {tagOf(hash), block_.size() + 1};
     // A code and a replacement come from fields within a record: their counts fit in a unit.
     block_.push_back(static_cast<char16_t>(code.size()));
     block_.push_back(static_cast<char16_t>(replacement.size()));
@@ -85,12 +85,13 @@ class CodeIndex {
   }
 
  private:
+  // 40 bits of place leave room for the entries of a code table of any size the disk holds.
   struct Slot {
-    std::uint32_t tag = 0;    // the hash's upper half
-    std::uint32_t entry = 0;  // where the entry starts in block_, + 1; 0 for an empty slot
+    std::uint64_t tag : 24 = 0;    // the hash's top bits
+    std::uint64_t entry : 40 = 0;  // where the entry starts in block_, + 1; 0 for an empty slot
   };
 
-  static std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+  static std::uint64_t tagOf(std::uint64_t hash) { return hash >> 40; }
   // An entry in block_: the code's unit count, the replacement's byte count, the code's units,
   // the replacement's bytes (filling whole units).
   std::u16string_view codeOf(const Slot& slot) const {
@@ -99,7 +100,7 @@ class CodeIndex {
   // The slot that holds the code, or the empty slot where it would go.
   size_t probe(std::u16string_view code, std::uint64_t hash) const {
     const size_t mask = slots_.size() - 1;
-    const std::uint32_t tag = tagOf(hash);
+    const std::uint64_t tag = tagOf(hash);
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& slot = slots_[i];
       if (slot.entry == 0 || (slot.tag == tag && codeOf(slot) == code)) return i;

@@ -1,6 +1,8 @@
 #include "shell/other_table_jobs.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <functional>
 #include <numeric>
 #include <optional>
@@ -51,54 +53,62 @@ class RangeIndex {
 };
 
 // The replacement of each code, the first given for it kept, found by the code's compared text.
-// The slots are probed in a row and hold each code's hash, so that a lookup of a cell reads one
-// or two neighbouring slots and, when a hash matches, the code: a node-based map spent most of
-// a replacement of a million cells on following its pointers.
+// A lookup is bound by the processor's cache, not by its instructions: the slots are 8 bytes,
+// probed in a row, and hold part of a code's hash and where the code lies in one block of memory,
+// next to its replacement. A lookup of a cell thus reads a slot or two and one place of the
+// block, where separately held texts cost a replacement of a million cells two more cache misses
+// a cell.
 class CodeIndex {
  public:
-  void add(Text code, Bytes replacement) {
-    if (2 * (entries_.size() + 1) > slots_.size()) grow();
+  // For at most `codes` calls of add.
+  explicit CodeIndex(size_t codes) : slots_(std::bit_ceil(std::max<size_t>(16, 2 * codes))) {}
+
+  void add(std::u16string_view code, std::string_view replacement) {
     const std::uint64_t hash = keyHash(code);
     Slot& slot = slots_[probe(code, hash)];
     if (slot.entry != 0) return;
-    entries_.push_back({std::move(code), std::move(replacement)});
-    slot = {hash, static_cast<std::uint32_t>(entries_.size())};
+    slot = {tagOf(hash), block_.size() + 1};
+    // A code and a replacement come from fields within a record: their counts fit in a unit.
+    block_.push_back(static_cast<char16_t>(code.size()));
+    block_.push_back(static_cast<char16_t>(replacement.size()));
+    block_.insert(block_.end(), code.begin(), code.end());
+    const size_t at = block_.size();
+    block_.resize(at + (replacement.size() + 1) / 2);
+    std::memcpy(block_.data() + at, replacement.data(), replacement.size());
   }
-  const Bytes* find(const Text& code) const {
-    if (slots_.empty()) return nullptr;
+  std::optional<std::string_view> find(std::u16string_view code) const {
     const Slot& slot = slots_[probe(code, keyHash(code))];
-    return slot.entry == 0 ? nullptr : &entries_[slot.entry - 1].second;
+    if (slot.entry == 0) return std::nullopt;
+    const std::u16string_view entryCode = codeOf(slot);
+    return std::string_view(reinterpret_cast<const char*>(entryCode.data() + entryCode.size()),
+                            block_[slot.entry]);
   }
 
  private:
+  // 40 bits of place leave room for the entries of a code table of any size the disk holds.
   struct Slot {
-    std::uint64_t hash = 0;
-    std::uint32_t entry = 0;  // entries_ index + 1; 0 for an empty slot
+    std::uint64_t tag : 24 = 0;    // the hash's top bits
+    std::uint64_t entry : 40 = 0;  // where the entry starts in block_, + 1; 0 for an empty slot
   };
 
+  static std::uint64_t tagOf(std::uint64_t hash) { return hash >> 40; }
+  // An entry in block_: the code's unit count, the replacement's byte count, the code's units,
+  // the replacement's bytes (filling whole units).
+  std::u16string_view codeOf(const Slot& slot) const {
+    return {block_.data() + slot.entry + 1, block_[slot.entry - 1]};
+  }
   // The slot that holds the code, or the empty slot where it would go.
-  size_t probe(const Text& code, std::uint64_t hash) const {
+  size_t probe(std::u16string_view code, std::uint64_t hash) const {
     const size_t mask = slots_.size() - 1;
+    const std::uint64_t tag = tagOf(hash);
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& slot = slots_[i];
-      if (slot.entry == 0 || (slot.hash == hash && entries_[slot.entry - 1].first == code))
-        return i;
-    }
-  }
-  void grow() {
-    std::vector<Slot> old =
-        std::exchange(slots_, std::vector<Slot>(std::max<size_t>(16, 2 * slots_.size())));
-    const size_t mask = slots_.size() - 1;
-    for (const Slot& slot : old) {
-      if (slot.entry == 0) continue;
-      size_t i = slot.hash & mask;
-      while (slots_[i].entry != 0) i = (i + 1) & mask;
-      slots_[i] = slot;
+      if (slot.entry == 0 || (slot.tag == tag && codeOf(slot) == code)) return i;
     }
   }
 
-  std::vector<std::pair<Text, Bytes>> entries_;
-  std::vector<Slot> slots_;  // a power of two of them, at most half in use
+  std::vector<Slot> slots_;      // a power of two of them, at most half in use
+  std::vector<char16_t> block_;  // the entries
 };
 
 // comparedText into a buffer kept from cell to cell: in the exact mode a cell then makes no new
@@ -107,6 +117,21 @@ void putComparedText(Text& out, std::string_view bytes, CaseMode mode) {
   out.clear();
   platform::appendText(out, trimBlanks(bytes));
   if (mode == CaseMode::kUpperCase) out = platform::UCase(out);
+}
+
+// The replacement of each code, as its first record gives it, in the bytes it is stored back
+// as (the text the field stands for, padding included).
+CodeIndex codeReplacements(const CodeRun& run) {
+  TableReader codes(run.codeTable);
+  CodeIndex replacements(codes.count());
+  Text code;
+  for (long c = 1; c <= codes.count(); ++c) {
+    std::string_view record = codes.get(c);
+    putComparedText(code, cellView(record, 1, run.codeWidth), run.mode);
+    replacements.add(code, platform::toBytes(platform::toText(
+                               cellView(record, run.replacement.start, run.replacement.width))));
+  }
+  return replacements;
 }
 
 // Two different keys met under one fingerprint: the order is made again with the keys
@@ -191,18 +216,7 @@ void orderByOtherTable(const OrderRun& run, KeyHash hash) {
 
 void replaceCodes(const CodeRun& run) {
   const StorageState& st = storage();
-  // The replacement of each code, as its first record gives it, in the bytes it is stored back
-  // as (the text the field stands for, padding included).
-  CodeIndex replacements;
-  {
-    TableReader codes(run.codeTable);
-    for (long c = 1; c <= codes.count(); ++c) {
-      std::string_view record = codes.get(c);
-      replacements.add(comparedText(cellView(record, 1, run.codeWidth), run.mode),
-                       platform::toBytes(platform::toText(
-                           cellView(record, run.replacement.start, run.replacement.width))));
-    }
-  }
+  const CodeIndex replacements = codeReplacements(run);
   TableReader table;
   const long n = table.count();
   TableSwap swap;
@@ -218,7 +232,7 @@ void replaceCodes(const CodeRun& run) {
     bool found = false;
     for (int i = run.firstItem; i <= run.lastItem && !found; ++i) {
       putComparedText(cell, itemView(record, i), run.mode);
-      const Bytes* replacement = replacements.find(cell);
+      const std::optional<std::string_view> replacement = replacements.find(cell);
       if (!replacement) continue;
       changed.assign(record);
       putItemBytes(changed, i, *replacement, st.itemAlign[i] == u"R");

@@ -298,6 +298,11 @@ TEST_F(CodeReplacement, ReplacesTheFirstCodeOfEachRecordInTheWorkArea) {
        {{"01", "AB"}},
        area(2, 2, 1, 1),
        {row(" 1", "01", "", ""), row(" 2", "AB", "", "")}},
+      {"replacements of an odd number of bytes, one code after another",
+       {row(" 1", "", "01", ""), row(" 2", "", "02", "")},
+       {{"01", "ABCDEFGHI"}, {"02", "123456789"}},
+       area(1, 2, 2, 2, CaseMode::kExact, {5, 9}),
+       {row(" 1", "", " ABCDEFGHI", ""), row(" 2", "", " 123456789", "")}},
       {"item 0 of the code table as the replacement",
        {row(" 1", "", "01", "")},
        {{"01", "AB"}},
@@ -321,9 +326,9 @@ TEST_F(CodeReplacement, ReplacesTheFirstCodeOfEachRecordInTheWorkArea) {
   }
 }
 
-// Enough codes that the index grows several times while the code table is read, each code
-// given twice (the first wins), and cells that hold no code between cells that do.
-TEST_F(CodeReplacement, EveryCodeOfALargeCodeTableIsFoundAfterTheIndexGrew) {
+// Enough codes that lookups probe past slots that other codes took, each code given twice (the
+// first wins), and cells that hold no code between cells that do.
+TEST_F(CodeReplacement, EveryCodeOfALargeCodeTableIsFound) {
   std::vector<std::pair<Bytes, Bytes>> codes;
   for (int n = 0; n < 300; ++n) codes.push_back({std::to_string(n), "c" + std::to_string(n)});
   for (int n = 0; n < 300; ++n) codes.push_back({std::to_string(n), "late"});

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "fuzz_drive.h"
-#include "platform/text/encoding.h"
 #include "scoring/score_board_files.h"
 
 using zob_fuzz::require;
@@ -26,11 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!board) return 0;
   for (const zob::BoardQuestion& q : board->questions)
     require(zob::boardItemNumber(q.item).has_value(), "a question on an item outside the slots");
-  // A character of the NEC-selected rows is written back in its IBM code, as the runtime writes
-  // it; a stray byte before it may then pair with that code at the next read.
   const std::vector<zob::Text> lines = zob::boardFileLines(*board);
-  for (const zob::Text& line : lines)
-    if (platform::toText(platform::toBytes(line)) != line) return 0;
   zob::writeBoardFile(u"T:\\copy.txt", *board);
   const zob::ScoreBoard back = zob::readBoardFile(u"T:\\copy.txt");
   require(zob::boardFileLines(back) == lines, "the board written reads back otherwise");

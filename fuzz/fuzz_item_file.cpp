@@ -1,8 +1,7 @@
 // The item-definition file as a table's open reads it. Whatever the file holds, reading it
 // changes no byte of it; a table of the layout it gives opens and its cells can be read and
-// written within their records; and a layout read without a comma, a quotation mark or a line
-// break in its texts (which the writer puts down as they are), written back by the design's
-// writer, reads back equal.
+// written within their records; and the layout read, written back by the design's writer, reads
+// back the same.
 
 #include <cstdint>
 
@@ -20,7 +19,6 @@ struct Layout {
   zob::Text memo;  // the count's own text is kept as read, and read by nothing
   std::array<zob::Text, zob::kMaxItems> names, aligns;
   std::array<int, zob::kMaxItems> widths;
-  bool operator==(const Layout&) const = default;
 };
 
 Layout layoutOfState() {
@@ -28,19 +26,11 @@ Layout layoutOfState() {
   return {st.itemCount, st.tableMemo, st.itemName, st.itemAlign, st.itemWidth};
 }
 
-bool writtenAsItIs(const Layout& layout) {
-  // A character of the NEC-selected rows is written in its IBM code, as the runtime writes it; a
-  // stray byte before it may then pair with that code at the next read. A name cut to its
-  // longest just after a blank loses that blank at the next read, as every field does.
-  auto plain = [](const zob::Text& text) {
-    return text.find_first_of(u",\"\r\n") == zob::Text::npos &&
-           (text.empty() || (text.back() != u' ' && text.front() != u' ')) &&
-           platform::toText(platform::toBytes(text)) == text;
-  };
-  if (!plain(layout.memo)) return false;
-  for (int i = 0; i <= layout.count; ++i)
-    if (!plain(layout.names[i]) || !plain(layout.aligns[i])) return false;
-  return true;
+// A name cut to its longest just after a blank stands unquoted when it holds a double quote (which
+// cannot stand between quotes), and loses that blank as every field does.
+bool losesABlank(const zob::Text& name) {
+  return !name.empty() && (name.back() == u' ' || name.back() == u'\t') &&
+         name.find(u'"') != zob::Text::npos;
 }
 
 }  // namespace
@@ -77,11 +67,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "typing into the cells broke the records");
   zob::closeAllFiles();
 
-  if (!writtenAsItIs(read)) return 0;
   require(!zob::writeItemFile(u"\\b.txt", u"T").failed(), "the layout read could not be written");
   zob::startFreshProgram();
   zob::storage().recordLength = 256;
   require(!zob::readItemFile(u"\\b.txt", u"T").failed(), "the layout written does not read back");
-  require(layoutOfState() == read, "the layout written reads back otherwise");
+  const Layout back = layoutOfState();
+  require(back.count == read.count && back.widths == read.widths,
+          "the layout written reads back with other items");
+  require(back.memo == read.memo, "the memo written reads back otherwise");
+  for (int i = 0; i <= read.count; ++i) {
+    require(back.aligns[i] == read.aligns[i], "an alignment written reads back otherwise");
+    require(back.names[i] == read.names[i] || losesABlank(read.names[i]),
+            "a name written reads back otherwise");
+  }
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
+#include "sheet/name_memo_boxes.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
@@ -343,6 +344,13 @@ void FrmDESIGN::commitDesign() {
     Beep();
     msgOK(message, u"表使用値の誤り");
     itemin.SetFocus();
+    return;
+  }
+  // Refused before anything is written: the memo box keeps it for the user to mend.
+  if (!memoFitsDefinitionFile(Trim(Text2.Text()))) {
+    Beep();
+    msgOK(kRefusedMemo, kRefusedMemoTitle);
+    Text2.SetFocus();
     return;
   }
   const int answer = changed ? askRewrite() : kNo;

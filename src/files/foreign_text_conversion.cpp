@@ -163,7 +163,8 @@ void showConvertedTable(const DrivePath& output) {
 }  // namespace
 
 Bytes convertedItemDefinition(const Text& filePath) {
-  return platform::toBytes(u"100  ' ,  ," + filePath + u", 0 \r\n1000 ' 0,  L\r\n2000 ' " +
+  return "100  ' ,  ," + definitionField(platform::toBytes(filePath)) +
+         platform::toBytes(u", 0 \r\n1000 ' 0,  L\r\n2000 ' " +
                            platform::CStr(static_cast<double>(kRecordDataBytes)) + u"\r\n");
 }
 

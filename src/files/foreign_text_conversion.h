@@ -19,8 +19,9 @@ using platform::Bytes;
 using platform::Text;
 
 // The item-definition file of a converted table at `filePath` (its path without the drive):
-// a header of a blank field, a memo of two blanks, the path and the item count 0, then item 0
-// named by its number, left-aligned and 254 bytes wide.
+// a header of a blank field, a memo of two blanks, the path (as a field of the definition file,
+// between quotes where it needs them) and the item count 0, then item 0 named by its number,
+// left-aligned and 254 bytes wide.
 Bytes convertedItemDefinition(const Text& filePath);
 
 // Writes the table `output` from the text file `source` (drive paths) and puts its two files in

@@ -34,8 +34,6 @@ constexpr char16_t kNameWords[] = u"項目名記入用リッチテキストボ�
 constexpr char16_t kMemoWords[] = u"ﾋｮｳﾒﾓ記入用リッチテキストボックス";
 constexpr char16_t kRefusedName[] = u"項目名にｶﾝﾏ､改行､先頭のﾀﾞﾌﾞﾙｸｫｰﾃｰｼｮﾝは使えません";
 constexpr char16_t kRefusedNameTitle[] = u"項目名ｴﾗｰ";
-constexpr char16_t kRefusedMemo[] = u"ﾒﾓにｶﾝﾏ､改行､先頭のﾀﾞﾌﾞﾙｸｫｰﾃｰｼｮﾝは使えません";
-constexpr char16_t kRefusedMemoTitle[] = u"ﾒﾓｴﾗｰ";
 
 bool isArrow(int keyCode) {
   return keyCode == key::kLeft || keyCode == key::kRight || keyCode == key::kUp ||
@@ -74,7 +72,7 @@ Text lineAtCaret(std::u16string_view text, int selStart) {
   return before + rest;
 }
 
-bool fitsOneDefinitionField(std::u16string_view text) {
+bool itemNameBoxTakes(std::u16string_view text) {
   if (text.find_first_of(u",\r\n") != std::u16string_view::npos) return false;
   size_t first = text.find_first_not_of(u" \t");
   return first == std::u16string_view::npos || text[first] != u'"';
@@ -206,15 +204,15 @@ Text Form1::memoGuide() const {
          u"　なお、現在以下の内容が表示されています。" + RichTextBox2.Text();
 }
 
-// A name the definition file cannot hold is refused rather than stored, the table would not
-// open again; the user is put back into the box to mend it.
+// A name the box does not take is refused rather than stored; the user is put back into the box
+// to mend it.
 void Form1::RichTextBox1_LostFocus() {
   StorageState& st = storage();
   sheet().statusBoxTyping = 0;
   Text name = Trim(RichTextBox1.Text());
   Text& stored = st.itemName[st.currentItem];
   if (name == Trim(stored)) return;
-  if (!fitsOneDefinitionField(name)) {
+  if (!itemNameBoxTakes(name)) {
     putBackSilently(RichTextBox1, stored);
     reportByMessage(kRefusedName, kRefusedNameTitle);
     RichTextBox1.SetFocus();
@@ -230,7 +228,7 @@ void Form1::RichTextBox1_LostFocus() {
 // table open there is no definition file to write it to.
 void Form1::RichTextBox2_LostFocus() {
   StorageState& st = storage();
-  if (fitsOneDefinitionField(RichTextBox2.Text())) {
+  if (memoFitsDefinitionFile(RichTextBox2.Text())) {
     st.tableMemo = RichTextBox2.Text();
     if (tableFileOpen()) writeItemFile(st.filePath, st.fileDrive);
   } else {

@@ -24,9 +24,14 @@ platform::Text lineAtCaret(std::u16string_view text, int selStart);
 // the design window and the replacement window read the caret line of their boxes so.
 platform::Text activeLineAtCaret(const platform::ui::Form& form);
 
-// Whether the item-definition file can hold the text as one field of its comma-separated line
-// and give it back unchanged: no comma, no line break, no double quote as its first non-blank
-// character (the reader takes that for a quoted field).
-bool fitsOneDefinitionField(std::u16string_view text);
+// Whether the item-name box takes the name: no comma (the design form refuses one in a name
+// too), no line break, no double quote as its first non-blank character.
+bool itemNameBoxTakes(std::u16string_view text);
+
+// What the memo box and the design form's memo box say of a memo the item-definition file does
+// not take as it is (memoFitsDefinitionFile).
+inline constexpr char16_t kRefusedMemo[] =
+    u"ﾀﾞﾌﾞﾙｸｫｰﾃｰｼｮﾝのあるﾒﾓにｶﾝﾏ､改行､先頭のﾀﾞﾌﾞﾙｸｫｰﾃｰｼｮﾝは使えません";
+inline constexpr char16_t kRefusedMemoTitle[] = u"ﾒﾓｴﾗｰ";
 
 }  // namespace zob

@@ -24,6 +24,7 @@ constexpr int kMaxItemNumber = 254;
 constexpr int kNameColumn = 7;
 constexpr int kMaxNameLength = 248;
 constexpr int kWidthLength = 5;
+constexpr char kRightDoubleQuote[] = "\x81\x68";  // "”"
 constexpr char16_t kNotOurFile[] = u"zobﾍﾟﾙﾅﾌｧｲﾙでないか、項目設定を記述したﾌｧｲﾙが不良です";
 
 FailureReporter& failureReporter() {
@@ -148,26 +149,53 @@ ItemFileOutcome readDefinitions(const Text& path, const Text& drive, bool refere
   return outcome;
 }
 
+bool isFieldBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// Whether the field, standing without quotes, ends where it should: it holds nothing that ends a
+// field, and no double quote first (blanks before it count for nothing), which the reader would
+// take for the start of a quoted field.
+bool keepsApartUnquoted(std::string_view field) {
+  if (field.find_first_of(",\r\n") != std::string_view::npos) return false;
+  const size_t first = field.find_first_not_of(" \t");
+  return first == std::string_view::npos || field[first] != '"';
+}
+
+// Whether the reader gives the field back as it is when it stands without quotes: it also has no
+// blank at either end, which the reader drops.
+bool readsBackUnquoted(std::string_view field) {
+  return keepsApartUnquoted(field) &&
+         (field.empty() || (!isFieldBlank(field.front()) && !isFieldBlank(field.back())));
+}
+
+bool holdsQuote(std::string_view field) {
+  return field.find('"') != std::string_view::npos;
+}
+
 // The lines of a definition file; `stamp` is the first line's third field.
-std::vector<Text> definitionLines(const Text& memo, const Text& stamp, int count,
-                                  const std::array<Text, kMaxItems>& names,
-                                  const std::array<Text, kMaxItems>& aligns,
-                                  const std::array<int, kMaxItems>& widths) {
+std::vector<Bytes> definitionLines(const Text& memo, const Text& stamp, int count,
+                                   const std::array<Text, kMaxItems>& names,
+                                   const std::array<Text, kMaxItems>& aligns,
+                                   const std::array<int, kMaxItems>& widths) {
   using platform::Right;
   using platform::Str;
-  std::vector<Text> lines{Text(u"100  ' 0,") + memo + u"," + stamp + u"," + Str(count)};
+  using platform::toBytes;
+  auto field = [](const Text& text) { return definitionField(toBytes(text)); };
+  std::vector<Bytes> lines{"100  ' 0," + field(memo) + "," + field(stamp) + "," +
+                           toBytes(Str(count))};
   for (int i = 0; i <= count; ++i)
-    lines.push_back(Right(Str(1000 + i), 4) + u" '" + names[i] + u"," + aligns[i]);
+    lines.push_back(field(Right(Str(1000 + i), 4) + u" '" + names[i]) + "," + field(aligns[i]));
   for (int i = 0; i <= count; ++i)
-    lines.push_back(Right(Str(2000 + i), 4) + u" '" + Str(widths[i]));
+    lines.push_back(toBytes(Right(Str(2000 + i), 4) + u" '" + Str(widths[i])));
   return lines;
 }
 
 // Writes the lines into the work file, open as #2, and puts it in its target's place.
-void writeLines(platform::WorkFile& work, const std::vector<Text>& lines) {
+void writeLines(platform::WorkFile& work, const std::vector<Bytes>& lines) {
   platform::FileSystem& fs = fileSystem();
   try {
-    for (const Text& line : lines) fs.Print(kItemDefinitionFile, {line});
+    for (const Bytes& line : lines) fs.Print(kItemDefinitionFile, {platform::PrintItem::raw(line)});
     fs.Close(kItemDefinitionFile);
   } catch (...) {
     try {
@@ -180,6 +208,27 @@ void writeLines(platform::WorkFile& work, const std::vector<Text>& lines) {
 }
 
 }  // namespace
+
+Bytes definitionField(std::string_view field) {
+  if (readsBackUnquoted(field)) return Bytes(field);
+  if (!holdsQuote(field)) return '"' + Bytes(field) + '"';
+  if (keepsApartUnquoted(field)) return Bytes(field);
+  // No byte of a double-byte character is a double quote, so each one found is a character.
+  Bytes quoted = "\"";
+  for (char c : field) {
+    if (c == '"') {
+      quoted += kRightDoubleQuote;
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + '"';
+}
+
+bool memoFitsDefinitionFile(std::u16string_view memo) {
+  const Bytes field = platform::toBytes(memo);
+  return !holdsQuote(field) || keepsApartUnquoted(field);
+}
 
 void setFailureReporter(FailureReporter reporter) {
   failureReporter() = std::move(reporter);

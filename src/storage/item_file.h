@@ -4,7 +4,11 @@
 //   100  ' 0,<memo>,, n          (count with its sign place)
 //   1000 '<name 0>,<L|R>  ...  1000+n '<name n>,<L|R>
 //   2000 ' <width 0>      ...  2000+n ' <width n>
-// Names and memo are written as they are: a comma in them shifts the fields at the next read.
+// A memo, name or alignment is written as it is where the reader takes it back so, and between
+// double quotes where it holds what ends a field (a comma, a line break), blanks at its ends or a
+// double quote first; so every file that read back unchanged before is still written the same.
+// Between quotes a double quote cannot stand: a text that holds one and needs the quotes has no
+// form the reader gives back (see memoFitsDefinitionFile).
 //
 // The readers work on temporaries and take them into the state only when the whole file has
 // passed; on any failure they close file #2 alone (the open table on #1 stays as it was) and
@@ -14,6 +18,7 @@
 // half written.
 
 #include <functional>
+#include <string_view>
 
 #include "storage/storage_state.h"
 
@@ -65,6 +70,17 @@ ItemFileOutcome readRefItemFile(const Text& path, const Text& drive);
 // count, widths and alignments (names and memo may differ). A file that cannot be read, or is
 // not a definition file, holds none; nothing is told.
 bool definitionMatchesTable(const Text& path, const Text& drive);
+
+// The CP932 bytes of one text field (memo, name line, alignment) as the definition file gets it:
+// as they are, or between double quotes where the reader would not give them back so.
+Bytes definitionField(std::string_view field);
+
+// Whether the definition file takes the memo as it is: a memo that holds a double quote must not
+// also hold a comma or a line break, nor start with a double quote (blanks before it count for
+// nothing). The writer keeps the fields of such a memo apart all the same, writing its double
+// quotes as "”"; the boxes that take a memo refuse it instead. (Blanks at the ends of a memo that
+// holds a double quote are dropped at the next read, as the reader drops them from every field.)
+bool memoFitsDefinitionFile(std::u16string_view memo);
 
 // Writes the open table's layout as the definition file of drive:path ("k" before the name
 // when the path has a folder). When the file cannot be created it reports "ディスクエラー",

@@ -3,6 +3,7 @@
 
 #include "design_fixture.h"
 #include "platform/host/session.h"
+#include "sheet/name_memo_boxes.h"
 #include "speech/frm_ok.h"
 #include "speech/question_dialogs.h"
 #include "storage/record_cache.h"
@@ -175,6 +176,37 @@ TEST_F(DesignFormTest, TheWholeGridCheckRefusesWithTheItemAndTheReason) {
     EXPECT_EQ(hostNames(), std::vector<std::string>{});
     s().end();
   }
+}
+
+// The definition file holds a memo with a comma between quotes, and the table opens with it; a
+// memo that also holds a double quote has no form the file gives back and is refused before
+// anything is written.
+TEST_F(DesignFormTest, TheMemoIsCommittedWithACommaAndRefusedWithAQuoteBesideIt) {
+  begin(u"");
+  openNewTableForm();
+  typeName(u"T:\\new");
+  s().click(d().Text2);
+  typeName(u"x\"a,b");
+  int beeps = beepsNow();
+  s().click(d().Command1);
+  EXPECT_EQ(beepsNow(), beeps + 1);
+  EXPECT_EQ(closeMessage(), std::make_pair(Text(kRefusedMemoTitle), Text(kRefusedMemo)));
+  EXPECT_TRUE(designOpen());
+  EXPECT_EQ(focused(), &d().Text2);
+  EXPECT_EQ(hostNames(), std::vector<std::string>{});
+
+  typeName(u" a,b ");
+  s().click(d().Command1);
+  EXPECT_FALSE(designOpen());
+  EXPECT_TRUE(readHost("knew.txt").starts_with("100  ' 0,\"a,b\",, 9\r\n"));
+  Text memo;
+  bool opened = false;
+  s().call([&] {
+    opened = !openTableModel(u"\\new.txt", u"T").failed();
+    memo = storage().tableMemo;
+  });
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(memo, u"a,b");
 }
 
 TEST_F(DesignFormTest, WidthsOfExactly254AreCommitted) {

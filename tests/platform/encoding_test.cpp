@@ -32,6 +32,33 @@ TEST(Encoding, StrayBytesSurviveRoundTrip) {
   EXPECT_EQ(toText("\x82"), Text(1, char16_t(0xDC82)));
 }
 
+// A character with two codes is written in the one the table gives; after a stray lead byte that
+// code could pair with the stray byte at the next read, so such a character reads as stray bytes
+// and the text comes back as it was read.
+TEST(Encoding, AStrayLeadByteKeepsItsNeighbourInItsOwnBytes) {
+  auto strays = [](std::string_view bytes) {
+    Text t;
+    for (char b : bytes) t += static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(b));
+    return t;
+  };
+  const std::pair<Bytes, Text> cases[] = {
+      // NEC-selected 0xEE8D would go as 0xFB..., and 0xEEFB is a character
+      {"\xEE\xEE\x8D\x80\x96\xDA", strays("\xEE\xEE") + u"項目"},
+      // IBM 0xFA4A (Ⅰ) would go as 0x8754, and 0x8187 is a character
+      {"\x81\xFA\x4A", strays("\x81\xFA") + u"J"},
+      // written back in its own code, or pairing with nothing: read as before
+      {"\x81\xED\x40", strays("\x81") + u"纊"},
+      {"\xEE\x8D", u"\uFA22"},
+      {"\x85\xFA\x4A", strays("\x85") + u"Ⅰ"},
+  };
+  for (const auto& [bytes, text] : cases) {
+    SCOPED_TRACE(toUtf8(text));
+    EXPECT_EQ(toText(bytes), text);
+    EXPECT_EQ(toText(toBytes(toText(bytes))), text);
+  }
+  EXPECT_EQ(toBytes(toText("\xEE\xEE\x8D\x80")), "\xEE\xEE\x8D\x80");
+}
+
 // Runs of ASCII go eight bytes or eight units at a time: a double-byte character or a stray byte
 // just before, across or after a step decodes and encodes as it does alone.
 TEST(Encoding, AsciiRunsOfEveryLengthAroundOtherCharacters) {

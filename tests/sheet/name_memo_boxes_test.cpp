@@ -37,13 +37,13 @@ TEST(LineAtCaret, GivesTheCaretsLineWithTheCarriageReturnThatEndsIt) {
         << platform::toUtf8(c.text) << " caret " << c.caret;
 }
 
-TEST(FitsOneDefinitionField, RefusesWhatSplitsOrQuotesTheField) {
+TEST(ItemNameBoxTakes, RefusesACommaALineBreakAndALeadingQuote) {
   const std::pair<Text, bool> cases[] = {
       {u"氏名", true},    {u"", true},      {u"x\"y", true}, {u"，全角", true}, {u"a,b", false},
       {u"a\r\nb", false}, {u"a\nb", false}, {u"\"x", false}, {u"  \"x", false}, {u"\t\"x", false},
   };
   for (const auto& [text, fits] : cases)
-    EXPECT_EQ(fitsOneDefinitionField(text), fits) << platform::toUtf8(text);
+    EXPECT_EQ(itemNameBoxTakes(text), fits) << platform::toUtf8(text);
 }
 
 // The table "t" (items ID, 氏名, 点数; memo "test") open in the main window with speech mode 2.
@@ -231,11 +231,25 @@ TEST_F(NameMemoBoxes, LeavingTheMemoBoxAlwaysWritesItAndGoesToTheCellBox) {
   s().click(f().Text1);
   EXPECT_EQ(focused(), &f().txtinputbox);
   EXPECT_EQ(storage().tableMemo, u"test 名簿 ");
-  EXPECT_TRUE(definitionFile().starts_with(platform::toBytes(u"100  ' 0,test 名簿 ,, 2\r\n")));
+  // Between quotes, so that the blank at its end comes back.
+  EXPECT_TRUE(definitionFile().starts_with(platform::toBytes(u"100  ' 0,\"test 名簿 \",, 2\r\n")));
 }
 
-// A comma, a line break or a leading double quote would split or quote the definition file's
-// field, and the table would not open again.
+// The definition file holds a comma and a line break between quotes: the memo box takes them.
+TEST_F(NameMemoBoxes, TheMemoBoxTakesACommaAndALineBreak) {
+  s().click(f().RichTextBox2);
+  s().key("End");
+  s().type(u",a");
+  s().key("Enter");
+  s().type(u"b");
+  s().click(f().txtinputbox);
+  EXPECT_FALSE(program().frmOK.isLoaded());
+  EXPECT_EQ(storage().tableMemo, u"test,a\r\nb");
+  EXPECT_TRUE(definitionFile().starts_with(platform::toBytes(u"100  ' 0,\"test,a\r\nb\",, 2\r\n")));
+}
+
+// A comma, a line break or a leading double quote in a name, and a memo the definition file
+// cannot take as it is (a double quote beside a comma or a line break, or first).
 TEST_F(NameMemoBoxes, ATextTheDefinitionFileCannotHoldIsRefusedWithTheOldTextBack) {
   struct Case {
     const char* what;
@@ -245,7 +259,7 @@ TEST_F(NameMemoBoxes, ATextTheDefinitionFileCannotHoldIsRefusedWithTheOldTextBac
     Text message, title;
   };
   const Text nameMessage = u"項目名にｶﾝﾏ､改行､先頭のﾀﾞﾌﾞﾙｸｫｰﾃｰｼｮﾝは使えません";
-  const Text memoMessage = u"ﾒﾓにｶﾝﾏ､改行､先頭のﾀﾞﾌﾞﾙｸｫｰﾃｰｼｮﾝは使えません";
+  const Text memoMessage = u"ﾀﾞﾌﾞﾙｸｫｰﾃｰｼｮﾝのあるﾒﾓにｶﾝﾏ､改行､先頭のﾀﾞﾌﾞﾙｸｫｰﾃｰｼｮﾝは使えません";
   const Case cases[] = {
       {"a comma in the name", &Form1::RichTextBox1, {"End"}, u",x", nameMessage, u"項目名ｴﾗｰ"},
       {"a leading quote in the name", &Form1::RichTextBox1, {}, u" \"", nameMessage, u"項目名ｴﾗｰ"},
@@ -255,13 +269,14 @@ TEST_F(NameMemoBoxes, ATextTheDefinitionFileCannotHoldIsRefusedWithTheOldTextBac
        u"x",
        nameMessage,
        u"項目名ｴﾗｰ"},
-      {"a comma in the memo", &Form1::RichTextBox2, {}, u"a,", memoMessage, u"ﾒﾓｴﾗｰ"},
-      {"a line break in the memo",
+      {"a comma and a quote in the memo", &Form1::RichTextBox2, {}, u"a\",", memoMessage, u"ﾒﾓｴﾗｰ"},
+      {"a line break and a quote in the memo",
        &Form1::RichTextBox2,
        {"End", "Enter"},
-       u"x",
+       u"x\"",
        memoMessage,
        u"ﾒﾓｴﾗｰ"},
+      {"a leading quote in the memo", &Form1::RichTextBox2, {}, u" \"", memoMessage, u"ﾒﾓｴﾗｰ"},
   };
   const std::string original = definitionFile();
   for (const Case& c : cases) {

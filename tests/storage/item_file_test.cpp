@@ -1,6 +1,7 @@
 #include "storage/item_file.h"
 
 #include "platform/number/number.h"
+#include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage_test_fixture.h"
 
@@ -60,6 +61,57 @@ TEST_F(ItemFile, WritesTheDefinitionFileByteForByteAndReadsItBack) {
   EXPECT_EQ(st.itemWidthLoaded[2], 20);
   EXPECT_FALSE(fs_->isOpen(kItemDefinitionFile));
   EXPECT_TRUE(told.empty());
+}
+
+// A memo or name is written as it is where the reader gives it back so, else between double
+// quotes; the table opens again with what was written. A double quote cannot stand between
+// quotes: where the text needs them it becomes "”" (the boxes refuse such a memo), and where only
+// blanks at the ends need them it stands as it is and loses those blanks, as every field does.
+TEST_F(ItemFile, MemosAndNamesComeBackThroughTheFileAsWritten) {
+  struct Case {
+    Text text;
+    Text memoField, nameLine;  // as the file holds them
+    Text memoBack, nameBack;
+    bool memoFits;
+  };
+  const Text twoLines = u"1行目\r\n2行目";
+  const Case cases[] = {
+      {u"a,b", u"\"a,b\"", u"\"1001 'a,b\"", u"a,b", u"a,b", true},
+      {u"a，b", u"a，b", u"1001 'a，b", u"a，b", u"a，b", true},
+      {u"  ab\t ", u"\"  ab\t \"", u"\"1001 '  ab\t \"", u"  ab\t ", u"  ab\t ", true},
+      {twoLines, u"\"" + twoLines + u"\"", u"\"1001 '" + twoLines + u"\"", twoLines, twoLines,
+       true},
+      {u"x\"y", u"x\"y", u"1001 'x\"y", u"x\"y", u"x\"y", true},
+      {u"", u"", u"1001 '", u"", u"", true},
+      {u"\"x", u"\"”x\"", u"1001 '\"x", u"”x", u"\"x", false},
+      {u" \"x", u"\" ”x\"", u"1001 ' \"x", u" ”x", u" \"x", false},
+      {u"x\",y", u"\"x”,y\"", u"\"1001 'x”,y\"", u"x”,y", u"x”,y", false},
+      {u"x\" ", u"x\" ", u"1001 'x\" ", u"x\"", u"x\"", true},
+  };
+  writeHost("t.txt", "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(platform::toUtf8(c.text));
+    EXPECT_EQ(memoFitsDefinitionFile(c.text), c.memoFits);
+    setThreeItems();
+    storage().tableMemo = c.text;
+    storage().itemName[1] = c.text;
+    ASSERT_FALSE(writeItemFile(u"t.txt", u"T").failed());
+    std::vector<Text> lines = threeItemLines();
+    lines[0] = u"100  ' 0," + c.memoField + u",, 2";
+    lines[2] = c.nameLine + u",L";
+    EXPECT_EQ(readHost("Kt.txt"), definitionBytes(lines));
+
+    startFreshProgram();
+    setStartValues();
+    ASSERT_FALSE(openTableModel(u"t.txt", u"T").failed());
+    const StorageState& st = storage();
+    EXPECT_EQ(st.tableMemo, c.memoBack);
+    EXPECT_EQ(st.itemName[1], c.nameBack);
+    EXPECT_EQ(st.itemName[2], u"点数");
+    EXPECT_EQ(st.itemAlign[1], u"L");
+    EXPECT_EQ(st.itemWidth[2], 20);
+    closeAllFiles();
+  }
 }
 
 TEST_F(ItemFile, ABareNameGetsAnUpperCaseLetterAndOneItemOneLineEach) {

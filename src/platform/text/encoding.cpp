@@ -116,6 +116,23 @@ void putAsciiUnits(char* out, uint64_t low, uint64_t high) {
   }
 }
 
+// Whether the character at `at` would, written back, pair with the stray byte before it: a
+// character with two codes (the NEC-selected rows, the NEC and IBM duplicates) is written in the
+// one the table gives, and that code's first byte may make a whole character with a stray lead
+// byte that the code read did not. Such a character is read as stray bytes too, so that a text
+// read and written back is the same bytes and reads back the same.
+bool wouldPairWhenWritten(const Cp932Tables& t, unsigned char stray, std::string_view bytes,
+                          size_t at) {
+  if (!isLeadByte(stray) || at + 1 >= bytes.size()) return false;
+  const auto first = static_cast<unsigned char>(bytes[at]);
+  const auto code = static_cast<uint16_t>(first << 8 | static_cast<unsigned char>(bytes[at + 1]));
+  if (!isLeadByte(first) || t.pair[code] == kNoChar) return false;
+  const uint16_t written = t.encode[t.pair[code]];
+  if (written == code || written == 0) return false;
+  const int writtenFirst = written > 0xFF ? written >> 8 : written;
+  return t.pair[(stray << 8) | writtenFirst] != kNoChar;
+}
+
 }  // namespace
 
 Bytes toBytes(std::u16string_view text) {
@@ -201,7 +218,15 @@ void appendText(Text& out, std::string_view bytes) {
       }
     }
     char16_t c = t.single[b];
-    *unit++ = c == kNoChar ? static_cast<char16_t>(kStrayBase + b) : c;
+    if (c != kNoChar) {
+      *unit++ = c;
+      continue;
+    }
+    *unit++ = static_cast<char16_t>(kStrayBase + b);
+    while (wouldPairWhenWritten(t, b, bytes, i + 1)) {
+      b = static_cast<unsigned char>(bytes[++i]);
+      *unit++ = static_cast<char16_t>(kStrayBase + b);
+    }
   }
   out.resize(unit - out.data());
 }

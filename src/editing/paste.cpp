@@ -203,7 +203,7 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
   const int firstItem = st.currentItem;
   platform::WorkFile undo(fs, kPasteUndoFile);
   platform::BulkWriter undoLines(fs, undo.path());
-  writeLine(undoLines, numberLine(first));
+  writeNumberLine(undoLines, first);
   const Bytes blankLine = quotedLine(st.blankRecord);
   const size_t kept = itemsDataLength();
   std::optional<Bytes> line;  // the clip file's line of the cell being pasted
@@ -211,9 +211,7 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
     if (insert) {
       writeLine(undoLines, blankLine);
     } else {
-      undoLines.write("\"");
-      undoLines.write(old.substr(0, kept));
-      undoLines.write("\"\r\n");
+      writeQuotedLine(undoLines, old.substr(0, kept));
     }
     Bytes record(old);
     for (long j = 0; j < clip.items; ++j) {

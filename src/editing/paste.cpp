@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "editing/clip_file.h"
 #include "platform/error.h"
@@ -186,6 +187,10 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
   writeNumberLine(undoLines, first);
   const Bytes blankLine = quotedLine(st.blankRecord);
   const size_t kept = itemsDataLength();
+  // The alignment of each item a clip record lands on, looked up once rather than at every cell.
+  std::vector<bool> rightAligned;
+  for (long item = firstItem; item <= st.itemCount && item - firstItem < clip.items; ++item)
+    rightAligned.push_back(st.itemAlign[item] == u"R");
   auto make = [&](long, std::string_view old) {
     if (insert) {
       writeLine(undoLines, blankLine);
@@ -195,9 +200,8 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
     Bytes record(old);
     for (long j = 0; j < clip.items; ++j) {
       const std::string_view cell = nextQuoted(clipLines);
-      const long item = firstItem + j;
-      if (item <= st.itemCount)
-        putItemBytes(record, static_cast<int>(item), cell, st.itemAlign[item] == u"R");
+      if (static_cast<size_t>(j) < rightAligned.size())
+        putItemBytes(record, static_cast<int>(firstItem + j), cell, rightAligned[j]);
     }
     return record;
   };

@@ -12,6 +12,10 @@
 
 #include "speech/job_progress.h"
 
+namespace platform {
+class BulkWriter;
+}
+
 namespace zob {
 
 // The two line forms of the clip file and the paste-undo file (editing/paste.h), CP932 lines
@@ -19,6 +23,9 @@ namespace zob {
 // one blank; a quoted line is a double quote, the text as it is, a double quote.
 Bytes numberLine(long n);
 Bytes quotedLine(std::string_view text);
+// Each form written with its CR LF.
+void writeNumberLine(platform::BulkWriter& out, long n);
+void writeQuotedLine(platform::BulkWriter& out, std::string_view text);
 // The number of a number line: an optional "-" and digits, with blanks around them; nothing for
 // any other line, or a number beyond the range of a long.
 std::optional<long> readNumberLine(std::string_view line);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "editing/clip_file.h"
 #include "platform/error.h"
 #include "platform/files/durable.h"
 #include "platform/files/file_errors.h"
+#include "platform/files/file_lines.h"
 #include "platform/files/file_system.h"
 #include "platform/files/work_file.h"
 #include "platform/number/number.h"
@@ -26,73 +28,54 @@
 namespace zob {
 namespace {
 
+using platform::FileLines;
 using platform::fileSystem;
-using platform::OpenMode;
 
-constexpr int kReadFileNo = 3;
 constexpr int kOk = 1;
 
-// The file a paste or an undo reads, closed however the job ends.
-struct ClosesPasteFiles {
-  ~ClosesPasteFiles() {
-    try {
-      fileSystem().Close(kReadFileNo);
-    } catch (const platform::RuntimeError&) {  // the job's own failure is the one to tell
-    }
-  }
-};
-
-// Line by line through a file open as #3; nothing past its end.
-std::optional<Bytes> nextLine() {
-  platform::FileSystem& fs = fileSystem();
-  if (fs.Eof(kReadFileNo)) return std::nullopt;
-  return fs.LineInputBytes(kReadFileNo);
-}
-
-std::optional<long> nextNumber() {
-  std::optional<Bytes> line = nextLine();
+std::optional<long> nextNumber(FileLines& lines) {
+  std::optional<std::string_view> line = lines.next();
   return line ? readNumberLine(*line) : std::nullopt;
 }
 
 // Reads `count` lines that must be number lines.
-bool skipNumbers(long count) {
+bool skipNumbers(FileLines& lines, long count) {
   for (long i = 0; i < count; ++i)
-    if (!nextNumber()) return false;
+    if (!nextNumber(lines)) return false;
   return true;
 }
 
 // Reads `count` quoted lines; false at the first that is not one, or at the end.
-bool readQuotedLines(long count) {
+bool readQuotedLines(FileLines& lines, long count) {
   for (long i = 0; i < count; ++i) {
-    std::optional<Bytes> line = nextLine();
+    std::optional<std::string_view> line = lines.next();
     if (!line || !readQuotedLine(*line)) return false;
   }
   return true;
 }
 
-// Opens the file for reading as #3; false when that fails, as when it does not exist.
-bool openForReading(const Text& name) {
+// The lines of the file; nothing when it cannot be opened, as when it does not exist.
+std::optional<FileLines> openForReading(const Text& name) {
   try {
-    fileSystem().Open(name, OpenMode::kInput, kReadFileNo);
-    return true;
+    return std::optional<FileLines>(std::in_place, fileSystem(), name);
   } catch (const platform::RuntimeError&) {
-    return false;
+    return std::nullopt;
   }
 }
 
-// The header of the clip file open as #3: the counts, the record and item numbers skipped.
-std::optional<ClipShape> readClipHeader() {
-  std::optional<long> records = nextNumber();
-  if (!records || *records < 1 || !skipNumbers(*records)) return std::nullopt;
-  std::optional<long> items = nextNumber();
-  if (!items || *items < 1 || !skipNumbers(*items)) return std::nullopt;
+// The header of the clip file: the counts, the record and item numbers skipped.
+std::optional<ClipShape> readClipHeader(FileLines& lines) {
+  std::optional<long> records = nextNumber(lines);
+  if (!records || *records < 1 || !skipNumbers(lines, *records)) return std::nullopt;
+  std::optional<long> items = nextNumber(lines);
+  if (!items || *items < 1 || !skipNumbers(lines, *items)) return std::nullopt;
   return ClipShape{*records, *items};
 }
 
-// The next quoted line's text, of a file checked already, seen in `line`, which holds the line;
-// one that has changed since is read past its end.
-std::string_view nextQuoted(std::optional<Bytes>& line) {
-  line = nextLine();
+// The next quoted line's text, of a file checked already; one that has changed since is read
+// past its end. Valid until the next line is read.
+std::string_view nextQuoted(FileLines& lines) {
+  std::optional<std::string_view> line = lines.next();
   std::optional<std::string_view> text = line ? readQuotedLine(*line) : std::nullopt;
   if (!text) throw platform::fileError(platform::err::kInputPastEnd);
   return *text;
@@ -116,18 +99,17 @@ bool sameFile(const Text& a, const Text& b) {
   }
 }
 
-// The paste-undo file's texts, once it has been read through whole: its first record and the
-// number of its texts; nothing when it is missing or damaged. Leaves it open as #3 at its first
-// text.
-std::optional<ClipShape> openUndoFile() {
-  if (!openForReading(kPasteUndoFile)) return std::nullopt;
-  std::optional<long> first = nextNumber();
+// The paste-undo file's first record and the number of its texts, once it has been read through
+// whole; nothing when it is missing or damaged.
+std::optional<ClipShape> checkUndoFile() {
+  std::optional<FileLines> lines = openForReading(kPasteUndoFile);
+  if (!lines) return std::nullopt;
+  std::optional<long> first = nextNumber(*lines);
   long texts = 0;
-  for (std::optional<Bytes> line; first && *first >= 1 && (line = nextLine()); ++texts)
+  for (std::optional<std::string_view> line; first && *first >= 1 && (line = lines->next());
+       ++texts)
     if (!readQuotedLine(*line)) return std::nullopt;
-  fileSystem().Close(kReadFileNo);
-  if (!first || *first < 1 || texts == 0 || !openForReading(kPasteUndoFile)) return std::nullopt;
-  nextLine();
+  if (!first || *first < 1 || texts == 0) return std::nullopt;
   return ClipShape{*first, texts};
 }
 
@@ -181,11 +163,11 @@ void paste(bool insert) {
 }  // namespace
 
 std::optional<ClipShape> checkClipFile() {
-  if (!openForReading(kClipFile)) return std::nullopt;
-  ClosesPasteFiles closes;
   try {
-    std::optional<ClipShape> shape = readClipHeader();
-    if (shape && readQuotedLines(shape->records * shape->items)) return shape;
+    std::optional<FileLines> lines = openForReading(kClipFile);
+    if (!lines) return std::nullopt;
+    std::optional<ClipShape> shape = readClipHeader(*lines);
+    if (shape && readQuotedLines(*lines, shape->records * shape->items)) return shape;
   } catch (const platform::RuntimeError&) {  // unreadable: as good as missing
   }
   return std::nullopt;
@@ -194,39 +176,37 @@ std::optional<ClipShape> checkClipFile() {
 JobEnd pasteClip(bool insert, JobHooks& hooks) {
   platform::FileSystem& fs = fileSystem();
   const StorageState& st = storage();
-  ClosesPasteFiles closes;
-  fs.Open(kClipFile, OpenMode::kInput, kReadFileNo);
-  const std::optional<ClipShape> shape = readClipHeader();
+  FileLines clipLines(fs, kClipFile);
+  const std::optional<ClipShape> shape = readClipHeader(clipLines);
   if (!shape) throw platform::fileError(platform::err::kInputPastEnd);
   const ClipShape clip = *shape;
   const long first = st.currentRecord;
   const int firstItem = st.currentItem;
   platform::WorkFile undo(fs, kPasteUndoFile);
   platform::BulkWriter undoLines(fs, undo.path());
-  writeLine(undoLines, numberLine(first));
+  writeNumberLine(undoLines, first);
   const Bytes blankLine = quotedLine(st.blankRecord);
   const size_t kept = itemsDataLength();
-  std::optional<Bytes> line;  // the clip file's line of the cell being pasted
+  // The alignment of each item a clip record lands on, looked up once rather than at every cell.
+  std::vector<bool> rightAligned;
+  for (long item = firstItem; item <= st.itemCount && item - firstItem < clip.items; ++item)
+    rightAligned.push_back(st.itemAlign[item] == u"R");
   auto make = [&](long, std::string_view old) {
     if (insert) {
       writeLine(undoLines, blankLine);
     } else {
-      undoLines.write("\"");
-      undoLines.write(old.substr(0, kept));
-      undoLines.write("\"\r\n");
+      writeQuotedLine(undoLines, old.substr(0, kept));
     }
     Bytes record(old);
     for (long j = 0; j < clip.items; ++j) {
-      const std::string_view cell = nextQuoted(line);
-      const long item = firstItem + j;
-      if (item <= st.itemCount)
-        putItemBytes(record, static_cast<int>(item), cell, st.itemAlign[item] == u"R");
+      const std::string_view cell = nextQuoted(clipLines);
+      if (static_cast<size_t>(j) < rightAligned.size())
+        putItemBytes(record, static_cast<int>(firstItem + j), cell, rightAligned[j]);
     }
     return record;
   };
   auto replaceUndoFile = [&] {
     undoLines.finish();
-    fs.Close(kReadFileNo);
     if (fs.FileExists(kPasteUndoFile)) fs.Kill(kPasteUndoFile);
   };
   const Text title = insert ? u"挿入張り付け作業中" : u"上書き張り付け作業中";
@@ -242,12 +222,12 @@ JobEnd undoLastPaste(JobHooks& hooks) {
   const SheetState& sh = sheet();
   if (!sh.lastPasteTable.empty() && !sameFile(sh.lastPasteTable, tableDrivePath()))
     return JobEnd::kRefused;
-  ClosesPasteFiles closes;
-  std::optional<ClipShape> undo = openUndoFile();
+  std::optional<ClipShape> undo = checkUndoFile();
   if (!undo) return JobEnd::kRefused;
-  std::optional<Bytes> line;
-  auto make = [&line](long, std::string_view) {
-    Bytes text(nextQuoted(line));
+  FileLines undoLines(fileSystem(), kPasteUndoFile);
+  undoLines.next();  // the first record, read already
+  auto make = [&undoLines](long, std::string_view) {
+    Bytes text(nextQuoted(undoLines));
     text.resize(kRecordDataBytes, ' ');
     return text;
   };

@@ -17,8 +17,7 @@
 // the last completed paste as they were.
 //
 // Every procedure expects the table open as file #1 with the current record written back; the
-// clip file and the paste-undo file are read as #3, closed again on every path, and the paste-undo
-// file written in blocks without a file number.
+// clip file and the paste-undo file are read and written in blocks without a file number.
 
 #include <optional>
 

@@ -45,6 +45,31 @@ TEST_F(ClipFile, HoldsTheBlockInAscendingOrderAndPutsItsTextOnTheClipboard) {
   EXPECT_FALSE(program().frmDOE.isLoaded());
 }
 
+// The clipboard text is made a block of cells at a time; a character whose two bytes lie in
+// two cells, or in two such blocks, is read as the cells joined would read.
+TEST_F(ClipFile, TheClipboardTextOfALargeBlockReadsAsItsCellsJoined) {
+  const Bytes kana = platform::toBytes(u"あいうえおかきく");
+  std::vector<Bytes> data;
+  for (int k = 1; k <= 4000; ++k) {
+    Bytes id = std::to_string(k % 10000);
+    data.push_back(Bytes(4 - id.size(), ' ') + id + "a" + kana + "b");
+  }
+  open(data);
+  s().call([] {
+    SheetState& sh = sheet();
+    sh.rangeKind = 1;
+    sh.rangeFirstRecord = 1;
+    sh.rangeLastRecord = 4000;
+    sh.rangeFirstItem = 0;
+    sh.rangeLastItem = 9;
+    makeClipFile();
+  });
+  s().settle();
+  Bytes joined;
+  for (const Bytes& record : data) joined += record;
+  EXPECT_EQ(s().host().clipboardText(), platform::toText(joined) + u"。｡.");
+}
+
 TEST_F(ClipFile, AStoppedDeleteLeavesTheTableAndTheOldClipFile) {
   struct Case {
     const char* how;

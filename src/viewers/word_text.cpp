@@ -46,6 +46,20 @@ size_t pieceEnd(std::string_view line, size_t from, int width) {
   return end;
 }
 
+// Where the blanks that run to the end of `line` start (its size when it ends in none); a
+// record's text is followed by a long run of them, gone through eight at a time.
+size_t trailingBlanksStart(std::string_view line) {
+  constexpr uint64_t kEightBlanks = 0x2020202020202020ULL;
+  size_t end = line.size();
+  for (; end >= 8; end -= 8) {
+    uint64_t eight;
+    std::memcpy(&eight, line.data() + end - 8, sizeof eight);
+    if (eight != kEightBlanks) break;
+  }
+  while (end > 0 && line[end - 1] == ' ') --end;
+  return end;
+}
+
 bool endsInControlOrHighByte(std::string_view piece) {
   const unsigned char last = static_cast<unsigned char>(piece.back());
   return last < 0x20 || last > 0xFC;
@@ -80,10 +94,11 @@ void forEachTextLine(std::u16string_view text,
 
 void forEachWordRecord(std::string_view line, int width,
                        const std::function<void(std::string_view record)>& take) {
+  const size_t blanksStart = trailingBlanksStart(line);
   size_t from = 0;
   bool first = true;
   do {
-    if (!first && line.find_first_not_of(' ', from) == std::string_view::npos) return;
+    if (!first && from >= blanksStart) return;
     const size_t end = pieceEnd(line, from, width);
     std::string_view piece = line.substr(from, end - from);
     from = end;

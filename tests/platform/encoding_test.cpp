@@ -59,11 +59,11 @@ TEST(Encoding, AStrayLeadByteKeepsItsNeighbourInItsOwnBytes) {
   EXPECT_EQ(toBytes(toText("\xEE\xEE\x8D\x80")), "\xEE\xEE\x8D\x80");
 }
 
-// Runs of ASCII go eight bytes or eight units at a time: a double-byte character or a stray byte
-// just before, across or after a step decodes and encodes as it does alone.
+// Runs of ASCII go sixteen bytes or sixteen units at a time: a double-byte character or a stray
+// byte just before, across or after a step decodes and encodes as it does alone.
 TEST(Encoding, AsciiRunsOfEveryLengthAroundOtherCharacters) {
   for (size_t before = 0; before <= 17; ++before) {
-    for (size_t after : {0, 1, 7, 8, 9}) {
+    for (size_t after : {0, 1, 7, 8, 9, 15, 16, 17}) {
       SCOPED_TRACE(std::to_string(before) + "/" + std::to_string(after));
       Bytes lead(before, 'a');
       Bytes tail(after, ' ');
@@ -79,6 +79,47 @@ TEST(Encoding, AsciiRunsOfEveryLengthAroundOtherCharacters) {
       Bytes encoded = "x";
       appendBytes(encoded, Text(before, u'a') + u"山\u00E9" + Text(after, u' '));
       EXPECT_EQ(encoded, "x" + lead + "\x8E\x52?" + tail);
+    }
+  }
+}
+
+// Each byte of a run of ASCII keeps its own place: the run is widened sixteen bytes at a time.
+TEST(Encoding, EveryAsciiByteInItsPlace) {
+  Bytes ascii;
+  Text units;
+  for (int b = 0; b < 0x80; ++b) {
+    ascii += static_cast<char>(b);
+    units += static_cast<char16_t>(b);
+  }
+  for (size_t offset = 0; offset < 16; ++offset) {
+    SCOPED_TRACE(offset);
+    EXPECT_EQ(toText(Bytes(offset, 'x') + ascii), Text(offset, u'x') + units);
+    EXPECT_EQ(toBytes(Text(offset, u'x') + units), Bytes(offset, 'x') + ascii);
+  }
+}
+
+// Every pair of bytes between runs of ASCII decodes, and its text encodes, as it does alone,
+// whether its first byte ends a step of sixteen or opens the next one, and a lead byte with
+// nothing after it is a stray byte: the runs change nothing of the character-by-character
+// conversion.
+TEST(Encoding, EveryBytePairBetweenAsciiRuns) {
+  const Bytes run = "0123456789ABCDEF";
+  for (size_t before : {15, 16}) {
+    const Bytes lead = run.substr(0, before);
+    for (int first = 0; first < 256; ++first) {
+      for (int second = 0; second < 256; ++second) {
+        const Bytes pair = {static_cast<char>(first), static_cast<char>(second)};
+        const Text alone = toText(pair);
+        ASSERT_EQ(toText(lead + pair + run), toText(lead) + alone + toText(run))
+            << first << " " << second;
+        ASSERT_EQ(toBytes(toText(lead) + alone + toText(run)), lead + toBytes(alone) + run)
+            << first << " " << second;
+      }
+      const Bytes last(1, static_cast<char>(first));
+      const Text lastAlone = isLeadByte(static_cast<unsigned char>(first))
+                                 ? Text(1, static_cast<char16_t>(0xDC00 + first))
+                                 : toText(last);
+      EXPECT_EQ(toText(run + last), toText(run) + lastAlone) << first;
     }
   }
 }

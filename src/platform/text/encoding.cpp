@@ -3,7 +3,6 @@
 #include <iconv.h>
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -99,21 +98,35 @@ bool isLowSurrogate(char16_t u) {
   return u >= 0xDC00 && u <= 0xDFFF;
 }
 
-// Writes the units of eight ASCII units, as two numbers read from memory, as their bytes.
-void putAsciiUnits(char* out, uint64_t low, uint64_t high) {
-  if constexpr (std::endian::native == std::endian::little) {
-    auto lowBytes = [](uint64_t four) {
-      return (four & 0xFF) | (four >> 8 & 0xFF00) | (four >> 16 & 0xFF0000) |
-             (four >> 24 & 0xFF000000);
-    };
-    const uint64_t eight = lowBytes(low) | lowBytes(high) << 32;
-    std::memcpy(out, &eight, 8);
-  } else {
-    char16_t units[8];
-    std::memcpy(units, &low, 8);
-    std::memcpy(units + 4, &high, 8);
-    for (int k = 0; k < 8; ++k) out[k] = static_cast<char>(units[k]);
-  }
+// Sixteen characters of a run of ASCII at once: the compiler makes vector instructions of the
+// test and the conversion where the processor has them.
+using SixteenBytes = uint8_t __attribute__((vector_size(16)));
+using SixteenUnits = uint16_t __attribute__((vector_size(32)));
+
+// Writes the sixteen units at `in` as their bytes when all are ASCII; false (nothing written)
+// otherwise.
+bool putSixteenAsciiUnits(const char16_t* in, char* out) {
+  uint64_t four[4];
+  std::memcpy(four, in, sizeof four);
+  if ((four[0] | four[1] | four[2] | four[3]) & 0xFF80FF80FF80FF80ULL) return false;
+  SixteenUnits units;
+  std::memcpy(&units, in, sizeof units);
+  const SixteenBytes bytes = __builtin_convertvector(units, SixteenBytes);
+  std::memcpy(out, &bytes, sizeof bytes);
+  return true;
+}
+
+// Writes the sixteen bytes at `in` as their units when all are ASCII; false (nothing written)
+// otherwise.
+bool putSixteenAsciiBytes(const char* in, char16_t* out) {
+  uint64_t eight[2];
+  std::memcpy(eight, in, sizeof eight);
+  if ((eight[0] | eight[1]) & 0x8080808080808080ULL) return false;
+  SixteenBytes bytes;
+  std::memcpy(&bytes, in, sizeof bytes);
+  const SixteenUnits units = __builtin_convertvector(bytes, SixteenUnits);
+  std::memcpy(out, &units, sizeof units);
+  return true;
 }
 
 // Whether the character at `at` would, written back, pair with the stray byte before it: a
@@ -148,16 +161,12 @@ void appendBytes(Bytes& out, std::u16string_view text) {
   out.resize(start + text.size() * 2);
   char* byte = out.data() + start;
   for (size_t i = 0; i < text.size(); ++i) {
-    // A run of ASCII units, mostly blanks and digits in a table's text, goes eight units at a
+    // A run of ASCII units, mostly blanks and digits in a table's text, goes sixteen units at a
     // time: each stands for its own byte (U+0000 for the byte 0 as well).
-    while (t.asciiEncodesSame && i + 8 <= text.size()) {
-      uint64_t low, high;
-      std::memcpy(&low, text.data() + i, 8);
-      std::memcpy(&high, text.data() + i + 4, 8);
-      if ((low | high) & 0xFF80FF80FF80FF80ULL) break;
-      putAsciiUnits(byte, low, high);
-      byte += 8;
-      i += 8;
+    while (t.asciiEncodesSame && i + 16 <= text.size() &&
+           putSixteenAsciiUnits(text.data() + i, byte)) {
+      byte += 16;
+      i += 16;
     }
     if (i == text.size()) break;
     char16_t u = text[i];
@@ -197,15 +206,11 @@ void appendText(Text& out, std::string_view bytes) {
   out.resize(start + bytes.size());
   char16_t* unit = out.data() + start;
   for (size_t i = 0; i < bytes.size(); ++i) {
-    // A run of ASCII bytes, mostly blanks in a record, goes eight bytes at a time: no byte of it
-    // can be a lead byte, and each stands for itself.
-    while (t.asciiSame && i + 8 <= bytes.size()) {
-      uint64_t eight;
-      std::memcpy(&eight, bytes.data() + i, 8);
-      if (eight & 0x8080808080808080ULL) break;
-      for (int k = 0; k < 8; ++k) unit[k] = static_cast<unsigned char>(bytes[i + k]);
-      unit += 8;
-      i += 8;
+    // A run of ASCII bytes, mostly blanks in a record, goes sixteen bytes at a time: no byte of
+    // it can be a lead byte, and each stands for itself.
+    while (t.asciiSame && i + 16 <= bytes.size() && putSixteenAsciiBytes(bytes.data() + i, unit)) {
+      unit += 16;
+      i += 16;
     }
     if (i == bytes.size()) break;
     auto b = static_cast<unsigned char>(bytes[i]);

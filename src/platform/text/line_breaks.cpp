@@ -6,21 +6,25 @@
 namespace platform {
 namespace {
 
-// Whether any of four UTF-16 units (16 bits each) is zero.
-bool anyZeroUnit(uint64_t four) {
-  return ((four - 0x0001000100010001ULL) & ~four & 0x8000800080008000ULL) != 0;
+// Eight UTF-16 units compared at once: the compiler makes one vector instruction of each
+// comparison where the processor has them.
+using EightUnits = uint16_t __attribute__((vector_size(16)));
+
+bool anyLineBreak(const char16_t* units) {
+  EightUnits eight;
+  std::memcpy(&eight, units, sizeof eight);
+  constexpr uint16_t kCr = '\r', kLf = '\n';
+  const EightUnits hits = (eight == kCr) | (eight == kLf);
+  uint64_t halves[2];
+  std::memcpy(halves, &hits, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
 }
 
 }  // namespace
 
 size_t findLineBreak(std::u16string_view text, size_t from) {
-  constexpr uint64_t kFourCr = 0x000D000D000D000DULL, kFourLf = 0x000A000A000A000AULL;
   size_t i = from;
-  for (; i + 4 <= text.size(); i += 4) {
-    uint64_t four;
-    std::memcpy(&four, text.data() + i, sizeof four);
-    if (anyZeroUnit(four ^ kFourCr) || anyZeroUnit(four ^ kFourLf)) break;
-  }
+  while (i + 8 <= text.size() && !anyLineBreak(text.data() + i)) i += 8;
   for (; i < text.size(); ++i)
     if (text[i] == u'\r' || text[i] == u'\n') return i;
   return text.size();

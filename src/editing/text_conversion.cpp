@@ -8,6 +8,7 @@ namespace zob {
 
 // Each chosen step reads what the one before gave; the text is copied only by the steps.
 platform::Text convertText(std::u16string_view text, const TextConversions& conversions) {
+  if (!conversions.any()) return platform::Text(text);
   std::u16string_view current = text;
   platform::Text converted;
   auto apply = [&](bool chosen, auto step) {
@@ -25,7 +26,7 @@ platform::Text convertText(std::u16string_view text, const TextConversions& conv
   apply(conversions.alnumHalf, toHalfWidthInput);
   apply(conversions.kanaFull, kanaToFullWidth);
   apply(conversions.kanaHalf, kanaToHalfWidth);
-  return conversions.any() ? converted : platform::Text(text);
+  return converted;
 }
 
 std::optional<platform::Text> convertedCell(std::u16string_view cell,

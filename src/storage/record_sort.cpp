@@ -603,7 +603,7 @@ void writeCopy(const Text& output, long keptRecords, const TableCopy& copy, size
     numbered.close();
   }
   stops.check();
-  work.commit();
+  work.commitFinished();
 }
 
 }  // namespace

@@ -124,6 +124,10 @@ const Case kCases[] = {
     {u"0", 9.5, u"10", "carry adds a digit"},
     {u"0.00", -0.001, u"-0.00", "a negative value keeps its minus when it rounds to zero"},
     {u"0", 1E20, u"100000000000000000000", "large number in plain digits"},
+    {u"#,##0", 999999999999999.0, u"999,999,999,999,999", "fifteen digits stand as they are"},
+    {u"0", 1234567890123456.0, u"1234567890123460", "a sixteenth digit rounds on the fifteen"},
+    {u"#,##0", -12000.0, u"-12,000", "a whole number's trailing zeros stay"},
+    {u"0", 12345678.0f, u"12345680", "a Single's eighth digit rounds on its seven"},
     {u"0.0%", 0.285, u"28.5%", "a percentage moves the point of the digits"},
     // Dates and times of report headers
     {u"mm-dd-yyyy", kMorning, u"03-05-2024", "date in a report header"},

@@ -139,6 +139,10 @@ TEST(Val, ReadsTheLeadingNumber) {
       {u"1E-400", 0},
       {u"0.000000000000000000001", 1E-21},
       {u"12345678901234567890", 12345678901234567890.0},
+      {u" 0 0 7 ", 7},
+      {u" \t ", 0},
+      {u"999999999999999", 999999999999999.0},
+      {u"9007199254740993", 9007199254740992.0},  // a sixteenth digit rounds to the nearest Double
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(toUtf8(c.text));

@@ -73,6 +73,10 @@ void WorkFile::commit() {
     HostFd fd(::open(host_.c_str(), O_RDONLY | O_CLOEXEC));
     if (::fsync(fd.get()) != 0) throw errorFromErrno(errno);
   }
+  commitFinished();
+}
+
+void WorkFile::commitFinished() {
   if (::rename(host_.c_str(), targetHost_.c_str()) != 0) throw errorFromErrno(errno);
   committed_ = true;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace platform::detail {
 namespace {
@@ -22,10 +23,28 @@ std::size_t readDigits(std::u16string_view s, std::size_t pos, std::string& out)
   return pos;
 }
 
+// A whole number of no more digits than are significant needs no rounding: its digits as they
+// are, from the integer conversion, which costs a fraction of the rounding one. Formatting a
+// column of whole numbers asks for them at every cell.
+std::optional<Decimal> wholeNumberDecimal(double magnitude, int significant) {
+  constexpr double kExactWholeNumbers = 9007199254740992.0;  // 2^53
+  if (!(magnitude < kExactWholeNumbers) || magnitude != std::trunc(magnitude)) return std::nullopt;
+  char buffer[24];
+  const char* end =
+      std::to_chars(buffer, buffer + sizeof buffer, static_cast<unsigned long long>(magnitude)).ptr;
+  const auto length = static_cast<int>(end - buffer);
+  if (length > significant) return std::nullopt;
+  Decimal d{std::string(buffer, static_cast<size_t>(length)), length - 1};
+  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  return d;
+}
+
 }  // namespace
 
 Decimal toDecimal(double x, int significant) {
   if (x == 0) return Decimal{std::string(1, '0'), 0};
+  if (std::optional<Decimal> whole = wholeNumberDecimal(std::fabs(x), significant))
+    return std::move(*whole);
   // Rounded from the exact binary value, as printf's "%.*e" does (and to_chars with a precision
   // must), which is what the runtime's conversion did; to_chars spares printf's parsing, which
   // cost most of the time of a number formatted for every cell of a table.

@@ -87,8 +87,28 @@ Text signedText(double x, int significant, const char* nonNegativeSign) {
   return Text(s.begin(), s.end());
 }
 
-bool isValBlank(char16_t c) {
-  return c == u' ' || c == u'\t' || c == u'\n';
+template <class Unit>
+bool isValBlank(Unit c) {
+  return c == ' ' || c == '\t' || c == '\n';
+}
+
+struct WholeNumber {
+  std::uint64_t value;
+  int digits;
+};
+
+// Whole numbers of up to 15 digits are exact in a Double: they are worked out as they are read,
+// for units that hold only blanks and ASCII digits; nothing for any other units.
+template <class Unit>
+std::optional<WholeNumber> exactWholeNumber(std::basic_string_view<Unit> units) {
+  constexpr int kExactWholeDigits = 15;
+  WholeNumber whole{0, 0};
+  for (Unit c : units) {
+    if (isValBlank(c)) continue;
+    if (c < '0' || c > '9' || ++whole.digits > kExactWholeDigits) return std::nullopt;
+    whole.value = whole.value * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return whole;
 }
 
 // The power of ten of the first significant digit, to tell an overflow (1E+400) from an
@@ -142,6 +162,8 @@ Text printForm(float x) {
 }
 
 double Val(std::u16string_view text) {
+  if (const std::optional<WholeNumber> whole = exactWholeNumber(text))
+    return static_cast<double>(whole->value);
   std::u16string compact;
   for (char16_t c : text)
     if (!isValBlank(c)) compact.push_back(c);
@@ -160,10 +182,6 @@ double Val(std::u16string_view text) {
 }
 
 namespace {
-
-bool isValBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n';
-}
 
 std::optional<double> valOfPlainDecimal(std::string_view bytes, int maxDigits) {
   // As Val builds it: the integer digits ("0" when none), the point, the fraction digits.
@@ -192,19 +210,11 @@ std::optional<double> valOfPlainDecimal(std::string_view bytes, int maxDigits) {
 
 }  // namespace
 
-// Whole numbers of up to 15 digits are exact in a Double: they are worked out as they are read.
 std::optional<double> valOfPlainDigits(std::string_view bytes, int maxDigits) {
-  constexpr int kExactWholeDigits = 15;
-  std::uint64_t whole = 0;
-  int digits = 0;
-  for (char c : bytes) {
-    if (isValBlank(c)) continue;
-    if (c < '0' || c > '9' || ++digits > kExactWholeDigits)
-      return valOfPlainDecimal(bytes, maxDigits);
-    whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  if (digits > maxDigits) return std::nullopt;
-  return static_cast<double>(whole);
+  const std::optional<WholeNumber> whole = exactWholeNumber(bytes);
+  if (!whole) return valOfPlainDecimal(bytes, maxDigits);
+  if (whole->digits > maxDigits) return std::nullopt;
+  return static_cast<double>(whole->value);
 }
 
 SingleReadBack singleReadBack(float x) {

@@ -117,9 +117,9 @@ double QtTextMetrics::height(std::u16string_view text, const ui::Font& font) con
   return linesOf(text).size() * metrics.lineSpacing();
 }
 
-void paintEntries(QPainter& painter, const ui::DrawEntries& entries) {
+void paintEntries(QPainter& painter, const ui::DrawEntries& entries, std::size_t first) {
   painter.setRenderHint(QPainter::Antialiasing, false);
-  for (const ui::DrawEntry& entry : entries) paintEntry(painter, entry);
+  for (auto at = entries.iteratorAt(first); at != entries.end(); ++at) paintEntry(painter, *at);
 }
 
 void paintPicture(QPainter& painter, const ui::Picture& picture) {

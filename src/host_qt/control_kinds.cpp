@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -240,19 +241,52 @@ class PaintedWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
+    if (auto* box = dynamic_cast<const ui::PictureBox*>(&control_)) {
+      if (updateRaster(*box)) painter.drawImage(QPointF(0, 0), raster_);
+      return;
+    }
     painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
     paintControl(painter);
   }
 
  private:
-  void paintControl(QPainter& painter) {
-    if (auto* box = dynamic_cast<const ui::PictureBox*>(&control_)) {
-      painter.fillRect(QRectF(0, 0, box->Width(), box->Height()), Qt::black);
+  // What a picture box's raster holds: the entries painted under a redraw mark, over a colour.
+  struct Painted {
+    std::uint64_t mark = 0;
+    ui::Color back = 0;
+    std::size_t entries = 0;
+  };
+
+  // A picture box keeps what it shows in a raster and paints there only what was drawn since the
+  // last paint, so that a drawing of many lines is not painted whole again at every paint; a Cls,
+  // a new picture, another colour or size paints it whole. False when the box has no area.
+  bool updateRaster(const ui::PictureBox& box) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = (QSizeF(this->size()) * ratio).toSize();
+    if (size.isEmpty()) return false;
+    const bool whole = raster_.size() != size || raster_.devicePixelRatio() != ratio ||
+                       painted_.mark != box.redrawMark() || painted_.back != box.BackColor();
+    if (whole) {
+      raster_ = QImage(size, QImage::Format_RGB32);
+      raster_.setDevicePixelRatio(ratio);
+    }
+    QPainter painter(&raster_);
+    painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
+    if (whole) {
+      painter.fillRect(QRectF(0, 0, box.Width(), box.Height()), Qt::black);
       painter.translate(ui::kPictureBorder, ui::kPictureBorder);
-      painter.fillRect(QRectF(0, 0, box->ScaleWidth(), box->ScaleHeight()),
-                       qtColor(box->BackColor()));
-      paintEntries(painter, box->shownEntries());
-    } else if (auto* image = dynamic_cast<const ui::Image*>(&control_)) {
+      painter.fillRect(QRectF(0, 0, box.ScaleWidth(), box.ScaleHeight()), qtColor(box.BackColor()));
+      paintEntries(painter, box.shownEntries());
+    } else {
+      painter.translate(ui::kPictureBorder, ui::kPictureBorder);
+      paintEntries(painter, box.entries(), painted_.entries);
+    }
+    painted_ = {box.redrawMark(), box.BackColor(), box.entries().size()};
+    return true;
+  }
+
+  void paintControl(QPainter& painter) {
+    if (auto* image = dynamic_cast<const ui::Image*>(&control_)) {
       const ui::Picture& picture = image->Picture();
       if (picture.isEmpty()) return;
       if (image->Stretch()) {
@@ -292,6 +326,8 @@ class PaintedWidget : public QWidget {
   }
 
   const ui::Control& control_;
+  QImage raster_;
+  Painted painted_;
 };
 
 template <class... Kinds>

@@ -117,9 +117,9 @@ double QtTextMetrics::height(std::u16string_view text, const ui::Font& font) con
   return linesOf(text).size() * metrics.lineSpacing();
 }
 
-void paintEntries(QPainter& painter, const ui::DrawEntries& entries) {
+void paintEntries(QPainter& painter, const ui::DrawEntries& entries, std::size_t first) {
   painter.setRenderHint(QPainter::Antialiasing, false);
-  for (const ui::DrawEntry& entry : entries) paintEntry(painter, entry);
+  for (auto at = entries.iteratorAt(first); at != entries.end(); ++at) paintEntry(painter, *at);
 }
 
 void paintPicture(QPainter& painter, const ui::Picture& picture) {
@@ -128,10 +128,13 @@ void paintPicture(QPainter& painter, const ui::Picture& picture) {
   paintEntries(painter, picture.entries);
 }
 
+// Painted in 32 bits a pixel: there Qt fills an opaque pen's spans in place, where in 24 bits it
+// hands every tall line's spans to its thread pool and waits for them, which made a picture of
+// many lines take seconds. The BMP is written in 24 bits from either.
 void savePicture(const ui::Picture& picture, const std::filesystem::path& path) {
   QImage image(std::max(1, static_cast<int>(std::lround(picture.width / kTwipsPerPixel))),
                std::max(1, static_cast<int>(std::lround(picture.height / kTwipsPerPixel))),
-               QImage::Format_RGB888);
+               QImage::Format_RGB32);
   {
     QPainter painter(&image);
     painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);

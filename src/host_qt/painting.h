@@ -30,8 +30,8 @@ class QtTextMetrics : public ui::TextMetrics {
   double height(std::u16string_view text, const ui::Font& font) const override;
 };
 
-// Draws in the painter's current unit, which must be a twip.
-void paintEntries(QPainter& painter, const ui::DrawEntries& entries);
+// Draws in the painter's current unit, which must be a twip; the entries from `first` on.
+void paintEntries(QPainter& painter, const ui::DrawEntries& entries, std::size_t first = 0);
 // The back colour over its area, its background picture, then its entries.
 void paintPicture(QPainter& painter, const ui::Picture& picture);
 

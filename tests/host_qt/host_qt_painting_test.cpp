@@ -97,6 +97,9 @@ TEST(QtPainting, SavesAPictureAsABmpOfItsSizeWithLinesAndJapaneseText) {
 
   QImageReader reader(QString::fromStdString(bmp.string()));
   EXPECT_EQ(reader.format(), "bmp");
+  const std::string bytes = fileText(bmp);
+  ASSERT_GT(bytes.size(), 30u);
+  EXPECT_EQ(bytes[28], 24) << "bits a pixel, as the bitmaps this program wrote always had";
   QImage image = reader.read();
   ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
   EXPECT_EQ(image.size(), QSize(200, 100));

@@ -1,6 +1,7 @@
 #include "platform/ui/display_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <iterator>
 
@@ -19,6 +20,12 @@ class HeadlessMetrics : public TextMetrics {
     return headlessTextHeight(text, font.size);
   }
 };
+
+// Unique over every list of the run, whatever thread draws on it.
+std::uint64_t newRedrawMark() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
 
 }  // namespace
 
@@ -234,7 +241,8 @@ Point positionAfterPrint(Point at, std::u16string_view text, const Font& font, P
   return {0, at.y + metrics.height(text, font)};
 }
 
-DisplayList::DisplayList(const TextMetrics& metrics) : metrics_(metrics) {}
+DisplayList::DisplayList(const TextMetrics& metrics)
+    : metrics_(metrics), redrawMark_(newRedrawMark()) {}
 
 void DisplayList::setSize(double width, double height) {
   width_ = width;
@@ -262,6 +270,7 @@ void DisplayList::setPicture(const Picture& picture) {
   picture_ = picture;
   entries_.clear();
   transient_ = 0;
+  redrawMark_ = newRedrawMark();
 }
 
 Picture DisplayList::image() const {
@@ -280,6 +289,7 @@ void DisplayList::cls() {
   }
   transient_ = 0;
   current_ = {};
+  redrawMark_ = newRedrawMark();
 }
 
 void DisplayList::line(Point from, Point to, std::optional<Color> color, BoxStyle box) {

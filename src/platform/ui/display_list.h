@@ -121,6 +121,7 @@ class DrawEntries {
   DrawEntry back() const { return (*this)[size_ - 1]; }
   const_iterator begin() const { return {log_.get(), 0}; }
   const_iterator end() const { return {log_.get(), size_}; }
+  const_iterator iteratorAt(std::size_t index) const { return {log_.get(), index}; }
 
   void push_back(const DrawEntry& entry);
   void clear();
@@ -211,6 +212,10 @@ class DisplayList {
 
   // What the box shows, in drawing order.
   const DrawEntries& entries() const { return entries_; }
+  // Changes whenever the entries change otherwise than by more being drawn (a Cls, a new
+  // picture), and no two lists have the same: a host that painted the first n entries under
+  // this mark need paint only those after them.
+  std::uint64_t redrawMark() const { return redrawMark_; }
 
  private:
   // An entry drawn with the current state; the caller fills in what its shape needs.
@@ -230,6 +235,7 @@ class DisplayList {
   Picture picture_;
   DrawEntries entries_;
   std::size_t transient_ = 0;  // entries drawn while AutoRedraw was off
+  std::uint64_t redrawMark_;
 };
 
 }  // namespace platform::ui

@@ -63,6 +63,8 @@ class PictureBox : public Control {
   // picture's entries (its own background first), then entries().
   const DrawEntries& entries() const { return list().entries(); }
   DrawEntries shownEntries() const;
+  // DisplayList::redrawMark of the box's list.
+  std::uint64_t redrawMark() const { return list().redrawMark(); }
 
   // The user's mouse at `at` (twips in the drawing area).
   void userMouseClick(int button, int shift, Point at);

@@ -1,6 +1,7 @@
 #include "stats_correlation/correlation_run.h"
 
 #include <optional>
+#include <utility>
 
 #include "platform/clock/clock.h"
 #include "platform/error.h"
@@ -66,7 +67,7 @@ void showProgressDisplay(const Text& title) {
 // The whole results file in the viewer, which takes the focus, once the closing words are said;
 // a file that cannot be shown is told (readResultText), and the viewer goes.
 void showResults(const Text& path, const char16_t* closing) {
-  const std::optional<Text> text = readResultText(path);
+  std::optional<Text> text = readResultText(path);
   if (!text) {
     unloadViewer();
     return;
@@ -83,7 +84,7 @@ void showResults(const Text& path, const char16_t* closing) {
   if (!viewer.Visible()) viewer.Show();
   viewer.setCaption(path);
   setViewerButtons(viewer, true);
-  viewer.RichTextBox1.setText(*text);
+  viewer.RichTextBox1.setText(std::move(*text));
   viewer.RichTextBox1.SetFocus();
 }
 

@@ -15,6 +15,9 @@ CorrelationEnd rankGroups(const SpearmanRun& settings, const CorrelationChoice& 
   spearman.itemName = [&st](int item) { return st.itemName[item]; };
   spearman.values = tableItemValues(choice.firstRecord, choice.lastRecord);
   spearman.writeLine = [&run](const Text& line) { run.print(line); };
+  spearman.writeLines = [&run](const platform::Bytes& lines) {
+    run.print({platform::PrintItem::raw(lines), platform::PrintItem::join()});
+  };
   spearman.showProgress = [&run](const Text& text) { run.show(text); };
   spearman.yieldStopRequested = [&run] {
     run.yield();

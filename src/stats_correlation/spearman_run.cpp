@@ -1,6 +1,7 @@
 #include "stats_correlation/spearman_run.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -49,10 +50,20 @@ std::map<int, std::size_t> itemsTakingPart(const SpearmanRun& run) {
   return places;
 }
 
-struct ItemValues {
-  std::vector<float> values;
+// What a pair needs of an item once it is in order: its records' groups of equal values and the
+// group of its zeros (groups.count when it holds none).
+struct RankedItem {
   ValueGroups groups;
+  std::uint32_t zeroGroup = 0;
 };
+
+RankedItem rankedItem(const std::vector<float>& values) {
+  RankedItem item{valueGroups(values)};
+  const auto zero = std::find(values.begin(), values.end(), 0.0f);
+  item.zeroGroup =
+      zero == values.end() ? item.groups.count : item.groups.group[zero - values.begin()];
+  return item;
+}
 
 void writeResult(const SpearmanRun& run, const RankCorrelation& r) {
   if (r.n < 2) {
@@ -67,27 +78,57 @@ void writeResult(const SpearmanRun& run, const RankCorrelation& r) {
   }
 }
 
-// The records kept for the pair, each one left out written as it is met; empty when every
-// record is kept.
-std::vector<std::uint8_t> keptRecords(const SpearmanRun& run, const ItemValues& x,
-                                      const ItemValues& y) {
-  if (!run.omitZeros) return {};
-  const std::size_t k = x.values.size();
-  std::vector<std::uint8_t> kept(k);
-  for (std::size_t m = 0; m < k; ++m) {
-    kept[m] = x.values[m] != 0 && y.values[m] != 0;
-    if (!kept[m]) run.writeLine(u"     Invalid (A) [0] Data Nr=" + printForm(m + 1));
-  }
-  return kept;
+// The lines of the records left out are written in blocks of about this size: few writes, and
+// little memory however many records are left out.
+constexpr std::size_t kLeftOutBlock = 1 << 20;
+
+// "     Invalid (A) [0] Data Nr=" and the record's place in the range as Print # writes a whole
+// number (a sign blank, the digits, a blank), then CR LF.
+void appendLeftOutLine(platform::Bytes& lines, std::size_t place) {
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, place).ptr;
+  lines += "     Invalid (A) [0] Data Nr= ";
+  lines.append(digits, end);
+  lines += " \r\n";
 }
 
-void reportPair(const SpearmanRun& run, int i, const ItemValues& x, int j, const ItemValues& y) {
+// What the pairs reuse from one to the next.
+struct PairRoom {
+  std::vector<std::uint8_t> kept;
+  platform::Bytes lines;
+};
+
+// Marks in room.kept the records kept for the pair, writing the line of each one left out;
+// leaves it empty when every record is kept.
+void markKeptRecords(const SpearmanRun& run, const RankedItem& x, const RankedItem& y,
+                     PairRoom& room) {
+  room.kept.clear();
+  if (!run.omitZeros) return;
+  const std::vector<std::uint32_t>& gx = x.groups.group;
+  const std::vector<std::uint32_t>& gy = y.groups.group;
+  room.kept.resize(gx.size());
+  room.lines.clear();
+  for (std::size_t m = 0; m < gx.size(); ++m) {
+    room.kept[m] = gx[m] != x.zeroGroup && gy[m] != y.zeroGroup;
+    if (room.kept[m]) continue;
+    appendLeftOutLine(room.lines, m + 1);
+    if (room.lines.size() >= kLeftOutBlock) {
+      run.writeLines(room.lines);
+      room.lines.clear();
+    }
+  }
+  if (!room.lines.empty()) run.writeLines(room.lines);
+}
+
+void reportPair(const SpearmanRun& run, int i, const RankedItem& x, int j, const RankedItem& y,
+                PairRoom& room) {
   run.writeLine(u"");
   run.writeLine(u"/ITEM " + printForm(i) + u":" + run.itemName(i));
   run.writeLine(u"/ITEM " + printForm(j) + u":" + run.itemName(j));
   run.showProgress(u"/ITEM " + CStr(i) + u":" + run.itemName(i) + u"/ITEM " + CStr(j) +
                    run.itemName(j) + u"　計算中．．．");
-  writeResult(run, rankCorrelation(x.groups, y.groups, keptRecords(run, x, y)));
+  markKeptRecords(run, x, y, room);
+  writeResult(run, rankCorrelation(x.groups, y.groups, room.kept));
 }
 
 }  // namespace
@@ -120,15 +161,17 @@ SpearmanEnd spearmanRun(const SpearmanRun& run) {
   const std::map<int, std::size_t> places = itemsTakingPart(run);
   std::vector<int> items;
   for (const auto& [item, place] : places) items.push_back(item);
-  std::vector<ItemValues> columns;
-  for (std::vector<float>& values : run.values(items)) {
-    ValueGroups groups = valueGroups(values);
-    columns.push_back({std::move(values), std::move(groups)});
+  std::vector<std::vector<float>> values = run.values(items);
+  std::vector<RankedItem> columns;
+  for (std::vector<float>& list : values) {
+    columns.push_back(rankedItem(list));
+    std::vector<float>().swap(list);  // freed for the next item's groups
   }
+  PairRoom room;
   for (int i = run.group1.first; i <= run.group1.last; ++i) {
     for (int j = run.group2.first; j <= run.group2.last; ++j) {
       if (run.yieldStopRequested()) return SpearmanEnd::kStopped;
-      reportPair(run, i, columns[places.at(i)], j, columns[places.at(j)]);
+      reportPair(run, i, columns[places.at(i)], j, columns[places.at(j)], room);
     }
   }
   return SpearmanEnd::kCompleted;

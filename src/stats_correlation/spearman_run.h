@@ -7,7 +7,9 @@
 // caller ends the file.
 //
 // The values of every item taking part are read once, all items in one pass over the records,
-// and each item is put in order once; a pair then costs linear time (rank_correlation.h).
+// and each item is put in order once; a pair then costs linear time (rank_correlation.h). Once
+// in order an item keeps only its records' groups of equal values (4 bytes a record), and the
+// lines of a pair's records left out go to the file in blocks.
 
 #include <functional>
 #include <vector>
@@ -43,6 +45,8 @@ struct SpearmanRun {
   std::function<Text(int item)> itemName;
   ItemValueSource values;
   std::function<void(const Text& line)> writeLine;
+  // Whole lines of CP932 bytes, each ended with CR LF, written as they are.
+  std::function<void(const platform::Bytes& lines)> writeLines;
   std::function<void(const Text& text)> showProgress;  // the pair in progress
   // Lets pending events run; true when the user asked the run to stop meanwhile.
   std::function<bool()> yieldStopRequested;

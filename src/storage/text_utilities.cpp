@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 
 #include "platform/error.h"
@@ -210,6 +211,19 @@ bool plainDecimal(std::string_view t, bool& negative, bool& allZero) {
   return digitSeen;
 }
 
+// The value of digits[.digits] or .digits. Up to 15 digits without a point are a whole number
+// that a double holds exactly, read as an integer: the decimal reading costs several times more,
+// and the statistics read every cell of their items.
+double plainDecimalValue(std::string_view digits) {
+  std::uint64_t whole = 0;
+  const char* end = digits.data() + digits.size();
+  if (digits.size() <= 15 && std::from_chars(digits.data(), end, whole).ptr == end)
+    return static_cast<double>(whole);
+  double value = 0;
+  std::from_chars(digits.data(), end, value);
+  return value;
+}
+
 }  // namespace
 
 std::optional<double> cellNumber(std::string_view cellBytes) {
@@ -218,9 +232,8 @@ std::optional<double> cellNumber(std::string_view cellBytes) {
   if (plainDecimal(t, negative, allZero)) {
     // Val 0 counts only as plain digits: "-0" is no number.
     if (allZero) return negative ? std::nullopt : std::optional<double>(0.0);
-    double value = 0;
     const std::string_view digits = negative ? t.substr(1) : t;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    const double value = plainDecimalValue(digits);
     return negative ? -value : value;
   }
   const Text text = platform::toText(cellBytes);

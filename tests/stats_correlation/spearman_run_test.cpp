@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../sheet/sheet_test_fixture.h"
+#include "platform/number/number.h"
 #include "platform/text/strings.h"
 
 namespace zob {
@@ -35,6 +36,15 @@ class FakeRun {
       return lists;
     };
     run.writeLine = [this](const Text& line) { written.push_back(line); };
+    run.writeLines = [this](const platform::Bytes& lines) {
+      ++blocks;
+      for (size_t at = 0; at < lines.size();) {
+        const size_t end = lines.find("\r\n", at);
+        ASSERT_NE(end, platform::Bytes::npos) << "a line without its end";
+        written.push_back(platform::toText(lines.substr(at, end - at)));
+        at = end + 2;
+      }
+    };
     run.showProgress = [this](const Text& text) { shown.push_back(text); };
     run.yieldStopRequested = [this] { return ++yields_ == stopAtYield; };
   }
@@ -47,6 +57,7 @@ class FakeRun {
   std::vector<std::vector<int>> asked;
   std::vector<Text> written;
   std::vector<Text> shown;
+  int blocks = 0;  // writes of whole lines
 
  private:
   std::map<int, std::vector<float>> columns_;
@@ -120,6 +131,23 @@ TEST(SpearmanRun, ZerosAreLeftOutOfThePairAndListedByTheirPlaceInTheRange) {
   const std::vector<Text> lines = counting.sections();
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[4], u"   n= 5 ");
+}
+
+TEST(SpearmanRun, ManyRecordsLeftOutAreEachListedOnceInOrderAcrossTheWrites) {
+  // Every other record of 100000 holds 0: the lines fill more than one write.
+  std::vector<float> x(100000), y(100000);
+  for (size_t m = 0; m < x.size(); ++m) {
+    x[m] = m % 2 == 0 ? 0 : static_cast<float>(m);
+    y[m] = static_cast<float>(m);
+  }
+  FakeRun run({1, 1}, {2, 2}, {{1, x}, {2, y}});
+  spearmanRun(run.run);
+  ASSERT_GT(run.blocks, 1);
+  const std::vector<Text> lines = run.sections();
+  ASSERT_EQ(lines.size(), 3 + 50000 + 3u);
+  for (size_t k = 0; k < 50000; ++k)
+    ASSERT_EQ(lines[3 + k], u"     Invalid (A) [0] Data Nr=" + platform::printForm(2 * k + 1));
+  EXPECT_EQ(lines[3 + 50000 + 1], u"   n= 50000 ");
 }
 
 TEST(SpearmanRun, PairsWithoutACoefficientSayWhy) {

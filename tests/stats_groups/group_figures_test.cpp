@@ -46,6 +46,10 @@ TEST(CellNumber, NumbersByTheTableRulesBothFastAndThroughTheTexts) {
       {"10000000.1", 10000000.1},
       {"-.5", -0.5},
       {"5-", 5},
+      {"999999999999999", 999999999999999.0},
+      {"-0000000000000007", -7},
+      {"12345678901234567890", 12345678901234567890.0},
+      {"9007199254740993", 9007199254740992.0},  // 2^53 + 1 rounds to even
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);

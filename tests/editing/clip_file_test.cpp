@@ -26,12 +26,7 @@ TEST_F(ClipFile, WithoutARangeOnlyAMessageIsShown) {
 TEST_F(ClipFile, HoldsTheBlockInAscendingOrderAndPutsItsTextOnTheClipboard) {
   open();
   s().call([] {
-    SheetState& sh = sheet();
-    sh.rangeKind = 1;
-    sh.rangeFirstRecord = 3;
-    sh.rangeLastRecord = 2;
-    sh.rangeFirstItem = 2;
-    sh.rangeLastItem = 1;
+    setRange(1, 3, 2, 2, 1);
     makeClipFile();
   });
   s().settle();
@@ -56,12 +51,7 @@ TEST_F(ClipFile, TheClipboardTextOfALargeBlockReadsAsItsCellsJoined) {
   }
   open(data);
   s().call([] {
-    SheetState& sh = sheet();
-    sh.rangeKind = 1;
-    sh.rangeFirstRecord = 1;
-    sh.rangeLastRecord = 4000;
-    sh.rangeFirstItem = 0;
-    sh.rangeLastItem = 9;
+    setRange(1, 1, 4000, 0, 9);
     makeClipFile();
   });
   s().settle();

@@ -132,6 +132,20 @@ void mirrorCheckBox(const ui::CheckBox& box, QCheckBox& widget) {
                                           : Qt::Unchecked);
 }
 
+// A control's font in points, in the face the host shows the named font in.
+QFont controlFont(const Text& name, double points, bool bold = false) {
+  QFont font(qtFont({name, points}).family());
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// Set only when it differs: setting a font restyles the widget even when it is the same.
+void mirrorTextBoxFont(const ui::TextBox& box, QWidget& widget) {
+  const QFont font = controlFont(box.FontName(), box.FontSize(), box.FontBold());
+  if (!widget.testAttribute(Qt::WA_SetFont) || widget.font() != font) widget.setFont(font);
+}
+
 void mirrorLineEdit(const ui::TextBox& box, QLineEdit& widget) {
   QString text = qtText(box.Text());
   if (widget.text() != text) widget.setText(text);
@@ -152,6 +166,7 @@ QWidget* makeTextBox(ui::Control& control, QWidget* parent) {
 }
 
 void mirrorTextBox(const ui::TextBox& box, QWidget& widget) {
+  mirrorTextBoxFont(box, widget);
   if (auto* line = qobject_cast<QLineEdit*>(&widget)) mirrorLineEdit(box, *line);
   if (auto* view = dynamic_cast<LongTextView*>(&widget)) {
     view->mirror(box);
@@ -191,9 +206,7 @@ void mirrorList(const ui::ListControl& list, QListWidget& widget) {
 void mirrorGrid(const ui::Grid& grid, QTableWidget& widget) {
   widget.setRowCount(grid.Rows());
   widget.setColumnCount(grid.Cols());
-  QFont font(qtFont({grid.FontName(), grid.FontSize()}).family());
-  font.setPointSizeF(grid.FontSize());
-  widget.setFont(font);
+  widget.setFont(controlFont(grid.FontName(), grid.FontSize()));
   QBrush fixed = widget.palette().button();
   for (int r = 0; r < grid.Rows(); ++r) {
     widget.setRowHeight(r, pixels(grid.RowHeight(r)));

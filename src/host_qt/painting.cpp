@@ -96,6 +96,7 @@ void writeInPlace(const std::filesystem::path& path,
 QFont qtFont(const ui::Font& font) {
   QFont qfont(faceFor(font.name));
   qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * kTwipsPerPoint))));
+  qfont.setBold(font.bold);
   return qfont;
 }
 

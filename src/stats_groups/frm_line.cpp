@@ -62,6 +62,12 @@ int pointsOf(const TrendRange& range) {
   return range.lastItem - range.firstItem + 1;
 }
 
+void setBoxFont(platform::ui::TextBox& box, const Text& name, double points, bool bold) {
+  box.setFontName(name);
+  box.setFontSize(points);
+  box.setFontBold(bold);
+}
+
 }  // namespace
 
 FrmLINE::FrmLINE() : Form("frmLINE") {
@@ -108,10 +114,13 @@ void FrmLINE::design() {
   }
   Text2.Move(240, 360, 372, 3972);
   Text2.setMultiLine(true);
+  setBoxFont(Text2, u"ＭＳ ゴシック", 12, true);
   Text3.Move(2280, 5760, 4815, 255);
+  setBoxFont(Text3, u"ＭＳ Ｐゴシック", 11.25, true);
   Text4.Move(0, 4680, 735, 510);
   Text1.Move(600, 6240, 5172, 372);
   Text1.setBackColor(kBoxColour);
+  setBoxFont(Text1, u"ＭＳ ゴシック", 12, false);
   for (platform::ui::Image* image : {&Image1, &Image2, &Image3}) image->setStretch(true);
   Image1.Move(6120, 6240, 1335, 615);
   Image2.Move(7560, 6240, 1215, 615);

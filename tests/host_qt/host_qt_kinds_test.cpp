@@ -3,16 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "host_qt/painting.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/inert_controls.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/mdi.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/picturebox.h"
+#include "platform/ui/textbox.h"
 #include "qt_test_forms.h"
 #include "qt_test_support.h"
 
@@ -218,6 +221,53 @@ TEST(QtKinds, AnMdiChildShowsInsideItsParent) {
           }});
   EXPECT_FALSE(child.isLoaded());
   EXPECT_FALSE(parent.isLoaded());
+}
+
+class FrmTitles : public Form {
+ public:
+  TextBox Text1{this, "Text1"};
+  TextBox Text2{this, "Text2"};
+  FrmTitles() : Form("frmTitles") {}
+
+ protected:
+  void design() override {
+    Move(0, 0, 6000, 3000);
+    Text1.Move(150, 150, 3000, 400);
+    Text2.Move(150, 700, 400, 2000);
+    Text2.setMultiLine(true);
+  }
+};
+
+// A text box shows its text in its own font, one line or several, and takes a change of it.
+TEST(QtKinds, TextBoxesShowTheirOwnFonts) {
+  FrmTitles form;
+  QTemporaryDir folder;
+  WindowRun run(folder.path().toStdString());
+  auto fontOf = [&](Control& box) { return run.host.widgetOf(box)->font(); };
+  auto face = [](const Text& name) { return platform::host::qtFont({name, 12}).family(); };
+  run.run(
+      [&] {
+        form.Show();
+        form.Text1.setFontName(u"ＭＳ ゴシック");
+        form.Text1.setFontSize(12);
+        form.Text2.setFontName(u"ＭＳ 明朝");
+        form.Text2.setFontSize(11.25);
+        form.Text2.setFontBold(true);
+      },
+      {[&] {
+         ASSERT_NE(dynamic_cast<QLineEdit*>(run.host.widgetOf(form.Text1)), nullptr);
+         EXPECT_EQ(fontOf(form.Text1).family(), face(u"ＭＳ ゴシック"));
+         EXPECT_EQ(fontOf(form.Text1).pointSizeF(), 12);
+         EXPECT_FALSE(fontOf(form.Text1).bold());
+         EXPECT_EQ(fontOf(form.Text2).family(), face(u"ＭＳ 明朝"));
+         EXPECT_EQ(fontOf(form.Text2).pointSizeF(), 11.25);
+         EXPECT_TRUE(fontOf(form.Text2).bold());
+         form.Text1.setFontBold(true);
+       },
+       [&] {
+         EXPECT_TRUE(fontOf(form.Text1).bold());
+         closeBox(run.host.windowOf(form));
+       }});
 }
 
 }  // namespace

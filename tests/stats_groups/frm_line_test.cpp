@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "../shell/menu_fixture.h"
@@ -285,6 +286,7 @@ TEST_F(TrendWindow, ThumbnailsShowTheirGraphsAndSetTheScaleMenus) {
 TEST_F(TrendWindow, PrintingAsksPrintsOnePageAndShowsTheRecordTrend) {
   openRecordTrend();
   FrmLINE& w = line();
+  s().call([&] { w.Text1.setText(u"月ごとの記録"); });
   auto& printer = s().runtime().devices().printer();
   choose(w.mnuPRINT);
   FrmOKCAN& question = program().frmOKCAN.object();
@@ -298,7 +300,14 @@ TEST_F(TrendWindow, PrintingAsksPrintsOnePageAndShowsTheRecordTrend) {
   s().click(program().frmOKCAN.object().Command1);
   s().settle();
   ASSERT_EQ(printer.documents().size(), 1u);
-  EXPECT_EQ(printer.documents()[0].pages.size(), 1u);
+  ASSERT_EQ(printer.documents()[0].pages.size(), 1u);
+  // The title boxes print in their own fonts, whatever the form's.
+  std::map<Text, platform::ui::Font> printedFonts;
+  for (const auto& entry : printer.documents()[0].pages[0].pictures.at(0).picture.entries)
+    if (entry.shape == platform::ui::Shape::kText) printedFonts[entry.text] = entry.font;
+  EXPECT_EQ(printedFonts[w.Text2.Text()], (platform::ui::Font{u"ＭＳ ゴシック", 12, true}));
+  EXPECT_EQ(printedFonts[w.Text3.Text()], (platform::ui::Font{u"ＭＳ Ｐゴシック", 11.25, true}));
+  EXPECT_EQ(printedFonts[w.Text1.Text()], (platform::ui::Font{u"ＭＳ ゴシック", 12, false}));
   EXPECT_TRUE(w.Picture1.Picture().isEmpty());
   EXPECT_TRUE(sameDrawing(w.Image1.Picture(), w.Picture1.Image()));
   EXPECT_TRUE(scaleMenusEnabled());

@@ -34,6 +34,7 @@ struct Point {
 struct Font {
   Text name;
   double size = 0;  // points, fractional sizes kept as given
+  bool bold = false;
   bool operator==(const Font&) const = default;
 };
 

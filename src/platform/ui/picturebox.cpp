@@ -38,12 +38,12 @@ DrawEntry filledBox(const Control& c, Color color) {
   return box;
 }
 
-DrawEntry textAt(const Control& c, const Text& text, double fontSize, Color color) {
+DrawEntry textAt(const Control& c, const Text& text, const Font& font, Color color) {
   DrawEntry entry;
   entry.shape = Shape::kText;
   entry.from = {static_cast<double>(c.Left()), static_cast<double>(c.Top())};
   entry.text = text;
-  entry.font = {u"ＭＳ Ｐゴシック", fontSize};
+  entry.font = font;
   entry.color = color;
   return entry;
 }
@@ -143,11 +143,13 @@ Picture formImage(const Form& form) {
       for (const DrawEntry& entry : picture->shownEntries()) out.push_back(offset(entry, inner));
     } else if (auto* label = dynamic_cast<const Label*>(c)) {
       out.push_back(filledBox(*c, static_cast<Color>(label->BackColor())));
-      out.push_back(
-          textAt(*c, label->Caption(), label->FontSize(), static_cast<Color>(label->ForeColor())));
+      out.push_back(textAt(*c, label->Caption(),
+                           {u"ＭＳ Ｐゴシック", label->FontSize(), label->FontBold()},
+                           static_cast<Color>(label->ForeColor())));
     } else if (auto* box = dynamic_cast<const TextBox*>(c)) {
       out.push_back(filledBox(*c, static_cast<Color>(box->BackColor())));
-      out.push_back(textAt(*c, box->Text(), form.FontSize(), kWindowText));
+      out.push_back(textAt(*c, box->Text(), {box->FontName(), box->FontSize(), box->FontBold()},
+                           kWindowText));
     }
   }
   return image;

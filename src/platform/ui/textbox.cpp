@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/number/number.h"
+#include "platform/ui/display_list.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 
@@ -59,6 +61,21 @@ void TextBox::appendText(const platform::Text& text) {
 
 void TextBox::setBackColor(long color) {
   backColor_ = color;
+  changed();
+}
+
+void TextBox::setFontName(const platform::Text& name) {
+  fontName_ = name;
+  changed();
+}
+
+void TextBox::setFontSize(double size) {
+  fontSize_ = checkedFontSize(size);
+  changed();
+}
+
+void TextBox::setFontBold(bool bold) {
+  fontBold_ = bold;
   changed();
 }
 
@@ -183,6 +200,9 @@ std::optional<platform::Text> TextBox::property(std::string_view name) const {
   if (name == "Locked") return flagText(locked_);
   if (name == "MultiLine") return flagText(multiLine_);
   if (name == "BackColor") return numberText(static_cast<long long>(backColor_));
+  if (name == "FontName") return fontName_;
+  if (name == "FontSize") return CStr(fontSize_);
+  if (name == "FontBold") return flagText(fontBold_);
   return Control::property(name);
 }
 
@@ -194,6 +214,9 @@ void TextBox::resetToDesign() {
   maxLength_ = 0;
   multiLine_ = locked_ = false;
   backColor_ = 0xFFFFFF;
+  fontName_ = kDesignFontName;
+  fontSize_ = kDesignFontSize;
+  fontBold_ = false;
 }
 
 }  // namespace platform::ui

@@ -40,6 +40,13 @@ class TextBox : public Control {
   void setLocked(bool locked) { locked_ = locked; }
   long BackColor() const { return backColor_; }
   void setBackColor(long color);
+  // The font the window shows the text in and printing the form draws it in.
+  const platform::Text& FontName() const { return fontName_; }
+  void setFontName(const platform::Text& name);
+  double FontSize() const { return fontSize_; }
+  void setFontSize(double size);  // raises err::kInvalidPropertyValue for a size not above 0
+  bool FontBold() const { return fontBold_; }
+  void setFontBold(bool bold);
   // Counts the changes of Text, so that a window showing the box can tell an edit from a caret
   // move without comparing the texts.
   std::uint64_t textVersion() const { return textVersion_; }
@@ -53,6 +60,10 @@ class TextBox : public Control {
   void resetToDesign() override;
 
  private:
+  // The font a box has until a form gives it another, as the forms are designed.
+  static constexpr char16_t kDesignFontName[] = u"ＭＳ Ｐゴシック";
+  static constexpr double kDesignFontSize = 9;
+
   void replaceSelection(const platform::Text& text);  // an edit the user makes
   void moveCaret(int position, bool extend);
   int lineStart(int position) const;  // of the line holding position (0 in a one-line box)
@@ -69,6 +80,9 @@ class TextBox : public Control {
   bool multiLine_ = false;
   bool locked_ = false;
   long backColor_ = 0xFFFFFF;
+  platform::Text fontName_ = kDesignFontName;
+  double fontSize_ = kDesignFontSize;
+  bool fontBold_ = false;
   std::uint64_t textVersion_ = 0;
 };
 

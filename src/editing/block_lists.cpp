@@ -130,7 +130,7 @@ void writeBlockRecords(const Text& drivePath, const std::vector<std::pair<long, 
       }
     out.finish();
   }
-  work.commit();
+  work.commitFinished();
 }
 
 }  // namespace zob

@@ -97,7 +97,7 @@ bool writeClip(long firstRec, long lastRec, int firstItem, int lastItem, Text& s
     hooks.unloadDialog();
     out.finish();
   }
-  work.commit();
+  work.commitFinished();
   return true;
 }
 

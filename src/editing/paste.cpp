@@ -212,7 +212,7 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
   const Text title = insert ? u"挿入張り付け作業中" : u"上書き張り付け作業中";
   JobEnd end = writeRecordRun(first, clip.records, insert, title, make, hooks, replaceUndoFile);
   if (end != JobEnd::kCompleted) return end;
-  undo.commit();
+  undo.commitFinished();
   sheet().lastPasteTable = tableDrivePath();
   if (insert) hooks.announce(platform::Str(clip.records) + u"業挿入されました。");
   return end;

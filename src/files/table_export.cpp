@@ -14,7 +14,7 @@ TableExport::TableExport(const Text& path)
 
 void TableExport::finish() {
   out_.finish();
-  work_.commit();
+  work_.commitFinished();
 }
 
 void ExportRun::reset() {

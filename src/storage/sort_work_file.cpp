@@ -21,7 +21,7 @@ void writeSortWorkFile() {
     for (long r = 1; r <= table.count(); ++r) out.write(table.get(r));
     out.finish();
   }
-  work.commit();
+  work.commitFinished();
 }
 
 }  // namespace zob

@@ -73,9 +73,7 @@ Text lineAtCaret(std::u16string_view text, int selStart) {
 }
 
 bool itemNameBoxTakes(std::u16string_view text) {
-  if (text.find_first_of(u",\r\n") != std::u16string_view::npos) return false;
-  size_t first = text.find_first_not_of(u" \t");
-  return first == std::u16string_view::npos || text[first] != u'"';
+  return keepsApartUnquoted(platform::toBytes(text));
 }
 
 Text activeLineAtCaret(const platform::ui::Form& form) {

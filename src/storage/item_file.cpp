@@ -153,15 +153,6 @@ bool isFieldBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// Whether the field, standing without quotes, ends where it should: it holds nothing that ends a
-// field, and no double quote first (blanks before it count for nothing), which the reader would
-// take for the start of a quoted field.
-bool keepsApartUnquoted(std::string_view field) {
-  if (field.find_first_of(",\r\n") != std::string_view::npos) return false;
-  const size_t first = field.find_first_not_of(" \t");
-  return first == std::string_view::npos || field[first] != '"';
-}
-
 // Whether the reader gives the field back as it is when it stands without quotes: it also has no
 // blank at either end, which the reader drops.
 bool readsBackUnquoted(std::string_view field) {
@@ -208,6 +199,12 @@ void writeLines(platform::WorkFile& work, const std::vector<Bytes>& lines) {
 }
 
 }  // namespace
+
+bool keepsApartUnquoted(std::string_view field) {
+  if (field.find_first_of(",\r\n") != std::string_view::npos) return false;
+  const size_t first = field.find_first_not_of(" \t");
+  return first == std::string_view::npos || field[first] != '"';
+}
 
 Bytes definitionField(std::string_view field) {
   if (readsBackUnquoted(field)) return Bytes(field);

@@ -74,6 +74,10 @@ bool definitionMatchesTable(const Text& path, const Text& drive);
 // The CP932 bytes of one text field (memo, name line, alignment) as the definition file gets it:
 // as they are, or between double quotes where the reader would not give them back so.
 Bytes definitionField(std::string_view field);
+// Whether a field standing without quotes ends where it should: nothing in it ends a field (a
+// comma, a line break) and no double quote comes first (blanks before it count for nothing),
+// which the reader would take for the start of a quoted field.
+bool keepsApartUnquoted(std::string_view field);
 
 // Whether the definition file takes the memo as it is: a memo that holds a double quote must not
 // also hold a comma or a line break, nor start with a double quote (blanks before it count for

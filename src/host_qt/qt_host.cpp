@@ -23,6 +23,7 @@
 #include "host_qt/qt_text.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
+#include "platform/text/large_text.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/printer.h"
@@ -343,7 +344,8 @@ std::optional<InputEvent> QtHost::takeEvent() {
 
 Text QtHost::clipboardText() {
   QString text = QGuiApplication::clipboard()->text();
-  return Text(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+  return copyOfText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                        static_cast<size_t>(text.size())));
 }
 
 void QtHost::setClipboardText(const Text& text) {

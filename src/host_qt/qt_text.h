@@ -1,13 +1,21 @@
 #pragma once
-// The runtime's Text as Qt holds it: both are UTF-16, so the units pass over unchanged.
+// The runtime's Text as Qt holds it: both are UTF-16, so the units pass over unchanged (a byte
+// order mark included, which Qt's own UTF-16 reading would take as a mark and drop).
 
 #include <QString>
+#include <cstring>
 #include <string_view>
+
+#include "platform/text/large_text.h"
 
 namespace platform::host {
 
 inline QString qtText(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+  QString copy(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  if (text.size() >= kLargeTextUnits) bringIntoMemory(copy.data(), text.size() * sizeof(char16_t));
+  if (!text.empty())
+    std::memcpy(static_cast<void*>(copy.data()), text.data(), text.size() * sizeof(char16_t));
+  return copy;
 }
 
 }  // namespace platform::host

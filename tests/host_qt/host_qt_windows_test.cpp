@@ -327,5 +327,27 @@ TEST_F(QtWindows, TheClipboardIsTheSystemsAndTheJournalIsKept) {
             (std::vector<std::string>{"Text1 got focus", "読んだ 外から", "二つ目", "closing 0"}));
 }
 
+// Texts pass between the program and the clipboard unit for unit: one that begins with the
+// character Qt's UTF-16 reading takes for a byte order mark, and one of millions of units.
+TEST_F(QtWindows, ClipboardTextsPassWhole) {
+  const Text marked = u"\uFEFF印";
+  const Text large = Text(3'000'000, u'字') + u"末";
+  Text readMarked, readLarge;
+  QString shownMarked;
+  run.run(
+      [&] {
+        form.Show();
+        Clipboard::SetText(marked);
+        shownMarked = QGuiApplication::clipboard()->text();
+        readMarked = Clipboard::GetText();
+        Clipboard::SetText(large);
+        readLarge = Clipboard::GetText();
+      },
+      {[this] { closeAll(); }});
+  EXPECT_EQ(shownMarked, QString(QChar(0xFEFF)) + u"印"_qs);
+  EXPECT_EQ(readMarked, marked);
+  EXPECT_EQ(readLarge, large);
+}
+
 }  // namespace
 }  // namespace zob_test

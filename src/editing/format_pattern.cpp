@@ -16,8 +16,9 @@ bool holdsExponent(std::u16string_view pattern) {
   return false;
 }
 
+// Val skips the blanks a trimmed value would lose: only a text needs trimming.
 platform::Text formatted(std::u16string_view value, std::u16string_view pattern, bool asText) {
-  if (asText) return platform::Format(value, pattern);
+  if (asText) return platform::Format(platform::Trim(value), pattern);
   return platform::Format(platform::Val(value), pattern);
 }
 
@@ -31,7 +32,7 @@ bool formatPatternSupported(std::u16string_view pattern) {
 platform::Text formatExample(std::u16string_view sample, std::u16string_view pattern, bool asText) {
   if (!formatPatternSupported(pattern)) return kInvalidExample;
   try {
-    return formatted(platform::Trim(sample), pattern, asText);
+    return formatted(sample, pattern, asText);
   } catch (const platform::RuntimeError&) {
     return kInvalidExample;
   }
@@ -41,7 +42,7 @@ std::optional<platform::Text> formatCellText(std::u16string_view cell,
                                              std::u16string_view pattern) {
   const bool numeric = pattern.find(u'#') != std::u16string_view::npos;
   try {
-    return formatted(platform::Trim(cell), pattern, !numeric);
+    return formatted(cell, pattern, !numeric);
   } catch (const platform::RuntimeError&) {
     return std::nullopt;
   }

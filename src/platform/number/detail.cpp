@@ -27,6 +27,17 @@ std::size_t readDigits(std::u16string_view s, std::size_t pos, std::string& out)
 // are, from the integer conversion, which costs a fraction of the rounding one. Formatting a
 // column of whole numbers asks for them at every cell.
 std::optional<Decimal> wholeNumberDecimal(double magnitude, int significant) {
+  std::optional<std::string> digits = wholeNumberDigits(magnitude, significant);
+  if (!digits) return std::nullopt;
+  Decimal d{std::move(*digits), 0};
+  d.exponent = static_cast<int>(d.digits.size()) - 1;
+  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  return d;
+}
+
+}  // namespace
+
+std::optional<std::string> wholeNumberDigits(double magnitude, int significant) {
   constexpr double kExactWholeNumbers = 9007199254740992.0;  // 2^53
   if (!(magnitude < kExactWholeNumbers) || magnitude != std::trunc(magnitude)) return std::nullopt;
   char buffer[24];
@@ -34,12 +45,8 @@ std::optional<Decimal> wholeNumberDecimal(double magnitude, int significant) {
       std::to_chars(buffer, buffer + sizeof buffer, static_cast<unsigned long long>(magnitude)).ptr;
   const auto length = static_cast<int>(end - buffer);
   if (length > significant) return std::nullopt;
-  Decimal d{std::string(buffer, static_cast<size_t>(length)), length - 1};
-  d.digits.erase(d.digits.find_last_not_of('0') + 1);
-  return d;
+  return std::string(buffer, static_cast<size_t>(length));
 }
-
-}  // namespace
 
 Decimal toDecimal(double x, int significant) {
   if (x == 0) return Decimal{std::string(1, '0'), 0};

@@ -3,6 +3,7 @@
 // decimal the same way and agree on what a number text is.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ struct Decimal {
 };
 
 Decimal toDecimal(double x, int significant);
+
+// The digits of a whole |x| as they are ("0" for zero) when there are no more than `significant`
+// of them, so that nothing needs rounding; nothing for any other value.
+std::optional<std::string> wholeNumberDigits(double magnitude, int significant);
 
 // The number at the start of a text, blanks not skipped: a sign, ASCII digits with at most one
 // point, and an exponent (E or D, a sign, digits) that counts only when it has digits.

@@ -1,6 +1,7 @@
 #include "platform/number/format.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,13 @@ struct Digits {
 // digits (15 for a Double, 7 for a Single) have been taken, so that 2.675 (binary 2.67499999...)
 // rounds to 2.68. A percentage moves the point of those digits, not the binary value.
 Digits roundedDigits(double x, int significant, bool percent, std::size_t decimals) {
+  // A whole number is its own digits, with nothing to round: the common cell of a column.
+  if (!percent) {
+    if (std::optional<std::string> whole = detail::wholeNumberDigits(std::fabs(x), significant)) {
+      if (*whole == "0") whole->clear();
+      return {std::move(*whole), std::string(decimals, '0')};
+    }
+  }
   detail::Decimal d = detail::toDecimal(x, significant);
   if (percent) d.exponent += 2;
   std::string integer, fraction;
@@ -105,7 +113,7 @@ Digits roundedDigits(double x, int significant, bool percent, std::size_t decima
 // them when the pattern groups.
 void appendIntegerSlot(Text& out, const std::string& digits, const NumberPattern& p,
                        std::size_t slot) {
-  const std::string piece = slotPiece(digits, p.integerSlots, slot);
+  const std::string_view piece = slotPiece(std::string_view(digits), p.integerSlots, slot);
   std::size_t position = p.integerSlots - 1 - slot + piece.size() - 1;  // from the right
   for (char c : piece) {
     out.push_back(static_cast<char16_t>(c));

@@ -113,20 +113,24 @@ RankCorrelation rankCorrelation(const ValueGroups& x, const ValueGroups& y,
   RankCorrelation result;
   std::vector<std::int64_t> sizeX(x.count), sizeY(y.count);
   const std::size_t records = x.group.size();
+  // A record counts by its flag, 1 or 0, rather than by a branch: which records a pair leaves
+  // out follows no pattern the processor could predict.
+  const auto counts = [&kept](std::size_t r) -> std::int64_t {
+    return kept.empty() || kept[r] != 0;
+  };
   for (std::size_t r = 0; r < records; ++r) {
-    if (!kept.empty() && kept[r] == 0) continue;
-    ++sizeX[x.group[r]];
-    ++sizeY[y.group[r]];
-    ++result.n;
+    const std::int64_t k = counts(r);
+    sizeX[x.group[r]] += k;
+    sizeY[y.group[r]] += k;
+    result.n += k;
   }
   if (result.n < 2) return result;
 
   const GroupRanks ranksX = rankGroups(sizeX), ranksY = rankGroups(sizeY);
   Wide fourD = 0;  // the sum of (2 rank x - 2 rank y)^2, exact
   for (std::size_t r = 0; r < records; ++r) {
-    if (!kept.empty() && kept[r] == 0) continue;
     const std::int64_t d = ranksX.twiceRank[x.group[r]] - ranksY.twiceRank[y.group[r]];
-    fourD += d * d;
+    fourD += counts(r) * d * d;
   }
 
   const Wide n = result.n;

@@ -1,9 +1,11 @@
 #include "stats_correlation/rank_correlation.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace zob {
 namespace {
@@ -56,7 +58,46 @@ std::vector<std::uint32_t> valueOrder(std::span<const float> values) {
   return order;
 }
 
+namespace {
+
+// Each value's group when every value is a whole number and the span from the lowest to the
+// highest is no longer than the list (as items of counts and scores mostly are): a mark for each
+// whole number of the span, the marks numbered in turn, each value looked up. Nothing when the
+// values are not such.
+std::optional<ValueGroups> wholeNumberGroups(std::span<const float> values) {
+  if (values.empty()) return std::nullopt;
+  float lowest = values[0], highest = values[0];
+  for (float v : values) {
+    if (v != v) return std::nullopt;  // NaN
+    lowest = std::min(lowest, v);
+    highest = std::max(highest, v);
+  }
+  // Within the int range, and the span no longer than the list, before any value is converted.
+  constexpr float kIntBound = 2147483648.0f;
+  if (lowest <= -kIntBound || highest >= kIntBound) return std::nullopt;
+  if (static_cast<double>(highest) - lowest >= static_cast<double>(values.size()))
+    return std::nullopt;
+  const auto base = static_cast<std::int64_t>(lowest);
+  std::vector<std::uint32_t> groupOf(
+      static_cast<std::size_t>(static_cast<std::int64_t>(highest) - base + 1), 0);
+  for (float v : values) {
+    const auto whole = static_cast<std::int32_t>(v);
+    if (static_cast<float>(whole) != v) return std::nullopt;
+    groupOf[static_cast<std::size_t>(whole - base)] = 1;
+  }
+  ValueGroups groups{std::vector<std::uint32_t>(values.size()), 0};
+  for (std::uint32_t& mark : groupOf)
+    if (mark != 0) mark = groups.count++;
+  for (std::size_t r = 0; r < values.size(); ++r)
+    groups.group[r] =
+        groupOf[static_cast<std::size_t>(static_cast<std::int32_t>(values[r]) - base)];
+  return groups;
+}
+
+}  // namespace
+
 ValueGroups valueGroups(std::span<const float> values) {
+  if (std::optional<ValueGroups> groups = wholeNumberGroups(values)) return std::move(*groups);
   ValueGroups groups{std::vector<std::uint32_t>(values.size()), 0};
   const std::vector<std::uint32_t> order = valueOrder(values);
   for (std::size_t k = 0; k < order.size(); ++k) {
@@ -72,20 +113,24 @@ RankCorrelation rankCorrelation(const ValueGroups& x, const ValueGroups& y,
   RankCorrelation result;
   std::vector<std::int64_t> sizeX(x.count), sizeY(y.count);
   const std::size_t records = x.group.size();
+  // A record counts by its flag, 1 or 0, rather than by a branch: which records a pair leaves
+  // out follows no pattern the processor could predict.
+  const auto counts = [&kept](std::size_t r) -> std::int64_t {
+    return kept.empty() || kept[r] != 0;
+  };
   for (std::size_t r = 0; r < records; ++r) {
-    if (!kept.empty() && kept[r] == 0) continue;
-    ++sizeX[x.group[r]];
-    ++sizeY[y.group[r]];
-    ++result.n;
+    const std::int64_t k = counts(r);
+    sizeX[x.group[r]] += k;
+    sizeY[y.group[r]] += k;
+    result.n += k;
   }
   if (result.n < 2) return result;
 
   const GroupRanks ranksX = rankGroups(sizeX), ranksY = rankGroups(sizeY);
   Wide fourD = 0;  // the sum of (2 rank x - 2 rank y)^2, exact
   for (std::size_t r = 0; r < records; ++r) {
-    if (!kept.empty() && kept[r] == 0) continue;
     const std::int64_t d = ranksX.twiceRank[x.group[r]] - ranksY.twiceRank[y.group[r]];
-    fourD += d * d;
+    fourD += counts(r) * d * d;
   }
 
   const Wide n = result.n;

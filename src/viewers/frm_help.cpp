@@ -7,6 +7,7 @@
 
 #include "platform/error.h"
 #include "platform/error_text.h"
+#include "platform/files/file_lines.h"
 #include "platform/files/file_system.h"
 #include "platform/text/strconv.h"
 #include "platform/text/strings.h"
@@ -32,7 +33,6 @@ using platform::RuntimeError;
 
 // The frequency count runs with this job word and stops when the viewer is cancelled.
 constexpr char16_t kFrequencyCountJob[] = u"SFCC";
-constexpr int kResultFile = 2;
 
 constexpr int kLeastWidth = 6735;
 constexpr int kBoxRightGap = 50;
@@ -76,39 +76,28 @@ void tellUnreadable(const Text& path, const RuntimeError& error) {
                   u"ﾌｧｲﾙｴﾗｰ");
 }
 
-void closeResultFile() {
-  try {
-    platform::fileSystem().Close(kResultFile);
-  } catch (const RuntimeError&) {
-  }
-}
-
 }  // namespace
 
 std::optional<Text> readResultText(const Text& path) {
   platform::FileSystem& fs = platform::fileSystem();
-  try {
-    fs.Open(path, platform::OpenMode::kInput, kResultFile);
-  } catch (const RuntimeError& error) {
-    tellUnreadable(path, error);
-    return std::nullopt;
-  }
   Text text;
   bool fits = true;
   try {
+    // Read in large blocks: results files run to tens of megabytes and millions of lines.
+    platform::FileLines lines(fs, path);
     // A byte gives at most one unit; what is reserved and never written takes no memory.
-    text.reserve(std::min<size_t>(fs.Lof(kResultFile), kBoxCapacity) + 2);
-    while (fits && !fs.Eof(kResultFile)) {
-      fits = appendLine(text, fs.LineInputBytes(kResultFile), kBoxCapacity);
+    text.reserve(std::min<size_t>(static_cast<size_t>(fs.FileLen(path)), kBoxCapacity) + 2);
+    while (fits) {
+      const std::optional<std::string_view> line = lines.next();
+      if (!line) break;
+      fits = appendLine(text, *line, kBoxCapacity);
     }
   } catch (const RuntimeError& error) {
-    closeResultFile();
     tellUnreadable(path, error);
     return std::nullopt;
   } catch (const std::bad_alloc&) {
     fits = false;
   }
-  closeResultFile();
   if (!fits) {
     Text().swap(text);
     msgOK(kTooLarge, u"");

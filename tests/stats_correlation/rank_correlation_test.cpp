@@ -55,6 +55,40 @@ TEST(ValueOrder, IsTheStableOrderOfTheValues) {
   EXPECT_EQ(valueOrder(values), expected);
 }
 
+TEST(ValueGroups, NumberTheDistinctValuesFromTheLowest) {
+  // Whole numbers spanning no more than the list are grouped through a table of the span; the
+  // others through the value order. Both must give the groups a sort of the distinct values gives.
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> score(0, 500);
+  std::vector<float> scores;
+  for (int i = 0; i < 20000; ++i) scores.push_back(static_cast<float>(score(random)));
+  const std::vector<float> cases[] = {
+      {},
+      {7},
+      {3, 1, 2, 1, 3},
+      {-2, 0, -0.0f, 2, -2},                // -0 and 0 are one value
+      {1, 2.5f, 2, 1},                      // a fraction among whole numbers
+      {1, 100, 1},                          // a span wider than the list
+      {2147483520.0f, 2147483520.0f},       // the highest float below 2^31
+      {-2147483648.0f, -2147483648.0f, 0},  // -2^31 itself
+      {kInf, 1, kInf},
+      {16777217.0f, 16777216.0f, 16777218.0f},  // past 2^24 floats of whole numbers skip some
+      scores,
+  };
+  for (const std::vector<float>& values : cases) {
+    std::vector<float> distinct = values;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    std::vector<std::uint32_t> expected;
+    for (float v : values)
+      expected.push_back(static_cast<std::uint32_t>(
+          std::lower_bound(distinct.begin(), distinct.end(), v) - distinct.begin()));
+    const ValueGroups groups = valueGroups(values);
+    EXPECT_EQ(groups.group, expected) << values.size() << " values";
+    EXPECT_EQ(groups.count, distinct.size()) << values.size() << " values";
+  }
+}
+
 TEST(RankCorrelation, ConsistencyIsRsSpearmanCoefficient) {
   struct Case {
     std::vector<float> x, y;

@@ -272,6 +272,18 @@ TEST_F(HelpViewer, LoadResultTextShowsTheFileModallyLineByLine) {
   EXPECT_FALSE(program().frmHelp.isLoaded());
 }
 
+TEST_F(HelpViewer, ALargeFileShowsTheSameLinesWhereverTheyMeetTheEdgesOfItsReadingBlocks) {
+  // The file is read in blocks of 256 KiB: a two-byte character, a CR LF and a line longer
+  // than a block each cross an edge, and the last line has no end.
+  constexpr size_t kBlock = 256 * 1024;
+  const Text first = Text(kBlock - 1, u'a') + u"山b";  // the lead byte of 山 ends the first block
+  const Text second = Text(kBlock - 5, u'c');          // its CR ends the second block
+  const Text third = u"d\ne" + Text(kBlock + 10, u'f') + u"字";
+  writeHost("KEKKA.TXT", platform::toBytes(first + u"\r\n" + second + u"\r\n" + third));
+  s().call([] { loadResultText(u"T:\\KEKKA.TXT"); });
+  EXPECT_TRUE(viewer().RichTextBox1.Text() == first + u"\r\n" + second + u"\r\n" + third + u"\r\n");
+}
+
 TEST_F(HelpViewer, AViewerShownModelessComesBackModalWithTheFile) {
   show(u"help text");
   writeHost("KEKKA.TXT", "a\r\n");

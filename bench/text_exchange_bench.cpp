@@ -15,7 +15,6 @@
 #include "files/frm_csv.h"
 #include "files/frm_wpc.h"
 #include "files/output_name.h"
-#include "platform/files/file_system.h"
 
 namespace zob::bench {
 namespace {
@@ -120,13 +119,8 @@ std::vector<Case> textExchangeCases() {
        trimmedTextOf, nullptr, Reference::kCopy, 3.0, "t.doc"},
       // The table holds what the import writes over it, so that `cp` copies the table it makes.
       {"CSV import 1e6 lines of 10", kTenItems, [] { return makeTextRecords(kCount); },
-       [] {
-         platform::FileSystem& fs = platform::fileSystem();
-         const int csvFile = fs.FreeFile();
-         fs.Open(besideTable(u"in.csv"), platform::OpenMode::kInput, csvFile);
-         readCsvIntoTable(csvFile);
-       },
-       [](const Bytes& data) { return data; }, nullptr, Reference::kCopy, 4.0, "t.txt",
+       [] { readCsvIntoTable(besideTable(u"in.csv")); }, [](const Bytes& data) { return data; },
+       nullptr, Reference::kCopy, 4.0, "t.txt",
        [](const Bytes& data) { writeFile("in.csv", csvLinesOf(data)); }},
       {"text conversion 1e6 lines",
        {kDataBytes},

@@ -9,11 +9,13 @@
 // when the reading ends, so that the table is never half written; the page is then loaded again
 // and the sheet redrawn (endJob), so the view shows the imported records.
 //
-// Expects the new table open as #1 with its layout loaded and the CSV file open for sequential
-// input as `csvFile`, which it closes.
+// Expects the new table open as #1 with its layout loaded. The CSV file's lines end as Line Input
+// ends them; a file that cannot be read is told as a failure of the job.
+
+#include "platform/text/encoding.h"
 
 namespace zob {
 
-void readCsvIntoTable(int csvFile);
+void readCsvIntoTable(const platform::Text& csvPath);
 
 }  // namespace zob

@@ -78,10 +78,11 @@ bool FrmCSV::writeExport() {
   const long long length = platform::fileSystem().Lof(kTableFile);
   Label4.setCaption(platform::Str(static_cast<double>(length) / storage().recordLength));
   const CsvLineForm form(layoutOfTable());
-  for (long r = 1; r <= table.count(); ++r) {
+  RecordNumberText number(1, u"");
+  for (long r = 1; r <= table.count(); ++r, number.countUp()) {
     platform::ui::DoEvents();
     if (run_.cancelled()) return false;
-    Label2.setCaption(platform::Str(static_cast<double>(r)));
+    Label2.setCaption(number.text());
     form.put(csv.extend(form.length()), table.get(r).substr(0, kRecordDataBytes));
   }
   csv.finish();

@@ -6,6 +6,7 @@
 #include "files/form_hozon.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
+#include "platform/files/file_lines.h"
 #include "platform/files/file_system.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
@@ -113,6 +114,17 @@ void showCurrentTable() {
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   refreshSheet(st.currentItem);
   setMainCaption();
+}
+
+// Whether the file opens for reading as the CSV reading opens it, so that the dialog stays for
+// another choice when it does not.
+bool opensForReading(const Text& path) {
+  try {
+    const platform::FileLines probe(platform::fileSystem(), path);
+    return true;
+  } catch (const platform::RuntimeError&) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -618,18 +630,14 @@ void FrmDISK::Command2_Click() {
 // and the dialog stays.
 void FrmDISK::csvREAD() {
   Text1.setText(withTrailingBackslash(Dir1.Path()) + chosenEntry());
-  platform::FileSystem& fs = platform::fileSystem();
-  const int csvFile = fs.FreeFile();
-  try {
-    fs.Open(Text1.Text(), platform::OpenMode::kInput, csvFile);
-  } catch (const platform::RuntimeError&) {
+  if (!opensForReading(Text1.Text())) {
     msgOK(u"ﾌｧｲﾙがオープンできません。ﾌｧｲﾙ名を確認してください", u"");
     speech().sharedArgs[0] = 1;  // the next press reads again
     File1.SetFocus();
     return;
   }
   Unload();
-  readCsvIntoTable(csvFile);
+  readCsvIntoTable(Text1.Text());
   form1().txtinputbox.SetFocus();
 }
 

@@ -137,12 +137,10 @@ bool FrmWPC::writeExport() {
   const LineBreaks breaks = Check1.Value() == 1   ? LineBreaks::kNever
                             : Check2.Value() == 1 ? LineBreaks::kAlways
                                                   : LineBreaks::kByTrailingBlanks;
-  const Text end = u"/" + platform::Str(range.shownEnd);
   const size_t dataPart = itemsDataLength();
-  Text caption;  // kept from record to record, so that its room is not made anew each time
-  for (long r = range.first; r <= range.last; ++r) {
-    const Text number = platform::Str(static_cast<double>(r));
-    Label2.setCaption(caption.assign(number).append(end));
+  RecordNumberText number(range.first, u"/" + platform::Str(range.shownEnd));
+  for (long r = range.first; r <= range.last; ++r, number.countUp()) {
+    Label2.setCaption(number.text());
     platform::ui::DoEvents();
     if (run_.cancelled()) return false;
     const TrimmedText trimmed = trimmedText(table.get(r).substr(0, dataPart), breaks);

@@ -3,6 +3,7 @@
 #include "files/output_jobs.h"
 #include "files/text_exchange.h"
 #include "platform/error.h"
+#include "platform/number/number.h"
 #include "sheet/form1.h"
 #include "speech/frm_ok.h"
 #include "storage/storage_state.h"
@@ -42,6 +43,24 @@ void ExportRun::cancel(platform::ui::Form& window) {
   cancelled_ = running_;
   window.Unload();
   showTableAfterExport();
+}
+
+RecordNumberText::RecordNumberText(long first, std::u16string_view after)
+    : text_(platform::Str(static_cast<double>(first))), digitsEnd_(text_.size()) {
+  text_ += after;
+}
+
+// Nines carry into the digit before them; a number of nines only gains a digit after the blank.
+void RecordNumberText::countUp() {
+  for (size_t i = digitsEnd_; i-- > 1;) {
+    if (text_[i] != u'9') {
+      ++text_[i];
+      return;
+    }
+    text_[i] = u'0';
+  }
+  text_.insert(1, 1, u'1');
+  ++digitsEnd_;
 }
 
 Text exportPathOfTable(std::u16string_view extension) {

@@ -54,6 +54,21 @@ class ExportRun {
   bool cancelled_ = false;
 };
 
+// The record number an export window shows, as Str shows a positive number (a blank, then the
+// digits), followed by a fixed text: counted up one record at a time rather than formatted anew
+// for each of millions of records.
+class RecordNumberText {
+ public:
+  RecordNumberText(long first, std::u16string_view after);
+  const Text& text() const { return text_; }
+  // The text of the next record number.
+  void countUp();
+
+ private:
+  Text text_;
+  size_t digitsEnd_;
+};
+
 // The export file beside the open table: its data file's name with `extension`.
 Text exportPathOfTable(std::u16string_view extension);
 

@@ -8,7 +8,6 @@
 
 #include "../design/design_fixture.h"
 #include "files/frm_disk.h"
-#include "platform/files/file_system.h"
 #include "speech/frm_doe.h"
 #include "storage/records.h"
 
@@ -117,6 +116,22 @@ TEST_F(CsvImport, AStopKeepsTheLinesReadSoFar) {
   EXPECT_EQ(focused(), &f().txtinputbox);
 }
 
+// Lines of 127 bytes and CR LF: the share counts the 128-byte blocks begun, as the runtime counts
+// a text file's place, of the file's three whole blocks.
+TEST_F(CsvImport, TheProgressCountsTheBlocksBegunBeforeEachLine) {
+  const Bytes line = "1,2," + Bytes(123, 'x') + "\r\n";
+  writeHost("in.csv", line + line + line);
+  designTable();
+  pressToRead(u"in.csv");
+  FrmDOE& progress = program().frmDOE.object();
+  for (const char16_t* shown : {u" 0%完了", u" 67%完了", u" 100%完了"}) {
+    s().call([] {});
+    EXPECT_EQ(progress.Label2.Caption(), shown);
+  }
+  s().settle();
+  EXPECT_EQ(recordCount(kTableFile), 3);
+}
+
 TEST_F(CsvImport, WithoutAChosenFileTheSecondPressBeepsAndTheNextDesignsAgain) {
   designTable();
   ASSERT_EQ(disk().File1.ListCount(), 0);
@@ -151,11 +166,7 @@ TEST_F(CsvImport, RecordsAfterTheLastLineKeepTheirContents) {
   writeHost("in.csv", "a,b,c");
   begin(u"t.txt");
   s().wait(1);
-  s().call([] {
-    platform::FileSystem& fs = platform::fileSystem();
-    fs.Open(u"T:\\in.csv", platform::OpenMode::kInput, 2);
-    readCsvIntoTable(2);
-  });
+  s().call([] { readCsvIntoTable(u"T:\\in.csv"); });
   s().settle();
   EXPECT_EQ(readHost("t.txt"), importedRecord("a", "b", "c") + record("old2") + record("old3"));
   EXPECT_TRUE(tableOpen());

@@ -1,6 +1,8 @@
 // Exporting the open table for other programs, as the user does it from the file menu: the CSV
 // window and the trimmed-text window, what they write beside the table, and what Cancel leaves.
 
+#include "files/table_export.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -9,6 +11,7 @@
 #include "../shell/menu_fixture.h"
 #include "files/frm_csv.h"
 #include "files/frm_wpc.h"
+#include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "support/scenario_runs.h"
 
@@ -144,6 +147,38 @@ TEST_F(Export, CancelKeepsAnEarlierExport) {
     EXPECT_EQ(readHost(file), "earlier");
     EXPECT_EQ(sortedNames(), (std::vector<std::string>{"Kx.txt", file, "x.txt"}));
     EXPECT_EQ(focused(), &f().txtinputbox);
+  }
+}
+
+// While Run writes, the windows show record numbers as Str shows them: the CSV window the record
+// written last, the trimmed-text window the one it is about to write out of the records' count.
+// The number gains a digit past nine.
+TEST_F(Export, TheWindowsShowTheRecordsBeingWritten) {
+  std::vector<Bytes> records;
+  for (int r = 1; r <= 11; ++r) records.push_back(Bytes(4, ' ') + std::to_string(r % 10) + "ab");
+  for (const bool csvWindow : {true, false}) {
+    SCOPED_TRACE(csvWindow);
+    openTable(records);
+    s().menu(csvWindow ? f().mnuCSV : f().mnuWPF);
+    const platform::ui::Label& shown = csvWindow ? csv().Label2 : wpc().Label2;
+    s().click(csvWindow ? csv().Command1 : wpc().Command1);  // returns at Run's first yield
+    for (int r = 1; r <= 11; ++r) {
+      if (csvWindow)
+        EXPECT_EQ(shown.Caption(), r == 1 ? Text() : platform::Str(r - 1));
+      else
+        EXPECT_EQ(shown.Caption(), platform::Str(r) + u"/ 11");
+      s().call([] {});
+    }
+    s().settle();
+  }
+}
+
+TEST(RecordNumberText, CountsAsStrShowsEachNumber) {
+  for (const long first : {0L, 1L, 8L, 98L, 999L, 123456789L}) {
+    RecordNumberText number(first, u"/ 7");
+    for (long n = first; n < first + 13; ++n, number.countUp()) {
+      EXPECT_EQ(number.text(), platform::Str(static_cast<double>(n)) + u"/ 7");
+    }
   }
 }
 

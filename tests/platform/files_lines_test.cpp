@@ -47,6 +47,19 @@ TEST_F(FilesLines, EndAtACrWithTheLfAfterItAsLineInputReadsThem) {
   }
 }
 
+TEST_F(FilesLines, CountTheBytesOfTheLinesGivenOutWithTheirEnds) {
+  const long long block = 256 * 1024;
+  writeHost("t.txt", "ab\r\n\rcd\n" + std::string(block - 9, 'y') + "\r\nz");
+  FileLines lines(fs_, u"T.TXT");
+  EXPECT_EQ(lines.consumed(), 0);
+  for (const long long after : {4LL, 5LL, block + 1, block + 2}) {
+    ASSERT_TRUE(lines.next());
+    EXPECT_EQ(lines.consumed(), after);
+  }
+  EXPECT_FALSE(lines.next());
+  EXPECT_EQ(lines.consumed(), block + 2);
+}
+
 TEST_F(FilesLines, AMissingFileIsTheRuntimesError53) {
   EXPECT_EQ(errorOf([&] { FileLines lines(fs_, u"none.txt"); }), 53);
 }

@@ -19,6 +19,8 @@ class FileLines {
 
   // The next line without its end, valid until the next call; nothing past the end of the file.
   std::optional<std::string_view> next();
+  // The bytes of the lines given out so far, their ends included.
+  long long consumed() const { return offset_ - static_cast<long long>(held_.size() - at_); }
 
  private:
   bool readMore();

@@ -20,12 +20,7 @@ const std::string kDefinition =
                              "1003 'MEMO,L", "2000 ' 4", "2001 ' 10", "2002 ' 3", "2003 ' 20"});
 
 void importCsv(zob_fuzz::ProgramThread& program, const zob::Text& csvPath) {
-  program.run([csvPath] {
-    platform::FileSystem& fs = platform::fileSystem();
-    const int csvFile = fs.FreeFile();
-    fs.Open(csvPath, platform::OpenMode::kInput, csvFile);
-    zob::readCsvIntoTable(csvFile);
-  });
+  program.run([csvPath] { zob::readCsvIntoTable(csvPath); });
 }
 
 void requireWholeTable(const std::string& table) {

@@ -44,14 +44,14 @@ void bringIntoMemory(void* room, size_t bytes) {
   std::vector<std::thread> helpers;
   for (uintptr_t k = 1; k < parts; ++k) {
     const uintptr_t from = first + k * partBytes;
-    const uintptr_t to = k + 1 == parts ? end : from + partBytes;
+    const uintptr_t to = k + 1 == parts ? end : from + partBytes;  // the last part takes the rest
     try {
       helpers.emplace_back([from, to] { populate(from, to); });
     } catch (const std::system_error&) {  // no thread to be had: this one does the part
       populate(from, to);
     }
   }
-  populate(first, parts == 1 ? end : first + partBytes);
+  populate(first, first + partBytes);
   for (std::thread& helper : helpers) helper.join();
 }
 

@@ -7,10 +7,22 @@
 #include <numeric>
 #include <optional>
 
+#include "platform/text/large_text.h"
+
 namespace zob {
 namespace {
 
 using Wide = __int128;
+
+// A list of `n` values, its room taken at once when it is large: a whole table's worth of
+// groups or sort keys.
+template <class T>
+std::vector<T> largeList(std::size_t n) {
+  std::vector<T> list;
+  platform::reserveLarge(list, n);
+  list.resize(n);
+  return list;
+}
 
 // The float's bits turned so that unsigned order is the order of the values, -0 taken as 0.
 std::uint32_t orderedBits(float value) {
@@ -42,7 +54,8 @@ GroupRanks rankGroups(const std::vector<std::int64_t>& size) {
 std::vector<std::uint32_t> valueOrder(std::span<const float> values) {
   // Stable LSD radix sort of (bits, position) on the 32 bits, in digits of 11, 11 and 10 bits.
   const std::size_t n = values.size();
-  std::vector<std::uint64_t> items(n), other(n);
+  std::vector<std::uint64_t> items = largeList<std::uint64_t>(n),
+                             other = largeList<std::uint64_t>(n);
   for (std::size_t i = 0; i < n; ++i)
     items[i] = static_cast<std::uint64_t>(orderedBits(values[i])) << 32 | i;
   for (int shift : {32, 43, 54}) {
@@ -53,7 +66,7 @@ std::vector<std::uint32_t> valueOrder(std::span<const float> values) {
     for (std::uint64_t v : items) other[count[(v >> shift) & 2047]++] = v;
     items.swap(other);
   }
-  std::vector<std::uint32_t> order(n);
+  std::vector<std::uint32_t> order = largeList<std::uint32_t>(n);
   for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(items[i]);
   return order;
 }
@@ -85,7 +98,7 @@ std::optional<ValueGroups> wholeNumberGroups(std::span<const float> values) {
     if (static_cast<float>(whole) != v) return std::nullopt;
     groupOf[static_cast<std::size_t>(whole - base)] = 1;
   }
-  ValueGroups groups{std::vector<std::uint32_t>(values.size()), 0};
+  ValueGroups groups{largeList<std::uint32_t>(values.size()), 0};
   for (std::uint32_t& mark : groupOf)
     if (mark != 0) mark = groups.count++;
   for (std::size_t r = 0; r < values.size(); ++r)
@@ -98,7 +111,7 @@ std::optional<ValueGroups> wholeNumberGroups(std::span<const float> values) {
 
 ValueGroups valueGroups(std::span<const float> values) {
   if (std::optional<ValueGroups> groups = wholeNumberGroups(values)) return std::move(*groups);
-  ValueGroups groups{std::vector<std::uint32_t>(values.size()), 0};
+  ValueGroups groups{largeList<std::uint32_t>(values.size()), 0};
   const std::vector<std::uint32_t> order = valueOrder(values);
   for (std::size_t k = 0; k < order.size(); ++k) {
     if (k > 0 && values[order[k]] != values[order[k - 1]]) ++groups.count;

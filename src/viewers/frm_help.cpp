@@ -9,6 +9,7 @@
 #include "platform/error_text.h"
 #include "platform/files/file_lines.h"
 #include "platform/files/file_system.h"
+#include "platform/text/large_text.h"
 #include "platform/text/strconv.h"
 #include "platform/text/strings.h"
 #include "platform/ui/devices.h"
@@ -85,8 +86,9 @@ std::optional<Text> readResultText(const Text& path) {
   try {
     // Read in large blocks: results files run to tens of megabytes and millions of lines.
     platform::FileLines lines(fs, path);
-    // A byte gives at most one unit; what is reserved and never written takes no memory.
-    text.reserve(std::min<size_t>(static_cast<size_t>(fs.FileLen(path)), kBoxCapacity) + 2);
+    // A byte gives at most one unit, so the room taken at once holds the whole text.
+    platform::reserveLargeText(
+        text, std::min<size_t>(static_cast<size_t>(fs.FileLen(path)), kBoxCapacity) + 2);
     while (fits) {
       const std::optional<std::string_view> line = lines.next();
       if (!line) break;

@@ -5,9 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <system_error>
-#include <thread>
-#include <vector>
+
+#include "platform/threads/side_by_side.h"
 
 namespace platform {
 namespace {
@@ -36,28 +35,22 @@ void bringIntoMemory(void* room, size_t bytes) {
   const uintptr_t first = (start + page - 1) & ~(page - 1);
   const uintptr_t end = (start + bytes) & ~(page - 1);
   if (end <= first) return;
-  // The host provides the pages of a large room faster in parts side by side. (Large pages are
-  // no help: on a host that hands its idle memory back they take several times as long to come.)
+  // Large pages first: a virtual machine that keeps its own copy of the page tables makes the
+  // first write to each small page cost microseconds even after the room was brought in, so that
+  // 512 MiB in small pages took 0.65 s to be ready against 0.27 s in large ones (0.04 s when the
+  // host still held them). The host provides the pages faster in parts side by side.
+  ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
   const uintptr_t pages = (end - first) / page;
   const uintptr_t parts = std::min<uintptr_t>(kMostParts, 1 + pages / kPagesPerPart);
   const uintptr_t partBytes = pages / parts * page;
-  std::vector<std::thread> helpers;
-  for (uintptr_t k = 1; k < parts; ++k) {
+  runSideBySide(parts, [&](size_t k) {
     const uintptr_t from = first + k * partBytes;
-    const uintptr_t to = k + 1 == parts ? end : from + partBytes;  // the last part takes the rest
-    try {
-      helpers.emplace_back([from, to] { populate(from, to); });
-    } catch (const std::system_error&) {  // no thread to be had: this one does the part
-      populate(from, to);
-    }
-  }
-  populate(first, first + partBytes);
-  for (std::thread& helper : helpers) helper.join();
+    populate(from, k + 1 == parts ? end : from + partBytes);  // the last part takes the rest
+  });
 }
 
 void reserveLargeText(Text& text, size_t units) {
-  text.reserve(units);
-  bringIntoMemory(text.data(), text.capacity() * sizeof(char16_t));
+  reserveLarge(text, units);
 }
 
 Text copyOfText(std::u16string_view text) {

@@ -24,4 +24,13 @@ Text copyOfText(std::u16string_view text);
 // call, as above, for room that is not a Text.
 void bringIntoMemory(void* room, size_t bytes);
 
+// Makes room in `list` for `count` elements, brought into memory at once as above when it is as
+// large as a large text: for the lists of values a job holds for a whole table.
+template <class List>
+void reserveLarge(List& list, size_t count) {
+  list.reserve(count);
+  const size_t bytes = list.capacity() * sizeof(typename List::value_type);
+  if (bytes >= kLargeTextUnits * sizeof(char16_t)) bringIntoMemory(list.data(), bytes);
+}
+
 }  // namespace platform

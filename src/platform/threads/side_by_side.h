@@ -1,0 +1,14 @@
+#pragma once
+// Work shared among a few threads for a job that the user waits on.
+
+#include <cstddef>
+#include <functional>
+
+namespace platform {
+
+// Runs work(0) .. work(parts - 1) side by side, part 0 on the calling thread and each other part
+// on a thread of its own, and returns when every part is done. A part that gets no thread runs on
+// the calling thread. The parts must not throw.
+void runSideBySide(size_t parts, const std::function<void(size_t part)>& work);
+
+}  // namespace platform

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -224,6 +225,26 @@ TEST_F(SpearmanTableSource, ReadsTheItemsOfTheRangeAsNumbersAndLeavesOutRecordsP
   const float inf = std::numeric_limits<float>::infinity();
   EXPECT_EQ(whole, (std::vector<std::vector<float>>{{7, -3, inf, 0}, {2.5f, 0, 0, -.5f}}));
   EXPECT_EQ(part, (std::vector<std::vector<float>>{{0, -.5f}}));
+}
+
+// The records are read in blocks and parsed in parts side by side: every record of a long range
+// lands in its own place, across the blocks' and the parts' bounds.
+TEST_F(SpearmanTableSource, ReadsEveryRecordOfARangeLongerThanABlock) {
+  constexpr int kRecords = 70001;
+  std::vector<std::string> records;
+  for (int r = 1; r <= kRecords; ++r) {
+    char line[16];
+    std::snprintf(line, sizeof line, "%4d%8d", r % 10000, r);
+    records.emplace_back(line);
+  }
+  writeItems("t", {{u"ID", u"R", 4}, {u"A", u"R", 8}}, records);
+  begin(u"t.txt");
+  s().wait(1);
+  std::vector<std::vector<float>> values;
+  s().call([&] { values = tableItemValues(3, kRecords)({1}); });
+  ASSERT_EQ(values.size(), 1u);
+  ASSERT_EQ(values[0].size(), static_cast<size_t>(kRecords - 2));
+  for (int r = 3; r <= kRecords; ++r) ASSERT_EQ(values[0][r - 3], static_cast<float>(r)) << r;
 }
 
 }  // namespace

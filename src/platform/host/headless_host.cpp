@@ -1,6 +1,7 @@
 #include "platform/host/headless_host.h"
 
 #include "platform/error.h"
+#include "platform/text/large_text.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
@@ -126,9 +127,9 @@ Text HeadlessHost::clipboardText() {
   checkClipboard();
   switch (holding_) {
     case Holding::kUserText:
-      return userText_;
+      return copyOfText(userText_);
     case Holding::kLastSaid:
-      return journal_.back();
+      return copyOfText(journal_.back());
     case Holding::kNothing:
       break;
   }
@@ -137,7 +138,7 @@ Text HeadlessHost::clipboardText() {
 
 void HeadlessHost::setClipboardText(const Text& text) {
   checkClipboard();
-  journal_.push_back(text);
+  journal_.push_back(copyOfText(text));
   holding_ = Holding::kLastSaid;
   transcript_.push_back({.kind = TranscriptLine::Kind::Speech, .said = journal_.size() - 1});
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "platform/error.h"
@@ -140,39 +141,36 @@ float rankedValue(std::string_view cellBytes) {
   return static_cast<float>(cellNumberUnbounded(cellBytes).value_or(0));
 }
 
-// Records read at once and parsed side by side, in that many parts: few threads are started,
-// and the block's room stays small beside the values.
-constexpr long kRecordsPerBlock = 32768;
-constexpr std::size_t kParsingParts = 4;
+// The range's records are read and parsed in this many parts side by side, each part a run of
+// records with a reader of its own.
+constexpr long kParsingParts = 4;
 
 ItemValueSource tableItemValues(long first, long last) {
   return [first, last](const std::vector<int>& items) {
     const StorageState& st = storage();
     std::vector<std::pair<int, int>> cells;  // each item's start and width
     for (int item : items) cells.emplace_back(st.itemStart[item], st.itemWidth[item]);
-    const std::size_t length = st.recordLength;
-    TableReader table;
-    const long inFile = std::min(last, table.count());
+    std::vector<std::unique_ptr<TableReader>> readers;
+    for (long part = 0; part < kParsingParts; ++part)
+      readers.push_back(std::make_unique<TableReader>());
+    const long inFile = std::min(last, readers[0]->count());
     const long from = std::max(first, 1L);
-    const auto records = static_cast<std::size_t>(std::max(0L, inFile - from + 1));
+    const long records = std::max(0L, inFile - from + 1);
     std::vector<std::vector<float>> values(items.size());
     for (auto& list : values) {
       platform::reserveLarge(list, records);
       list.resize(records);
     }
-    for (long at = from; at <= inFile; at += kRecordsPerBlock) {
-      const long count = std::min(kRecordsPerBlock, inFile - at + 1);
-      const std::string_view block = table.records(at, count);
-      const auto base = static_cast<std::size_t>(at - from);
-      platform::runSideBySide(kParsingParts, [&](std::size_t part) {
-        const long end = count * static_cast<long>(part + 1) / kParsingParts;
-        for (long r = count * static_cast<long>(part) / kParsingParts; r < end; ++r) {
-          const std::string_view record = block.substr(r * length, length);
-          for (std::size_t k = 0; k < cells.size(); ++k)
-            values[k][base + r] = rankedValue(cellView(record, cells[k].first, cells[k].second));
-        }
-      });
-    }
+    platform::runSideBySide(kParsingParts, [&](std::size_t part) {
+      const long k = static_cast<long>(part);
+      TableReader& table = *readers[part];
+      const long end = records * (k + 1) / kParsingParts;
+      for (long r = records * k / kParsingParts; r < end; ++r) {
+        const std::string_view record = table.get(from + r);
+        for (std::size_t c = 0; c < cells.size(); ++c)
+          values[c][r] = rankedValue(cellView(record, cells[c].first, cells[c].second));
+      }
+    });
     return values;
   };
 }

@@ -8,7 +8,6 @@
 #include "platform/files/file_system.h"
 #include "platform/files/names.h"
 #include "platform/files/work_file.h"
-#include "platform/text/large_text.h"
 #include "platform/text/text.h"
 #include "storage/item_file.h"
 #include "storage/records.h"
@@ -146,27 +145,16 @@ std::string_view TableReader::get(long recNo) {
     const long perBlock = std::max<size_t>(kBlockBytes / length, 1);
     // Reading backwards, the block ends at the record asked for.
     long from = held_ > 0 && recNo == first_ - 1 ? std::max(1L, recNo - perBlock + 1) : recNo;
-    readBlock(from, std::min<long>(count_ - from + 1, perBlock));
+    long want = std::min<long>(count_ - from + 1, perBlock);
+    buffer_.resize(want * length);
+    size_t got =
+        file_.read(static_cast<long long>(from - 1) * length, buffer_.data(), buffer_.size());
+    buffer_.resize(got / length * length);
+    first_ = from;
+    held_ = static_cast<long>(got / length);
     if (recNo >= first_ + held_) throw platform::fileError(platform::err::kInputPastEnd);
   }
   return std::string_view(buffer_).substr((recNo - first_) * length, length);
-}
-
-std::string_view TableReader::records(long from, long count) {
-  readBlock(from, count);
-  if (held_ < count) throw platform::fileError(platform::err::kInputPastEnd);
-  return buffer_;
-}
-
-void TableReader::readBlock(long from, long want) {
-  const size_t length = storage().recordLength;
-  if (buffer_.capacity() < want * length) platform::reserveLarge(buffer_, want * length);
-  buffer_.resize(want * length);
-  size_t got =
-      file_.read(static_cast<long long>(from - 1) * length, buffer_.data(), buffer_.size());
-  buffer_.resize(got / length * length);
-  first_ = from;
-  held_ = static_cast<long>(got / length);
 }
 
 std::string_view TableReader::fetch(long recNo) {

@@ -38,9 +38,6 @@ class TableReader {
   long count() const { return count_; }
   // Record recNo (1 .. count()) as it is on disk, CR LF included; valid until the next get.
   std::string_view get(long recNo);
-  // Records from .. from + count - 1 (all within count()) one after another, as get gives each;
-  // valid until the next get or records.
-  std::string_view records(long from, long count);
   // The same for a record read alone, for records wanted in no order: one system call each,
   // and the block that get() holds stays. Valid until the next fetch.
   std::string_view fetch(long recNo);
@@ -48,9 +45,6 @@ class TableReader {
   std::string tail();
 
  private:
-  // Reads `want` records from record `from` into buffer_.
-  void readBlock(long from, long want);
-
   platform::BulkReader file_;
   long count_;
   long first_ = 0;  // record number in buffer_'s first slot

@@ -1,5 +1,6 @@
 #include "platform/threads/side_by_side.h"
 
+#include <exception>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -7,16 +8,26 @@
 namespace platform {
 
 void runSideBySide(size_t parts, const std::function<void(size_t part)>& work) {
+  std::vector<std::exception_ptr> failures(parts);
+  const auto guarded = [&work, &failures](size_t part) {
+    try {
+      work(part);
+    } catch (...) {
+      failures[part] = std::current_exception();
+    }
+  };
   std::vector<std::thread> helpers;
   for (size_t part = 1; part < parts; ++part) {
     try {
-      helpers.emplace_back(work, part);
+      helpers.emplace_back(guarded, part);
     } catch (const std::system_error&) {
-      work(part);
+      guarded(part);
     }
   }
-  if (parts > 0) work(0);
+  if (parts > 0) guarded(0);
   for (std::thread& helper : helpers) helper.join();
+  for (const std::exception_ptr& failure : failures)
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace platform

@@ -8,7 +8,8 @@ namespace platform {
 
 // Runs work(0) .. work(parts - 1) side by side, part 0 on the calling thread and each other part
 // on a thread of its own, and returns when every part is done. A part that gets no thread runs on
-// the calling thread. The parts must not throw.
+// the calling thread. What a part throws is thrown again here once every part is done (the
+// lowest part's, when several throw).
 void runSideBySide(size_t parts, const std::function<void(size_t part)>& work);
 
 }  // namespace platform

@@ -1,0 +1,38 @@
+#include "platform/threads/side_by_side.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+namespace {
+
+TEST(SideBySide, RunsEveryPartOnceAndReturnsWhenAllAreDone) {
+  for (size_t parts : {0u, 1u, 4u}) {
+    std::vector<std::atomic<int>> runs(parts);
+    runSideBySide(parts, [&runs](size_t part) { ++runs[part]; });
+    for (size_t part = 0; part < parts; ++part) EXPECT_EQ(runs[part], 1) << parts << " " << part;
+  }
+}
+
+// A part that fails must not end the program from its own thread: the failure comes back to the
+// caller after the other parts have finished.
+TEST(SideBySide, AFailingPartIsThrownToTheCallerAfterTheOthersFinish) {
+  std::atomic<int> finished = 0;
+  try {
+    runSideBySide(4, [&finished](size_t part) {
+      if (part == 2) throw std::runtime_error("part 2");
+      if (part == 3) throw std::logic_error("part 3");
+      ++finished;
+    });
+    FAIL() << "nothing thrown";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_STREQ(failure.what(), "part 2");
+  }
+  EXPECT_EQ(finished, 2);
+}
+
+}  // namespace
+}  // namespace platform

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -95,43 +96,85 @@ void appendLeftOutLine(platform::Bytes& lines, std::size_t place) {
   lines += " \r\n";
 }
 
-// What the pairs reuse from one to the next.
-struct PairRoom {
-  std::vector<std::uint8_t> kept;
-  platform::Bytes lines;
-};
-
-// Marks in room.kept the records kept for the pair, writing the line of each one left out;
-// leaves it empty when every record is kept.
-void markKeptRecords(const SpearmanRun& run, const RankedItem& x, const RankedItem& y,
-                     PairRoom& room) {
-  room.kept.clear();
-  if (!run.omitZeros) return;
-  const std::vector<std::uint32_t>& gx = x.groups.group;
-  const std::vector<std::uint32_t>& gy = y.groups.group;
-  room.kept.resize(gx.size());
-  room.lines.clear();
-  for (std::size_t m = 0; m < gx.size(); ++m) {
-    room.kept[m] = gx[m] != x.zeroGroup && gy[m] != y.zeroGroup;
-    if (room.kept[m]) continue;
-    appendLeftOutLine(room.lines, m + 1);
-    if (room.lines.size() >= kLeftOutBlock) {
-      run.writeLines(room.lines);
-      room.lines.clear();
-    }
-  }
-  if (!room.lines.empty()) run.writeLines(room.lines);
+// Whether record m is kept for the pair: with zeros omitted, only when neither value is 0.
+bool keptForPair(const RankedItem& x, const RankedItem& y, std::size_t m) {
+  return x.groups.group[m] != x.zeroGroup && y.groups.group[m] != y.zeroGroup;
 }
 
-void reportPair(const SpearmanRun& run, int i, const RankedItem& x, int j, const RankedItem& y,
-                PairRoom& room) {
+// Marks in `kept` the records kept for the pair; leaves it empty when every record is kept.
+void markKeptRecords(bool omitZeros, const RankedItem& x, const RankedItem& y,
+                     std::vector<std::uint8_t>& kept) {
+  kept.clear();
+  if (!omitZeros) return;
+  kept.resize(x.groups.group.size());
+  for (std::size_t m = 0; m < kept.size(); ++m) kept[m] = keptForPair(x, y, m);
+}
+
+// Writes the line of each record the pair leaves out, `lines` holding a block at a time.
+void writeLeftOutLines(const SpearmanRun& run, const RankedItem& x, const RankedItem& y,
+                       platform::Bytes& lines) {
+  if (!run.omitZeros) return;
+  lines.clear();
+  for (std::size_t m = 0; m < x.groups.group.size(); ++m) {
+    if (keptForPair(x, y, m)) continue;
+    appendLeftOutLine(lines, m + 1);
+    if (lines.size() >= kLeftOutBlock) {
+      run.writeLines(lines);
+      lines.clear();
+    }
+  }
+  if (!lines.empty()) run.writeLines(lines);
+}
+
+struct ItemPair {
+  int i = 0, j = 0;
+};
+
+// The pairs' coefficients are worked out this many at a time side by side, just before they are
+// written: a batch takes about as long as one pair alone, so the run still yields at every pair.
+constexpr std::size_t kPairsAtOnce = 4;
+
+class PairResults {
+ public:
+  PairResults(const SpearmanRun& run, const std::vector<ItemPair>& pairs,
+              const std::function<const RankedItem&(int)>& column)
+      : run_(run), pairs_(pairs), column_(column) {}
+
+  const RankCorrelation& of(std::size_t pair) {
+    if (pair < first_ || pair >= first_ + batch_.size()) workOut(pair);
+    return batch_[pair - first_];
+  }
+
+ private:
+  void workOut(std::size_t first) {
+    first_ = first;
+    batch_.assign(std::min(kPairsAtOnce, pairs_.size() - first), RankCorrelation{});
+    platform::runSideBySide(batch_.size(), [this](std::size_t k) {
+      const RankedItem& x = column_(pairs_[first_ + k].i);
+      const RankedItem& y = column_(pairs_[first_ + k].j);
+      std::vector<std::uint8_t> kept;
+      markKeptRecords(run_.omitZeros, x, y, kept);
+      batch_[k] = rankCorrelation(x.groups, y.groups, kept);
+    });
+  }
+
+  const SpearmanRun& run_;
+  const std::vector<ItemPair>& pairs_;
+  std::function<const RankedItem&(int)> column_;
+  std::size_t first_ = 0;
+  std::vector<RankCorrelation> batch_;
+};
+
+void reportPair(const SpearmanRun& run, ItemPair pair, const RankedItem& x, const RankedItem& y,
+                const RankCorrelation& result, platform::Bytes& lines) {
+  const auto [i, j] = pair;
   run.writeLine(u"");
   run.writeLine(u"/ITEM " + printForm(i) + u":" + run.itemName(i));
   run.writeLine(u"/ITEM " + printForm(j) + u":" + run.itemName(j));
   run.showProgress(u"/ITEM " + CStr(i) + u":" + run.itemName(i) + u"/ITEM " + CStr(j) +
                    run.itemName(j) + u"　計算中．．．");
-  markKeptRecords(run, x, y, room);
-  writeResult(run, rankCorrelation(x.groups, y.groups, room.kept));
+  writeLeftOutLines(run, x, y, lines);
+  writeResult(run, result);
 }
 
 }  // namespace
@@ -186,12 +229,15 @@ SpearmanEnd spearmanRun(const SpearmanRun& run) {
     columns.push_back(rankedItem(list));
     std::vector<float>().swap(list);  // freed for the next item's groups
   }
-  PairRoom room;
-  for (int i = run.group1.first; i <= run.group1.last; ++i) {
-    for (int j = run.group2.first; j <= run.group2.last; ++j) {
-      if (run.yieldStopRequested()) return SpearmanEnd::kStopped;
-      reportPair(run, i, columns[places.at(i)], j, columns[places.at(j)], room);
-    }
+  std::vector<ItemPair> pairs;
+  for (int i = run.group1.first; i <= run.group1.last; ++i)
+    for (int j = run.group2.first; j <= run.group2.last; ++j) pairs.push_back({i, j});
+  const auto column = [&](int item) -> const RankedItem& { return columns[places.at(item)]; };
+  PairResults results(run, pairs, column);
+  platform::Bytes lines;
+  for (std::size_t p = 0; p < pairs.size(); ++p) {
+    if (run.yieldStopRequested()) return SpearmanEnd::kStopped;
+    reportPair(run, pairs[p], column(pairs[p].i), column(pairs[p].j), results.of(p), lines);
   }
   return SpearmanEnd::kCompleted;
 }

@@ -193,6 +193,26 @@ TEST(SpearmanRun, PairsGoThroughGroupTwoForEachItemOfGroupOneReadingEveryItemOnc
                                              u"/ITEM  3 :項目3", u"/ITEM  3 :項目3"}));
 }
 
+// The pairs' coefficients are worked out a few at a time side by side: every pair of a long run
+// writes what it writes when it is run alone.
+TEST(SpearmanRun, EachPairOfALongRunWritesWhatItWritesAlone) {
+  std::map<int, std::vector<float>> columns;
+  for (int item = 1; item <= 5; ++item)
+    for (int r = 0; r < 9; ++r) columns[item].push_back(static_cast<float>((r * item + item) % 4));
+  FakeRun whole({1, 2}, {3, 5}, columns);
+  EXPECT_EQ(spearmanRun(whole.run), SpearmanEnd::kCompleted);
+  std::vector<Text> alone;
+  for (int i = 1; i <= 2; ++i) {
+    for (int j = 3; j <= 5; ++j) {
+      FakeRun pair({i, i}, {j, j}, columns);
+      spearmanRun(pair.run);
+      const std::vector<Text> lines = pair.sections();
+      alone.insert(alone.end(), lines.begin(), lines.end());
+    }
+  }
+  EXPECT_EQ(whole.sections(), alone);
+}
+
 TEST(SpearmanRun, AStopEndsTheRunBeforeTheNextPair) {
   const std::map<int, std::vector<float>> columns{{1, {1, 2}}, {2, {2, 1}}, {3, {1, 2}}};
   FakeRun run({1, 1}, {2, 3}, columns);

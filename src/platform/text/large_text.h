@@ -10,11 +10,11 @@ namespace platform {
 // From how many units a text is large enough for its room to be taken at once.
 constexpr size_t kLargeTextUnits = size_t{1} << 20;
 
-// Makes room in `text` for `units` UTF-16 units and has the host bring all of it into memory at
-// once, a few parts side by side: a text of hundreds of megabytes filled page by page would
-// otherwise take a hundred thousand page faults one after another, which cost more than filling
-// it. A host that cannot do it brings each
-// page in when it is first written, as usual.
+// Makes room in `text` for `units` UTF-16 units; when the text is large (kLargeTextUnits or
+// more), the host brings all of it into memory at once, in large pages and a few parts side by
+// side: a text of hundreds of megabytes filled page by page would otherwise take a hundred
+// thousand page faults one after another, which cost more than filling it. A host that cannot do
+// it brings each page in when it is first written, as usual.
 void reserveLargeText(Text& text, size_t units);
 
 // A copy of `text`, whose room is taken as above when the text is large.

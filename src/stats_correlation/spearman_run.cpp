@@ -204,16 +204,15 @@ ItemValueSource tableItemValues(long first, long last) {
       platform::reserveLarge(list, records);
       list.resize(records);
     }
-    platform::runSideBySide(kParsingParts, [&](std::size_t part) {
-      const long k = static_cast<long>(part);
+    const auto run = [&](std::size_t part, std::size_t begin, std::size_t end) {
       TableReader& table = *readers[part];
-      const long end = records * (k + 1) / kParsingParts;
-      for (long r = records * k / kParsingParts; r < end; ++r) {
+      for (long r = static_cast<long>(begin); r < static_cast<long>(end); ++r) {
         const std::string_view record = table.get(from + r);
         for (std::size_t c = 0; c < cells.size(); ++c)
           values[c][r] = rankedValue(cellView(record, cells[c].first, cells[c].second));
       }
-    });
+    };
+    platform::runRangesSideBySide(static_cast<std::size_t>(records), kParsingParts, run);
     return values;
   };
 }

@@ -17,6 +17,24 @@ TEST(SideBySide, RunsEveryPartOnceAndReturnsWhenAllAreDone) {
   }
 }
 
+TEST(SideBySide, RangesCoverEveryItemOnceInRunsOfOneLength) {
+  for (size_t count : {0u, 1u, 3u, 10u, 1001u}) {
+    for (size_t parts : {1u, 3u, 4u}) {
+      std::vector<std::atomic<int>> seen(count);
+      std::vector<size_t> lengths(parts);
+      runRangesSideBySide(count, parts, [&](size_t part, size_t begin, size_t end) {
+        lengths[part] = end - begin;
+        for (size_t i = begin; i < end; ++i) ++seen[i];
+      });
+      for (size_t i = 0; i < count; ++i) EXPECT_EQ(seen[i], 1) << count << " " << parts << " " << i;
+      for (size_t length : lengths) {
+        EXPECT_GE(length, count / parts) << count << " " << parts;
+        EXPECT_LE(length, (count + parts - 1) / parts) << count << " " << parts;
+      }
+    }
+  }
+}
+
 // A part that fails must not end the program from its own thread: the failure comes back to the
 // caller after the other parts have finished.
 TEST(SideBySide, AFailingPartIsThrownToTheCallerAfterTheOthersFinish) {

@@ -30,4 +30,10 @@ void runSideBySide(size_t parts, const std::function<void(size_t part)>& work) {
     if (failure) std::rethrow_exception(failure);
 }
 
+void runRangesSideBySide(size_t count, size_t parts,
+                         const std::function<void(size_t part, size_t begin, size_t end)>& work) {
+  runSideBySide(parts,
+                [&](size_t part) { work(part, count * part / parts, count * (part + 1) / parts); });
+}
+
 }  // namespace platform

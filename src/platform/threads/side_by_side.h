@@ -12,4 +12,9 @@ namespace platform {
 // lowest part's, when several throw).
 void runSideBySide(size_t parts, const std::function<void(size_t part)>& work);
 
+// Shares items 0 .. count - 1 out in `parts` runs of one length (give or take one) and runs
+// work(part, begin, end) for each run side by side, as runSideBySide runs its parts.
+void runRangesSideBySide(size_t count, size_t parts,
+                         const std::function<void(size_t part, size_t begin, size_t end)>& work);
+
 }  // namespace platform

@@ -16,11 +16,30 @@ class FilesLines : public FilesTest {
     while (std::optional<std::string_view> line = lines.next()) out.emplace_back(*line);
     return out;
   }
+  // Each block's lines taken together, copied only when the block is done: they must all still
+  // be there.
+  std::vector<std::string> linesInBlocksOf(const std::string& bytes) {
+    writeHost("t.txt", bytes);
+    FileLines lines(fs_, u"T.TXT");
+    std::vector<std::string> out;
+    while (std::optional<std::string_view> first = lines.next()) {
+      std::vector<std::string_view> held = {*first};
+      while (std::optional<std::string_view> line = lines.nextHeld()) held.push_back(*line);
+      out.insert(out.end(), held.begin(), held.end());
+    }
+    return out;
+  }
 };
 
 TEST_F(FilesLines, EndAtACrWithTheLfAfterItAsLineInputReadsThem) {
-  const size_t block = 256 * 1024;
+  const size_t block = FileLines::kBlockBytes;
   const std::string longLine(block + 10, 'x');
+  std::string manyBytes;  // lines of 1 to 7 bytes and both ends, over three blocks
+  std::vector<std::string> manyLines;
+  for (int n = 0; manyBytes.size() < 3 * block; ++n) {
+    manyLines.push_back(std::string(1 + n % 7, static_cast<char>('a' + n % 26)));
+    manyBytes += manyLines.back() + (n % 3 == 0 ? "\r" : "\r\n");
+  }
   struct Case {
     const char* what;
     std::string bytes;
@@ -40,15 +59,17 @@ TEST_F(FilesLines, EndAtACrWithTheLfAfterItAsLineInputReadsThem) {
        std::string(block - 1, 'y') + "\rz",
        {std::string(block - 1, 'y'), "z"}},
       {"a line longer than a block", "a\r\n" + longLine + "\r\nb", {"a", longLine, "b"}},
+      {"many lines over three blocks", manyBytes, manyLines},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(linesOf(c.bytes), c.lines);
+    EXPECT_EQ(linesInBlocksOf(c.bytes), c.lines);
   }
 }
 
 TEST_F(FilesLines, CountTheBytesOfTheLinesGivenOutWithTheirEnds) {
-  const long long block = 256 * 1024;
+  const long long block = FileLines::kBlockBytes;
   writeHost("t.txt", "ab\r\n\rcd\n" + std::string(block - 9, 'y') + "\r\nz");
   FileLines lines(fs_, u"T.TXT");
   EXPECT_EQ(lines.consumed(), 0);

@@ -1,11 +1,6 @@
 #include "platform/files/file_lines.h"
 
 namespace platform {
-namespace {
-
-constexpr size_t kBlockBytes = 256 * 1024;
-
-}  // namespace
 
 FileLines::FileLines(FileSystem& fs, std::u16string_view path) : file_(fs, path) {}
 
@@ -30,6 +25,17 @@ std::optional<std::string_view> FileLines::next() {
     if (at_ + length + 1 == held_.size()) readMore();  // the LF may begin the next block
     if (at_ + length + 1 < held_.size() && held_[at_ + length + 1] == '\n') lineEnd = 2;
   }
+  return takeLine(length, lineEnd);
+}
+
+std::optional<std::string_view> FileLines::nextHeld() {
+  const size_t cr = held_.find('\r', at_);
+  // A CR ending the bytes held may have its LF in the next block.
+  if (cr == Bytes::npos || cr + 1 == held_.size()) return std::nullopt;
+  return takeLine(cr - at_, held_[cr + 1] == '\n' ? 2 : 1);
+}
+
+std::string_view FileLines::takeLine(size_t length, size_t lineEnd) {
   const std::string_view line = std::string_view(held_).substr(at_, length);
   at_ += length + lineEnd;
   return line;

@@ -40,6 +40,18 @@ TEST_F(FilesDurable, WriterEmptiesTheFileItFindsAndKeepsItsSpelling) {
   EXPECT_EQ(readHost("WORK.QQQ"), bytes);
 }
 
+// Pieces of a block or more go straight to the host, after what the writer holds; a file past a
+// few blocks of the disk's is flushed behind the writer.
+TEST_F(FilesDurable, WriterKeepsSmallAndLargePiecesInOrder) {
+  const std::string bytes = patternBytes(20 * 1024 * 1024 + 17);
+  BulkWriter writer(fs_, u"work.qqq");
+  const size_t sizes[] = {1000, 300 * 1024, 7, 256 * 1024, 2 * 1024 * 1024, 100};
+  for (size_t at = 0, k = 0; at < bytes.size(); at += sizes[k++ % std::size(sizes)])
+    writer.write(std::string_view(bytes).substr(at, sizes[k % std::size(sizes)]));
+  writer.finish();
+  EXPECT_TRUE(readHost("work.qqq") == bytes);  // too long to be shown when they differ
+}
+
 TEST_F(FilesDurable, ReaderReadsAnyRangeAndStopsAtTheEnd) {
   const std::string bytes = patternBytes(300000);
   writeHost("t.txt", bytes);

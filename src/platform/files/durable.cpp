@@ -35,6 +35,14 @@ BulkWriter::~BulkWriter() {
 }
 
 void BulkWriter::write(std::string_view bytes) {
+  // Bytes of a block or more go to the host as they are, after what is held, not through the
+  // buffer.
+  if (bytes.size() >= kBlockBytes) {
+    flush();
+    writeAllHost(fd_, bytes);
+    handedOver(bytes.size());
+    return;
+  }
   buffer_ += bytes;
   if (buffer_.size() >= kBlockBytes) flush();
 }

@@ -45,7 +45,7 @@ class BulkWriter {
   BulkWriter(const BulkWriter&) = delete;
   BulkWriter& operator=(const BulkWriter&) = delete;
 
-  // Appends the bytes; they reach the host when a block is full.
+  // Appends the bytes; they reach the host when a block is full, at once when they fill one.
   void write(std::string_view bytes);
   // Room for `count` bytes after those written, for the caller to fill before it next uses the
   // writer: a record built in place rather than copied in.

@@ -6,14 +6,15 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/files/disk_flusher.h"
 #include "platform/files/file_errors.h"
 
 namespace platform {
 namespace {
 
 constexpr size_t kBlockBytes = 256 * 1024;
-// How much a writer lets pile up before it asks the host to start writing it to the disk.
-constexpr long long kWritebackBytes = 8 * 1024 * 1024;
+// A file that grows past this is flushed behind its writer.
+constexpr long long kFlushBehindBytes = 8 * 1024 * 1024;
 
 }  // namespace
 
@@ -31,6 +32,7 @@ BulkWriter::BulkWriter(FileSystem& fs, std::u16string_view path) : fd_(fs.openFo
 }
 
 BulkWriter::~BulkWriter() {
+  flusher_.reset();  // it may be flushing fd_
   if (fd_ >= 0) ::close(fd_);
 }
 
@@ -95,16 +97,17 @@ void BulkWriter::flush() {
 
 void BulkWriter::handedOver(size_t count) {
   written_ += static_cast<long long>(count);
-  // The disk takes the bytes while the job goes on, so that finish() waits for the last ones
-  // only. Only a hint: a host that cannot do it leaves everything to the fsync.
-  if (written_ - writebackStart_ >= kWritebackBytes) {
-    ::sync_file_range(fd_, writebackStart_, written_ - writebackStart_, SYNC_FILE_RANGE_WRITE);
-    writebackStart_ = written_;
-  }
+  // A large file is flushed behind the writer, so that finish() waits for the last bytes only.
+  if (!flusher_ && written_ >= kFlushBehindBytes) flusher_ = std::make_unique<DiskFlusher>(fd_);
+  if (flusher_) flusher_->handedOver(written_);
 }
 
 void BulkWriter::finish() {
   flush();
+  if (flusher_) {
+    const int failure = flusher_->stop();
+    if (failure != 0) throw errorFromErrno(failure);
+  }
   if (::fsync(fd_) != 0) throw errorFromErrno(errno);
   int fd = fd_;
   fd_ = -1;

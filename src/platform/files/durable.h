@@ -12,6 +12,7 @@
 // number that would see the transfer half done (one being written sequentially; any, for a
 // writer), 61 disk full.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@
 #include "platform/files/host_io.h"
 
 namespace platform {
+
+class DiskFlusher;
 
 // Reads an existing file at any byte offset.
 class BulkReader {
@@ -61,13 +64,13 @@ class BulkWriter {
  private:
   void flush();
   size_t copyThroughBuffer(BulkReader& source, long long offset, size_t count);
-  // Counts bytes that reached the host, letting the disk start on them.
+  // Counts bytes that reached the host, letting the disk take them behind the writer.
   void handedOver(size_t count);
 
   int fd_;
   std::string buffer_;
-  long long written_ = 0;         // bytes handed to the host
-  long long writebackStart_ = 0;  // the first byte the disk was not yet asked to take
+  long long written_ = 0;  // bytes handed to the host
+  std::unique_ptr<DiskFlusher> flusher_;
 };
 
 }  // namespace platform

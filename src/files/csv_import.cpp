@@ -1,13 +1,16 @@
 #include "files/csv_import.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "files/text_exchange.h"
 #include "platform/error.h"
 #include "platform/files/file_lines.h"
 #include "platform/files/file_system.h"
 #include "platform/number/number.h"
+#include "platform/threads/side_by_side.h"
 #include "sheet/range_masks.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
@@ -30,29 +33,80 @@ int percentRead(long long bytesRead, long long blocks) {
   return platform::CInt(static_cast<double>(blocksRead) / static_cast<double>(blocks) * 100);
 }
 
+constexpr size_t kRecordBytes = kRecordDataBytes + 2;
+// Lines taken at a time: their records are made together, side by side.
+constexpr size_t kBatchLines = 8192;
+constexpr size_t kFillingParts = 4;
+constexpr size_t kLeastLinesPerPart = 512;
+
+// Lines read together, each with the bytes of the file read before it: the next line and those
+// after it whose bytes are already read. They stay valid until the file is read on.
+struct LineBatch {
+  std::vector<std::string_view> lines;
+  std::vector<long long> readBefore;
+
+  void take(platform::FileLines& csv) {
+    lines.clear();
+    readBefore.clear();
+    long long before = csv.consumed();
+    for (std::optional<std::string_view> line = csv.next(); line && lines.size() < kBatchLines;
+         line = csv.nextHeld()) {
+      lines.push_back(*line);
+      readBefore.push_back(before);
+      before = csv.consumed();
+    }
+  }
+};
+
+// The batch's records, each of 254 data bytes and CR LF, made side by side into `records`, whose
+// bytes outside the items are blanks.
+void fillRecords(const LineBatch& batch, const ItemLayout& layout, Bytes& records) {
+  const size_t count = batch.lines.size();
+  const size_t parts = std::min(kFillingParts, 1 + count / kLeastLinesPerPart);
+  platform::runRangesSideBySide(count, parts, [&](size_t, size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i)
+      fillImportedRecord(records.data() + i * kRecordBytes, batch.lines[i], layout);
+  });
+}
+
+Bytes blankRecords(size_t count) {
+  Bytes records;
+  records.reserve(count * kRecordBytes);
+  for (size_t i = 0; i < count; ++i) records.append(kRecordDataBytes, ' ').append("\r\n");
+  return records;
+}
+
 // Lines of the file as records in `swap` until its end or a stop; returns the records written.
+// The records of a batch are made before its lines' yields, and only those whose yield passed
+// are written.
 long writeImportedRecords(platform::FileLines& csv, long long csvLength, TableSwap& swap) {
   const ItemLayout layout = layoutOfTable();
   const long long blocks = csvLength / kBlock;
-  Bytes data(kRecordDataBytes, ' ');
+  Bytes records = blankRecords(kBatchLines);
+  LineBatch batch;
   SpeechState& sp = speech();
   long written = 0;
   int shown = -1;
-  for (;;) {
-    const long long bytesRead = csv.consumed();
-    const std::optional<std::string_view> line = csv.next();
-    if (!line) break;
-    // The stop button unloads the window: test the request before the window is touched.
-    if (yieldStopRequested()) {
+  for (batch.take(csv); !batch.lines.empty(); batch.take(csv)) {
+    fillRecords(batch, layout, records);
+    size_t passed = 0;
+    bool stopped = false;
+    for (; passed < batch.lines.size(); ++passed) {
+      // The stop button unloads the window: test the request before the window is touched.
+      if (yieldStopRequested()) {
+        stopped = true;
+        break;
+      }
+      const int percent = percentRead(batch.readBefore[passed], blocks);
+      if (percent != shown) frmDOE().Label2.setCaption(platform::Str(percent) + u"%完了");
+      shown = percent;
+    }
+    swap.putAsIs(std::string_view(records).substr(0, passed * kRecordBytes));
+    written += static_cast<long>(passed);
+    if (stopped) {
       sp.sharedArgs[0] = 0;
       break;
     }
-    const int percent = percentRead(bytesRead, blocks);
-    if (percent != shown) frmDOE().Label2.setCaption(platform::Str(percent) + u"%完了");
-    shown = percent;
-    fillImportedRecord(data, *line, layout);
-    swap.put(data);
-    ++written;
   }
   return written;
 }

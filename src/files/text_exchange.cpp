@@ -83,13 +83,13 @@ ItemLayout layoutOfTable() {
   return layout;
 }
 
-void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& layout) {
+void fillImportedRecord(char* data, std::string_view line, const ItemLayout& layout) {
   ImportedFields fields(line);
   for (int item = 0; item <= layout.itemCount && item < kRecordDataBytes; ++item) {
     const std::string_view field = fields.next();
     const int from = layout.start[item] - 1;
     const int room = std::clamp(kRecordDataBytes - from, 0, layout.width[item]);
-    if (room > 0) fitInto(data.data() + from, field, room, layout.rightAligned[item]);
+    if (room > 0) fitInto(data + from, field, room, layout.rightAligned[item]);
   }
 }
 

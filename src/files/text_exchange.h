@@ -65,7 +65,7 @@ ItemLayout layoutOfTable();
 // Writes the imported fields of a CSV line over items 0 .. itemCount of a record's 254 data bytes:
 // field j fitted into item j by its alignment, blanks where the line has no field, no field past
 // the 254th; the bytes after the last item stay as they are.
-void fillImportedRecord(Bytes& data, std::string_view line, const ItemLayout& layout);
+void fillImportedRecord(char* data, std::string_view line, const ItemLayout& layout);
 
 // A record's 254 data bytes as a CSV line: each cell between double quotes as it is stored, a
 // comma after every field, CR LF.

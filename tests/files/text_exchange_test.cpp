@@ -177,7 +177,7 @@ TEST(ImportedRecord, FitsFieldsIntoItemsAndBlanksMissingOnes) {
     Bytes data = padded(
         "#########"
         "tail");
-    fillImportedRecord(data, c.line, layout);
+    fillImportedRecord(data.data(), c.line, layout);
     EXPECT_EQ(data, padded(Bytes(c.data) + "tail"));
   }
 }

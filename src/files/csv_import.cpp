@@ -49,8 +49,8 @@ struct LineBatch {
     lines.clear();
     readBefore.clear();
     long long before = csv.consumed();
-    for (std::optional<std::string_view> line = csv.next(); line && lines.size() < kBatchLines;
-         line = csv.nextHeld()) {
+    for (std::optional<std::string_view> line = csv.next(); line;
+         line = lines.size() < kBatchLines ? csv.nextHeld() : std::nullopt) {
       lines.push_back(*line);
       readBefore.push_back(before);
       before = csv.consumed();

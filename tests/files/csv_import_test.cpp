@@ -172,5 +172,28 @@ TEST_F(CsvImport, RecordsAfterTheLastLineKeepTheirContents) {
   EXPECT_TRUE(tableOpen());
 }
 
+// Lines over several blocks of the file, the records of each block's lines made together: every
+// line lands in its own record, in order.
+TEST_F(CsvImport, ManyLinesLandInOrderAcrossTheFilesBlocks) {
+  writeItems("t", {{u"ID", u"L", 6}, {u"CODE", u"R", 4}, {u"NAME", u"L", 16}}, {});
+  Bytes csv;
+  Bytes expected;
+  for (int n = 0; n < 30000; ++n) {
+    const Bytes id = std::to_string(n);
+    const Bytes name = Bytes(1 + n % 13, static_cast<char>('a' + n % 26));
+    csv += id + "," + std::to_string(n % 97) + "," + name + Bytes(n % 50, ' ') + "\r\n";
+    expected += importedRecord(id, std::to_string(n % 97), name);
+  }
+  csv += Bytes(2 * 1024 * 1024 - csv.size() % (1024 * 1024), 'z');  // a last line past a block
+  expected += importedRecord("zzzzzz", "", "");
+  writeHost("in.csv", csv);
+  begin(u"t.txt");
+  s().wait(1);
+  s().call([] { readCsvIntoTable(u"T:\\in.csv"); });
+  s().settle();
+  EXPECT_TRUE(readHost("t.txt") == expected);  // too long to be shown when they differ
+  EXPECT_EQ(recordCount(kTableFile), 30001);
+}
+
 }  // namespace
 }  // namespace zob

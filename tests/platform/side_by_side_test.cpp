@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -15,6 +18,32 @@ TEST(SideBySide, RunsEveryPartOnceAndReturnsWhenAllAreDone) {
     runSideBySide(parts, [&runs](size_t part) { ++runs[part]; });
     for (size_t part = 0; part < parts; ++part) EXPECT_EQ(runs[part], 1) << parts << " " << part;
   }
+}
+
+// Each part waits until every part has begun: they can only all end if they run at once.
+TEST(SideBySide, PartsRunAtOnceCallAfterCall) {
+  for (int call = 0; call < 20; ++call) {
+    std::mutex mutex;
+    std::condition_variable allBegun;
+    size_t begun = 0;
+    std::atomic<int> sawAll = 0;
+    runSideBySide(4, [&](size_t) {
+      std::unique_lock<std::mutex> lock(mutex);
+      if (++begun == 4) allBegun.notify_all();
+      if (allBegun.wait_for(lock, std::chrono::seconds(10), [&] { return begun == 4; })) ++sawAll;
+    });
+    ASSERT_EQ(sawAll, 4) << call;
+  }
+}
+
+// Parts that share their own work out again, more parts in all than threads kept: every inner
+// part runs once, and no call waits on another for ever.
+TEST(SideBySide, PartsMayShareTheirWorkOutAgain) {
+  std::vector<std::atomic<int>> runs(6 * 6);
+  runSideBySide(6, [&runs](size_t outer) {
+    runSideBySide(6, [&runs, outer](size_t inner) { ++runs[outer * 6 + inner]; });
+  });
+  for (size_t k = 0; k < runs.size(); ++k) EXPECT_EQ(runs[k], 1) << k;
 }
 
 TEST(SideBySide, RangesCoverEveryItemOnceInRunsOfOneLength) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -12,7 +13,11 @@ namespace platform {
 // lowest part's, when several throw).
 void runSideBySide(size_t parts, const std::function<void(size_t part)>& work);
 
-// Shares items 0 .. count - 1 out in `parts` runs of one length (give or take one) and runs
+// Items 0 .. count - 1 shared out in `parts` runs of one length (give or take one): the first
+// item of run `part` and the item after its last.
+std::pair<size_t, size_t> rangeOfPart(size_t count, size_t part, size_t parts);
+
+// Shares items 0 .. count - 1 out in `parts` runs as rangeOfPart does and runs
 // work(part, begin, end) for each run side by side, as runSideBySide runs its parts.
 void runRangesSideBySide(size_t count, size_t parts,
                          const std::function<void(size_t part, size_t begin, size_t end)>& work);

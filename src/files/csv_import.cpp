@@ -58,15 +58,12 @@ struct LineBatch {
   }
 };
 
-// The batch's records, each of 254 data bytes and CR LF, made side by side into `records`, whose
-// bytes outside the items are blanks.
-void fillRecords(const LineBatch& batch, const ItemLayout& layout, Bytes& records) {
-  const size_t count = batch.lines.size();
-  const size_t parts = std::min(kFillingParts, 1 + count / kLeastLinesPerPart);
-  platform::runRangesSideBySide(count, parts, [&](size_t, size_t begin, size_t end) {
-    for (size_t i = begin; i < end; ++i)
-      fillImportedRecord(records.data() + i * kRecordBytes, batch.lines[i], layout);
-  });
+// Records of the batch's lines in [begin, end), each of 254 data bytes and CR LF, made into
+// `records`, whose bytes outside the items are blanks.
+void fillRecords(const LineBatch& batch, size_t begin, size_t end, const ItemLayout& layout,
+                 Bytes& records) {
+  for (size_t i = begin; i < end; ++i)
+    fillImportedRecord(records.data() + i * kRecordBytes, batch.lines[i], layout);
 }
 
 Bytes blankRecords(size_t count) {
@@ -76,38 +73,57 @@ Bytes blankRecords(size_t count) {
   return records;
 }
 
+// Yields once before each of the batch's lines, showing the share of the file read before it;
+// returns the lines whose yield passed: all, unless a stop was asked.
+size_t yieldForLines(const LineBatch& batch, long long blocks, int& shown) {
+  size_t passed = 0;
+  for (; passed < batch.lines.size(); ++passed) {
+    // The stop button unloads the window: test the request before the window is touched.
+    if (yieldStopRequested()) break;
+    const int percent = percentRead(batch.readBefore[passed], blocks);
+    if (percent != shown) frmDOE().Label2.setCaption(platform::Str(percent) + u"%完了");
+    shown = percent;
+  }
+  return passed;
+}
+
 // Lines of the file as records in `swap` until its end or a stop; returns the records written.
-// The records of a batch are made before its lines' yields, and only those whose yield passed
-// are written.
+// While the program yields for a batch's lines, their records are made side by side in one room
+// and the records of the batch before are written from the other; only the records whose yield
+// passed are written.
 long writeImportedRecords(platform::FileLines& csv, long long csvLength, TableSwap& swap) {
   const ItemLayout layout = layoutOfTable();
   const long long blocks = csvLength / kBlock;
-  Bytes records = blankRecords(kBatchLines);
+  Bytes rooms[2] = {blankRecords(kBatchLines), blankRecords(kBatchLines)};
+  std::string_view unwritten;  // records of the batch before
   LineBatch batch;
-  SpeechState& sp = speech();
   long written = 0;
   int shown = -1;
-  for (batch.take(csv); !batch.lines.empty(); batch.take(csv)) {
-    fillRecords(batch, layout, records);
+  bool stopped = false;
+  for (size_t turn = 0; !stopped; turn ^= 1) {
+    batch.take(csv);
+    if (batch.lines.empty()) break;
+    Bytes& records = rooms[turn];
+    const size_t count = batch.lines.size();
+    const size_t fillingParts = std::min(kFillingParts, 1 + count / kLeastLinesPerPart);
     size_t passed = 0;
-    bool stopped = false;
-    for (; passed < batch.lines.size(); ++passed) {
-      // The stop button unloads the window: test the request before the window is touched.
-      if (yieldStopRequested()) {
-        stopped = true;
-        break;
+    // Part 0, on the program's own thread, yields; part 1 writes; the others make records.
+    platform::runSideBySide(2 + fillingParts, [&](size_t part) {
+      if (part == 0) {
+        passed = yieldForLines(batch, blocks, shown);
+      } else if (part == 1) {
+        swap.putAsIs(unwritten);
+      } else {
+        const auto [begin, end] = platform::rangeOfPart(count, part - 2, fillingParts);
+        fillRecords(batch, begin, end, layout, records);
       }
-      const int percent = percentRead(batch.readBefore[passed], blocks);
-      if (percent != shown) frmDOE().Label2.setCaption(platform::Str(percent) + u"%完了");
-      shown = percent;
-    }
-    swap.putAsIs(std::string_view(records).substr(0, passed * kRecordBytes));
+    });
+    unwritten = std::string_view(records).substr(0, passed * kRecordBytes);
     written += static_cast<long>(passed);
-    if (stopped) {
-      sp.sharedArgs[0] = 0;
-      break;
-    }
+    stopped = passed < count;
   }
+  swap.putAsIs(unwritten);
+  if (stopped) speech().sharedArgs[0] = 0;
   return written;
 }
 

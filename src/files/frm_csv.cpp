@@ -74,17 +74,24 @@ void FrmCSV::Command1_Click() {
 bool FrmCSV::writeExport() {
   writeBackRecord();
   TableExport csv(exportPathOfTable(u".csv"));
-  TableReader table;
+  const long count = TableReader().count();
   const long long length = platform::fileSystem().Lof(kTableFile);
   Label4.setCaption(platform::Str(static_cast<double>(length) / storage().recordLength));
   const CsvLineForm form(layoutOfTable());
   RecordNumberText number(1, u"");
-  for (long r = 1; r <= table.count(); ++r, number.countUp()) {
+  const auto beforeRecord = [&](long r) {
     platform::ui::DoEvents();
     if (run_.cancelled()) return false;
+    if (r > 1) number.countUp();
     Label2.setCaption(number.text());
-    form.put(csv.extend(form.length()), table.get(r).substr(0, kRecordDataBytes));
-  }
+    return true;
+  };
+  const auto makeLine = [&form](std::string_view record, Bytes& lines) {
+    const size_t at = lines.size();
+    lines.resize(at + form.length());
+    form.put(lines.data() + at, record.substr(0, kRecordDataBytes));
+  };
+  if (!exportRecordLines(csv, 1, count, beforeRecord, makeLine)) return false;
   csv.finish();
   return true;
 }

@@ -132,21 +132,24 @@ void FrmWPC::Command1_Click() {
 bool FrmWPC::writeExport() {
   writeBackRecord();
   TableExport text(exportPathOfTable(u".doc"));
-  TableReader table;
-  const ExportRange range = exportRange(table.count());
+  const ExportRange range = exportRange(TableReader().count());
   const LineBreaks breaks = Check1.Value() == 1   ? LineBreaks::kNever
                             : Check2.Value() == 1 ? LineBreaks::kAlways
                                                   : LineBreaks::kByTrailingBlanks;
   const size_t dataPart = itemsDataLength();
   RecordNumberText number(range.first, u"/" + platform::Str(range.shownEnd));
-  for (long r = range.first; r <= range.last; ++r, number.countUp()) {
+  const auto beforeRecord = [&](long r) {
+    if (r > range.first) number.countUp();
     Label2.setCaption(number.text());
     platform::ui::DoEvents();
-    if (run_.cancelled()) return false;
-    const TrimmedText trimmed = trimmedText(table.get(r).substr(0, dataPart), breaks);
-    text.write(trimmed.text);
-    if (trimmed.lineBreak) text.write("\r\n");
-  }
+    return !run_.cancelled();
+  };
+  const auto makeLine = [&](std::string_view record, Bytes& lines) {
+    const TrimmedText trimmed = trimmedText(record.substr(0, dataPart), breaks);
+    lines += trimmed.text;
+    if (trimmed.lineBreak) lines += "\r\n";
+  };
+  if (!exportRecordLines(text, range.first, range.last, beforeRecord, makeLine)) return false;
   text.finish();
   return true;
 }

@@ -1,12 +1,18 @@
 #include "files/table_export.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "files/output_jobs.h"
 #include "files/text_exchange.h"
 #include "platform/error.h"
 #include "platform/number/number.h"
+#include "platform/threads/side_by_side.h"
 #include "sheet/form1.h"
 #include "speech/frm_ok.h"
 #include "storage/storage_state.h"
+#include "storage/table_swap.h"
 
 namespace zob {
 
@@ -16,6 +22,48 @@ TableExport::TableExport(const Text& path)
 void TableExport::finish() {
   out_.finish();
   work_.commitFinished();
+}
+
+namespace {
+
+constexpr long kBatchRecords = 4096;
+constexpr size_t kMakingParts = 4;
+
+}  // namespace
+
+bool exportRecordLines(TableExport& out, long first, long last,
+                       const std::function<bool(long r)>& beforeRecord,
+                       const std::function<void(std::string_view record, Bytes& lines)>& makeLine) {
+  std::vector<std::unique_ptr<TableReader>> readers;
+  for (size_t part = 0; part < kMakingParts; ++part)
+    readers.push_back(std::make_unique<TableReader>());
+  Bytes made[2]
+            [kMakingParts];  // a batch's lines by part: one batch made while the other is written
+  bool givenUp = false;
+  long from = first;
+  // The last turn has no records: it writes the batch before.
+  for (bool more = true, turn = false; more && !givenUp; turn = !turn, from += kBatchRecords) {
+    const long count = std::clamp(last - from + 1, 0L, kBatchRecords);
+    more = count > 0;
+    Bytes(&lines)[kMakingParts] = made[turn ? 1 : 0];
+    Bytes(&unwritten)[kMakingParts] = made[turn ? 0 : 1];
+    // Part 0, on the program's own thread, runs beforeRecord; part 1 writes; the others make lines.
+    platform::runSideBySide(2 + kMakingParts, [&](size_t part) {
+      if (part == 0) {
+        for (long r = from; r < from + count && !givenUp; ++r) givenUp = !beforeRecord(r);
+      } else if (part == 1) {
+        for (Bytes& text : unwritten) out.write(text);
+      } else {
+        const size_t k = part - 2;
+        const auto [begin, end] =
+            platform::rangeOfPart(static_cast<size_t>(count), k, kMakingParts);
+        lines[k].clear();
+        for (long r = from + static_cast<long>(begin); r < from + static_cast<long>(end); ++r)
+          makeLine(readers[k]->get(r), lines[k]);
+      }
+    });
+  }
+  return !givenUp;
 }
 
 void ExportRun::reset() {

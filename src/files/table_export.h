@@ -15,6 +15,7 @@
 
 namespace zob {
 
+using platform::Bytes;
 using platform::Text;
 
 class TableExport {
@@ -35,6 +36,17 @@ class TableExport {
   platform::WorkFile work_;
   platform::BulkWriter out_;
 };
+
+// Writes a line for each record first .. last of the open table into `out`: makeLine appends
+// record r's line (its whole record, CR LF included) to a text. beforeRecord(r) runs on the
+// program's thread before each record, in order, and gives the export up by returning false.
+// Returns false when it was given up, true when every line is written.
+//
+// The records come in batches: while the program runs beforeRecord for a batch, the batch's lines
+// are made side by side, each part reading its records itself, and the batch before is written.
+bool exportRecordLines(TableExport& out, long first, long last,
+                       const std::function<bool(long r)>& beforeRecord,
+                       const std::function<void(std::string_view record, Bytes& lines)>& makeLine);
 
 // Run and Cancel of an export window: Cancel may come while Run yields, and Run then gives the
 // export up. One per window, for one showing at a time.

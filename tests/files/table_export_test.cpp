@@ -150,6 +150,28 @@ TEST_F(Export, CancelKeepsAnEarlierExport) {
   }
 }
 
+// More records than the exports take at a time, the last batch short: every line in its place.
+TEST_F(Export, ManyRecordsComeOutInOrderAcrossBatches) {
+  std::vector<Bytes> records;
+  std::string csvText;
+  std::string plainText;
+  for (int r = 1; r <= 10001; ++r) {
+    const std::string id = std::to_string(r);
+    const std::string name = r % 3 == 0 ? "" : std::string(1, static_cast<char>('a' + r % 26));
+    records.push_back(Bytes(5 - id.size(), ' ') + id + name);
+    plainText += records.back() + "\r\n";
+  }
+  for (const Bytes& record : records) {
+    const Bytes cells = record + Bytes(7 - record.size(), ' ');
+    csvText += "\"" + cells.substr(0, 5) + "\",\"" + cells.substr(5, 2) + "\",\r\n";
+  }
+  openTable(records);
+  runCsv();
+  EXPECT_TRUE(readHost("x.csv") == csvText);  // too long to be shown when they differ
+  runWpc(2);
+  EXPECT_TRUE(readHost("x.doc") == plainText);
+}
+
 // While Run writes, the windows show record numbers as Str shows them: the CSV window the record
 // written last, the trimmed-text window the one it is about to write out of the records' count.
 // The number gains a digit past nine.

@@ -37,8 +37,8 @@ bool exportRecordLines(TableExport& out, long first, long last,
   std::vector<std::unique_ptr<TableReader>> readers;
   for (size_t part = 0; part < kMakingParts; ++part)
     readers.push_back(std::make_unique<TableReader>());
-  Bytes made[2]
-            [kMakingParts];  // a batch's lines by part: one batch made while the other is written
+  // A batch's lines by part: one batch made while the other is written.
+  Bytes made[2][kMakingParts];
   bool givenUp = false;
   long from = first;
   // The last turn has no records: it writes the batch before.

@@ -5,12 +5,6 @@
 #include <cerrno>
 
 namespace platform {
-namespace {
-
-// Bytes that make a flush worth its host call.
-constexpr long long kFlushBytes = 8 * 1024 * 1024;
-
-}  // namespace
 
 DiskFlusher::DiskFlusher(int fd) : fd_(fd), thread_([this] { run(); }) {}
 

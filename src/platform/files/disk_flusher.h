@@ -15,6 +15,9 @@ namespace platform {
 
 class DiskFlusher {
  public:
+  // Bytes that make a flush worth its host call, and a file worth a flusher.
+  static constexpr long long kFlushBytes = 8 * 1024 * 1024;
+
   explicit DiskFlusher(int fd);
   ~DiskFlusher();  // stops; `fd` must stay open until then
   DiskFlusher(const DiskFlusher&) = delete;

@@ -13,8 +13,6 @@ namespace platform {
 namespace {
 
 constexpr size_t kBlockBytes = 256 * 1024;
-// A file that grows past this is flushed behind its writer.
-constexpr long long kFlushBehindBytes = 8 * 1024 * 1024;
 
 }  // namespace
 
@@ -98,7 +96,8 @@ void BulkWriter::flush() {
 void BulkWriter::handedOver(size_t count) {
   written_ += static_cast<long long>(count);
   // A large file is flushed behind the writer, so that finish() waits for the last bytes only.
-  if (!flusher_ && written_ >= kFlushBehindBytes) flusher_ = std::make_unique<DiskFlusher>(fd_);
+  if (!flusher_ && written_ >= DiskFlusher::kFlushBytes)
+    flusher_ = std::make_unique<DiskFlusher>(fd_);
   if (flusher_) flusher_->handedOver(written_);
 }
 

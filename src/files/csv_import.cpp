@@ -107,17 +107,10 @@ long writeImportedRecords(platform::FileLines& csv, long long csvLength, TableSw
     const size_t count = batch.lines.size();
     const size_t fillingParts = std::min(kFillingParts, 1 + count / kLeastLinesPerPart);
     size_t passed = 0;
-    // Part 0, on the program's own thread, yields; part 1 writes; the others make records.
-    platform::runSideBySide(2 + fillingParts, [&](size_t part) {
-      if (part == 0) {
-        passed = yieldForLines(batch, blocks, shown);
-      } else if (part == 1) {
-        swap.putAsIs(unwritten);
-      } else {
-        const auto [begin, end] = platform::rangeOfPart(count, part - 2, fillingParts);
-        fillRecords(batch, begin, end, layout, records);
-      }
-    });
+    platform::runBatchTurn(
+        count, fillingParts, [&] { passed = yieldForLines(batch, blocks, shown); },
+        [&] { swap.putAsIs(unwritten); },
+        [&](size_t, size_t begin, size_t end) { fillRecords(batch, begin, end, layout, records); });
     unwritten = std::string_view(records).substr(0, passed * kRecordBytes);
     written += static_cast<long>(passed);
     stopped = passed < count;

@@ -47,21 +47,19 @@ bool exportRecordLines(TableExport& out, long first, long last,
     more = count > 0;
     Bytes(&lines)[kMakingParts] = made[turn ? 1 : 0];
     Bytes(&unwritten)[kMakingParts] = made[turn ? 0 : 1];
-    // Part 0, on the program's own thread, runs beforeRecord; part 1 writes; the others make lines.
-    platform::runSideBySide(2 + kMakingParts, [&](size_t part) {
-      if (part == 0) {
-        for (long r = from; r < from + count && !givenUp; ++r) givenUp = !beforeRecord(r);
-      } else if (part == 1) {
-        for (Bytes& text : unwritten) out.write(text);
-      } else {
-        const size_t k = part - 2;
-        const auto [begin, end] =
-            platform::rangeOfPart(static_cast<size_t>(count), k, kMakingParts);
-        lines[k].clear();
-        for (long r = from + static_cast<long>(begin); r < from + static_cast<long>(end); ++r)
-          makeLine(readers[k]->get(r), lines[k]);
-      }
-    });
+    const auto makeLines = [&](size_t k, size_t begin, size_t end) {
+      lines[k].clear();
+      for (long r = from + static_cast<long>(begin); r < from + static_cast<long>(end); ++r)
+        makeLine(readers[k]->get(r), lines[k]);
+    };
+    const auto beforeEachRecord = [&] {
+      for (long r = from; r < from + count && !givenUp; ++r) givenUp = !beforeRecord(r);
+    };
+    const auto writeBatchBefore = [&] {
+      for (Bytes& text : unwritten) out.write(text);
+    };
+    platform::runBatchTurn(static_cast<size_t>(count), kMakingParts, beforeEachRecord,
+                           writeBatchBefore, makeLines);
   }
   return !givenUp;
 }

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -62,6 +63,21 @@ TEST(SideBySide, RangesCoverEveryItemOnceInRunsOfOneLength) {
       }
     }
   }
+}
+
+// The caller's work stays on the calling thread (a job yields there); the items are made once.
+TEST(SideBySide, ABatchTurnKeepsTheCallersWorkOnItsThread) {
+  std::thread::id callerRanOn;
+  std::atomic<int> asides = 0;
+  std::vector<std::atomic<int>> made(1001);
+  runBatchTurn(
+      made.size(), 3, [&] { callerRanOn = std::this_thread::get_id(); }, [&] { ++asides; },
+      [&](size_t, size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) ++made[i];
+      });
+  EXPECT_EQ(callerRanOn, std::this_thread::get_id());
+  EXPECT_EQ(asides, 1);
+  for (size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i], 1) << i;
 }
 
 // A part that fails must not end the program from its own thread: the failure comes back to the

@@ -31,9 +31,10 @@ void runPart(Call& call, size_t part) {
   }
 }
 
-// Threads kept for the program's life: a thread costs a job that starts one for every batch of
-// its work hundreds of microseconds on some hosts. A call whose parts find no free thread runs
-// them on the calling thread, so calls made inside a part cannot wait for one another.
+// Threads kept for the program's life: on some hosts starting a thread costs tens of
+// microseconds, and a job working in batches would start a few for every batch. A call whose parts
+// find no free thread runs them on the calling thread, so calls made inside a part cannot wait for
+// one another.
 class Crew {
  public:
   ~Crew() {
@@ -137,6 +138,17 @@ void runRangesSideBySide(size_t count, size_t parts,
   runSideBySide(parts, [&](size_t part) {
     const auto [begin, end] = rangeOfPart(count, part, parts);
     work(part, begin, end);
+  });
+}
+
+void runBatchTurn(size_t count, size_t makers, const std::function<void()>& onCaller,
+                  const std::function<void()>& aside,
+                  const std::function<void(size_t part, size_t begin, size_t end)>& make) {
+  runSideBySide(2 + makers, [&](size_t part) {
+    if (part == 0) return onCaller();
+    if (part == 1) return aside();
+    const auto [begin, end] = rangeOfPart(count, part - 2, makers);
+    make(part - 2, begin, end);
   });
 }
 

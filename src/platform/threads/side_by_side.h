@@ -22,4 +22,11 @@ std::pair<size_t, size_t> rangeOfPart(size_t count, size_t part, size_t parts);
 void runRangesSideBySide(size_t count, size_t parts,
                          const std::function<void(size_t part, size_t begin, size_t end)>& work);
 
+// One turn of a job done in batches: onCaller() on the calling thread (where a job yields),
+// aside() on a thread of its own, and make(part, begin, end) over items 0 .. count - 1 shared out
+// in `makers` runs as rangeOfPart does, all side by side as runSideBySide runs its parts.
+void runBatchTurn(size_t count, size_t makers, const std::function<void()>& onCaller,
+                  const std::function<void()>& aside,
+                  const std::function<void(size_t part, size_t begin, size_t end)>& make);
+
 }  // namespace platform

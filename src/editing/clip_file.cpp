@@ -15,6 +15,7 @@
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
+#include "storage/record_batches.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
@@ -25,47 +26,89 @@
 namespace zob {
 namespace {
 
-// The copied cells' text for the clipboard, made while the cells are gathered: their bytes are
-// turned into text a block at a time rather than held whole beside it. A byte below 0x40 (a
-// blank, a digit) is never the second byte of a CP932 character, so a block cut just before one
-// turns into the same text as all the cells joined would.
-class ClipboardText {
- public:
-  // `text` gets room for `bytes` more units at once: every byte gives at most one.
-  ClipboardText(Text& text, size_t bytes) : text_(text) {
-    platform::reserveLargeText(text_, text_.size() + bytes);
-    gathered_.reserve(2 * kBlockBytes);
-  }
-  void add(std::string_view cell) {
-    const size_t from = gathered_.size();
-    gathered_ += cell;
-    for (size_t at = gathered_.size(); at-- > from;)
-      if (static_cast<unsigned char>(gathered_[at]) < 0x40) {
-        cut_ = at;
-        break;
-      }
-    if (gathered_.size() >= kBlockBytes && cut_ > 0) convert(cut_);
-  }
-  void finish() { convert(gathered_.size()); }
+constexpr size_t kQuotedLineExtra = 4;  // the two quotes and CR LF
 
- private:
-  static constexpr size_t kBlockBytes = 64 * 1024;
+// Puts the quoted line of `text` at `line`, room for text.size() + kQuotedLineExtra bytes.
+void putQuotedLine(char* line, std::string_view text) {
+  *line++ = '"';
+  line = std::copy(text.begin(), text.end(), line);
+  std::copy_n("\"\r\n", 3, line);
+}
 
-  void convert(size_t count) {
-    platform::appendText(text_, std::string_view(gathered_).substr(0, count));
-    gathered_.erase(0, count);
-    cut_ = 0;
+void appendQuotedLine(Bytes& lines, std::string_view text) {
+  const size_t at = lines.size();
+  lines.resize(at + text.size() + kQuotedLineExtra);
+  putQuotedLine(lines.data() + at, text);
+}
+
+// A part of a batch of the clip: its lines, and its cells' bytes turned into clipboard text as far
+// as that can be done without the parts beside it. A byte below 0x40 (a blank, a digit) is never
+// the second byte of a CP932 character, so bytes cut just before one turn into the same text as
+// they would joined to the bytes before and after them: the part turns the bytes between the
+// first and the last such place into text, and the bytes outside them are joined to the parts
+// beside it before they are turned.
+struct ClipPart {
+  Bytes lines;
+  Bytes cells;      // the cells' bytes, joined
+  size_t head = 0;  // bytes before the first place where they may be cut (all: no such place)
+  size_t tail = 0;  // where the bytes after the last such place begin
+  Text text;        // the text of the bytes between the two
+
+  void makeText() {
+    text.clear();
+    auto low = [](char c) { return static_cast<unsigned char>(c) < 0x40; };
+    head = static_cast<size_t>(std::find_if(cells.begin(), cells.end(), low) - cells.begin());
+    tail = cells.size() -
+           static_cast<size_t>(std::find_if(cells.rbegin(), cells.rend(), low) - cells.rbegin());
+    if (head == cells.size()) return;
+    --tail;  // the last such place is before the low byte itself
+    platform::appendText(text, std::string_view(cells).substr(head, tail - head));
   }
-
-  Text& text_;
-  Bytes gathered_;
-  size_t cut_ = 0;  // the last place where the gathered bytes may be cut; 0: none yet
 };
 
+// The clipboard text of the parts in order: the bytes of one part's tail and the next parts'
+// heads are turned into text once they are joined.
+class ClipboardText {
+ public:
+  explicit ClipboardText(Text& text) : text_(text) {}
+  void add(const ClipPart& part) {
+    const std::string_view cells = part.cells;
+    joined_ += cells.substr(0, part.head);
+    if (part.head == cells.size()) return;
+    platform::appendText(text_, joined_);
+    text_ += part.text;
+    joined_ = cells.substr(part.tail);
+  }
+  void finish() { platform::appendText(text_, joined_); }
+
+ private:
+  Text& text_;
+  Bytes joined_;
+};
+
+// Writes the number lines of first .. last, made side by side.
+void writeNumberLines(platform::BulkWriter& out, long first, long last) {
+  Bytes made[2][kBatchParts];
+  const auto makeLines = [&](size_t slot, size_t part, TableReader&, long from, long end) {
+    Bytes& lines = made[slot][part];
+    lines.clear();
+    for (long n = from; n < end; ++n) {
+      lines += numberLine(n);
+      lines += "\r\n";
+    }
+  };
+  const auto writeLines = [&](size_t slot) {
+    for (const Bytes& lines : made[slot]) out.write(lines);
+  };
+  runRecordBatches(
+      first, last, [](long) { return true; }, makeLines, writeLines);
+}
+
 // Writes the clip file of the (ordered) block; false when the user stopped it. The copied cells'
-// text is appended to `said`, with room for `moreRoom` units after it. The records are read in
-// blocks and the file written in blocks: a clip of every record of a large table takes about as
-// long as copying the table.
+// text is appended to `said`, with room for `moreRoom` units after it. The records are read,
+// their lines made and their text turned in batches side by side while the program yields
+// between records: a clip of every record of a large table takes about as long as copying the
+// table.
 bool writeClip(long firstRec, long lastRec, int firstItem, int lastItem, Text& said,
                size_t moreRoom) {
   platform::FileSystem& fs = platform::fileSystem();
@@ -73,26 +116,40 @@ bool writeClip(long firstRec, long lastRec, int firstItem, int lastItem, Text& s
   {
     platform::BulkWriter out(fs, work.path());
     writeNumberLine(out, lastRec - firstRec + 1);
-    for (long r = firstRec; r <= lastRec; ++r) writeNumberLine(out, r);
+    writeNumberLines(out, firstRec, lastRec);
     writeNumberLine(out, lastItem - firstItem + 1);
     for (int i = firstItem; i <= lastItem; ++i) writeNumberLine(out, i);
-    TableReader table;
     const Bytes blank = storage().blankRecord;
     size_t cellBytes = 0;
     for (int i = firstItem; i <= lastItem; ++i) cellBytes += storage().itemWidth[i];
-    ClipboardText copied(said, cellBytes * (lastRec - firstRec + 1) + moreRoom);
+    platform::reserveLargeText(said, cellBytes * (lastRec - firstRec + 1) + moreRoom);
+    ClipboardText copied(said);
+    ClipPart made[2][kBatchParts];
+    const auto makePart = [&](size_t slot, size_t p, TableReader& table, long from, long end) {
+      ClipPart& part = made[slot][p];
+      part.lines.clear();
+      part.cells.clear();
+      for (long r = from; r < end; ++r) {
+        // A record past the end reads as blanks, as the page shows it.
+        std::string_view record = r <= table.count() ? table.get(r) : std::string_view(blank);
+        for (int i = firstItem; i <= lastItem; ++i) {
+          std::string_view cell = itemView(record, i);
+          appendQuotedLine(part.lines, cell);
+          part.cells += cell;
+        }
+      }
+      part.makeText();
+    };
+    const auto writePart = [&](size_t slot) {
+      for (const ClipPart& part : made[slot]) {
+        out.write(part.lines);
+        copied.add(part);
+      }
+    };
     ProgressDialogHooks hooks;
     JobProgress progress(hooks, u"ｸﾘｯﾌﾟﾌｧｲﾙ作成中");
-    for (long r = firstRec; r <= lastRec; ++r) {
-      if (progress.step(r, lastRec)) return false;
-      // A record past the end reads as blanks, as the page shows it.
-      std::string_view record = r <= table.count() ? table.get(r) : std::string_view(blank);
-      for (int i = firstItem; i <= lastItem; ++i) {
-        std::string_view cell = itemView(record, i);
-        writeQuotedLine(out, cell);
-        copied.add(cell);
-      }
-    }
+    const auto beforeRecord = [&](long r) { return !progress.step(r, lastRec); };
+    if (!runRecordBatches(firstRec, lastRec, beforeRecord, makePart, writePart)) return false;
     copied.finish();
     hooks.unloadDialog();
     out.finish();
@@ -128,10 +185,7 @@ void writeNumberLine(platform::BulkWriter& out, long n) {
 }
 
 void writeQuotedLine(platform::BulkWriter& out, std::string_view text) {
-  char* line = out.extend(text.size() + 4);
-  *line++ = '"';
-  line = std::copy(text.begin(), text.end(), line);
-  std::copy_n("\"\r\n", 3, line);
+  putQuotedLine(out.extend(text.size() + kQuotedLineExtra), text);
 }
 
 std::optional<long> readNumberLine(std::string_view line) {

@@ -1,18 +1,13 @@
 #include "files/table_export.h"
 
-#include <algorithm>
-#include <memory>
-#include <vector>
-
 #include "files/output_jobs.h"
 #include "files/text_exchange.h"
 #include "platform/error.h"
 #include "platform/number/number.h"
-#include "platform/threads/side_by_side.h"
 #include "sheet/form1.h"
 #include "speech/frm_ok.h"
+#include "storage/record_batches.h"
 #include "storage/storage_state.h"
-#include "storage/table_swap.h"
 
 namespace zob {
 
@@ -24,44 +19,19 @@ void TableExport::finish() {
   work_.commitFinished();
 }
 
-namespace {
-
-constexpr long kBatchRecords = 4096;
-constexpr size_t kMakingParts = 4;
-
-}  // namespace
-
 bool exportRecordLines(TableExport& out, long first, long last,
                        const std::function<bool(long r)>& beforeRecord,
                        const std::function<void(std::string_view record, Bytes& lines)>& makeLine) {
-  std::vector<std::unique_ptr<TableReader>> readers;
-  for (size_t part = 0; part < kMakingParts; ++part)
-    readers.push_back(std::make_unique<TableReader>());
-  // A batch's lines by part: one batch made while the other is written.
-  Bytes made[2][kMakingParts];
-  bool givenUp = false;
-  long from = first;
-  // The last turn has no records: it writes the batch before.
-  for (bool more = true, turn = false; more && !givenUp; turn = !turn, from += kBatchRecords) {
-    const long count = std::clamp(last - from + 1, 0L, kBatchRecords);
-    more = count > 0;
-    Bytes(&lines)[kMakingParts] = made[turn ? 1 : 0];
-    Bytes(&unwritten)[kMakingParts] = made[turn ? 0 : 1];
-    const auto makeLines = [&](size_t k, size_t begin, size_t end) {
-      lines[k].clear();
-      for (long r = from + static_cast<long>(begin); r < from + static_cast<long>(end); ++r)
-        makeLine(readers[k]->get(r), lines[k]);
-    };
-    const auto beforeEachRecord = [&] {
-      for (long r = from; r < from + count && !givenUp; ++r) givenUp = !beforeRecord(r);
-    };
-    const auto writeBatchBefore = [&] {
-      for (Bytes& text : unwritten) out.write(text);
-    };
-    platform::runBatchTurn(static_cast<size_t>(count), kMakingParts, beforeEachRecord,
-                           writeBatchBefore, makeLines);
-  }
-  return !givenUp;
+  Bytes made[2][kBatchParts];  // a batch's lines by part
+  const auto makeLines = [&](size_t slot, size_t part, TableReader& table, long from, long end) {
+    Bytes& lines = made[slot][part];
+    lines.clear();
+    for (long r = from; r < end; ++r) makeLine(table.get(r), lines);
+  };
+  const auto writeLines = [&](size_t slot) {
+    for (const Bytes& lines : made[slot]) out.write(lines);
+  };
+  return runRecordBatches(first, last, beforeRecord, makeLines, writeLines);
 }
 
 void ExportRun::reset() {

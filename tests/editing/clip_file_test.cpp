@@ -40,24 +40,42 @@ TEST_F(ClipFile, HoldsTheBlockInAscendingOrderAndPutsItsTextOnTheClipboard) {
   EXPECT_FALSE(program().frmDOE.isLoaded());
 }
 
-// The clipboard text is made a block of cells at a time; a character whose two bytes lie in
-// two cells, or in two such blocks, is read as the cells joined would read.
+// The clipboard text is made in parts side by side; a character whose two bytes lie in two cells,
+// two records or two parts, is read as the cells joined would read, also where a part holds no
+// blank or digit, the only bytes it may be cut before.
 TEST_F(ClipFile, TheClipboardTextOfALargeBlockReadsAsItsCellsJoined) {
   const Bytes kana = platform::toBytes(u"あいうえおかきく");
-  std::vector<Bytes> data;
-  for (int k = 1; k <= 4000; ++k) {
-    Bytes id = std::to_string(k % 10000);
-    data.push_back(Bytes(4 - id.size(), ' ') + id + "a" + kana + "b");
+  const Bytes tenKana = platform::toBytes(u"あいうえおかきくけこ");
+  // Each record ends with the first byte of さ and begins with its second.
+  const Bytes straddling = "\xB3" + tenKana + "\x82";
+  struct Case {
+    const char* what;
+    std::function<Bytes(int k)> record;
+  };
+  const std::vector<Case> cases = {
+      {"numbered",
+       [&](int k) {
+         Bytes id = std::to_string(k);
+         return Bytes(4 - id.size(), ' ') + id + "a" + kana + "b";
+       }},
+      {"no byte to cut before", [&](int) { return straddling; }},
+      {"a digit every 1500 records",
+       [&](int k) { return k % 1500 == 0 ? "1" + straddling.substr(1) : straddling; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Bytes> data;
+    for (int k = 1; k <= 4000; ++k) data.push_back(c.record(k));
+    open(data);
+    s().call([] {
+      setRange(1, 1, 4000, 0, 9);
+      makeClipFile();
+    });
+    s().settle();
+    Bytes joined;
+    for (const Bytes& record : data) joined += record;
+    EXPECT_TRUE(s().host().clipboardText() == platform::toText(joined) + u"。｡.");
   }
-  open(data);
-  s().call([] {
-    setRange(1, 1, 4000, 0, 9);
-    makeClipFile();
-  });
-  s().settle();
-  Bytes joined;
-  for (const Bytes& record : data) joined += record;
-  EXPECT_EQ(s().host().clipboardText(), platform::toText(joined) + u"。｡.");
 }
 
 TEST_F(ClipFile, AStoppedDeleteLeavesTheTableAndTheOldClipFile) {

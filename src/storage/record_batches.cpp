@@ -1,0 +1,47 @@
+#include "storage/record_batches.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/threads/side_by_side.h"
+
+namespace zob {
+namespace {
+
+constexpr long kBatchRecords = 16384;
+
+}  // namespace
+
+bool runRecordBatches(long first, long last, const std::function<bool(long r)>& beforeRecord,
+                      const std::function<void(size_t slot, size_t part, TableReader& table,
+                                               long from, long end)>& make,
+                      const std::function<void(size_t slot)>& write) {
+  std::vector<std::unique_ptr<TableReader>> readers;
+  for (size_t part = 0; part < kBatchParts; ++part)
+    readers.push_back(std::make_unique<TableReader>());
+  bool givenUp = false;
+  long from = first;
+  // The last turn has no records: it writes the batch before.
+  for (bool more = true, turn = false; more && !givenUp; turn = !turn, from += kBatchRecords) {
+    const long count = std::clamp(last - from + 1, 0L, kBatchRecords);
+    more = count > 0;
+    const size_t slot = turn ? 1 : 0;
+    const auto makePart = [&](size_t part, size_t begin, size_t end) {
+      make(slot, part, *readers[part], from + static_cast<long>(begin),
+           from + static_cast<long>(end));
+    };
+    const auto beforeEachRecord = [&] {
+      for (long r = from; r < from + count && !givenUp; ++r) givenUp = !beforeRecord(r);
+    };
+    platform::runBatchTurn(
+        static_cast<size_t>(count), kBatchParts, beforeEachRecord,
+        [&] {
+          if (from != first) write(1 - slot);
+        },
+        makePart);
+  }
+  return !givenUp;
+}
+
+}  // namespace zob

@@ -225,7 +225,7 @@ void makeClipFile() {
   if (writeClip(firstRec, lastRec, firstItem, lastItem, said, speech().speechEndMark.size())) {
     saveUserClipboard();
     said += speech().speechEndMark;
-    platform::ui::Clipboard::SetText(said);
+    platform::ui::Clipboard::SetText(std::move(said));
   }
   dropRange();
   refreshSheet(storage().currentItem);

@@ -348,7 +348,7 @@ Text QtHost::clipboardText() {
                                         static_cast<size_t>(text.size())));
 }
 
-void QtHost::setClipboardText(const Text& text) {
+void QtHost::setClipboardText(Text text) {
   said_.push_back(qtText(text));
   QGuiApplication::clipboard()->setText(said_.back());
 }

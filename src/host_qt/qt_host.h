@@ -84,7 +84,7 @@ class QtHost : public Host {
   void waitForInput(InputPoint point, std::optional<double> nextTimerDue) override;
   std::optional<InputEvent> takeEvent() override;
   Text clipboardText() override;
-  void setClipboardText(const Text& text) override;
+  void setClipboardText(Text text) override;
   void clearClipboard() override;
   void beep() override;
   void formLoaded(ui::Form& form, bool implicitly) override;

@@ -136,9 +136,9 @@ Text HeadlessHost::clipboardText() {
   return Text();
 }
 
-void HeadlessHost::setClipboardText(const Text& text) {
+void HeadlessHost::setClipboardText(Text text) {
   checkClipboard();
-  journal_.push_back(copyOfText(text));
+  journal_.push_back(std::move(text));
   holding_ = Holding::kLastSaid;
   transcript_.push_back({.kind = TranscriptLine::Kind::Speech, .said = journal_.size() - 1});
 }

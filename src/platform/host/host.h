@@ -65,7 +65,8 @@ class Host {
 
   // Each may throw RuntimeError when the clipboard cannot be opened.
   virtual Text clipboardText() = 0;  // "" when it holds no text
-  virtual void setClipboardText(const Text& text) = 0;
+  // Takes the text over: a clip of a large table puts hundreds of megabytes there.
+  virtual void setClipboardText(Text text) = 0;
   virtual void clearClipboard() = 0;
 
   virtual void beep() = 0;

@@ -547,8 +547,8 @@ namespace Clipboard {
 Text GetText() {
   return runtime().host().clipboardText();
 }
-void SetText(const Text& text) {
-  runtime().host().setClipboardText(text);
+void SetText(Text text) {
+  runtime().host().setClipboardText(std::move(text));
 }
 void Clear() {
   runtime().host().clearClipboard();

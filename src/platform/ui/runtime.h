@@ -154,7 +154,7 @@ void SendKeys(std::string_view keyName);
 
 namespace Clipboard {
 Text GetText();
-void SetText(const Text& text);
+void SetText(Text text);
 void Clear();
 }  // namespace Clipboard
 

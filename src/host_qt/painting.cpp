@@ -104,8 +104,22 @@ QColor qtColor(ui::Color color) {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+const QFontMetricsF& QtTextMetrics::metricsOf(const ui::Font& font) const {
+  if (font_ != font) {
+    font_ = font;
+    metrics_.emplace(qtFont(font));
+    characterWidths_.clear();
+  }
+  return *metrics_;
+}
+
 double QtTextMetrics::width(std::u16string_view text, const ui::Font& font) const {
-  QFontMetricsF metrics(qtFont(font));
+  const QFontMetricsF& metrics = metricsOf(font);
+  if (text.size() == 1 && text[0] != u'\r' && text[0] != u'\n') {
+    auto [at, added] = characterWidths_.try_emplace(text[0]);
+    if (added) at->second = metrics.horizontalAdvance(qtText(text));
+    return at->second;
+  }
   double widest = 0;
   for (const QString& line : linesOf(text)) {
     widest = std::max(widest, metrics.horizontalAdvance(line));
@@ -114,8 +128,7 @@ double QtTextMetrics::width(std::u16string_view text, const ui::Font& font) cons
 }
 
 double QtTextMetrics::height(std::u16string_view text, const ui::Font& font) const {
-  QFontMetricsF metrics(qtFont(font));
-  return linesOf(text).size() * metrics.lineSpacing();
+  return linesOf(text).size() * metricsOf(font).lineSpacing();
 }
 
 void paintEntries(QPainter& painter, const ui::DrawEntries& entries, std::size_t first) {

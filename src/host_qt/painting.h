@@ -8,10 +8,13 @@
 // is complete; they throw platform::RuntimeError(75) when the file cannot be written.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/ui/display_list.h"
 #include "platform/ui/printer.h"
@@ -28,6 +31,15 @@ class QtTextMetrics : public ui::TextMetrics {
  public:
   double width(std::u16string_view text, const ui::Font& font) const override;
   double height(std::u16string_view text, const ui::Font& font) const override;
+
+ private:
+  // The metrics of the font measured last, and the widths of its characters measured alone:
+  // a wrapped label measures its caption a character at a time, at every change of it.
+  const QFontMetricsF& metricsOf(const ui::Font& font) const;
+
+  mutable std::optional<ui::Font> font_;
+  mutable std::optional<QFontMetricsF> metrics_;
+  mutable std::unordered_map<char16_t, double> characterWidths_;
 };
 
 // Draws in the painter's current unit, which must be a twip; the entries from `first` on.

@@ -1,5 +1,6 @@
 #include "files/csv_import.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,6 @@
 namespace zob {
 namespace {
 
-using platform::LineBatch;
-
 constexpr long long kBlock = 128;
 
 // The share of the file read, in whole percent of its length in whole 128-byte blocks, as the
@@ -35,6 +34,29 @@ int percentRead(long long bytesRead, long long blocks) {
 }
 
 constexpr size_t kRecordBytes = kRecordDataBytes + 2;
+// Lines taken at a time: their records are made together, side by side.
+constexpr size_t kBatchLines = 8192;
+constexpr size_t kFillingParts = 4;
+constexpr size_t kLeastLinesPerPart = 512;
+
+// Lines read together, each with the bytes of the file read before it: the next line and those
+// after it whose bytes are already read. They stay valid until the file is read on.
+struct LineBatch {
+  std::vector<std::string_view> lines;
+  std::vector<long long> readBefore;
+
+  void take(platform::FileLines& csv) {
+    lines.clear();
+    readBefore.clear();
+    long long before = csv.consumed();
+    for (std::optional<std::string_view> line = csv.next(); line;
+         line = lines.size() < kBatchLines ? csv.nextHeld() : std::nullopt) {
+      lines.push_back(*line);
+      readBefore.push_back(before);
+      before = csv.consumed();
+    }
+  }
+};
 
 // Records of the batch's lines in [begin, end), each of 254 data bytes and CR LF, made into
 // `records`, whose bytes outside the items are blanks.
@@ -72,7 +94,7 @@ size_t yieldForLines(const LineBatch& batch, long long blocks, int& shown) {
 long writeImportedRecords(platform::FileLines& csv, long long csvLength, TableSwap& swap) {
   const ItemLayout layout = layoutOfTable();
   const long long blocks = csvLength / kBlock;
-  Bytes rooms[2] = {blankRecords(LineBatch::kMostLines), blankRecords(LineBatch::kMostLines)};
+  Bytes rooms[2] = {blankRecords(kBatchLines), blankRecords(kBatchLines)};
   std::string_view unwritten;  // records of the batch before
   LineBatch batch;
   long written = 0;
@@ -83,9 +105,10 @@ long writeImportedRecords(platform::FileLines& csv, long long csvLength, TableSw
     if (batch.lines.empty()) break;
     Bytes& records = rooms[turn];
     const size_t count = batch.lines.size();
+    const size_t fillingParts = std::min(kFillingParts, 1 + count / kLeastLinesPerPart);
     size_t passed = 0;
     platform::runBatchTurn(
-        count, batch.makingParts(), [&] { passed = yieldForLines(batch, blocks, shown); },
+        count, fillingParts, [&] { passed = yieldForLines(batch, blocks, shown); },
         [&] { swap.putAsIs(unwritten); },
         [&](size_t, size_t begin, size_t end) { fillRecords(batch, begin, end, layout, records); });
     unwritten = std::string_view(records).substr(0, passed * kRecordBytes);

@@ -8,11 +8,9 @@
 #include "files/text_exchange.h"
 #include "platform/error.h"
 #include "platform/files/durable.h"
-#include "platform/files/file_lines.h"
 #include "platform/files/work_file.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
-#include "platform/threads/side_by_side.h"
 #include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
@@ -29,72 +27,40 @@ namespace zob {
 namespace {
 
 using platform::FileSystem;
-using platform::LineBatch;
 using platform::RuntimeError;
 
 constexpr char16_t kSourceNotOpened[] = u"ﾌｧｲﾙがオープンできません。ﾌｧｲﾙ名を確認してください";
 
-// How far the source of `length` bytes has been read when `bytesRead` of it are, in whole
-// percent, counted as the runtime counts the read position of a text file: in 128-byte blocks, a
-// started block counting whole.
-int percentRead(long long bytesRead, long long length) {
-  constexpr long long kBlock = 128;
+// How far the source of `length` bytes has been read, in whole percent, counted as the runtime
+// counts the read position of a text file: in 128-byte blocks.
+int percentRead(FileSystem& fs, int source, long long length) {
   if (length == 0) return 0;
-  const long long blocksRead = (bytesRead + kBlock - 1) / kBlock;
-  return platform::CInt(static_cast<double>(blocksRead) * kBlock / length * 100);
+  return platform::CInt(static_cast<double>(fs.Loc(source)) * 128 / length * 100);
 }
 
-// Yields before each of the batch's lines as the conversion does, line by line; false when the
-// user stopped it. The window changes when the share read does: its percentage at every tenth,
-// and after the yield the last record of the line as a sign of life.
-bool yieldForLines(const LineBatch& batch, long long length, ProgressDialogHooks& progress,
-                   int& shown) {
-  for (size_t i = 0; i < batch.lines.size(); ++i) {
-    const int percent = percentRead(batch.readBefore[i], length);
+// Cuts every line of the open source into records written to `out`, with the progress window
+// showing how far it got; false when the user stopped it. The window changes when the share read
+// does: its percentage at every tenth, and the record just written as a sign of life.
+bool writeRecords(FileSystem& fs, int source, platform::BulkWriter& out,
+                  ProgressDialogHooks& progress) {
+  Bytes records;
+  int shown = -1;
+  // Taken once: asking the file system for the length at every line was half the job.
+  const long long length = fs.Lof(source);
+  while (!fs.Eof(source)) {
+    const int percent = percentRead(fs, source, length);
     const bool moved = percent != shown;
     if (moved && percent % 10 == 0) progress.showProgress(platform::Str(percent) + u"%完了");
     shown = percent;
     if (progress.yieldStopRequested()) return false;
+    records.clear();
+    appendLineRecords(records, fs.LineInputBytes(source));
+    out.write(records);
     if (!moved) continue;
-    Bytes records;
-    appendLineRecords(records, batch.lines[i]);
     const std::string_view last(records.data() + records.size() - kRecordDataBytes - 2,
                                 kRecordDataBytes);
     frmDOE().Label1.setCaption(platform::toText(last));
   }
-  return true;
-}
-
-// Cuts every line of the source into records written to `out`, with the progress window showing
-// how far it got; false when the user stopped it. While the program yields for a batch's lines,
-// their records are made side by side and the records of the batch before are written.
-bool writeRecords(platform::FileLines& source, long long length, platform::BulkWriter& out,
-                  ProgressDialogHooks& progress) {
-  Bytes made[2][LineBatch::kMostParts];
-  Bytes(*unwritten)[LineBatch::kMostParts] = nullptr;  // the records of the batch before
-  LineBatch batch;
-  int shown = -1;
-  for (size_t turn = 0;; turn ^= 1) {
-    batch.take(source);
-    if (batch.lines.empty()) break;
-    Bytes(&records)[LineBatch::kMostParts] = made[turn];
-    for (Bytes& part : records) part.clear();  // a batch may take fewer parts than the one before
-    bool stopped = false;
-    platform::runBatchTurn(
-        batch.lines.size(), batch.makingParts(),
-        [&] { stopped = !yieldForLines(batch, length, progress, shown); },
-        [&] {
-          if (unwritten)
-            for (const Bytes& part : *unwritten) out.write(part);
-        },
-        [&](size_t part, size_t begin, size_t end) {
-          for (size_t i = begin; i < end; ++i) appendLineRecords(records[part], batch.lines[i]);
-        });
-    if (stopped) return false;
-    unwritten = &records;
-  }
-  if (unwritten)
-    for (const Bytes& part : *unwritten) out.write(part);
   return true;
 }
 
@@ -116,9 +82,9 @@ void giveDialogBack() {
 bool convertForeignText(const Text& source, const DrivePath& output) {
   FileSystem& fs = platform::fileSystem();
   writeBackRecord();
-  std::optional<platform::FileLines> lines;
+  const int sourceNo = fs.FreeFile();
   try {
-    lines.emplace(fs, source);
+    fs.Open(source, platform::OpenMode::kInput, sourceNo);
   } catch (const RuntimeError&) {
     msgOK(kSourceNotOpened, u"");
     return false;
@@ -127,6 +93,7 @@ bool convertForeignText(const Text& source, const DrivePath& output) {
   try {
     data.emplace(fs, dataFileOf(output));
   } catch (const RuntimeError&) {
+    fs.Close(sourceNo);
     msgOK(u"出力ﾌｧｲﾙが開けません。もう一度確認してください", u"出力ﾌｧｲﾙが開けない");
     giveDialogBack();
     return false;
@@ -137,15 +104,15 @@ bool convertForeignText(const Text& source, const DrivePath& output) {
   progress.showTitle(u"ﾍﾟﾙﾅﾌｧｲﾙ変換中");
   try {
     platform::BulkWriter out(fs, data->path());
-    const bool whole = writeRecords(*lines, fs.FileLen(source), out, progress);
-    lines.reset();
+    const bool whole = writeRecords(fs, sourceNo, out, progress);
+    fs.Close(sourceNo);
     if (!whole) {
       giveDialogBack();
       return false;
     }
     out.finish();
   } catch (const RuntimeError& failure) {
-    lines.reset();
+    fs.Close(sourceNo);
     progress.unloadDialog();
     reportFailedWrite(failure);
     return false;

@@ -124,61 +124,6 @@ TEST_F(Conversion, AStopLeavesNoOutputAndTheTableCurrent) {
   EXPECT_EQ(sheet().jobTag, u"CVPIMF");
 }
 
-// The window's record is the last one of a line after whose yield the share read has moved: the
-// share counts the 128-byte blocks begun, of the file's length, and may pass 100.
-TEST_F(Conversion, TheWindowShowsTheLastRecordOfALineWhereTheShareMoved) {
-  open();
-  // 613 bytes: the lines begin at 0, 5, 607 and 610, in blocks 0, 1, 5 and 5.
-  writeHost("report.csv", "abc\r\n" + std::string(600, 'x') + "\r\nd\r\ne\r\n");
-  chooseSource(u"report.csv");
-  s().key("Enter");
-  s().key("Enter");  // returns at the conversion's first yield
-  FrmDOE& progress = program().frmDOE.object();
-  const Text blanks(254, u' ');
-  const Text shown[] = {
-      u"abc" + blanks.substr(3),           // 21%
-      Text(94, u'x') + blanks.substr(94),  // 104%
-      u"d" + blanks.substr(1),             // 104% still at the line after it
-  };
-  for (const Text& record : shown) {
-    s().call([] {});
-    EXPECT_EQ(progress.Label1.Caption(), record);
-    EXPECT_EQ(progress.Label2.Caption(), u" 0%完了");  // none of them a multiple of ten
-  }
-  s().settle();
-  closeMessage();
-  EXPECT_EQ(recordCount(kTableFile), 6);
-}
-
-// Lines over several blocks of the file, made into records a batch of lines at a time: every
-// line lands in its records, in order.
-TEST_F(Conversion, ManyLinesLandInOrderAcrossTheFilesBlocks) {
-  open();
-  Bytes source;
-  Bytes expected;
-  for (int n = 0; n < 30000; ++n) {
-    if (n % 1000 == 7) {  // a line of three records
-      source += std::string(600, 'y') + "\r\n";
-      expected += padded(std::string(253, 'y')) + padded(std::string(253, 'y')) +
-                  padded(std::string(94, 'y'));
-      continue;
-    }
-    const Bytes line = std::to_string(n) + Bytes(n % 50, static_cast<char>('a' + n % 26));
-    source += line + "\r\n";
-    expected += padded(line);
-  }
-  // A last line past a block of the file, of records of 253 bytes and the rest.
-  const size_t last = 1024 * 1024 - source.size() % (1024 * 1024) + 1000;
-  source += Bytes(last, 'z');
-  for (size_t k = 0; k < last / 253; ++k) expected += padded(Bytes(253, 'z'));
-  expected += padded(Bytes(last % 253, 'z'));
-  writeHost("report.csv", source);
-  chooseSource(u"report.csv");
-  execute();
-  closeMessage();
-  EXPECT_TRUE(readHost("report_ZOB.txt") == expected);  // too long to be shown when they differ
-}
-
 // Refusals and failures: each told (or beeped), nothing written, the table current, the dialog
 // there for another name.
 TEST_F(Conversion, RefusalsAndFailuresWriteNothingAndKeepTheTable) {

@@ -1,7 +1,5 @@
 #include "platform/files/file_lines.h"
 
-#include <algorithm>
-
 namespace platform {
 
 FileLines::FileLines(FileSystem& fs, std::u16string_view path) : file_(fs, path) {}
@@ -54,23 +52,6 @@ bool FileLines::readMore() {
   held_.resize(kept + got);
   offset_ += static_cast<long long>(got);
   return got > 0;
-}
-
-size_t LineBatch::makingParts() const {
-  constexpr size_t kLeastLinesPerPart = 512;
-  return std::min(kMostParts, 1 + lines.size() / kLeastLinesPerPart);
-}
-
-void LineBatch::take(FileLines& file) {
-  lines.clear();
-  readBefore.clear();
-  long long before = file.consumed();
-  for (std::optional<std::string_view> line = file.next(); line;
-       line = lines.size() < kMostLines ? file.nextHeld() : std::nullopt) {
-    lines.push_back(*line);
-    readBefore.push_back(before);
-    before = file.consumed();
-  }
 }
 
 }  // namespace platform

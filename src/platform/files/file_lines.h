@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "platform/files/durable.h"
 
@@ -40,23 +39,6 @@ class FileLines {
   long long offset_ = 0;  // of the first byte not read yet
   Bytes held_;
   size_t at_ = 0;  // where the next line begins in held_
-};
-
-// Lines read together, each with the bytes of the file read before it: the next line and those
-// after it whose bytes are already read, kMostLines at most. They stay valid until the file is
-// read on.
-struct LineBatch {
-  static constexpr size_t kMostLines = 8192;
-  static constexpr size_t kMostParts = 4;
-
-  std::vector<std::string_view> lines;
-  std::vector<long long> readBefore;
-
-  // Takes the next batch; none (no lines) at the end of the file.
-  void take(FileLines& file);
-  // The parts the batch's work is worth sharing out in, side by side: a part of few lines costs
-  // more to hand out than it saves.
-  size_t makingParts() const;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "platform/files/durable.h"
 #include "platform/files/work_file.h"

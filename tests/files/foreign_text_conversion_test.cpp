@@ -124,6 +124,32 @@ TEST_F(Conversion, AStopLeavesNoOutputAndTheTableCurrent) {
   EXPECT_EQ(sheet().jobTag, u"CVPIMF");
 }
 
+// The window's record is the last one of a line after whose yield the share read has moved: the
+// share counts the 128-byte blocks begun, of the file's length, and may pass 100.
+TEST_F(Conversion, TheWindowShowsTheLastRecordOfALineWhereTheShareMoved) {
+  open();
+  // 613 bytes: the lines begin at 0, 5, 607 and 610, in blocks 0, 1, 5 and 5.
+  writeHost("report.csv", "abc\r\n" + std::string(600, 'x') + "\r\nd\r\ne\r\n");
+  chooseSource(u"report.csv");
+  s().key("Enter");
+  s().key("Enter");  // returns at the conversion's first yield
+  FrmDOE& progress = program().frmDOE.object();
+  const Text blanks(254, u' ');
+  const Text shown[] = {
+      u"abc" + blanks.substr(3),           // 21%
+      Text(94, u'x') + blanks.substr(94),  // 104%
+      u"d" + blanks.substr(1),             // 104% still at the line after it
+  };
+  for (const Text& record : shown) {
+    s().call([] {});
+    EXPECT_EQ(progress.Label1.Caption(), record);
+    EXPECT_EQ(progress.Label2.Caption(), u" 0%完了");  // none of them a multiple of ten
+  }
+  s().settle();
+  closeMessage();
+  EXPECT_EQ(recordCount(kTableFile), 6);
+}
+
 // Refusals and failures: each told (or beeped), nothing written, the table current, the dialog
 // there for another name.
 TEST_F(Conversion, RefusalsAndFailuresWriteNothingAndKeepTheTable) {

@@ -1,5 +1,7 @@
 #include "platform/host/headless_host.h"
 
+#include <utility>
+
 #include "platform/error.h"
 #include "platform/text/large_text.h"
 #include "platform/ui/control.h"

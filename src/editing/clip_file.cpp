@@ -89,20 +89,13 @@ class ClipboardText {
 
 // Writes the number lines of first .. last, made side by side.
 void writeNumberLines(platform::BulkWriter& out, long first, long last) {
-  Bytes made[2][kBatchParts];
-  const auto makeLines = [&](size_t slot, size_t part, TableReader&, long from, long end) {
-    Bytes& lines = made[slot][part];
-    lines.clear();
-    for (long n = from; n < end; ++n) {
-      lines += numberLine(n);
-      lines += "\r\n";
-    }
+  const auto makeLine = [](TableReader&, long n, Bytes& lines) {
+    lines += numberLine(n);
+    lines += "\r\n";
   };
-  const auto writeLines = [&](size_t slot) {
-    for (const Bytes& lines : made[slot]) out.write(lines);
-  };
-  runRecordBatches(
-      first, last, [](long) { return true; }, makeLines, writeLines);
+  runRecordLineBatches(
+      first, last, [](long) { return true; }, makeLine,
+      [&out](std::string_view lines) { out.write(lines); });
 }
 
 // Writes the clip file of the (ordered) block; false when the user stopped it. The copied cells'

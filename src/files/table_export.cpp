@@ -22,16 +22,10 @@ void TableExport::finish() {
 bool exportRecordLines(TableExport& out, long first, long last,
                        const std::function<bool(long r)>& beforeRecord,
                        const std::function<void(std::string_view record, Bytes& lines)>& makeLine) {
-  Bytes made[2][kBatchParts];  // a batch's lines by part
-  const auto makeLines = [&](size_t slot, size_t part, TableReader& table, long from, long end) {
-    Bytes& lines = made[slot][part];
-    lines.clear();
-    for (long r = from; r < end; ++r) makeLine(table.get(r), lines);
-  };
-  const auto writeLines = [&](size_t slot) {
-    for (const Bytes& lines : made[slot]) out.write(lines);
-  };
-  return runRecordBatches(first, last, beforeRecord, makeLines, writeLines);
+  return runRecordLineBatches(
+      first, last, beforeRecord,
+      [&makeLine](TableReader& table, long r, Bytes& lines) { makeLine(table.get(r), lines); },
+      [&out](std::string_view lines) { out.write(lines); });
 }
 
 void ExportRun::reset() {

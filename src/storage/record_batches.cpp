@@ -1,8 +1,6 @@
 #include "storage/record_batches.h"
 
 #include <algorithm>
-#include <memory>
-#include <vector>
 
 #include "platform/threads/side_by_side.h"
 
@@ -17,9 +15,7 @@ bool runRecordBatches(long first, long last, const std::function<bool(long r)>& 
                       const std::function<void(size_t slot, size_t part, TableReader& table,
                                                long from, long end)>& make,
                       const std::function<void(size_t slot)>& write) {
-  std::vector<std::unique_ptr<TableReader>> readers;
-  for (size_t part = 0; part < kBatchParts; ++part)
-    readers.push_back(std::make_unique<TableReader>());
+  TableReader readers[kBatchParts];
   bool givenUp = false;
   long from = first;
   // The last turn has no records: it writes the batch before.
@@ -28,7 +24,7 @@ bool runRecordBatches(long first, long last, const std::function<bool(long r)>& 
     more = count > 0;
     const size_t slot = turn ? 1 : 0;
     const auto makePart = [&](size_t part, size_t begin, size_t end) {
-      make(slot, part, *readers[part], from + static_cast<long>(begin),
+      make(slot, part, readers[part], from + static_cast<long>(begin),
            from + static_cast<long>(end));
     };
     const auto beforeEachRecord = [&] {
@@ -42,6 +38,22 @@ bool runRecordBatches(long first, long last, const std::function<bool(long r)>& 
         makePart);
   }
   return !givenUp;
+}
+
+bool runRecordLineBatches(
+    long first, long last, const std::function<bool(long r)>& beforeRecord,
+    const std::function<void(TableReader& table, long r, Bytes& lines)>& makeLines,
+    const std::function<void(std::string_view lines)>& write) {
+  Bytes made[2][kBatchParts];
+  const auto makePart = [&](size_t slot, size_t part, TableReader& table, long from, long end) {
+    Bytes& lines = made[slot][part];
+    lines.clear();
+    for (long r = from; r < end; ++r) makeLines(table, r, lines);
+  };
+  const auto writeParts = [&](size_t slot) {
+    for (const Bytes& lines : made[slot]) write(lines);
+  };
+  return runRecordBatches(first, last, beforeRecord, makePart, writeParts);
 }
 
 }  // namespace zob

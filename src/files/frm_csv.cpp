@@ -10,7 +10,6 @@
 #include "speech/common_keys.h"
 #include "speech/speech.h"
 #include "storage/records.h"
-#include "storage/table_swap.h"
 
 namespace zob {
 namespace {
@@ -74,7 +73,7 @@ void FrmCSV::Command1_Click() {
 bool FrmCSV::writeExport() {
   writeBackRecord();
   TableExport csv(exportPathOfTable(u".csv"));
-  const long count = TableReader().count();
+  const long count = recordCount(kTableFile);
   const long long length = platform::fileSystem().Lof(kTableFile);
   Label4.setCaption(platform::Str(static_cast<double>(length) / storage().recordLength));
   const CsvLineForm form(layoutOfTable());

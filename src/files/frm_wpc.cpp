@@ -17,7 +17,6 @@
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
 #include "storage/records.h"
-#include "storage/table_swap.h"
 
 namespace zob {
 namespace {
@@ -132,7 +131,7 @@ void FrmWPC::Command1_Click() {
 bool FrmWPC::writeExport() {
   writeBackRecord();
   TableExport text(exportPathOfTable(u".doc"));
-  const ExportRange range = exportRange(TableReader().count());
+  const ExportRange range = exportRange(recordCount(kTableFile));
   const LineBreaks breaks = Check1.Value() == 1   ? LineBreaks::kNever
                             : Check2.Value() == 1 ? LineBreaks::kAlways
                                                   : LineBreaks::kByTrailingBlanks;

@@ -155,7 +155,7 @@ TEST_F(Export, ManyRecordsComeOutInOrderAcrossBatches) {
   std::vector<Bytes> records;
   std::string csvText;
   std::string plainText;
-  for (int r = 1; r <= 10001; ++r) {
+  for (int r = 1; r <= 40001; ++r) {  // two whole batches and a short one
     const std::string id = std::to_string(r);
     const std::string name = r % 3 == 0 ? "" : std::string(1, static_cast<char>('a' + r % 26));
     records.push_back(Bytes(5 - id.size(), ' ') + id + name);

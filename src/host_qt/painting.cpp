@@ -115,16 +115,16 @@ const QFontMetricsF& QtTextMetrics::metricsOf(const ui::Font& font) const {
 
 double QtTextMetrics::width(std::u16string_view text, const ui::Font& font) const {
   const QFontMetricsF& metrics = metricsOf(font);
-  if (text.size() == 1 && text[0] != u'\r' && text[0] != u'\n') {
-    auto [at, added] = characterWidths_.try_emplace(text[0]);
-    if (added) at->second = metrics.horizontalAdvance(qtText(text));
-    return at->second;
-  }
-  double widest = 0;
-  for (const QString& line : linesOf(text)) {
-    widest = std::max(widest, metrics.horizontalAdvance(line));
-  }
-  return widest;
+  const auto widestLine = [&] {
+    double widest = 0;
+    for (const QString& line : linesOf(text))
+      widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+  };
+  if (text.size() != 1) return widestLine();
+  auto [at, added] = characterWidths_.try_emplace(text[0]);
+  if (added) at->second = widestLine();
+  return at->second;
 }
 
 double QtTextMetrics::height(std::u16string_view text, const ui::Font& font) const {

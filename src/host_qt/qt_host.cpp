@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -30,6 +31,31 @@
 #include "platform/ui/runtime.h"
 
 namespace platform::host {
+namespace {
+
+const QString kPlainText = QStringLiteral("text/plain");
+
+// What the program said, as the clipboard offers it: the text is shared with the journal and
+// turned into Qt's own only when a reader asks for it, so that setting the cells of a whole
+// table costs no copy of them.
+class SaidText : public QMimeData {
+ public:
+  explicit SaidText(std::shared_ptr<const Text> text) : text_(std::move(text)) {}
+  const Text& text() const { return *text_; }
+  bool hasFormat(const QString& mimeType) const override { return mimeType == kPlainText; }
+  QStringList formats() const override { return {kPlainText}; }
+
+ protected:
+  QVariant retrieveData(const QString& mimeType, QMetaType) const override {
+    if (mimeType != kPlainText) return {};
+    return qtText(*text_);
+  }
+
+ private:
+  std::shared_ptr<const Text> text_;
+};
+
+}  // namespace
 
 // Watches every event of the application before its widget sees it, and turns the input aimed
 // at the forms' windows into input events.
@@ -343,20 +369,22 @@ std::optional<InputEvent> QtHost::takeEvent() {
 }
 
 Text QtHost::clipboardText() {
-  QString text = QGuiApplication::clipboard()->text();
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  // What the program said last is still the clipboard's: copied once, not through Qt's text.
+  if (const auto* said = dynamic_cast<const SaidText*>(clipboard->mimeData()))
+    return copyOfText(said->text());
+  QString text = clipboard->text();
   return copyOfText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                                         static_cast<size_t>(text.size())));
 }
 
 void QtHost::setClipboardText(Text text) {
-  said_.push_back(qtText(text));
-  QGuiApplication::clipboard()->setText(said_.back());
+  said_.push_back(std::make_shared<const Text>(std::move(text)));
+  QGuiApplication::clipboard()->setMimeData(new SaidText(said_.back()));
 }
 
 const std::vector<Text>& QtHost::clipboardJournal() const {
-  for (size_t i = journal_.size(); i < said_.size(); ++i) {
-    journal_.emplace_back(reinterpret_cast<const char16_t*>(said_[i].utf16()), said_[i].size());
-  }
+  for (size_t i = journal_.size(); i < said_.size(); ++i) journal_.push_back(*said_[i]);
   return journal_;
 }
 

@@ -73,7 +73,7 @@ class QtHost : public Host {
   explicit QtHost(std::filesystem::path startFolder, PrintSpooler spooler = {});
   ~QtHost() override;
 
-  // Every text set, in order; made from the texts as Qt holds them when it is read.
+  // Every text set, in order.
   const std::vector<Text>& clipboardJournal() const;
   // The window of a loaded form and the widget of a control on it; nullptr when there is none.
   QWidget* windowOf(const ui::Form& form) const;
@@ -143,8 +143,8 @@ class QtHost : public Host {
   std::vector<QPointer<FormWindow>> changedWindows_;  // windows with changes not yet shown
   int serving_ = 0;  // how many servings of the window system are under way
   // The texts set, each shared with the clipboard while it holds it: a text of megabytes is kept
-  // once. The journal as Text is made from them when it is read.
-  std::vector<QString> said_;
+  // once. The journal is copied from them when it is read.
+  std::vector<std::shared_ptr<const Text>> said_;
   mutable std::vector<Text> journal_;
   std::string lastPrintout_;
   long long lastServed_ = 0;  // when a yield last served Qt's events, in coarse milliseconds

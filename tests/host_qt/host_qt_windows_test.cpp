@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "host_qt/form_window.h"
+#include "host_qt/qt_text.h"
 #include "platform/clock/clock.h"
 #include "qt_test_forms.h"
 #include "qt_test_support.h"
@@ -347,6 +348,19 @@ TEST_F(QtWindows, ClipboardTextsPassWhole) {
   EXPECT_EQ(shownMarked, QString(QChar(0xFEFF)) + u"印"_qs);
   EXPECT_EQ(readMarked, marked);
   EXPECT_EQ(readLarge, large);
+}
+
+// The clipboard shares the said text with the host, and still holds it once the host is gone, as
+// the reading program or the next program may read it then.
+TEST(QtClipboard, TheLastTextSaidOutlivesItsHost) {
+  QTemporaryDir folder;
+  const Text large = Text(2'000'000, u'字') + u"末";
+  {
+    WindowRun run(folder.path().toStdString());
+    run.run([&] { Clipboard::SetText(large); }, {});
+    ASSERT_EQ(run.host.clipboardJournal().size(), 1u);
+  }
+  EXPECT_TRUE(QGuiApplication::clipboard()->text() == platform::host::qtText(large));
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ using platform::ui::Printer;
 
 constexpr int kYes = 6;
 constexpr int kCancel = 2;
-constexpr int kMostAcross = 7;
 
 constexpr char16_t kItemTitle[] = u"印字項目番号の指定";
 constexpr char16_t kStopQuestion[] =
@@ -72,7 +71,6 @@ std::optional<LabelItems> askItems() {
       u"\r住所、宛名で３０字を越す場合は２行にわたり印字されるように、改行箇所にｽﾍﾟｰｽを入れて"
       u"おいて下さい。\r\r宛名";
   for (;;) {
-    LabelItems items;
     std::optional<int> name = askItem(nameLabel);
     if (!name) return std::nullopt;
     std::optional<int> zip = askItem(u"ZIP");

@@ -31,7 +31,6 @@ namespace {
 using platform::Str;
 using platform::ui::Beep;
 
-constexpr char16_t kConditionWord[] = u"MSRCH";
 constexpr char16_t kRunHeading[] = u"指定条件に合致する記録";
 constexpr char16_t kRunSoFarHeading[] = u"現在まで、指定条件に合致する記録";
 constexpr int kYes = 6, kNo = 7, kCancel = 2;

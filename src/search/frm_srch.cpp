@@ -370,7 +370,7 @@ void FrmSRCH::Check1_KeyPress(int keyAscii) {
 }
 
 void FrmSRCH::Text1_GotFocus() {
-  saySearchBoxArrival(Text1.Text(), [this] { caretToEnd(); });
+  saySearchBoxArrival(Text1.Text(), [] { caretToEnd(); });
 }
 
 void FrmSRCH::Text1_Change() {

@@ -15,8 +15,6 @@
 namespace zob {
 namespace {
 
-constexpr int kF3 = platform::ui::key::kF1 + 2;
-
 // The entry-item label switches the input scope only while no job runs.
 void Label6_Click() {
   if (sheet().jobTag.empty()) {

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kMatrixBlock = 8;
 constexpr int kLoadingBlock = 6;
-constexpr int kScoreBlock = 8;
 
 Text dashes(int count) {
   return Text(count, u'-');

@@ -31,8 +31,9 @@ std::vector<Text> loadingTableLines(const Matrix& loading, const std::vector<dou
 // The lower triangle of m under the title, in blocks of 8 columns.
 std::vector<Text> lowerTriangleLines(const Text& title, const Matrix& m);
 
-// The factor scores in blocks of 8 factors: a block's heading (factors c0..c1, from 1), each case's
-// line, and its closing lines.
+// The factor scores in blocks of kScoreBlock factors: a block's heading (factors c0..c1, from 1),
+// each case's line, and its closing lines.
+constexpr int kScoreBlock = 8;
 std::vector<Text> scoreBlockHeading(int c0, int c1);
 Text scoreLine(long caseNumber, const std::vector<double>& scores, int c0, int c1);
 std::vector<Text> scoreBlockEnd(int c0, int c1);

@@ -290,8 +290,8 @@ class FactorRun {
     write({Text(), Text(), u" <<<  Estimation of factor scores  >>>", Text()});
     if (!wanted) return;
     const Matrix weights = scoreWeights(loading_, inverse_);
-    for (int c0 = 1; c0 <= factorCount_; c0 += 8) {
-      const int c1 = std::min(c0 + 7, factorCount_);
+    for (int c0 = 1; c0 <= factorCount_; c0 += kScoreBlock) {
+      const int c1 = std::min(c0 + kScoreBlock - 1, factorCount_);
       write(scoreBlockHeading(c0, c1));
       for (int i = 0; i < data_.rows(); ++i)
         write(scoreLine(i + 1, caseScores(weights, data_.row(i), stats_), c0, c1));

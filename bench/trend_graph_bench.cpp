@@ -43,7 +43,7 @@ Bytes trendData(long records) {
   std::uniform_int_distribution<int> spread(-500, 2300);
   Bytes data;
   data.reserve(static_cast<size_t>(records) * (kDataBytes + 2));
-  char cells[16];
+  char cells[24];
   for (long r = 1; r <= records; ++r) {
     std::snprintf(cells, sizeof cells, "%*ld", kIdWidth, r);
     Bytes record = cells;

@@ -156,7 +156,9 @@ TEST_F(PasteTest, ACellPastBeyondTheLastItemIsDroppedAndEachClipRecordStartsAtIt
       Bytes d = std::to_string(r);
       Bytes rec = recordData(1 + r);
       EXPECT_EQ(rec.substr(20, 10), "   " + d + "1" + d + "2   ") << r;
-      if (insert) EXPECT_EQ(rec.substr(0, 20), Bytes(20, ' '));
+      if (insert) {
+        EXPECT_EQ(rec.substr(0, 20), Bytes(20, ' '));
+      }
     }
     EXPECT_EQ(records(), insert ? 8 : 5);
     if (insert) {

@@ -52,7 +52,7 @@ class AddressLabels : public MenuTest {
   void start() { s().menu(f().mnuATENA); }
   // The four items, the counts and the sheet; then the stop question.
   void answerAll(const Text& stopKey = u"N") {
-    for (const Text& a : {u"1", u"2", u"3", u"4", u"2", u"6", u"210", u"297"}) answer(a);
+    for (const char16_t* a : {u"1", u"2", u"3", u"4", u"2", u"6", u"210", u"297"}) answer(a);
     ASSERT_TRUE(program().frmCMSG.isLoaded());
     s().key(platform::toUtf8(stopKey));
     s().settle();
@@ -112,8 +112,8 @@ TEST_F(AddressLabels, BadAnswersAreAskedAgainAndEmptyOnesEndOrRestart) {
   answer(u"１");  // full width is read
   answer(u"");    // an empty ZIP answer starts again from the name
   EXPECT_EQ(tin().Label1.Caption(), kNameNote);
-  for (const Text& a : {u"1", u"2", u"3", u"4"}) answer(a);
-  for (const Text& bad : {u"1", u"8", u"2.5", u"abc"}) {
+  for (const char16_t* a : {u"1", u"2", u"3", u"4"}) answer(a);
+  for (const char16_t* bad : {u"1", u"8", u"2.5", u"abc"}) {
     answer(bad);
     EXPECT_EQ(tin().Caption(), u"よこラベル数") << platform::toUtf8(bad);
   }

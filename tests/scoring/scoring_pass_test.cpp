@@ -61,7 +61,9 @@ TEST(ScoreTexts, ACellIsReadAsValReadsIt) {
   };
   for (const auto& [text, value] : cases) {
     EXPECT_EQ(valOfCell(text), value) << text;
-    if (value == 0) EXPECT_FALSE(std::signbit(valOfCell(text))) << text << ": no negative zero";
+    if (value == 0) {
+      EXPECT_FALSE(std::signbit(valOfCell(text))) << text << ": no negative zero";
+    }
   }
 }
 

@@ -92,7 +92,9 @@ TEST_F(FrmTTest, BoxesSpeakAndCtrlPageDownReadsTheResults) {
   bool first = true;
   for (const auto& b : boxes) {
     const Text name = b.name;
-    if (!first) EXPECT_EQ(saidOn("Tab"), name + u"ﾃｷｽﾄﾎﾞｯｸｽ。｡.");
+    if (!first) {
+      EXPECT_EQ(saidOn("Tab"), name + u"ﾃｷｽﾄﾎﾞｯｸｽ。｡.");
+    }
     first = false;
     EXPECT_EQ(shown(), kNoTest);
     s().wait(1);

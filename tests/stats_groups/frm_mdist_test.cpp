@@ -151,7 +151,9 @@ TEST_F(DistributionWindows, TheChangeCommandsAndTheirLimits) {
     const int before = beeps();
     choose(one, one.mnuMD);
     EXPECT_EQ(beeps(), before + (press >= 5 ? 1 : 0));
-    if (press >= 5) EXPECT_EQ(scale(), 0.2);
+    if (press >= 5) {
+      EXPECT_EQ(scale(), 0.2);
+    }
   }
 
   // Wider up to 100 and narrower down to 1, silently; the axis ends at 613 units across.

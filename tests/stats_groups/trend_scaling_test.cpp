@@ -91,7 +91,9 @@ TEST(TrendScale, ZoomsStopAtTheirLimits) {
     SCOPED_TRACE(testing::Message() << c.scale << " x " << c.factor);
     const std::optional<float> r = zoomedScale(c.scale, c.factor);
     ASSERT_EQ(r.has_value(), c.result.has_value());
-    if (r) EXPECT_FLOAT_EQ(*r, *c.result);
+    if (r) {
+      EXPECT_FLOAT_EQ(*r, *c.result);
+    }
   }
 }
 
@@ -125,7 +127,9 @@ TEST(TrendScale, TypedTopAndFoot) {
     SCOPED_TRACE(testing::Message() << c.top << " " << platform::toUtf8(Text(c.answer)));
     const AxisAnswer a = c.top ? topAnswer(c.answer, c.ends) : footAnswer(c.answer, c.ends);
     EXPECT_EQ(a.kind, c.kind);
-    if (c.kind == K::kSet) EXPECT_EQ(a.value, c.value);
+    if (c.kind == K::kSet) {
+      EXPECT_EQ(a.value, c.value);
+    }
   }
 }
 

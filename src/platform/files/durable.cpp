@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/files/disk_flusher.h"
+#include "platform/files/disk_steps.h"
 #include "platform/files/file_errors.h"
 
 namespace platform {
@@ -60,6 +61,7 @@ size_t BulkWriter::copyFrom(BulkReader& source, long long offset, size_t count) 
   size_t copied = 0;
   while (copied < count) {
     loff_t from = offset + static_cast<long long>(copied);
+    reportDiskStep(DiskStep::kWrite, false, fd_);
     ssize_t n = ::copy_file_range(source.fd_.get(), &from, fd_, nullptr, count - copied, 0);
     if (n < 0 && errno == EINTR) continue;
     // Files the host cannot copy between (other file systems, special files, an older host)
@@ -107,7 +109,7 @@ void BulkWriter::finish() {
     const int failure = flusher_->stop();
     if (failure != 0) throw errorFromErrno(failure);
   }
-  if (::fsync(fd_) != 0) throw errorFromErrno(errno);
+  if (flushHostFile(fd_) != 0) throw errorFromErrno(errno);
   int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0 && errno != EINTR) throw errorFromErrno(errno);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/files/disk_steps.h"
 #include "platform/files/file_errors.h"
 #include "platform/files/names.h"
 #include "platform/files/work_file.h"
@@ -298,7 +299,7 @@ void FileSystem::killOne(const std::string& host) {
   if (!statHost(host, st)) throw errorFromErrno(errno);
   if ((st.st_mode & S_IWUSR) == 0 || isOpenHere(st, OpenUse::kAny))
     throw fileError(err::kPathFileAccess);
-  if (::unlink(host.c_str()) != 0) throw errorFromErrno(errno);
+  if (removeHost(host) != 0) throw errorFromErrno(errno);
 }
 
 void FileSystem::Kill(std::u16string_view pattern) {
@@ -325,7 +326,7 @@ void FileSystem::Name(std::u16string_view from, std::u16string_view to) {
   if (b.exists && !sameEntry) throw fileError(err::kFileAlreadyExists);
   // A new spelling of the same name renames it in place.
   std::string target = sameEntry ? joinHost(b.folderHost, toUtf8(b.lastAsGiven)) : b.host;
-  if (::rename(a.host.c_str(), target.c_str()) != 0) throw errorFromErrno(errno, Missing::kFolder);
+  if (renameHost(a.host, target) != 0) throw errorFromErrno(errno, Missing::kFolder);
 }
 
 void FileSystem::replaceFile(std::u16string_view from, std::u16string_view to) {
@@ -335,18 +336,13 @@ void FileSystem::replaceFile(std::u16string_view from, std::u16string_view to) {
   if (!a.isFile()) throw fileError(a.exists ? err::kPathFileAccess : err::kFileNotFound);
   if (b.isFolder()) throw fileError(err::kPathFileAccess);
   if (isOpenHere(a.st, OpenUse::kAny)) throw fileError(err::kFileAlreadyOpen);
-  if (::rename(a.host.c_str(), b.host.c_str()) != 0) throw errorFromErrno(errno, Missing::kFolder);
+  if (renameHost(a.host, b.host) != 0) throw errorFromErrno(errno, Missing::kFolder);
 }
 
 void FileSystem::syncFolder(std::u16string_view path) {
   Location loc = locate(path);
   if (!loc.isFolder()) throw fileError(err::kPathNotFound);
-  int fd = ::open(loc.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throw errorFromErrno(errno, Missing::kFolder);
-  int result = ::fsync(fd);
-  int fsyncErrno = errno;
-  ::close(fd);
-  if (result != 0) throw errorFromErrno(fsyncErrno);
+  if (flushHostFolder(loc.host) != 0) throw errorFromErrno(errno, Missing::kFolder);
 }
 
 void FileSystem::FileCopy(std::u16string_view from, std::u16string_view to) {

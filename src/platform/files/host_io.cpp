@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/files/disk_steps.h"
 #include "platform/files/file_errors.h"
 
 namespace platform {
@@ -31,6 +32,7 @@ HostFd::~HostFd() {
 }
 
 void writeAllHost(int fd, std::string_view bytes) {
+  reportDiskStep(DiskStep::kWrite, false, fd);
   while (!bytes.empty()) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;

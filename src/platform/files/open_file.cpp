@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/files/disk_steps.h"
 #include "platform/files/file_errors.h"
 
 namespace platform {
@@ -83,6 +84,7 @@ Bytes OpenFile::readAt(long long offset, size_t count) {
 void OpenFile::writeAt(long long offset, std::string_view bytes) {
   if (!writable_) throw fileError(err::kPathFileAccess);
   size_t done = 0;
+  reportDiskStep(DiskStep::kWrite, false, fd_);
   while (done < bytes.size()) {
     ++ioCalls_;
     ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, offset + done);
@@ -225,6 +227,7 @@ Bytes OpenFile::readField(bool number) {
 
 void OpenFile::writeAll(std::string_view bytes) {
   size_t done = 0;
+  reportDiskStep(DiskStep::kWrite, false, fd_);
   while (done < bytes.size()) {
     ++ioCalls_;
     ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/files/disk_steps.h"
 #include "platform/files/file_errors.h"
 #include "platform/files/host_io.h"
 #include "platform/files/names.h"
@@ -52,7 +53,7 @@ WorkFile::WorkFile(FileSystem& fs, std::u16string_view target) {
 }
 
 WorkFile::~WorkFile() {
-  if (!committed_) ::unlink(host_.c_str());
+  if (!committed_) removeHost(host_);
 }
 
 void WorkFile::copyFrom(const std::string& hostSource) {
@@ -71,14 +72,17 @@ void WorkFile::copyFrom(const std::string& hostSource) {
 void WorkFile::commit() {
   {
     HostFd fd(::open(host_.c_str(), O_RDONLY | O_CLOEXEC));
-    if (::fsync(fd.get()) != 0) throw errorFromErrno(errno);
+    if (flushHostFile(fd.get()) != 0) throw errorFromErrno(errno);
   }
   commitFinished();
 }
 
 void WorkFile::commitFinished() {
-  if (::rename(host_.c_str(), targetHost_.c_str()) != 0) throw errorFromErrno(errno);
+  if (renameHost(host_, targetHost_) != 0) throw errorFromErrno(errno);
   committed_ = true;
+  // The new name lasts only once the folder holding it is on the disk too.
+  if (flushHostFolder(targetHost_.substr(0, targetHost_.find_last_of('/') + 1)) != 0)
+    throw errorFromErrno(errno);
 }
 
 void removeLeftoverWorkFiles(FileSystem& fs, std::u16string_view target) {

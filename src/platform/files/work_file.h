@@ -30,7 +30,8 @@ class WorkFile {
   const Text& path() const { return path_; }
   // Fills the work file with the bytes of a host file.
   void copyFrom(const std::string& hostSource);
-  // Puts the work file in the target's place, its bytes brought to the disk first.
+  // Puts the work file in the target's place, its bytes brought to the disk first and the
+  // folder's names after.
   void commit();
   // The same for a work file whose bytes BulkWriter::finish() already brought to the disk:
   // syncing them again costs the disk another flush.

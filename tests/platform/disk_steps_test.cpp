@@ -1,0 +1,103 @@
+#include "platform/files/disk_steps.h"
+
+#include <string>
+#include <vector>
+
+#include "files_test_fixture.h"
+#include "platform/files/durable.h"
+#include "platform/files/work_file.h"
+#include "support/disk_step_log.h"
+
+namespace platform {
+namespace {
+
+class DiskSteps : public FilesTest {
+ protected:
+  void SetUp() override {
+    FilesTest::SetUp();
+    watchDiskSteps([this](const DiskStepEvent& e) { steps_.push_back(e); });
+  }
+  void TearDown() override {
+    watchDiskSteps({});
+    FilesTest::TearDown();
+  }
+  // The steps taken, as "kind path[ to]" with the paths below the drive's folder.
+  std::vector<std::string> taken() const {
+    static const char* const kinds[] = {"write", "flush", "rename", "folder flush", "remove"};
+    const std::string root = zob_test::comparablePath(root_) + "/";
+    auto relative = [&](const std::string& path) {
+      std::string p = zob_test::comparablePath(path) + "/";
+      p = p.starts_with(root) ? p.substr(root.size()) : p;
+      return p.substr(0, p.size() - 1);
+    };
+    std::vector<std::string> out;
+    for (const DiskStepEvent& e : steps_)
+      if (e.done || e.step == DiskStep::kWrite)
+        out.push_back(std::string(kinds[static_cast<int>(e.step)]) + " " + relative(e.path) +
+                      (e.to.empty() ? "" : " " + relative(e.to)));
+    return out;
+  }
+  std::vector<DiskStepEvent> steps_;
+};
+
+// A work file's bytes reach the disk before its rename, and the folder's names after it.
+TEST_F(DiskSteps, AWorkFileIsWrittenFlushedRenamedAndItsFolderFlushedInThatOrder) {
+  makeHostFolder("d");
+  writeHost("d/t.txt", "old");
+  {
+    WorkFile work(fs_, u"d\\t.txt");
+    BulkWriter writer(fs_, work.path());
+    writer.write("new");
+    writer.finish();
+    work.commitFinished();
+  }
+  {
+    WorkFile work(fs_, u"d\\u.txt");
+    work.copyFrom(host("d/t.txt"));
+    work.commit();
+  }
+  EXPECT_EQ(taken(), (std::vector<std::string>{"write d/t.txt.~zw0", "flush d/t.txt.~zw0",
+                                               "rename d/t.txt.~zw0 d/t.txt", "folder flush d",
+                                               "write d/u.txt.~zw0", "flush d/u.txt.~zw0",
+                                               "rename d/u.txt.~zw0 d/u.txt", "folder flush d"}));
+  EXPECT_TRUE(zob_test::replacementOrderFaults(steps_).empty());
+  EXPECT_EQ(readHost("d/u.txt"), "new");
+}
+
+// The order check itself: a rename without the flush before it, or without the folder's after it.
+TEST_F(DiskSteps, ARenameWithoutEitherFlushIsAFault) {
+  const std::string a = host("a"), b = host("b");
+  const std::vector<DiskStepEvent> unflushed{{DiskStep::kWrite, false, a, {}},
+                                             {DiskStep::kRename, true, a, b},
+                                             {DiskStep::kFolderFlush, true, root_, {}}};
+  const std::vector<DiskStepEvent> folderUnflushed{{DiskStep::kWrite, false, a, {}},
+                                                   {DiskStep::kFlush, true, a, {}},
+                                                   {DiskStep::kRename, true, a, b}};
+  const std::vector<DiskStepEvent> flushedBeforeTheLastWrite{
+      {DiskStep::kWrite, false, a, {}},
+      {DiskStep::kFlush, true, a, {}},
+      {DiskStep::kWrite, false, a, {}},
+      {DiskStep::kRename, true, a, b},
+      {DiskStep::kFolderFlush, true, root_, {}}};
+  EXPECT_EQ(zob_test::replacementOrderFaults(unflushed).size(), 1u);
+  EXPECT_EQ(zob_test::replacementOrderFaults(folderUnflushed).size(), 1u);
+  EXPECT_EQ(zob_test::replacementOrderFaults(flushedBeforeTheLastWrite).size(), 1u);
+}
+
+// A rename that fails (a folder took the target's place meanwhile) leaves the target as it is and
+// no work file.
+TEST_F(DiskSteps, AWorkFileWhoseRenameFailsIsRemoved) {
+  makeHostFolder("d");
+  writeHost("new", "new");
+  {
+    WorkFile work(fs_, u"d\\t.txt");
+    work.copyFrom(host("new"));
+    makeHostFolder("d/t.txt/inside");
+    EXPECT_NE(errorOf([&] { work.commit(); }), 0);
+  }
+  EXPECT_EQ(hostNames("d"), std::vector<std::string>{"t.txt"});
+  EXPECT_EQ(hostNames("d/t.txt"), std::vector<std::string>{"inside"});
+}
+
+}  // namespace
+}  // namespace platform

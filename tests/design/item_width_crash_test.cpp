@@ -17,10 +17,12 @@ JobEnd confirmNarrowerName(JobHooks& hooks) {
   return JobEnd::kCompleted;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ItemWidth, EveryJobCrash,
-    ::testing::Values(CrashCase{"confirmItemWidths", kRecords, quietly(confirmNarrowerName)}),
-    [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ItemWidth, EveryJobCrash,
+                         ::testing::Values(CrashCase{"confirmItemWidths", kTimedKillRecords,
+                                                     quietly(confirmNarrowerName)}),
+                         [](const ::testing::TestParamInfo<CrashCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace zob

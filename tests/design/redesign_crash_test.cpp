@@ -16,7 +16,7 @@ JobEnd rewriteEveryWidth(JobHooks&) {
 
 INSTANTIATE_TEST_SUITE_P(
     Redesign, EveryJobCrash,
-    ::testing::Values(CrashCase{"rewriteTable", kRecords, quietly(rewriteEveryWidth)}),
+    ::testing::Values(CrashCase{"rewriteTable", kTimedKillRecords, quietly(rewriteEveryWidth)}),
     [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

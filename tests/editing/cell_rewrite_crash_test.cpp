@@ -10,24 +10,27 @@
 namespace zob {
 namespace {
 
-// Items 1 and 2 of every record. The test table's records hold "R1" .. "R200000" from byte 1, so
-// only the numbers from 100000 on reach item 1 (its 7th byte): the conversion changes those, the
-// format every record.
+// Items 1 and 2 of every record. The test table's records hold "R1" .. "R<crashRecords>" from
+// byte 1, so only the numbers from 100000 on reach item 1 (its 7th byte): the conversion changes
+// those, the format every record.
+constexpr long kConvertedRecords = 110000;
+
 void widenItems1And2() {
   const TextConversions wide{.alnumFull = true};
-  rewriteCells({1, kRecords, 1, 2},
+  rewriteCells({1, crashRecords, 1, 2},
                [&](std::u16string_view cell, int) { return convertedCell(cell, wide); });
 }
 
 void formatItems1And2() {
-  rewriteCells({1, kRecords, 1, 2},
+  rewriteCells({1, crashRecords, 1, 2},
                [](std::u16string_view cell, int) { return formatCellText(cell, u"#,##0"); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CellRewrite, EveryJobCrash,
-    ::testing::Values(CrashCase{"continuousConversion", kRecords, widenItems1And2},
-                      CrashCase{"formatRewrite", kRecords, formatItems1And2}),
+    ::testing::Values(CrashCase{"continuousConversion", kTimedKillRecords, widenItems1And2, [] {},
+                                kConvertedRecords},
+                      CrashCase{"formatRewrite", kTimedKillRecords, formatItems1And2}),
     [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -27,9 +27,10 @@ void clipAndEarlierUndo() {
   writeLines(u"PIMCLip.bak", {" 7 ", "\"the undo of an earlier paste\""});
 }
 
-// What an overwrite of 3 records at record 50000 wrote over.
+// What an overwrite of 3 records a quarter into the table wrote over.
 void undoFileOfAPaste() {
-  writeLines(u"PIMCLip.bak", {" 50000 ", "\"U1\"", "\"U2\"", "\"U3\""});
+  const Bytes at = " " + std::to_string(crashRecords / 4) + " ";
+  writeLines(u"PIMCLip.bak", {at, "\"U1\"", "\"U2\"", "\"U3\""});
 }
 
 JobEnd overwrite(JobHooks& hooks) {
@@ -41,9 +42,10 @@ JobEnd insert(JobHooks& hooks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paste, EveryJobCrash,
-    ::testing::Values(CrashCase{"pasteOverwrite", kRecords, quietly(overwrite), clipAndEarlierUndo},
-                      CrashCase{"pasteInsert", kRecords, quietly(insert), clipAndEarlierUndo},
-                      CrashCase{"undoPaste", kRecords, quietly(undoLastPaste), undoFileOfAPaste}),
+    ::testing::Values(
+        CrashCase{"pasteOverwrite", kTimedKillRecords, quietly(overwrite), clipAndEarlierUndo},
+        CrashCase{"pasteInsert", kTimedKillRecords, quietly(insert), clipAndEarlierUndo},
+        CrashCase{"undoPaste", kTimedKillRecords, quietly(undoLastPaste), undoFileOfAPaste}),
     [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,8 +7,10 @@
 namespace zob {
 namespace {
 
-// The test table's records hold "R1" .. "R200000" from byte 1: from record 100000 on, the number's
-// last digit lies in item 1 (its 7th byte), and only those records take part.
+// The test table's records hold "R1" .. "R<crashRecords>" from byte 1: from record 100000 on, the
+// number's last digit lies in item 1 (its 7th byte), and only those records take part.
+constexpr long kScoredRecords = 110000;
+
 void deviationScores() {
   scoreTable({.mode = ScoringMode::kDeviation,
               .board = {},
@@ -16,7 +18,7 @@ void deviationScores() {
               .tItem = 2,
               .levelItem = 0,
               .firstRecord = 1,
-              .lastRecord = kRecords});
+              .lastRecord = crashRecords});
 }
 
 void scoring() {
@@ -25,15 +27,15 @@ void scoring() {
               .rawItem = 2,
               .tItem = 0,
               .firstRecord = 1,
-              .lastRecord = kRecords});
+              .lastRecord = crashRecords});
 }
 
-INSTANTIATE_TEST_SUITE_P(Scoring, EveryJobCrash,
-                         ::testing::Values(CrashCase{"deviationScores", kRecords, deviationScores},
-                                           CrashCase{"scoring", kRecords, scoring}),
-                         [](const ::testing::TestParamInfo<CrashCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Scoring, EveryJobCrash,
+    ::testing::Values(CrashCase{"deviationScores", kTimedKillRecords, deviationScores, [] {},
+                                kScoredRecords},
+                      CrashCase{"scoring", kTimedKillRecords, scoring, [] {}, kScoredRecords}),
+    [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zob

@@ -7,16 +7,15 @@
 namespace zob {
 namespace {
 
-// The records hold "R1" .. "R200000" from byte 1: item 0 descending, then item 1 ascending.
+// The records hold "R1" .. "R<crashRecords>" from byte 1: item 0 descending, then item 1 ascending.
 void sortByTwoKeys() {
   sortTableByKeys({{0, false}, {1, true}}, neverStop);
 }
 
-INSTANTIATE_TEST_SUITE_P(SortByKeyTable, EveryJobCrash,
-                         ::testing::Values(CrashCase{"sortTableByKeys", kRecords, sortByTwoKeys}),
-                         [](const ::testing::TestParamInfo<CrashCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    SortByKeyTable, EveryJobCrash,
+    ::testing::Values(CrashCase{"sortTableByKeys", kTimedKillRecords, sortByTwoKeys}),
+    [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zob

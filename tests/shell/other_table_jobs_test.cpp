@@ -364,15 +364,15 @@ TEST_F(CodeReplacement, ATableWithoutCodesIsNotRewritten) {
 INSTANTIATE_TEST_SUITE_P(
     OtherTable, EveryJobCrash,
     ::testing::Values(
+        CrashCase{"orderByOtherTable", kTimedKillRecords,
+                  [] {
+                    orderByOtherTable(
+                        {u"T:\\d\\t.txt", {1, 6}, 1, crashRecords / 2, 0, CaseMode::kExact});
+                  }},
         CrashCase{
-            "orderByOtherTable", kRecords,
+            "replaceCodes", kTimedKillRecords,
             [] {
-              orderByOtherTable({u"T:\\d\\t.txt", {1, 6}, 1, kRecords / 2, 0, CaseMode::kExact});
-            }},
-        CrashCase{
-            "replaceCodes", kRecords,
-            [] {
-              replaceCodes({u"T:\\d\\t.txt", 6, {7, 10}, 1, kRecords, 0, 0, CaseMode::kExact});
+              replaceCodes({u"T:\\d\\t.txt", 6, {7, 10}, 1, crashRecords, 0, 0, CaseMode::kExact});
             }}),
     [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.name); });
 

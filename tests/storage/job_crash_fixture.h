@@ -1,10 +1,15 @@
 #pragma once
-// Kills a job at spread moments and checks that the table is then wholly old or wholly new, byte
-// for byte, and that opening it again leaves no work file behind. Each job runs in a child made
-// with fork(); the parent kills it with SIGKILL, opens the table again (which finishes or clears
-// what the job left) and compares the files with the old and the new ones. The test itself is
-// restructure_crash_test.cpp's; a job of another subsystem is put under it by instantiating
+// Kills a job and checks that the table is then wholly old or wholly new, byte for byte, and that
+// opening it again leaves no work file behind. Each job runs in a child made with fork(); the
+// parent kills it, opens the table again (which finishes or clears what the job left) and
+// compares the files with the old and the new ones. The tests themselves are
+// restructure_crash_test.cpp's; a job of another subsystem is put under them by instantiating
 // EveryJobCrash with its own CrashCase.
+//
+// Two ways of killing: at each step the job takes on the disk (before and after every flush,
+// rename, folder flush and removal, and before a spread of its writes), on a table of a few
+// batches; and at timed moments spread over the run of a large table, the long run
+// (ctest -L long).
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -19,19 +24,28 @@
 #include <thread>
 #include <vector>
 
+#include "platform/files/disk_steps.h"
 #include "restructure_test_fixture.h"
+#include "support/disk_step_log.h"
 
 namespace zob {
 
-constexpr long kRecords = 200000;
+// The records of the table a job runs on ("R1" .. "R<crashRecords>"): set before the table is
+// made, read by the jobs.
+inline long crashRecords = 200000;
+constexpr long kTimedKillRecords = 200000;
 constexpr int kKills = 20;
+// Several batches of the jobs that work in batches, several runs of the sort.
+constexpr long kStepKillRecords = 40000;
 
 struct CrashCase {
   const char* name;
-  long records;
+  long records;               // for the timed kills
   std::function<void()> run;  // in the child; returns when the job is done
   // Run before the files are taken as the old ones: the files the job reads besides the table.
   std::function<void()> prepare = [] {};
+  // For the kills at each step: a job that changes only records past 100000 needs more.
+  long stepRecords = kStepKillRecords;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const CrashCase& c) {
@@ -64,6 +78,9 @@ class JobCrash : public RestructureTest {
     std::filesystem::remove(host("pim.$$$"));
     if (!files.sortCopy.empty()) writeHost("pim.$$$", files.sortCopy);
   }
+  // Makes the job's table of `records` records, and the files it reads, and opens it; the files
+  // before the job.
+  Files prepareJob(const CrashCase& job, long records);
   void reopen(long records) {
     ASSERT_FALSE(openTableModel(u"\\d\\t.txt", u"T").failed());
     storage().currentRecord = records / 2;  // where insertRecords puts its records
@@ -108,6 +125,16 @@ class JobCrash : public RestructureTest {
   }
   static bool killed(int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
 };
+
+inline Files JobCrash::prepareJob(const CrashCase& job, long records) {
+  crashRecords = records;
+  openTable(numberedRecords(records));
+  writeHost("PIMCLip", "the clip file of an earlier job\r\n");
+  job.prepare();
+  Files before = onDisk();
+  reopen(records);
+  return before;
+}
 
 class EveryJobCrash : public JobCrash, public ::testing::WithParamInterface<CrashCase> {};
 

@@ -23,7 +23,7 @@ constexpr long kClipRecords = 10000;
 constexpr size_t kSortBudget = size_t{4} << 20;
 
 void sortDescending(const StopCheck& stop = neverStop) {
-  quickSortRecords(1, kRecords, 0, 2, stop, kSortBudget);
+  quickSortRecords(1, crashRecords, 0, 2, stop, kSortBudget);
 }
 
 // The program opens the table from its command line; the user designates every record, presses
@@ -41,13 +41,88 @@ void deleteEveryRecordByKeys(const std::function<void()>& atYield = [] {}) {
   }
 }
 
-TEST_P(EveryJobCrash, AKilledJobLeavesTheOldTableOrTheNewOne) {
+// The files as the job left them are the old ones or the new ones, and a paste-undo file found
+// with the table belongs to it; no work file is left once the table is opened again. Counts
+// which of the two it was.
+struct KillOutcomes {
+  int old = 0;
+  int new_ = 0;
+};
+
+void expectOldOrNew(const Files& now, const Files& oldFiles, const Files& newFiles,
+                    KillOutcomes& seen) {
+  EXPECT_TRUE(now.data == oldFiles.data || now.data == newFiles.data);
+  EXPECT_TRUE(now.items == oldFiles.items || now.items == newFiles.items);
+  EXPECT_TRUE(now.clip == oldFiles.clip || now.clip == newFiles.clip);
+  EXPECT_TRUE(now.sortCopy == oldFiles.sortCopy || now.sortCopy == newFiles.sortCopy);
+  EXPECT_TRUE(now.undo == (now.data == oldFiles.data ? oldFiles.undo : newFiles.undo) ||
+              now.undo.empty());
+  if (now.data == oldFiles.data) {
+    ++seen.old;
+  } else {
+    ++seen.new_;
+  }
+}
+
+// The indexes of the reported steps to kill at: before and after every step but a write, and
+// before a few writes spread over the run (a job writes hundreds of blocks).
+std::vector<int> killPoints(const std::vector<platform::DiskStepEvent>& steps) {
+  constexpr size_t kWritesKilled = 6;
+  std::vector<int> points, writes;
+  for (int i = 0; i < static_cast<int>(steps.size()); ++i) {
+    if (steps[i].step != platform::DiskStep::kWrite) {
+      points.push_back(i);
+    } else if (!steps[i].done) {
+      writes.push_back(i);
+    }
+  }
+  for (size_t k = 0; k < kWritesKilled && k < writes.size(); ++k)
+    points.push_back(writes[k * writes.size() / kWritesKilled]);
+  std::sort(points.begin(), points.end());
+  return points;
+}
+
+TEST_P(EveryJobCrash, AJobKilledAtEachStepOnTheDiskLeavesTheOldTableOrTheNewOne) {
   const CrashCase& job = GetParam();
-  openTable(numberedRecords(job.records));
-  writeHost("PIMCLip", "the clip file of an earlier job\r\n");
-  job.prepare();
-  const Files oldFiles = onDisk();
-  reopen(job.records);
+  const long records = std::min(job.records, job.stepRecords);
+  const Files oldFiles = prepareJob(job, records);
+  zob_test::SharedStepLog log;
+  const int status = runChild([&] {
+    log.record();
+    job.run();
+  });
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const std::vector<platform::DiskStepEvent> steps = log.events();
+  ASSERT_EQ(static_cast<int>(steps.size()), log.count()) << "more steps than the log holds";
+  EXPECT_EQ(zob_test::replacementOrderFaults(steps), std::vector<std::string>{});
+  reopen(records);
+  const Files newFiles = onDisk();
+  ASSERT_FALSE(newFiles == oldFiles);
+  putBack(oldFiles);
+
+  KillOutcomes seen;
+  for (int point : killPoints(steps)) {
+    SCOPED_TRACE("killed at step " + std::to_string(point) + " of " + std::to_string(steps.size()) +
+                 ": " + steps[point].path);
+    reopen(records);
+    EXPECT_TRUE(killed(runChild([&] {
+      zob_test::killAtDiskStep(point);
+      job.run();
+    })));
+    reopen(records);
+    const Files now = onDisk();
+    expectOldOrNew(now, oldFiles, newFiles, seen);
+    expectNoWorkFile();
+    if (!(now == oldFiles)) putBack(oldFiles);
+  }
+  EXPECT_GT(seen.old, 0);
+  EXPECT_GT(seen.new_, 0);
+}
+
+// The same at moments spread over the run of a large table: the long run.
+TEST_P(EveryJobCrash, KilledAtTimedMomentsLeavesTheOldTableOrTheNewOne) {
+  const CrashCase& job = GetParam();
+  const Files oldFiles = prepareJob(job, job.records);
   auto start = std::chrono::steady_clock::now();
   int status = runChild(job.run);
   const double runTime =
@@ -60,57 +135,49 @@ TEST_P(EveryJobCrash, AKilledJobLeavesTheOldTableOrTheNewOne) {
 
   std::mt19937 random(20261214);
   std::uniform_real_distribution<double> within(0.0, 1.0);
-  int oldSeen = 0, newSeen = 0;
+  KillOutcomes seen;
   for (int k = 0; k < kKills; ++k) {
     SCOPED_TRACE("kill " + std::to_string(k));
     reopen(job.records);
     runChild(job.run, runTime * (k + within(random)) / kKills);
     reopen(job.records);
     const Files now = onDisk();
-    EXPECT_TRUE(now.data == oldFiles.data || now.data == newFiles.data);
-    EXPECT_TRUE(now.items == oldFiles.items || now.items == newFiles.items);
-    EXPECT_TRUE(now.clip == oldFiles.clip || now.clip == newFiles.clip);
-    EXPECT_TRUE(now.sortCopy == oldFiles.sortCopy || now.sortCopy == newFiles.sortCopy);
-    // The paste-undo file belongs to the table it is found with, or is gone.
-    EXPECT_TRUE(now.undo == (now.data == oldFiles.data ? oldFiles.undo : newFiles.undo) ||
-                now.undo.empty());
+    expectOldOrNew(now, oldFiles, newFiles, seen);
     expectNoWorkFile();
-    if (now.data == oldFiles.data) {
-      ++oldSeen;
-    } else {
-      ++newSeen;
-    }
     if (!(now == oldFiles)) putBack(oldFiles);
   }
   RecordProperty("run_seconds", std::to_string(runTime));
-  RecordProperty("old_after_kill", oldSeen);
-  RecordProperty("new_after_kill", newSeen);
-  EXPECT_GT(oldSeen, 0);  // the kills reached into the job, not only after it
+  RecordProperty("old_after_kill", seen.old);
+  RecordProperty("new_after_kill", seen.new_);
+  EXPECT_GT(seen.old, 0);  // the kills reached into the job, not only after it
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryJob, EveryJobCrash,
     ::testing::Values(
-        CrashCase{"insertRecords", kRecords,
+        CrashCase{"insertRecords", kTimedKillRecords,
                   quietly([](JobHooks& h) { return insertRecords(3, h); })},
-        CrashCase{"deleteRecords", kRecords,
-                  quietly([](JobHooks& h) { return deleteRecords(50000, 150000, h); })},
-        CrashCase{"eraseRange", kRecords,
-                  quietly([](JobHooks& h) { return eraseRange(1, kRecords, 0, 0, h); })},
-        CrashCase{"insertItems", kRecords,
+        CrashCase{"deleteRecords", kTimedKillRecords, quietly([](JobHooks& h) {
+                    return deleteRecords(crashRecords / 4, crashRecords * 3 / 4, h);
+                  })},
+        CrashCase{"eraseRange", kTimedKillRecords,
+                  quietly([](JobHooks& h) { return eraseRange(1, crashRecords, 0, 0, h); })},
+        CrashCase{"insertItems", kTimedKillRecords,
                   quietly([](JobHooks& h) { return insertItems(1, 2, h); })},
-        CrashCase{"deleteItems", kRecords,
+        CrashCase{"deleteItems", kTimedKillRecords,
                   quietly([](JobHooks& h) { return deleteItems(1, 1, h); })},
-        CrashCase{"moveItems", kRecords,
+        CrashCase{"moveItems", kTimedKillRecords,
                   quietly([](JobHooks& h) { return moveItems(2, 2, 0, h); })},
-        CrashCase{"moveRecords", kRecords,
-                  quietly([](JobHooks& h) { return moveRecords(1000, 100000, 150000, h); })},
-        CrashCase{"sort", kRecords, [] { sortDescending(); }},
+        CrashCase{"moveRecords", kTimedKillRecords, quietly([](JobHooks& h) {
+                    return moveRecords(1000, crashRecords / 2, crashRecords * 3 / 4, h);
+                  })},
+        CrashCase{"sort", kTimedKillRecords, [] { sortDescending(); }},
         CrashCase{"clipFileAndDelete", kClipRecords, [] { deleteEveryRecordByKeys(); }}),
     [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.name); });
 
 TEST_F(JobCrash, ASortKilledInItsMergeLeavesTheTableAndNoWorkFileOnceOpened) {
-  openTable(numberedRecords(kRecords));
+  crashRecords = kStepKillRecords;
+  openTable(numberedRecords(crashRecords));
   const std::string data = dataFile();
   // The runs hold every record with its key, more than the table: past that, the sort merges.
   // It is killed once the runs and nearly half of its result lie beside the table.
@@ -123,7 +190,7 @@ TEST_F(JobCrash, ASortKilledInItsMergeLeavesTheTableAndNoWorkFileOnceOpened) {
   });
   ASSERT_TRUE(killed(status));
   EXPECT_GT(leftoverBytes(), merging);  // what a killed sort used to leave for good
-  reopen(kRecords);
+  reopen(crashRecords);
   EXPECT_TRUE(dataFile() == data);
   expectOnlyTheTable();
 }

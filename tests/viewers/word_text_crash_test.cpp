@@ -16,7 +16,7 @@ JobEnd saveTableTextNarrower(JobHooks& hooks) {
 
 INSTANTIATE_TEST_SUITE_P(
     WordText, EveryJobCrash,
-    ::testing::Values(CrashCase{"saveWordText", kRecords, quietly(saveTableTextNarrower)}),
+    ::testing::Values(CrashCase{"saveWordText", kTimedKillRecords, quietly(saveTableTextNarrower)}),
     [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "platform/text/encoding.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,6 +22,46 @@ TEST(Encoding, MicrosoftTableMappings) {
     EXPECT_EQ(toText(c.bytes), Text(1, c.unit));
     EXPECT_EQ(toBytes(Text(1, c.unit)), Bytes(c.bytes));
   }
+}
+
+// Every two-byte code as iconv's CP932 table reads it on its own: a character where the table has
+// one (and written back as the same two bytes, unless the table writes that character in another
+// code), two stray bytes where it has none.
+TEST(Encoding, EveryTwoByteCodeReadsAsIconvsTableHasIt) {
+  iconv_t table = iconv_open("UTF-16LE", "CP932");
+  ASSERT_NE(table, reinterpret_cast<iconv_t>(-1));
+  auto iconvReads = [&](unsigned char lead, unsigned char trail) -> std::optional<char16_t> {
+    char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+    char out[8];
+    char* ip = in;
+    char* op = out;
+    size_t inLeft = 2, outLeft = sizeof out;
+    iconv(table, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(table, &ip, &inLeft, &op, &outLeft) == static_cast<size_t>(-1) || inLeft != 0 ||
+        sizeof out - outLeft != 2)
+      return std::nullopt;
+    return static_cast<char16_t>(static_cast<unsigned char>(out[0]) |
+                                 static_cast<unsigned char>(out[1]) << 8);
+  };
+  int characters = 0;
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    if (!isLeadByte(static_cast<unsigned char>(lead))) continue;
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      const Bytes code{static_cast<char>(lead), static_cast<char>(trail)};
+      const std::optional<char16_t> expected = iconvReads(lead, trail);
+      const Text read = toText(code);
+      if (expected) {
+        ++characters;
+        ASSERT_EQ(read, Text(1, *expected)) << std::hex << lead << ' ' << trail;
+        EXPECT_EQ(toText(toBytes(read)), read) << std::hex << lead << ' ' << trail;
+      } else {
+        ASSERT_EQ(read.size(), 2u) << std::hex << lead << ' ' << trail;
+        EXPECT_EQ(toBytes(read), code) << std::hex << lead << ' ' << trail;
+      }
+    }
+  }
+  iconv_close(table);
+  EXPECT_GT(characters, 7000);  // the table was there to compare with
 }
 
 TEST(Encoding, StrayBytesSurviveRoundTrip) {

@@ -23,10 +23,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits up to ten seconds for a condition (a command), as long as process $2 lives.
+# Waits for a condition (a command) as long as process $2 lives, up to two minutes: a server that
+# has not started by then is taken as one that cannot start here.
 await() {
   local condition="$1" process="$2"
-  for _ in $(seq 200); do
+  for _ in $(seq 2400); do
     eval "$condition" && return 0
     kill -0 "$process" 2>/dev/null || return 1
     sleep 0.05

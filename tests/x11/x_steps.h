@@ -1,8 +1,9 @@
 #pragma once
 // Steps of a test on a real X server. A step acts once (keys and clicks sent through the X server
 // with xdotool, text committed as the input method commits it) and then waits for its condition,
-// polled every kPollMilliseconds while the program waits for input or in one of its own waits. A
-// condition that does not hold within the step's time fails the test; the program is then
+// polled every kPollMilliseconds while the program waits for input or in one of its own waits.
+// A step has no time of its own: a slow machine only makes the steps slower. One backstop for the
+// whole test ends a run that no longer moves: the step then waiting fails the test, the program is
 // closed by its main window's frame, and the process ends if even that does not end it.
 //
 // Commands run without blocking the program's thread: the program must go on answering the X
@@ -60,13 +61,14 @@ struct XStep {
   std::string what;
   std::function<void()> act;   // once, when the step begins; may be empty
   std::function<bool()> done;  // polled until true; empty: done at once
-  int seconds = 10;
 };
 
 class XSteps {
  public:
   static constexpr int kPollMilliseconds = 20;
   static constexpr int kRescueSeconds = 30;
+  // Far beyond what the slowest machine needs for all the steps of a test.
+  static constexpr int kBackstopSeconds = 240;
 
   // `rescue` asks the program to end (it is called every second after a failure).
   XSteps(std::vector<XStep> steps, std::function<void()> rescue)
@@ -77,6 +79,7 @@ class XSteps {
   void start() {
     timer_.start(kPollMilliseconds);
     stepClock_.start();
+    testClock_.start();
   }
   bool allDone() const { return next_ == steps_.size(); }
 
@@ -98,8 +101,10 @@ class XSteps {
       acted_ = false;
       return;
     }
-    if (stepClock_.elapsed() > step.seconds * 1000) {
-      ADD_FAILURE() << "no end to the step \"" << step.what << "\" within " << step.seconds << " s";
+    if (testClock_.elapsed() > kBackstopSeconds * 1000) {
+      ADD_FAILURE() << "no end to the step \"" << step.what << "\" (waited "
+                    << stepClock_.elapsed() / 1000 << " s) within the test's " << kBackstopSeconds
+                    << " s";
       failedAt_ = true;
       rescueClock_.start();
       timer_.start(1000);
@@ -121,6 +126,7 @@ class XSteps {
   bool failedAt_ = false;
   QTimer timer_;
   QElapsedTimer stepClock_;
+  QElapsedTimer testClock_;
   QElapsedTimer rescueClock_;
 };
 

@@ -2,11 +2,12 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 # clang and libclang-rt-dev build the fuzz targets (libFuzzer and the sanitizers' runtimes).
-# poppler-utils reads printed PDFs back as text in the window tests. The last line is for the
+# poppler-utils reads printed PDFs back as text in the window tests; python3 runs the check of
+# docs/ARCHITECTURE.md against the code (scripts/check_guide.py). The last line is for the
 # test under a real X server (tests/x11): a virtual X server, a small window manager, and the
 # tools that type, click and read the clipboard through it.
 packages=(g++ cmake make pkg-config libgtest-dev qt6-base-dev libgl-dev clang libclang-rt-dev
-          fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils
+          fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils python3
           xvfb openbox xdotool xclip x11-utils x11-xserver-utils)
 missing=()
 for p in "${packages[@]}"; do

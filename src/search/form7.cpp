@@ -278,14 +278,14 @@ Text Form7::checkConditionTable() {
   const ConditionTableFault fault = zob::checkConditionTable(rows, storage().itemCount);
   if (!rows.empty()) {
     lastConditionRow = static_cast<int>(rows.size()) - 1;
-    movingQuietly_ = true;  // the cursor may stand in a row that goes
+    gridEditor.quietCellMoves = 1;  // the cursor may stand in a row that goes
     Grid1.setRows(static_cast<int>(rows.size()));
-    movingQuietly_ = false;
+    gridEditor.quietCellMoves = 0;
   }
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     const ConditionRow& r = rows[row];
     const Text* cells[] = {&r.type, &r.item, &r.op, &r.condition};
-    for (int col = 1; col <= 4; ++col) setCellQuietly(row, col, *cells[col - 1]);
+    for (int col = 1; col <= 4; ++col) gridEditor.setCellQuietly(Grid1, row, col, *cells[col - 1]);
   }
   if (!fault.message.empty()) {
     MutedSpeech quietly;

@@ -123,7 +123,6 @@ class Form7 : public platform::ui::Form {
   std::array<platform::ui::Label*, 5> headings();
   Text columnPrompt();
   Text cellReading();
-  void setCellQuietly(int row, int col, const Text& text);
   void landOn(int row, int col);
   void numberRow(int row);
   void addRowAtEnd();
@@ -134,7 +133,6 @@ class Form7 : public platform::ui::Form {
   void enterCell();
   Text cellRefusal(int column, Text& boxText) const;
 
-  bool movingQuietly_ = false;  // the editor moves through cells it does not enter
   // The output of the run that is open, from its start until the end question takes it.
   std::unique_ptr<OutputWorkFile> output_;
   bool preparingRun_ = false;  // a run checks its table and opens its output

@@ -12,7 +12,6 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "search/form7.h"
-#include "speech/edit_feedback.h"
 #include "speech/form_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
@@ -46,10 +45,6 @@ constexpr char16_t kTableGuide[] =
     u"比較判断し､ダイショウ､イコール､コのジガタの左右かっこ　ﾀﾃﾎﾞｳ符号とケンサク文字列を使ってキジ"
     u"ュ"
     u"ツしてください";
-
-bool plain(int shift) {
-  return shift == 0;
-}
 
 // Shift+PageDown: the box, with the part selected marked off.
 Text boxReading(const platform::ui::TextBox& box) {
@@ -92,7 +87,7 @@ Text Form7::columnPrompt() {
 }
 
 void Form7::Grid1_RowColChange() {
-  if (movingQuietly_) return;
+  if (gridEditor.quietCellMoves == 1) return;
   gridEditor.fillBox(Text1, gridEditor.boxTextFor(Grid1));
   highlightColumn(Grid1.Col());
   if (Grid1.Col() < kTypeCol) return;
@@ -115,31 +110,17 @@ void Form7::Label8_Click() {
 // --- moving through the grid
 // ----------------------------------------------------------------------
 
-void Form7::setCellQuietly(int row, int col, const Text& text) {
-  movingQuietly_ = true;
-  Grid1.setRow(row);
-  Grid1.setCol(col);
-  Grid1.setText(text);
-  movingQuietly_ = false;
-}
-
 // The cursor put on a cell and the cell entered, also when it was there already (its text may
 // have changed under it).
 void Form7::landOn(int row, int col) {
-  movingQuietly_ = true;
-  Grid1.setRow(row);
-  Grid1.setCol(col);
-  movingQuietly_ = false;
+  gridEditor.moveQuietly(Grid1, row, col);
   Grid1_RowColChange();
 }
 
 void Form7::numberRow(int row) {
   const int oldRow = Grid1.Row(), oldCol = Grid1.Col();
-  setCellQuietly(row, 0, Str(row + 1));
-  movingQuietly_ = true;
-  Grid1.setRow(oldRow);
-  Grid1.setCol(oldCol);
-  movingQuietly_ = false;
+  gridEditor.setCellQuietly(Grid1, row, 0, Str(row + 1));
+  gridEditor.moveQuietly(Grid1, oldRow, oldCol);
 }
 
 // A numbered row after the last; a scan still tests only the rows it tested before.
@@ -157,13 +138,7 @@ void Form7::commitBoxBeforeRowChange() {
 void Form7::insertConditionRow() {
   commitBoxBeforeRowChange();
   const int at = Grid1.Row(), count = Grid1.Rows();
-  Grid1.setRows(count + 1);
-  for (int row = count; row > at; --row) {
-    for (int col = kTypeCol; col <= kLastCol; ++col)
-      setCellQuietly(row, col, Grid1.cellText(row - 1, col));
-    setCellQuietly(row, 0, Str(row + 1));
-  }
-  for (int col = kTypeCol; col <= kLastCol; ++col) setCellQuietly(at, col, u"");
+  gridEditor.insertBlankRow(Grid1, at, kTypeCol, kLastCol, 1);
   lastConditionRow = count;
   landOn(at, kTypeCol);
 }
@@ -182,11 +157,7 @@ void Form7::deleteConditionRow() {
     lastConditionRow = std::min(lastConditionRow, newLast);
     return;
   }
-  for (int row = at; row <= newLast; ++row) {
-    for (int col = kTypeCol; col <= kLastCol; ++col)
-      setCellQuietly(row, col, Grid1.cellText(row + 1, col));
-    setCellQuietly(row, 0, Str(row + 1));
-  }
+  gridEditor.moveRowsUpOver(Grid1, at, kTypeCol, kLastCol, 1);
   Grid1.setRows(count - 1);
   lastConditionRow = newLast;
   landOn(at, kTypeCol);
@@ -220,9 +191,9 @@ void Form7::Text1_KeyDown(int& keyCode, int& shift) {
   if (keyCode == 'L' && shift == mask::kCtrl) {
     speech().dialogAnswer = kItemListTargetConditions;
     showItemList();
-  } else if (keyCode == key::kInsert && plain(shift)) {
+  } else if (keyCode == key::kInsert && shift == 0) {
     gridEditor.switchMode(Label8);
-  } else if (keyCode == key::kDown && plain(shift)) {
+  } else if (keyCode == key::kDown && shift == 0) {
     if (row == Grid1.Rows() - 1) {
       addRowAtEnd();
       ++lastConditionRow;
@@ -230,15 +201,15 @@ void Form7::Text1_KeyDown(int& keyCode, int& shift) {
     } else {
       landOn(row + 1, Grid1.Col());
     }
-  } else if (keyCode == key::kUp && plain(shift)) {
+  } else if (keyCode == key::kUp && shift == 0) {
     if (row == 0) {
       Beep();
     } else {
       landOn(row - 1, Grid1.Col());
     }
-  } else if (keyCode == key::kLeft && plain(shift) && boxEmpty) {
+  } else if (keyCode == key::kLeft && shift == 0 && boxEmpty) {
     moveSideways(-1);
-  } else if (keyCode == key::kRight && plain(shift) && boxEmpty) {
+  } else if (keyCode == key::kRight && shift == 0 && boxEmpty) {
     moveSideways(1);
   } else if (keyCode == key::kInsert && ctrlShift) {
     insertConditionRow();
@@ -313,6 +284,7 @@ Text Form7::cellReading() {
 
 void Form7::Text1_KeyUp(int keyCode, int shift) {
   gridEditor.sayBoxSelection(Text1, keyCode, shift);
+  if (sayCaretMove(keyCode, shift)) return;
   Text said;
   if (keyCode == key::kPageDown && shift == mask::kShift) {
     said = boxReading(Text1);
@@ -321,9 +293,6 @@ void Form7::Text1_KeyUp(int keyCode, int shift) {
     said = cellReading();
   } else if (keyCode == key::kPageDown && shift == (mask::kCtrl | mask::kShift)) {
     said = kTableGuide;
-  } else if ((keyCode == key::kLeft || keyCode == key::kRight) && plain(shift)) {
-    if (speakingAndPaced()) talkCaretChar();
-    return;
   } else {
     return;
   }

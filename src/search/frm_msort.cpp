@@ -71,9 +71,9 @@ void FrmMSORT::Form_Load() {
   const int widths[] = {7, 7, 15, 7};
   for (int col = 0; col < 4; ++col) Grid1.setColWidth(col, static_cast<int>(widths[col] * unit));
   const char16_t* headings[] = {u"優先度", u"項目N0", u"項目名", u"A/D"};
-  for (int col = 0; col < 4; ++col) setCellQuietly(0, col, headings[col]);
+  for (int col = 0; col < 4; ++col) gridEditor.setCellQuietly(Grid1, 0, col, headings[col]);
   numberRow(1);
-  moveQuietly(1, kItemCol);
+  gridEditor.moveQuietly(Grid1, 1, kItemCol);
 }
 
 void FrmMSORT::Form_Unload(int&) {
@@ -107,7 +107,8 @@ std::vector<KeyRowText> FrmMSORT::keyRows() {
 void FrmMSORT::Command1_Click() {
   const std::vector<KeyRowText> rows = keyRows();
   for (int r = 1; r < Grid1.Rows(); ++r)
-    setCellQuietly(r, kItemCol, toHalfWidthInput(platform::Trim(rows[r - 1].item)));
+    gridEditor.setCellQuietly(Grid1, r, kItemCol,
+                              toHalfWidthInput(platform::Trim(rows[r - 1].item)));
   if (std::optional<KeyTableFault> fault = checkKeyTable(rows, storage().itemCount)) {
     showKeyTableFault(*fault);
     return;
@@ -128,7 +129,7 @@ void FrmMSORT::Command1_Click() {
 // The faulty cell is entered afresh, so that what the user types next goes into that cell
 // alone, not after what the box held for another one.
 void FrmMSORT::showKeyTableFault(const KeyTableFault& fault) {
-  moveQuietly(fault.row, fault.column);
+  gridEditor.moveQuietly(Grid1, fault.row, fault.column);
   if (fault.message == u"無い項目番号を指定") platform::ui::Beep();
   platform::ui::Beep();
   msgOK(fault.message, u"検索条件表の誤り");

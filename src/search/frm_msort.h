@@ -65,8 +65,6 @@ class FrmMSORT : public platform::ui::Form {
   void enterKeyCell();
   void sayCell(bool onFocus);
   Text cellReading();
-  void setCellQuietly(int row, int col, const Text& text);
-  void moveQuietly(int row, int col);
   void landOn(int row, int col);
   void numberRow(int row);
   void addRowAtEnd();
@@ -76,7 +74,6 @@ class FrmMSORT : public platform::ui::Form {
   void moveSideways(int step);
   void enterPressed();
 
-  int quietCellMoves = 0;  // 1 while the window moves the cursor only to write or read cells
   GridCellEditor gridEditor;
   bool fileJob_ = false;  // opened for the sort into a file ("MSORTF")
   FocusAnnouncer focus_;

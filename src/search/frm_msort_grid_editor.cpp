@@ -12,7 +12,6 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "search/frm_msort.h"
-#include "speech/edit_feedback.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
 #include "storage/storage_state.h"
@@ -48,10 +47,6 @@ constexpr char16_t kTableGuide[] =
     u"昇順（あいうえおジュン）か？　降順（おえういあ　のジュン）か？をｼﾃｲして下さい "
     u"優先順位をつけて多重ならべかえ指定できます"
     u"優先順位はﾅﾗﾍﾞｶｴｼﾞｮｳｹﾝﾋｮｳの、ﾊｼﾞﾒがもっとも高いです　";
-
-bool plain(int shift) {
-  return shift == 0;
-}
 
 // The priority part of everything said about a cell.
 Text priorityOf(int row) {
@@ -110,7 +105,7 @@ void FrmMSORT::sayCell(bool onFocus) {
 }
 
 void FrmMSORT::Grid1_RowColChange() {
-  if (quietCellMoves == 0) sayCell(false);
+  if (gridEditor.quietCellMoves == 0) sayCell(false);
 }
 
 void FrmMSORT::Text1_GotFocus() {
@@ -119,27 +114,15 @@ void FrmMSORT::Text1_GotFocus() {
 
 // --- moving through the grid --------------------------------------------------------------------
 
-void FrmMSORT::moveQuietly(int row, int col) {
-  quietCellMoves = 1;
-  Grid1.setRow(row);
-  Grid1.setCol(col);
-  quietCellMoves = 0;
-}
-
-void FrmMSORT::setCellQuietly(int row, int col, const Text& text) {
-  moveQuietly(row, col);
-  Grid1.setText(text);
-}
-
 // The cursor put on a cell and the cell said, also when it was there already (its row may have
 // changed under it).
 void FrmMSORT::landOn(int row, int col) {
-  moveQuietly(row, col);
+  gridEditor.moveQuietly(Grid1, row, col);
   sayCell(false);
 }
 
 void FrmMSORT::numberRow(int row) {
-  setCellQuietly(row, 0, Str(row));
+  gridEditor.setCellQuietly(Grid1, row, 0, Str(row));
 }
 
 void FrmMSORT::addRowAtEnd() {
@@ -150,31 +133,23 @@ void FrmMSORT::addRowAtEnd() {
 // The cursor goes to the row above, in its column.
 void FrmMSORT::removeBlankLastRow() {
   const int row = Grid1.Row();
-  moveQuietly(row - 1, Grid1.Col());
+  gridEditor.moveQuietly(Grid1, row - 1, Grid1.Col());
   Grid1.setRows(row);
   sayCell(false);
 }
 
 // A blank row where the cursor stands; the rows from there on move one down, renumbered.
 void FrmMSORT::insertKeyRow() {
-  const int at = Grid1.Row(), col = Grid1.Col(), count = Grid1.Rows();
-  Grid1.setRows(count + 1);
-  for (int row = count; row > at; --row) {
-    for (int c = kItemCol; c <= kOrderCol; ++c) setCellQuietly(row, c, Grid1.cellText(row - 1, c));
-    numberRow(row);
-  }
-  for (int c = kItemCol; c <= kOrderCol; ++c) setCellQuietly(at, c, u"");
+  const int at = Grid1.Row(), col = Grid1.Col();
+  gridEditor.insertBlankRow(Grid1, at, kItemCol, kOrderCol, 0);
   landOn(at, col);
 }
 
 // The rows below the cursor's move one up, renumbered; the cursor stays in its place.
 void FrmMSORT::deleteKeyRow() {
   const int at = Grid1.Row(), col = Grid1.Col(), count = Grid1.Rows();
-  for (int row = at; row <= count - 2; ++row) {
-    for (int c = kItemCol; c <= kOrderCol; ++c) setCellQuietly(row, c, Grid1.cellText(row + 1, c));
-    numberRow(row);
-  }
-  moveQuietly(at, col);
+  gridEditor.moveRowsUpOver(Grid1, at, kItemCol, kOrderCol, 0);
+  gridEditor.moveQuietly(Grid1, at, col);
   Grid1.setRows(count - 1);
   sayCell(false);
 }
@@ -224,10 +199,10 @@ void FrmMSORT::Text1_KeyDown(int& keyCode, int& shift) {
     keyCode = 0;
     return;
   }
-  if (keyCode == key::kDown && plain(shift)) {
+  if (keyCode == key::kDown && shift == 0) {
     if (row == last) addRowAtEnd();
     landOn(row + 1, col);
-  } else if (keyCode == key::kUp && plain(shift)) {
+  } else if (keyCode == key::kUp && shift == 0) {
     if (row == 1) {
       Beep();
     } else if (row == last && Trim(Grid1.cellText(row, kItemCol)).empty() &&
@@ -236,7 +211,7 @@ void FrmMSORT::Text1_KeyDown(int& keyCode, int& shift) {
     } else {
       landOn(row - 1, col);
     }
-  } else if (sideways && plain(shift) && Text1.Text().empty()) {
+  } else if (sideways && shift == 0 && Text1.Text().empty()) {
     moveSideways(keyCode == key::kLeft ? -1 : 1);
   } else if (sideways && shift == mask::kCtrl) {
     gridEditor.fillBox(Text1, u"");  // which empties the cell too
@@ -274,7 +249,8 @@ void FrmMSORT::enterPressed() {
   if (col == kItemCol) {
     const int item = platform::CInt(platform::Val(Grid1.Text()));
     const StorageState& st = storage();
-    if (item >= 0 && item <= st.itemCount) setCellQuietly(row, kNameCol, Trim(st.itemName[item]));
+    if (item >= 0 && item <= st.itemCount)
+      gridEditor.setCellQuietly(Grid1, row, kNameCol, Trim(st.itemName[item]));
     landOn(row, kOrderCol);
   } else if (col == kNameCol) {
     landOn(row, kOrderCol);
@@ -302,14 +278,12 @@ Text FrmMSORT::cellReading() {
 
 void FrmMSORT::Text1_KeyUp(int keyCode, int shift) {
   gridEditor.sayBoxSelection(Text1, keyCode, shift);
+  if (sayCaretMove(keyCode, shift)) return;
   Text said;
   if (isCtrlShiftKey(keyCode, shift, 'S') || (keyCode == key::kPageDown && shift == mask::kShift)) {
     said = cellReading();
   } else if (keyCode == key::kPageDown && shift == (mask::kCtrl | mask::kShift)) {
     said = kTableGuide;
-  } else if ((keyCode == key::kLeft || keyCode == key::kRight) && plain(shift)) {
-    if (speakingAndPaced()) talkCaretChar();
-    return;
   } else {
     return;
   }

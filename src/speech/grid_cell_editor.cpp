@@ -1,7 +1,9 @@
 #include "speech/grid_cell_editor.h"
 
+#include "platform/number/number.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
+#include "speech/edit_feedback.h"
 #include "speech/edit_phrases.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
@@ -52,6 +54,40 @@ void GridCellEditor::sayBoxSelection(const platform::ui::TextBox& box, int keyCo
   previousSelLength = box.SelLength();
 }
 
+void GridCellEditor::moveQuietly(platform::ui::Grid& grid, int row, int col) {
+  quietCellMoves = 1;
+  grid.setRow(row);
+  grid.setCol(col);
+  quietCellMoves = 0;
+}
+
+void GridCellEditor::setCellQuietly(platform::ui::Grid& grid, int row, int col,
+                                    const platform::Text& text) {
+  moveQuietly(grid, row, col);
+  grid.setText(text);
+}
+
+void GridCellEditor::insertBlankRow(platform::ui::Grid& grid, int at, int firstCol, int lastCol,
+                                    int numberBase) {
+  const int count = grid.Rows();
+  grid.setRows(count + 1);
+  for (int row = count; row > at; --row) {
+    for (int col = firstCol; col <= lastCol; ++col)
+      setCellQuietly(grid, row, col, grid.cellText(row - 1, col));
+    setCellQuietly(grid, row, 0, platform::Str(row + numberBase));
+  }
+  for (int col = firstCol; col <= lastCol; ++col) setCellQuietly(grid, at, col, u"");
+}
+
+void GridCellEditor::moveRowsUpOver(platform::ui::Grid& grid, int at, int firstCol, int lastCol,
+                                    int numberBase) {
+  for (int row = at; row <= grid.Rows() - 2; ++row) {
+    for (int col = firstCol; col <= lastCol; ++col)
+      setCellQuietly(grid, row, col, grid.cellText(row + 1, col));
+    setCellQuietly(grid, row, 0, platform::Str(row + numberBase));
+  }
+}
+
 void selectCurrentCell(platform::ui::Grid& grid) {
   const int row = grid.Row(), col = grid.Col();
   if (row >= 0) {
@@ -67,6 +103,12 @@ void selectCurrentCell(platform::ui::Grid& grid) {
 bool isKeyGuideKey(int keyCode, int shift) {
   return isCtrlShiftKey(keyCode, shift, key::kA) ||
          (shift == mask::kAlt && (keyCode == 'N' || keyCode == 'M'));
+}
+
+bool sayCaretMove(int keyCode, int shift) {
+  if ((keyCode != key::kLeft && keyCode != key::kRight) || shift != 0) return false;
+  if (speakingAndPaced()) talkCaretChar();
+  return true;
 }
 
 }  // namespace zob

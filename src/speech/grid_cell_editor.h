@@ -14,6 +14,7 @@ namespace zob {
 struct GridCellEditor {
   int cellEditMode = 1;     // 1 "挿入" insert, 0 "上書" overwrite
   int settingCellText = 0;  // 1 while the window itself fills the box: its change is not spoken
+  int quietCellMoves = 0;   // 1 while the window moves the cursor only to write or read cells
   platform::Text previousBoxText;  // the box after the last spoken change
   int previousSelLength = 0;       // the box's selection length at the last key release
 
@@ -33,6 +34,18 @@ struct GridCellEditor {
   // The selection part of a key release in the box: Shift+Left or Shift+Right says the selected
   // text and on which end of it the caret stands; every release remembers the selection's length.
   void sayBoxSelection(const platform::ui::TextBox& box, int keyCode, int shift);
+
+  // The cursor put on a cell, or a cell written, without the cell being entered: the window's
+  // RowColChange handler sees quietCellMoves 1 and stays silent.
+  void moveQuietly(platform::ui::Grid& grid, int row, int col);
+  void setCellQuietly(platform::ui::Grid& grid, int row, int col, const platform::Text& text);
+  // A blank row at `at` (columns firstCol..lastCol) with the rows from there on one further down,
+  // each numbered in column 0 as its index plus numberBase. The cursor is left where the last
+  // write put it: the caller lands it.
+  void insertBlankRow(platform::ui::Grid& grid, int at, int firstCol, int lastCol, int numberBase);
+  // The rows after `at` one place up over it, renumbered so; the last row still stands, for the
+  // caller to drop when the cursor is where it wants it.
+  void moveRowsUpOver(platform::ui::Grid& grid, int at, int firstCol, int lastCol, int numberBase);
 };
 
 // Exactly the grid's current cell selected, so that it is the one cell shown marked.
@@ -40,5 +53,9 @@ void selectCurrentCell(platform::ui::Grid& grid);
 
 // Ctrl+Shift+A, Alt+N and Alt+M belong to the window's key guide; the editor leaves them alone.
 bool isKeyGuideKey(int keyCode, int shift);
+
+// Left or Right alone moved the caret in the box: the character it reached is said where speech
+// keeps pace. True for those keys, which the window then says nothing more about.
+bool sayCaretMove(int keyCode, int shift);
 
 }  // namespace zob

@@ -606,6 +606,10 @@ FileSystem& fileSystem() {
   return *fileSystemSlot();
 }
 
+std::shared_ptr<FileSystem> sharedFileSystem() {
+  return fileSystemSlot();
+}
+
 void setFileSystem(std::shared_ptr<FileSystem> fs) {
   fileSystemSlot() = std::move(fs);
 }

@@ -215,6 +215,9 @@ class FileSystem {
 // The program's file system; a host or a test installs a fresh one with setFileSystem. Until
 // then it is a default FileSystem.
 FileSystem& fileSystem();
+// The same, for what must reach the file system it began with for as long as it lives: a job's
+// open file may be let go only after the program's run, when the one above may be gone.
+std::shared_ptr<FileSystem> sharedFileSystem();
 void setFileSystem(std::shared_ptr<FileSystem> fs);
 
 }  // namespace platform

@@ -525,8 +525,12 @@ Bytes FileSystem::LineInputBytes(int fileNo) {
   return onFile(fileNo, [](OpenFile& f) { return f.readLine(); });
 }
 
-Bytes FileSystem::InputField(int fileNo) {
-  return onFile(fileNo, [](OpenFile& f) { return f.readField(false); });
+Bytes FileSystem::LineInputPiece(int fileNo, size_t most, bool& ended) {
+  return onFile(fileNo, [&](OpenFile& f) { return f.readLinePiece(most, ended); });
+}
+
+Bytes FileSystem::InputField(int fileNo, size_t most) {
+  return onFile(fileNo, [most](OpenFile& f) { return f.readField(false, most); });
 }
 
 double FileSystem::InputNumber(int fileNo) {

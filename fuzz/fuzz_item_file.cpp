@@ -1,12 +1,13 @@
 // The item-definition file as a table's open reads it. Whatever the file holds, reading it
-// changes no byte of it; a table of the layout it gives opens and its cells can be read and
-// written within their records; and the layout read, written back by the design's writer, reads
-// back the same.
+// changes no byte of it; a table of the layout it gives opens and its cells can be read, typed
+// into and written within their records; and the layout read, written back by the design's
+// writer, reads back the same.
 
 #include <cstdint>
 
 #include "fuzz_drive.h"
 #include "platform/text/encoding.h"
+#include "sheet/cell_editor.h"
 #include "storage/record_cache.h"
 
 namespace {
@@ -57,6 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zob::loadPage(r);
     for (int i = 0; i <= st.itemCount; ++i) {
       st.currentItem = i;
+      // As the cell box cuts what is typed past the item's width.
+      const zob::CutInput typed =
+          zob::cutToItemWidth(zob::getCellText(i) + u"山田12", st.itemWidth[i]);
+      require(platform::toBytes(typed.text).size() <= static_cast<size_t>(st.itemWidth[i]),
+              "what was typed was not cut to the item's width");
       zob::storeTextInCell(zob::getCellText(i) + u"山田12");
     }
     zob::flushRecord();

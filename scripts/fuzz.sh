@@ -31,6 +31,14 @@ if ((${#targets[@]} == 0)); then
   done
 fi
 
+# The line readers take a line in pieces of 64 KiB; their inputs must reach past a piece.
+maxLength() {
+  case $1 in
+    item_file | text_conversion) echo 140000 ;;
+    *) echo 4096 ;;
+  esac
+}
+
 failed=()
 for target in "${targets[@]}"; do
   binary=$root/build-fuzz/fuzz/zob_fuzz_$target
@@ -39,7 +47,8 @@ for target in "${targets[@]}"; do
   findings=$root/build-fuzz/findings/$target
   mkdir -p "$found" "$findings"
   log=$root/build-fuzz/findings/$target.log
-  common=(-timeout=10 -rss_limit_mb=2048 -max_len=4096 -artifact_prefix="$findings/")
+  common=(-timeout=10 -rss_limit_mb=2048 -max_len="$(maxLength "$target")"
+    -artifact_prefix="$findings/")
   ok=1
   if ((check)); then
     # The seeds run first, whole; what the short run finds new is dropped with the scratch folder.

@@ -363,9 +363,13 @@ void FrmDESIGN::commitDesign() {
   if (answer == kYes) {
     try {
       rewriteTable(stored_, designItems());
-    } catch (const platform::RuntimeError&) {
-      // The table is whole and still open; the grid keeps the design for another try.
-      reportByMessage(kDiskError, kDiskErrorTitle);
+    } catch (const platform::RuntimeError& failure) {
+      // The table is whole and still open; the grid keeps the design for another try. A full
+      // disk is told as every other job tells it, so that the user frees space, not renames.
+      if (failure.number() == platform::err::kDiskFull)
+        reportFailure(failure);
+      else
+        reportByMessage(kDiskError, kDiskErrorTitle);
       itemin.SetFocus();
       return;
     }

@@ -38,6 +38,20 @@ int percentRead(FileSystem& fs, int source, long long length) {
   return platform::CInt(static_cast<double>(fs.Loc(source)) * 128 / length * 100);
 }
 
+// The records of the source's next line: those of all but its last piece written to `out`, so
+// that a line without an end costs no more memory than a piece; `records` holds the rest.
+void appendSourceLine(FileSystem& fs, int source, platform::BulkWriter& out, Bytes& records) {
+  constexpr size_t kPieceBytes = 64 * 1024;
+  LineRecordCutter line(records);
+  for (bool ended = false; !ended;) {
+    line.take(fs.LineInputPiece(source, kPieceBytes, ended));
+    if (ended) break;
+    out.write(records);
+    records.clear();
+  }
+  line.finish();
+}
+
 // Cuts every line of the open source into records written to `out`, with the progress window
 // showing how far it got; false when the user stopped it. The window changes when the share read
 // does: its percentage at every tenth, and the record just written as a sign of life.
@@ -54,7 +68,7 @@ bool writeRecords(FileSystem& fs, int source, platform::BulkWriter& out,
     shown = percent;
     if (progress.yieldStopRequested()) return false;
     records.clear();
-    appendLineRecords(records, fs.LineInputBytes(source));
+    appendSourceLine(fs, source, out, records);
     out.write(records);
     if (!moved) continue;
     const std::string_view last(records.data() + records.size() - kRecordDataBytes - 2,

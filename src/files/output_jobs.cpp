@@ -174,8 +174,9 @@ std::optional<bool> copyAndAsk(const DrivePath& output, long kept, const TableCo
 
 }  // namespace
 
-OutputWorkFile::OutputWorkFile(const DrivePath& output) : work_(fileSystem(), dataFileOf(output)) {
-  platform::FileSystem& fs = fileSystem();
+OutputWorkFile::OutputWorkFile(const DrivePath& output)
+    : fs_(platform::sharedFileSystem()), work_(*fs_, dataFileOf(output)) {
+  platform::FileSystem& fs = *fs_;
   const Text dataFile = dataFileOf(output);
   if (fs.FileExists(dataFile)) work_.copyFrom(fs.hostPath(dataFile));
   fs.Open(work_.path(), platform::OpenMode::kRandom, kOutputFile, storage().recordLength);
@@ -185,7 +186,7 @@ OutputWorkFile::OutputWorkFile(const DrivePath& output) : work_(fileSystem(), da
 }
 
 OutputWorkFile::~OutputWorkFile() {
-  fileSystem().Close(kOutputFile);
+  fs_->Close(kOutputFile);
 }
 
 void OutputWorkFile::put(long recNo, std::string_view record) {
@@ -213,7 +214,7 @@ long OutputWorkFile::count() const {
 
 void OutputWorkFile::close() {
   writeHeld();
-  fileSystem().Close(kOutputFile);
+  fs_->Close(kOutputFile);
   work_.commit();
 }
 

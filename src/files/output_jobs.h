@@ -13,6 +13,7 @@
 // All run while the dialog is shown with the name box holding a full path; they expect the
 // current table open as #1.
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -71,6 +72,9 @@ class OutputWorkFile {
  private:
   void writeHeld();
 
+  // Held, not looked up: the job's owner (a window of the program) may let it go only when the
+  // program ends, after the program's file system was let go.
+  std::shared_ptr<platform::FileSystem> fs_;
   platform::WorkFile work_;
   long firstNewRecord_ = 1;
   long count_ = 0;

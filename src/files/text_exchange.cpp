@@ -24,23 +24,43 @@ void appendChunkRecord(Bytes& out, std::string_view chunk) {
 
 }  // namespace
 
-// Only the ends of the chunks before the last need the walk: the last takes the rest of the
-// line, so a line shorter than a chunk is not walked at all.
 void appendLineRecords(Bytes& out, std::string_view line) {
-  const size_t chunks = line.size() / kChunkBytes + 1;
-  size_t chunkStart = 0;
-  size_t i = 0;  // a character boundary, walked from the line's start
-  for (size_t k = 1; k < chunks; ++k) {
-    const size_t limit = k * kChunkBytes;
-    while (i < line.size()) {
-      const size_t next = characterEnd(line, i);
-      if (next > limit) break;
-      i = next;
-    }
-    appendChunkRecord(out, line.substr(chunkStart, i - chunkStart));
-    chunkStart = i;
+  LineRecordCutter cutter(out);
+  cutter.take(line);
+  cutter.finish();
+}
+
+// A record before the last is cut once a byte beyond its limit's character has come: then the line
+// surely reaches the limit, and the walk sees every byte that decides where the record ends.
+void LineRecordCutter::take(std::string_view piece) {
+  held_.erase(0, heldFrom_);
+  heldFrom_ = 0;
+  held_.append(piece);
+  length_ += piece.size();
+  while (length_ > limit_ + 1) cutAtLimit();
+}
+
+// Only the ends of the records before the last need the walk: the last takes the rest of the
+// line, so a line shorter than a record is not walked at all.
+void LineRecordCutter::finish() {
+  while (length_ >= limit_) cutAtLimit();
+  appendChunkRecord(out_, std::string_view(held_).substr(heldFrom_));
+  held_.clear();
+  heldFrom_ = 0;
+}
+
+void LineRecordCutter::cutAtLimit() {
+  const std::string_view line(held_);
+  const size_t base = heldStart_ - heldFrom_;  // the line's byte of held_'s first byte
+  while (walked_ < length_) {
+    const size_t next = characterEnd(line, walked_ - base) + base;
+    if (next > limit_) break;
+    walked_ = next;
   }
-  appendChunkRecord(out, line.substr(chunkStart));
+  appendChunkRecord(out_, line.substr(heldFrom_, walked_ - heldStart_));
+  heldFrom_ += walked_ - heldStart_;
+  heldStart_ = walked_;
+  limit_ += kChunkBytes;
 }
 
 std::string_view csvField(std::string_view line, int j) {

@@ -28,6 +28,28 @@ constexpr int kChunkBytes = 253;
 // a byte above 0xFC loses the blanks at both its ends.
 void appendLineRecords(Bytes& out, std::string_view line);
 
+// The same records for a line given in pieces, one after another, so that a line of any length
+// costs no more memory than a piece: each record is appended to `out` once the bytes that decide
+// its end have come, the rest when finish() tells that the line is complete.
+class LineRecordCutter {
+ public:
+  explicit LineRecordCutter(Bytes& out) : out_(out) {}
+  void take(std::string_view piece);
+  void finish();
+
+ private:
+  // Appends the record that ends at the last character boundary up to byte limit_ of the line.
+  void cutAtLimit();
+
+  Bytes& out_;
+  Bytes held_;                  // the line's bytes from its start + heldStart_ on
+  size_t heldStart_ = 0;        // where held_ begins in the line: the next record's first byte
+  size_t heldFrom_ = 0;         // bytes at the front of held_ already in records
+  size_t length_ = 0;           // of the line so far
+  size_t walked_ = 0;           // a character boundary, walked from the line's start
+  size_t limit_ = kChunkBytes;  // the end of the next record but the last
+};
+
 // Field j of a CSV line, untrimmed: the bytes between its j-th and (j+1)-th comma (from the line's
 // start for field 0, to its end for the last). Every comma separates, quotes included; a field
 // number below 0 or beyond the last field gives an empty field.

@@ -116,8 +116,10 @@ void Form2::Form_Activate() {
 }
 
 // The job ends with the window, so that the main window's redraws give its cell box the focus
-// again; a run still open keeps what it wrote.
+// again; a run still open keeps what it wrote, and a scan that yields stops, since its output is
+// gone.
 void Form2::Form_Unload(int&) {
+  if (search().extractionScanning) speech().sharedArgs[0] = 1;
   closeExtractionOutput();
   platform::Text& jobTag = sheet().jobTag;
   if (jobTag == kExtractionWord) jobTag.clear();

@@ -3,6 +3,8 @@
 
 #include "sheet/cell_editor.h"
 
+#include <algorithm>
+
 #include "platform/files/file_system.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
@@ -196,7 +198,8 @@ bool leftAlone(int keyCode, int shift, const Text& boxText) {
 CutInput cutToItemWidth(const Text& input, int itemWidth) {
   CutInput result;
   Bytes bytes = platform::toBytes(input);
-  while (static_cast<int>(bytes.size()) > itemWidth) {
+  const size_t width = static_cast<size_t>(std::max(itemWidth, 0));
+  while (bytes.size() > width) {
     bytes.resize(bytes.size() >= 2 ? bytes.size() - 2 : 0);
     if (endsInLeadByte(bytes)) bytes.back() = ' ';
     ++result.cuts;

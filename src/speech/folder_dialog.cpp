@@ -30,6 +30,9 @@ void makeFolderDialog(platform::ui::DirListBox& Dir1, platform::ui::FileListBox&
     platform::fileSystem().MkDir(path);
   } catch (const platform::RuntimeError&) {
     platform::ui::Beep();
+    // As after a success: the dialog's button speaks again as the question closes, and the
+    // outcome said at once would fall within the pacing interval and go unheard.
+    platform::waitSeconds(speech().talkInterval);
     sayOutcome(path, u"フォルダ作成失敗");
     return;
   }

@@ -24,6 +24,8 @@ constexpr int kMaxItemNumber = 254;
 constexpr int kNameColumn = 7;
 constexpr int kMaxNameLength = 248;
 constexpr int kWidthLength = 5;
+// Far beyond any memo or name the forms take.
+constexpr size_t kLongestField = 64 * 1024;
 constexpr char kRightDoubleQuote[] = "\x81\x68";  // "”"
 constexpr char16_t kNotOurFile[] = u"zobﾍﾟﾙﾅﾌｧｲﾙでないか、項目設定を記述したﾌｧｲﾙが不良です";
 
@@ -85,8 +87,16 @@ int integerOfText(const Text& text) {
   return platform::CInt(platform::Val(t));
 }
 
+// A definition file is no file of ours when it holds a field that cannot be one: a file with
+// no line end is taken as far as this and no further, so that its size costs no memory.
+[[noreturn]] void refuseDefinitionFile() {
+  throw RuntimeError(platform::err::kOverflow, "Overflow");
+}
+
 Text nextField() {
-  return platform::toText(fileSystem().InputField(kItemDefinitionFile));
+  const Bytes field = fileSystem().InputField(kItemDefinitionFile, kLongestField + 1);
+  if (field.size() > kLongestField) refuseDefinitionFile();
+  return platform::toText(field);
 }
 
 // The first field is "100  ' 0": the apostrophe in column 6 and a leading number of 100 or more.
@@ -116,6 +126,9 @@ ItemFileFault readLayout(const Text& file, ItemLayout& layout) {
     long total = 0;
     for (int i = 0; i <= layout.count; ++i) {
       layout.widths[i] = integerOfText(platform::Mid(nextField(), kNameColumn, kWidthLength));
+      // A negative width would take bytes from its neighbours and make the cell routines cut
+      // for ever; no file of ours holds one.
+      if (layout.widths[i] < 0) refuseDefinitionFile();
       total += layout.widths[i];
     }
     fs.Close(kItemDefinitionFile);

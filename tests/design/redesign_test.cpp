@@ -7,6 +7,7 @@
 #include "speech/question_dialogs.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "support/file_size_limit.h"
 
 namespace zob {
 namespace {
@@ -243,6 +244,27 @@ TEST_F(Redesign, ADefinitionFileThatCannotBeWrittenLeavesTheTableAndSendsTheUser
   EXPECT_FALSE(designOpen());
   EXPECT_EQ(storage().itemName[1], u"A");
   EXPECT_EQ(readHost("t.txt"), records);
+}
+
+TEST_F(Redesign, AFullDiskDuringTheRewriteIsToldAsAFullDiskAndLeavesBothFiles) {
+  openAbc();
+  const std::string records = readHost("t.txt"), items = readHost("Kt.txt");
+  at(2, 3);
+  put(u"4");
+  s().click(d().Command1);
+  ASSERT_TRUE(program().frmCMSG.isLoaded());
+  {
+    zob_test::FileSizeLimit fullAfterOneRecord(kRecordDataBytes + 2);
+    s().click(frmCMSG().cmdYES);
+  }
+  const auto [title, message] = closeMessage();
+  EXPECT_EQ(title, u"実行時エラー");
+  EXPECT_NE(message.find(u"ディスクの空きがありません"), Text::npos) << platform::toUtf8(message);
+  EXPECT_TRUE(designOpen());
+  EXPECT_EQ(focused(), &d().itemin);
+  EXPECT_EQ(readHost("t.txt"), records);
+  EXPECT_EQ(readHost("Kt.txt"), items);
+  EXPECT_EQ(hostNames(), (std::vector<std::string>{"Kt.txt", "t.txt"}));
 }
 
 TEST_F(Redesign, ARewriteThatCannotBeWrittenLeavesBothFilesOfTheTable) {

@@ -217,15 +217,16 @@ TEST_F(Dialer, NothingToDialBeepsAndSendsNothing) {
 }
 
 TEST_F(Dialer, APortThatCannotBeOpenedOrWrittenIsToldAndTheWindowStaysReady) {
+  const Text cannotOpen =
+      u"通信ポートCOM2を開けません。モデムのつながっているポートを選んでください";
   struct Case {
     const char* what;
     std::string device;
     Text message;
   } cases[] = {
-      {"no such device", "/dev/zob-no-such-modem",
-       u"通信ポートCOM2を開けません。モデムのつながっているポートを選んでください"},
-      {"a device that takes nothing", "/dev/full",
-       u"通信ポートCOM2に書き込めません。モデムとのつながりを確かめてください"},
+      {"no such device", "/dev/zob-no-such-modem", cannotOpen},
+      {"a device that is no terminal", "/dev/null", cannotOpen},
+      {"a device that is no terminal and takes nothing", "/dev/full", cannotOpen},
   };
   moveTo(1, 2);
   openDialer();

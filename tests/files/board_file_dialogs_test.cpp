@@ -337,6 +337,20 @@ TEST_F(BoardDialogs, TheSaveDialogsButtonsAndGuide) {
   EXPECT_EQ(frmTin().Caption(), u"フォルダの作成");
 }
 
+// The folder button speaks again as the question closes; the failure must still be heard.
+TEST_F(BoardDialogs, AFolderThatCannotBeMadeIsSaidAfterTheButtonSpeaks) {
+  openSave();
+  s().wait(1);
+  s().key("Alt+F");
+  ASSERT_TRUE(program().frmTin.isLoaded());
+  const int beeps = s().host().beepCount();
+  s().wait(1);
+  s().key("Enter");  // the proposed folder, which exists
+  EXPECT_EQ(s().host().beepCount(), beeps + 1);
+  EXPECT_EQ(lastSaid(), u"T:\\data\\フォルダ作成失敗。｡.");
+  EXPECT_TRUE(program().frmSBHOZ.isLoaded());
+}
+
 TEST_F(BoardDialogs, WithSpeechOffOnlyTheReadButtonPauses) {
   for (bool reading : {false, true}) {
     SCOPED_TRACE(reading ? "read" : "save");

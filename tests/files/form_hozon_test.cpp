@@ -178,6 +178,21 @@ TEST_F(OutputDialog, SaveAsCompletesTheNameThenCopiesAndKeepsTheTable) {
   expectNoWorkFiles({"Kt.txt", "copy.txt", "kcopy.txt", "t.txt"});
 }
 
+// The folder button speaks again as the question closes; the failure must still be heard.
+TEST_F(OutputDialog, AFolderThatCannotBeMadeIsSaidAfterTheButtonSpeaks) {
+  open();
+  openSaveAs();
+  s().wait(1);
+  s().key("Alt+F");
+  ASSERT_TRUE(program().frmTin.isLoaded());
+  const int beepsBefore = beeps();
+  s().wait(1);
+  s().key("Enter");  // the proposed folder, which exists
+  EXPECT_EQ(beeps(), beepsBefore + 1);
+  EXPECT_EQ(lastSaid(), u"T:\\フォルダ作成失敗。｡.");
+  EXPECT_TRUE(dialogOpen());
+}
+
 TEST_F(OutputDialog, SaveAsReplacesAnExistingOutputAndNoGoesToTheCopy) {
   open();
   writeItems("old", {{u"X", u"L", 3}}, {"abc", "def", "ghi"});

@@ -60,6 +60,32 @@ TEST(LineRecords, CountsAndPadsChunksOf253Bytes) {
   }
 }
 
+// A line given in pieces of any size is cut exactly as the whole line is, wherever a piece ends:
+// in a double-byte character, at a record's limit or one byte either side of it.
+TEST(LineRecords, ALineInPiecesGivesTheRecordsOfTheWholeLine) {
+  const Bytes kanji = toBytes(u"漢");
+  const Bytes lines[] = {
+      "",
+      Bytes(253, 'a'),
+      Bytes(252, 'a') + kanji + Bytes(46, 'b'),
+      "a" + repeat(toBytes(u"メ"), 400),
+      repeat("ab" + kanji, 300) + "\x81",  // ends in half a character
+  };
+  for (const Bytes& line : lines) {
+    Bytes whole;
+    appendLineRecords(whole, line);
+    for (size_t piece : {1, 2, 3, 252, 253, 254, 255, 1000}) {
+      SCOPED_TRACE(std::to_string(line.size()) + " bytes in pieces of " + std::to_string(piece));
+      Bytes pieces;
+      LineRecordCutter cutter(pieces);
+      for (size_t at = 0; at < line.size(); at += piece)
+        cutter.take(std::string_view(line).substr(at, piece));
+      cutter.finish();
+      EXPECT_EQ(pieces, whole);
+    }
+  }
+}
+
 TEST(LineRecords, MovesAStraddlingDoubleByteCharacterWholeAndLosesNoByte) {
   const Bytes kanji = toBytes(u"漢");
   // 252 single bytes, then a double-byte character on bytes 253-254, then 46 bytes: 300 in all.

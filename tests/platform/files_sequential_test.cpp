@@ -14,6 +14,36 @@ TEST_F(FilesSequential, LineInputEndsAtCrOrCrLfAndKeepsALoneLf) {
   EXPECT_EQ(errorOf([&] { fs_.LineInput(1); }), err::kInputPastEnd);
 }
 
+TEST_F(FilesSequential, LineInputInPiecesGivesEveryLineWhole) {
+  // A line as long as a piece, one a byte longer, a line end split from its LF, no last line end.
+  writeHost("l.txt", "abcd\r\nabcde\rab\nc\r\r\nabcdefghij");
+  fs_.Open(u"l.txt", OpenMode::kInput, 1);
+  std::vector<std::pair<Bytes, bool>> pieces;
+  while (!fs_.Eof(1)) {
+    bool ended = false;
+    Bytes piece = fs_.LineInputPiece(1, 4, ended);
+    pieces.emplace_back(piece, ended);
+  }
+  EXPECT_EQ(pieces, (std::vector<std::pair<Bytes, bool>>{{"abcd", true},
+                                                         {"abcd", false},
+                                                         {"e", true},
+                                                         {"ab\nc", true},
+                                                         {"", true},
+                                                         {"abcd", false},
+                                                         {"efgh", false},
+                                                         {"ij", true}}));
+  bool ended = false;
+  EXPECT_EQ(errorOf([&] { fs_.LineInputPiece(1, 4, ended); }), err::kInputPastEnd);
+}
+
+TEST_F(FilesSequential, InputCutsAFieldLongerThanAsked) {
+  writeHost("k.txt", "abcdef,\"ghijk\",x");
+  fs_.Open(u"k.txt", OpenMode::kInput, 1);
+  EXPECT_EQ(fs_.InputField(1, 4), "abcd");
+  EXPECT_EQ(fs_.InputField(1, 4), "ef");
+  EXPECT_EQ(fs_.InputField(1, 4), "ghij");
+}
+
 TEST_F(FilesSequential, LineInputDecodesCp932AndKeepsItsBytes) {
   Bytes line = toBytes(u"表ﾃｽﾄ");
   writeHost("j.txt", line + "\r\n" + line + "\r\n");

@@ -83,28 +83,34 @@ class DeviceSerialPortTest : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
-TEST_F(DeviceSerialPortTest, WritesTheBytesToTheDeviceMappedToThePort) {
-  std::filesystem::path com2 = dir_ / "com2";
-  std::ofstream(com2).close();
-  DeviceSerialPort port({(dir_ / "com1").string(), com2.string(), (dir_ / "com3").string()});
+TEST_F(DeviceSerialPortTest, WritesTheBytesToTheTerminalMappedToThePort) {
+  zob_test::PseudoTerminal com2;
+  DeviceSerialPort port({(dir_ / "com1").string(), com2.slavePath(), (dir_ / "com3").string()});
   port.open(2);
   port.write("ATDP\x82\xA0;\r");
   port.write("ATH\r");
   port.close();
-  EXPECT_EQ(slurp(com2), "ATDP\x82\xA0;\rATH\r");
+  EXPECT_EQ(com2.read(), "ATDP\x82\xA0;\rATH\r");
 }
 
 TEST_F(DeviceSerialPortTest, MissingOrUnusableDevicesAreRefused) {
-  DeviceSerialPort port({(dir_ / "none").string(), dir_.string(), "/dev/null"});
-  EXPECT_EQ(errorNumberOf([&] { port.open(1); }), kSerialInvalidPort);
-  EXPECT_EQ(errorNumberOf([&] { port.open(2); }), kSerialUnavailable) << "a folder";
-  EXPECT_FALSE(port.isOpen());
-  port.open(3);
-  EXPECT_TRUE(port.isOpen());
-  port.close();
-
-  DeviceSerialPort unmapped({"", "", ""});
-  EXPECT_EQ(errorNumberOf([&] { unmapped.open(2); }), kSerialInvalidPort) << "no device given";
+  const std::filesystem::path plainFile = dir_ / "modem";
+  std::ofstream(plainFile).close();
+  struct Case {
+    const char* what;
+    std::string device;
+    int number;
+  } cases[] = {{"no such device", (dir_ / "none").string(), kSerialInvalidPort},
+               {"no device given", "", kSerialInvalidPort},
+               {"a plain file", plainFile.string(), kSerialInvalidPort},
+               {"/dev/null", "/dev/null", kSerialInvalidPort},
+               {"a folder", dir_.string(), kSerialUnavailable}};
+  for (const Case& c : cases) {
+    DeviceSerialPort port({"", c.device, ""});
+    EXPECT_EQ(errorNumberOf([&] { port.open(2); }), c.number) << c.what;
+    EXPECT_FALSE(port.isOpen()) << c.what;
+  }
+  EXPECT_EQ(slurp(plainFile), "");
 }
 
 TEST(DeviceSerialPortOnATerminal, SetsTheLineRaw9600With8DataBitsNoParityOneStopBit) {

@@ -180,6 +180,20 @@ TEST_F(StringExtraction, ExtractAndSkipWaitForARunningScan) {
   EXPECT_EQ(ids(), (std::vector<int>{2, 4}));
 }
 
+TEST_F(StringExtraction, ClosingTheWindowDuringAScanStopsItAndKeepsWhatItWrote) {
+  openWithMarks({2, 4});
+  startRun(1);
+  ASSERT_FALSE(asked());
+  s().close(w());
+  s().settle();
+  EXPECT_FALSE(program().form2.isLoaded());
+  EXPECT_FALSE(asked());
+  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_TRUE(ids().empty());
+  for (const std::string& name : hostNames())
+    EXPECT_EQ(name.find(".~zw"), std::string::npos) << name;
+}
+
 TEST_F(StringExtraction, OpeningSaysTheWindowAndPutsTheCellBoxTextInTheFocusedSearchBox) {
   open();
   s().call([this] { f().txtinputbox.setText(u"n2"); });

@@ -24,6 +24,10 @@ TEST(CutToItemWidth, CutsTwoBytesAtATimeAndNeverLeavesHalfACharacter) {
       {u"abcdefghijklmn", 10, u"abcdefghij", 2},
       {u"aaaaaaaaあb", 10, u"aaaaaaaa ", 1},  // the cut would keep the lead byte of あ
       {u"あいう", 1, u"", 3},
+      // No width may keep the cut going for ever.
+      {u"ab", 0, u"", 1},
+      {u"ab", -5, u"", 1},
+      {u"", -5, u"", 0},
   };
   for (const Case& c : cases) {
     CutInput cut = cutToItemWidth(c.input, c.width);

@@ -176,6 +176,8 @@ TEST_F(ItemFile, TheWorkCopyIsWrittenFromTheNewLayout) {
 TEST_F(ItemFile, TheReaderRefusesBadFilesWithoutHarmingTheOpenTable) {
   std::vector<Text> tooLong = linesOfWidths({6});
   tooLong[1] = u"1000 '" + Text(300, u'名') + u",L";
+  std::vector<Text> noName = linesOfWidths({6});
+  noName[1] = u"1000 '" + Text(70 * 1024, u'a') + u",L";
   struct Case {
     const char* name;
     std::string bytes;  // of the definition file; "" for none at all
@@ -197,6 +199,9 @@ TEST_F(ItemFile, TheReaderRefusesBadFilesWithoutHarmingTheOpenTable) {
        ItemFileFault::kRuntime, u"項目挿入不可能"},
       {"width too large", definitionBytes({u"100  ' 0,m,, 0", u"1000 'ID,R", u"2000 '99999"}),
        ItemFileFault::kRuntime, u"項目挿入不可能"},
+      {"a negative width", definitionBytes(linesOfWidths({6, -5})), ItemFileFault::kRuntime,
+       u"項目挿入不可能"},
+      {"width 0", definitionBytes(linesOfWidths({6, 0})), ItemFileFault::kNone, u"", 2},
       {"apostrophe in column 5", definitionBytes({u"100 ' 0,m,, 0", u"1000 'ID,R", u"2000 ' 6"}),
        ItemFileFault::kFormat, u"項目ﾌｧｲﾙ読込エラー"},
       {"leading number below 100", definitionBytes({u"099  ' 0,m,, 0", u"1000 'ID,R", u"2000 ' 6"}),
@@ -212,6 +217,10 @@ TEST_F(ItemFile, TheReaderRefusesBadFilesWithoutHarmingTheOpenTable) {
        u"ﾌｧｲﾙ長エラー"},
       {"widths 256", definitionBytes(linesOfWidths({200, 56})), ItemFileFault::kNone, u"", 2},
       {"a name over 248 characters", definitionBytes(tooLong), ItemFileFault::kNone, u"", 248},
+      {"a line too long to be a name", definitionBytes(noName), ItemFileFault::kRuntime,
+       u"項目挿入不可能"},
+      {"no line end at all", std::string(200 * 1024, 'x'), ItemFileFault::kRuntime,
+       u"項目挿入不可能"},
   };
   writeTable("open", {"000001"});
   for (const Case& c : cases) {
@@ -244,6 +253,18 @@ TEST_F(ItemFile, TheReaderRefusesBadFilesWithoutHarmingTheOpenTable) {
     EXPECT_EQ(storage().tableMemo, u"test");
     EXPECT_EQ(storage().itemCountText, u"2");
   }
+}
+
+// A huge file without a line end (sparse: its zero bytes take no disk) is refused after reading
+// its start, not taken into memory whole.
+TEST_F(ItemFile, AHugeFileWithoutALineEndIsRefusedFromItsStart) {
+  writeHost("Kt.txt", "100  ' 0,");
+  std::filesystem::resize_file(host("Kt.txt"), 64 * 1024 * 1024);
+  const std::uint64_t readsBefore = fs_->ioCalls();
+  ItemFileOutcome outcome = readItemFile(u"t.txt", u"T");
+  EXPECT_EQ(outcome.fault, ItemFileFault::kRuntime);
+  EXPECT_EQ(outcome.message, kNotOurFile);
+  EXPECT_LT(fs_->ioCalls() - readsBefore, 10u);
 }
 
 TEST_F(ItemFile, TheReferenceReaderFillsOnlyTheReferenceLayout) {

@@ -521,8 +521,12 @@ Bytes FileSystem::LineInputBytes(int fileNo) {
   return onFile(fileNo, [](OpenFile& f) { return f.readLine(); });
 }
 
-Bytes FileSystem::InputField(int fileNo) {
-  return onFile(fileNo, [](OpenFile& f) { return f.readField(false); });
+Bytes FileSystem::LineInputPiece(int fileNo, size_t most, bool& ended) {
+  return onFile(fileNo, [&](OpenFile& f) { return f.readLinePiece(most, ended); });
+}
+
+Bytes FileSystem::InputField(int fileNo, size_t most) {
+  return onFile(fileNo, [most](OpenFile& f) { return f.readField(false, most); });
 }
 
 double FileSystem::InputNumber(int fileNo) {
@@ -600,6 +604,10 @@ std::shared_ptr<FileSystem>& fileSystemSlot() {
 
 FileSystem& fileSystem() {
   return *fileSystemSlot();
+}
+
+std::shared_ptr<FileSystem> sharedFileSystem() {
+  return fileSystemSlot();
 }
 
 void setFileSystem(std::shared_ptr<FileSystem> fs) {

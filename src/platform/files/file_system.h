@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -150,7 +151,12 @@ class FileSystem {
 
   Text LineInput(int fileNo);
   Bytes LineInputBytes(int fileNo);
-  Bytes InputField(int fileNo);    // Input # into a string
+  // Line Input in pieces of at most `most` bytes, so that a line without an end costs no more
+  // memory than a piece (open_file.h).
+  Bytes LineInputPiece(int fileNo, size_t most, bool& ended);
+  // Input # into a string; a field longer than `most` bytes is cut there, the rest left for the
+  // next read.
+  Bytes InputField(int fileNo, size_t most = std::numeric_limits<size_t>::max());
   double InputNumber(int fileNo);  // Input # into a number; 13 when the field is no number
 
   // Print #: the items, then CR LF unless the last item is zone() or join().
@@ -215,6 +221,9 @@ class FileSystem {
 // The program's file system; a host or a test installs a fresh one with setFileSystem. Until
 // then it is a default FileSystem.
 FileSystem& fileSystem();
+// The same, for what must reach the file system it began with for as long as it lives: a job's
+// open file may be let go only after the program's run, when the one above may be gone.
+std::shared_ptr<FileSystem> sharedFileSystem();
 void setFileSystem(std::shared_ptr<FileSystem> fs);
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "platform/files/disk_steps.h"
@@ -168,14 +169,19 @@ int OpenFile::peek() {
 }
 
 Bytes OpenFile::readLine() {
+  bool ended = false;
+  return readLinePiece(std::numeric_limits<size_t>::max(), ended);
+}
+
+Bytes OpenFile::readLinePiece(size_t most, bool& ended) {
   requireMode(OpenMode::kInput, OpenMode::kInput);
   if (peek() < 0) throw fileError(err::kInputPastEnd);
   Bytes line;
   // Whole runs of the buffer up to the CR, rather than byte by byte: results files run to
   // hundreds of megabytes.
-  while (fill()) {
+  while (line.size() < most && fill()) {
     const char* from = buffer_.data() + bufferPos_;
-    const size_t available = buffer_.size() - bufferPos_;
+    const size_t available = std::min(buffer_.size() - bufferPos_, most - line.size());
     const void* cr = std::memchr(from, kCR, available);
     const size_t run = cr ? static_cast<const char*>(cr) - from : available;
     line.append(from, run);
@@ -183,7 +189,9 @@ Bytes OpenFile::readLine() {
     lastPosition_ += static_cast<long long>(run);
     if (cr) break;
   }
-  if (peek() == kCR) {
+  const int next = peek();
+  ended = next < 0 || next == kCR;
+  if (next == kCR) {
     skip();
     if (peek() == kLF) skip();
   }
@@ -202,7 +210,7 @@ void OpenFile::skipFieldEnd() {
   }
 }
 
-Bytes OpenFile::readField(bool number) {
+Bytes OpenFile::readField(bool number, size_t most) {
   requireMode(OpenMode::kInput, OpenMode::kInput);
   if (peek() < 0) throw fileError(err::kInputPastEnd);
   while (isBlank(peek())) skip();
@@ -213,10 +221,11 @@ Bytes OpenFile::readField(bool number) {
   };
   if (peek() == '"') {
     skip();
-    for (int c = peek(); c >= 0 && c != '"'; c = peek()) take(c);
+    for (int c = peek(); c >= 0 && c != '"' && field.size() < most; c = peek()) take(c);
     if (peek() == '"') skip();
   } else {
-    for (int c = peek(); c >= 0 && c != ',' && c != kCR && c != kLF && !(number && isBlank(c));
+    for (int c = peek(); c >= 0 && c != ',' && c != kCR && c != kLF && !(number && isBlank(c)) &&
+                         field.size() < most;
          c = peek())
       take(c);
     while (!field.empty() && isBlank(static_cast<unsigned char>(field.back()))) field.pop_back();

@@ -12,6 +12,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "platform/text/encoding.h"
@@ -60,9 +61,14 @@ class OpenFile {
 
   // Input. A line ends at CR or CR LF; a lone LF stays in the line. A field skips leading
   // blanks; a quoted field runs to the next quote; an unquoted one ends at a comma, CR or LF
-  // (a number's also at a blank) and loses its trailing blanks. Both raise 62 at the end.
+  // (a number's also at a blank) and loses its trailing blanks. Both raise 62 at the end. A
+  // field longer than `most` bytes is cut there; the rest is left for the next read.
   Bytes readLine();
-  Bytes readField(bool number);
+  Bytes readField(bool number, size_t most = std::numeric_limits<size_t>::max());
+  // The line in pieces: at most `most` bytes of it; `ended` tells whether the piece is the line's
+  // last (its end consumed, or the file's end reached). A piece that does not end the line is
+  // followed by at least one byte of it.
+  Bytes readLinePiece(size_t most, bool& ended);
 
   // Output and Append.
   void write(std::string_view bytes);

@@ -112,6 +112,10 @@ bool CommDevice::open(const std::string& path) {
   return true;
 }
 
+bool CommDevice::isTerminal() const {
+  return fd_ >= 0 && isatty(fd_);
+}
+
 void CommDevice::close() {
   if (fd_ < 0) return;
   ::close(fd_);

@@ -92,6 +92,8 @@ class CommDevice {
   bool open(const std::string& path);
   void close();
   bool isOpen() const { return fd_ >= 0; }
+  // Whether the open device is a terminal, as a serial line is (a plain file or a pipe is not).
+  bool isTerminal() const;
 
   // Hands the device as many bytes as it takes now: the count, 0 when it takes none now, -1
   // when the device fails.

@@ -67,7 +67,13 @@ DeviceSerialPort::DeviceSerialPort(SerialDevicePaths devicePaths)
 void DeviceSerialPort::openDevice(int port) {
   const std::string& path = devicePaths_[port - 1];
   if (path.empty()) raiseInvalidPort();
-  if (device_.open(path)) return;
+  if (device_.open(path)) {
+    // A port mapped to something that is no line (a plain file, /dev/null) would swallow the
+    // dial string and let the user wait for a call that never goes out.
+    if (device_.isTerminal()) return;
+    device_.close();
+    raiseInvalidPort();
+  }
   if (errno == ENOENT || errno == ENODEV || errno == ENXIO) raiseInvalidPort();
   raiseUnavailable();
 }

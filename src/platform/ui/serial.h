@@ -3,7 +3,7 @@
 // a byte string, at 9600 baud, no parity, 8 data bits, 1 stop bit.
 //
 // Failures raise platform::RuntimeError with these numbers:
-//   kSerialInvalidPort   port number outside 1-3, or no such device
+//   kSerialInvalidPort   port number outside 1-3, no such device, or one that is no terminal
 //   kSerialUnavailable   the device is there but cannot be opened or written
 //   kSerialAlreadyOpen   open while a port is open
 //   kSerialNotOpen       output while no port is open

@@ -4,7 +4,7 @@
 # Run by tests/x11/with_x_server.sh (DISPLAY) under dbus-run-session (a session bus).
 # Arguments: the program, the folder of the program's start files.
 set -u
-program="$1" data="$2"
+program="$(realpath "$1")" data="$(realpath "$2")"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 program_pid=""

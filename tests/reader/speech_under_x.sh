@@ -6,7 +6,7 @@
 # Run by tests/x11/with_x_server.sh (DISPLAY) under dbus-run-session (a session bus).
 # Arguments: the program, the reader, the folder of the program's start files.
 set -u
-program="$1" reader="$2" data="$3"
+program="$(realpath "$1")" reader="$(realpath "$2")" data="$(realpath "$3")"
 export LC_ALL=C.UTF-8
 
 work="$(mktemp -d)"
@@ -91,7 +91,7 @@ key() { xdotool key --clearmodifiers "$@"; }
 # switching to English for "Chinese letter", and made audio of it that is not silence.
 heard_in_japanese() {
   local text="$work/voice/text.$1" audio="$work/voice/audio.$1.wav"
-  ! grep -qP '\p{Han}' "$text" || fail "the voice was given kanji: $(cat "$text")"
+  ! grep -qP '[\x{3400}-\x{4DBF}\x{4E00}-\x{9FFF}\x{F900}-\x{FAFF}\x{20000}-\x{3FFFF}々〆]' "$text" || fail "the voice was given kanji: $(cat "$text")"
   ! espeak-ng -v ja -x -q "$(cat "$text")" | grep -q "tS'aIni:z" ||
     fail "espeak-ng names a Chinese letter in: $(cat "$text")"
   python3 - "$audio" <<'PY' || fail "the voice's audio is silent or missing: $audio"
@@ -118,11 +118,56 @@ grep -q "a reader is already running" "$work/second.err" ||
 (cd "$work/start" && exec "$program" >"$work/program.out" 2>&1) &
 program_pid=$!
 pids+=("$program_pid")
-await '[ -s "$work/voice/text.1" ]' "the program's welcome was not spoken"
-grep -q "ズォブペルナ\|ペルナ" "$work/voice/text.1" || fail "the first text is not the welcome"
-heard_in_japanese 1
+# The welcome follows the first button's words after a few seconds.
+welcome() { grep -l "スタートガメン" "$work"/voice/text.* 2>/dev/null | head -n 1; }
+await '[ -n "$(welcome)" ]' "the program's welcome was not spoken in kana"
+n="$(welcome)"
+heard_in_japanese "${n##*.}"
 
 # The rest as written, for a voice that reads kanji.
 kill "$reader_pid"
 wait "$reader_pid" 2>/dev/null
 start_reader --kanji
+
+# Tab walks the start screen's buttons from the first, each said in turn, each text whole; Esc
+# ends the program with its closing words. speech-dispatcher hands its voices the texts in
+# Unicode's compatibility form (half-width katakana as full-width).
+nfkc() { python3 -c 'import sys, unicodedata; print(unicodedata.normalize("NFKC", sys.argv[1]))' "$1"; }
+before="$(grep -c '^said ' "$work/spoken")"
+texts=("新規作成(Y)､ｺﾏﾝﾄﾞぼたん" "1行40バイト原稿用紙 ピクチャーボックス. リターンまたはクリックで実行します"
+  "20バイト10項目集計表 ピクチャーボックス. リターンまたはクリックで実行します")
+for text in "${texts[@]}"; do
+  key Tab
+  await 'said "$(nfkc "$text")"' "the program's words were not spoken: $text"
+done
+key Escape
+texts+=("ｿﾞﾌﾞﾍﾟﾙﾅ ｼｭｳﾘｮｳ")
+await 'said "$(nfkc "${texts[-1]}")"' "the closing words were not spoken"
+await '! kill -0 "$program_pid" 2>/dev/null' "the program did not end"
+for text in "${texts[@]}"; do echo "said $(nfkc "$text")"; done >"$work/expected"
+grep '^said ' "$work/spoken" | tail -n +"$((before + 1))" >"$work/said"
+diff "$work/expected" "$work/said" ||
+  fail "the voice was given other texts than the program's, or in another order"
+! grep -q "自分で写した文" "$work/spoken" || fail "the user's own text was read aloud"
+
+# The user's text, put back at the end, outlives the program.
+sleep 5
+[ "$(xclip -o -selection clipboard)" = "自分で写した文" ] ||
+  fail "the user's clipboard text is gone after the program ended: $(xclip -o -selection clipboard)"
+
+# A second text cancels the first while it is still being spoken.
+copy "一つ目の文。｡."
+await 'said "一つ目の文"' "the first text was not spoken"
+copy "二つ目の文。｡."
+await 'finished "二つ目の文"' "the second text was not spoken to its end"
+! finished "一つ目の文" || fail "the first text was spoken to its end despite the second"
+
+# The speech service restarts: the reader goes on with the new one.
+kill "$speechd"
+wait "$speechd" 2>/dev/null
+rm -f "$work/speechd.sock"
+start_speech
+copy "再開の後の文。｡."
+await 'said "再開の後の文"' "the reader did not go on after the speech service restarted"
+kill -0 "$reader_pid" || fail "the reader ended when the speech service restarted"
+echo "passed"

@@ -8,10 +8,15 @@ import time
 
 import pyatspi
 
+# The captions as a screen reader says them: the access key's "&" is not read.
 MENUS = [
-    "ﾌｧｲﾙ(F)", "項目移動(J)", "ｸﾘｯﾌﾟはりつけ操作(Y)", "表ﾃﾞｻﾞｲﾝの変更(K)",
+    "ﾌｧｲﾙ(F)", "項目移動(J)", "ｸﾘｯﾌﾟはりつけ操作(Y)", "表ﾃﾞｻﾞｲﾝの変更(K)", "編集1(H)", "編集2(E)",
+    "統計処理(S)", "その他ﾃﾞｰﾀ利用(P)", "ﾊﾞﾘｴｰｼｮﾝﾌｧｲﾙ作成(O)", "電話(T)", "読み上(R)",
+    "ｷｰ操作一覧等(L)", "ﾍﾙﾌﾟ(Z)",
 ]
 READING_MENU = "読み上(R)"
+READING_ITEMS = ["データのみ", "行､項目番号付き", "常時表示項目内容を付加して読む", "読み上ＯＦＦ",
+                 "読み上げ禁止時間"]
 
 
 def fail(message):
@@ -56,26 +61,31 @@ def main():
     bar = first(window, pyatspi.ROLE_MENU_BAR)
     menus = names(bar)
     print("menus:", menus)
-    expected_count = int(sys.argv[1])
-    if len(menus) != expected_count:
-        fail(f"the menu bar lists {len(menus)} menus, not {expected_count}: {menus}")
-    for menu in MENUS + [READING_MENU]:
-        if menu not in menus:
-            fail(f"the menu bar does not list {menu}: {menus}")
+    if menus != MENUS:
+        fail(f"the menu bar lists {menus}, not {MENUS}")
+    # Each is a menu item opening its menu, as the menu bar's entries are on Windows.
     for child in bar:
-        if child.getRole() != pyatspi.ROLE_MENU:
-            fail(f"{child.name} is a {child.getRoleName()}, not a menu")
+        if child.getRole() != pyatspi.ROLE_MENU_ITEM:
+            fail(f"{child.name} is a {child.getRoleName()}, not a menu item")
     reading = next(child for child in bar if child.name == READING_MENU)
-    items = names(reading)
+    popup = first(reading, pyatspi.ROLE_MENU) or first(reading, pyatspi.ROLE_POPUP_MENU)
+    if popup is None:
+        fail(f"{READING_MENU} has no menu: {[(c.name, c.getRoleName()) for c in reading]}")
+    items = [item.name for item in popup if item.getRole() == pyatspi.ROLE_MENU_ITEM]
     print("reading menu:", items)
-    for item in sys.argv[2:]:
-        if item not in items:
-            fail(f"the reading menu does not list {item}: {items}")
+    if items != READING_ITEMS:
+        fail(f"the reading menu lists {items}, not {READING_ITEMS}")
+    # The shortcut is the item's key, said after its caption.
+    data_only = next(item for item in popup if item.name == READING_ITEMS[0])
+    keys = data_only.queryAction().getKeyBinding(0)
+    if "F11" not in keys:
+        fail(f"{READING_ITEMS[0]} does not give F11 as its key: {keys!r}")
 
     focused = focused_control(window, deadline)
     print("focused:", focused.getRoleName(), repr(focused.name))
     if focused.getRole() != pyatspi.ROLE_TEXT:
         fail(f"the focused control is a {focused.getRoleName()}, not a text box")
+    print("passed")
 
 
 main()

@@ -24,7 +24,8 @@ gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
 cp -r "$data" "$work/start"
 (cd "$work/start" && exec "$program" "サンプル住所録.txt" >"$work/program.out" 2>&1) &
 program_pid=$!
-python3 "$here/windows_on_the_bus.py"
+# pyatspi is a module of the system's Python (Debian's package), not of any other on the PATH.
+/usr/bin/python3 "$here/windows_on_the_bus.py"
 status=$?
 ((status == 0)) || { echo "--- program"; cat "$work/program.out"; }
 exit "$status"

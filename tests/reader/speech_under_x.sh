@@ -91,7 +91,8 @@ key() { xdotool key --clearmodifiers "$@"; }
 # switching to English for "Chinese letter", and made audio of it that is not silence.
 heard_in_japanese() {
   local text="$work/voice/text.$1" audio="$work/voice/audio.$1.wav"
-  ! grep -qP '[\x{3400}-\x{4DBF}\x{4E00}-\x{9FFF}\x{F900}-\x{FAFF}\x{20000}-\x{3FFFF}々〆]' "$text" || fail "the voice was given kanji: $(cat "$text")"
+  local kanji='[\x{3400}-\x{4DBF}\x{4E00}-\x{9FFF}\x{F900}-\x{FAFF}\x{20000}-\x{3FFFF}々〆]'
+  ! grep -qP "$kanji" "$text" || fail "the voice was given kanji: $(cat "$text")"
   ! espeak-ng -v ja -x -q "$(cat "$text")" | grep -q "tS'aIni:z" ||
     fail "espeak-ng names a Chinese letter in: $(cat "$text")"
   python3 - "$audio" <<'PY' || fail "the voice's audio is silent or missing: $audio"

@@ -189,8 +189,10 @@ void FormWindow::showMenuPath(const std::vector<ui::Menu*>& path) {
   menuMirror_.show(form_, path, top == barActions_.end() ? nullptr : top->second);
 }
 
-// Each item shows its caption (its access key underlined), its check mark and its shortcut; the
-// shortcut itself is taken by the runtime, so the action has none of its own.
+// Each item shows its caption (its access key underlined), its check mark and its shortcut. The
+// caption alone is the item's name on the accessibility bus and the shortcut its key there, so a
+// screen reader says both as it does on Windows. The shortcut's key is taken by the runtime: the
+// action's shortcut acts only while its own open menu has the keyboard, where it chooses the item.
 void FormWindow::addMenuItems(QWidget& menu, const ui::Menu* parent) {
   auto* bar = qobject_cast<QMenuBar*>(&menu);
   for (const ui::Menu* item : ui::menuItems(form_, parent)) {
@@ -207,8 +209,11 @@ void FormWindow::addMenuItems(QWidget& menu, const ui::Menu* parent) {
       if (auto* popup = qobject_cast<QMenu*>(&menu)) popup->addMenu(sub);
       continue;
     }
-    if (auto shortcut = item->Shortcut()) text += "\t" + shortcutText(*shortcut);
     auto* action = new QAction(text, &menu);
+    if (auto shortcut = item->Shortcut()) {
+      action->setShortcut(shortcutSequence(*shortcut));
+      action->setShortcutContext(Qt::WidgetShortcut);
+    }
     action->setEnabled(item->Enabled());
     action->setCheckable(item->Checked());
     action->setChecked(item->Checked());

@@ -133,12 +133,16 @@ char16_t characterOf(const QKeyEvent& event, const ui::KeyStroke& stroke) {
   return ui::keyCharacter(stroke.keyCode, stroke.shift);
 }
 
-QString shortcutText(const ui::KeyStroke& stroke) {
+QKeySequence shortcutSequence(const ui::KeyStroke& stroke) {
   int combination = qtKeyOf(stroke.keyCode);
   if (stroke.shift & ui::shiftMask::kShift) combination |= Qt::SHIFT;
   if (stroke.shift & ui::shiftMask::kCtrl) combination |= Qt::CTRL;
   if (stroke.shift & ui::shiftMask::kAlt) combination |= Qt::ALT;
-  return QKeySequence(combination).toString(QKeySequence::NativeText);
+  return QKeySequence(combination);
+}
+
+QString shortcutText(const ui::KeyStroke& stroke) {
+  return shortcutSequence(stroke).toString(QKeySequence::NativeText);
 }
 
 }  // namespace platform::host

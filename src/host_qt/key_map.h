@@ -4,6 +4,7 @@
 // shows for a shortcut. A key the runtime has no code for maps to nothing and is ignored.
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QString>
 #include <optional>
 
@@ -19,7 +20,8 @@ std::optional<ui::KeyStroke> keyStrokeOf(const QKeyEvent& event);
 // character and neither Ctrl nor Alt is held, else the runtime's own rule for the key.
 char16_t characterOf(const QKeyEvent& event, const ui::KeyStroke& stroke);
 
-// "Ctrl+N", "F5", "Shift+Del": how a menu shows a shortcut.
+// The shortcut as Qt's key sequence, and as text: "Ctrl+N", "F5", "Shift+Del", as a menu shows it.
+QKeySequence shortcutSequence(const ui::KeyStroke& stroke);
 QString shortcutText(const ui::KeyStroke& stroke);
 
 }  // namespace platform::host

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "host_qt/clipboard_at_exit.h"
 #include "host_qt/painting.h"
 #include "host_qt/qt_host.h"
 #include "platform/ui/devices.h"
@@ -52,6 +53,7 @@ int runInWindows(int argc, char** argv, const std::function<void()>& start, std:
   // The printer holds no document beyond the page being printed: the host spools the rest.
   runtime.devices().printer().setKeepsDocuments(false);
   runtime.runProgram(start);
+  keepClipboardAfterExit();
   return 0;
 }
 

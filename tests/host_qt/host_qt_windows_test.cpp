@@ -56,7 +56,8 @@ TEST_F(QtWindows, ShowTheFormAtItsTwipsGeometryWithItsControlsAndMenus) {
              EXPECT_EQ(bar->actions()[0]->text(), "&File");
              QMenu* file = bar->actions()[0]->menu();
              ASSERT_NE(file, nullptr);
-             EXPECT_EQ(file->actions()[0]->text(), "&Save\tCtrl+S");
+             EXPECT_EQ(file->actions()[0]->text(), "&Save");
+             EXPECT_EQ(file->actions()[0]->shortcut().toString(), "Ctrl+S");
              // The menu bar sits above the controls: a control at 0, 0 starts below it.
              QWidget* text = run.host.widgetOf(form.Text1);
              EXPECT_EQ(text->mapTo(window, QPoint(0, 0)).y(), bar->height() + 20);
@@ -87,7 +88,8 @@ TEST_F(QtWindows, ShowTheFormAtItsTwipsGeometryWithItsControlsAndMenus) {
              EXPECT_EQ(window->windowTitle(), QString::fromUtf16(u"別の題"));
              EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 300, 200));
              QMenu* file = window->findChild<QMenuBar*>()->actions()[0]->menu();
-             EXPECT_EQ(file->actions()[0]->text(), "&Save all\tCtrl+S");
+             EXPECT_EQ(file->actions()[0]->text(), "&Save all");
+             EXPECT_EQ(file->actions()[0]->shortcut().toString(), "Ctrl+S");
            },
            [this] { closeAll(); }});
 }

@@ -1,0 +1,94 @@
+// zobperna-reader: speaks the program's clipboard texts. Every new clipboard text that ends with
+// the end mark is spoken without the mark through speech-dispatcher, in Japanese, cancelling what
+// is still being spoken; the user's own copies (no mark) are not read. By default the voice is
+// given kana readings of the kanji, for a voice that cannot read kanji; --kanji gives it the text
+// as it is.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "reader/kana_readings.h"
+#include "reader/one_per_display.h"
+#include "reader/speech_service.h"
+#include "reader/spoken_text.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zobperna-reader [--kanji]\n"
+    "  Speaks each new clipboard text of the display that ends with \"。｡.\" through\n"
+    "  speech-dispatcher. --kanji hands the voice the texts as written, for a voice that reads\n"
+    "  kanji; without it the voice gets kana readings made with MeCab.\n";
+
+int fail(const std::string& message) {
+  std::cerr << "zobperna-reader: " << message << '\n';
+  return 1;
+}
+
+std::string lockFolder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return runtime && *runtime ? runtime : "/tmp";
+}
+
+class Reader {
+ public:
+  Reader(reader::SpeechService& speech, reader::KanaReadings* readings)
+      : speech_(speech), readings_(readings) {}
+
+  void clipboardChanged() {
+    std::optional<std::string> text =
+        reader::textToSpeak(QGuiApplication::clipboard()->text().toStdString());
+    if (!text) return;
+    std::string error;
+    if (!speech_.say(readings_ ? readings_->of(*text) : *text, error))
+      std::cerr << "zobperna-reader: " << error << '\n';
+  }
+
+ private:
+  reader::SpeechService& speech_;
+  reader::KanaReadings* readings_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool kanji = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string argument = argv[i];
+    if (argument == "--kanji") {
+      kanji = true;
+    } else {
+      std::cerr << kUsage;
+      return argument == "--help" ? 0 : 2;
+    }
+  }
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) return fail("no display is named (DISPLAY is not set)");
+  // A speech service that went away breaks the connection's socket; the next text reconnects.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  std::string error;
+  reader::DisplayLock lock;
+  if (!lock.take(lockFolder(), display, error)) return fail(error);
+  std::unique_ptr<reader::KanaReadings> readings;
+  if (!kanji && !(readings = reader::KanaReadings::open(error)))
+    return fail("MeCab cannot start: " + error + " (--kanji runs without readings)");
+  reader::SpeechService speech;
+  if (!speech.connect(error)) return fail("no speech service: " + error);
+
+  // The clipboard is X's: under Wayland, its X server's clipboard is the one shared with X clients.
+  qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
+  QGuiApplication app(argc, argv);
+  if (QGuiApplication::platformName() != "xcb")
+    return fail(std::string("the display ") + display + " cannot be opened");
+  Reader reader(speech, readings.get());
+  QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,
+                   [&reader] { reader.clipboardChanged(); });
+  std::cout << "zobperna-reader: reading the clipboard of " << display << std::endl;
+  return app.exec();
+}

@@ -1,0 +1,15 @@
+#include "reader/spoken_text.h"
+
+namespace reader {
+
+namespace {
+constexpr std::string_view kEndMark = "。｡.";
+}
+
+std::optional<std::string> textToSpeak(std::string_view clipboardText) {
+  if (!clipboardText.ends_with(kEndMark)) return std::nullopt;
+  clipboardText.remove_suffix(kEndMark.size());
+  return std::string(clipboardText);
+}
+
+}  // namespace reader

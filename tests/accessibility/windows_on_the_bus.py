@@ -1,0 +1,91 @@
+"""What the Linux screen reader finds of the program on the accessibility bus (AT-SPI): the main
+window's menu bar with its menus by caption, the reading menu's items by caption, and the input
+box holding the focus at start as a text box. Run by windows_on_the_bus.sh, which starts the
+program on the sample table and a session bus."""
+
+import sys
+import time
+
+import pyatspi
+
+# The captions as a screen reader says them: the access key's "&" is not read.
+MENUS = [
+    "ﾌｧｲﾙ(F)", "項目移動(J)", "ｸﾘｯﾌﾟはりつけ操作(Y)", "表ﾃﾞｻﾞｲﾝの変更(K)", "編集1(H)", "編集2(E)",
+    "統計処理(S)", "その他ﾃﾞｰﾀ利用(P)", "ﾊﾞﾘｴｰｼｮﾝﾌｧｲﾙ作成(O)", "電話(T)", "読み上(R)",
+    "ｷｰ操作一覧等(L)", "ﾍﾙﾌﾟ(Z)",
+]
+READING_MENU = "読み上(R)"
+READING_ITEMS = ["データのみ", "行､項目番号付き", "常時表示項目内容を付加して読む", "読み上ＯＦＦ",
+                 "読み上げ禁止時間"]
+
+
+def fail(message):
+    print("FAILED: " + message)
+    sys.exit(1)
+
+
+def program_window(deadline):
+    """The program's main window once the bus shows it with its menu bar."""
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or "zobperna" not in (app.name or ""):
+                continue
+            for window in app:
+                if window is not None and first(window, pyatspi.ROLE_MENU_BAR) is not None:
+                    return window
+        time.sleep(0.2)
+    fail("the program's main window with a menu bar never appeared on the bus")
+
+
+def first(root, role):
+    return pyatspi.findDescendant(root, lambda node: node is not None and node.getRole() == role)
+
+
+def names(node):
+    return [child.name for child in node if child is not None]
+
+
+def focused_control(window, deadline):
+    while time.monotonic() < deadline:
+        focused = pyatspi.findDescendant(
+            window, lambda node: node is not None and node.getState().contains(pyatspi.STATE_FOCUSED))
+        if focused is not None:
+            return focused
+        time.sleep(0.2)
+    fail("no control of the main window holds the focus")
+
+
+def main():
+    deadline = time.monotonic() + 120
+    window = program_window(deadline)
+    bar = first(window, pyatspi.ROLE_MENU_BAR)
+    menus = names(bar)
+    print("menus:", menus)
+    if menus != MENUS:
+        fail(f"the menu bar lists {menus}, not {MENUS}")
+    # Each is a menu item opening its menu, as the menu bar's entries are on Windows.
+    for child in bar:
+        if child.getRole() != pyatspi.ROLE_MENU_ITEM:
+            fail(f"{child.name} is a {child.getRoleName()}, not a menu item")
+    reading = next(child for child in bar if child.name == READING_MENU)
+    popup = first(reading, pyatspi.ROLE_MENU) or first(reading, pyatspi.ROLE_POPUP_MENU)
+    if popup is None:
+        fail(f"{READING_MENU} has no menu: {[(c.name, c.getRoleName()) for c in reading]}")
+    items = [item.name for item in popup if item.getRole() == pyatspi.ROLE_MENU_ITEM]
+    print("reading menu:", items)
+    if items != READING_ITEMS:
+        fail(f"the reading menu lists {items}, not {READING_ITEMS}")
+    # The shortcut is the item's key, said after its caption.
+    data_only = next(item for item in popup if item.name == READING_ITEMS[0])
+    keys = data_only.queryAction().getKeyBinding(0)
+    if "F11" not in keys:
+        fail(f"{READING_ITEMS[0]} does not give F11 as its key: {keys!r}")
+
+    focused = focused_control(window, deadline)
+    print("focused:", focused.getRoleName(), repr(focused.name))
+    if focused.getRole() != pyatspi.ROLE_TEXT:
+        fail(f"the focused control is a {focused.getRoleName()}, not a text box")
+    print("passed")
+
+
+main()

@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# The program talking on a real X server: the reader beside it speaks through a speech-dispatcher
+# started here, whose voice (its generic module) writes each text it is given to a file, writes
+# what espeak-ng's Japanese voice makes of it to a WAV file, and then takes a while, as speaking
+# does. Keys go through the X server with xdotool; the user's copies are made with xclip.
+# Run by tests/x11/with_x_server.sh (DISPLAY) under dbus-run-session (a session bus).
+# Arguments: the program, the reader, the folder of the program's start files.
+set -u
+program="$(realpath "$1")" reader="$(realpath "$2")" data="$(realpath "$3")"
+export LC_ALL=C.UTF-8
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*"
+  for log in spoken reader.err program.out; do
+    [ -s "$work/$log" ] && { echo "--- $log"; cat "$work/$log"; }
+  done
+  exit 1
+}
+
+# Waits for a condition (a command) with one generous backstop, failing with `what` after it.
+await() {
+  local condition="$1" what="$2"
+  for _ in $(seq 1200); do
+    eval "$condition" && return 0
+    sleep 0.1
+  done
+  fail "$what"
+}
+
+said() { grep -qxF "said $1" "$work/spoken" 2>/dev/null; }
+finished() { grep -qxF "done $1" "$work/spoken" 2>/dev/null; }
+
+# The voice: what it is given, the Japanese voice's audio, then the time speaking takes, which a
+# cancel cuts short.
+mkdir -p "$work/voice" "$work/conf/modules"
+cat >"$work/voice.sh" <<'VOICE'
+#!/bin/sh
+dir="$1" text="$2"
+n=$(($(grep -c '^said ' "$dir/../spoken" 2>/dev/null) + 1))
+printf '%s' "$text" >"$dir/text.$n"
+printf 'said %s\n' "$text" >>"$dir/../spoken"
+espeak-ng -v ja -w "$dir/audio.$n.wav" "$text" 2>/dev/null
+sleep 4
+printf 'done %s\n' "$text" >>"$dir/../spoken"
+VOICE
+chmod +x "$work/voice.sh"
+# The module opens a sound device it does not use: libao's null device, chosen in its settings
+# file in the home folder speech-dispatcher is given.
+cat >"$work/conf/speechd.conf" <<CONF
+AddModule "capture" "sd_generic" "capture.conf"
+DefaultModule capture
+DefaultLanguage "ja"
+AudioOutputMethod "libao"
+CONF
+echo "default_driver=null" >"$work/.libao"
+cat >"$work/conf/modules/capture.conf" <<CONF
+GenericExecuteSynth "$work/voice.sh $work/voice \'\$DATA\'"
+GenericLanguage "ja" "ja" "utf-8"
+AddVoice "ja" "MALE1" "ja"
+DefaultVoice "ja"
+GenericMaxChunkLength 100000
+CONF
+# Each text whole, not cut at its full stops: the one delimiter is a control character no text has.
+printf 'GenericDelimiters "\a"\n' >>"$work/conf/modules/capture.conf"
+export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock"
+start_speech() {
+  HOME="$work" speech-dispatcher -s -t 0 -C "$work/conf" -L "$work" -c unix_socket -S "$work/speechd.sock" \
+    >>"$work/speechd.out" 2>&1 &
+  speechd=$!
+  pids+=("$speechd")
+  await '[ -S "$work/speechd.sock" ]' "speech-dispatcher did not start: $(tail -n 5 "$work/speechd.out")"
+}
+start_reader() {
+  "$reader" "$@" >"$work/reader.out" 2>"$work/reader.err" &
+  reader_pid=$!
+  pids+=("$reader_pid")
+  await 'grep -q "reading the clipboard" "$work/reader.out"' "the reader did not start"
+}
+copy() { printf '%s' "$1" | xclip -selection clipboard; }
+key() { xdotool key --clearmodifiers "$@"; }
+# The voice was handed text number $1 that holds no kanji, which the Japanese voice reads without
+# switching to English for "Chinese letter", and made audio of it that is not silence.
+heard_in_japanese() {
+  local text="$work/voice/text.$1" audio="$work/voice/audio.$1.wav"
+  local kanji='[\x{3400}-\x{4DBF}\x{4E00}-\x{9FFF}\x{F900}-\x{FAFF}\x{20000}-\x{3FFFF}々〆]'
+  ! grep -qP "$kanji" "$text" || fail "the voice was given kanji: $(cat "$text")"
+  ! espeak-ng -v ja -x -q "$(cat "$text")" | grep -q "tS'aIni:z" ||
+    fail "espeak-ng names a Chinese letter in: $(cat "$text")"
+  python3 - "$audio" <<'PY' || fail "the voice's audio is silent or missing: $audio"
+import array, sys, wave
+with wave.open(sys.argv[1]) as w:
+    samples = array.array("h", w.readframes(w.getnframes()))
+sys.exit(0 if samples and max(abs(s) for s in samples) > 1000 else 1)
+PY
+}
+
+cp -r "$data" "$work/start"
+: >"$work/spoken"
+start_speech
+
+# The user's own text is on the clipboard before the program starts; it is never read aloud.
+copy "自分で写した文"
+
+start_reader
+"$reader" 2>"$work/second.err" && fail "a second reader started on the same display"
+grep -q "a reader is already running" "$work/second.err" ||
+  fail "the second reader did not say why it ended: $(cat "$work/second.err")"
+
+# The start screen's welcome, with kana readings, through espeak-ng's Japanese voice.
+(cd "$work/start" && exec "$program" >"$work/program.out" 2>&1) &
+program_pid=$!
+pids+=("$program_pid")
+# The welcome follows the first button's words after a few seconds.
+welcome() { grep -l "スタートガメン" "$work"/voice/text.* 2>/dev/null | head -n 1; }
+await '[ -n "$(welcome)" ]' "the program's welcome was not spoken in kana"
+n="$(welcome)"
+heard_in_japanese "${n##*.}"
+
+# The rest as written, for a voice that reads kanji.
+kill "$reader_pid"
+wait "$reader_pid" 2>/dev/null
+start_reader --kanji
+
+# Tab walks the start screen's buttons from the first, each said in turn, each text whole; Esc
+# ends the program with its closing words. speech-dispatcher hands its voices the texts in
+# Unicode's compatibility form (half-width katakana as full-width).
+nfkc() { python3 -c 'import sys, unicodedata; print(unicodedata.normalize("NFKC", sys.argv[1]))' "$1"; }
+before="$(grep -c '^said ' "$work/spoken")"
+texts=("新規作成(Y)､ｺﾏﾝﾄﾞぼたん" "1行40バイト原稿用紙 ピクチャーボックス. リターンまたはクリックで実行します"
+  "20バイト10項目集計表 ピクチャーボックス. リターンまたはクリックで実行します")
+for text in "${texts[@]}"; do
+  key Tab
+  await 'said "$(nfkc "$text")"' "the program's words were not spoken: $text"
+done
+key Escape
+texts+=("ｿﾞﾌﾞﾍﾟﾙﾅ ｼｭｳﾘｮｳ")
+await 'said "$(nfkc "${texts[-1]}")"' "the closing words were not spoken"
+await '! kill -0 "$program_pid" 2>/dev/null' "the program did not end"
+for text in "${texts[@]}"; do echo "said $(nfkc "$text")"; done >"$work/expected"
+grep '^said ' "$work/spoken" | tail -n +"$((before + 1))" >"$work/said"
+diff "$work/expected" "$work/said" ||
+  fail "the voice was given other texts than the program's, or in another order"
+! grep -q "自分で写した文" "$work/spoken" || fail "the user's own text was read aloud"
+
+# The user's text, put back at the end, outlives the program.
+sleep 5
+[ "$(xclip -o -selection clipboard)" = "自分で写した文" ] ||
+  fail "the user's clipboard text is gone after the program ended: $(xclip -o -selection clipboard)"
+
+# A second text cancels the first while it is still being spoken.
+copy "一つ目の文。｡."
+await 'said "一つ目の文"' "the first text was not spoken"
+copy "二つ目の文。｡."
+await 'finished "二つ目の文"' "the second text was not spoken to its end"
+! finished "一つ目の文" || fail "the first text was spoken to its end despite the second"
+
+# The speech service restarts: the reader goes on with the new one.
+kill "$speechd"
+wait "$speechd" 2>/dev/null
+rm -f "$work/speechd.sock"
+start_speech
+copy "再開の後の文。｡."
+await 'said "再開の後の文"' "the reader did not go on after the speech service restarted"
+kill -0 "$reader_pid" || fail "the reader ended when the speech service restarted"
+echo "passed"

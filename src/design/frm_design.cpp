@@ -34,7 +34,6 @@ using platform::Trim;
 using platform::ui::Beep;
 
 constexpr char16_t kCsvTag[] = u"SVCread";
-constexpr int kYes = 6, kNo = 7, kCancel = 2;  // the questions' answers
 constexpr int kNewTableFirstWidth = 6;
 constexpr int kNewTableWidth = 16;
 constexpr char16_t kCannotOpen[] = u"ﾌｧｲﾙがオープンできません。ﾌｧｲﾙ名を確認してください";
@@ -353,14 +352,14 @@ void FrmDESIGN::commitDesign() {
     Text2.SetFocus();
     return;
   }
-  const int answer = changed ? askRewrite() : kNo;
-  if (answer == kCancel) {
+  const int answer = changed ? askRewrite() : kAnswerNo;
+  if (answer == kAnswerCancel) {
     Grid1.SetFocus();
     return;
   }
   if (!redesign) closeAllFiles();
   takeDesignFromGrid();
-  if (answer == kYes) {
+  if (answer == kAnswerYes) {
     try {
       rewriteTable(stored_, designItems());
     } catch (const platform::RuntimeError& failure) {
@@ -496,7 +495,7 @@ void FrmDESIGN::cancelDesign() {
     return;
   }
   if (storage().filePath.empty() && sh.jobTag.empty()) {
-    if (askOkCancel(u"zobペルナを終了しますか？", u"確認") == kCancel) return;
+    if (askOkCancel(u"zobペルナを終了しますか？", u"確認") == kAnswerCancel) return;
     sayGoodbye();
     platform::ui::End();
   }

@@ -37,7 +37,6 @@ using platform::Trim;
 using platform::ui::Beep;
 
 constexpr int kOk = 1;
-constexpr int kYes = 6;
 constexpr size_t kMostOutputItems = kMaxItems;
 
 constexpr char16_t kRecordTitle[] = u"記録ﾌﾞﾛｯｸ指定のあやまり";
@@ -406,7 +405,7 @@ void FrmBROCK::extractBlock() {
   int answer = askCMsg2(
       u"作業終了しました!\r元のﾌｧｲﾙで作業しますか、抽出ﾌｧｲﾙにいきますか。元のﾌｧｲﾙの場合　はい　、"
       u"抽出ﾌｧｲﾙの場合 いいえ を押して下さい。\r<<<<<元のﾌｧｲﾙで作業しますか>>>>?");
-  if (answer != kYes &&
+  if (answer != kAnswerYes &&
       !openTableFromDialog(st.otherPath, st.otherDrive, {.callerWindow = this}).failed())
     return;
   Unload();

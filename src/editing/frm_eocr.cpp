@@ -28,9 +28,6 @@ namespace {
 
 using platform::ui::CheckBox;
 
-constexpr int kYes = 6;
-constexpr int kNo = 7;
-
 // While a dialog shown over the sheet is open: the cell box, given the focus back when it
 // closes, says nothing, so that what follows (the next question, the window's return) is heard.
 class QuietReturnToCellBox {
@@ -244,9 +241,9 @@ FrmEOCR::RunEnd FrmEOCR::askCellByCell(const CellBlock& block) {
       st.currentRecord = r;
       st.currentItem = i;
       const int answer = askAbout(r, i, platform::Trim(cell), *converted);
-      if (answer == kYes) {
+      if (answer == kAnswerYes) {
         writeCell(r, i, *converted);
-      } else if (answer != kNo) {
+      } else if (answer != kAnswerNo) {
         return RunEnd::kStopped;
       }
     }

@@ -33,7 +33,6 @@ using platform::ui::Beep;
 
 constexpr char16_t kRunHeading[] = u"指定条件に合致する記録";
 constexpr char16_t kRunSoFarHeading[] = u"現在まで、指定条件に合致する記録";
-constexpr int kYes = 6, kNo = 7, kCancel = 2;
 
 void showCursor() {
   StorageState& st = storage();
@@ -179,8 +178,8 @@ void Form7::askRunEnd(ConditionLeg leg) {
   int answer;
   do {
     answer = askCMsg(runQuestion(kRunHeading));
-  } while (answer != kYes && answer != kNo && answer != kCancel);
-  if (answer != kCancel) {
+  } while (answer != kAnswerYes && answer != kAnswerNo && answer != kAnswerCancel);
+  if (answer != kAnswerCancel) {
     endRun(answer, leg == ConditionLeg::kRunStart, leg == ConditionLeg::kRunStart);
     return;
   }
@@ -196,7 +195,7 @@ void Form7::askRunEnd(ConditionLeg leg) {
 void Form7::endRun(int answer, bool closeForm2, bool quietEnd) {
   StorageState& st = storage();
   const SearchState& se = search();
-  const bool moved = answer == kNo && switchToOutput(outputOfNameBox());
+  const bool moved = answer == kAnswerNo && switchToOutput(outputOfNameBox());
   if (closeForm2 && program().form2.isLoaded()) form2().Unload();
   Unload();
   if (program().formHOZON.isLoaded()) formHOZON().Unload();
@@ -220,7 +219,7 @@ void Form7::endRunByButton() {
   platform::waitSeconds(0.5);
   const int answer = askCMsg2(runQuestion(kRunSoFarHeading));
   closeOutput();
-  if (answer == kYes || answer == kNo)
+  if (answer == kAnswerYes || answer == kAnswerNo)
     endRun(answer, false, false);
   else
     Unload();

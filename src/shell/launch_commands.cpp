@@ -32,8 +32,7 @@
 namespace zob {
 namespace {
 
-constexpr int kYes = 6;  // askCMsg's yes
-constexpr int kOk = 1;   // askOkCancel's OK
+constexpr int kOk = 1;  // askOkCancel's OK
 
 // How the correlation window is set up for one of its three jobs.
 struct CorrelationJob {
@@ -134,7 +133,7 @@ void MainWindow::mnuGMEAN_Click() {
 void MainWindow::mnuSUII_Click() {
   if (!tableOpenOrBeep()) return;
   if (speech().speechMode != 0 &&
-      askCMsg(u"このメニューは音声案内をサポートしていません、実行しますか？") != kYes)
+      askCMsg(u"このメニューは音声案内をサポートしていません、実行しますか？") != kAnswerYes)
     return;
   sheet().jobTag = u"MLINE";
   FrmCDMES& form = frmCDMES();

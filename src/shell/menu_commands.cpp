@@ -53,8 +53,6 @@ namespace {
 
 using platform::ui::Beep;
 
-constexpr int kCancel = 2;  // askOkCancel's cancel
-
 // The table is closed before a new one is made or read; what the page holds of the current
 // record reaches the file first.
 void closeTable() {
@@ -149,7 +147,7 @@ void MainWindow::mnuCPIM_Click() {
           u"ﾃｷｽﾄﾌｧｲﾙを本ﾌﾟﾛｸﾞﾗﾑで扱える形式にｺﾋﾟｰします｡即ち１行を１記録に直します。区切りは"
           u"適当に行われるので表示後[ﾋｮｳデザインの変更]メニュ－を選択して希望の項目数項目幅"
           u"等を設定し直して下さい",
-          u"他ﾃｷｽﾄﾌｧｲﾙよりの変換") == kCancel) {
+          u"他ﾃｷｽﾄﾌｧｲﾙよりの変換") == kAnswerCancel) {
     sh.jobTag.clear();
     return;
   }

@@ -24,7 +24,6 @@
 namespace zob {
 namespace {
 
-constexpr int kYes = 6, kNo = 7;  // askCMsg's answers
 constexpr char16_t kNothingWritten[] = u"現在編集中のﾌｧｲﾙは全く未記入です";
 constexpr char16_t kConfirm[] = u"確認";
 
@@ -38,8 +37,8 @@ bool tableHasRecords() {
 // Exact for Yes, upper case for No, nothing for any other answer.
 std::optional<CaseMode> askCaseMode() {
   int answer = askCMsg(u"大文字小文字を区別しますか");
-  if (answer == kYes) return CaseMode::kExact;
-  if (answer == kNo) return CaseMode::kUpperCase;
+  if (answer == kAnswerYes) return CaseMode::kExact;
+  if (answer == kAnswerNo) return CaseMode::kUpperCase;
   return std::nullopt;
 }
 

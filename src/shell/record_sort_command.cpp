@@ -31,7 +31,6 @@ namespace {
 using platform::Str;
 
 constexpr int kRecordRange = 2;
-constexpr int kCancel = 2, kYes = 6;  // the questions' answers
 
 // The records kept in order and the range gone, however the sort ended.
 void endSort(ProgressDialogHooks& progress) {
@@ -52,13 +51,13 @@ bool confirmRecordSort(bool range, long first, long last) {
   if (range) {
     return askOkCancel(u"ｷｰ項目のﾃﾞｰﾀに従って" + Str(first) + u"～" + Str(last) +
                            u"記録（行）を並べ替えます。\r",
-                       u"指定範囲の記録の並べ替え") != kCancel;
+                       u"指定範囲の記録の並べ替え") != kAnswerCancel;
   }
   return askOkCancel(
              u"ｷｰ項目のﾃﾞｰﾀに従って全記録（行）を並べ替えます。\rもし、並べ替えの記録範囲"
              u"を特定したいなら。前もってshift+ctrl+↑↓で範囲指定した後、本メニューを再度"
              u"選択してください。",
-             u"全記録の並べ替え") != kCancel;
+             u"全記録の並べ替え") != kAnswerCancel;
 }
 
 std::optional<SortKey> askSortKey(const std::function<int()>& askDirection) {
@@ -73,8 +72,8 @@ std::optional<SortKey> askSortKey(const std::function<int()>& askDirection) {
       continue;
     }
     int direction = askDirection();
-    if (direction == kCancel) continue;
-    return SortKey{*item, direction == kYes};
+    if (direction == kAnswerCancel) continue;
+    return SortKey{*item, direction == kAnswerYes};
   }
 }
 

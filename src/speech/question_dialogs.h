@@ -70,6 +70,9 @@ class FrmOKCAN : public platform::ui::Form {
 FrmCMSG& frmCMSG();
 FrmOKCAN& frmOKCAN();
 
+// What askCMsg and askCMsg2 answer (askOkCancel answers kAnswerCancel for its cancel too).
+constexpr int kAnswerYes = 6, kAnswerNo = 7, kAnswerCancel = 2;
+
 int askCMsg(const Text& question);
 int askCMsg2(const Text& question);
 int askOkCancel(const Text& message, const Text& title);

@@ -6,6 +6,7 @@
 
 #include "platform/number/format.h"
 #include "platform/number/number.h"
+#include "speech/question_dialogs.h"
 #include "stats_correlation/factor_math.h"
 #include "stats_correlation/factor_report.h"
 #include "storage/records.h"
@@ -18,7 +19,6 @@ namespace {
 using platform::Str;
 using platform::Val;
 
-constexpr int kYes = 6;
 // Varimax sweeps at most; the last one is reported as the final table.
 constexpr int kMaxVarimaxSweeps = 1000;
 const Text kLineEnd = u"\r\n";
@@ -207,7 +207,7 @@ class FactorRun {
           u" )");
     write(Text());
     const bool reportCycles =
-        maxIterations_ != 0 && ask_.askCMsg(u"収束プロセスの経過をレポートしますか") == kYes;
+        maxIterations_ != 0 && ask_.askCMsg(u"収束プロセスの経過をレポートしますか") == kAnswerYes;
     const int lastCycle = static_cast<int>(maxIterations_);
     int cyclesDone = lastCycle;
     for (int cycle = 0; cycle <= lastCycle; ++cycle) {
@@ -257,7 +257,7 @@ class FactorRun {
     write(u" <<<  Varimax rotation  >>>");
     write(Text());
     const bool reportSweeps =
-        ask_.askCMsg(u"バリマックス回転における収束プロセスをレポートしますか") == kYes;
+        ask_.askCMsg(u"バリマックス回転における収束プロセスをレポートしますか") == kAnswerYes;
     double tolerance = 0;
     do {
       tolerance = Val(ask_.askText(u"収束判定値は: esp= ", u"", u""));
@@ -286,7 +286,7 @@ class FactorRun {
   // Thurstone's regression estimates of the scores on the rotated factors. Nothing else reads
   // them, so they are worked out only when they are reported, one line at a time.
   void reportScores() {
-    const bool wanted = ask_.askCMsg(u"因子得点をレポートしますか Y/N") == kYes;
+    const bool wanted = ask_.askCMsg(u"因子得点をレポートしますか Y/N") == kAnswerYes;
     write({Text(), Text(), u" <<<  Estimation of factor scores  >>>", Text()});
     if (!wanted) return;
     const Matrix weights = scoreWeights(loading_, inverse_);

@@ -54,7 +54,9 @@ bool writeRecords(FileSystem& fs, int source, platform::BulkWriter& out,
     shown = percent;
     if (progress.yieldStopRequested()) return false;
     records.clear();
-    appendLineRecords(records, fs.LineInputBytes(source));
+    const Bytes line = fs.LineInputBytes(source);
+    for (LineFeedParts parts(line); const std::optional<std::string_view> part = parts.next();)
+      appendLineRecords(records, *part);
     out.write(records);
     if (!moved) continue;
     const std::string_view last(records.data() + records.size() - kRecordDataBytes - 2,

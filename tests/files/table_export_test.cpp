@@ -82,6 +82,15 @@ TEST_F(Export, CsvReadInAgainGivesBackEveryCell) {
   EXPECT_EQ(readHost("x.txt"), table);
 }
 
+// An export killed on the way left its work file beside the target: the next export removes it.
+TEST_F(Export, AnExportRemovesWhatAKilledExportLeft) {
+  openTable({"   12ab"});
+  writeHost("x.csv.~zw0", std::string(500, 'x'));
+  runCsv();
+  EXPECT_EQ(readHost("x.csv"), "\"   12\",\"ab\",\r\n");
+  EXPECT_EQ(sortedNames(), (std::vector<std::string>{"Kx.txt", "x.csv", "x.txt"}));
+}
+
 TEST_F(Export, CsvOfATableWithoutRecordsIsEmpty) {
   openTable({});
   runCsv();

@@ -81,6 +81,11 @@ void WorkFile::commitFinished() {
   committed_ = true;
 }
 
+void WorkFile::sync() {
+  HostFd fd(::open(host_.c_str(), O_RDONLY | O_CLOEXEC));
+  if (::fsync(fd.get()) != 0) throw errorFromErrno(errno);
+}
+
 void removeLeftoverWorkFiles(FileSystem& fs, std::u16string_view target) {
   const Text folder(target.substr(0, nameStart(target)));
   const std::u16string_view targetName = target.substr(folder.size());

@@ -2,7 +2,8 @@
 // fields and lines, quotes anywhere. The input's first byte says how many records the table held
 // before; the rest is the CSV file. The CSV file stays as it was; the table comes out whole (every
 // record 254 data bytes and CR LF, no work file left). And the table exported as CSV and read in
-// again is the same table, unless a cell holds the comma that every field ends at.
+// again is the same table: the import ends lines at CR and LF, so no cell holds one, and the
+// export's quotes keep every other byte.
 
 #include <cstdint>
 
@@ -52,17 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "the import left a work file");
 
   std::string exported;
-  bool commaInCell = false;
   program.run([&] {
     const zob::ItemLayout layout = zob::layoutOfTable();
-    for (size_t at = 0; at < imported.size(); at += 256) {
-      const std::string_view record(imported.data() + at, 254);
-      for (int item = 0; item <= layout.itemCount; ++item)
-        commaInCell |= zob::itemView(record, item).find(',') != std::string_view::npos;
-      zob::appendCsvLine(exported, record, layout);
-    }
+    for (size_t at = 0; at < imported.size(); at += 256)
+      zob::appendCsvLine(exported, std::string_view(imported.data() + at, 254), layout);
   });
-  if (commaInCell) return 0;
   drive.write("out.csv", exported);
   importCsv(program, u"T:\\out.csv");
   require(drive.read("t.txt") == imported, "the table exported and read in again differs");

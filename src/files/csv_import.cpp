@@ -39,23 +39,58 @@ constexpr size_t kBatchLines = 8192;
 constexpr size_t kFillingParts = 4;
 constexpr size_t kLeastLinesPerPart = 512;
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 // Lines read together, each with the bytes of the file read before it: the next line and those
-// after it whose bytes are already read. They stay valid until the file is read on.
-struct LineBatch {
+// after it whose bytes are already read, each cut at its line feeds (text_exchange.h). They stay
+// valid until the file is read on. A file that starts with the UTF-8 byte order mark is UTF-8:
+// its lines are converted to CP932, the mark dropped.
+class LineBatch {
+ public:
   std::vector<std::string_view> lines;
   std::vector<long long> readBefore;
 
   void take(platform::FileLines& csv) {
     lines.clear();
     readBefore.clear();
-    long long before = csv.consumed();
-    for (std::optional<std::string_view> line = csv.next(); line;
-         line = lines.size() < kBatchLines ? csv.nextHeld() : std::nullopt) {
-      lines.push_back(*line);
-      readBefore.push_back(before);
-      before = csv.consumed();
+    for (;;) {
+      while (lines.size() < kBatchLines) {
+        const std::optional<std::string_view> part = parts_.next();
+        if (!part) break;
+        lines.push_back(*part);
+        readBefore.push_back(lineBefore_ + (part->data() - lineStart_));
+      }
+      if (lines.size() >= kBatchLines) break;
+      const long long before = csv.consumed();
+      // Reading on would end the views of the lines taken.
+      const std::optional<std::string_view> line = lines.empty() ? csv.next() : csv.nextHeld();
+      if (!line) break;
+      lineStart_ = line->data();
+      lineBefore_ = before;
+      parts_ = LineFeedParts(before == 0 ? withoutUtf8Mark(*line) : *line);
+    }
+    if (utf8_) convertFromUtf8();
+  }
+
+ private:
+  std::string_view withoutUtf8Mark(std::string_view line) {
+    utf8_ = line.starts_with(kUtf8Mark);
+    return utf8_ ? line.substr(kUtf8Mark.size()) : line;
+  }
+
+  void convertFromUtf8() {
+    converted_.resize(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      converted_[i] = platform::toBytes(platform::fromUtf8(lines[i]));
+      lines[i] = converted_[i];
     }
   }
+
+  LineFeedParts parts_;
+  const char* lineStart_ = nullptr;  // of the line parts_ cuts
+  long long lineBefore_ = 0;
+  bool utf8_ = false;
+  std::vector<Bytes> converted_;
 };
 
 // Records of the batch's lines in [begin, end), each of 254 data bytes and CR LF, made into
@@ -87,17 +122,16 @@ size_t yieldForLines(const LineBatch& batch, long long blocks, int& shown) {
   return passed;
 }
 
-// Lines of the file as records in `swap` until its end or a stop; returns the records written.
+// Lines of the file as records in `swap` until its end or a stop.
 // While the program yields for a batch's lines, their records are made side by side in one room
 // and the records of the batch before are written from the other; only the records whose yield
 // passed are written.
-long writeImportedRecords(platform::FileLines& csv, long long csvLength, TableSwap& swap) {
+void writeImportedRecords(platform::FileLines& csv, long long csvLength, TableSwap& swap) {
   const ItemLayout layout = layoutOfTable();
   const long long blocks = csvLength / kBlock;
   Bytes rooms[2] = {blankRecords(kBatchLines), blankRecords(kBatchLines)};
   std::string_view unwritten;  // records of the batch before
   LineBatch batch;
-  long written = 0;
   int shown = -1;
   bool stopped = false;
   for (size_t turn = 0; !stopped; turn ^= 1) {
@@ -112,12 +146,10 @@ long writeImportedRecords(platform::FileLines& csv, long long csvLength, TableSw
         [&] { swap.putAsIs(unwritten); },
         [&](size_t, size_t begin, size_t end) { fillRecords(batch, begin, end, layout, records); });
     unwritten = std::string_view(records).substr(0, passed * kRecordBytes);
-    written += static_cast<long>(passed);
     stopped = passed < count;
   }
   swap.putAsIs(unwritten);
   if (stopped) speech().sharedArgs[0] = 0;
-  return written;
 }
 
 }  // namespace
@@ -130,12 +162,10 @@ void readCsvIntoTable(const Text& csvPath) {
     platform::FileSystem& fs = platform::fileSystem();
     platform::FileLines csv(fs, csvPath);
     const long long csvLength = fs.FileLen(csvPath);
-    TableReader table;
+    // The import overwrites a table of the same name: none of its old records stay, as they
+    // were laid out by a design the new one replaced.
     TableSwap swap;
-    const long written = writeImportedRecords(csv, csvLength, swap);
-    for (long r = written + 1; r <= table.count(); ++r) swap.putAsIs(table.get(r));
-    // A part of a record after the last whole one stays unless a new record covers it.
-    if (written <= table.count()) swap.putAsIs(table.tail());
+    writeImportedRecords(csv, csvLength, swap);
     progress.unloadDialog();
     swap.commit();
   } catch (const platform::RuntimeError& failure) {

@@ -38,18 +38,32 @@ int percentRead(FileSystem& fs, int source, long long length) {
   return platform::CInt(static_cast<double>(fs.Loc(source)) * 128 / length * 100);
 }
 
-// The records of the source's next line: those of all but its last piece written to `out`, so
-// that a line without an end costs no more memory than a piece; `records` holds the rest.
+// The records of the source's next line, a line feed alone ending a line within it too (as
+// Line Input ends it at CR or CR LF only): those of all but its last piece written to `out`, so
+// that a line without an end costs no more memory than a piece; `records` holds the rest. A line
+// feed at the end of the line starts no empty line after it.
 void appendSourceLine(FileSystem& fs, int source, platform::BulkWriter& out, Bytes& records) {
   constexpr size_t kPieceBytes = 64 * 1024;
-  LineRecordCutter line(records);
+  std::optional<LineRecordCutter> line(std::in_place, records);
   for (bool ended = false; !ended;) {
-    line.take(fs.LineInputPiece(source, kPieceBytes, ended));
+    const Bytes read = fs.LineInputPiece(source, kPieceBytes, ended);
+    std::string_view piece = read;
+    for (size_t feed; (feed = piece.find('\n')) != std::string_view::npos;
+         piece.remove_prefix(feed + 1)) {
+      if (!line) line.emplace(records);
+      line->take(piece.substr(0, feed));
+      line->finish();
+      line.reset();
+    }
+    if (!piece.empty()) {
+      if (!line) line.emplace(records);
+      line->take(piece);
+    }
     if (ended) break;
     out.write(records);
     records.clear();
   }
-  line.finish();
+  if (line) line->finish();
 }
 
 // Cuts every line of the open source into records written to `out`, with the progress window

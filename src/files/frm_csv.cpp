@@ -86,9 +86,7 @@ bool FrmCSV::writeExport() {
     return true;
   };
   const auto makeLine = [&form](std::string_view record, Bytes& lines) {
-    const size_t at = lines.size();
-    lines.resize(at + form.length());
-    form.put(lines.data() + at, record.substr(0, kRecordDataBytes));
+    form.append(lines, record.substr(0, kRecordDataBytes));
   };
   if (!exportRecordLines(csv, 1, count, beforeRecord, makeLine)) return false;
   csv.finish();

@@ -23,6 +23,7 @@
 #include "storage/record_cache.h"
 #include "storage/record_sort.h"
 #include "storage/records.h"
+#include "storage/table_swap.h"
 
 namespace zob {
 namespace {
@@ -49,25 +50,15 @@ void refuseOutput() {
   giveDialogBack();
 }
 
-// #3 opened on the output for writing: a read-only file, a folder in its place or one that
-// cannot be made is no output.
-bool openOutput(const Text& dataFile) {
-  platform::FileSystem& fs = fileSystem();
-  try {
-    if (fs.FileExists(dataFile) && (fs.GetAttr(dataFile) & platform::attr::kReadOnly) != 0)
-      return false;
-    fs.Open(dataFile, platform::OpenMode::kRandom, kOutputFile, storage().recordLength);
-    return true;
-  } catch (const RuntimeError&) {
-    return false;
-  }
+// The output's data file, once what jobs that never ended left of the output's files is cleared
+// away: a journaled swap finished, stale work files removed.
+Text dataFileAfterRecovery(const DrivePath& output) {
+  recoverTableFiles(output.path, output.drive);
+  return dataFileOf(output);
 }
 
-void removeQuietly(const Text& dataFile) {
-  try {
-    fileSystem().Kill(dataFile);
-  } catch (const RuntimeError&) {
-  }
+Text folderOfOutput(const DrivePath& output) {
+  return output.drive + u":" + folderPart(output.path);
 }
 
 void focusCellBox() {
@@ -100,7 +91,26 @@ bool namesCurrentTable(const Text& dataFile) {
   return sameFile(dataFile, st.fileDrive + u":" + st.filePath);
 }
 
-std::optional<long> prepareOutput(const DrivePath& output, ExistingOutput existing) {
+OutputFiles::OutputFiles(const DrivePath& output)
+    : output_(output), data_(fileSystem(), dataFileAfterRecovery(output)) {}
+
+bool OutputFiles::writeDefinition() {
+  return !writeItemWorkFile(definition_, output_.path, output_.drive).failed();
+}
+
+void OutputFiles::commit() {
+  data_.sync();
+  definition_->sync();
+  swapTableFiles(folderOfOutput(output_),
+                 {{data_.path(), dataFileOf(output_)},
+                  {definition_->path(), newItemFilePath(output_.path, output_.drive)}},
+                 [this] {
+                   data_.release();
+                   definition_->release();
+                 });
+}
+
+std::optional<PreparedOutput> prepareOutput(const DrivePath& output, ExistingOutput existing) {
   FormHOZON& dialog = formHOZON();
   const Text name = dialog.RichTextBox1.Text();
   dialog.setCaption(name);
@@ -108,23 +118,38 @@ std::optional<long> prepareOutput(const DrivePath& output, ExistingOutput existi
   writeBackRecord();
   platform::FileSystem& fs = fileSystem();
   const Text dataFile = dataFileOf(output);
-  const bool existed = fs.FileExists(dataFile);
   const bool appending = existing == ExistingOutput::kAppendedTo;
-  if ((existed && appending && !definitionMatchesTable(output.path, output.drive)) ||
-      !openOutput(dataFile)) {
+  if (fs.FileExists(dataFile) && appending && !definitionMatchesTable(output.path, output.drive)) {
     refuseOutput();
     return std::nullopt;
   }
-  const long records = recordCount(kOutputFile);
+  PreparedOutput prepared;
+  long records = 0;
+  try {
+    prepared.files = std::make_unique<OutputFiles>(output);
+    if (fs.FileExists(dataFile))
+      records = static_cast<long>(fs.FileLen(dataFile) / storage().recordLength);
+  } catch (const RuntimeError&) {
+    refuseOutput();
+    return std::nullopt;
+  }
   dialog.setCaption(name + u":" + platform::Str(records));
-  if (writeItemFile(output.path, output.drive).failed()) {
-    fs.Close(kOutputFile);
-    if (!existed) removeQuietly(dataFile);
+  if (!prepared.files->writeDefinition()) {
     giveDialogBack();
     return std::nullopt;
   }
-  fs.Close(kOutputFile);
-  return appending ? records : 0;
+  prepared.keptRecords = appending ? records : 0;
+  return prepared;
+}
+
+bool writeOutputCopy(PreparedOutput& prepared, const TableCopy& copy,
+                     const StopCheck& stopRequested) {
+  OutputFiles& files = *prepared.files;
+  if (!copyTableRecords(files.data(), dataFileOf(files.output()), prepared.keptRecords, copy,
+                        stopRequested))
+    return false;
+  files.commit();
+  return true;
 }
 
 void reportFailedWrite(const std::exception& failure) {
@@ -157,29 +182,30 @@ bool switchToOutput(const DrivePath& output) {
 namespace {
 
 // The plain copies' write and end: what `copy` takes of the table after the output's kept
-// records; on a failure, told with the dialog usable again, false. Then the job over, asked
+// records; on a failure, told with the dialog usable again, nothing. Then the job over, asked
 // whether to stay (`questionLine`), the answer taken; returns whether the output became current.
-std::optional<bool> copyAndAsk(const DrivePath& output, long kept, const TableCopy& copy,
+std::optional<bool> copyAndAsk(PreparedOutput& prepared, const TableCopy& copy,
                                const Text& questionLine) {
   try {
-    if (copy.first <= copy.last) copyTableRecords(dataFileOf(output), kept, copy);
+    writeOutputCopy(prepared, copy);
   } catch (const RuntimeError& failure) {
     reportFailedWrite(failure);
     return std::nullopt;
   }
   sheet().jobTag.clear();
   dropRange();
-  return !askToStayOnTable(questionLine) && switchToOutput(output);
+  return !askToStayOnTable(questionLine) && switchToOutput(prepared.files->output());
 }
 
 }  // namespace
 
-OutputWorkFile::OutputWorkFile(const DrivePath& output)
-    : fs_(platform::sharedFileSystem()), work_(*fs_, dataFileOf(output)) {
+OutputWorkFile::OutputWorkFile(PreparedOutput prepared)
+    : fs_(platform::sharedFileSystem()), files_(std::move(prepared.files)) {
   platform::FileSystem& fs = *fs_;
-  const Text dataFile = dataFileOf(output);
-  if (fs.FileExists(dataFile)) work_.copyFrom(fs.hostPath(dataFile));
-  fs.Open(work_.path(), platform::OpenMode::kRandom, kOutputFile, storage().recordLength);
+  const Text dataFile = dataFileOf(files_->output());
+  platform::WorkFile& work = files_->data();
+  if (fs.FileExists(dataFile)) work.copyFrom(fs.hostPath(dataFile));
+  fs.Open(work.path(), platform::OpenMode::kRandom, kOutputFile, storage().recordLength);
   const long long length = fs.Lof(kOutputFile);
   firstNewRecord_ = platform::CLng(static_cast<double>(length) / storage().recordLength) + 1;
   count_ = static_cast<long>(length / storage().recordLength);
@@ -215,7 +241,7 @@ long OutputWorkFile::count() const {
 void OutputWorkFile::close() {
   writeHeld();
   fs_->Close(kOutputFile);
-  work_.commit();
+  files_->commit();
 }
 
 void showOutputCount(const Text& count) {
@@ -231,10 +257,11 @@ void showCursorPage() {
 }
 
 void copyWholeTable() {
-  const DrivePath output = outputOfNameBox();
-  if (!prepareOutput(output, ExistingOutput::kReplaced)) return;
+  std::optional<PreparedOutput> prepared =
+      prepareOutput(outputOfNameBox(), ExistingOutput::kReplaced);
+  if (!prepared) return;
   const std::optional<bool> moved =
-      copyAndAsk(output, 0, {.first = 1, .last = recordCount(kTableFile)}, kSaveAsLine);
+      copyAndAsk(*prepared, {.first = 1, .last = recordCount(kTableFile)}, kSaveAsLine);
   if (!moved) return;
   formHOZON().Unload();
   if (program().form7.isLoaded()) form7().Unload();
@@ -244,15 +271,15 @@ void copyWholeTable() {
 
 // A range designated from its higher end copies the same records, in the table's order.
 void copyRecordRange() {
-  const DrivePath output = outputOfNameBox();
-  const std::optional<long> kept = prepareOutput(output, ExistingOutput::kAppendedTo);
-  if (!kept) return;
+  std::optional<PreparedOutput> prepared =
+      prepareOutput(outputOfNameBox(), ExistingOutput::kAppendedTo);
+  if (!prepared) return;
   const SheetState& sh = sheet();
   const std::optional<RecordBlock> block =
       existingRecords(sh.rangeFirstRecord, sh.rangeLastRecord, recordCount(kTableFile));
   const TableCopy copy = block ? TableCopy{.first = block->first, .last = block->last}
                                : TableCopy{.first = 1, .last = 0};
-  const std::optional<bool> moved = copyAndAsk(output, *kept, copy, kRangeCopyLine);
+  const std::optional<bool> moved = copyAndAsk(*prepared, copy, kRangeCopyLine);
   if (!moved) return;
   formHOZON().Unload();
   if (*moved) setMainCaption();

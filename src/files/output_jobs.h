@@ -5,10 +5,12 @@
 //
 // An output table is a data file and its item-definition file. Save as replaces both; the other
 // jobs append after the whole records of an output whose item layout equals the table's, and
-// refuse any other existing output before they write. Whatever a job writes into a data file it
-// writes through a work file renamed into place (storage/record_sort.h, or an OutputWorkFile
-// for the condition and string extractions, which append hit by hit while the user looks at
-// each).
+// refuse any other existing output before they write. A job writes both files as work files
+// (OutputFiles) and puts them in place together only when it is done, so that nothing appears
+// under the output's names before the job's files are complete, and a job that fails or is
+// stopped leaves the output as it was. The data work file is written by the copy
+// (storage/record_sort.h) or, for the condition and string extractions, which append hit by hit
+// while the user looks at each, through an OutputWorkFile.
 //
 // All run while the dialog is shown with the name box holding a full path; they expect the
 // current table open as #1.
@@ -19,6 +21,7 @@
 
 #include "files/output_name.h"
 #include "platform/files/work_file.h"
+#include "storage/record_sort.h"
 
 namespace zob {
 
@@ -36,24 +39,64 @@ bool namesCurrentTable(const Text& dataFile);
 // What the preparation does with an output file that is there already.
 enum class ExistingOutput { kReplaced, kAppendedTo };
 
-// The output preparation: the dialog made inert, the current record written back, the output's
-// data file checked (an output to append to must have the table's item layout), opened as #3
-// and its item-definition file written with the table's design. Returns the whole records the
-// output keeps before the job's (0 for one replaced), #3 closed again. On a refusal
-// or a failure, told to the user, nothing is written, #3 is closed, the dialog is usable again
-// with the focus in its name box, and nothing is returned.
-std::optional<long> prepareOutput(const DrivePath& output, ExistingOutput existing);
+// The files of an output table while a job writes them: a work file beside each, the definition
+// file's holding the open table's layout. Dropped before commit(), both work files go and the
+// output's files stay as they were.
+class OutputFiles {
+ public:
+  // Removes what jobs that never ended left of the output's files (storage/table_swap.h), then
+  // starts the data work file; throws the file layer's RuntimeError when it cannot be made.
+  explicit OutputFiles(const DrivePath& output);
+  OutputFiles(const OutputFiles&) = delete;
+  OutputFiles& operator=(const OutputFiles&) = delete;
 
-// An output that a job appends to over a while, hit by hit: a work file beside the output holding
-// the output's bytes, open as #3 while the job writes, and renamed over the output only when the
-// job closes it, so that a crash or a failure leaves the output as it was. An output whose length
-// is not a whole number of records takes new records after its length taken to the nearest whole
-// number of records; none of its bytes before them change. Records put one after another are
-// kept and written to #3 a block at a time: the work file is nobody's until it is put in place.
+  const DrivePath& output() const { return output_; }
+  platform::WorkFile& data() { return data_; }
+  // The definition work file written with the open table's layout; false when it cannot be
+  // made, told as writeItemFile tells it. Failures while writing are thrown.
+  bool writeDefinition();
+  // Both work files, complete, put in the place of the output's files together; throws
+  // RuntimeError, which leaves the output as it was.
+  void commit();
+
+ private:
+  DrivePath output_;
+  platform::WorkFile data_;
+  std::optional<platform::WorkFile> definition_;
+};
+
+// An output made ready for a job: the whole records it keeps before the job's (0 for one that is
+// replaced) and its files.
+struct PreparedOutput {
+  long keptRecords = 0;
+  std::unique_ptr<OutputFiles> files;
+};
+
+// The output preparation: the dialog made inert, the current record written back, the output's
+// data file checked (an output to append to must have the table's item layout), the caption
+// showing its records, and its files started with the table's design. On a refusal or a
+// failure, told to the user, nothing is written, the dialog is usable again with the focus in its
+// name box, and nothing is returned.
+std::optional<PreparedOutput> prepareOutput(const DrivePath& output, ExistingOutput existing);
+
+// The copy into a prepared output: its kept records, then what `copy` takes of the table, the
+// output's files then put in place. False when stopped. A stop or a failure (thrown as the file
+// layer's RuntimeError) leaves the output as it was.
+bool writeOutputCopy(PreparedOutput& prepared, const TableCopy& copy,
+                     const StopCheck& stopRequested = neverStop);
+
+// An output that a job appends to over a while, hit by hit: the output's data work file holding
+// the output's bytes, open as #3 while the job writes, and put in place with the definition file
+// only when the job closes it, so that a crash or a failure leaves the output as it was. An
+// output whose length is not a whole number of records takes new records after its length taken
+// to the nearest whole number of records; none of its bytes before them change. Records put one
+// after another are kept and written to #3 a block at a time: the work file is nobody's until it
+// is put in place.
 class OutputWorkFile {
  public:
-  // Throws the file layer's RuntimeError when the copy cannot be made or opened; nothing is left.
-  explicit OutputWorkFile(const DrivePath& output);
+  // Takes the prepared output's files. Throws the file layer's RuntimeError when the copy cannot
+  // be made or opened; nothing is left.
+  explicit OutputWorkFile(PreparedOutput prepared);
   // Without close(): #3 closed and the work file removed, the output as it was.
   ~OutputWorkFile();
   OutputWorkFile(const OutputWorkFile&) = delete;
@@ -65,8 +108,8 @@ class OutputWorkFile {
   void put(long recNo, std::string_view record);
   // Records in the output as it will be.
   long count() const;
-  // #3 closed and the work file put in the output's place; throws RuntimeError on a failure,
-  // which leaves the output as it was.
+  // #3 closed and the output's files put in place; throws RuntimeError on a failure, which
+  // leaves the output as it was.
   void close();
 
  private:
@@ -75,7 +118,7 @@ class OutputWorkFile {
   // Held, not looked up: the job's owner (a window of the program) may let it go only when the
   // program ends, after the program's file system was let go.
   std::shared_ptr<platform::FileSystem> fs_;
-  platform::WorkFile work_;
+  std::unique_ptr<OutputFiles> files_;
   long firstNewRecord_ = 1;
   long count_ = 0;
   long heldFirst_ = 0;    // the record number of the first record in held_

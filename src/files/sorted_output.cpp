@@ -83,8 +83,8 @@ int askSortDirection(const Text& title) {
 
 void sortIntoFile() {
   const DrivePath output = outputOfNameBox();
-  const std::optional<long> kept = prepareOutput(output, ExistingOutput::kAppendedTo);
-  if (!kept) return;
+  std::optional<PreparedOutput> prepared = prepareOutput(output, ExistingOutput::kAppendedTo);
+  if (!prepared) return;
   SheetState& sh = sheet();
   StorageState& st = storage();
   const bool range = sh.rangeKind == kRecordRange;
@@ -110,7 +110,7 @@ void sortIntoFile() {
   progress.showTitle(u"ソート中");
   bool sorted;
   try {
-    sorted = copyTableRecords(dataFileOf(output), *kept, sortedTable({*key}), yieldStopRequested);
+    sorted = writeOutputCopy(*prepared, sortedTable({*key}), yieldStopRequested);
   } catch (const platform::RuntimeError& failure) {
     progress.unloadDialog();
     reportFailedWrite(failure);
@@ -132,11 +132,11 @@ void sortIntoFile() {
 // Runs as the window's sort does: yielding to the runtime, with no way to stop it.
 void sortByKeyTable() {
   const DrivePath output = outputOfNameBox();
-  const std::optional<long> kept = prepareOutput(output, ExistingOutput::kAppendedTo);
-  if (!kept) return;
+  std::optional<PreparedOutput> prepared = prepareOutput(output, ExistingOutput::kAppendedTo);
+  if (!prepared) return;
   const std::vector<SortKey> keys = sortKeysOf(frmMSORT().keyRows());
   try {
-    copyTableRecords(dataFileOf(output), *kept, sortedTable(keys), [] {
+    writeOutputCopy(*prepared, sortedTable(keys), [] {
       platform::ui::DoEvents();
       return false;
     });

@@ -243,11 +243,12 @@ ExtractionScanEnd scanForExtraction(ExtractionLeg leg) {
 }
 
 void runExtractionFirstPass() {
-  const DrivePath output = outputOfNameBox();
-  if (!prepareOutput(output, ExistingOutput::kAppendedTo)) return;
+  std::optional<PreparedOutput> prepared =
+      prepareOutput(outputOfNameBox(), ExistingOutput::kAppendedTo);
+  if (!prepared) return;
   Form2& window = form2();
   try {
-    window.extractionOutput = std::make_unique<OutputWorkFile>(output);
+    window.extractionOutput = std::make_unique<OutputWorkFile>(std::move(*prepared));
   } catch (const platform::RuntimeError& failure) {
     reportFailedWrite(failure);
     return;

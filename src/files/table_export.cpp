@@ -11,8 +11,20 @@
 
 namespace zob {
 
+namespace {
+
+// The export's path, once the work files that exports which never ended left beside it are gone:
+// no export of this process is writing it.
+const Text& clearedOfLeftovers(const Text& path) {
+  platform::removeLeftoverWorkFiles(platform::fileSystem(), path);
+  return path;
+}
+
+}  // namespace
+
 TableExport::TableExport(const Text& path)
-    : work_(platform::fileSystem(), path), out_(platform::fileSystem(), work_.path()) {}
+    : work_(platform::fileSystem(), clearedOfLeftovers(path)),
+      out_(platform::fileSystem(), work_.path()) {}
 
 void TableExport::finish() {
   out_.finish();

@@ -4,6 +4,7 @@
 //
 // The export is written into a work file beside its target and renamed over it only when it is
 // complete, so an export given up or cut short leaves any earlier export of that name as it was.
+// What an export that was killed left beside its target goes when the next export starts.
 
 #include <functional>
 #include <string_view>

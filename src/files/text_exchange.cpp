@@ -63,16 +63,17 @@ void LineRecordCutter::cutAtLimit() {
   limit_ += kChunkBytes;
 }
 
-std::string_view csvField(std::string_view line, int j) {
-  if (j < 0) return {};
-  size_t start = 0;
-  for (int n = 0; n < j; ++n) {
-    const size_t comma = line.find(',', start);
-    if (comma == std::string_view::npos) return {};
-    start = comma + 1;
+std::optional<std::string_view> LineFeedParts::next() {
+  if (!left_) return std::nullopt;
+  const size_t lf = rest_.find('\n');
+  if (lf == std::string_view::npos) {
+    left_ = false;
+    return rest_;
   }
-  const size_t end = line.find(',', start);
-  return line.substr(start, end == std::string_view::npos ? line.size() - start : end - start);
+  const std::string_view part = rest_.substr(0, lf);
+  rest_.remove_prefix(lf + 1);
+  left_ = !rest_.empty();
+  return part;
 }
 
 std::string_view importedField(std::string_view field) {
@@ -82,8 +83,36 @@ std::string_view importedField(std::string_view field) {
   return field;
 }
 
+std::optional<std::string_view> ImportedFields::nextQuoted() {
+  const size_t open = rest_.find_first_not_of(' ');
+  if (open == std::string_view::npos || rest_[open] != '"') return std::nullopt;
+  const std::string_view inside = rest_.substr(open + 1);
+  size_t close = 0;
+  bool doubled = false;
+  for (;; close += 2, doubled = true) {
+    close = inside.find('"', close);
+    if (close == std::string_view::npos) return std::nullopt;
+    if (close + 1 >= inside.size() || inside[close + 1] != '"') break;
+  }
+  const std::string_view after = inside.substr(close + 1);
+  const size_t end = after.find_first_not_of(' ');
+  if (end != std::string_view::npos && after[end] != ',') return std::nullopt;
+  left_ = end != std::string_view::npos;
+  rest_ = left_ ? after.substr(end + 1) : std::string_view();
+  const std::string_view text = inside.substr(0, close);
+  if (!doubled) return text;
+  unquoted_.clear();
+  for (size_t from = 0;;) {
+    const size_t quote = text.find('"', from);
+    unquoted_.append(text.substr(from, quote == std::string_view::npos ? quote : quote + 1 - from));
+    if (quote == std::string_view::npos) return std::string_view(unquoted_);
+    from = quote + 2;
+  }
+}
+
 std::string_view ImportedFields::next() {
   if (!left_) return {};
+  if (std::optional<std::string_view> quoted = nextQuoted()) return *quoted;
   const size_t comma = rest_.find(',');
   left_ = comma != std::string_view::npos;
   const std::string_view field = rest_.substr(0, comma);
@@ -114,10 +143,7 @@ void fillImportedRecord(char* data, std::string_view line, const ItemLayout& lay
 }
 
 void appendCsvLine(Bytes& out, std::string_view data, const ItemLayout& layout) {
-  const CsvLineForm form(layout);
-  const size_t at = out.size();
-  out.resize(at + form.length());
-  form.put(out.data() + at, data);
+  CsvLineForm(layout).append(out, data);
 }
 
 CsvLineForm::CsvLineForm(const ItemLayout& layout) {
@@ -130,15 +156,31 @@ CsvLineForm::CsvLineForm(const ItemLayout& layout) {
   }
 }
 
-void CsvLineForm::put(char* out, std::string_view data) const {
+// A double quote is never the second byte of a CP932 character, so doubling every 0x22 doubles
+// the quotes and nothing else.
+void CsvLineForm::append(Bytes& out, std::string_view data) const {
+  size_t quotes = 0;
+  for (const Cell& cell : cells_)
+    quotes += std::count(data.begin() + cell.from, data.begin() + cell.from + cell.size, '"');
+  const size_t at = out.size();
+  out.resize(at + length_ + quotes);
+  char* to = out.data() + at;
   for (const Cell& cell : cells_) {
-    *out++ = '"';
-    out = std::copy_n(data.data() + cell.from, cell.size, out);
-    *out++ = '"';
-    *out++ = ',';
+    *to++ = '"';
+    const std::string_view text = data.substr(cell.from, cell.size);
+    if (quotes == 0) {
+      to = std::copy(text.begin(), text.end(), to);
+    } else {
+      for (const char c : text) {
+        *to++ = c;
+        if (c == '"') *to++ = '"';
+      }
+    }
+    *to++ = '"';
+    *to++ = ',';
   }
-  *out++ = '\r';
-  *out = '\n';
+  *to++ = '\r';
+  *to = '\n';
 }
 
 TrimmedText trimmedText(std::string_view dataPart, LineBreaks breaks) {

@@ -6,6 +6,7 @@
 // of a CP932 character, so splitting and trimming at them never cuts a character.
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -50,27 +51,49 @@ class LineRecordCutter {
   size_t limit_ = kChunkBytes;  // the end of the next record but the last
 };
 
-// Field j of a CSV line, untrimmed: the bytes between its j-th and (j+1)-th comma (from the line's
-// start for field 0, to its end for the last). Every comma separates, quotes included; a field
-// number below 0 or beyond the last field gives an empty field.
-std::string_view csvField(std::string_view line, int j);
+// The lines within a line as Line Input ends it (at CR or CR LF): an LF alone ends a line as
+// well, as files written on this system's own host end them. An LF at the end of the line ends
+// its last part and starts no empty one; an empty line is one empty part. The parts are views
+// into the line.
+class LineFeedParts {
+ public:
+  LineFeedParts() : left_(false) {}
+  explicit LineFeedParts(std::string_view line) : rest_(line) {}
+  // The next part; nothing once the line is used up.
+  std::optional<std::string_view> next();
 
-// A field as it goes into its item: trimmed of half-width blanks at both ends, then stripped of
-// one double quote at each end when it both starts and ends with one. A lone double quote stays.
+ private:
+  std::string_view rest_;
+  bool left_ = true;
+};
+
+// A field as it goes into its item when it is not quoted: trimmed of half-width blanks at both
+// ends, then stripped of one double quote at each end when it both starts and ends with one. A
+// lone double quote stays.
 std::string_view importedField(std::string_view field);
 
-// The imported fields of a CSV line, taken one after another from its start.
+// The imported fields of a CSV line, taken one after another from its start, as spreadsheets
+// write them. Fields are separated by commas. A field whose first character after its leading
+// blanks is a double quote, and whose closing double quote is followed by nothing but blanks up
+// to the next comma or the line's end, is quoted: it holds what lies between its quotes, commas
+// and blanks included, "" standing for one double quote. Any other field runs to the next comma
+// and is taken as importedField takes it.
 class ImportedFields {
  public:
   explicit ImportedFields(std::string_view line) : rest_(line) {}
   // Whether a field is left: every line has one at least, an empty line an empty one.
   bool left() const { return left_; }
-  // The next field, or an empty one once none is left.
+  // The next field, or an empty one once none is left; valid until the next call.
   std::string_view next();
 
  private:
+  // The quoted field at the start of rest_ (after its blanks), rest_ moved past it and its comma;
+  // nothing, and rest_ untouched, when the field is not a quoted one.
+  std::optional<std::string_view> nextQuoted();
+
   std::string_view rest_;
   bool left_ = true;
+  Bytes unquoted_;  // a quoted field's text when it held "" for a double quote
 };
 
 // The layout of a table's items, as the line forms read a record's cells.
@@ -89,18 +112,17 @@ ItemLayout layoutOfTable();
 // the 254th; the bytes after the last item stay as they are.
 void fillImportedRecord(char* data, std::string_view line, const ItemLayout& layout);
 
-// A record's 254 data bytes as a CSV line: each cell between double quotes as it is stored, a
-// comma after every field, CR LF.
+// A record's 254 data bytes as a CSV line appended to `out`: each cell between double quotes as
+// it is stored, a double quote in it written twice, a comma after every field, CR LF.
 void appendCsvLine(Bytes& out, std::string_view data, const ItemLayout& layout);
 
 // The CSV line of a table's records, worked out once for an export of every record: where each
-// cell lies in the 254 data bytes, and so the line's length, the same for every record.
+// cell lies in the 254 data bytes, and so the line's length when no cell holds a double quote.
 class CsvLineForm {
  public:
   explicit CsvLineForm(const ItemLayout& layout);
-  size_t length() const { return length_; }
-  // The line of a record's 254 data bytes, written into length() bytes from `out`.
-  void put(char* out, std::string_view data) const;
+  // The line of a record's 254 data bytes, appended to `out`.
+  void append(Bytes& out, std::string_view data) const;
 
  private:
   struct Cell {

@@ -81,13 +81,14 @@ bool Form7::prepareRun() {
     Command2.setEnabled(true);
     return false;
   }
-  const DrivePath output = outputOfNameBox();
-  if (!prepareOutput(output, ExistingOutput::kAppendedTo)) {
+  std::optional<PreparedOutput> prepared =
+      prepareOutput(outputOfNameBox(), ExistingOutput::kAppendedTo);
+  if (!prepared) {
     giveRunBack();
     return false;
   }
   try {
-    output_ = std::make_unique<OutputWorkFile>(output);
+    output_ = std::make_unique<OutputWorkFile>(std::move(*prepared));
   } catch (const platform::RuntimeError& failure) {
     reportFailedWrite(failure);
     giveRunBack();

@@ -175,7 +175,10 @@ void FrmRP::Grid1_KeyDown(int keyCode) {
   }
 }
 
+// A right press leaves the current row where it was: the row pressed is made current first, so
+// that every button marks the row it was pressed on.
 void FrmRP::Grid1_MouseDown(int button) {
+  if (Grid1.MouseRow() >= Grid1.FixedRows()) Grid1.setRow(Grid1.MouseRow());
   Grid1.setCol(kMarkCol);
   if (!platform::Trim(Grid1.Text()).empty()) {
     Grid1.setText(u"");

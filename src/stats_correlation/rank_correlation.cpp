@@ -24,10 +24,11 @@ std::vector<T> largeList(std::size_t n) {
   return list;
 }
 
-// The float's bits turned so that unsigned order is the order of the values, -0 taken as 0.
-std::uint32_t orderedBits(float value) {
-  const auto bits = std::bit_cast<std::uint32_t>(value == 0 ? 0.0f : value);
-  return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+// The double's bits turned so that unsigned order is the order of the values, -0 taken as 0.
+std::uint64_t orderedBits(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value);
+  constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
+  return (bits & kSign) != 0 ? ~bits : bits | kSign;
 }
 
 struct GroupRanks {
@@ -51,23 +52,27 @@ GroupRanks rankGroups(const std::vector<std::int64_t>& size) {
 
 }  // namespace
 
-std::vector<std::uint32_t> valueOrder(std::span<const float> values) {
-  // Stable LSD radix sort of (bits, position) on the 32 bits, in digits of 11, 11 and 10 bits.
+std::vector<std::uint32_t> valueOrder(std::span<const double> values) {
+  // Stable LSD radix sort of the positions by the 64 bits of their values, in digits of 11 bits
+  // (the last of 9), a digit that is the same throughout skipped.
+  struct Keyed {
+    std::uint64_t bits;
+    std::uint32_t position;
+  };
   const std::size_t n = values.size();
-  std::vector<std::uint64_t> items = largeList<std::uint64_t>(n),
-                             other = largeList<std::uint64_t>(n);
+  std::vector<Keyed> items = largeList<Keyed>(n), other = largeList<Keyed>(n);
   for (std::size_t i = 0; i < n; ++i)
-    items[i] = static_cast<std::uint64_t>(orderedBits(values[i])) << 32 | i;
-  for (int shift : {32, 43, 54}) {
+    items[i] = {orderedBits(values[i]), static_cast<std::uint32_t>(i)};
+  for (int shift = 0; shift < 64; shift += 11) {
     std::array<std::size_t, 2048> count{};
-    for (std::uint64_t v : items) ++count[(v >> shift) & 2047];
-    if (n != 0 && count[(items[0] >> shift) & 2047] == n) continue;  // one digit throughout
+    for (const Keyed& v : items) ++count[(v.bits >> shift) & 2047];
+    if (n != 0 && count[(items[0].bits >> shift) & 2047] == n) continue;  // one digit throughout
     std::exclusive_scan(count.begin(), count.end(), count.begin(), std::size_t{0});
-    for (std::uint64_t v : items) other[count[(v >> shift) & 2047]++] = v;
+    for (const Keyed& v : items) other[count[(v.bits >> shift) & 2047]++] = v;
     items.swap(other);
   }
   std::vector<std::uint32_t> order = largeList<std::uint32_t>(n);
-  for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(items[i]);
+  for (std::size_t i = 0; i < n; ++i) order[i] = items[i].position;
   return order;
 }
 
@@ -77,25 +82,24 @@ namespace {
 // highest is no longer than the list (as items of counts and scores mostly are): a mark for each
 // whole number of the span, the marks numbered in turn, each value looked up. Nothing when the
 // values are not such.
-std::optional<ValueGroups> wholeNumberGroups(std::span<const float> values) {
+std::optional<ValueGroups> wholeNumberGroups(std::span<const double> values) {
   if (values.empty()) return std::nullopt;
-  float lowest = values[0], highest = values[0];
-  for (float v : values) {
+  double lowest = values[0], highest = values[0];
+  for (double v : values) {
     if (v != v) return std::nullopt;  // NaN
     lowest = std::min(lowest, v);
     highest = std::max(highest, v);
   }
   // Within the int range, and the span no longer than the list, before any value is converted.
-  constexpr float kIntBound = 2147483648.0f;
+  constexpr double kIntBound = 2147483648.0;
   if (lowest <= -kIntBound || highest >= kIntBound) return std::nullopt;
-  if (static_cast<double>(highest) - lowest >= static_cast<double>(values.size()))
-    return std::nullopt;
+  if (highest - lowest >= static_cast<double>(values.size())) return std::nullopt;
   const auto base = static_cast<std::int64_t>(lowest);
   std::vector<std::uint32_t> groupOf(
       static_cast<std::size_t>(static_cast<std::int64_t>(highest) - base + 1), 0);
-  for (float v : values) {
+  for (double v : values) {
     const auto whole = static_cast<std::int32_t>(v);
-    if (static_cast<float>(whole) != v) return std::nullopt;
+    if (static_cast<double>(whole) != v) return std::nullopt;
     groupOf[static_cast<std::size_t>(whole - base)] = 1;
   }
   ValueGroups groups{largeList<std::uint32_t>(values.size()), 0};
@@ -109,7 +113,7 @@ std::optional<ValueGroups> wholeNumberGroups(std::span<const float> values) {
 
 }  // namespace
 
-ValueGroups valueGroups(std::span<const float> values) {
+ValueGroups valueGroups(std::span<const double> values) {
   if (std::optional<ValueGroups> groups = wholeNumberGroups(values)) return std::move(*groups);
   ValueGroups groups{largeList<std::uint32_t>(values.size()), 0};
   const std::vector<std::uint32_t> order = valueOrder(values);
@@ -161,11 +165,11 @@ RankCorrelation rankCorrelation(const ValueGroups& x, const ValueGroups& y,
   return result;
 }
 
-RankCorrelation rankCorrelation(std::span<const float> x, std::span<const float> y) {
+RankCorrelation rankCorrelation(std::span<const double> x, std::span<const double> y) {
   return rankCorrelation(valueGroups(x), valueGroups(y), {});
 }
 
-std::vector<double> averageRanks(std::span<const float> values) {
+std::vector<double> averageRanks(std::span<const double> values) {
   const ValueGroups groups = valueGroups(values);
   std::vector<std::int64_t> size(groups.count);
   for (std::uint32_t g : groups.group) ++size[g];

@@ -1,6 +1,7 @@
 #pragma once
 // Spearman's rank correlation of two items over the records both keep: average ranks for tied
-// values (ties by exact equality of the single-precision values), the tie-corrected coefficient
+// values (ties by exact equality of the values, in double precision, so that numbers of eight
+// digits and more, dates among them, stay apart), the tie-corrected coefficient
 // ("consistency"), the coefficient 1 - 6(D + Tx + Ty)/(n^3 - n) ("correctness") and the critical
 // ratio of D against its expected value, without tie correction.
 //
@@ -15,7 +16,7 @@
 namespace zob {
 
 // Record positions 0..n-1 in ascending order of their values, equal values in record order.
-std::vector<std::uint32_t> valueOrder(std::span<const float> values);
+std::vector<std::uint32_t> valueOrder(std::span<const double> values);
 
 // Each record's group of equal values, numbered from 0 for the lowest value, and the number of
 // groups.
@@ -23,7 +24,7 @@ struct ValueGroups {
   std::vector<std::uint32_t> group;
   std::uint32_t count = 0;
 };
-ValueGroups valueGroups(std::span<const float> values);
+ValueGroups valueGroups(std::span<const double> values);
 
 struct RankCorrelation {
   long n = 0;            // records kept
@@ -39,9 +40,9 @@ RankCorrelation rankCorrelation(const ValueGroups& x, const ValueGroups& y,
                                 const std::vector<std::uint8_t>& kept);
 
 // The same for two lists of values paired by position, every pair kept.
-RankCorrelation rankCorrelation(std::span<const float> x, std::span<const float> y);
+RankCorrelation rankCorrelation(std::span<const double> x, std::span<const double> y);
 
 // The average rank (1-based) of each value among `values`.
-std::vector<double> averageRanks(std::span<const float> values);
+std::vector<double> averageRanks(std::span<const double> values);
 
 }  // namespace zob

@@ -61,9 +61,9 @@ struct RankedItem {
   std::uint32_t zeroGroup = 0;
 };
 
-RankedItem rankedItem(const std::vector<float>& values) {
+RankedItem rankedItem(const std::vector<double>& values) {
   RankedItem item{valueGroups(values)};
-  const auto zero = std::find(values.begin(), values.end(), 0.0f);
+  const auto zero = std::find(values.begin(), values.end(), 0.0);
   item.zeroGroup =
       zero == values.end() ? item.groups.count : item.groups.group[zero - values.begin()];
   return item;
@@ -179,9 +179,8 @@ void reportPair(const SpearmanRun& run, ItemPair pair, const RankedItem& x, cons
 
 }  // namespace
 
-float rankedValue(std::string_view cellBytes) {
-  // Beyond the Single range: an infinity of its sign.
-  return static_cast<float>(cellNumberUnbounded(cellBytes).value_or(0));
+double rankedValue(std::string_view cellBytes) {
+  return cellNumberUnbounded(cellBytes).value_or(0);
 }
 
 // The range's records are read and parsed in this many parts side by side, each part a run of
@@ -199,7 +198,7 @@ ItemValueSource tableItemValues(long first, long last) {
     const long inFile = std::min(last, readers[0]->count());
     const long from = std::max(first, 1L);
     const long records = std::max(0L, inFile - from + 1);
-    std::vector<std::vector<float>> values(items.size());
+    std::vector<std::vector<double>> values(items.size());
     for (auto& list : values) {
       platform::reserveLarge(list, records);
       list.resize(records);
@@ -222,11 +221,11 @@ SpearmanEnd spearmanRun(const SpearmanRun& run) {
   const std::map<int, std::size_t> places = itemsTakingPart(run);
   std::vector<int> items;
   for (const auto& [item, place] : places) items.push_back(item);
-  std::vector<std::vector<float>> values = run.values(items);
+  std::vector<std::vector<double>> values = run.values(items);
   std::vector<RankedItem> columns;
-  for (std::vector<float>& list : values) {
+  for (std::vector<double>& list : values) {
     columns.push_back(rankedItem(list));
-    std::vector<float>().swap(list);  // freed for the next item's groups
+    std::vector<double>().swap(list);  // freed for the next item's groups
   }
   std::vector<ItemPair> pairs;
   for (int i = run.group1.first; i <= run.group1.last; ++i)

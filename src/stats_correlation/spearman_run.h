@@ -20,16 +20,17 @@ namespace zob {
 
 using platform::Text;
 
-// The values of `items` (cells read as numbers, 0 where a cell holds none, in single
-// precision), one list per item in the order given, each in record order over the run's range.
+// The values of `items` (cells read as numbers, 0 where a cell holds none), one list per item in
+// the order given, each in record order over the run's range.
 using ItemValueSource =
-    std::function<std::vector<std::vector<float>>(const std::vector<int>& items)>;
+    std::function<std::vector<std::vector<double>>(const std::vector<int>& items)>;
 
 // Records first..last of the open table (file #1), those past the end of the file left out.
 ItemValueSource tableItemValues(long first, long last);
 
-// A cell of CP932 bytes as the run ranks it.
-float rankedValue(std::string_view cellBytes);
+// A cell of CP932 bytes as the run ranks it: a number beyond the Double range as an infinity of
+// its sign.
+double rankedValue(std::string_view cellBytes);
 
 struct ItemSpan {
   int first = 0;

@@ -390,11 +390,9 @@ void FrmDIST::drawAxes() {
     const double x = kAxisX + 10 * i * spacing;
     Picture1.Line({x, kBaseY}, {x, kBaseY + 60}, 0);
     if (i != 1 && i != k) continue;
-    const float mark = classes_.lowLimit + static_cast<float>(i - 1) * classes_.classWidth +
-                       classes_.classWidth / 2;
     Picture1.setCurrentX(x);
     Picture1.setCurrentY(kBaseY + 105);
-    Picture1.Print(Trim(Str(mark)));
+    Picture1.Print(Trim(Str(static_cast<float>(classMark(classes_, i)))));
   }
   for (int j = 1; j <= 10; ++j) {
     const double y = kBaseY - 150 * j * heightFactor;
@@ -435,7 +433,7 @@ void FrmDIST::showFigures() {
   lblU.setCaption(Str(classes_.u));
   lblMAX.setCaption(Str(distMax));
   lblMIN.setCaption(Str(distMin));
-  lblWIDTH.setCaption(Str(classes_.classWidth));
+  lblWIDTH.setCaption(Str(static_cast<float>(classes_.classWidth)));
   showRecordLabels();
   Label12.setCaption(
       Format(static_cast<double>(distLastRecord - distFirstRecord + 1) - classes_.n, u"= ###0"));

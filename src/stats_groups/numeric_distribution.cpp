@@ -28,9 +28,9 @@ Text leftInField(Text text, int width) {
 }
 
 Text classLine(const DistributionClasses& classes, int i) {
-  const float lower = classes.lowLimit + static_cast<float>(i - 1) * classes.classWidth;
-  const float upper = classes.lowLimit + static_cast<float>(i) * classes.classWidth;
-  const float mark = lower + classes.classWidth / 2;
+  const double lower = classes.lowLimit + (i - 1) * classes.classWidth;
+  const double upper = classes.lowLimit + i * classes.classWidth;
+  const double mark = classMark(classes, i);
   using platform::Format;
   return rightInField(blankLeadingZeros(Format(lower, u"00000.00000　～ ")), 16) +
          rightInField(blankLeadingZeros(Format(upper, u" 00000.00000")), 13) +
@@ -67,13 +67,15 @@ DistributionClasses computeClasses(std::span<const double> values, double max, d
   DistributionClasses c;
   const double halfClass = (max - min) / k / 2;
   c.high = max + halfClass;
-  c.lowLimit = static_cast<float>(min - halfClass);
-  c.classWidth = static_cast<float>((c.high - c.lowLimit) / k);
+  c.lowLimit = min - halfClass;
+  // (high - lowLimit) / k, taken from the span itself: the limits of large values have lost
+  // digits that the span keeps.
+  c.classWidth = (max - min) * (k + 1) / (static_cast<double>(k) * k);
   c.counts.assign(k + 1, 0);
   for (double x : values) {
     c.total += x;
     c.n += 1;
-    if (static_cast<float>(x) < c.lowLimit || x > c.high) {
+    if (x < c.lowLimit || x > c.high) {
       c.counts[0] += 1;
       continue;
     }
@@ -90,6 +92,10 @@ DistributionClasses computeClasses(std::span<const double> values, double max, d
   c.sd = std::sqrt(squares / c.n);
   c.u = c.n - 1 == 0 ? 0 : std::sqrt(squares / (c.n - 1));
   return c;
+}
+
+double classMark(const DistributionClasses& classes, int i) {
+  return classes.lowLimit + (i - 1) * classes.classWidth + classes.classWidth / 2;
 }
 
 std::vector<Text> classTable(const DistributionClasses& classes, int k) {

@@ -5,8 +5,10 @@
 //
 // The classes reach half a class width below the smallest and above the largest value: with k
 // classes over min .. max, lowLimit = min - (max - min) / 2k and the class width is
-// (max - min)(k + 1) / k², both kept in single precision, as the chart and its labels show
-// them. Over 0 .. 100 in 15 classes that is -3.333333 and 7.111111.
+// (max - min)(k + 1) / k². Over 0 .. 100 in 15 classes that is -3.333333 and 7.111111. Both are
+// kept in double precision: values of eight digits and more (dates, large counts) lie closer
+// together than single precision tells apart, and would fall into one class under limits that
+// all print alike. The chart and the width label still show them as single-precision numbers.
 
 #include <span>
 #include <vector>
@@ -31,9 +33,9 @@ ValueRange findValueRange(std::span<const double> values);
 
 // What the class computation gives: limits, counts and the figures of the values.
 struct DistributionClasses {
-  float lowLimit = 0;    // lower limit of class 1
-  float classWidth = 0;  // width of one class
-  double high = 0;       // upper limit of class k
+  double lowLimit = 0;    // lower limit of class 1
+  double classWidth = 0;  // width of one class
+  double high = 0;        // upper limit of class k
   // Slot 0: values outside lowLimit .. high; slot i: the values of class i (1 .. k).
   std::vector<float> counts;
   float n = 0;  // values counted
@@ -48,14 +50,16 @@ struct DistributionClasses {
 
 // The k classes between min and max (max > min) and the figures of the values, each from
 // nothing: a second computation never adds to the first. Class c of a value x is
-// Int((x - lowLimit) / classWidth) + 1; a value below lowLimit (compared in single precision)
-// or above high counts in slot 0, and so does one that the rounding of the limits puts outside
-// classes 1 .. k (values closer together than single precision tells apart).
+// Int((x - lowLimit) / classWidth) + 1; a value below lowLimit or above high counts in slot 0,
+// and so does one that the rounding of the limits puts outside classes 1 .. k.
 DistributionClasses computeClasses(std::span<const double> values, double max, double min, int k);
 
 // The class table as the window shows it: its heading, a rule, one line of 48 characters per
 // class (lower and upper limit, class mark and count, leading zeros blanked), the rule again.
 // A number wider than its field is written whole and makes its line longer.
 std::vector<Text> classTable(const DistributionClasses& classes, int k);
+
+// The class mark of class i (1 .. k): the middle of its limits.
+double classMark(const DistributionClasses& classes, int i);
 
 }  // namespace zob

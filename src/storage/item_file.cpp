@@ -196,7 +196,8 @@ std::vector<Bytes> definitionLines(const Text& memo, const Text& stamp, int coun
 }
 
 // Writes the lines into the work file, open as #2, and puts it in its target's place.
-void writeLines(platform::WorkFile& work, const std::vector<Bytes>& lines) {
+// The lines written to the definition file open as its number, which is closed after them.
+void printLines(const std::vector<Bytes>& lines) {
   platform::FileSystem& fs = fileSystem();
   try {
     for (const Bytes& line : lines) fs.Print(kItemDefinitionFile, {platform::PrintItem::raw(line)});
@@ -208,6 +209,10 @@ void writeLines(platform::WorkFile& work, const std::vector<Bytes>& lines) {
     }
     throw;
   }
+}
+
+void writeLines(platform::WorkFile& work, const std::vector<Bytes>& lines) {
+  printLines(lines);
   work.commit();
 }
 
@@ -308,24 +313,32 @@ bool definitionMatchesTable(const Text& path, const Text& drive) {
   return true;
 }
 
-ItemFileOutcome writeItemFile(const Text& path, const Text& drive) {
+ItemFileOutcome writeItemWorkFile(std::optional<platform::WorkFile>& work, const Text& path,
+                                  const Text& drive) {
   platform::FileSystem& fs = fileSystem();
   StorageState& st = storage();
-  std::optional<platform::WorkFile> work;
   try {
     work.emplace(fs, newItemFilePath(path, drive));
     fs.Open(work->path(), OpenMode::kOutput, kItemDefinitionFile);
   } catch (const RuntimeError&) {
     fs.Close(kItemDefinitionFile);
+    work.reset();
     st.ioStatus = u"er";
     ItemFileOutcome outcome{ItemFileFault::kCannotCreate, u"不適切なﾌｧｲﾙを指定しました。",
                             u"ディスクエラー"};
     tell(outcome);
     return outcome;
   }
-  writeLines(*work, definitionLines(st.tableMemo, u"", st.itemCount, st.itemName, st.itemAlign,
-                                    st.itemWidth));
+  printLines(
+      definitionLines(st.tableMemo, u"", st.itemCount, st.itemName, st.itemAlign, st.itemWidth));
   return {};
+}
+
+ItemFileOutcome writeItemFile(const Text& path, const Text& drive) {
+  std::optional<platform::WorkFile> work;
+  const ItemFileOutcome outcome = writeItemWorkFile(work, path, drive);
+  if (!outcome.failed()) work->commit();
+  return outcome;
 }
 
 void writeRefItemFile(const Text& path, const Text& drive, const Text& memo, const Text& stamp) {

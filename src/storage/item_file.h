@@ -18,8 +18,10 @@
 // half written.
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
+#include "platform/files/work_file.h"
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -91,6 +93,12 @@ bool memoFitsDefinitionFile(std::u16string_view memo);
 // sets ioStatus to "er" and writes nothing; moving the focus back to the design form is the
 // caller's. Failures while writing are thrown.
 ItemFileOutcome writeItemFile(const Text& path, const Text& drive);
+// writeItemFile without putting the file in place: the layout written into `work`, made here as
+// a work file of the definition file, for the caller to put in place with the data file
+// (storage/table_swap.h). On a failure to create it, told as writeItemFile tells it, `work` is
+// empty.
+ItemFileOutcome writeItemWorkFile(std::optional<platform::WorkFile>& work, const Text& path,
+                                  const Text& drive);
 // Writes the second table's layout (refItemCount, refItemName, refItemAlign, refItemWidth), with
 // `memo` and `stamp` as the second and third fields of its first line, as the definition file of
 // the data file drive:path ("k" before the name when the path has a folder). Failures, the file

@@ -570,12 +570,11 @@ void copyRecords(CopySource& source, long first, long last, RangeSorter* sorter,
   stops.check();
 }
 
-void writeCopy(const Text& output, long keptRecords, const TableCopy& copy, size_t memoryBudget,
-               StopPoints& stops) {
+void writeCopy(WorkFile& work, const Text& output, long keptRecords, const TableCopy& copy,
+               size_t memoryBudget, StopPoints& stops) {
   FileSystem& fs = platform::fileSystem();
   const int length = tableRecordLength();
   const Text path = tablePath();
-  WorkFile work(fs, output);
   {
     platform::BulkWriter target(fs, work.path());
     BlockWriter out(target);
@@ -603,7 +602,6 @@ void writeCopy(const Text& output, long keptRecords, const TableCopy& copy, size
     numbered.close();
   }
   stops.check();
-  work.commitFinished();
 }
 
 }  // namespace
@@ -627,12 +625,12 @@ void quickSortRecords(long lo, long hi, int item, int order, const StopCheck& st
   sortRecords(lo, hi, {{item, order == 1}}, stopRequested, memoryBudget);
 }
 
-bool copyTableRecords(const Text& output, long keptRecords, const TableCopy& copy,
+bool copyTableRecords(WorkFile& work, const Text& output, long keptRecords, const TableCopy& copy,
                       const StopCheck& stopRequested, size_t memoryBudget) {
   StopPoints stops(stopRequested);
   try {
     stops.check();
-    writeCopy(output, keptRecords, copy, memoryBudget, stops);
+    writeCopy(work, output, keptRecords, copy, memoryBudget, stops);
     return true;
   } catch (const Stopped&) {
     return false;

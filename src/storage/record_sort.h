@@ -27,6 +27,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/files/work_file.h"
 #include "platform/text/encoding.h"
 
 namespace zob {
@@ -69,15 +70,14 @@ struct TableCopy {
   long sortLast = 0;
 };
 
-// Puts in the place of the data file `output` (a drive path) a file holding the first
+// Writes into `work`, a work file of the data file `output` (a drive path), the first
 // keptRecords whole records of the file there, then what `copy` takes of the table (file #1),
-// records as they are on disk, CR LF included. The new file is written as a work file beside
-// `output` (sorted runs, when the range needs them, go beside the table) and renamed over it
-// only when complete, so the table is never written and `output` is wholly old or wholly new.
-// Returns false when stopped; a stop, or a failure thrown as the file layer's RuntimeError,
-// leaves `output` as it was, and no work file behind.
-bool copyTableRecords(const platform::Text& output, long keptRecords, const TableCopy& copy,
-                      const StopCheck& stopRequested = neverStop,
+// records as they are on disk, CR LF included, the bytes brought to the disk; putting it in
+// place is the caller's (sorted runs, when the range needs them, go beside the table). The table
+// and `output` are never written. Returns false when stopped; a stop, or a failure thrown as the
+// file layer's RuntimeError, leaves no run file behind.
+bool copyTableRecords(platform::WorkFile& work, const platform::Text& output, long keptRecords,
+                      const TableCopy& copy, const StopCheck& stopRequested = neverStop,
                       size_t memoryBudget = kSortMemoryBudget);
 
 }  // namespace zob

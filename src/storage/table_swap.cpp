@@ -208,18 +208,10 @@ void TableSwap::putLayout(int lastItem) {
 }
 
 void TableSwap::renamePair() {
-  platform::FileSystem& fs = platform::fileSystem();
-  const Text journal = folder_ + kSwapJournal;
-  std::vector<JournalEntry> entries{
-      {kDataWorkFile, fs.FileLen(folder_ + kDataWorkFile), dataFile_},
-      {kItemWorkFile, fs.FileLen(folder_ + kItemWorkFile), itemFile_}};
-  platform::BulkWriter writer(fs, journal);
-  writer.write(journalText(entries));
-  writer.finish();
-  fs.syncFolder(folder_);
-  journaled_ = true;
-  finishJournaledSwap(folder_, entries);
-  fs.Kill(journal);
+  swapTableFiles(folder_,
+                 {{folder_ + kDataWorkFile, folder_ + dataFile_},
+                  {folder_ + kItemWorkFile, folder_ + itemFile_}},
+                 [this] { journaled_ = true; });
 }
 
 void TableSwap::commit() {
@@ -242,6 +234,22 @@ void TableSwap::commit() {
   }
   committed_ = true;
   reopen();
+}
+
+void swapTableFiles(const Text& folder, const std::vector<FileSwap>& swaps,
+                    const std::function<void()>& journaled) {
+  platform::FileSystem& fs = platform::fileSystem();
+  const Text journal = folder + kSwapJournal;
+  std::vector<JournalEntry> entries;
+  for (const FileSwap& swap : swaps)
+    entries.push_back({nameOf(swap.work), fs.FileLen(swap.work), nameOf(swap.target)});
+  platform::BulkWriter writer(fs, journal);
+  writer.write(journalText(entries));
+  writer.finish();
+  fs.syncFolder(folder);
+  journaled();
+  finishJournaledSwap(folder, entries);
+  fs.Kill(journal);
 }
 
 void recoverTableFiles(const Text& path, const Text& drive) {

@@ -14,8 +14,10 @@
 // runtime's number; a TableSwap that is dropped without commit() removes its work files and
 // leaves the table as it was, still open as #1.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/durable.h"
 #include "storage/storage_state.h"
@@ -87,6 +89,21 @@ class TableSwap {
   bool journaled_ = false;  // from here on the work files belong to the journal
   bool committed_ = false;
 };
+
+// A work file beside a file of a table, and that file: drive paths in one folder.
+struct FileSwap {
+  Text work;
+  Text target;
+};
+
+// Puts work files in the place of their targets, all in `folder` (drive:folder\), together: the
+// journal naming them is written to the disk first, and `journaled` called (from then on the work
+// files are the journal's), then the renames are made and the journal removed. A stop during the
+// renames leaves the journal for recoverTableFiles to finish when a table of the folder is next
+// opened. The work files' bytes must be on the disk. Failures throw platform::RuntimeError;
+// before `journaled` nothing has changed.
+void swapTableFiles(const Text& folder, const std::vector<FileSwap>& swaps,
+                    const std::function<void()>& journaled);
 
 // Brings the table drive:path back to a whole table after jobs that never ended: finishes a
 // swap in its folder whose journal is complete, then removes every work file such jobs left

@@ -5,6 +5,7 @@
 #include "files/csv_import.h"
 
 #include <string>
+#include <vector>
 
 #include "../design/design_fixture.h"
 #include "files/frm_disk.h"
@@ -83,9 +84,9 @@ TEST_F(CsvImport, TheDesignedTableReceivesOneRecordPerLine) {
   EXPECT_EQ(progress.Label2.Caption(), u" 0%完了");  // a file shorter than 128 bytes
   s().settle();
   EXPECT_FALSE(program().frmDOE.isLoaded());
-  EXPECT_EQ(readHost("imp.txt"), importedRecord("12", "\"ab", "c\"") + importedRecord("", "", "") +
+  EXPECT_EQ(readHost("imp.txt"), importedRecord("12", "ab,c", "x") + importedRecord("", "", "") +
                                      importedRecord("only", "", "") +
-                                     importedRecord("  sp", "\"\"", "7"));
+                                     importedRecord("  sp", "\"", "7"));
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(speech().sharedArgs[0], 0);
   EXPECT_TRUE(f().Enabled());
@@ -95,9 +96,9 @@ TEST_F(CsvImport, TheDesignedTableReceivesOneRecordPerLine) {
   s().type(u"99");
   s().key("Enter");
   s().key("Down");
-  EXPECT_EQ(readHost("imp.txt"), importedRecord("99", "\"ab", "c\"") + importedRecord("", "", "") +
+  EXPECT_EQ(readHost("imp.txt"), importedRecord("99", "ab,c", "x") + importedRecord("", "", "") +
                                      importedRecord("only", "", "") +
-                                     importedRecord("  sp", "\"\"", "7"));
+                                     importedRecord("  sp", "\"", "7"));
 }
 
 TEST_F(CsvImport, AStopKeepsTheLinesReadSoFar) {
@@ -159,17 +160,78 @@ TEST_F(CsvImport, CancellingTheDesignBringsTheDialogBackToItsFirstStep) {
   EXPECT_EQ(focused(), &disk().Command3);
 }
 
-// A file of fewer lines than the table has records: the records after them stay as they were.
-TEST_F(CsvImport, RecordsAfterTheLastLineKeepTheirContents) {
-  writeItems("t", {{u"ID", u"L", 6}, {u"CODE", u"R", 4}, {u"NAME", u"L", 16}},
-             {"old1", "old2", "old3"});
-  writeHost("in.csv", "a,b,c");
+// A CSV file read into the name of an existing table overwrites it: none of the old records stay
+// behind the new ones, whether the reading ends or is stopped.
+TEST_F(CsvImport, TheImportReplacesEveryRecordOfATableOfTheSameName) {
+  std::vector<Bytes> old;
+  for (int n = 1; n <= 10; ++n) old.push_back("old" + std::to_string(n));
+  writeItems("t", {{u"ID", u"L", 6}, {u"CODE", u"R", 4}, {u"NAME", u"L", 16}}, old);
+  writeHost("in.csv", "a,b,c\r\nd,e,f");
   begin(u"t.txt");
   s().wait(1);
   s().call([] { readCsvIntoTable(u"T:\\in.csv"); });
   s().settle();
-  EXPECT_EQ(readHost("t.txt"), importedRecord("a", "b", "c") + record("old2") + record("old3"));
+  EXPECT_EQ(readHost("t.txt"), importedRecord("a", "b", "c") + importedRecord("d", "e", "f"));
+  EXPECT_EQ(recordCount(kTableFile), 2);
   EXPECT_TRUE(tableOpen());
+
+  writeHost("more.csv", "1\r\n2\r\n3\r\n");
+  s().call([] { readCsvIntoTable(u"T:\\more.csv"); });
+  s().click(program().frmDOE.object().Command1);
+  s().settle();
+  EXPECT_EQ(readHost("t.txt"), "");
+}
+
+// Files as spreadsheets and this system's host write them: quoted fields, lines ending in LF
+// alone, UTF-8 after a byte order mark.
+TEST_F(CsvImport, FilesAsSpreadsheetsWriteThem) {
+  const Bytes name = platform::toBytes(u"田中");
+  struct Case {
+    const char* what;
+    Bytes csv;
+    Bytes records;
+  };
+  const Case cases[] = {
+      {"CR LF", "1,2,x\r\n3,4,y", importedRecord("1", "2", "x") + importedRecord("3", "4", "y")},
+      {"LF alone", "1,2,x\n3,4,y\n", importedRecord("1", "2", "x") + importedRecord("3", "4", "y")},
+      {"LF alone, an empty line", "1\n\n3\n",
+       importedRecord("1", "", "") + importedRecord("", "", "") + importedRecord("3", "", "")},
+      {"quoted comma and quote", "\"1,2\",\"a\"\"b\",\"Tanaka, Taro\"\r\n",
+       importedRecord("1,2", "a\"b", "Tanaka, Taro")},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + platform::toUtf8(u"7,1,田中\n8,2,ｱ"),
+       importedRecord("7", "1", name) + importedRecord("8", "2", platform::toBytes(u"ｱ"))},
+      {"a mark only at the start", "1,2," + name + "\r\n\xEF\xBB\xBF",
+       importedRecord("1", "2", name) + importedRecord("\xEF\xBB\xBF", "", "")},
+  };
+  writeItems("t", {{u"ID", u"L", 6}, {u"CODE", u"R", 4}, {u"NAME", u"L", 16}}, {});
+  begin(u"t.txt");
+  s().wait(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeHost("in.csv", c.csv);
+    s().call([] { readCsvIntoTable(u"T:\\in.csv"); });
+    s().settle();
+    EXPECT_EQ(readHost("t.txt"), c.records);
+  }
+}
+
+// A file of lines ending in LF alone, longer than a batch of lines: every line lands in its own
+// record, in order, across the batches cut from one line as Line Input reads it.
+TEST_F(CsvImport, LinesEndingInLineFeedsLandInOrderAcrossBatches) {
+  writeItems("t", {{u"ID", u"L", 6}, {u"CODE", u"R", 4}, {u"NAME", u"L", 16}}, {});
+  Bytes csv;
+  Bytes expected;
+  for (int n = 0; n < 20000; ++n) {
+    csv += std::to_string(n) + "," + std::to_string(n % 7) + "\n";
+    expected += importedRecord(std::to_string(n), std::to_string(n % 7), "");
+  }
+  writeHost("in.csv", csv);
+  begin(u"t.txt");
+  s().wait(1);
+  s().call([] { readCsvIntoTable(u"T:\\in.csv"); });
+  s().settle();
+  EXPECT_TRUE(readHost("t.txt") == expected);  // too long to be shown when they differ
+  EXPECT_EQ(recordCount(kTableFile), 20000);
 }
 
 // Lines over several blocks of the file, the records of each block's lines made together: every

@@ -63,23 +63,24 @@ class Conversion : public MenuTest {
 
 TEST_F(Conversion, EveryLineBecomesRecordsOfANewTableThatIsThenCurrent) {
   open();
-  // Lines end at CR LF or a lone CR; a lone LF stays in its line; the last needs no end.
-  writeHost("report.csv", "abc\r\n\r\nx\ny\r" + std::string(600, 'z'));
+  // Lines end at CR LF, a lone CR or a lone LF; the last needs no end.
+  writeHost("report.csv", "abc\r\n\r\nx\ny\n\nw\n\r" + std::string(600, 'z'));
   chooseSource(u"report.csv");
   EXPECT_EQ(output().RichTextBox1.Text(), u"T:\\report_ZOB");
   EXPECT_EQ(output().Label2.Caption(), u"同名の既存ファイルがある場合上書きされます");
   execute();
   EXPECT_EQ(closeMessage(), (std::pair<Text, Text>(u"作業終了ﾒｯｾ-ｼﾞ", kDone)));
   EXPECT_EQ(readHost("report_ZOB.txt"),
-            padded("abc") + padded("") + padded("x\ny") + padded(std::string(253, 'z')) +
-                padded(std::string(253, 'z')) + padded(std::string(94, 'z')));
+            padded("abc") + padded("") + padded("x") + padded("y") + padded("") + padded("w") +
+                padded(std::string(253, 'z')) + padded(std::string(253, 'z')) +
+                padded(std::string(94, 'z')));
   EXPECT_EQ(readHost("kreport_ZOB.txt"),
             "100  ' ,  ,\\report_ZOB.txt, 0 \r\n1000 ' 0,  L\r\n2000 ' 254\r\n");
-  EXPECT_EQ(readHost("report.csv"), "abc\r\n\r\nx\ny\r" + std::string(600, 'z'));
+  EXPECT_EQ(readHost("report.csv"), "abc\r\n\r\nx\ny\n\nw\n\r" + std::string(600, 'z'));
   EXPECT_EQ(storage().filePath, u"\\report_ZOB.txt");
   EXPECT_EQ(storage().itemCount, 0);
   EXPECT_EQ(storage().itemWidth[0], 254);
-  EXPECT_EQ(recordCount(kTableFile), 6);
+  EXPECT_EQ(recordCount(kTableFile), 9);
   EXPECT_EQ(storage().currentRecord, 1);
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_FALSE(program().formHOZON.isLoaded());

@@ -193,6 +193,19 @@ TEST_F(OutputDialog, AFolderThatCannotBeMadeIsSaidAfterTheButtonSpeaks) {
   EXPECT_TRUE(dialogOpen());
 }
 
+// Work files that jobs killed on the way left beside the output (a kill leaves them, named as
+// work files of the output and its definition file) go before the job writes.
+TEST_F(OutputDialog, ASaveAsFirstRemovesWhatKilledJobsLeftOfItsOutput) {
+  open();
+  writeHost("copy.txt.~zw0", std::string(300, 'x'));
+  writeHost("kcopy.txt.~zw3", "100  ' ,\r\n");
+  openSaveAs();
+  name(u"copy");
+  answerEnd("Y");
+  EXPECT_EQ(readHost("copy.txt"), readHost("t.txt"));
+  expectNoWorkFiles({"Kt.txt", "copy.txt", "kcopy.txt", "t.txt"});
+}
+
 TEST_F(OutputDialog, SaveAsReplacesAnExistingOutputAndNoGoesToTheCopy) {
   open();
   writeItems("old", {{u"X", u"L", 3}}, {"abc", "def", "ghi"});
@@ -447,6 +460,22 @@ TEST_F(Extraction, OneByOneStopsAtTheFirstHitAndCancelSearchesAgain) {
   EXPECT_EQ(form2().Label2.Caption(), u"検索条件ﾃﾞﾌｫﾙﾄ(無印)／ｵﾌﾟｼｮﾝ(印あり)");
 }
 
+// While the user looks at a hit, the output's names hold nothing: its files appear whole when the
+// extraction ends.
+TEST_F(Extraction, TheOutputAppearsOnlyWhenTheExtractionEnds) {
+  open();
+  startExtraction({"", u"d7", 1, 0, 0, 0, 0, {}}, 1);
+  ASSERT_EQ(search().hitCount, 1);
+  EXPECT_FALSE(std::filesystem::exists(host("hits.txt")));
+  EXPECT_FALSE(std::filesystem::exists(host("khits.txt")));
+  s().click(form2().Command4);
+  s().settle();
+  answerEnd("Y");
+  EXPECT_EQ(idsOf("hits.txt"), std::vector<int>{7});
+  EXPECT_EQ(readHost("khits.txt"), readHost("Kt.txt"));
+  expectNoWorkFiles({"Kt.txt", "hits.txt", "khits.txt", "t.txt"});
+}
+
 TEST_F(Extraction, TheEndButtonStopsThePassAndNoGoesToTheOutput) {
   open();
   moveTo(3, 2);
@@ -569,9 +598,9 @@ TEST_F(SortedCopy, TheKeyQuestionRefusesAndRepeats) {
   EXPECT_EQ(idsOf("sorted.txt"), (std::vector<int>{6, 5, 4, 3, 2, 1}));
 }
 
-// A stop from the progress window: the table as it was, the output with its definition file
-// but no records, no question and no work file.
-TEST_F(SortedCopy, AStopLeavesTheTableAndAddsNoRecords) {
+// A stop from the progress window: the table as it was, no output, no question and no work
+// file. Nothing of the output appears while the sort runs.
+TEST_F(SortedCopy, AStopLeavesTheTableAndNoOutput) {
   openNames();
   const std::string table = readHost("n.txt");
   s().menu(f().mnuSORTF);
@@ -582,6 +611,8 @@ TEST_F(SortedCopy, AStopLeavesTheTableAndAddsNoRecords) {
   s().key("Y");  // returns at the sort's first yield
   ASSERT_TRUE(program().frmDOE.isLoaded());
   EXPECT_EQ(program().frmDOE.object().Label1.Caption(), u"ソート中");
+  EXPECT_FALSE(std::filesystem::exists(host("sorted.txt")));
+  EXPECT_FALSE(std::filesystem::exists(host("ksorted.txt")));
   s().click(program().frmDOE.object().Command1);
   s().settle();
   EXPECT_FALSE(program().frmCMSG.isLoaded());
@@ -589,8 +620,7 @@ TEST_F(SortedCopy, AStopLeavesTheTableAndAddsNoRecords) {
   EXPECT_FALSE(dialogOpen());
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(readHost("n.txt"), table);
-  EXPECT_EQ(readHost("sorted.txt"), "");
-  expectNoWorkFiles({"Kn.txt", "ksorted.txt", "n.txt", "sorted.txt"});
+  expectNoWorkFiles({"Kn.txt", "n.txt"});
 }
 
 TEST_F(SortedCopy, TheKeyTableSortsOnceOnTheCombinedKey) {

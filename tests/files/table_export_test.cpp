@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../shell/menu_fixture.h"
+#include "files/csv_import.h"
 #include "files/frm_csv.h"
 #include "files/frm_wpc.h"
 #include "platform/number/number.h"
@@ -62,6 +63,31 @@ TEST_F(Export, CsvQuotesEveryCellAsStoredWithACommaAfterEachField) {
                           [](const Text& t) { return t.find(u"作業終了しました") != Text::npos; }));
   EXPECT_FALSE(program().frmCSV.isLoaded());
   EXPECT_EQ(focused(), &f().txtinputbox);
+  EXPECT_EQ(sortedNames(), (std::vector<std::string>{"Kx.txt", "x.csv", "x.txt"}));
+}
+
+// Cells holding commas, double quotes and blanks come back as they were when the export is read
+// in again.
+TEST_F(Export, CsvReadInAgainGivesBackEveryCell) {
+  writeItems("x", {{u"ID", u"R", 5}, {u"NAME", u"L", 8}},
+             {"1,000\"hi\", x ", "  \"\"\"a,,b    ", "   12" + platform::toBytes(u"全角") + "    ",
+              "             ", " \"1\" \" ,\"\"  \""});
+  begin(u"x.txt");
+  s().wait(1);
+  const std::string table = readHost("x.txt");
+  runCsv();
+  EXPECT_EQ(readHost("x.csv").substr(0, 23), "\"1,000\",\"\"\"hi\"\", x \",\r\n");
+  s().call([] { readCsvIntoTable(u"T:\\x.csv"); });
+  s().settle();
+  EXPECT_EQ(readHost("x.txt"), table);
+}
+
+// An export killed on the way left its work file beside the target: the next export removes it.
+TEST_F(Export, AnExportRemovesWhatAKilledExportLeft) {
+  openTable({"   12ab"});
+  writeHost("x.csv.~zw0", std::string(500, 'x'));
+  runCsv();
+  EXPECT_EQ(readHost("x.csv"), "\"   12\",\"ab\",\r\n");
   EXPECT_EQ(sortedNames(), (std::vector<std::string>{"Kx.txt", "x.csv", "x.txt"}));
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,42 +136,70 @@ TEST(LineRecords, KeepsALoneLeadByteAndTrimsChunksEndingInControlBytes) {
   }
 }
 
-TEST(CsvFields, SplitAtEveryCommaAndUnquoteOnce) {
+TEST(CsvFields, ReadAsSpreadsheetsWriteThem) {
   struct Case {
     const char* line;
     std::vector<const char*> fields;
   };
   const Case cases[] = {
+      // Fields without quotes, as they always were.
       {"", {""}},
       {"  abc  ", {"abc"}},
       {"a,b,c", {"a", "b", "c"}},
       {"a,,c,", {"a", "", "c", ""}},
-      {"\"x,y\",z", {"\"x", "y\"", "z"}},  // quotes protect no comma
-      {"\"\"\"\"", {"\"\""}},              // four quotes give two
-      {" \" in \" ", {" in "}},            // blanks outside go first, inside stay
-      {"\"", {"\""}},                      // a lone quote stays
-      {"\"\"", {""}},
-      {"\"a\"b\"", {"a\"b"}},
       {"a\"", {"a\""}},
+      {"a\"b,c", {"a\"b", "c"}},
+      // Quoted fields: commas and blanks inside them stay, "" is one double quote.
+      {"\"Tanaka, Taro\",30", {"Tanaka, Taro", "30"}},
+      {"\"x,y\",z", {"x,y", "z"}},
+      {"\"say \"\"hi\"\"\",1", {"say \"hi\"", "1"}},
+      {"\"\"\"\"", {"\""}},
+      {"\"\"", {""}},
+      {"\"\",\"\"", {"", ""}},
+      {" \" in \" ", {" in "}},  // blanks outside go first, inside stay
+      {"\"a\" ,b", {"a", "b"}},
+      {"\",\",\"", {",", "\""}},  // no closing quote for the last: read without quotes
+      // Quotes that close no field: read as before, one quote stripped at each end.
+      {"\"", {"\""}},
+      {"\"a\"b\"", {"a\"b"}},
+      {"\"a\"b,c", {"\"a\"b", "c"}},
+      {"\"open,x", {"\"open", "x"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    std::vector<std::string_view> fields;
-    for (ImportedFields taken(c.line); taken.left();) fields.push_back(taken.next());
-    ASSERT_EQ(fields.size(), c.fields.size());
-    for (size_t j = 0; j < fields.size(); ++j) {
-      EXPECT_EQ(fields[j], c.fields[j]);
-      EXPECT_EQ(fields[j], importedField(csvField(c.line, static_cast<int>(j))));
-    }
+    std::vector<std::string> fields;
+    for (ImportedFields taken(c.line); taken.left();) fields.emplace_back(taken.next());
+    EXPECT_EQ(fields, std::vector<std::string>(c.fields.begin(), c.fields.end()));
   }
   ImportedFields taken("a,b");
   taken.next();
   taken.next();
   EXPECT_FALSE(taken.left());
   EXPECT_EQ(taken.next(), "");  // past the last field
-  EXPECT_EQ(csvField("a,b", -1), "");
-  EXPECT_EQ(csvField("a,b", 2), "");
-  EXPECT_EQ(csvField(" a ,b", 0), " a ");
+}
+
+TEST(LineFeedParts, ALoneLineFeedEndsALineToo) {
+  struct Case {
+    const char* line;
+    std::vector<const char*> parts;
+  };
+  const Case cases[] = {
+      {"", {""}},
+      {"abc", {"abc"}},
+      {"a\nb", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},  // the file's last line end starts no line
+      {"a\n\nb", {"a", "", "b"}},
+      {"a\n\n", {"a", ""}},
+      {"\n", {""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<std::string> parts;
+    for (LineFeedParts cut(c.line); const std::optional<std::string_view> part = cut.next();)
+      parts.emplace_back(*part);
+    EXPECT_EQ(parts, std::vector<std::string>(c.parts.begin(), c.parts.end()));
+  }
+  EXPECT_EQ(LineFeedParts().next(), std::nullopt);
 }
 
 ItemLayout layoutOf(std::vector<int> widths) {
@@ -218,7 +247,8 @@ TEST(CsvLine, QuotesEveryCellAsStoredWithACommaAfterEach) {
   const Case cases[] = {
       {{4, 6}, "abcdefghij", "\"abcd\",\"efghij\",\r\n"},
       {{5}, "   12", "\"   12\",\r\n"},
-      {{3, 2}, "a\"b  ", "\"a\"b\",\"  \",\r\n"},  // a quote in a cell is written as it is
+      {{3, 2}, "a\"b  ", "\"a\"\"b\",\"  \",\r\n"},  // a quote in a cell is written twice
+      {{2, 3}, "\"\"x\"y", "\"\"\"\"\"\",\"x\"\"y\",\r\n"},
       // Cells end with the data bytes: one running past them is cut, one after them is empty.
       {{250, 10, 3}, first + "wxyz", "\"" + first + "\",\"wxyz\",\"\",\r\n"},
   };

@@ -143,6 +143,22 @@ TEST_F(CorrelationWindow, TheLeftButtonMarksGroupOneTheRightGroupTwoAClickOnAMar
   EXPECT_EQ(lastSaid(), u"２　指定" + kEnd);
 }
 
+// Every button marks the row it pressed, wherever the current row was before.
+TEST_F(CorrelationWindow, EachButtonMarksTheRowItPressed) {
+  s().call([this] { form().Check1.setValue(1); });
+  s().click(form().Grid1, 1, 1);
+  ASSERT_EQ(form().Grid1.Row(), 1);
+  s().wait(1);
+  s().rclick(form().Grid1, 3, 1);
+  EXPECT_EQ(form().Grid1.Row(), 3);
+  EXPECT_EQ(mark(3), u"2");
+  EXPECT_EQ(mark(1), u"1");
+  s().wait(1);
+  s().rclick(form().Grid1, 1, 1);
+  EXPECT_EQ(mark(1), u"");
+  EXPECT_EQ(mark(3), u"2");
+}
+
 TEST_F(CorrelationWindow, MovesSayTheItemAndItsMarkAndRowChangesStaySilentUnderTheJobWord) {
   const SpeechState& sp = speech();
   auto rowSaid = [&](const Text& label, const Text& state) {

@@ -15,15 +15,15 @@
 namespace zob {
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
-RankCorrelation ofPairs(const std::vector<float>& x, const std::vector<float>& y) {
+RankCorrelation ofPairs(const std::vector<double>& x, const std::vector<double>& y) {
   return rankCorrelation(x, y);
 }
 
 TEST(AverageRanks, TiedValuesShareTheMeanOfTheirPositions) {
   struct Case {
-    std::vector<float> values;
+    std::vector<double> values;
     std::vector<double> ranks;
   };
   const Case cases[] = {
@@ -33,10 +33,12 @@ TEST(AverageRanks, TiedValuesShareTheMeanOfTheirPositions) {
       {{1, 1, 2}, {1.5, 1.5, 3}},
       {{2, 2, 2, 2}, {2.5, 2.5, 2.5, 2.5}},
       {{5, 1, 5, 1, 3}, {4.5, 1.5, 4.5, 1.5, 3}},
-      {{-0.0f, 0, 1, -2}, {2.5, 2.5, 4, 1}},  // -0 and 0 are equal
-      {{kInf, -kInf, 1e30f, -1e-30f, 0}, {5, 1, 4, 2, 3}},
-      {{0.1f, 0.1f + 1e-9f, 0.2f}, {1.5, 1.5, 3}},  // equal once in single precision
-      {{1.5f, 1.5000001f}, {1, 2}},
+      {{-0.0, 0, 1, -2}, {2.5, 2.5, 4, 1}},  // -0 and 0 are equal
+      {{kInf, -kInf, 1e30, -1e-30, 0}, {5, 1, 4, 2, 3}},
+      {{0.1, 0.1 + 1e-9, 0.2}, {1, 2, 3}},
+      {{1.5, 1.5000001}, {1, 2}},
+      {{20241203, 20241201, 20241202}, {3, 1, 2}},  // dates, one value in single precision
+      {{1e12 + 2, 1e12 + 1}, {2, 1}},
   };
   for (const Case& c : cases) EXPECT_EQ(averageRanks(c.values), c.ranks);
 }
@@ -44,10 +46,10 @@ TEST(AverageRanks, TiedValuesShareTheMeanOfTheirPositions) {
 TEST(ValueOrder, IsTheStableOrderOfTheValues) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> small(-40, 40);
-  std::normal_distribution<float> wide(0, 1e6f);
-  std::vector<float> values;
-  for (int i = 0; i < 20000; ++i) values.push_back(i % 2 ? small(random) / 4.0f : wide(random));
-  values.insert(values.end(), {-0.0f, 0, kInf, -kInf, 1e-38f, -1e-38f});
+  std::normal_distribution<double> wide(0, 1e6);
+  std::vector<double> values;
+  for (int i = 0; i < 20000; ++i) values.push_back(i % 2 ? small(random) / 4.0 : wide(random));
+  values.insert(values.end(), {-0.0, 0, kInf, -kInf, 1e-38, -1e-38});
   std::vector<std::uint32_t> expected(values.size());
   std::iota(expected.begin(), expected.end(), 0u);
   std::stable_sort(expected.begin(), expected.end(),
@@ -60,27 +62,29 @@ TEST(ValueGroups, NumberTheDistinctValuesFromTheLowest) {
   // others through the value order. Both must give the groups a sort of the distinct values gives.
   std::mt19937 random(11);
   std::uniform_int_distribution<int> score(0, 500);
-  std::vector<float> scores;
-  for (int i = 0; i < 20000; ++i) scores.push_back(static_cast<float>(score(random)));
-  const std::vector<float> cases[] = {
+  std::vector<double> scores;
+  for (int i = 0; i < 20000; ++i) scores.push_back(static_cast<double>(score(random)));
+  const std::vector<double> cases[] = {
       {},
       {7},
       {3, 1, 2, 1, 3},
-      {-2, 0, -0.0f, 2, -2},                // -0 and 0 are one value
-      {1, 2.5f, 2, 1},                      // a fraction among whole numbers
-      {1, 100, 1},                          // a span wider than the list
-      {2147483520.0f, 2147483520.0f},       // the highest float below 2^31
-      {-2147483648.0f, -2147483648.0f, 0},  // -2^31 itself
+      {-2, 0, -0.0, 2, -2},               // -0 and 0 are one value
+      {1, 2.5, 2, 1},                     // a fraction among whole numbers
+      {1, 100, 1},                        // a span wider than the list
+      {2147483647.0, 2147483647.0},       // the highest int
+      {2147483647.5, 2147483646.0},       // a fraction past the highest int
+      {-2147483648.0, -2147483648.0, 0},  // -2^31 itself
       {kInf, 1, kInf},
-      {16777217.0f, 16777216.0f, 16777218.0f},  // past 2^24 floats of whole numbers skip some
+      {16777217.0, 16777216.0, 16777218.0},  // past 2^24, where floats would skip some
+      {20241210, 20241201, 20241205},        // dates, spanning more than the list
       scores,
   };
-  for (const std::vector<float>& values : cases) {
-    std::vector<float> distinct = values;
+  for (const std::vector<double>& values : cases) {
+    std::vector<double> distinct = values;
     std::sort(distinct.begin(), distinct.end());
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     std::vector<std::uint32_t> expected;
-    for (float v : values)
+    for (double v : values)
       expected.push_back(static_cast<std::uint32_t>(
           std::lower_bound(distinct.begin(), distinct.end(), v) - distinct.begin()));
     const ValueGroups groups = valueGroups(values);
@@ -91,7 +95,7 @@ TEST(ValueGroups, NumberTheDistinctValuesFromTheLowest) {
 
 TEST(RankCorrelation, ConsistencyIsRsSpearmanCoefficient) {
   struct Case {
-    std::vector<float> x, y;
+    std::vector<double> x, y;
     double r;  // cor(x, y, method = "spearman"), printed with 17 digits
   };
   const Case cases[] = {
@@ -101,8 +105,12 @@ TEST(RankCorrelation, ConsistencyIsRsSpearmanCoefficient) {
       {{4, 1, 4, 2, 2, 2, 7, 1, 3, 4, 0, 5},
        {2, 2, 3, 1, 5, 5, 5, 0, 2, 3, 1, 4},
        0.57142950572084683},
-      {{-0.0f, 0, 1, -2}, {4, 3, 2, 1}, 0.31622776601683794},
-      {{1e30f, -1e30f, 5, 5}, {1, 2, 3, 4}, -0.31622776601683794},
+      {{-0.0, 0, 1, -2}, {4, 3, 2, 1}, 0.31622776601683794},
+      {{1e30, -1e30, 5, 5}, {1, 2, 3, 4}, -0.31622776601683794},
+      {{20241201, 20241202, 20241203, 20241204, 20241205, 20241206, 20241207, 20241208, 20241209,
+        20241210},
+       {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+       -1},
   };
   for (const Case& c : cases) {
     const RankCorrelation r = rankCorrelation(c.x, c.y);
@@ -130,7 +138,7 @@ TEST(RankCorrelation, CorrectnessAndCriticalRatioFollowTheTieSums) {
 }
 
 TEST(RankCorrelation, AnItemWithItselfIsConsistentAndCorrectOnlyWithoutTies) {
-  const std::vector<float> distinct{4, 9, 1, 3}, tied{4, 9, 4, 3};
+  const std::vector<double> distinct{4, 9, 1, 3}, tied{4, 9, 4, 3};
   const RankCorrelation a = rankCorrelation(distinct, distinct);
   EXPECT_DOUBLE_EQ(a.consistency, 1);  // printed as 1
   EXPECT_EQ(a.correctness, 1);
@@ -143,7 +151,7 @@ TEST(RankCorrelation, FewerThanTwoPairsOrOneValueThroughoutGiveNoCoefficient) {
   EXPECT_EQ(ofPairs({}, {}).n, 0);
   EXPECT_EQ(ofPairs({3}, {4}).n, 1);
   for (const auto& [x, y] :
-       {std::pair<std::vector<float>, std::vector<float>>{{2, 2, 2}, {1, 2, 3}},
+       {std::pair<std::vector<double>, std::vector<double>>{{2, 2, 2}, {1, 2, 3}},
         {{1, 2, 3}, {5, 5, 5}},
         {{7, 7}, {7, 7}}}) {
     const RankCorrelation r = rankCorrelation(x, y);
@@ -154,7 +162,7 @@ TEST(RankCorrelation, FewerThanTwoPairsOrOneValueThroughoutGiveNoCoefficient) {
 
 TEST(RankCorrelation, OnlyTheKeptRecordsAreRanked) {
   // The records left out would make the pair perfectly reversed; the kept ones agree.
-  const std::vector<float> x{1, 9, 2, 8, 3}, y{1, 0, 2, 0, 3};
+  const std::vector<double> x{1, 9, 2, 8, 3}, y{1, 0, 2, 0, 3};
   const ValueGroups gx = valueGroups(x), gy = valueGroups(y);
   const RankCorrelation r = rankCorrelation(gx, gy, {1, 0, 1, 0, 1});
   EXPECT_EQ(r.n, 3);
@@ -167,8 +175,8 @@ TEST(RankCorrelation, LargeTablesKeepTheSumsExact) {
   // 4·10^5 records in reversed order: a consistency of exactly -1 needs the sum of the squared
   // rank differences (about 2·10^16, past the integers a double holds exactly) without rounding.
   const int n = 400000;
-  std::vector<float> x(n), y(n);
-  for (int i = 0; i < n; ++i) x[i] = static_cast<float>(i), y[i] = static_cast<float>(n - i);
+  std::vector<double> x(n), y(n);
+  for (int i = 0; i < n; ++i) x[i] = static_cast<double>(i), y[i] = static_cast<double>(n - i);
   const RankCorrelation r = rankCorrelation(x, y);
   EXPECT_EQ(r.consistency, -1);
   EXPECT_DOUBLE_EQ(r.correctness, -1);

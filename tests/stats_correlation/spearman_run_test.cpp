@@ -22,7 +22,7 @@ namespace {
 // the yield numbered stopAtYield (1 = the first), or never.
 class FakeRun {
  public:
-  FakeRun(ItemSpan group1, ItemSpan group2, std::map<int, std::vector<float>> columns)
+  FakeRun(ItemSpan group1, ItemSpan group2, std::map<int, std::vector<double>> columns)
       : columns_(std::move(columns)) {
     run.group1 = group1;
     run.group2 = group2;
@@ -32,7 +32,7 @@ class FakeRun {
     run.itemName = [](int item) { return u"項目" + platform::CStr(item); };
     run.values = [this](const std::vector<int>& items) {
       asked.push_back(items);
-      std::vector<std::vector<float>> lists;
+      std::vector<std::vector<double>> lists;
       for (int item : items) lists.push_back(columns_.at(item));
       return lists;
     };
@@ -61,12 +61,12 @@ class FakeRun {
   int blocks = 0;  // writes of whole lines
 
  private:
-  std::map<int, std::vector<float>> columns_;
+  std::map<int, std::vector<double>> columns_;
   int yields_ = 0;
 };
 
 TEST(SpearmanRun, TheHeaderNamesTheTableTheRecordsTheItemsAndTheZeroOption) {
-  const std::map<int, std::vector<float>> columns{{2, {1}}, {3, {1}}, {5, {1}}, {6, {1}}};
+  const std::map<int, std::vector<double>> columns{{2, {1}}, {3, {1}}, {5, {1}}, {6, {1}}};
   FakeRun omitting({2, 3}, {5, 6}, columns);
   omitting.run.firstRecord = 12;
   omitting.run.lastRecord = 1200;
@@ -115,7 +115,7 @@ TEST(SpearmanRun, TiesAreAveragedAndFractionsLoseTheirLeadingZero) {
 
 TEST(SpearmanRun, ZerosAreLeftOutOfThePairAndListedByTheirPlaceInTheRange) {
   // Records 2 and 4 hold 0 in one item of the pair; the rest agree perfectly.
-  const std::map<int, std::vector<float>> columns{{1, {5, 0, 6, 7, 8}}, {2, {1, 9, 2, 0, 3}}};
+  const std::map<int, std::vector<double>> columns{{1, {5, 0, 6, 7, 8}}, {2, {1, 9, 2, 0, 3}}};
   FakeRun omitting({1, 1}, {2, 2}, columns);
   spearmanRun(omitting.run);
   EXPECT_EQ(
@@ -136,10 +136,10 @@ TEST(SpearmanRun, ZerosAreLeftOutOfThePairAndListedByTheirPlaceInTheRange) {
 
 TEST(SpearmanRun, ManyRecordsLeftOutAreEachListedOnceInOrderAcrossTheWrites) {
   // Every other record of 100000 holds 0: the lines fill more than one write.
-  std::vector<float> x(100000), y(100000);
+  std::vector<double> x(100000), y(100000);
   for (size_t m = 0; m < x.size(); ++m) {
-    x[m] = m % 2 == 0 ? 0 : static_cast<float>(m);
-    y[m] = static_cast<float>(m);
+    x[m] = m % 2 == 0 ? 0 : static_cast<double>(m);
+    y[m] = static_cast<double>(m);
   }
   FakeRun run({1, 1}, {2, 2}, {{1, x}, {2, y}});
   spearmanRun(run.run);
@@ -153,7 +153,7 @@ TEST(SpearmanRun, ManyRecordsLeftOutAreEachListedOnceInOrderAcrossTheWrites) {
 
 TEST(SpearmanRun, PairsWithoutACoefficientSayWhy) {
   struct Case {
-    std::vector<float> x, y;
+    std::vector<double> x, y;
     bool omitZeros;
     std::vector<Text> tail;  // after the two item lines
   };
@@ -179,8 +179,8 @@ TEST(SpearmanRun, PairsWithoutACoefficientSayWhy) {
 }
 
 TEST(SpearmanRun, PairsGoThroughGroupTwoForEachItemOfGroupOneReadingEveryItemOnce) {
-  std::map<int, std::vector<float>> columns;
-  for (int item = 1; item <= 4; ++item) columns[item] = {1, 2, static_cast<float>(item)};
+  std::map<int, std::vector<double>> columns;
+  for (int item = 1; item <= 4; ++item) columns[item] = {1, 2, static_cast<double>(item)};
   FakeRun run({2, 3}, {1, 3}, columns);  // overlapping groups
   spearmanRun(run.run);
   EXPECT_EQ(run.asked, (std::vector<std::vector<int>>{{1, 2, 3}}));
@@ -196,9 +196,9 @@ TEST(SpearmanRun, PairsGoThroughGroupTwoForEachItemOfGroupOneReadingEveryItemOnc
 // The pairs' coefficients are worked out a few at a time side by side: every pair of a long run
 // writes what it writes when it is run alone.
 TEST(SpearmanRun, EachPairOfALongRunWritesWhatItWritesAlone) {
-  std::map<int, std::vector<float>> columns;
+  std::map<int, std::vector<double>> columns;
   for (int item = 1; item <= 5; ++item)
-    for (int r = 0; r < 9; ++r) columns[item].push_back(static_cast<float>((r * item + item) % 4));
+    for (int r = 0; r < 9; ++r) columns[item].push_back(static_cast<double>((r * item + item) % 4));
   FakeRun whole({1, 2}, {3, 5}, columns);
   EXPECT_EQ(spearmanRun(whole.run), SpearmanEnd::kCompleted);
   std::vector<Text> alone;
@@ -214,7 +214,7 @@ TEST(SpearmanRun, EachPairOfALongRunWritesWhatItWritesAlone) {
 }
 
 TEST(SpearmanRun, AStopEndsTheRunBeforeTheNextPair) {
-  const std::map<int, std::vector<float>> columns{{1, {1, 2}}, {2, {2, 1}}, {3, {1, 2}}};
+  const std::map<int, std::vector<double>> columns{{1, {1, 2}}, {2, {2, 1}}, {3, {1, 2}}};
   FakeRun run({1, 1}, {2, 3}, columns);
   run.stopAtYield = 2;
   EXPECT_EQ(spearmanRun(run.run), SpearmanEnd::kStopped);
@@ -237,14 +237,13 @@ TEST_F(SpearmanTableSource, ReadsTheItemsOfTheRangeAsNumbersAndLeavesOutRecordsP
              {"   1 2.5   7", "   2   x  -3", "   3    1e40", "   4 -.5    "});
   begin(u"t.txt");
   s().wait(1);
-  std::vector<std::vector<float>> whole, part;
+  std::vector<std::vector<double>> whole, part;
   s().call([&] {
     whole = tableItemValues(1, 4)({2, 1});
     part = tableItemValues(3, 40)({1});
   });
-  const float inf = std::numeric_limits<float>::infinity();
-  EXPECT_EQ(whole, (std::vector<std::vector<float>>{{7, -3, inf, 0}, {2.5f, 0, 0, -.5f}}));
-  EXPECT_EQ(part, (std::vector<std::vector<float>>{{0, -.5f}}));
+  EXPECT_EQ(whole, (std::vector<std::vector<double>>{{7, -3, 1e40, 0}, {2.5, 0, 0, -.5}}));
+  EXPECT_EQ(part, (std::vector<std::vector<double>>{{0, -.5}}));
 }
 
 // The records are read in blocks and parsed in parts side by side: every record of a long range
@@ -260,11 +259,11 @@ TEST_F(SpearmanTableSource, ReadsEveryRecordOfARangeLongerThanABlock) {
   writeItems("t", {{u"ID", u"R", 4}, {u"A", u"R", 8}}, records);
   begin(u"t.txt");
   s().wait(1);
-  std::vector<std::vector<float>> values;
+  std::vector<std::vector<double>> values;
   s().call([&] { values = tableItemValues(3, kRecords)({1}); });
   ASSERT_EQ(values.size(), 1u);
   ASSERT_EQ(values[0].size(), static_cast<size_t>(kRecords - 2));
-  for (int r = 3; r <= kRecords; ++r) ASSERT_EQ(values[0][r - 3], static_cast<float>(r)) << r;
+  for (int r = 3; r <= kRecords; ++r) ASSERT_EQ(values[0][r - 3], static_cast<double>(r)) << r;
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(DistributionWindow, ALetterKeyReadsTheFiguresAsTheLabelsShowThem) {
             said(u"項目 1:Aﾉ　ﾌﾞﾝﾌﾟ。ﾃﾞｰﾀｽｳ(N)は 3。排除ﾃﾞｰﾀｽｳ= 0。 合計= 30000006。平均値は"
                  u" 10000002。ｻｲﾀﾞｲﾁは 10000003。最小値は 10000001。標準偏差(SD)ﾜ"
                  u" .816496580927726。ｻﾝﾌﾟﾙﾄｼﾃﾉ標準偏差(u)ﾜ 1。階級幅　ｽﾅﾜﾁ　横軸の区切り幅"
-                 u"　は .1377778。度数表示ｺﾏﾝﾄﾞﾎﾞﾀﾝのｸﾘｯｸで度数ﾋｮｳが　ﾖﾏﾚﾏｽ"));
+                 u"　は .1422222。度数表示ｺﾏﾝﾄﾞﾎﾞﾀﾝのｸﾘｯｸで度数ﾋｮｳが　ﾖﾏﾚﾏｽ"));
   // Paced: a second letter at once says nothing; A to D and a letter with Shift never read.
   const size_t count = s().journal().size();
   s().key("S");

@@ -29,15 +29,34 @@ TEST(NumericDistribution, CellsCountAsTheirLeadingNumber) {
   }
 }
 
-TEST(NumericDistribution, ClassesReachHalfAClassBeyondTheValuesInSinglePrecision) {
+TEST(NumericDistribution, ClassesReachHalfAClassBeyondTheValues) {
   const std::vector<double> values{0, 50, 100};
   const DistributionClasses c = computeClasses(values, 100, 0, 15);
-  EXPECT_EQ(Str(c.lowLimit), u"-3.333333");
-  EXPECT_EQ(Str(c.classWidth), u" 7.111111");
+  EXPECT_EQ(Str(static_cast<float>(c.lowLimit)), u"-3.333333");
+  EXPECT_EQ(Str(static_cast<float>(c.classWidth)), u" 7.111111");
   EXPECT_EQ(c.counts[1], 1);   // 0
   EXPECT_EQ(c.counts[8], 1);   // 50
   EXPECT_EQ(c.counts[15], 1);  // 100
   EXPECT_EQ(c.counts[0], 0);
+}
+
+// Values of thirteen digits one apart: single precision would take them for one value.
+TEST(NumericDistribution, ValuesBeyondSinglePrecisionFallIntoClassesOfTheirOwn) {
+  std::vector<double> values;
+  for (int n = 1; n <= 8; ++n) values.push_back(1e12 + n);
+  const ValueRange range = findValueRange(values);
+  const DistributionClasses c = computeClasses(values, range.max, range.min, 15);
+  EXPECT_EQ(Str(static_cast<float>(c.classWidth)), u" .4977778");
+  EXPECT_EQ(c.counts[0], 0);
+  int classesOfOne = 0;
+  for (int i = 1; i <= 15; ++i) {
+    EXPECT_LE(c.counts[i], 1) << i;
+    classesOfOne += c.counts[i] == 1;
+  }
+  EXPECT_EQ(classesOfOne, 8);
+  // Limits print as the fifteen digits a Double keeps, each class its own.
+  const std::vector<Text> table = classTable(c, 15);
+  EXPECT_EQ(table[2].substr(0, 42), u"1000000000000.77000　～  1000000000001.26000");
 }
 
 TEST(NumericDistribution, TheLimitsFromTheDataPutMinimumAndMaximumInTheEndClasses) {
@@ -117,7 +136,7 @@ TEST(NumericDistribution, TheClassTableHasFixedFieldsWithLeadingZerosBlanked) {
   EXPECT_EQ(lines[17], lines[1]);
   EXPECT_EQ(lines[2], u" -    3.33333　～       3.77778      .22222   2   ");
   EXPECT_EQ(lines[3], u"      3.77778　～      10.88889     7.33333   0   ");
-  EXPECT_EQ(lines[16], u"     96.22222　～     103.33330    99.77778   1   ");
+  EXPECT_EQ(lines[16], u"     96.22222　～     103.33333    99.77778   1   ");
   for (size_t i = 2; i < 17; ++i) EXPECT_EQ(lines[i].size(), 48u) << i;
 }
 

@@ -474,7 +474,11 @@ TEST_F(RecordSort, CopiesIntoAnotherFileAfterItsKeptRecords) {
     std::filesystem::remove(root_ + "/o.txt");
     if (c.output != "-") std::ofstream(root_ + "/o.txt", std::ios::binary) << c.output;
     openTable(table);
-    EXPECT_TRUE(copyTableRecords(u"T:\\o.txt", c.kept, c.copy));
+    {
+      platform::WorkFile work(platform::fileSystem(), u"T:\\o.txt");
+      EXPECT_TRUE(copyTableRecords(work, u"T:\\o.txt", c.kept, c.copy));
+      work.commitFinished();
+    }
     std::ifstream in(root_ + "/o.txt", std::ios::binary);
     EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), c.expected);
     EXPECT_EQ(hostBytes(), table);
@@ -493,15 +497,19 @@ TEST_F(RecordSort, AStoppedCopyLeavesTheOutputAsItWas) {
   writeOutput();
   openTable(table);
   int points = 0;
-  ASSERT_TRUE(copyTableRecords(
-      u"T:\\o.txt", 1, copy, [&] { return ++points, false; }, budget));
+  {
+    platform::WorkFile work(platform::fileSystem(), u"T:\\o.txt");
+    ASSERT_TRUE(copyTableRecords(
+        work, u"T:\\o.txt", 1, copy, [&] { return ++points, false; }, budget));
+  }
   for (int stopAt = 1; stopAt <= points; ++stopAt) {
     SCOPED_TRACE(stopAt);
     writeOutput();
     openTable(table);
     int calls = 0;
+    platform::WorkFile work(platform::fileSystem(), u"T:\\o.txt");
     EXPECT_FALSE(copyTableRecords(
-        u"T:\\o.txt", 1, copy, [&] { return ++calls == stopAt; }, budget));
+        work, u"T:\\o.txt", 1, copy, [&] { return ++calls == stopAt; }, budget));
     std::ifstream in(root_ + "/o.txt", std::ios::binary);
     EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), output);
     EXPECT_EQ(hostBytes(), table);

@@ -70,10 +70,7 @@ void WorkFile::copyFrom(const std::string& hostSource) {
 }
 
 void WorkFile::commit() {
-  {
-    HostFd fd(::open(host_.c_str(), O_RDONLY | O_CLOEXEC));
-    if (flushHostFile(fd.get()) != 0) throw errorFromErrno(errno);
-  }
+  sync();
   commitFinished();
 }
 
@@ -83,6 +80,11 @@ void WorkFile::commitFinished() {
   // The new name lasts only once the folder holding it is on the disk too.
   if (flushHostFolder(targetHost_.substr(0, targetHost_.find_last_of('/') + 1)) != 0)
     throw errorFromErrno(errno);
+}
+
+void WorkFile::sync() {
+  HostFd fd(::open(host_.c_str(), O_RDONLY | O_CLOEXEC));
+  if (flushHostFile(fd.get()) != 0) throw errorFromErrno(errno);
 }
 
 void removeLeftoverWorkFiles(FileSystem& fs, std::u16string_view target) {

@@ -37,6 +37,12 @@ class WorkFile {
   // syncing them again costs the disk another flush.
   void commitFinished();
 
+  // For a work file that is put in place with others, by a journal naming them all: sync()
+  // brings its bytes to the disk; release(), once the journal is on the disk, leaves the file to
+  // the journal, no longer removed when the object goes.
+  void sync();
+  void release() { committed_ = true; }
+
  private:
   std::string host_;
   std::string targetHost_;

@@ -296,6 +296,7 @@ Grid::Point Grid::middleOf(int row, int col) const {
 
 Grid::Point Grid::press(int button, int row, int col) {
   scrollIntoView(row, col);
+  mouseRow_ = row;
   if (button == kLeftButton && row >= fixedRows_ && col >= fixedCols_) userMoveTo(row, col);
   Point at = middleOf(row, col);
   if (onMouseDown) raise([&] { onMouseDown(button, 0, at.x, at.y); });
@@ -356,6 +357,7 @@ void Grid::resetToDesign() {
   rows_ = cols_ = 2;
   fixedRows_ = fixedCols_ = 1;
   row_ = col_ = topRow_ = leftCol_ = 1;
+  mouseRow_ = 0;
   selStartRow_ = selEndRow_ = selStartCol_ = selEndCol_ = 1;
   highLight_ = true;
   fontName_.clear();

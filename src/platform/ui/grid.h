@@ -79,6 +79,10 @@ class Grid : public Control {
   // Any cell's text, for hosts and checks; row and column must lie in the grid.
   const platform::Text& cellText(int row, int col) const;
 
+  // The row of the cell the mouse last pressed (0 before any press): a right press moves
+  // nothing, so its handler finds the row it was on here.
+  int MouseRow() const { return mouseRow_; }
+
   std::function<void()> onRowColChange;
   std::function<void(int button, int shift, float x, float y)> onMouseDown;
   // Hides Control::onMouseUp: the grid's carries the shift state and the position too.
@@ -125,6 +129,7 @@ class Grid : public Control {
 
   int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
   int row_ = 1, col_ = 1, topRow_ = 1, leftCol_ = 1;
+  int mouseRow_ = 0;
   int selStartRow_ = 1, selEndRow_ = 1, selStartCol_ = 1, selEndCol_ = 1;
   bool highLight_ = true;
   platform::Text fontName_;

@@ -5,6 +5,7 @@
 
 #include "extract_bench.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -66,12 +67,13 @@ void runAutomatically() {
   FormHOZON& dialog = formHOZON();
   dialog.setNameText(outputPathIn(u"out.txt", dialog.Dir1.Path()));
   const DrivePath output = outputOfNameBox();
-  if (!prepareOutput(output, ExistingOutput::kAppendedTo)) throw std::runtime_error("no output");
+  std::optional<PreparedOutput> prepared = prepareOutput(output, ExistingOutput::kAppendedTo);
+  if (!prepared) throw std::runtime_error("no output");
   Form7& window = form7();
   fillConditions(window);
   window.Check2.setValue(1);
   window.stopRequest = 0;
-  OutputWorkFile out(output);
+  OutputWorkFile out(std::move(*prepared));
   search().outRecord = out.firstNewRecord();
   storage().currentRecord = 1;
   if (scanForConditions(window, out, ConditionLeg::kRunStart) != ConditionScanEnd::kAtEnd)

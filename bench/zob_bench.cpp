@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -579,12 +580,12 @@ std::vector<Case> clipAndBlockCases(long n) {
 
 // The output-file dialog with out.txt named beside the table, the output prepared as its jobs
 // prepare it.
-DrivePath preparedOutput(ExistingOutput existing) {
+PreparedOutput preparedOutput(ExistingOutput existing) {
   FormHOZON& dialog = formHOZON();
   dialog.setNameText(outputPathIn(u"out.txt", dialog.Dir1.Path()));
-  const DrivePath output = outputOfNameBox();
-  if (!prepareOutput(output, existing)) throw std::runtime_error("no output");
-  return output;
+  std::optional<PreparedOutput> prepared = prepareOutput(outputOfNameBox(), existing);
+  if (!prepared) throw std::runtime_error("no output");
+  return std::move(*prepared);
 }
 
 // Save as into a new file, the end question left out, beside a plain copy of the data file.
@@ -593,8 +594,8 @@ Case saveAsCase(const std::string& name, long count) {
           kItems,
           [=] { return makeTable(count, Keys::kRandom); },
           [] {
-            const DrivePath output = preparedOutput(ExistingOutput::kReplaced);
-            copyTableRecords(dataFileOf(output), 0, {.first = 1, .last = recordCount(kTableFile)});
+            PreparedOutput output = preparedOutput(ExistingOutput::kReplaced);
+            writeOutputCopy(output, {.first = 1, .last = recordCount(kTableFile)});
           },
           [](const Bytes& data) { return data; },
           nullptr,
@@ -610,15 +611,15 @@ Case sortedCopyCase(const std::string& name, long count) {
           {kKeyWidth, kSerialWidth},
           [=] { return makeTable(count, Keys::kRandom); },
           [] {
-            const DrivePath output = preparedOutput(ExistingOutput::kAppendedTo);
+            PreparedOutput output = preparedOutput(ExistingOutput::kAppendedTo);
             const long records = recordCount(kTableFile);
-            if (!copyTableRecords(dataFileOf(output), 0,
-                                  {.first = 1,
-                                   .last = records,
-                                   .keys = {{0, true}},
-                                   .sortFirst = 1,
-                                   .sortLast = records},
-                                  yieldStopRequested))
+            if (!writeOutputCopy(output,
+                                 {.first = 1,
+                                  .last = records,
+                                  .keys = {{0, true}},
+                                  .sortFirst = 1,
+                                  .sortLast = records},
+                                 yieldStopRequested))
               throw std::runtime_error("the sort stopped");
           },
           sortedByKey,
@@ -645,9 +646,9 @@ Case extractionCase(const std::string& name, long count) {
           std::vector<int>(kSearchItems, kSearchItemWidth),
           [=] { return makeTableWithHits(count); },
           [=] {
-            const DrivePath output = preparedOutput(ExistingOutput::kAppendedTo);
             Form2& window = form2();
-            window.extractionOutput = std::make_unique<OutputWorkFile>(output);
+            window.extractionOutput =
+                std::make_unique<OutputWorkFile>(preparedOutput(ExistingOutput::kAppendedTo));
             window.Text1.setText(u"zob!");
             window.Check1.setValue(1);
             window.Check4.setValue(1);

@@ -311,18 +311,14 @@ class PaintedWidget : public QWidget {
     } else if (auto* line = dynamic_cast<const ui::Line*>(&control_)) {
       QPoint corner = lineArea(*line).topLeft();
       painter.translate(-corner.x() * kTwipsPerPixel, -corner.y() * kTwipsPerPixel);
-      painter.setPen(
-          QPen(systemOr(line->BorderColor(), Qt::black), line->BorderWidth() * kTwipsPerPixel));
+      painter.setPen(QPen(qtColor(static_cast<ui::Color>(line->BorderColor())),
+                          line->BorderWidth() * kTwipsPerPixel));
       painter.drawLine(QPointF(line->X1(), line->Y1()), QPointF(line->X2(), line->Y2()));
     }
   }
 
-  static QColor systemOr(long color, QColor otherwise) {
-    return isSystemColor(color) ? otherwise : qtColor(static_cast<ui::Color>(color));
-  }
-
   void paintShape(QPainter& painter, const ui::ShapeControl& shape) {
-    painter.setPen(QPen(systemOr(shape.BorderColor(), Qt::black), kTwipsPerPixel));
+    painter.setPen(QPen(qtColor(static_cast<ui::Color>(shape.BorderColor())), kTwipsPerPixel));
     QRectF area(0, 0, shape.Width(), shape.Height());
     bool square = shape.Shape() == 1 || shape.Shape() == 3 || shape.Shape() == 5;
     if (square) {

@@ -103,10 +103,13 @@ struct Adapter {
   }
 };
 
-// A label is opaque, as the forms' labels are: what lies under it does not show through.
+// A label is opaque, as the forms' labels are: what lies under it does not show through. Its
+// caption wraps within its width unless the label grows to fit one line (AutoSize without
+// WordWrap).
 void mirrorLabel(const ui::Label& label, QLabel& widget) {
   widget.setText(withQtLineEnds(label.Caption()));
-  widget.setWordWrap(label.WordWrap());
+  widget.setWordWrap(label.WordWrap() || !label.AutoSize());
+  widget.setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // The frame and the font restyle the label even when set as they are: only changes are set.
   const QFrame::Shape shape = label.BorderStyle() ? QFrame::Box : QFrame::NoFrame;
   if (widget.frameShape() != shape) widget.setFrameShape(shape);

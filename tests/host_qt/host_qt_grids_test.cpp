@@ -56,8 +56,9 @@ TEST(QtGrid, ScrolledTheFixedRowAndColumnStayInViewInLineWithTheRest) {
         EXPECT_EQ(place(10, 0).left(), 0);                   // the fixed column
         EXPECT_EQ(place(0, 5).top(), 0);                     // the heading row
         EXPECT_EQ(place(0, 5).left(), place(10, 5).left());  // each heading over its column
-        EXPECT_EQ(place(10, 5).left(), place(10, 0).right() + 1);
-        EXPECT_EQ(place(10, 5).top(), place(0, 5).bottom() + 1);
+        // The scrolled part starts right after the fixed column and row.
+        EXPECT_EQ(place(10, 5).left(), table->columnWidth(0));
+        EXPECT_EQ(place(10, 5).top(), table->rowHeight(0));
         closeBox(run.host.windowOf(form));
       }});
 }

@@ -29,20 +29,23 @@ class WindowLayout : public testing::Test {
   zob::Program& program() { return zob::program(); }
   QWidget* windowOf(platform::ui::Form& form) { return run_.host.windowOf(form); }
 
+  // Closes every loaded form by its window's close box, those loaded without being shown too.
+  void closeAll() {
+    for (platform::ui::Form* form : platform::ui::runtime().forms()) {
+      if (QWidget* window = form->isLoaded() ? windowOf(*form) : nullptr) closeBox(window);
+    }
+  }
+
   // The program started by `start`, driven by the steps; it must end by them.
   void run(const std::function<void()>& start, std::vector<XStep> steps) {
-    XSteps driver(std::move(steps), [this] {
-      for (platform::ui::Form* form : platform::ui::runtime().forms()) {
-        if (QWidget* window = form->isLoaded() ? windowOf(*form) : nullptr) closeBox(window);
-      }
-    });
+    XSteps driver(std::move(steps), [this] { closeAll(); });
     run_.run(start, {[&driver] { driver.start(); }});
     EXPECT_TRUE(driver.allDone());
   }
 
   // Each window shown and framed by the window manager.
   XStep framed(const std::string& what, std::function<std::vector<QWidget*>()> windows) {
-    return {what + " are shown and framed", {}, [windows] {
+    return {"shown and framed: " + what, {}, [windows] {
               for (QWidget* window : windows()) {
                 QWindow* shown = window ? window->windowHandle() : nullptr;
                 if (!shown || !shown->isExposed()) return false;
@@ -95,11 +98,7 @@ TEST_F(WindowLayout, EachDialogHoldsEveryControlInsideItsClientArea) {
              }
            },
            {}},
-          {"the dialogs are closed by their close boxes",
-           [windows] {
-             for (QWidget* window : windows()) closeBox(window);
-           },
-           {}},
+          {"the dialogs and what they loaded are closed", [this] { closeAll(); }, {}},
       });
 }
 

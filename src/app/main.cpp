@@ -19,7 +19,8 @@ using platform::host::DriveMapping;
 using platform::host::RunnerOptions;
 
 constexpr const char* kUsage =
-    "usage: zobperna --headless --keys FILE|- [--speech-log FILE] [--clock \"YYYY-MM-DD "
+    "usage: zobperna [TABLE]\n"
+    "       zobperna --headless --keys FILE|- [--speech-log FILE] [--clock \"YYYY-MM-DD "
     "HH:MM:SS\"]\n"
     "                [--key-interval SECONDS] [--drive L=HOSTDIR]... [--trace] [--clipboard "
     "TEXT]\n"
@@ -76,6 +77,10 @@ int main(int argc, char** argv) {
   RunnerOptions options;
   std::string error = platform::host::parseCommandLine({argv + 1, argv + argc}, options);
   if (!error.empty()) return fail(error);
+  if (options.help) {
+    std::cout << kUsage;
+    return 0;
+  }
   mapDrives(options.drives);
   platform::Text table = tableArgument(options.table);
   auto start = [&] {

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVariant>
 #include <algorithm>
@@ -103,10 +104,13 @@ struct Adapter {
   }
 };
 
-// A label is opaque, as the forms' labels are: what lies under it does not show through.
+// A label is opaque, as the forms' labels are: what lies under it does not show through. Its
+// caption wraps within its width unless the label grows to fit one line (AutoSize without
+// WordWrap).
 void mirrorLabel(const ui::Label& label, QLabel& widget) {
   widget.setText(withQtLineEnds(label.Caption()));
-  widget.setWordWrap(label.WordWrap());
+  widget.setWordWrap(label.WordWrap() || !label.AutoSize());
+  widget.setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // The frame and the font restyle the label even when set as they are: only changes are set.
   const QFrame::Shape shape = label.BorderStyle() ? QFrame::Box : QFrame::NoFrame;
   if (widget.frameShape() != shape) widget.setFrameShape(shape);
@@ -201,6 +205,21 @@ void mirrorList(const ui::ListControl& list, QListWidget& widget) {
   mirrorColors(widget, list.BackColor());
 }
 
+// The rows from the fixed ones to TopRow and the columns from the fixed ones to LeftCol are
+// scrolled out of view by hiding them: the table itself never scrolls, so the fixed rows and
+// columns stay in view above and left of the scrolled part, in line with it, and a current cell
+// wider than the table does not scroll its start out of view.
+void showScrolledPart(const ui::Grid& grid, QTableWidget& widget) {
+  for (int r = 0; r < grid.Rows(); ++r) {
+    widget.setRowHidden(r, r >= grid.FixedRows() && r < grid.TopRow());
+  }
+  for (int c = 0; c < grid.Cols(); ++c) {
+    widget.setColumnHidden(c, c >= grid.FixedCols() && c < grid.LeftCol());
+  }
+  widget.verticalScrollBar()->setValue(0);
+  widget.horizontalScrollBar()->setValue(0);
+}
+
 // The grid shows every cell; fixed rows and columns in the button colour, the current cell as
 // the table's current one, the selection highlighted when HighLight is on.
 void mirrorGrid(const ui::Grid& grid, QTableWidget& widget) {
@@ -228,13 +247,7 @@ void mirrorGrid(const ui::Grid& grid, QTableWidget& widget) {
                                                        grid.SelEndRow(), grid.SelEndCol()),
                             true);
   }
-  // Qt's table scrolls its fixed rows and columns with the rest: scrolled to the first
-  // scrollable row or column, the table starts from its edge, so that the fixed ones show.
-  if (grid.TopRow() < grid.Rows()) {
-    const int top = grid.TopRow() == grid.FixedRows() ? 0 : grid.TopRow();
-    const int left = grid.LeftCol() == grid.FixedCols() ? 0 : std::max(grid.LeftCol(), 0);
-    widget.scrollToItem(widget.item(top, left), QAbstractItemView::PositionAtTop);
-  }
+  showScrolledPart(grid, widget);
 }
 
 QWidget* makeGrid(ui::Control& control, QWidget* parent) {
@@ -243,6 +256,9 @@ QWidget* makeGrid(ui::Control& control, QWidget* parent) {
   table->horizontalHeader()->hide();
   table->verticalHeader()->hide();
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setAutoScroll(false);             // the grid's TopRow and LeftCol say what is shown
+  table->setTextElideMode(Qt::ElideNone);  // a cell shows what fits of its text, as a grid does
+  table->setWordWrap(false);
   return table;
 }
 
@@ -311,18 +327,14 @@ class PaintedWidget : public QWidget {
     } else if (auto* line = dynamic_cast<const ui::Line*>(&control_)) {
       QPoint corner = lineArea(*line).topLeft();
       painter.translate(-corner.x() * kTwipsPerPixel, -corner.y() * kTwipsPerPixel);
-      painter.setPen(
-          QPen(systemOr(line->BorderColor(), Qt::black), line->BorderWidth() * kTwipsPerPixel));
+      painter.setPen(QPen(qtColor(static_cast<ui::Color>(line->BorderColor())),
+                          line->BorderWidth() * kTwipsPerPixel));
       painter.drawLine(QPointF(line->X1(), line->Y1()), QPointF(line->X2(), line->Y2()));
     }
   }
 
-  static QColor systemOr(long color, QColor otherwise) {
-    return isSystemColor(color) ? otherwise : qtColor(static_cast<ui::Color>(color));
-  }
-
   void paintShape(QPainter& painter, const ui::ShapeControl& shape) {
-    painter.setPen(QPen(systemOr(shape.BorderColor(), Qt::black), kTwipsPerPixel));
+    painter.setPen(QPen(qtColor(static_cast<ui::Color>(shape.BorderColor())), kTwipsPerPixel));
     QRectF area(0, 0, shape.Width(), shape.Height());
     bool square = shape.Shape() == 1 || shape.Shape() == 3 || shape.Shape() == 5;
     if (square) {

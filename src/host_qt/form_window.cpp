@@ -25,11 +25,10 @@ FormWindow::FormWindow(ui::Form& form, std::function<void(InputEvent)> report,
       form_(form),
       report_(std::move(report)),
       typicalFrame_(typicalFrame),
-      menuBar_(new QMenuBar(this)),
+      menuBar_(new QWidget(this)),
       client_(new QWidget(this)),
       menuMirror_(*menuBar_) {
   setFocusPolicy(Qt::StrongFocus);
-  menuBar_->setNativeMenuBar(false);
   mirrorAll();
 }
 
@@ -41,8 +40,24 @@ void FormWindow::mirrorAll() {
   mirrorForm();
 }
 
+// A system colour leaves the face in the style's own colour.
+void FormWindow::mirrorFace() {
+  const auto color = static_cast<ui::Color>(form_.BackColor());
+  const bool own = (color & 0x80000000U) == 0;
+  if (!own) {
+    if (client_->autoFillBackground()) client_->setPalette(QPalette());
+    client_->setAutoFillBackground(false);
+    return;
+  }
+  QPalette palette = client_->palette();
+  palette.setColor(QPalette::Window, qtColor(color));
+  if (palette != client_->palette()) client_->setPalette(palette);
+  client_->setAutoFillBackground(true);
+}
+
 void FormWindow::mirrorForm() {
   setWindowTitle(qtText(form_.Caption()));
+  mirrorFace();
   setEnabled(form_.Enabled());
   placeWindow();
   Qt::WindowStates state = form_.WindowState() == 1   ? Qt::WindowMinimized
@@ -102,11 +117,80 @@ int FormWindow::menuBarHeight() const {
   return menuBar_->isVisibleTo(this) ? menuBar_->height() : 0;
 }
 
-// A top-level window's position is its frame's (Qt moves the frame), its size the inside's.
+QMenuBar& FormWindow::menuRow(size_t index) {
+  while (menuRows_.size() <= index) {
+    auto* row = new QMenuBar(menuBar_);
+    row->setNativeMenuBar(false);
+    menuRows_.push_back(row);
+  }
+  return *menuRows_[index];
+}
+
+namespace {
+
+// Qt's bar places every title in one line, hiding those that end past its width behind a
+// button of its own.
+bool showsAll(QMenuBar& row) {
+  const QList<QAction*> actions = row.actions();
+  return std::all_of(actions.begin(), actions.end(), [&row](QAction* action) {
+    const QRect place = row.actionGeometry(action);
+    return place.isValid() && place.left() >= 0 && place.right() < row.width();
+  });
+}
+
+}  // namespace
+
+// As on the platform the forms were made for, a bar too narrow for its menus goes on in further
+// rows, so that every menu's title is in view.
+void FormWindow::layOutMenuRows(int width) {
+  for (QMenuBar* row : menuRows_) {
+    for (QAction* action : row->actions()) row->removeAction(action);
+  }
+  size_t used = 0;
+  for (QAction* action : topActions_) {
+    if (used == 0) ++used;
+    QMenuBar* row = &menuRow(used - 1);
+    row->resize(width, row->height());
+    row->addAction(action);
+    if (row->actions().size() > 1 && !showsAll(*row)) {
+      row->removeAction(action);
+      row = &menuRow(used++);
+      row->resize(width, row->height());
+      row->addAction(action);
+    }
+  }
+  int top = 0;
+  for (size_t i = 0; i < menuRows_.size(); ++i) {
+    QMenuBar* row = menuRows_[i];
+    row->setVisible(i < used);
+    if (i >= used) continue;
+    const int height = row->sizeHint().height();
+    row->setGeometry(0, top, width, height);
+    top += height;
+  }
+  menuBar_->setGeometry(0, 0, width, top);
+  menuBar_->setVisible(top > 0);
+}
+
+QMenuBar* FormWindow::rowShowing(const QAction* action) const {
+  for (QMenuBar* row : menuRows_) {
+    if (row->actions().contains(action)) return row;
+  }
+  return nullptr;
+}
+
+// A top-level window's position is its frame's (Qt moves the frame), its size the inside's: the
+// form's inside and the menu bar over it when the form is sized by its inside.
 void FormWindow::placeWindow() {
   QMargins margins = frame();
   placedWith_ = margins;
   move(pixels(form_.Left()), pixels(form_.Top()));
+  if (form_.sizedByInside()) {
+    const int width = std::max(1, pixels(form_.ScaleWidth()));
+    layOutMenuRows(width);
+    resize(width, std::max(1, pixels(form_.ScaleHeight()) + menuBarHeight()));
+    return;
+  }
   resize(std::max(1, pixels(form_.Width()) - margins.left() - margins.right()),
          std::max(1, pixels(form_.Height()) - margins.top() - margins.bottom()));
 }
@@ -119,9 +203,8 @@ void FormWindow::followFrame() {
 }
 
 void FormWindow::placeClient() {
-  int menuHeight = menuBar_->actions().isEmpty() ? 0 : menuBar_->sizeHint().height();
-  menuBar_->setGeometry(0, 0, width(), menuHeight);
-  menuBar_->setVisible(menuHeight > 0);
+  layOutMenuRows(width());
+  const int menuHeight = menuBarHeight();
   client_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
 }
 
@@ -173,7 +256,17 @@ ui::Control* FormWindow::controlShownBy(const QObject* object) const {
 // The bar's actions are made anew, so the menu mode's mirror follows them.
 void FormWindow::rebuildMenus() {
   barActions_.clear();
-  menuBar_->clear();
+  for (QMenuBar* row : menuRows_) {
+    for (QAction* action : row->actions()) row->removeAction(action);
+  }
+  for (QAction* action : topActions_) {
+    if (QMenu* menu = action->menu()) {
+      delete menu;
+    } else {
+      delete action;
+    }
+  }
+  topActions_.clear();
   addMenuItems(*menuBar_, nullptr);
   placeClient();
   showMenuPath(menuPath_);
@@ -186,7 +279,8 @@ void FormWindow::showMenuPath(const std::vector<ui::Menu*>& path) {
     return;
   }
   auto top = barActions_.find(path.front());
-  menuMirror_.show(form_, path, top == barActions_.end() ? nullptr : top->second);
+  QAction* action = top == barActions_.end() ? nullptr : top->second;
+  menuMirror_.show(form_, path, rowShowing(action), action);
 }
 
 // Each item shows its caption (its access key underlined), its check mark and its shortcut. The
@@ -194,7 +288,7 @@ void FormWindow::showMenuPath(const std::vector<ui::Menu*>& path) {
 // screen reader says both as it does on Windows. The shortcut's key is taken by the runtime: the
 // action's shortcut acts only while its own open menu has the keyboard, where it chooses the item.
 void FormWindow::addMenuItems(QWidget& menu, const ui::Menu* parent) {
-  auto* bar = qobject_cast<QMenuBar*>(&menu);
+  const bool bar = &menu == menuBar_;
   for (const ui::Menu* item : ui::menuItems(form_, parent)) {
     if (item->isSeparator()) {
       if (auto* popup = qobject_cast<QMenu*>(&menu)) popup->addSeparator();
@@ -205,7 +299,7 @@ void FormWindow::addMenuItems(QWidget& menu, const ui::Menu* parent) {
       auto* sub = new QMenu(text, &menu);
       sub->setEnabled(item->Enabled());
       addMenuItems(*sub, item);
-      if (bar) barActions_[item] = bar->addMenu(sub);
+      if (bar) topActions_.push_back(barActions_[item] = sub->menuAction());
       if (auto* popup = qobject_cast<QMenu*>(&menu)) popup->addMenu(sub);
       continue;
     }
@@ -220,8 +314,11 @@ void FormWindow::addMenuItems(QWidget& menu, const ui::Menu* parent) {
     auto* chosen = const_cast<ui::Menu*>(item);
     QObject::connect(action, &QAction::triggered, this,
                      [this, chosen] { report_({.kind = InputEvent::Kind::Menu, .menu = chosen}); });
-    menu.addAction(action);
-    if (bar) barActions_[item] = action;
+    if (bar) {
+      topActions_.push_back(barActions_[item] = action);
+    } else {
+      menu.addAction(action);
+    }
   }
 }
 

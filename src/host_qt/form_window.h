@@ -1,7 +1,8 @@
 #pragma once
 // The real window of one loaded form: its caption and geometry (15 twips a pixel; Left, Top, Width
 // and Height place the window's frame, so the inside is smaller by the frame the window manager
-// draws; the menu bar, if the form has menus, takes the top of the inside; an MDI child sits in
+// draws, unless the form is sized by its inside; the menu bar, if the form has menus, takes the
+// top of the inside, in as many rows as its menus need at the window's width; an MDI child sits in
 // its parent's client area and has no frame), a widget for each control that has a kind (see
 // control_kinds.h), inside its container's widget when it lies in one, and the menu bar with each
 // command's shortcut shown, in the window rather than a desktop's global menu, with what the
@@ -68,6 +69,11 @@ class FormWindow : public QWidget {
  private:
   void rebuildMenus();
   void addMenuItems(QWidget& menu, const ui::Menu* parent);
+  // Puts the top-level items on rows of the given width, each row holding what fits.
+  void layOutMenuRows(int width);
+  QMenuBar& menuRow(size_t index);
+  QMenuBar* rowShowing(const QAction* action) const;
+  void mirrorFace();
   void placeWindow();
   void placeClient();
   // The widget a control's widget lies in: its container's, or the client area.
@@ -78,7 +84,9 @@ class FormWindow : public QWidget {
   QMargins& typicalFrame_;
   QMargins placedWith_;
   bool watchingExposure_ = false;
-  QMenuBar* menuBar_;
+  QWidget* menuBar_;                  // holds the rows
+  std::vector<QMenuBar*> menuRows_;   // those past the rows in use are hidden
+  std::vector<QAction*> topActions_;  // the top-level items, in order, owned by menuBar_
   QWidget* client_;
   std::map<const ui::Control*, QWidget*> widgets_;
   std::unordered_set<const ui::Control*> changedControls_;

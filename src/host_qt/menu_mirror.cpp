@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <algorithm>
 
@@ -118,7 +119,7 @@ void MenuPanel::paintEvent(QPaintEvent*) {
   }
 }
 
-MenuMirror::MenuMirror(QMenuBar& bar) : bar_(bar), barMark_(new QFrame(&bar)) {
+MenuMirror::MenuMirror(QWidget& bar) : bar_(bar), barMark_(new QFrame(&bar)) {
   barMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
   barMark_->setFrameStyle(QFrame::Box | QFrame::Plain);
   barMark_->setLineWidth(2);
@@ -133,25 +134,41 @@ MenuPanel& MenuMirror::panel(size_t level) {
   return *panels_[level];
 }
 
-void MenuMirror::show(const ui::Form& form, const std::vector<ui::Menu*>& path, QAction* top) {
-  if (path.empty() || !top) {
+namespace {
+
+// A panel that would reach past the screen's edge is moved back onto it, as open menus are.
+QPoint onScreen(const QWidget& panel, QPoint corner) {
+  const QScreen* screen = QGuiApplication::screenAt(corner);
+  if (!screen) screen = panel.screen();
+  if (!screen) return corner;
+  const QRect area = screen->availableGeometry();
+  corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - panel.width())));
+  corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - panel.height())));
+  return corner;
+}
+
+}  // namespace
+
+void MenuMirror::show(const ui::Form& form, const std::vector<ui::Menu*>& path, QMenuBar* row,
+                      QAction* top) {
+  if (path.empty() || !row || !top) {
     hide();
     return;
   }
-  QRect onBar = bar_.actionGeometry(top);
-  barMark_->setGeometry(onBar);
+  QRect onBar = row->actionGeometry(top);
+  barMark_->setGeometry(onBar.translated(row->mapTo(&bar_, QPoint())));
   barMark_->show();
   barMark_->raise();
-  QPoint corner = bar_.mapToGlobal(onBar.bottomLeft());
+  QPoint corner = row->mapToGlobal(onBar.bottomLeft());
   size_t open = path.size() - 1;
   for (size_t level = 0; level < open; ++level) {
     MenuPanel& shown = panel(level);
     shown.setItems(ui::menuItems(form, path[level]), path[level + 1]);
-    shown.move(corner);
+    shown.move(onScreen(shown, corner));
     shown.show();
     shown.raise();
-    QRect row = shown.rowOf(path[level + 1]);
-    corner = shown.mapToGlobal(QPoint(shown.width(), row.isEmpty() ? 0 : row.top()));
+    QRect item = shown.rowOf(path[level + 1]);
+    corner = shown.mapToGlobal(QPoint(shown.width(), item.isEmpty() ? 0 : item.top()));
   }
   for (size_t level = open; level < panels_.size(); ++level) panels_[level]->hide();
 }

@@ -42,10 +42,12 @@ class MenuPanel : public QWidget {
 
 class MenuMirror {
  public:
-  explicit MenuMirror(QMenuBar& bar);
+  // `bar` holds the menu bar's rows.
+  explicit MenuMirror(QWidget& bar);
 
-  // `path` as the runtime gives it (menu_mode.h); `top` is the bar's action of its first item.
-  void show(const ui::Form& form, const std::vector<ui::Menu*>& path, QAction* top);
+  // `path` as the runtime gives it (menu_mode.h); `top` is the action of its first item on the
+  // bar's row `row`.
+  void show(const ui::Form& form, const std::vector<ui::Menu*>& path, QMenuBar* row, QAction* top);
   void hide();
   // The open menus' panels shown now, outermost first.
   std::vector<const MenuPanel*> openPanels() const;
@@ -53,7 +55,7 @@ class MenuMirror {
  private:
   MenuPanel& panel(size_t level);
 
-  QMenuBar& bar_;
+  QWidget& bar_;
   QFrame* barMark_;
   std::vector<MenuPanel*> panels_;
 };

@@ -101,7 +101,8 @@ QFont qtFont(const ui::Font& font) {
 }
 
 QColor qtColor(ui::Color color) {
-  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+  const ui::Color drawn = ui::drawnColor(color);
+  return QColor(drawn & 0xFF, (drawn >> 8) & 0xFF, (drawn >> 16) & 0xFF);
 }
 
 const QFontMetricsF& QtTextMetrics::metricsOf(const ui::Font& font) const {

@@ -46,6 +46,11 @@ void printCard(long recNo, int nameWidth, int valueWidth) {
 }  // namespace
 
 void printCards(long fromRec, long toRec, int nameWidth, int valueWidth) {
+  // The frame lines up in a fixed-pitch face at the printer's own size; a job printed before
+  // (address labels) may have left a larger font that runs the frame off the page.
+  platform::ui::Printer& printer = platform::ui::printer();
+  printer.setFontName(u"ＭＳ 明朝");
+  printer.setFontSize(10);
   for (long r = std::min(fromRec, toRec); r <= std::max(fromRec, toRec); ++r)
     printCard(r, nameWidth, valueWidth);
   platform::ui::printer().endDoc();

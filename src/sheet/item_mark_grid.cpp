@@ -23,6 +23,9 @@ void fillItemRows(platform::ui::Grid& grid, int& busy) {
   }
   grid.setCol(kMarkCol);
   grid.setRow(0);
+  // What the grid highlights is the row it reads out first.
+  grid.setSelStartRow(0);
+  grid.setSelEndRow(0);
   busy = 0;
 }
 

@@ -50,7 +50,8 @@ FrmDOE::FrmDOE() : Form("FrmDOE") {
 
 void FrmDOE::design() {
   setCaption(u"作業中．．．");
-  Move(0, 0, 4110, 1140);
+  setClientSize(4110, 1140);
+  setBackColor(kOrange);
   setKeyPreview(true);
   Label1.Move(120, 120, 3855, 360);
   Label1.setBackColor(kLightGreen);

@@ -22,7 +22,8 @@ FrmRepeat::FrmRepeat() : Form("FrmRepeat") {
 
 void FrmRepeat::design() {
   setCaption(u"結果読み上げ");
-  Move(0, 0, 4380, 1785);
+  setClientSize(4380, 1785);
+  setBackColor(kLightYellow);
   setKeyPreview(true);
   Label1.setCaption(
       u"計算が終了しています。読み上げボタン(CR)で読み上げが繰り返します。終了ボタンでKEKKA.TXT"

@@ -54,7 +54,8 @@ FrmCMSG::FrmCMSG() : Form("frmCMSG") {
 
 void FrmCMSG::design() {
   setCaption(u"はい／いいえ／ｷｬﾝｾﾙ");
-  Move(0, 0, 4800, 2610);
+  setClientSize(4800, 2610);
+  setCentredOnOwner(true);
   setKeyPreview(true);
   lblMSG.Move(120, 120, 4485, 240);
   lblMSG.setBackColor(0x000000);
@@ -182,7 +183,8 @@ FrmOKCAN::FrmOKCAN() : Form("frmOKCAN") {
 
 void FrmOKCAN::design() {
   setCaption(u"Form4");
-  Move(0, 0, 6450, 1860);
+  setClientSize(6450, 1860);
+  setCentredOnOwner(true);
   setKeyPreview(true);
   Label1.Move(240, 240, 6015, 975);
   Label1.setBackColor(0x000000);

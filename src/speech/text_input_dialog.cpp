@@ -36,7 +36,8 @@ FrmTin::FrmTin() : Form("frmTin") {
 
 void FrmTin::design() {
   setCaption(u"Form4");
-  Move(0, 0, 6105, 1920);
+  setClientSize(6105, 1920);
+  setCentredOnOwner(true);
   setKeyPreview(true);
   Label1.Move(120, 0, 4335, 1215);
   Label1.setFontSize(9.75);

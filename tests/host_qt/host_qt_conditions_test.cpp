@@ -62,8 +62,13 @@ TEST(QtConditionTable, TwoTypedRowsShowInTheGridWithTheCurrentColumnMarked) {
              EXPECT_EQ(form.Grid1.cellText(1, 4), u"@3");
              EXPECT_EQ(form.Text1.Text(), u"山田");
              shot = window->grab().toImage();
-             heading = run.host.widgetOf(form.Label6)->grab().toImage().pixelColor(2, 2);
-             otherHeading = run.host.widgetOf(form.Label5)->grab().toImage().pixelColor(2, 2);
+             // A corner away from the caption, which starts at the label's top left.
+             auto backOf = [&run](platform::ui::Control& label) {
+               QImage image = run.host.widgetOf(label)->grab().toImage();
+               return image.pixelColor(image.width() - 2, image.height() - 2);
+             };
+             heading = backOf(form.Label6);
+             otherHeading = backOf(form.Label5);
            },
            [&] { closeBox(run.host.windowOf(zob::program().form1.object())); }});
   EXPECT_EQ(heading, QColor(255, 255, 0));

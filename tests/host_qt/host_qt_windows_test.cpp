@@ -268,6 +268,24 @@ TEST_F(QtWindows, AWaitKeepsServingTheWindowSystem) {
 // A job started by F5 yields at every step, and the window system is served only a few
 // milliseconds apart: a click on the stop button that Qt reports while the job runs (made by a
 // Qt timer the job starts) still reaches it at a yield. The job ends the program.
+// A label that does not size itself shows its whole caption in lines within its box.
+TEST_F(QtWindows, ALabelWrapsItsCaptionWithinItsBox) {
+  run.run(
+      [this] {
+        form.Show();
+        form.Label1.Move(300, 1500, 3000, 1215);
+        form.Label1.setCaption(
+            u"処理する記録数を入力して下さい。数値を指定しない場合は全記録が対象です");
+      },
+      {[this] {
+        auto& label = widget<QLabel>(form.Label1);
+        EXPECT_TRUE(label.wordWrap());
+        EXPECT_GT(label.heightForWidth(label.width()), label.fontMetrics().height());
+        EXPECT_LE(label.heightForWidth(label.width()), label.height());
+        closeAll();
+      }});
+}
+
 TEST_F(QtWindows, AStopReachesARunningJobAtItsYields) {
   bool stop = false;
   long steps = 0;

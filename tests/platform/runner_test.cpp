@@ -248,5 +248,20 @@ TEST(Executable, WithoutADisplayItCanOpenItAnswersTwoInsteadOfAborting) {
   }
 }
 
+// Asking for the usage opens no window, so it is answered without a display too.
+TEST(Executable, HelpPrintsTheUsageAndSucceeds) {
+  zob_test::TempFolder folder("zob_runner");
+  std::string binary = ZOB_BINARY;
+  for (const char* option : {"--help", "-h"}) {
+    SCOPED_TRACE(option);
+    std::string command = "cd " + folder.path().string() +
+                          " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + binary +
+                          " " + option + " > out 2> err";
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0);
+    EXPECT_EQ(readFile(folder.path() / "out").rfind("usage: zobperna", 0), 0u);
+    EXPECT_EQ(readFile(folder.path() / "err"), "");
+  }
+}
+
 }  // namespace
 }  // namespace zob_test

@@ -130,6 +130,82 @@ TEST(FormLifecycle, TheInsideIsTheFrameLessBordersCaptionAndMenuBar) {
   EXPECT_EQ(form.ScaleHeight(), ask.ScaleHeight());
 }
 
+// A form sized by its inside keeps that inside whatever the frame, menu bar included; a later
+// Move sizes it by its frame again.
+TEST(FormLifecycle, AFormSizedByItsInsideKeepsItAndItsFrameFollows) {
+  FrmEdit form;
+  FrmAsk ask;
+  host::Session s;
+  s.start([&] {
+    form.Show();
+    ask.Show();
+    form.setClientSize(6000, 4000);
+    ask.setClientSize(6000, 4000);
+  });
+  EXPECT_EQ(form.ScaleHeight(), 4000);
+  EXPECT_EQ(form.Height(), 4000 + 2 * kFrameBorder + kCaptionHeight + kMenuBarHeight);
+  EXPECT_EQ(ask.Height(), 4000 + 2 * kFrameBorder + kCaptionHeight);
+  EXPECT_EQ(form.Width(), 6000 + 2 * kFrameBorder);
+  s.call([&] { form.mnuEDIT.setVisible(false); });
+  EXPECT_EQ(form.ScaleHeight(), 4000);
+  EXPECT_EQ(form.Height(), ask.Height());
+  s.call([&] { form.setLeft(300); });  // a move keeps the size, and so the inside
+  EXPECT_EQ(form.ScaleWidth(), 6000);
+  s.call([&] { form.setHeight(3000); });
+  EXPECT_EQ(form.Height(), 3000);
+  EXPECT_EQ(form.ScaleHeight(), 3000 - 2 * kFrameBorder - kCaptionHeight);
+}
+
+// A new size raises Resize; the same inside given again raises none.
+TEST(FormLifecycle, SizingByTheInsideRaisesResizeOnlyForANewSize) {
+  FrmEdit form;
+  host::Session s;
+  showOnStart(s, form);
+  s.call([&] {
+    form.Move(0, 0, 4000, 3000);
+    form.events.clear();
+    form.setClientSize(form.ScaleWidth(), form.ScaleHeight());
+    form.setClientSize(5000, 3000);
+    form.setClientSize(5000, 3000);
+  });
+  EXPECT_EQ(form.events, (Events{"Form_Resize"}));
+}
+
+// Centred over the form that was active when it was first shown after loading; with no owner
+// shown it stays where it was put.
+TEST(FormLifecycle, AFormCentredOnItsOwnerOpensOverItsMiddle) {
+  FrmEdit owner;
+  FrmAsk ask;
+  FrmEdit alone{"FrmAlone"};
+  host::Session s;
+  s.start([&] {
+    owner.Show();
+    owner.Move(1000, 2000, 8000, 6000);
+    ask.Load();
+    ask.setClientSize(3000, 2000);
+    ask.setCentredOnOwner(true);
+    ask.Show();
+  });
+  EXPECT_EQ(ask.Left(), 1000 + (8000 - ask.Width()) / 2);
+  EXPECT_EQ(ask.Top(), 2000 + (6000 - ask.Height()) / 2);
+  s.call([&] {
+    ask.Hide();
+    owner.Move(0, 0, 8000, 6000);
+    ask.Show();  // shown again, not loaded again: it stays put
+  });
+  EXPECT_EQ(ask.Left(), 1000 + (8000 - ask.Width()) / 2);
+  s.call([&] {
+    ask.Unload();
+    owner.Hide();
+    alone.Load();
+    alone.Move(500, 700, 3000, 2000);
+    alone.setCentredOnOwner(true);
+    alone.Show();
+  });
+  EXPECT_EQ(alone.Left(), 500);
+  EXPECT_EQ(alone.Top(), 700);
+}
+
 TEST(End, EndsAtOnceFromInsideAModalDialogWithoutUnloadEvents) {
   FrmEdit main{"FrmMain"};
   FrmEdit dialog{"FrmDialog"};

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/error.h"
 #include "platform/ui/devices.h"
+#include "platform/ui/image_control.h"
 #include "platform/ui/picturebox.h"
 #include "ui_test_forms.h"
 
@@ -219,6 +222,61 @@ TEST_F(PictureBoxTest, PrintFormPutsTheDrawingWhereTheBoxStands) {
   printer.setFailing(true);
   EXPECT_THROW(form.PrintForm(), RuntimeError);
   EXPECT_EQ(printer.documents().size(), 1u);
+}
+
+// A thumbnail shown stretched to half its picture's size and a button, on an orange face.
+class FrmThumb : public RecordingForm {
+ public:
+  Image Image1{this, "Image1"};
+  CommandButton Command1{this, "Command1"};
+  FrmThumb() : RecordingForm("FrmThumb") {}
+
+ protected:
+  void design() override {
+    Move(0, 0, 6000, 4500);
+    setBackColor(0x0080FF);
+    Image1.setStretch(true);
+    Image1.Move(1000, 500, 1500, 1000);
+    Command1.setCaption(u"終(ESC)");
+    Command1.Move(3000, 3000, 900, 375);
+  }
+};
+
+TEST(PrintForm, APrintedFormDrawsItsFaceImagesAndButtons) {
+  FrmThumb form;
+  host::Session s;
+  showOnStart(s, form);
+  Picture chart{3000, 2000, 0xC0FFC0, nullptr, {entry(Shape::kLine, {0, 0}, {3000, 2000})}};
+  s.call([&] {
+    form.Image1.setPicture(chart);
+    form.PrintForm();
+  });
+  const Picture& image = ui::printer().documents().at(0).pages.at(0).pictures.at(0).picture;
+  EXPECT_EQ(image.backColor, 0x0080FFu);
+  std::vector<std::tuple<Shape, Point, Point, Color>> drawn;
+  for (const DrawEntry& e : image.entries) drawn.push_back({e.shape, e.from, e.to, e.color});
+  EXPECT_EQ(drawn, (std::vector<std::tuple<Shape, Point, Point, Color>>{
+                       {Shape::kFilledBox, {1000, 500}, {2500, 1500}, 0xC0FFC0},
+                       {Shape::kLine, {1000, 500}, {2500, 1500}, 0},
+                       {Shape::kFilledBox, {3000, 3000}, {3900, 3375}, 0x8000000F},
+                       {Shape::kBox, {3000, 3000}, {3900, 3375}, 0x80000008},
+                       {Shape::kText, {3000, 3000}, {}, 0x80000008}}));
+  EXPECT_EQ(image.entries.back().text, u"終(ESC)");
+}
+
+// System colours are drawn in the platform's standard colours; other values as they are.
+TEST(DrawnColor, SystemColoursAreThePlatformsOwn) {
+  const std::pair<Color, Color> cases[] = {
+      {0x8000000F, 0xF0F0F0},  // button face
+      {0x80000008, 0x000000},  // window text
+      {0x80000005, 0xFFFFFF},  // window
+      {0x80000012, 0x000000},  // button text
+      {0x8000000D, 0xD77800},  // highlight
+      {0x80000018, 0xE1FFFF},  // tool tip back
+      {0x800000FF, 0x000000},  // no such index
+      {0x0080FF, 0x0080FF},   {0xFFFFFF, 0xFFFFFF},
+  };
+  for (auto [given, drawn] : cases) EXPECT_EQ(drawnColor(given), drawn) << std::hex << given;
 }
 
 }  // namespace

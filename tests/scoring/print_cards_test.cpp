@@ -59,6 +59,27 @@ TEST_F(PrintCards, FieldsAreCutToTheirWidthWithoutSplittingACharacter) {
   EXPECT_EQ(lines[1], u"+-----" + Text(8, u'-') + u"+");
 }
 
+// Address labels leave the printer at 15 points; a card as wide as its page allows at the
+// printer's own size must still fit after them.
+TEST_F(PrintCards, ACardFitsThePageWhateverFontAJobBeforeLeft) {
+  openTable(u"国語", u"Name", 1);
+  std::vector<platform::ui::TextRun> runs;
+  s().call([&] {
+    platform::ui::Printer& printer = platform::ui::printer();
+    printer.setFontName(u"ＭＳ ゴシック");
+    printer.setFontSize(15);
+    printCards(1, 1, 40, 60);
+    for (const auto& page : printer.documents().back().pages)
+      runs.insert(runs.end(), page.runs.begin(), page.runs.end());
+  });
+  ASSERT_FALSE(runs.empty());
+  for (const platform::ui::TextRun& run : runs) {
+    SCOPED_TRACE(platform::toUtf8(run.text));
+    EXPECT_LE(run.at.x + platform::ui::headlessMetrics().width(run.text, run.font),
+              platform::ui::kPageWidth - 2 * platform::ui::kPrinterMargin);
+  }
+}
+
 TEST_F(PrintCards, ATableWithoutItemsPrintsTheHeadingBetweenNothingButFrames) {
   writeItems("t", {{u"ID", u"L", 6}}, {"  A001"});
   begin(u"t.txt");

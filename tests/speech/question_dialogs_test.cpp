@@ -242,7 +242,7 @@ TEST_F(QuestionDialogs, OkCancelSaysItsMessageOnEachActivationAndOnRequest) {
 TEST_F(QuestionDialogs, OkCancelKeepsItsSizeAndWrapsALongMessage) {
   ask([] { return askOkCancel(Text(200, u'長'), u"確認"); });
   FrmOKCAN& f = frmOKCAN();
-  EXPECT_EQ(f.Height(), 1860);
+  EXPECT_EQ(f.ScaleHeight(), 1860);  // the inside it was designed with
   EXPECT_EQ(f.Label1.Height(), 975);
   EXPECT_EQ(f.Command1.Top(), 1440);
   s().key("Enter");

@@ -198,7 +198,9 @@ std::string parseCommandLine(const std::vector<std::string>& args, RunnerOptions
       return true;
     };
     std::string v;
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      options.help = true;
+    } else if (a == "--headless") {
       options.headless = true;
     } else if (a == "--trace") {
       options.trace = true;

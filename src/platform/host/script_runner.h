@@ -34,6 +34,7 @@ struct DriveMapping {
 };
 
 struct RunnerOptions {
+  bool help = false;  // --help or -h: the usage is all that is asked for
   bool headless = false;
   std::string keysFile;    // "-" for standard input
   std::string speechLog;   // empty for standard output

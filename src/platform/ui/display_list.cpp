@@ -1,6 +1,7 @@
 #include "platform/ui/display_list.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <deque>
 #include <iterator>
@@ -228,6 +229,17 @@ bool DrawEntries::operator==(const std::vector<DrawEntry>& other) const {
 const TextMetrics& headlessMetrics() {
   static const HeadlessMetrics metrics;
   return metrics;
+}
+
+Color drawnColor(Color color) {
+  if ((color & 0x80000000U) == 0) return color & 0xFFFFFFU;
+  // Indexed as the platform numbers its system colours.
+  static constexpr std::array<Color, 25> kSystem{
+      0xC8C8C8, 0x000000, 0xD1B499, 0xDBCDBF, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000, 0x000000,
+      0x000000, 0xB4B4B4, 0xFCF7F4, 0xABABAB, 0xD77800, 0xFFFFFF, 0xF0F0F0, 0xA0A0A0, 0x6D6D6D,
+      0x000000, 0x000000, 0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000, 0xE1FFFF};
+  const Color index = color & 0xFFU;
+  return index < kSystem.size() ? kSystem[index] : 0x000000;
 }
 
 double checkedFontSize(double size) {

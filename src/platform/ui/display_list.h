@@ -22,8 +22,13 @@
 
 namespace platform::ui {
 
-// The runtime's colour value: &H00BBGGRR (0 black, 255 red, &HFFFFFF white).
+// The runtime's colour value: &H00BBGGRR (0 black, 255 red, &HFFFFFF white), or a system colour
+// &H80000000 + index.
 using Color = std::uint32_t;
+
+// The &H00BBGGRR value a colour is drawn in: a system colour is the platform's standard colour of
+// its index (button face light grey, window text black, ...).
+Color drawnColor(Color color);
 
 struct Point {
   double x = 0;

@@ -57,8 +57,11 @@ void Form::resetToDesign() {
   caption_ = fromUtf8(name_);
   enabled_ = true;
   left_ = top_ = width_ = height_ = 0;
+  sizedByInside_ = false;
+  centredOnOwner_ = false;
   windowState_ = 0;
   keyPreview_ = false;
+  backColor_ = 0x8000000F;
   fontSize_ = 9;
   for (Control* c : controls_) c->resetToDesign();
   design();
@@ -73,6 +76,7 @@ void Form::Show(int modal) {
   if (!loaded_) return;
   Runtime& rt = *runtime_;
   if (!visible_) {
+    if (!resizedSinceLoad_ && centredOnOwner_) centreOnOwner();
     visible_ = true;
     rt.host().formShown(*this);
     if (!resizedSinceLoad_) {
@@ -134,20 +138,58 @@ void Form::setCaption(const Text& caption) {
   if (loaded_) runtime_->host().formChanged(*this);
 }
 
+void Form::setBackColor(long color) {
+  backColor_ = color;
+  if (loaded_) runtime_->host().formChanged(*this);
+}
+
 void Form::setEnabled(bool enabled) {
   enabled_ = enabled;
   if (loaded_) runtime_->host().formChanged(*this);
 }
 
 void Form::Move(int left, int top, int width, int height) {
-  bool resized = width != width_ || height != height_;
+  bool resized = width != Width() || height != Height();
   left_ = left;
   top_ = top;
+  if (resized) {
+    sizedByInside_ = false;
+    width_ = width;
+    height_ = height;
+  }
+  if (!loaded_) return;
+  runtime_->host().formChanged(*this);
+  if (resized && visible_) raise([this] { Form_Resize(); });
+}
+
+void Form::setClientSize(int width, int height) {
+  bool resized = width != ScaleWidth() || height != ScaleHeight();
+  sizedByInside_ = true;
   width_ = width;
   height_ = height;
   if (!loaded_) return;
   runtime_->host().formChanged(*this);
   if (resized && visible_) raise([this] { Form_Resize(); });
+}
+
+int Form::Width() const {
+  if (!sizedByInside_) return width_;
+  FrameSize f = frame();
+  return width_ + f.left + f.right;
+}
+
+int Form::Height() const {
+  if (!sizedByInside_) return height_;
+  FrameSize f = frame();
+  return height_ + f.top + f.bottom;
+}
+
+// The owner is the form the user was in: an unseen or minimized one leaves the form where it is.
+void Form::centreOnOwner() {
+  Form* owner = runtime_->activeForm();
+  if (!owner || owner == this || !owner->Visible() || owner->WindowState() == 1) return;
+  left_ = owner->Left() + (owner->Width() - Width()) / 2;
+  top_ = owner->Top() + (owner->Height() - Height()) / 2;
 }
 
 void Form::setWindowState(int state) {
@@ -168,11 +210,13 @@ FrameSize Form::frame() const {
 }
 
 int Form::ScaleWidth() const {
+  if (sizedByInside_) return width_;
   FrameSize f = frame();
   return std::max(0, width_ - f.left - f.right);
 }
 
 int Form::ScaleHeight() const {
+  if (sizedByInside_) return height_;
   FrameSize f = frame();
   return std::max(0, height_ - f.top - f.bottom);
 }
@@ -206,8 +250,8 @@ std::optional<Text> Form::property(std::string_view name) const {
   if (name == "Enabled") return flagText(enabled_);
   if (name == "Left") return numberText(left_);
   if (name == "Top") return numberText(top_);
-  if (name == "Width") return numberText(width_);
-  if (name == "Height") return numberText(height_);
+  if (name == "Width") return numberText(Width());
+  if (name == "Height") return numberText(Height());
   if (name == "WindowState") return numberText(windowState_);
   if (name == "KeyPreview") return flagText(keyPreview_);
   if (name == "ActiveControl") {

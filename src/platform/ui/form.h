@@ -80,13 +80,21 @@ class Form {
   void setVisible(bool visible);  // Show (modeless) or Hide
   int Left() const { return left_; }
   int Top() const { return top_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  void setLeft(int twips) { Move(twips, top_, width_, height_); }
-  void setTop(int twips) { Move(left_, twips, width_, height_); }
-  void setWidth(int twips) { Move(left_, top_, twips, height_); }
-  void setHeight(int twips) { Move(left_, top_, width_, twips); }
-  void Move(int left, int top, int width, int height);  // raises Resize when the size changes
+  int Width() const;
+  int Height() const;
+  void setLeft(int twips) { Move(twips, top_, Width(), Height()); }
+  void setTop(int twips) { Move(left_, twips, Width(), Height()); }
+  void setWidth(int twips) { Move(left_, top_, twips, Height()); }
+  void setHeight(int twips) { Move(left_, top_, Width(), twips); }
+  // Raises Resize when the size changes. A new size is the frame's from then on.
+  void Move(int left, int top, int width, int height);
+  // Sizes the form by its inside, as a form designed by its client area is: the inside keeps
+  // this size whatever frame the host puts around it, and Width and Height follow the frame.
+  void setClientSize(int width, int height);
+  bool sizedByInside() const { return sizedByInside_; }
+  // A form centred on its owner opens over the middle of the form that was active when it was
+  // first shown after loading.
+  void setCentredOnOwner(bool centred) { centredOnOwner_ = centred; }
   // The inside: Width and Height less the frame the host puts around the form.
   int ScaleWidth() const;
   int ScaleHeight() const;
@@ -94,6 +102,9 @@ class Form {
   void setWindowState(int state);
   bool KeyPreview() const { return keyPreview_; }
   void setKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
+  // The colour of the form's face.
+  long BackColor() const { return backColor_; }
+  void setBackColor(long color);
   double FontSize() const { return fontSize_; }
   void setFontSize(double size) { fontSize_ = size; }
   // The control that has (or, while the form is inactive, last had) the focus; nullptr if none.
@@ -144,6 +155,7 @@ class Form {
   void unloadWithMode(int mode);
   FrameSize frame() const;
   void resetToDesign();
+  void centreOnOwner();
   void raise(const std::function<void()>& handler);
   bool unloadMDIChildren();
 
@@ -160,8 +172,11 @@ class Form {
   Text caption_;
   bool enabled_ = true;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool sizedByInside_ = false;  // width_ and height_ are then the inside's
+  bool centredOnOwner_ = false;
   int windowState_ = 0;
   bool keyPreview_ = false;
+  long backColor_ = 0x8000000F;
   double fontSize_ = 9;
 };
 

@@ -4,14 +4,13 @@
 #include "platform/number/number.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/image_control.h"
 #include "platform/ui/runtime.h"
 #include "platform/ui/textbox.h"
 
 namespace platform::ui {
 namespace {
 
-// The system colour of a form's face.
-constexpr Color kButtonFace = 0x8000000F;
 constexpr Color kWindowText = 0x80000008;
 
 void appendShown(const DrawEntries& entries, DrawEntries& out) {
@@ -26,6 +25,15 @@ void appendShown(const Picture& picture, DrawEntries& out) {
 DrawEntry offset(DrawEntry entry, Point by) {
   entry.from = {entry.from.x + by.x, entry.from.y + by.y};
   entry.to = {entry.to.x + by.x, entry.to.y + by.y};
+  return entry;
+}
+
+// An entry of a picture drawn `scale` times its size with its origin at `at`.
+DrawEntry placed(DrawEntry entry, Point at, Point scale) {
+  entry.from = {at.x + entry.from.x * scale.x, at.y + entry.from.y * scale.y};
+  entry.to = {at.x + entry.to.x * scale.x, at.y + entry.to.y * scale.y};
+  entry.radius *= scale.x;
+  if (entry.shape == Shape::kText) entry.font.size *= scale.y;
   return entry;
 }
 
@@ -128,10 +136,39 @@ void PictureBox::resetToDesign() {
   list_.emplace(currentTextMetrics());
 }
 
+namespace {
+
+DrawEntry outline(const Control& c, Color color) {
+  DrawEntry box = filledBox(c, color);
+  box.shape = Shape::kBox;
+  return box;
+}
+
+// The image control's picture at its size: stretched to the control, or as it is.
+void appendImage(const Image& image, DrawEntries& out) {
+  const Picture& picture = image.Picture();
+  if (picture.isEmpty()) return;
+  const Point at{static_cast<double>(image.Left()), static_cast<double>(image.Top())};
+  const Point scale = image.Stretch()
+                          ? Point{image.Width() / picture.width, image.Height() / picture.height}
+                          : Point{1, 1};
+  DrawEntries shown;
+  appendShown(picture, shown);
+  DrawEntry back;
+  back.shape = Shape::kFilledBox;
+  back.from = at;
+  back.to = {at.x + picture.width * scale.x, at.y + picture.height * scale.y};
+  back.color = picture.backColor;
+  out.push_back(back);
+  for (const DrawEntry& entry : shown) out.push_back(placed(entry, at, scale));
+}
+
+}  // namespace
+
 Picture formImage(const Form& form) {
   Picture image{static_cast<double>(form.Width()),
                 static_cast<double>(form.Height()),
-                kButtonFace,
+                static_cast<Color>(form.BackColor()),
                 nullptr,
                 {}};
   DrawEntries& out = image.entries;
@@ -150,6 +187,12 @@ Picture formImage(const Form& form) {
       out.push_back(filledBox(*c, static_cast<Color>(box->BackColor())));
       out.push_back(textAt(*c, box->Text(), {box->FontName(), box->FontSize(), box->FontBold()},
                            kWindowText));
+    } else if (auto* button = dynamic_cast<const CommandButton*>(c)) {
+      out.push_back(filledBox(*c, static_cast<Color>(button->BackColor())));
+      out.push_back(outline(*c, kWindowText));
+      out.push_back(textAt(*c, button->Caption(), {u"ＭＳ Ｐゴシック", 9, false}, kWindowText));
+    } else if (auto* picture = dynamic_cast<const Image*>(c)) {
+      appendImage(*picture, out);
     }
   }
   return image;

@@ -8,8 +8,9 @@
 // for the left button, the focus moving here first. Invalid property values raise
 // RuntimeError(err::kInvalidPropertyValue) as the display list does.
 //
-// formImage() is what printing a form (Form::PrintForm) puts on the page: the form's picture
-// boxes, labels and text boxes drawn where they stand, in the order of the form's controls.
+// formImage() is what printing a form (Form::PrintForm) puts on the page: over the form's face
+// colour, its picture boxes, labels, text boxes, command buttons and image controls drawn where
+// they stand, in the order of the form's controls.
 
 #include <optional>
 
@@ -85,7 +86,7 @@ class PictureBox : public Control {
   mutable std::optional<DisplayList> list_{std::in_place};
 };
 
-// The form as printed: form size, the control face colour, and the controls' faces.
+// The form as printed: form size, the form's face colour, and the controls' faces.
 Picture formImage(const Form& form);
 
 // The runtime's SavePicture: the picture as a Windows bitmap file under `fileName` (a name as

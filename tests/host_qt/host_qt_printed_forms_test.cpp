@@ -1,0 +1,133 @@
+// Windows printed by their form printing in a run without windows, rendered by the window host to
+// a PDF and turned into pixels by pdftoppm (poppler-utils): the window's face comes out light, a
+// label's text dark on it, and the trend window's thumbnails stand where its image controls are.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "host_qt/painting.h"
+#include "platform/host/session.h"
+#include "platform/ui/devices.h"
+#include "platform/ui/printer.h"
+#include "qt_sample_table.h"
+#include "shell/program.h"
+#include "shell/start_up.h"
+#include "speech/question_dialogs.h"
+#include "speech/speech_state.h"
+#include "stats_groups/frm_cdmes.h"
+#include "stats_groups/frm_dist.h"
+#include "stats_groups/frm_line.h"
+#include "storage/storage_state.h"
+
+namespace zob_test {
+namespace {
+
+constexpr int kTwipsPerDot = 20;  // the page rendered at 72 dots an inch
+
+// The first page of the last printed document, in pixels.
+QImage printedPage() {
+  const std::vector<platform::ui::PrintedDocument>& documents = platform::ui::printer().documents();
+  EXPECT_FALSE(documents.empty());
+  if (documents.empty()) return {};
+  QTemporaryDir folder;
+  const std::string pdf = folder.filePath("form.pdf").toStdString();
+  platform::host::renderPdf(documents.back(), pdf);
+  QProcess render;
+  render.start("pdftoppm", {"-r", "72", "-png", "-singlefile", QString::fromStdString(pdf),
+                            folder.filePath("page")});
+  EXPECT_TRUE(render.waitForFinished(60000)) << "pdftoppm (poppler-utils) did not run";
+  return QImage(folder.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Where a rectangle of the form (twips from its top left) lies on the page: inside the margin.
+QRect onPage(int left, int top, int width, int height) {
+  const int margin = static_cast<int>(platform::ui::kPrinterMargin);
+  return {(margin + left) / kTwipsPerDot, (margin + top) / kTwipsPerDot, width / kTwipsPerDot,
+          height / kTwipsPerDot};
+}
+
+int pixelsWhere(const QImage& page, const QRect& area, const std::function<bool(QRgb)>& holds) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) count += holds(page.pixel(x, y)) ? 1 : 0;
+  return count;
+}
+
+bool light(QRgb pixel) {
+  return qGray(pixel) > 200;
+}
+bool dark(QRgb pixel) {
+  return qGray(pixel) < 100;
+}
+
+// A label's area: mostly light, with dark text on it.
+void expectDarkTextOnLight(const QImage& page, const QRect& label) {
+  EXPECT_GT(pixelsWhere(page, label, light), label.width() * label.height() / 2);
+  EXPECT_GT(pixelsWhere(page, label, dark), 0);
+}
+
+TEST(QtPrintedForms, TheDistributionWindowPrintsLightWithDarkLabels) {
+  SampleTableFolder folder;
+  std::ofstream(folder.path() / "Kdist.txt", std::ios::binary)
+      << "100  ' 0,memo,, 1\r\n1000 'ID,R\r\n1001 'A,R\r\n2000 ' 4\r\n2001 ' 8\r\n";
+  {
+    std::ofstream data(folder.path() / "dist.txt", std::ios::binary);
+    for (const char* value : {"       0", "      50", "     100"})
+      data << "   1" << value << std::string(242, ' ') << "\r\n";
+  }
+  platform::host::Session s;
+  s.start([] { zob::startSystem(u"dist.txt"); });
+  s.call([] {
+    zob::speech().speechMode = 0;
+    zob::storage().currentItem = 1;
+    zob::frmDIST().Show();
+  });
+  s.click(zob::frmDIST().Command4);
+  const QImage page = printedPage();
+  s.end();
+
+  ASSERT_FALSE(page.isNull());
+  EXPECT_EQ(pixelsWhere(page, onPage(9000, 240, 600, 450), light), 30 * 22);  // the bare face
+  expectDarkTextOnLight(page, onPage(6840, 2040, 900, 255));                  // 平均値=
+}
+
+TEST(QtPrintedForms, TheTrendWindowPrintsItsFaceLabelsAndThumbnails) {
+  SampleTableFolder folder;
+  std::ofstream(folder.path() / "Kline.txt", std::ios::binary)
+      << "100  ' 0,memo,, 2\r\n1000 'ID,R\r\n1001 'A,R\r\n1002 'B,R\r\n"
+         "2000 ' 4\r\n2001 ' 4\r\n2002 ' 4\r\n";
+  {
+    std::ofstream data(folder.path() / "line.txt", std::ios::binary);
+    for (const char* cells : {"   1   0  40", "   2  80  20"})
+      data << cells << std::string(242, ' ') << "\r\n";
+  }
+  platform::host::Session s;
+  s.start([] { zob::startSystem(u"line.txt"); });
+  s.call([] { zob::speech().speechMode = 0; });
+  s.menu(zob::program().form1.object().mnuSUII);
+  s.click(zob::frmCDMES().Command3);
+  s.settle();
+  ASSERT_TRUE(zob::program().frmLINE.isLoaded());
+  s.menu(zob::frmLINE().mnuPRINT);
+  s.click(zob::program().frmOKCAN.object().Command1);
+  const QImage page = printedPage();
+  s.end();
+
+  ASSERT_FALSE(page.isNull());
+  EXPECT_EQ(pixelsWhere(page, onPage(10200, 6300, 600, 450), light), 30 * 22);  // the bare face
+  expectDarkTextOnLight(page, onPage(7560, 6960, 1215, 255));                   // 選択表示:A
+  // The first thumbnail holds the chart: its green background, in the image control's place.
+  const QRect thumbnail = onPage(6120, 6240, 1335, 615);
+  EXPECT_GT(pixelsWhere(page, thumbnail,
+                        [](QRgb pixel) {
+                          return qGreen(pixel) > 230 && qRed(pixel) < 215 && qBlue(pixel) < 215;
+                        }),
+            thumbnail.width() * thumbnail.height() / 2);
+}
+
+}  // namespace
+}  // namespace zob_test

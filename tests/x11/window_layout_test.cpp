@@ -1,0 +1,141 @@
+// Windows as laid out on a real X server with a window manager, measured through Qt: the dialogs
+// designed by their inside have that inside, and every control of theirs lies in it; the main
+// window shows the title of every menu on the screen, none of them hidden for want of room.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+
+#include "../host_qt/qt_sample_table.h"
+#include "../host_qt/qt_test_support.h"
+#include "platform/ui/menu.h"
+#include "shell/program.h"
+#include "shell/start_up.h"
+#include "speech/frm_doe.h"
+#include "speech/frm_repeat.h"
+#include "speech/question_dialogs.h"
+#include "speech/speech_state.h"
+#include "speech/text_input_dialog.h"
+#include "x_steps.h"
+
+namespace zob_test {
+namespace {
+
+class WindowLayout : public testing::Test {
+ protected:
+  zob::Program& program() { return zob::program(); }
+  QWidget* windowOf(platform::ui::Form& form) { return run_.host.windowOf(form); }
+
+  // Closes every loaded form by its window's close box, those loaded without being shown too.
+  void closeAll() {
+    for (platform::ui::Form* form : platform::ui::runtime().forms()) {
+      if (QWidget* window = form->isLoaded() ? windowOf(*form) : nullptr) closeBox(window);
+    }
+  }
+
+  // The program started by `start`, driven by the steps; it must end by them.
+  void run(const std::function<void()>& start, std::vector<XStep> steps) {
+    XSteps driver(std::move(steps), [this] { closeAll(); });
+    run_.run(start, {[&driver] { driver.start(); }});
+    EXPECT_TRUE(driver.allDone());
+  }
+
+  // Each window shown and framed by the window manager.
+  XStep framed(const std::string& what, std::function<std::vector<QWidget*>()> windows) {
+    return {"shown and framed: " + what, {}, [windows] {
+              for (QWidget* window : windows()) {
+                QWindow* shown = window ? window->windowHandle() : nullptr;
+                if (!shown || !shown->isExposed()) return false;
+                if (window->frameGeometry() == window->geometry()) return false;
+              }
+              return true;
+            }};
+  }
+
+  SampleTableFolder folder_;
+  WindowRun run_{folder_.path()};
+};
+
+// The dialogs the Parts size by their inside, shown together with speech off.
+std::vector<platform::ui::Form*> dialogs() {
+  zob::Program& program = zob::program();
+  return {&program.frmOKCAN.object(), &program.frmTin.object(), &program.frmDOE.object(),
+          &program.frmRepeat.object(), &program.frmCMSG.object()};
+}
+
+// Qt's window geometry is the inside of the frame: the window is as large as the form's inside,
+// and a control lies in it when its widget lies within the window's own rectangle.
+TEST_F(WindowLayout, EachDialogHoldsEveryControlInsideItsClientArea) {
+  auto windows = [this] {
+    std::vector<QWidget*> shown;
+    for (platform::ui::Form* form : dialogs()) shown.push_back(windowOf(*form));
+    return shown;
+  };
+  run(
+      [] {
+        zob::speech().speechMode = 0;
+        for (platform::ui::Form* form : dialogs()) form->Show();
+      },
+      {
+          framed("the five dialogs", windows),
+          {"every control is measured inside its dialog",
+           [this] {
+             for (platform::ui::Form* form : dialogs()) {
+               SCOPED_TRACE(form->name());
+               QWidget* window = windowOf(*form);
+               ASSERT_NE(window, nullptr);
+               EXPECT_EQ(window->size(), QSize(form->ScaleWidth() / 15, form->ScaleHeight() / 15));
+               for (platform::ui::Control* control : form->controls()) {
+                 QWidget* widget = run_.host.widgetOf(*control);
+                 if (!widget || !widget->isVisibleTo(window)) continue;
+                 SCOPED_TRACE(control->path());
+                 EXPECT_TRUE(window->rect().contains(
+                     QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())));
+               }
+             }
+           },
+           {}},
+          {"the dialogs and what they loaded are closed", [this] { closeAll(); }, {}},
+      });
+}
+
+// A title hidden behind Qt's own button for what does not fit is placed past its row's end.
+TEST_F(WindowLayout, TheMainWindowShowsEveryMenuTitleOnTheScreen) {
+  auto mainWindow = [this] { return windowOf(program().form1.object()); };
+  QStringList titles;
+  int menus = 0;
+  run([] { zob::startSystem(kSampleTable); },
+      {
+          framed("the main window", [&] { return std::vector<QWidget*>{mainWindow()}; }),
+          {"the titles are measured",
+           [&] {
+             for (const platform::ui::Menu* menu :
+                  platform::ui::menuItems(program().form1.object(), nullptr)) {
+               menus += menu->Visible() ? 1 : 0;
+             }
+             const QRect screen = mainWindow()->screen()->geometry();
+             const QRect inside(mainWindow()->mapToGlobal(QPoint(0, 0)), mainWindow()->size());
+             for (QMenuBar* row : mainWindow()->findChildren<QMenuBar*>()) {
+               if (!row->isVisibleTo(mainWindow())) continue;
+               for (QAction* action : row->actions()) {
+                 const QRect place = row->actionGeometry(action);
+                 const QRect shown(row->mapToGlobal(place.topLeft()), place.size());
+                 if (!place.isValid() || place.left() < 0 || place.right() >= row->width())
+                   continue;
+                 if (!inside.contains(shown) || !screen.contains(shown)) continue;
+                 titles << action->text();
+               }
+             }
+           },
+           {}},
+          {"the main window is closed", [&] { closeBox(mainWindow()); }, {}},
+      });
+  EXPECT_EQ(menus, 13);
+  EXPECT_EQ(titles.size(), menus) << titles.join(' ').toStdString();
+}
+
+}  // namespace
+}  // namespace zob_test

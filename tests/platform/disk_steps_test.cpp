@@ -82,6 +82,13 @@ TEST_F(DiskSteps, ARenameWithoutEitherFlushIsAFault) {
   EXPECT_EQ(zob_test::replacementOrderFaults(unflushed).size(), 1u);
   EXPECT_EQ(zob_test::replacementOrderFaults(folderUnflushed).size(), 1u);
   EXPECT_EQ(zob_test::replacementOrderFaults(flushedBeforeTheLastWrite).size(), 1u);
+  // A file flushed under an earlier name, renamed to this one since, is flushed.
+  const std::string c = host("c");
+  const std::vector<DiskStepEvent> flushedUnderItsWorkName{
+      {DiskStep::kWrite, false, a, {}}, {DiskStep::kFlush, true, a, {}},
+      {DiskStep::kRename, true, a, b},  {DiskStep::kFolderFlush, true, root_, {}},
+      {DiskStep::kRename, true, b, c},  {DiskStep::kFolderFlush, true, root_, {}}};
+  EXPECT_TRUE(zob_test::replacementOrderFaults(flushedUnderItsWorkName).empty());
 }
 
 // A rename that fails (a folder took the target's place meanwhile) leaves the target as it is and

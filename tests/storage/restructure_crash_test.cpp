@@ -57,7 +57,7 @@ void expectOldOrNew(const Files& now, const Files& oldFiles, const Files& newFil
   EXPECT_TRUE(now.sortCopy == oldFiles.sortCopy || now.sortCopy == newFiles.sortCopy);
   EXPECT_TRUE(now.undo == (now.data == oldFiles.data ? oldFiles.undo : newFiles.undo) ||
               now.undo.empty());
-  if (now.data == oldFiles.data) {
+  if (now.data == oldFiles.data && now.items == oldFiles.items) {
     ++seen.old;
   } else {
     ++seen.new_;

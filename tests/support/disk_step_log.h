@@ -96,8 +96,9 @@ inline std::string comparablePath(std::string path) {
   return (std::filesystem::weakly_canonical(p.parent_path()) / p.filename()).string();
 }
 
-// What breaks the order a replacement must keep: each rename's source written, then flushed,
-// then renamed, then the target's folder flushed. One line for each fault.
+// What breaks the order a replacement must keep: each rename's source written, then flushed (under
+// that name or one it had before), then renamed, then the target's folder flushed. One line for
+// each fault.
 inline std::vector<std::string> replacementOrderFaults(
     const std::vector<platform::DiskStepEvent>& events) {
   using platform::DiskStep;
@@ -110,13 +111,19 @@ inline std::vector<std::string> replacementOrderFaults(
     if (events[r].step != DiskStep::kRename || !events[r].done) continue;
     const std::string from = comparablePath(events[r].path);
     const std::string to = comparablePath(events[r].to);
+    // Back from the rename to the file's last write, under this name or a name it had before
+    // an earlier rename gave it this one.
     size_t flushed = r;
+    std::string name = from;
     for (size_t i = r; i-- > 0;) {
-      if (on(i, DiskStep::kWrite, false, from)) break;
-      if (on(i, DiskStep::kFlush, true, from)) {
+      if (on(i, DiskStep::kWrite, false, name)) break;
+      if (on(i, DiskStep::kFlush, true, name)) {
         flushed = i;
         break;
       }
+      if (events[i].step == DiskStep::kRename && events[i].done &&
+          comparablePath(events[i].to) == name)
+        name = comparablePath(events[i].path);
     }
     if (flushed == r)
       faults.push_back(from + " renamed to " + to + " without a flush after its writes");

@@ -58,16 +58,21 @@ def focused_control(window, deadline):
 def main():
     deadline = time.monotonic() + 120
     window = program_window(deadline)
-    bar = first(window, pyatspi.ROLE_MENU_BAR)
-    menus = names(bar)
+    # A bar too narrow for its menus goes on in further rows, each a menu bar of its own: the
+    # rows, top to bottom, list the menus in their order.
+    rows = pyatspi.findAllDescendants(
+        window, lambda node: node is not None and node.getRole() == pyatspi.ROLE_MENU_BAR)
+    rows.sort(key=lambda row: row.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y)
+    entries = [child for row in rows for child in row if child is not None]
+    menus = [child.name for child in entries]
     print("menus:", menus)
     if menus != MENUS:
         fail(f"the menu bar lists {menus}, not {MENUS}")
     # Each is a menu item opening its menu, as the menu bar's entries are on Windows.
-    for child in bar:
+    for child in entries:
         if child.getRole() != pyatspi.ROLE_MENU_ITEM:
             fail(f"{child.name} is a {child.getRoleName()}, not a menu item")
-    reading = next(child for child in bar if child.name == READING_MENU)
+    reading = next(child for child in entries if child.name == READING_MENU)
     popup = first(reading, pyatspi.ROLE_MENU) or first(reading, pyatspi.ROLE_POPUP_MENU)
     if popup is None:
         fail(f"{READING_MENU} has no menu: {[(c.name, c.getRoleName()) for c in reading]}")

@@ -25,6 +25,18 @@ Bytes importedRecord(const Bytes& id, const Bytes& code, const Bytes& name) {
 class CsvImport : public DesignFormTest {
  protected:
   FrmDISK& disk() { return program().frmDISK.object(); }
+  // The table t (ID left in 6 bytes, CODE right in 4, NAME left in 16) holding `records`, open.
+  void openImportTable(const std::vector<Bytes>& records = {}) {
+    writeItems("t", {{u"ID", u"L", 6}, {u"CODE", u"R", 4}, {u"NAME", u"L", 16}}, records);
+    begin(u"t.txt");
+    s().wait(1);
+  }
+  // `csv` written as in.csv and imported into the open table.
+  void importCsv(const Bytes& csv) {
+    writeHost("in.csv", csv);
+    s().call([] { readCsvIntoTable(u"T:\\in.csv"); });
+    s().settle();
+  }
   // The open dialog from the start screen, the table a listed in T:.
   void startInOpenDialog() {
     writeItems("a", {{u"ID", u"L", 4}}, {"1"});
@@ -165,12 +177,8 @@ TEST_F(CsvImport, CancellingTheDesignBringsTheDialogBackToItsFirstStep) {
 TEST_F(CsvImport, TheImportReplacesEveryRecordOfATableOfTheSameName) {
   std::vector<Bytes> old;
   for (int n = 1; n <= 10; ++n) old.push_back("old" + std::to_string(n));
-  writeItems("t", {{u"ID", u"L", 6}, {u"CODE", u"R", 4}, {u"NAME", u"L", 16}}, old);
-  writeHost("in.csv", "a,b,c\r\nd,e,f");
-  begin(u"t.txt");
-  s().wait(1);
-  s().call([] { readCsvIntoTable(u"T:\\in.csv"); });
-  s().settle();
+  openImportTable(old);
+  importCsv("a,b,c\r\nd,e,f");
   EXPECT_EQ(readHost("t.txt"), importedRecord("a", "b", "c") + importedRecord("d", "e", "f"));
   EXPECT_EQ(recordCount(kTableFile), 2);
   EXPECT_TRUE(tableOpen());
@@ -203,14 +211,10 @@ TEST_F(CsvImport, FilesAsSpreadsheetsWriteThem) {
       {"a mark only at the start", "1,2," + name + "\r\n\xEF\xBB\xBF",
        importedRecord("1", "2", name) + importedRecord("\xEF\xBB\xBF", "", "")},
   };
-  writeItems("t", {{u"ID", u"L", 6}, {u"CODE", u"R", 4}, {u"NAME", u"L", 16}}, {});
-  begin(u"t.txt");
-  s().wait(1);
+  openImportTable();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    writeHost("in.csv", c.csv);
-    s().call([] { readCsvIntoTable(u"T:\\in.csv"); });
-    s().settle();
+    importCsv(c.csv);
     EXPECT_EQ(readHost("t.txt"), c.records);
   }
 }
@@ -218,18 +222,14 @@ TEST_F(CsvImport, FilesAsSpreadsheetsWriteThem) {
 // A file of lines ending in LF alone, longer than a batch of lines: every line lands in its own
 // record, in order, across the batches cut from one line as Line Input reads it.
 TEST_F(CsvImport, LinesEndingInLineFeedsLandInOrderAcrossBatches) {
-  writeItems("t", {{u"ID", u"L", 6}, {u"CODE", u"R", 4}, {u"NAME", u"L", 16}}, {});
   Bytes csv;
   Bytes expected;
   for (int n = 0; n < 20000; ++n) {
     csv += std::to_string(n) + "," + std::to_string(n % 7) + "\n";
     expected += importedRecord(std::to_string(n), std::to_string(n % 7), "");
   }
-  writeHost("in.csv", csv);
-  begin(u"t.txt");
-  s().wait(1);
-  s().call([] { readCsvIntoTable(u"T:\\in.csv"); });
-  s().settle();
+  openImportTable();
+  importCsv(csv);
   EXPECT_TRUE(readHost("t.txt") == expected);  // too long to be shown when they differ
   EXPECT_EQ(recordCount(kTableFile), 20000);
 }
@@ -237,7 +237,6 @@ TEST_F(CsvImport, LinesEndingInLineFeedsLandInOrderAcrossBatches) {
 // Lines over several blocks of the file, the records of each block's lines made together: every
 // line lands in its own record, in order.
 TEST_F(CsvImport, ManyLinesLandInOrderAcrossTheFilesBlocks) {
-  writeItems("t", {{u"ID", u"L", 6}, {u"CODE", u"R", 4}, {u"NAME", u"L", 16}}, {});
   Bytes csv;
   Bytes expected;
   for (int n = 0; n < 30000; ++n) {
@@ -248,11 +247,8 @@ TEST_F(CsvImport, ManyLinesLandInOrderAcrossTheFilesBlocks) {
   }
   csv += Bytes(2 * 1024 * 1024 - csv.size() % (1024 * 1024), 'z');  // a last line past a block
   expected += importedRecord("zzzzzz", "", "");
-  writeHost("in.csv", csv);
-  begin(u"t.txt");
-  s().wait(1);
-  s().call([] { readCsvIntoTable(u"T:\\in.csv"); });
-  s().settle();
+  openImportTable();
+  importCsv(csv);
   EXPECT_TRUE(readHost("t.txt") == expected);  // too long to be shown when they differ
   EXPECT_EQ(recordCount(kTableFile), 30001);
 }

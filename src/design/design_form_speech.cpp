@@ -33,7 +33,6 @@ constexpr double kFocusPause = 0.2;  // seconds a focus waits for the speech it 
 constexpr int kF12 = key::kF1 + 11;
 enum Box { kCountBox, kMemoBox, kNameBox, kEditBox };
 
-constexpr char16_t kButtonWords[] = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
 constexpr char16_t kEditBoxGuide[] =
     u"　項目区切り設定ヒョウ入力テキストボックス.入力ごはリターンキーをたたいてください。";
 constexpr char16_t kFormGuide[] =
@@ -175,7 +174,7 @@ void FrmDESIGN::buttonGotFocus(platform::ui::CommandButton& button, platform::ui
   if (!focusArrives()) return;
   if (&button != &Command3) unvisible();
   markFocus(button, marker);
-  if (focusSpeechMuted == 0) sayPaced(speech().talkComma + button.Caption() + kButtonWords);
+  if (focusSpeechMuted == 0) sayPaced(speech().talkComma + button.Caption() + kButtonWord);
 }
 
 // --- changes ---------------------------------------------------------------------------------
@@ -244,7 +243,7 @@ void FrmDESIGN::Text3_KeyUp(int keyCode, int shift) {
 
 void FrmDESIGN::buttonKeyUp(int keyCode, int shift) {
   if (!isSayAgainKey(keyCode, shift)) return;
-  Text kind = kButtonWords;
+  Text kind = kButtonWord;
   talkS(kind);
 }
 

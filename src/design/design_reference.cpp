@@ -8,6 +8,7 @@
 
 #include "design/frm_design.h"
 #include "editing/frm_item_list.h"
+#include "files/frm_disk.h"
 #include "platform/clock/clock.h"
 #include "platform/files/file_system.h"
 #include "platform/number/number.h"
@@ -26,8 +27,6 @@ namespace {
 using platform::Trim;
 namespace key = platform::ui::key;
 
-constexpr char16_t kTablesPattern[] = u"k?*.txt";
-constexpr char16_t kCsvTag[] = u"SVCread";
 constexpr int kNameCharsSaid = 20;
 constexpr char16_t kChooseThenPress[] =
     u"ファイル選択後､他ﾌｧｲﾙ参照ﾎﾞﾀﾝを押してください、項目区切り情報がコピーされ,ﾌｧｲﾙ指定に関す"

@@ -33,7 +33,6 @@ using platform::Str;
 using platform::Trim;
 using platform::ui::Beep;
 
-constexpr char16_t kCsvTag[] = u"SVCread";
 constexpr int kNewTableFirstWidth = 6;
 constexpr int kNewTableWidth = 16;
 constexpr char16_t kCannotOpen[] = u"ﾌｧｲﾙがオープンできません。ﾌｧｲﾙ名を確認してください";

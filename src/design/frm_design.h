@@ -35,6 +35,9 @@
 
 namespace zob {
 
+// The job word of a table design that a CSV import started.
+inline constexpr char16_t kCsvTag[] = u"SVCread";
+
 // The marker labels' colours: black beside the control that has the focus, light green otherwise.
 inline constexpr long kMarkerBlack = 0;
 inline constexpr long kMarkerGreen = 0xC0FFC0;

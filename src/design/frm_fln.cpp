@@ -29,8 +29,7 @@ namespace key = platform::ui::key;
 namespace mask = platform::ui::shiftMask;
 using platform::ui::Beep;
 
-constexpr char16_t kButtonWords[] = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-constexpr int kNameCharsSaid = 10;
+constexpr int kListNameCharsSaid = 10;
 constexpr char16_t kNotWritten[] = u"ﾌｧｲﾙに書き込めませんでした。項目幅は元のままです";
 constexpr char16_t kNotWrittenTitle[] = u"ディスクエラー";
 
@@ -68,7 +67,7 @@ FrmFLN::FrmFLN() : Form("frmFLN") {
   for (platform::ui::CommandButton* button :
        {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6}) {
     button->onGotFocus = [this] {
-      Text kind = kButtonWords;
+      Text kind = kButtonWord;
       talkS(kind);
     };
     button->onKeyUp = [this](int& keyCode, int& shift) { buttonKeyUp(keyCode, shift); };
@@ -115,7 +114,7 @@ Text FrmFLN::guideText() const {
   const int item = st.currentItem;
   return sp.talkTag3 + u"Width" + platform::Str(st.itemWidth[item]) + sp.talkComma +
          u"項目幅操作テキストボックス" + sp.talkPause + u"現在項目" + platform::Str(item) +
-         platform::Left(platform::Trim(st.itemName[item]), kNameCharsSaid) +
+         platform::Left(platform::Trim(st.itemName[item]), kListNameCharsSaid) +
          u"の項目幅操作中です。ｺﾝﾄﾛｰﾙｽﾍﾟｰｽで現在の項目幅縮小、ｼﾌﾄｽﾍﾟｰｽで拡大、CRで確定、エスケ"
          u"ープで元通りです。";
 }
@@ -160,7 +159,7 @@ void FrmFLN::Text1_KeyDown(int& keyCode, int& shift) {
 
 void FrmFLN::buttonKeyUp(int keyCode, int shift) {
   if (!isSayAgainKey(keyCode, shift)) return;
-  Text kind = kButtonWords;
+  Text kind = kButtonWord;
   talkS(kind);
 }
 

@@ -6,10 +6,6 @@
 namespace zob {
 namespace {
 
-bool isDigit(char16_t c) {
-  return c >= u'0' && c <= u'9';
-}
-
 bool isDialCharacter(char16_t c) {
   return isDigit(c) || c == u'-' || c == u'*' || c == u'#' || c == u',';
 }

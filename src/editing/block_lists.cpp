@@ -16,10 +16,6 @@ namespace {
 
 constexpr int kLongestMemo = 200;
 
-bool isDigit(char16_t c) {
-  return c >= u'0' && c <= u'9';
-}
-
 // The characters a list may hold, and one "-" a block.
 Text characterFault(const Text& list) {
   int dashes = 0;

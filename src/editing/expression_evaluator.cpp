@@ -11,6 +11,7 @@
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
+#include "storage/text_utilities.h"
 
 namespace zob {
 namespace {
@@ -30,10 +31,6 @@ constexpr Rank kRanks[] = {{u"^", 0}, {u"*/\\", 0}, {u"+-", 1}};
 // Thrown inside the reduction when the formula is malformed; evalExpression turns it into
 // "error".
 struct MalformedFormula {};
-
-bool isDigit(char16_t c) {
-  return c >= u'0' && c <= u'9';
-}
 
 bool isDigitOrPoint(char16_t c) {
   return isDigit(c) || c == u'.';

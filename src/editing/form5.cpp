@@ -23,7 +23,7 @@ constexpr int kMarkCol = 1;
 constexpr int kNameCol = 2;
 constexpr char16_t kMark[] = u"Y";
 
-constexpr char16_t kGuide[] =
+constexpr char16_t kForm5Guide[] =
     u"↑↓で項目を移動してＹ又はその他のキーをﾀｯﾁするか、ｸﾘｯｸする事で項目指定が出来ます。"
     u"その後OKﾎﾞﾀﾝを｡中止はescを｡以後､ｾﾙ記入が終われば自動的に､指定項目にｶｰｿﾙが移動します｡";
 
@@ -55,7 +55,7 @@ void Form5::design() {
   setCaption(u"記入項目の指定");
   Move(0, 0, 6000, 6000);
   setKeyPreview(true);
-  Label1.setCaption(kGuide);
+  Label1.setCaption(kForm5Guide);
   Label1.setWordWrap(true);
   Label1.Move(120, 120, 5640, 735);
   Grid1.setCols(3);

@@ -47,7 +47,7 @@ void showCursorCellQuietly() {
 
 // Ctrl+Shift+A: after the caption and talkPause, spoken as it is (its mixed-width
 // "チェｯｸﾎﾞｯｸｽ" names no kind of control).
-constexpr char16_t kGuide[] =
+constexpr char16_t kEocrGuide[] =
     u"。ﾃｷｽﾄの変換を指定する 各種チェｯｸﾎﾞｯｸｽを チェｯｸして、実行ﾎﾞﾀﾝを おし"
     u"てください。１ぎょうめより、がいとうテキストを検索して､変換するか、否か、を聞いてくるの"
     u"で、　はい　または いいえ ﾎﾞﾀﾝをおしてください。ｷｬﾝｾﾙﾎﾞﾀﾝをおすと、そのｷ"
@@ -133,7 +133,8 @@ void FrmEOCR::talkS(Text& kind) {
 }
 
 void FrmEOCR::Form_KeyDown(int& keyCode, int& shift) {
-  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kGuide, {.cellAndRecord = true});
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kEocrGuide,
+                    {.cellAndRecord = true});
 }
 
 void FrmEOCR::pairClicked(CheckBox& box, CheckBox& partner) {

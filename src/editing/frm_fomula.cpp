@@ -40,7 +40,7 @@ constexpr char16_t kHelp[] =
     u"下矢印キーで選んでください。式を記述した後はescｷｰをたたいてください。";
 
 // Ctrl+Shift+A: the caption, talkPause and thirteen texts.
-constexpr char16_t kGuide[] =
+constexpr char16_t kFomulaGuide[] =
     u"この画面終了後は､ctrl+数字ｷｰで､登録した式を使って計算した数値が､書き込みセルに入力されま"
     u"す。下のｸﾞﾘｯﾄﾞの5行目以下に自由に式を登録できます。式記述子の数字､演算子記号のプラス､ア"
     u"スタリスク､ｶｹﾙの意味、スラッシュ,割るの意味、マイナス、円マーク,整数の割るの意味、ハット"
@@ -157,7 +157,7 @@ void FrmFOMULA::Form_QueryUnload(int& cancel, int unloadMode) {
 }
 
 void FrmFOMULA::Form_KeyDown(int& keyCode, int& shift) {
-  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kGuide,
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kFomulaGuide,
                     {.cellAndRecord = true, .ownClipboard = true});
 }
 

@@ -32,9 +32,9 @@ namespace key = platform::ui::key;
 using platform::ui::Beep;
 using platform::ui::shiftMask::kAlt;
 using platform::ui::shiftMask::kCtrl;
+using platform::ui::shiftMask::kCtrlShift;
 using platform::ui::shiftMask::kShift;
 
-constexpr int kCtrlShift = kCtrl | kShift;
 constexpr int kItemsBackByCtrlShiftT = 5;
 
 // The bound boxes: pink as designed, yellow while one has the focus, white after.
@@ -47,10 +47,6 @@ enum ReadOut { kState = 0, kCell = 1, kContents = 2, kGuide = 3, kRecord = 4, kC
 
 Text plain(long n) {
   return platform::CStr(n);
-}
-
-long tableRecords() {
-  return recordCount(kTableFile);
 }
 
 // A bound as the user left it in its box: the number it starts with (0 for none), within lo .. hi,

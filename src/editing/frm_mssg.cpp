@@ -34,15 +34,11 @@ using platform::Str;
 using platform::ui::Beep;
 using platform::ui::shiftMask::kAlt;
 using platform::ui::shiftMask::kCtrl;
+using platform::ui::shiftMask::kCtrlShift;
 using platform::ui::shiftMask::kShift;
 
-constexpr int kCtrlShift = kCtrl | kShift;
 // How much of the always-shown item's value Alt+G reads.
 constexpr int kShownValueLength = 20;
-
-bool isJob(const char16_t* tag) {
-  return sheet().jobTag == tag;
-}
 
 // --- the readings of the released keys ---------------------------------------------------------
 

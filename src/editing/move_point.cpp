@@ -18,14 +18,6 @@ namespace key = platform::ui::key;
 using platform::ui::Beep;
 using platform::ui::shiftMask::kCtrl;
 
-bool isJob(const char16_t* tag) {
-  return sheet().jobTag == tag;
-}
-
-long tableRecords() {
-  return recordCount(kTableFile);
-}
-
 // Whether the point lies where an item or record move would leave the range where it is: on
 // the range or right after it.
 bool inNoMoveZone(long point, long first, long last) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editing/clip_file.h"
+#include "files/output_jobs.h"
 #include "platform/error.h"
 #include "platform/files/durable.h"
 #include "platform/files/file_errors.h"
@@ -89,14 +90,6 @@ void writeLine(platform::BulkWriter& out, std::string_view line) {
 Text tableDrivePath() {
   const StorageState& st = storage();
   return st.fileDrive + u":" + st.filePath;
-}
-
-bool sameFile(const Text& a, const Text& b) {
-  try {
-    return fileSystem().hostPath(a) == fileSystem().hostPath(b);
-  } catch (const platform::RuntimeError&) {
-    return false;
-  }
 }
 
 // The paste-undo file's first record and the number of its texts, once it has been read through

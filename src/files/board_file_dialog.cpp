@@ -21,10 +21,6 @@ using platform::Trim;
 constexpr char16_t kExtensionBox[] = u"採点盤ﾌｧｲﾙ拡張子ボックス";
 constexpr char16_t kThreeDigits[] = u"000や001といった数字３文字のﾃﾞｰﾀを入れてください";
 
-bool isDigit(char16_t c) {
-  return c >= u'0' && c <= u'9';
-}
-
 // The folder list's entry first, then what the list is.
 ChooserWords boardWords() {
   ChooserWords w = standardChooserWords();

@@ -42,7 +42,6 @@ constexpr char16_t kConvertWord[] = u"CVPIMF";
 
 constexpr char16_t kReplacedNote[] = u"同名の既存ファイルがある場合上書きされます";
 constexpr char16_t kAppendedNote[] = u"既存ﾌｧｲﾙ指定の場合、出力記録は既存記録の後に追加されます";
-constexpr char16_t kButtonWords[] = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
 
 constexpr char16_t kActivationGuide[] =
     u"出力ファイル名を指定するフォームが開かれました。出力ファイル名を拡張子なしで、入力してくだ"
@@ -216,18 +215,18 @@ void FormHOZON::Command1_GotFocus() {
   Command1.setBackColor(kFocusYellow);
   const SpeechState& sp = speech();
   if (sp.speechMode == 0 || !pacingPasses()) return;
-  Text said = sp.talkComma + Command1.Caption() + kButtonWords;
+  Text said = sp.talkComma + Command1.Caption() + kButtonWord;
   talk(said);
 }
 
 void FormHOZON::Command2_GotFocus() {
   const SpeechState& sp = speech();
-  Text said = sp.talkComma + Command2.Caption() + kButtonWords;
+  Text said = sp.talkComma + Command2.Caption() + kButtonWord;
   talk(said);
 }
 
 void FormHOZON::buttonKeyUp(int keyCode, int shift) {
-  if (isSayAgainKey(keyCode, shift)) talkS(kButtonWords);
+  if (isSayAgainKey(keyCode, shift)) talkS(kButtonWord);
 }
 
 void FormHOZON::setNameText(const Text& text) {

@@ -35,9 +35,7 @@ using platform::Trim;
 constexpr char16_t kOpenWord[] = u"YOMIKOMI";
 constexpr char16_t kDeleteWord[] = u"delfile";
 constexpr char16_t kConvertWord[] = u"CVPIMF";
-constexpr char16_t kCsvWord[] = u"SVCread";
 
-constexpr char16_t kTablesPattern[] = u"k?*.txt";
 constexpr char16_t kListGuide[] =
     u"上記ﾌｧｲﾙ名はK+ﾌｧｲﾙ名(=項目仕様ﾌｧｲﾙ)で表示されています。スペースで選択されているﾌｧｲﾙの項目内"
     u"容が表示されます。";
@@ -605,7 +603,7 @@ void FrmDISK::cmdNOTPIM_Click() {
 // reads the chosen CSV file into it.
 void FrmDISK::Command2_Click() {
   SpeechState& sp = speech();
-  sheet().jobTag = kCsvWord;
+  sheet().jobTag = kCsvTag;
   Text2.setVisible(false);
   if (sp.sharedArgs[0] != 0) {
     // Without a file chosen the flag stays 0: the next press opens the design form again.

@@ -19,6 +19,9 @@
 
 namespace zob {
 
+// The names of table data files, as the file lists show them.
+inline constexpr char16_t kTablesPattern[] = u"k?*.txt";
+
 class FrmDISK : public platform::ui::Form {
  public:
   FrmDISK();

@@ -1,10 +1,11 @@
 #include "files/frm_file_no.h"
 
 #include "editing/frm_item_list.h"
+#include "files/frm_disk.h"
+#include "files/output_jobs.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/files/file_system.h"
-#include "platform/files/names.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
@@ -27,10 +28,9 @@ using platform::Trim;
 using platform::ui::Beep;
 using platform::ui::key::kEnter;
 
-constexpr char16_t kTablesPattern[] = u"k?*.txt";
 constexpr char16_t kCancelCaption[] = u"中止(ESC)";
 constexpr char16_t kListWord[] = u"項目指定ﾘｽﾄﾎﾞｯｸｽ";
-constexpr char16_t kGuide[] =
+constexpr char16_t kFileNoGuide[] =
     u"ﾌｧｲﾙﾘｽﾄﾎﾞｯｸｽでｸﾘｯｸやCRｷｰを叩いて、ﾌｧｲﾙを選択すると､項目ﾘｽﾄﾎﾞｯｸｽに指定ﾌｧｲﾙ内の項目が一"
     u"覧されます、矢印キーで項目を選択して､ﾘﾀｰﾝｷｰを叩くか、ｸﾘｯｸして項目を指定してください。その"
     u"後､他ﾌｧｲﾙ項目のﾃﾞｰﾀを参照する、ﾌﾟﾛｸﾞﾗﾑが､実行されます";
@@ -53,17 +53,6 @@ ChooserWords fileNoWords() {
   w.folderKeyUp = w.folderClick;
   w.fileFocus = w.fileChosen;
   return w;
-}
-
-// Two drive paths that name one file: the same host file, letter case aside.
-bool sameFile(const Text& a, const Text& b) {
-  const platform::FileSystem& fs = platform::fileSystem();
-  try {
-    return platform::sameFileName(platform::fromUtf8(fs.hostPath(a)),
-                                  platform::fromUtf8(fs.hostPath(b)));
-  } catch (const platform::RuntimeError&) {
-    return false;
-  }
 }
 
 }  // namespace
@@ -124,7 +113,7 @@ void FrmFileNo::talkS(Text kind) {
 }
 
 void FrmFileNo::Form_KeyDown(int& keyCode, int& shift) {
-  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kGuide,
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kFileNoGuide,
                     {.cellAndRecord = true, .ownClipboard = false});
 }
 

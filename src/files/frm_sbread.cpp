@@ -17,7 +17,7 @@ namespace {
 
 using platform::Trim;
 
-constexpr long kLightGreen = 0x80FF80;
+constexpr long kBoxGreen = 0x80FF80;
 constexpr char16_t kReadError[] = u"採点盤ﾃﾞｰﾀ読み込みｴﾗ-";
 constexpr char16_t kNameBox[] = u"採点盤ﾌｧｲﾙﾒｲ入力ボックス";
 constexpr char16_t kReadButtonTail[] =
@@ -66,7 +66,7 @@ void FrmSBread::design() {
   Dir1.setTabIndex(1);
   Drive1.Move(120, 3240, 2400, 360);
   Text1.Move(5160, 1080, 900, 315);
-  Text1.setBackColor(kLightGreen);
+  Text1.setBackColor(kBoxGreen);
   Command1.setCaption(u"読込(CR)");
   Command1.Move(4800, 3600, 1100, 495);
   Command1.setDefault(true);
@@ -75,7 +75,7 @@ void FrmSBread::design() {
   Command2.setCancel(true);
   Text2.setMultiLine(true);
   Text2.Move(120, 720, 6940, 315);
-  Text2.setBackColor(kLightGreen);
+  Text2.setBackColor(kBoxGreen);
   Label1.setCaption(
       u"[ﾌｧｲﾙ名.0??](0??は000などの数字)で示される採点盤ﾌｧｲﾙから、採点項目、正答、配点、記入項目を"
       u"読みだします。");

@@ -23,8 +23,6 @@ namespace {
 
 using platform::ui::CheckBox;
 
-constexpr int kRecordRange = 2;
-
 constexpr char16_t kExplanation[] =
     u"実行ﾎﾞﾀﾝを押しますと、ﾜｰﾌﾟﾛで編集しやすい体裁のﾌｧｲﾙに変換します。すなわち、行末に2文字以上"
     u"のｽﾍﾟｰｽがあればスペースをカットし改行復帰ﾏｰｸをつけ、なければ,行末ｽﾍﾟｰｽｶｯﾄのうえ、複数行を"

@@ -5,6 +5,7 @@
 #include "files/form_hozon.h"
 #include "platform/error.h"
 #include "platform/files/file_system.h"
+#include "platform/files/names.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "search/form7.h"
@@ -78,8 +79,8 @@ Text dataFileOf(const DrivePath& output) {
 bool sameFile(const Text& a, const Text& b) {
   try {
     const platform::FileSystem& fs = fileSystem();
-    return platform::UCase(platform::fromUtf8(fs.hostPath(a))) ==
-           platform::UCase(platform::fromUtf8(fs.hostPath(b)));
+    return platform::sameFileName(platform::fromUtf8(fs.hostPath(a)),
+                                  platform::fromUtf8(fs.hostPath(b)));
   } catch (const RuntimeError&) {
     return false;
   }

@@ -28,8 +28,6 @@ namespace {
 
 using platform::Str;
 
-constexpr int kRecordRange = 2;
-
 constexpr char16_t kSortLine[] =
     u"元のﾌｧｲﾙで作業しますか。元のﾌｧｲﾙの場合 はい、並べ替えﾌｧｲﾙの場合 いいえ を押して下さい。";
 constexpr char16_t kKeyTableLine[] =

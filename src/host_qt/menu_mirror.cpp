@@ -12,7 +12,7 @@
 namespace platform::host {
 namespace {
 
-constexpr int kMargin = 4;        // around the rows, in pixels
+constexpr int kRowsMargin = 4;    // around the rows, in pixels
 constexpr int kMarkColumn = 18;   // the check mark's column left of the captions
 constexpr int kArrowColumn = 18;  // the submenu arrow's column at the right
 constexpr int kSeparatorHeight = 7;
@@ -44,7 +44,7 @@ MenuPanel::MenuPanel(QWidget* owner) : QWidget(owner, Qt::ToolTip | Qt::Frameles
 }
 
 int MenuPanel::rowHeight() const {
-  return fontMetrics().height() + 2 * kMargin;
+  return fontMetrics().height() + 2 * kRowsMargin;
 }
 
 void MenuPanel::setItems(const std::vector<ui::Menu*>& items, const ui::Menu* highlighted) {
@@ -55,18 +55,18 @@ void MenuPanel::setItems(const std::vector<ui::Menu*>& items, const ui::Menu* hi
   for (const ui::Menu* item : items) {
     if (item->isSeparator()) continue;
     QString shortcut = shortcutOf(*item);
-    int gap = shortcut.isEmpty() ? 0 : 3 * kMargin;
+    int gap = shortcut.isEmpty() ? 0 : 3 * kRowsMargin;
     textWidth = std::max(textWidth, metrics.horizontalAdvance(plainCaption(*item)) + gap +
                                         metrics.horizontalAdvance(shortcut));
   }
-  int width = kMarkColumn + textWidth + kArrowColumn + 2 * kMargin;
-  int top = kMargin;
+  int width = kMarkColumn + textWidth + kArrowColumn + 2 * kRowsMargin;
+  int top = kRowsMargin;
   for (const ui::Menu* item : items) {
     int height = item->isSeparator() ? kSeparatorHeight : rowHeight();
-    rows_.push_back({item, QRect(kMargin, top, width - 2 * kMargin, height)});
+    rows_.push_back({item, QRect(kRowsMargin, top, width - 2 * kRowsMargin, height)});
     top += height;
   }
-  resize(width, top + kMargin);
+  resize(width, top + kRowsMargin);
   update();
 }
 

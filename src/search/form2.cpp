@@ -22,7 +22,7 @@ constexpr char16_t kExtractionWord[] = u"srch";
 namespace {
 
 // Ctrl+Shift+A: after the caption and a pause.
-constexpr char16_t kGuide[] =
+constexpr char16_t kForm2Guide[] =
     u"検索文字列を指定して検索ボタンを押すと、検索が開始されます。検索文字列を含む項目が見つかると"
     u"、抽出か、スキップかを聞いてくるので、それぞれのコマンドボタンを押してください。なお、検索対"
     u"象を全項目に広げたり、検出基準を文字列とセルデータが一致した場合に限定したり、英字の大文字小"
@@ -126,7 +126,7 @@ void Form2::Form_Unload(int&) {
 }
 
 void Form2::Form_KeyDown(int& keyCode, int& shift) {
-  const platform::Text guide = speech().talkPause + kGuide;
+  const platform::Text guide = speech().talkPause + kForm2Guide;
   commonFormKeyDown(*this, keyCode, shift, guide, {.cellAndRecord = true, .ownClipboard = true});
 }
 

@@ -30,7 +30,7 @@ constexpr char16_t kFaultTitle[] = u"検索条件表の誤り";
 constexpr int kOutputFile = 3;  // the output table while a run writes it
 
 // Ctrl+Shift+A: after the caption and a pause.
-constexpr char16_t kGuide[] =
+constexpr char16_t kForm7Guide[] =
     u"検索条件ヒョウの検索条件に合致する記録を探し、その記録だけを抽出し,新しいﾌｧｲﾙを作ります｡"
     u"検索条件表を埋めて下さい。"
     u"ヒョウには条件番号に続いて、条件比較が文字ﾃﾞｰﾀとして行うか、数値として行うかをLまたはＮで指定"
@@ -190,7 +190,7 @@ void Form7::Form_Unload(int&) {
 }
 
 void Form7::Form_KeyDown(int& keyCode, int& shift) {
-  const Text guide = speech().talkPause + kGuide;
+  const Text guide = speech().talkPause + kForm7Guide;
   commonFormKeyDown(*this, keyCode, shift, guide, {.cellAndRecord = true, .ownClipboard = true});
 }
 

@@ -27,16 +27,15 @@ namespace key = platform::ui::key;
 namespace mask = platform::ui::shiftMask;
 
 constexpr int kTypeCol = 1;
-constexpr int kItemCol = 2;
+constexpr int kSearchItemCol = 2;
 constexpr int kLastCol = 4;
 constexpr long kHeadingWhite = 0xFFFFFF;
 constexpr long kHeadingYellow = 0xFFFF;
 
 constexpr char16_t kPromptEnd[] = u"ｦ　ﾆｭｳﾘｮｸｼﾃｸﾀﾞｻｲ";
-constexpr char16_t kBoxWords[] = u"セルニュウリョクテキストボックス";
 constexpr char16_t kSelectionRead[] = u"ﾆｭｳﾘｮｸﾎﾞｯｸｽﾅｲｹﾞﾝｺｳｦ ﾖﾐｱｹﾞﾏｼﾀ､ｵﾄｺｺﾞｴﾜ ｾﾝﾀｸｻﾚﾀ ﾃｷｽﾄﾌﾞﾃﾞｽ";
 // Ctrl+Shift+PageDown in the box.
-constexpr char16_t kTableGuide[] =
+constexpr char16_t kSearchTableGuide[] =
     u"ｹﾝｻｸｼﾞｮｳｹﾝﾋｮｳ　ﾉ　ｷｼﾞｭﾂﾆｼﾀｶﾞｯﾃ ｶｸｷﾞｮｳ　ｼﾃｲｺｳﾓｸ　ﾉ　ﾃﾞｰﾀ ｶﾞ　ｶﾞｲﾄｳｽﾙｶ　ﾄﾞｳｶ　ｦ"
     u"ｼﾗﾍﾞ　ｶﾞｲﾄｳｽﾚﾊﾞ　ｿﾉｷﾞｮｳを　ﾁｭｳｼｭﾂｼﾏｽ　"
     u"ｹﾝｻｸﾋｮｳﾆ　ｼﾞｮｳｹﾝをｷﾆｭｳして　ください "
@@ -99,7 +98,7 @@ void Form7::Text1_GotFocus() {
   gridEditor.fillBox(Text1, gridEditor.boxTextFor(Grid1));
   if (Grid1.Col() < kTypeCol) return;
   const SpeechState& sp = speech();
-  Text said = sp.talkPause + columnPrompt() + sp.talkComma + kBoxWords;
+  Text said = sp.talkPause + columnPrompt() + sp.talkComma + kCellBoxWords;
   talkS(said);
 }
 
@@ -234,7 +233,7 @@ Text Form7::cellRefusal(int column, Text& boxText) const {
     boxText = platform::UCase(toHalfWidthInput(Trim(boxText)));
     if (boxText != u"L" && boxText != u"N")
       return u"Ｌ(文字比較)かＮ(数値比較）のみを入力して下さい";
-  } else if (column == kItemCol) {
+  } else if (column == kSearchItemCol) {
     const double item = platform::Val(toHalfWidthInput(Trim(boxText)));
     if (item < 0 || item > storage().itemCount) return u"そんな項目番号はありません";
   }
@@ -292,7 +291,7 @@ void Form7::Text1_KeyUp(int keyCode, int shift) {
              isCtrlShiftKey(keyCode, shift, 'S')) {
     said = cellReading();
   } else if (keyCode == key::kPageDown && shift == (mask::kCtrl | mask::kShift)) {
-    said = kTableGuide;
+    said = kSearchTableGuide;
   } else {
     return;
   }

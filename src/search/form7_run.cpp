@@ -34,12 +34,6 @@ using platform::ui::Beep;
 constexpr char16_t kRunHeading[] = u"指定条件に合致する記録";
 constexpr char16_t kRunSoFarHeading[] = u"現在まで、指定条件に合致する記録";
 
-void showCursor() {
-  StorageState& st = storage();
-  refreshSheet(st.currentItem);
-  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
-}
-
 }  // namespace
 
 Form7::~Form7() = default;

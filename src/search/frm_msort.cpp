@@ -24,7 +24,6 @@ namespace zob {
 namespace {
 
 constexpr char16_t kGuideLine[] = u"*A/DのAは昇順､Dは降順";
-constexpr int kItemCol = 1;
 
 }  // namespace
 
@@ -73,7 +72,7 @@ void FrmMSORT::Form_Load() {
   const char16_t* headings[] = {u"優先度", u"項目N0", u"項目名", u"A/D"};
   for (int col = 0; col < 4; ++col) gridEditor.setCellQuietly(Grid1, 0, col, headings[col]);
   numberRow(1);
-  gridEditor.moveQuietly(Grid1, 1, kItemCol);
+  gridEditor.moveQuietly(Grid1, 1, kSortItemCol);
 }
 
 void FrmMSORT::Form_Unload(int&) {
@@ -96,7 +95,7 @@ void FrmMSORT::talkS(Text& kind) {
 std::vector<KeyRowText> FrmMSORT::keyRows() {
   std::vector<KeyRowText> rows;
   for (int r = 1; r < Grid1.Rows(); ++r)
-    rows.push_back({Grid1.cellText(r, kItemCol), Grid1.cellText(r, 3)});
+    rows.push_back({Grid1.cellText(r, kSortItemCol), Grid1.cellText(r, kSortOrderCol)});
   return rows;
 }
 
@@ -107,7 +106,7 @@ std::vector<KeyRowText> FrmMSORT::keyRows() {
 void FrmMSORT::Command1_Click() {
   const std::vector<KeyRowText> rows = keyRows();
   for (int r = 1; r < Grid1.Rows(); ++r)
-    gridEditor.setCellQuietly(Grid1, r, kItemCol,
+    gridEditor.setCellQuietly(Grid1, r, kSortItemCol,
                               toHalfWidthInput(platform::Trim(rows[r - 1].item)));
   if (std::optional<KeyTableFault> fault = checkKeyTable(rows, storage().itemCount)) {
     showKeyTableFault(*fault);

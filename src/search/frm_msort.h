@@ -24,6 +24,9 @@
 
 namespace zob {
 
+// The sort-condition grid's columns: the item number and the order.
+constexpr int kSortItemCol = 1, kSortNameCol = 2, kSortOrderCol = 3;
+
 class FrmMSORT : public platform::ui::Form {
  public:
   FrmMSORT();

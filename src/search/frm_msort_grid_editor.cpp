@@ -25,11 +25,6 @@ using platform::ui::Beep;
 namespace key = platform::ui::key;
 namespace mask = platform::ui::shiftMask;
 
-constexpr int kItemCol = 1;
-constexpr int kNameCol = 2;
-constexpr int kOrderCol = 3;
-
-constexpr char16_t kBoxWords[] = u"セルニュウリョクテキストボックス";
 constexpr char16_t kItemPrompt[] =
     u"基準になるｺｳﾓｸﾊﾞﾝｺﾞｳｦ　ﾆｭｳﾘｮｸｼﾃｸﾀﾞｻｲ　ｼﾃｲｺｳﾓｸ　ｦ　ﾌﾔｽﾄｷﾜ　ｼﾀﾔｼﾞﾙｼｷｰ　ｦｼﾃｸﾀﾞｻｲ";
 // The direction's prompt as the cursor reaches the cell and as the box takes the focus.
@@ -41,7 +36,7 @@ constexpr char16_t kOrderPromptOnFocus[] =
 constexpr char16_t kItemReadingPrompt[] = u"ﾅﾗﾍﾞｶｴｷｼﾞｭﾝｺｳﾓｸﾊﾞﾝｺﾞｳ　ｦ　ﾆｭｳﾘｮｸｼﾃｸﾀﾞｻｲ　";
 constexpr char16_t kOrderReadingPrompt[] = u"昇順の場合 Ａ　降順の場合 Ｄ　ｦ　ﾆｭｳﾘｮｸｼﾃｸﾀﾞｻｲ　";
 // Ctrl+Shift+PageDown in the box.
-constexpr char16_t kTableGuide[] =
+constexpr char16_t kSortTableGuide[] =
     u"ﾅﾗﾍﾞｶｴｼﾞｮｳｹﾝﾋｮｳ　ﾉ　ｷｼﾞｭﾂﾆｼﾀｶﾞｯﾃ ｷﾞｮｳ　並べ替えたﾌｧｲﾙｻｸｾｲします"
     u"ナンバンのｺｳﾓｸのﾃﾞｰﾀをｷｼﾞｭﾝにしてならべかえるか？　"
     u"昇順（あいうえおジュン）か？　降順（おえういあ　のジュン）か？をｼﾃｲして下さい "
@@ -56,11 +51,11 @@ Text priorityOf(int row) {
 // A typed text the column cannot hold: an item number outside the table's items, a direction
 // other than A or D. Other columns take anything.
 bool refusedInColumn(int column, const Text& cell) {
-  if (column == kItemCol) {
+  if (column == kSortItemCol) {
     const double item = platform::Val(cell);
     return item < 0 || item > storage().itemCount;
   }
-  if (column == kOrderCol) {
+  if (column == kSortOrderCol) {
     const Text order = Trim(cell);
     return !order.empty() && order != u"A" && order != u"D";
   }
@@ -84,8 +79,8 @@ void FrmMSORT::wireGridEditor() {
 // The box starts empty while the cell keeps its text until the first key is typed.
 void FrmMSORT::enterKeyCell() {
   const int col = Grid1.Col();
-  if (col == kItemCol) Label2.setCaption(u"並べ替え基準となる項目番号を");
-  if (col == kOrderCol) Label2.setCaption(u"Ａ昇順(ABC..)またはＤ降順（zxy..）を記入");
+  if (col == kSortItemCol) Label2.setCaption(u"並べ替え基準となる項目番号を");
+  if (col == kSortOrderCol) Label2.setCaption(u"Ａ昇順(ABC..)またはＤ降順（zxy..）を記入");
   selectCurrentCell(Grid1);
   const Text cell = Grid1.Text();
   gridEditor.fillBox(Text1, u"");  // which empties the cell too
@@ -95,12 +90,12 @@ void FrmMSORT::enterKeyCell() {
 
 void FrmMSORT::sayCell(bool onFocus) {
   const int col = Grid1.Col();
-  if (col != kItemCol && col != kOrderCol) return;
+  if (col != kSortItemCol && col != kSortOrderCol) return;
   const SpeechState& sp = speech();
-  const Text prompt = col == kItemCol ? kItemPrompt
-                      : onFocus       ? kOrderPromptOnFocus
-                                      : kOrderPromptOnMove;
-  Text said = sp.talkPause + priorityOf(Grid1.Row()) + prompt + sp.talkComma + kBoxWords;
+  const Text prompt = col == kSortItemCol ? kItemPrompt
+                      : onFocus           ? kOrderPromptOnFocus
+                                          : kOrderPromptOnMove;
+  Text said = sp.talkPause + priorityOf(Grid1.Row()) + prompt + sp.talkComma + kCellBoxWords;
   talkS(said);
 }
 
@@ -141,14 +136,14 @@ void FrmMSORT::removeBlankLastRow() {
 // A blank row where the cursor stands; the rows from there on move one down, renumbered.
 void FrmMSORT::insertKeyRow() {
   const int at = Grid1.Row(), col = Grid1.Col();
-  gridEditor.insertBlankRow(Grid1, at, kItemCol, kOrderCol, 0);
+  gridEditor.insertBlankRow(Grid1, at, kSortItemCol, kSortOrderCol, 0);
   landOn(at, col);
 }
 
 // The rows below the cursor's move one up, renumbered; the cursor stays in its place.
 void FrmMSORT::deleteKeyRow() {
   const int at = Grid1.Row(), col = Grid1.Col(), count = Grid1.Rows();
-  gridEditor.moveRowsUpOver(Grid1, at, kItemCol, kOrderCol, 0);
+  gridEditor.moveRowsUpOver(Grid1, at, kSortItemCol, kSortOrderCol, 0);
   gridEditor.moveQuietly(Grid1, at, col);
   Grid1.setRows(count - 1);
   sayCell(false);
@@ -157,11 +152,11 @@ void FrmMSORT::deleteKeyRow() {
 // Between the item number and the direction; the name column is passed over, the edges beep.
 void FrmMSORT::moveSideways(int step) {
   const int col = Grid1.Col();
-  if ((step < 0 && col <= kItemCol) || (step > 0 && col >= kOrderCol)) {
+  if ((step < 0 && col <= kSortItemCol) || (step > 0 && col >= kSortOrderCol)) {
     Beep();
     return;
   }
-  landOn(Grid1.Row(), step < 0 ? kItemCol : kOrderCol);
+  landOn(Grid1.Row(), step < 0 ? kSortItemCol : kSortOrderCol);
 }
 
 // --- the box ------------------------------------------------------------------------------------
@@ -205,8 +200,8 @@ void FrmMSORT::Text1_KeyDown(int& keyCode, int& shift) {
   } else if (keyCode == key::kUp && shift == 0) {
     if (row == 1) {
       Beep();
-    } else if (row == last && Trim(Grid1.cellText(row, kItemCol)).empty() &&
-               Trim(Grid1.cellText(row, kOrderCol)).empty()) {
+    } else if (row == last && Trim(Grid1.cellText(row, kSortItemCol)).empty() &&
+               Trim(Grid1.cellText(row, kSortOrderCol)).empty()) {
       removeBlankLastRow();
     } else {
       landOn(row - 1, col);
@@ -246,19 +241,19 @@ void FrmMSORT::enterPressed() {
   if (!typed.empty()) Grid1.setText(typed);
   Grid1.SetFocus();
   const int row = Grid1.Row(), col = Grid1.Col();
-  if (col == kItemCol) {
+  if (col == kSortItemCol) {
     const int item = platform::CInt(platform::Val(Grid1.Text()));
     const StorageState& st = storage();
     if (item >= 0 && item <= st.itemCount)
-      gridEditor.setCellQuietly(Grid1, row, kNameCol, Trim(st.itemName[item]));
-    landOn(row, kOrderCol);
-  } else if (col == kNameCol) {
-    landOn(row, kOrderCol);
+      gridEditor.setCellQuietly(Grid1, row, kSortNameCol, Trim(st.itemName[item]));
+    landOn(row, kSortOrderCol);
+  } else if (col == kSortNameCol) {
+    landOn(row, kSortOrderCol);
   } else if (row < Grid1.Rows() - 1) {
     platform::waitSeconds(0.4);
-    landOn(row + 1, kItemCol);
+    landOn(row + 1, kSortItemCol);
   } else {
-    landOn(row, kItemCol);
+    landOn(row, kSortItemCol);
   }
   enterKeyCell();
 }
@@ -271,8 +266,8 @@ Text FrmMSORT::cellReading() {
   Text said = cell.empty() ? sp.talkPause + u"ｲﾏﾉ セル ﾜ ﾌﾞﾗﾝｸﾃﾞｽ 。"
                            : sp.talkTag2 + cell + sp.talkPause + u"ｲﾏﾉ セル　ｦ ﾖﾐｱｹﾞﾏｼﾀ。 ";
   said += priorityOf(Grid1.Row());
-  if (Grid1.Col() == kItemCol) said += kItemReadingPrompt + sp.talkComma + kBoxWords;
-  if (Grid1.Col() == kOrderCol) said += kOrderReadingPrompt + sp.talkComma + kBoxWords;
+  if (Grid1.Col() == kSortItemCol) said += kItemReadingPrompt + sp.talkComma + kCellBoxWords;
+  if (Grid1.Col() == kSortOrderCol) said += kOrderReadingPrompt + sp.talkComma + kCellBoxWords;
   return said;
 }
 
@@ -283,7 +278,7 @@ void FrmMSORT::Text1_KeyUp(int keyCode, int shift) {
   if (isCtrlShiftKey(keyCode, shift, 'S') || (keyCode == key::kPageDown && shift == mask::kShift)) {
     said = cellReading();
   } else if (keyCode == key::kPageDown && shift == (mask::kCtrl | mask::kShift)) {
-    said = kTableGuide;
+    said = kSortTableGuide;
   } else {
     return;
   }

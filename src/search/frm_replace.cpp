@@ -38,7 +38,7 @@ constexpr char16_t kReplacementBoxGuide[] =
     u"列を置換文字列にチエックボックスの条件に従って置き換えます。";
 
 // Ctrl+Shift+A: the caption, talkPause and these five texts.
-constexpr char16_t kGuide[] =
+constexpr char16_t kReplaceGuide[] =
     u"検索文字列テキストボックスで指定する文字列を検索して、置換文字列テキストボックスで指定する"
     u"テキストに置き換えます。"
     u"６種類のチｪックボックスが用意されており、各チェックﾎﾞｯｸｽをチェックしたりノーチェックにし"
@@ -173,7 +173,7 @@ void FrmREPLACE::Form_Unload(int&) {
 }
 
 void FrmREPLACE::Form_KeyDown(int& keyCode, int& shift) {
-  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kGuide,
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kReplaceGuide,
                     {.cellAndRecord = true, .ownClipboard = true});
 }
 

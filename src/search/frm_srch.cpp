@@ -33,7 +33,7 @@ constexpr char16_t kItemPrompt[] = u"検索項目番号を入力してくださ�
 constexpr char16_t kEndTitle[] = u"検索終了";
 
 // Ctrl+Shift+A: the caption, "。" and five texts.
-constexpr char16_t kGuide[] =
+constexpr char16_t kSrchGuide[] =
     u"。"
     u"検索文字列テキストﾎﾞｯｸｽに書かれた文字を検索します。大文字小文字を区別して検索するか？等"
     u"、各種のチェックﾎﾞｯｸｽで検索条件を設定して、検索ﾎﾞﾀﾝをおして下さい。検索文字列を見つける"
@@ -191,7 +191,8 @@ void FrmSRCH::Form_Unload(int&) {
 }
 
 void FrmSRCH::Form_KeyDown(int& keyCode, int& shift) {
-  commonFormKeyDown(*this, keyCode, shift, kGuide, {.cellAndRecord = true, .ownClipboard = true});
+  commonFormKeyDown(*this, keyCode, shift, kSrchGuide,
+                    {.cellAndRecord = true, .ownClipboard = true});
 }
 
 void FrmSRCH::Form_KeyUp(int& keyCode, int& shift) {

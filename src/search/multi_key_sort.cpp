@@ -7,11 +7,7 @@
 #include "storage/sort_work_file.h"
 
 namespace zob {
-namespace {
-
-constexpr int kRecordRange = 2;
-
-}  // namespace
+namespace {}  // namespace
 
 void sortTableByKeys(const std::vector<SortKey>& keys, const StopCheck& stopRequested) {
   speech().sharedArgs[0] = 0;

@@ -73,12 +73,6 @@ Text describeInputChange(const Text& before, const Text& after) {
   return phrase;
 }
 
-void showCursor() {
-  StorageState& st = storage();
-  refreshSheet(st.currentItem);
-  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
-}
-
 // Ctrl+T and Ctrl+Shift+T: five items on or back, the typed text dropped.
 void skipItems(int step) {
   StorageState& st = storage();

@@ -28,9 +28,9 @@ namespace {
 namespace key = platform::ui::key;
 using platform::ui::shiftMask::kAlt;
 using platform::ui::shiftMask::kCtrl;
+using platform::ui::shiftMask::kCtrlShift;
 using platform::ui::shiftMask::kShift;
 
-constexpr int kCtrlShift = kCtrl | kShift;
 constexpr int kKeyF12 = key::kF1 + 11;
 
 constexpr char16_t kEmptyBoxHint[] =

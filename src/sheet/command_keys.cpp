@@ -29,12 +29,6 @@ using platform::ui::shiftMask::kShift;
 
 constexpr int kCardView = 1;
 
-void showCursor() {
-  StorageState& st = storage();
-  refreshSheet(st.currentItem);
-  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
-}
-
 void say(const Text& words) {
   Text said = words;
   talk(said);

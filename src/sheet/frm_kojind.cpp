@@ -23,7 +23,7 @@
 namespace zob {
 namespace {
 
-constexpr char16_t kGuide[] =
+constexpr char16_t kKojindGuide[] =
     u"ﾃﾞｰﾀ入力ボックスの下に一記録の内容をｶｰﾄﾞ形式で表示した、表示ウインドウにﾌｫｰｶｽがあります。ﾃﾞｰ"
     u"ﾀ入力ﾎﾞﾀﾝをｵｽﾄとﾃﾞｰﾀ入力ﾌｫｰﾑにﾌｫｰｶｽが戻ります。";
 
@@ -104,7 +104,7 @@ void FrmKOJIND::Form_Resize() {
 }
 
 void FrmKOJIND::Form_KeyDown(int& keyCode, int& shift) {
-  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kGuide, {});
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kKojindGuide, {});
 }
 
 void FrmKOJIND::talkS(Text& kind) {

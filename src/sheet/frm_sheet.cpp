@@ -28,7 +28,7 @@ using platform::ui::vbRightButton;
 
 constexpr char16_t kSheetFont[] = u"ＭＳ ゴシック";
 constexpr double kSheetFontSize = 9;
-constexpr char16_t kGuide[] =
+constexpr char16_t kSheetGuide[] =
     u"ﾃﾞｰﾀ入力ボックスの下にあるｽﾌﾟﾚｯﾄﾞｼｰﾄにﾌｫｰｶｽがあります。表示の外観を変化してください。何か"
     u"のキーを叩くとﾃﾞｰﾀ入力ﾌｫｰﾑにﾌｫｰｶｽが戻り、データ入力可能になります。";
 
@@ -167,7 +167,7 @@ void FrmSHEET::Form_GotFocus() {
 }
 
 void FrmSHEET::Form_KeyDown(int& keyCode, int& shift) {
-  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kGuide, {});
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kSheetGuide, {});
 }
 
 // The guide key's own release must not leave the window before the guide is heard.

@@ -23,10 +23,6 @@ using platform::Str;
 using platform::Text;
 using platform::ui::Beep;
 
-long tableRecords() {
-  return recordCount(kTableFile);
-}
-
 // A range that cannot be moved at all: dropped with its mask.
 void refuseMove() {
   Beep();

@@ -37,10 +37,6 @@ bool isLeftRight(int keyCode) {
   return keyCode == key::kLeft || keyCode == key::kRight;
 }
 
-long tableRecords() {
-  return recordCount(kTableFile);
-}
-
 // The kind a start key designates; 0 for a key that starts no range.
 int startedKind(int keyCode, int shift, const Text& boxText) {
   if (shift == kShift && isUpDown(keyCode)) return 1;

@@ -9,6 +9,7 @@
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
+#include "sheet/status_boxes.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 
@@ -192,6 +193,12 @@ void refreshSheet(int& item) {
       break;
   }
   giveKeyboardBack();
+}
+
+void showCursor() {
+  StorageState& st = storage();
+  refreshSheet(st.currentItem);
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
 }
 
 }  // namespace zob

@@ -10,4 +10,7 @@ namespace zob {
 
 void refreshSheet(int& item);
 
+// The sheet redrawn at the current record and item, and the status boxes showing them.
+void showCursor();
+
 }  // namespace zob

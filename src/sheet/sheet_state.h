@@ -9,6 +9,9 @@
 
 namespace zob {
 
+// The kinds of range SheetState::rangeKind holds (0: none).
+constexpr int kCellBlock = 1, kRecordRange = 2, kItemRange = 3;
+
 struct SheetState {
   int displayKind = 0;  // 0 standard sheet, 1 card of one record, 2 grid
   // The word by which an opener tells a shared form which job it finishes; "" when none runs.
@@ -65,5 +68,7 @@ struct SheetState {
 
 // The running program's sheet state.
 SheetState& sheet();
+// Whether the job that points at the sheet is the one named tag.
+bool isJob(const char16_t* tag);
 
 }  // namespace zob

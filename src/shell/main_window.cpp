@@ -17,7 +17,7 @@
 namespace zob {
 namespace {
 
-constexpr char16_t kGuide[] =
+constexpr char16_t kMainWindowGuide[] =
     u"ｿﾞﾌﾞペルナのベースWindowです。データ入力テキストボックスに　データを入力して、リターンキーを"
     u"た"
     u"たくと、ぎょう、項目番号で規定された セルに　テキストデータが うわがき　され、次の項目に、か"
@@ -58,7 +58,7 @@ void MainWindow::Form_Resize() {
 }
 
 void MainWindow::Form_KeyDown(int& keyCode, int& shift) {
-  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kGuide,
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kMainWindowGuide,
                     {.cellAndRecord = true, .ownClipboard = true});
 }
 

@@ -26,6 +26,10 @@ SpeechState& speech() {
 SheetState& sheet() {
   return program().sheet;
 }
+
+bool isJob(const char16_t* tag) {
+  return sheet().jobTag == tag;
+}
 ShellState& shell() {
   return program().shell;
 }

@@ -22,8 +22,6 @@
 namespace zob {
 namespace {
 
-constexpr int kRecordRange = 2, kItemRange = 3, kCellBlock = 1;
-
 // A number typed in either width: its leading number, 0 when it has none.
 double typedCount(const Text& answer) {
   return platform::Val(toHalfWidthInput(answer));

@@ -30,8 +30,6 @@ namespace {
 
 using platform::Str;
 
-constexpr int kRecordRange = 2;
-
 // The records kept in order and the range gone, however the sort ended.
 void endSort(ProgressDialogHooks& progress) {
   progress.unloadDialog();

@@ -17,7 +17,6 @@ using platform::ui::key::kA;
 using platform::ui::key::kPageDown;
 using platform::ui::shiftMask::kCtrl;
 using platform::ui::shiftMask::kShift;
-constexpr int kKeyS = 'S';
 constexpr long kOrange = 0x0080FF;      // &H00BBGGRR: red 255, green 128, blue 0
 constexpr long kLightGreen = 0xC0FFC0;  // behind the title
 constexpr int kRepeatMilliseconds = 3000;
@@ -120,7 +119,7 @@ void FrmDOE::Command1_GotFocus() {
 }
 
 void FrmDOE::Command1_KeyUp(int keyCode, int shift) {
-  bool repeat = (keyCode == kPageDown && shift == kShift) || isCtrlShift(keyCode, shift, kKeyS);
+  bool repeat = (keyCode == kPageDown && shift == kShift) || isCtrlShift(keyCode, shift, 'S');
   if (!repeat) return;
   Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
   talkS(kind);

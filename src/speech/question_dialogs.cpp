@@ -15,7 +15,7 @@ constexpr int kYes = 6;
 constexpr int kNo = 7;
 constexpr int kCancel = 2;
 constexpr int kOK = 1;
-constexpr int kButtonGap = 250;  // twips between the end of the question and the button row
+constexpr int kQuestionButtonGap = 250;  // twips between the end of the question and the button row
 
 // What the question adds when it first opens, and when the user asks what the form is for.
 constexpr char16_t kAnswerKeysOnOpening[] =
@@ -32,7 +32,7 @@ void layOutQuestion(FrmCMSG& form, const Text& question) {
   const int questionEnd = form.lblMSG.Top() + form.lblMSG.Height();
   form.setHeight(3 * form.cmdYES.Height() + questionEnd);
   for (CommandButton* button : {&form.cmdYES, &form.cmdNO, &form.Command1}) {
-    button->setTop(questionEnd + kButtonGap);
+    button->setTop(questionEnd + kQuestionButtonGap);
   }
 }
 

@@ -24,6 +24,8 @@ inline constexpr char16_t kSpeechEndMark[] = u"。｡.";
 inline constexpr char16_t kTextBoxWord[] = u"ﾃｷｽﾄﾎﾞｯｸｽ";
 inline constexpr char16_t kButtonWord[] = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
 inline constexpr char16_t kCheckBoxWord[] = u"ﾁｪｯｸﾎﾞｯｸｽ";
+// What a grid's cell box is called when the focus comes to a cell.
+inline constexpr char16_t kCellBoxWords[] = u"セルニュウリョクテキストボックス";
 
 // Speaks the text unless speech is off. Not paced.
 void talk(Text& text);

@@ -30,7 +30,7 @@ struct Box {
   Text SpeechState::*changeTag;
 };
 
-constexpr char16_t kGuide[] =
+constexpr char16_t kKaiGuide[] =
     u"ctrl+pageDownで　現在のセルﾃﾞｰﾀ　を　もとに　した　かいじじょうち、連関値、自由度、確率が　"
     u"読み上げられます。";
 constexpr char16_t kErrorNote[] = u"error !!";
@@ -125,7 +125,7 @@ void FrmKAI::Form_Unload(int&) {
 }
 
 void FrmKAI::Form_KeyDown(int& keyCode, int& shift) {
-  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kGuide,
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kKaiGuide,
                     {.cellAndRecord = true, .ownClipboard = true});
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kGuideKey = 'A';
 constexpr int kGuideKeyLower = 'a';
-constexpr int kCtrlShift = platform::ui::shiftMask::kCtrl | platform::ui::shiftMask::kShift;
+using platform::ui::shiftMask::kCtrlShift;
 
 }  // namespace
 

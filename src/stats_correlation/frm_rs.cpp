@@ -27,7 +27,7 @@ namespace key = platform::ui::key;
 namespace mask = platform::ui::shiftMask;
 using platform::ui::TextBox;
 
-constexpr char16_t kGuide[] =
+constexpr char16_t kRsGuide[] =
     u"ｸﾞﾙｰﾌﾟ１、ｸﾞﾙｰﾌﾟ２で指定するすべての項目間の各記録のﾃﾞｰﾀをNとした順位相関係数を求めます。"
     u"計算結果は指定するﾃﾞｨﾚｸﾄﾘのKEKKA.TXTに出力されます.各群の項目範囲､ﾃﾞｨﾚｸﾄﾘ及びオプションを"
     u"指定して下さい.(ﾃﾞｰﾀ数は500以下に押さえて下さい)";
@@ -95,7 +95,7 @@ void FrmRS::design() {
   setCaption(u"ｽﾍﾟｱﾏﾝ順位相関係数(Rs)");
   Move(0, 0, 7800, 6600);
   setKeyPreview(true);
-  Label1.setCaption(kGuide);
+  Label1.setCaption(kRsGuide);
   Label1.setWordWrap(true);
   Label1.Move(120, 120, 7455, 1215);
   Label2.setCaption(u"群1の項目");

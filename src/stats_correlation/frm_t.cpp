@@ -25,7 +25,7 @@ struct Box {
   const char16_t* keyUpName;
 };
 
-constexpr char16_t kGuide[] =
+constexpr char16_t kTGuide[] =
     u"ctrl+ ページダウン キーで　現在の２ｸﾞﾙｰﾌﾟの平均値、標準偏差、ﾃﾞｰﾀすう　を　もとに　した　"
     u"Ｔ値、Ｆ値、とそれぞれの自由度、が　読み上げられます。統計表から、確率を調べてください。";
 
@@ -124,7 +124,7 @@ void FrmT::Form_Unload(int&) {
 }
 
 void FrmT::Form_KeyDown(int& keyCode, int& shift) {
-  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kGuide,
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kTGuide,
                     {.cellAndRecord = true, .ownClipboard = true});
 }
 

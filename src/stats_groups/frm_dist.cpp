@@ -24,6 +24,7 @@
 #include "speech/speech.h"
 #include "speech/text_input_dialog.h"
 #include "stats_groups/frm_bmp.h"
+#include "stats_groups/group_distribution.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/text_utilities.h"
@@ -52,7 +53,6 @@ constexpr double kAxisHeight = 1500;
 constexpr platform::ui::Color kBarColor = 7;
 
 constexpr char16_t kMaxTitle[] = u"図表描記のためのﾃﾞｰﾀ最大値の入力";
-constexpr char16_t kMinTitle[] = u"図表描記のためのﾃﾞｰﾀ最小値の入力";
 constexpr char16_t kMaxPrompt[] = u"図表作成のため任意の最大値を入力して下さい。";
 constexpr char16_t kMinPrompt[] = u"同じく、任意の最小値を入力して下さい。";
 

@@ -24,8 +24,8 @@ namespace {
 
 using platform::ui::Beep;
 
-constexpr int kFewestClasses = 2;
-constexpr int kMostClasses = kGroupSlots - 1;  // the class table's room
+constexpr int kFewestGroupClasses = 2;
+constexpr int kMostGroupClasses = kGroupSlots - 1;  // the class table's room
 constexpr double kScaleStep = 0.2;
 constexpr double kFlattestScale = 0.2;
 constexpr double kNarrowest = 1;
@@ -157,15 +157,15 @@ void FrmMDIST::changeClassCount(Change change) {
   double& k = groupStats().groupSummary[4];
   if (change == Change::kMoreClasses) {
     k += 1;
-    if (k > kMostClasses) {
+    if (k > kMostGroupClasses) {
       Beep();
-      k = kMostClasses;
+      k = kMostGroupClasses;
     }
   } else {
     k -= 1;
-    if (k < kFewestClasses) {
+    if (k < kFewestGroupClasses) {
       Beep();
-      k = kFewestClasses;
+      k = kFewestGroupClasses;
     }
   }
 }

@@ -15,8 +15,8 @@ using platform::ui::Point;
 
 constexpr double kTwipsPerX = 10;
 constexpr double kTwipsPerY = 15;
-constexpr double kAxisX = 100;
-constexpr double kAxisEndX = 613;
+constexpr double kChartAxisX = 100;
+constexpr double kChartAxisEndX = 613;
 constexpr double kBarsWidth = 512;
 constexpr double kTextLineTwips = 270;
 constexpr double kTextRowPixels = 16;
@@ -89,11 +89,11 @@ void drawGroupDistribution(platform::ui::PictureBox& picture, const ChartClasses
       platform::intDiv(platform::intDiv(std::nearbyint(picture.ScaleHeight()), 10) * 8, 15);
   const double scale = chart.chartScale;
   const int k = chart.k;
-  picture.Line(at(kAxisX, baseY), at(kAxisX, baseY - 100 * scale));
-  picture.Line(at(kAxisX, baseY), at(kAxisEndX, baseY));
+  picture.Line(at(kChartAxisX, baseY), at(kChartAxisX, baseY - 100 * scale));
+  picture.Line(at(kChartAxisX, baseY), at(kChartAxisEndX, baseY));
   const double barW = kBarsWidth / (k + 1);
   for (int i = 1; i <= k; ++i) {
-    const double x = kAxisX + i * barW;
+    const double x = kChartAxisX + i * barW;
     picture.Line(at(x, baseY), at(x, baseY + 4));
     if (i == 1 || i == k) {
       const double mark = classes.bottom + classes.W * (i - 1) + classes.W / 2;
@@ -103,7 +103,7 @@ void drawGroupDistribution(platform::ui::PictureBox& picture, const ChartClasses
   }
   for (int j = 1; j <= 10; ++j) {
     const double y = baseY - 10 * j * scale;
-    picture.Line(at(kAxisX, y), at(kAxisX + 4, y));
+    picture.Line(at(kChartAxisX, y), at(kChartAxisX + 4, y));
   }
   const double labelX = look.windowLabels ? 1 : 0;
   const double topLabelY = baseY - 110 * scale;
@@ -116,7 +116,7 @@ void drawGroupDistribution(platform::ui::PictureBox& picture, const ChartClasses
   if (valueCount != 0) {
     for (int i = 1; i <= k; ++i) {
       const double p = 100 * classes.counts[i] / valueCount;
-      const double x = kAxisX + i * barW;
+      const double x = kChartAxisX + i * barW;
       picture.Line(at(x - barW / 2, baseY), at(x + barW / 2, baseY - scale * p), kBarColour,
                    BoxStyle::kFilledBox);
     }

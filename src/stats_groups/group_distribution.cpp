@@ -14,8 +14,6 @@
 namespace zob {
 namespace {
 
-constexpr char16_t kMinTitle[] = u"図表描記のためのﾃﾞｰﾀ最小値の入力";
-
 double kept(double typed, LimitPrecision precision) {
   return precision == LimitPrecision::kWhole ? std::nearbyint(typed) : typed;
 }

@@ -11,6 +11,9 @@
 
 namespace zob {
 
+// The title of the box that asks for a chart's lowest value.
+inline constexpr char16_t kMinTitle[] = u"図表描記のためのﾃﾞｰﾀ最小値の入力";
+
 // Held in blocks, so that a large group takes 8 bytes a value, without the spare room and the copy
 // of a growing array.
 using GroupValueList = std::deque<double>;

@@ -20,7 +20,6 @@ using platform::fileSystem;
 using platform::OpenMode;
 using platform::RuntimeError;
 
-constexpr int kMaxItemNumber = 254;
 constexpr int kNameColumn = 7;
 constexpr int kMaxNameLength = 248;
 constexpr int kWidthLength = 5;

@@ -26,6 +26,9 @@
 
 namespace zob {
 
+// The highest item number a definition file can hold.
+constexpr int kMaxItemNumber = 254;
+
 // Tells the user of a failure. The message dialog installs itself here and also waits the
 // pacing interval and beeps; until then (and after setting an empty one) nothing is told.
 using FailureReporter = std::function<void(const Text& message, const Text& title)>;

@@ -6,6 +6,7 @@
 
 #include "platform/number/number.h"
 #include "platform/text/text.h"
+#include "storage/item_file.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/table_swap.h"
@@ -13,7 +14,6 @@
 namespace zob {
 namespace {
 
-constexpr int kMaxItemNumber = 254;
 // Seconds the end of an item move is left to be heard before what follows it speaks.
 constexpr double kMovedItemsPause = 1.5;
 

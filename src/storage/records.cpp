@@ -76,6 +76,10 @@ long recordCount(int fileNo) {
   return static_cast<long>(platform::fileSystem().Lof(fileNo) / storage().recordLength);
 }
 
+long tableRecords() {
+  return recordCount(kTableFile);
+}
+
 bool tableFileOpen() {
   return platform::fileSystem().isOpen(kTableFile);
 }

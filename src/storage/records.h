@@ -31,6 +31,8 @@ Bytes getRecords(int fileNo, long recNo, long count);
 void putRecords(int fileNo, long recNo, std::string_view records);
 // Whole records in the open file fileNo.
 long recordCount(int fileNo);
+// Whole records of the open table (#1).
+long tableRecords();
 // Whether a table is open as #1: after a failed start-up open there is none, and nothing that
 // shows or rewrites the table may touch a file then.
 bool tableFileOpen();

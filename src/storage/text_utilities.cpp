@@ -25,10 +25,6 @@ namespace {
 
 // Only this much of a range list is read; the rest is dropped.
 
-bool isDigit(char16_t u) {
-  return u >= u'0' && u <= u'9';
-}
-
 // The first hit of a forward search tried from start positions top, top - 1, ... low. The hit
 // from a start is the first occurrence at or after it, so only when nothing lies at or after
 // top does a lower start matter, and then it finds the last occurrence that begins below top.

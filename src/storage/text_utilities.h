@@ -15,6 +15,10 @@
 
 namespace zob {
 
+inline bool isDigit(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
+
 // Position of the last occurrence of sub in s. An empty sub gives Len(s).
 int instrLast(std::u16string_view s, std::u16string_view sub);
 

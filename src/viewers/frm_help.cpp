@@ -42,7 +42,7 @@ constexpr int kBoxBottomGap = 380;
 // The box counts its positions in an int.
 constexpr size_t kBoxCapacity = std::numeric_limits<int>::max();
 
-constexpr char16_t kGuide[] =
+constexpr char16_t kHelpGuide[] =
     u"リッチテキストボックスにヘルプファイルを読み込み、閲覧するWindowです。検索したい文字列を書き"
     u"検索ボタンを押すとカーソルが該当個所に移動します。上下矢印キーでテキスト内のキャレットを移動"
     u"すると、各行が読まれます。";
@@ -228,7 +228,7 @@ void FrmHelp::Form_Resize() {
 }
 
 void FrmHelp::Form_KeyDown(int& keyCode, int& shift) {
-  commonFormKeyDown(*this, keyCode, shift, Text(u"。") + kGuide,
+  commonFormKeyDown(*this, keyCode, shift, Text(u"。") + kHelpGuide,
                     {.cellAndRecord = true, .ownClipboard = true});
 }
 

@@ -14,7 +14,7 @@ namespace zob {
 namespace {
 
 constexpr char16_t kPathBoxName[] = u"読み込みファイル(KEKKA.txt)　テクストボックス";
-constexpr char16_t kGuide[] =
+constexpr char16_t kKekkaGuide[] =
     u"リッチテキストボックスに、KEKKA.txtファイルを読み込み閲覧、編集するWindowです。読みこみ"
     u"ボタンを押すと現在のフォルダのKEKKA.TXTがリッチテキストボックスに読みこまれます、編集を"
     u"くわえたり、読み上げ操作をしてください。上下矢印キーでテキスト内のキャレットを移動すると"
@@ -148,7 +148,7 @@ void FrmKEKKA::Form_Resize() {
 }
 
 void FrmKEKKA::Form_KeyDown(int& keyCode, int& shift) {
-  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kGuide,
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kKekkaGuide,
                     {.cellAndRecord = true, .ownClipboard = true});
 }
 

@@ -29,7 +29,7 @@ constexpr int kWidestLine = 254;
 // endJob's argument: the page around the current record read again.
 constexpr int kReloadPage = 2;
 
-constexpr char16_t kGuide[] =
+constexpr char16_t kWordGuide[] =
     u"リッチテキストボックスに、ファイル全体を読み込んでzobファイルを編集するwindowです。メモ帳"
     u"などと同じ要領で、編集を行ってください。編集終わりボタン押すと、改行復帰間テキスト文字列に"
     u"項目幅、すなわち１ギョウ文字数に足らない空白が文字列が付加されて１記録としてセーブされ、元の"
@@ -162,7 +162,7 @@ void FrmWord::Form_Resize() {
 }
 
 void FrmWord::Form_KeyDown(int& keyCode, int& shift) {
-  commonFormKeyDown(*this, keyCode, shift, Text(u"。") + kGuide,
+  commonFormKeyDown(*this, keyCode, shift, Text(u"。") + kWordGuide,
                     {.cellAndRecord = true, .ownClipboard = true});
 }
 

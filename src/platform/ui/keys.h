@@ -38,6 +38,7 @@ namespace shiftMask {
 constexpr int kShift = 1;
 constexpr int kCtrl = 2;
 constexpr int kAlt = 4;
+constexpr int kCtrlShift = kCtrl | kShift;
 }  // namespace shiftMask
 
 // A key with the modifiers held with it.

@@ -7,16 +7,13 @@
 
 #include "design_fixture.h"
 #include "speech/speech.h"
+#include "support/said.h"
 
 namespace zob {
 namespace {
 
 constexpr long kYellow = 0xFFFF;
 constexpr long kWhite = 0xFFFFFF;
-
-Text said(const Text& words) {
-  return words + kSpeechEndMark;
-}
 
 const Text kEditBoxGuide =
     u"　項目区切り設定ヒョウ入力テキストボックス.入力ごはリターンキーをたたいてください。";

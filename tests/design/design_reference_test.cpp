@@ -6,13 +6,10 @@
 #include "design_fixture.h"
 #include "editing/frm_item_list.h"
 #include "speech/speech.h"
+#include "support/said.h"
 
 namespace zob {
 namespace {
-
-Text said(const Text& words) {
-  return words + kSpeechEndMark;
-}
 
 // The definition file of a table: its items (name, side, width) and memo "m".
 std::string definitionOf(const std::vector<std::tuple<Text, Text, int>>& items) {

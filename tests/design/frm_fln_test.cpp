@@ -13,6 +13,7 @@
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "support/said.h"
 #include "support/scenario_runs.h"
 
 namespace zob {
@@ -24,10 +25,6 @@ using platform::host::Waiting;
 const std::vector<ItemSpec> kItems = {
     {u"A", u"L", 4}, {u"B", u"L", 6}, {u"C", u"R", 4}, {u"D", u"R", 5}};
 const std::vector<Bytes> kRecords = {"AB  second123412345", "CD  third 567867890"};
-
-Text said(const Text& words) {
-  return words + kSpeechEndMark;
-}
 
 // What the dialog says when it opens on item `item` of width `width`.
 Text guideOf(int width, int item, const Text& name) {

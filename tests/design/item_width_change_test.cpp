@@ -32,11 +32,6 @@ class WidthRules : public RestructureTest {
   }
 };
 
-// The data of a record: `cells` then blanks up to 254 bytes.
-Bytes dataOf(const Bytes& cells) {
-  return recordData(cells);
-}
-
 TEST_F(WidthRules, ReLayKeepsTheBytesOfEachCellAndReFitTrimsThem) {
   const Bytes kanji = platform::toBytes(u"山");  // two bytes
   struct Case {
@@ -63,9 +58,9 @@ TEST_F(WidthRules, ReLayKeepsTheBytesOfEachCellAndReFitTrimsThem) {
     SCOPED_TRACE(c.what);
     Bytes out;
     relayRecord(record(c.record), c.from, c.to, out);
-    EXPECT_EQ(out, dataOf(c.relaid));
+    EXPECT_EQ(out, recordData(c.relaid));
     refitRecord(record(c.record), c.from, c.to, out);
-    EXPECT_EQ(out, dataOf(c.refitted));
+    EXPECT_EQ(out, recordData(c.refitted));
   }
 }
 

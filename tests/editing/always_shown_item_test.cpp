@@ -4,13 +4,13 @@
 #include "editing/frm_spitem.h"
 #include "sheet/sheet_test_fixture.h"
 #include "speech/spoken_cell.h"
+#include "support/said.h"
 
 namespace zob {
 namespace {
 
 using AlwaysShownItem = SheetTest;
 
-const Text kEnd = u"。｡.";
 // 39 characters, a blank, then more: the caption's first 40 end in the blank, which goes.
 const Text kLongName =
     u"とても長い項目名とても長い項目名とても長い項目名とても長い項目名とても長い項目 "
@@ -44,7 +44,7 @@ TEST_F(AlwaysShownItem, TheCloseBoxSwitchesItOffForAltG) {
   EXPECT_EQ(focused(), &f().txtinputbox);
   s().wait(1);
   s().key("Alt+G");
-  EXPECT_EQ(lastSaid(), u"常時表示項目はありません" + kEnd);
+  EXPECT_EQ(lastSaid(), u"常時表示項目はありません" + kEndMark);
 }
 
 TEST_F(AlwaysShownItem, ItsKeysAreTheGuideAndTheCurrentCellAndRecord) {
@@ -56,7 +56,7 @@ TEST_F(AlwaysShownItem, ItsKeysAreTheGuideAndTheCurrentCellAndRecord) {
   s().call([] { frmSPITEM().Show(); });  // the user brings it to the front
   s().wait(1);
   s().key("Ctrl+Shift+A");
-  EXPECT_EQ(lastSaid(), u"項目 1:氏名" + kEnd);
+  EXPECT_EQ(lastSaid(), u"項目 1:氏名" + kEndMark);
   struct Reading {
     const char* key;
     void (*said)();

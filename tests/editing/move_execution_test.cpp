@@ -4,12 +4,11 @@
 
 #include "sheet/range_fixture.h"
 #include "speech/frm_doe.h"
+#include "support/said.h"
 #include "support/scenario_runs.h"
 
 namespace zob {
 namespace {
-
-const Text kEnd = u"。｡.";
 
 class MoveExecution : public RangeTest {
  protected:
@@ -34,7 +33,7 @@ TEST_F(MoveExecution, ACopyOfABlockDownwardsTakesItsRowsFromTheLast) {
   s().key("Down");
   s().wait(1);
   s().key("Enter");
-  EXPECT_NE(std::find(s().journal().begin(), s().journal().end(), u"ｺﾋﾟｰ実行中．．．．" + kEnd),
+  EXPECT_NE(std::find(s().journal().begin(), s().journal().end(), u"ｺﾋﾟｰ実行中．．．．" + kEndMark),
             s().journal().end());
   EXPECT_EQ(fileRecordData(3).substr(0, 14), "   3a3b3c3d3e3");
   EXPECT_EQ(fileRecordData(4).substr(0, 14), "   4a4b3c3d3e4");

@@ -9,13 +9,12 @@
 #include "speech/text_input_dialog.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "support/said.h"
 
 namespace zob {
 namespace {
 
 using MovePoint = RangeTest;
-
-const Text kEnd = u"。｡.";
 
 class MovePointTest : public MovePoint {
  protected:
@@ -264,7 +263,7 @@ TEST_F(MovePointTest, ReleasedKeysReadTheJobTheCursorAndTheTable) {
     SCOPED_TRACE(c.key);
     s().wait(1);
     s().key(c.key);
-    EXPECT_EQ(lastSaid(), c.said + kEnd);
+    EXPECT_EQ(lastSaid(), c.said + kEndMark);
   }
   // Within the pacing interval nothing is said.
   size_t before = s().journal().size();
@@ -280,10 +279,10 @@ TEST_F(MovePointTest, ReleasedKeysReadTheJobTheCursorAndTheTable) {
   s().call([] { frmMSSG().Text2.SetFocus(); });
   s().wait(1);
   s().key("Ctrl+PageDown");
-  EXPECT_EQ(lastSaid(), u"ｲﾏﾉ ｺｳﾓｸ ﾜ ﾐｷﾆｭｳﾃﾞｽ" + kEnd);
+  EXPECT_EQ(lastSaid(), u"ｲﾏﾉ ｺｳﾓｸ ﾜ ﾐｷﾆｭｳﾃﾞｽ" + kEndMark);
   s().wait(1);
   s().key("Alt+G");
-  EXPECT_EQ(lastSaid(), u"項目 2:B。二十文字より長い値はその先を読まれないま" + kEnd);
+  EXPECT_EQ(lastSaid(), u"項目 2:B。二十文字より長い値はその先を読まれないま" + kEndMark);
 }
 
 TEST_F(MovePointTest, TheFormAndItsControlsSpeak) {
@@ -292,17 +291,17 @@ TEST_F(MovePointTest, TheFormAndItsControlsSpeak) {
   FrmMSSG& form = mssg();
   s().wait(1);
   s().key("Ctrl+Shift+A");
-  EXPECT_EQ(lastSaid(), u"ﾃﾞｰﾀｺﾋﾟ-。" + form.Label1.Caption() + kEnd);
+  EXPECT_EQ(lastSaid(), u"ﾃﾞｰﾀｺﾋﾟ-。" + form.Label1.Caption() + kEndMark);
   s().wait(1);
   s().key("Tab");
   EXPECT_EQ(focused(), &form.Command1);
-  EXPECT_EQ(lastSaid(), u"ﾃﾞｰﾀｺﾋﾟｰ\rCRｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEnd);
+  EXPECT_EQ(lastSaid(), u"ﾃﾞｰﾀｺﾋﾟｰ\rCRｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEndMark);
   s().wait(1);
   s().key("Shift+PageDown");
-  EXPECT_EQ(lastSaid(), u"ﾃﾞｰﾀｺﾋﾟｰ\rCRｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEnd);
+  EXPECT_EQ(lastSaid(), u"ﾃﾞｰﾀｺﾋﾟｰ\rCRｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEndMark);
   s().wait(1);
   s().call([] { frmMSSG().Text2.SetFocus(); });
-  EXPECT_EQ(lastSaid(), u"セル移動操作テキストボックス。" + kEnd);
+  EXPECT_EQ(lastSaid(), u"セル移動操作テキストボックス。" + kEndMark);
   s().wait(1);
   s().key("Alt+N");
   Text said = lastSaid();

@@ -8,13 +8,12 @@
 #include "speech/speech_state.h"
 #include "speech/spoken_cell.h"
 #include "speech/text_input_dialog.h"
+#include "support/said.h"
 
 namespace zob {
 namespace {
 
 using RangeWindow = RangeTest;
-
-const Text kEnd = u"。｡.";
 
 // A question of the window answered with `text`.
 void answerWith(platform::host::Session& s, const Text& text) {
@@ -162,7 +161,7 @@ TEST_F(RangeWindow, TheReleasedKeyChoosesTheReadOut) {
       s().call(c.sameAs);
       EXPECT_EQ(said, lastSaid());
     } else {
-      EXPECT_EQ(said, c.said + kEnd);
+      EXPECT_EQ(said, c.said + kEndMark);
     }
     s().wait(1);
     s().key("Esc");
@@ -183,9 +182,10 @@ TEST_F(RangeWindow, EachKeySaysTheStateOfTheRangeAndNothingElse) {
   s().wait(1);
   s().key("Down");
   std::vector<Text> said(s().journal().begin() + static_cast<long>(before), s().journal().end());
-  EXPECT_EQ(said, (std::vector<Text>{
-                      u"ｷﾞｮｳ11.ｷﾞｮｳﾊﾝｲ指定中．今のセルデータはa1．ｷﾞｮｳ10から11指定ずみ" + kEnd,
-                      u"ｷﾞｮｳ12.ｷﾞｮｳﾊﾝｲ指定中．今のセルデータは山．ｷﾞｮｳ10から12指定ずみ" + kEnd}));
+  EXPECT_EQ(said,
+            (std::vector<Text>{
+                u"ｷﾞｮｳ11.ｷﾞｮｳﾊﾝｲ指定中．今のセルデータはa1．ｷﾞｮｳ10から11指定ずみ" + kEndMark,
+                u"ｷﾞｮｳ12.ｷﾞｮｳﾊﾝｲ指定中．今のセルデータは山．ｷﾞｮｳ10から12指定ずみ" + kEndMark}));
   EXPECT_EQ(f().txtREC.Text(), u" 12");
 }
 
@@ -262,15 +262,15 @@ TEST_F(RangeWindow, TheButtonsSayWhatTheyDo) {
   s().key("Shift+Down");
   s().wait(1);
   s().call([] { frmHANI().Command2.SetFocus(); });
-  EXPECT_EQ(lastSaid(), u"ﾊﾝｲｼﾃｲ ｵﾜﾘ" + kEnd);
+  EXPECT_EQ(lastSaid(), u"ﾊﾝｲｼﾃｲ ｵﾜﾘ" + kEndMark);
   s().wait(1);
   s().call([] { frmHANI().Command1.SetFocus(); });
-  EXPECT_EQ(lastSaid(), u"ﾊﾝｲｼﾃｲﾄﾘｹｼ(esc)" + kEnd);
+  EXPECT_EQ(lastSaid(), u"ﾊﾝｲｼﾃｲﾄﾘｹｼ(esc)" + kEndMark);
   s().wait(1);
   size_t before = s().journal().size();
   s().key("Shift+PageDown");
   EXPECT_EQ(s().journal().size(), before + 1);
-  EXPECT_EQ(lastSaid(), u"ﾊﾝｲｼﾃｲﾄﾘｹｼ(esc)" + kEnd);
+  EXPECT_EQ(lastSaid(), u"ﾊﾝｲｼﾃｲﾄﾘｹｼ(esc)" + kEndMark);
 }
 
 // Ctrl+Ins in a bound box copies its selection as the user's own clipboard text; Shift+Ins puts

@@ -13,13 +13,13 @@ namespace {
 
 using platform::Text;
 
-struct Case {
+struct WidthCase {
   Text in;
   Text out;
 };
 
-void expectConverted(Text (*convert)(std::u16string_view), const std::vector<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(convert(c.in), c.out) << platform::toUtf8(c.in);
+void expectConverted(Text (*convert)(std::u16string_view), const std::vector<WidthCase>& cases) {
+  for (const WidthCase& c : cases) EXPECT_EQ(convert(c.in), c.out) << platform::toUtf8(c.in);
 }
 
 TEST(WidthConversions, ToHalfWidthInputTakesDigitsLettersAndItsThirtyOneSymbols) {

@@ -22,7 +22,7 @@ constexpr char16_t kDone[] =
     u"T:\\report_ZOB.txtというzobﾍﾟﾙﾅﾌｧｲﾙが作成されました｡次にこのﾌｧｲﾙが表示されますが、項目"
     u"区切りは不適切なものです｡ﾌｧｲﾙデザインの変更操作をして､項目の区切り幅などを設定して下さい。";
 
-Bytes padded(const Bytes& data) {
+Bytes recordLine(const Bytes& data) {
   return data + Bytes(254 - data.size(), ' ') + "\r\n";
 }
 
@@ -71,9 +71,9 @@ TEST_F(Conversion, EveryLineBecomesRecordsOfANewTableThatIsThenCurrent) {
   execute();
   EXPECT_EQ(closeMessage(), (std::pair<Text, Text>(u"作業終了ﾒｯｾ-ｼﾞ", kDone)));
   EXPECT_EQ(readHost("report_ZOB.txt"),
-            padded("abc") + padded("") + padded("x") + padded("y") + padded("") + padded("w") +
-                padded(std::string(253, 'z')) + padded(std::string(253, 'z')) +
-                padded(std::string(94, 'z')));
+            recordLine("abc") + recordLine("") + recordLine("x") + recordLine("y") +
+                recordLine("") + recordLine("w") + recordLine(std::string(253, 'z')) +
+                recordLine(std::string(253, 'z')) + recordLine(std::string(94, 'z')));
   EXPECT_EQ(readHost("kreport_ZOB.txt"),
             "100  ' ,  ,\\report_ZOB.txt, 0 \r\n1000 ' 0,  L\r\n2000 ' 254\r\n");
   EXPECT_EQ(readHost("report.csv"), "abc\r\n\r\nx\ny\n\nw\n\r" + std::string(600, 'z'));
@@ -93,11 +93,11 @@ TEST_F(Conversion, EveryLineBecomesRecordsOfANewTableThatIsThenCurrent) {
 TEST_F(Conversion, AnOlderTableOfThatNameIsReplacedWhole) {
   open();
   writeHost("report.csv", "one\r\n");
-  writeHost("report_ZOB.txt", padded("old 1") + padded("old 2") + padded("old 3"));
+  writeHost("report_ZOB.txt", recordLine("old 1") + recordLine("old 2") + recordLine("old 3"));
   chooseSource(u"report.csv");
   execute();
   closeMessage();
-  EXPECT_EQ(readHost("report_ZOB.txt"), padded("one"));
+  EXPECT_EQ(readHost("report_ZOB.txt"), recordLine("one"));
   EXPECT_EQ(recordCount(kTableFile), 1);
 }
 

@@ -173,7 +173,7 @@ TEST_F(GridTest, ProgramMovesNeitherScrollNorTouchTheSelection) {
   EXPECT_EQ(form.Grid1.SelEndRow(), 4);
 }
 
-struct KeyCase {
+struct GridKeyCase {
   const char* name;
   Place start;  // set by program; TopRow and LeftCol too
   std::vector<const char*> keys;
@@ -181,14 +181,14 @@ struct KeyCase {
   int rowColChanges;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) {
+void PrintTo(const GridKeyCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class KeyMove : public GridTest, public ::testing::WithParamInterface<KeyCase> {};
+class KeyMove : public GridTest, public ::testing::WithParamInterface<GridKeyCase> {};
 
 TEST_P(KeyMove, MovesWithinTheScrollablePartAndKeepsTheCellShown) {
-  const KeyCase& c = GetParam();
+  const GridKeyCase& c = GetParam();
   s.call([&] {
     Grid& g = form.Grid1;
     g.setTopRow(c.start.topRow);
@@ -214,33 +214,33 @@ TEST_P(KeyMove, MovesWithinTheScrollablePartAndKeepsTheCellShown) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyMove,
     ::testing::Values(
-        KeyCase{"Down", {1, 1, 1, 1}, {"Down"}, {2, 1, 1, 1}, 1},
-        KeyCase{"UpAtTheFirstScrollableRow", {1, 1, 1, 1}, {"Up"}, {1, 1, 1, 1}, 0},
-        KeyCase{"LeftStopsBeforeTheFixedColumn", {1, 1, 1, 1}, {"Left"}, {1, 1, 1, 1}, 0},
-        KeyCase{"DownAtTheLastRow", {19, 2, 15, 1}, {"Down"}, {19, 2, 15, 1}, 0},
-        KeyCase{"RightAtTheLastColumn", {3, 4, 1, 3}, {"Right"}, {3, 4, 1, 3}, 0},
-        KeyCase{"DownPastTheShownRowsScrollsByOne",
-                {1, 1, 1, 1},
-                {"Down", "Down", "Down", "Down", "Down"},
-                {6, 1, 2, 1},
-                5},
-        KeyCase{"UpAboveTheTopRowScrollsByOne", {6, 1, 6, 1}, {"Up"}, {5, 1, 5, 1}, 1},
-        KeyCase{"RightPastTheShownColumns", {1, 2, 1, 1}, {"Right"}, {1, 3, 1, 2}, 1},
-        KeyCase{"EndGoesToTheLastColumn", {2, 1, 1, 1}, {"End"}, {2, 4, 1, 3}, 1},
-        KeyCase{"HomeGoesToTheFirstScrollableColumn", {2, 4, 1, 3}, {"Home"}, {2, 1, 1, 1}, 1},
-        KeyCase{"CtrlEndGoesToTheLastCell", {2, 1, 1, 1}, {"Ctrl+End"}, {19, 4, 15, 3}, 1},
-        KeyCase{"CtrlHomeGoesToTheFirstCell", {19, 4, 15, 3}, {"Ctrl+Home"}, {1, 1, 1, 1}, 1},
-        KeyCase{"PageDownMovesAndScrollsAPage", {2, 1, 1, 1}, {"PageDown"}, {7, 1, 6, 1}, 1},
-        KeyCase{
+        GridKeyCase{"Down", {1, 1, 1, 1}, {"Down"}, {2, 1, 1, 1}, 1},
+        GridKeyCase{"UpAtTheFirstScrollableRow", {1, 1, 1, 1}, {"Up"}, {1, 1, 1, 1}, 0},
+        GridKeyCase{"LeftStopsBeforeTheFixedColumn", {1, 1, 1, 1}, {"Left"}, {1, 1, 1, 1}, 0},
+        GridKeyCase{"DownAtTheLastRow", {19, 2, 15, 1}, {"Down"}, {19, 2, 15, 1}, 0},
+        GridKeyCase{"RightAtTheLastColumn", {3, 4, 1, 3}, {"Right"}, {3, 4, 1, 3}, 0},
+        GridKeyCase{"DownPastTheShownRowsScrollsByOne",
+                    {1, 1, 1, 1},
+                    {"Down", "Down", "Down", "Down", "Down"},
+                    {6, 1, 2, 1},
+                    5},
+        GridKeyCase{"UpAboveTheTopRowScrollsByOne", {6, 1, 6, 1}, {"Up"}, {5, 1, 5, 1}, 1},
+        GridKeyCase{"RightPastTheShownColumns", {1, 2, 1, 1}, {"Right"}, {1, 3, 1, 2}, 1},
+        GridKeyCase{"EndGoesToTheLastColumn", {2, 1, 1, 1}, {"End"}, {2, 4, 1, 3}, 1},
+        GridKeyCase{"HomeGoesToTheFirstScrollableColumn", {2, 4, 1, 3}, {"Home"}, {2, 1, 1, 1}, 1},
+        GridKeyCase{"CtrlEndGoesToTheLastCell", {2, 1, 1, 1}, {"Ctrl+End"}, {19, 4, 15, 3}, 1},
+        GridKeyCase{"CtrlHomeGoesToTheFirstCell", {19, 4, 15, 3}, {"Ctrl+Home"}, {1, 1, 1, 1}, 1},
+        GridKeyCase{"PageDownMovesAndScrollsAPage", {2, 1, 1, 1}, {"PageDown"}, {7, 1, 6, 1}, 1},
+        GridKeyCase{
             "PageDownNearTheEndStopsAtTheLastRow", {17, 1, 15, 1}, {"PageDown"}, {19, 1, 15, 1}, 1},
-        KeyCase{"PageUpMovesAndScrollsAPage", {8, 1, 6, 1}, {"PageUp"}, {3, 1, 1, 1}, 1},
-        KeyCase{"PageUpAtTheTop", {1, 1, 1, 1}, {"PageUp"}, {1, 1, 1, 1}, 0},
-        KeyCase{"DownFromTheHeaderRow", {0, 2, 1, 1}, {"Down"}, {1, 2, 1, 1}, 1},
-        KeyCase{"ACellSetOutOfViewIsScrolledToByTheNextKey",
-                {15, 1, 1, 1},
-                {"Right"},
-                {15, 2, 11, 1},
-                1}),
+        GridKeyCase{"PageUpMovesAndScrollsAPage", {8, 1, 6, 1}, {"PageUp"}, {3, 1, 1, 1}, 1},
+        GridKeyCase{"PageUpAtTheTop", {1, 1, 1, 1}, {"PageUp"}, {1, 1, 1, 1}, 0},
+        GridKeyCase{"DownFromTheHeaderRow", {0, 2, 1, 1}, {"Down"}, {1, 2, 1, 1}, 1},
+        GridKeyCase{"ACellSetOutOfViewIsScrolledToByTheNextKey",
+                    {15, 1, 1, 1},
+                    {"Right"},
+                    {15, 2, 11, 1},
+                    1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GridTest, AKeyMovesTheCellBetweenKeyDownAndKeyUpAndTypesNothing) {

@@ -103,21 +103,21 @@ TEST_F(Lists, SettingListIndexRaisesClickOnlyOnARealChange) {
   EXPECT_EQ(form.events, (Events{"List1.Click", "List1.Click"}));
 }
 
-struct KeyCase {
+struct ListKeyCase {
   const char* name;
   int from;
   const char* key;
   int to;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) {
+void PrintTo(const ListKeyCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class ListKeys : public Lists, public ::testing::WithParamInterface<KeyCase> {};
+class ListKeys : public Lists, public ::testing::WithParamInterface<ListKeyCase> {};
 
 TEST_P(ListKeys, MoveTheHighlight) {
-  const KeyCase& c = GetParam();
+  const ListKeyCase& c = GetParam();
   s.call([&] {
     form.List1.setListIndex(c.from);
     form.List1.SetFocus();
@@ -131,15 +131,17 @@ TEST_P(ListKeys, MoveTheHighlight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListKeys,
-    ::testing::Values(KeyCase{"DownFromNone", -1, "Down", 0}, KeyCase{"UpFromNone", -1, "Up", 0},
-                      KeyCase{"Down", 3, "Down", 4}, KeyCase{"RightAsDown", 3, "Right", 4},
-                      KeyCase{"UpAtTheTop", 0, "Up", 0}, KeyCase{"DownAtTheBottom", 9, "Down", 9},
-                      KeyCase{"Home", 5, "Home", 0}, KeyCase{"End", 5, "End", 9},
-                      KeyCase{"PageDown", 1, "PageDown", 5},
-                      KeyCase{"PageDownStopsAtTheEnd", 7, "PageDown", 9},
-                      KeyCase{"PageUp", 8, "PageUp", 4},
-                      KeyCase{"WithAModifierNothing", 3, "Shift+PageDown", 3},
-                      KeyCase{"OtherKeysNothing", 3, "A", 3}),
+    ::testing::Values(ListKeyCase{"DownFromNone", -1, "Down", 0},
+                      ListKeyCase{"UpFromNone", -1, "Up", 0}, ListKeyCase{"Down", 3, "Down", 4},
+                      ListKeyCase{"RightAsDown", 3, "Right", 4},
+                      ListKeyCase{"UpAtTheTop", 0, "Up", 0},
+                      ListKeyCase{"DownAtTheBottom", 9, "Down", 9},
+                      ListKeyCase{"Home", 5, "Home", 0}, ListKeyCase{"End", 5, "End", 9},
+                      ListKeyCase{"PageDown", 1, "PageDown", 5},
+                      ListKeyCase{"PageDownStopsAtTheEnd", 7, "PageDown", 9},
+                      ListKeyCase{"PageUp", 8, "PageUp", 4},
+                      ListKeyCase{"WithAModifierNothing", 3, "Shift+PageDown", 3},
+                      ListKeyCase{"OtherKeysNothing", 3, "A", 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Lists, KeysTheListTakesStayOffTheFocusAndReachTheHandlers) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "extraction_choice.h"
 #include "files/form_hozon.h"
 #include "platform/clock/clock.h"
 #include "rounded_output_cases.h"
@@ -67,11 +68,6 @@ class StringExtraction : public SearchWindowTest {
     return found;
   }
 };
-
-constexpr char16_t kChoice[] =
-    u"元のﾌｧｲﾙで作業しますか、抽出ﾌｧｲﾙにいきますか。元のﾌｧｲﾙの場合　はい　、抽出ﾌｧｲﾙの場合 "
-    u"いいえ 再検索の場合「ｷｬﾝｾﾙ」を押して下さい。";
-constexpr char16_t kStay[] = u"<<<<<元のﾌｧｲﾙで作業しますか>>>>?";
 
 TEST_F(StringExtraction, ExtractAndSkipGoOnHitByHitAndTheLastExtractAsks) {
   openWithMarks();

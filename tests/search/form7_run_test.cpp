@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "extraction_choice.h"
 #include "files/form_hozon.h"
 #include "platform/number/number.h"
 #include "rounded_output_cases.h"
@@ -16,11 +17,6 @@ namespace zob {
 namespace {
 
 using Rows = std::vector<std::vector<Text>>;  // columns 1 to 4 of each row
-
-constexpr char16_t kChoice[] =
-    u"元のﾌｧｲﾙで作業しますか、抽出ﾌｧｲﾙにいきますか。元のﾌｧｲﾙの場合　はい　、抽出ﾌｧｲﾙの場合 "
-    u"いいえ 再検索の場合「ｷｬﾝｾﾙ」を押して下さい。";
-constexpr char16_t kStay[] = u"<<<<<元のﾌｧｲﾙで作業しますか>>>>?";
 
 // Items No (R 2), 氏名 (L 10) and 点数 (R 3); the names and marks as given, by default
 // 山田/80, 佐藤/55, 田中/90, 鈴木/60. The condition window open on it with the cursor on record 2,

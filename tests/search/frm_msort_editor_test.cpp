@@ -15,7 +15,7 @@ namespace {
 
 using Rows = std::vector<std::vector<Text>>;  // columns 0 to 3 of each row
 
-constexpr char16_t kItemPrompt[] =
+constexpr char16_t kSortItemPrompt[] =
     u"　ユウセンド 1 ノ　基準になるｺｳﾓｸﾊﾞﾝｺﾞｳｦ　ﾆｭｳﾘｮｸｼﾃｸﾀﾞｻｲ　ｼﾃｲｺｳﾓｸ　ｦ　ﾌﾔｽﾄｷﾜ　"
     u"ｼﾀﾔｼﾞﾙｼｷｰ　ｦｼﾃｸﾀﾞｻｲ､セルニュウリョクテキストボックス。｡.";
 
@@ -51,7 +51,7 @@ TEST_F(KeyTableEditor, OpensOnTheFirstKeysItemNumberAndSaysIt) {
   EXPECT_EQ(table(), (Rows{{u"優先度", u"項目N0", u"項目名", u"A/D"}, {u" 1", u"", u"", u""}}));
   EXPECT_EQ(cell(), std::make_pair(1, 1));
   EXPECT_EQ(w().Label2.Caption(), u"*A/DのAは昇順､Dは降順");
-  EXPECT_EQ(lastSaid(), kItemPrompt);
+  EXPECT_EQ(lastSaid(), kSortItemPrompt);
 }
 
 // Each keystroke in turn: what the box shows, what the cell holds, whether it beeped.
@@ -207,7 +207,7 @@ TEST_F(KeyTableEditor, CellsKeysAndButtonsSayThemselves) {
        u"ｲﾏﾉ セル ﾜ ﾌﾞﾗﾝｸﾃﾞｽ 。　ユウセンド 1 ノ　昇順の場合 Ａ　降順の場合 "
        u"Ｄ　ｦ　ﾆｭｳﾘｮｸｼﾃｸﾀﾞｻｲ　" +
            boxWords},
-      {"Left", kItemPrompt},
+      {"Left", kSortItemPrompt},
       {"Ctrl+Shift+PageDown",
        u"ﾅﾗﾍﾞｶｴｼﾞｮｳｹﾝﾋｮｳ　ﾉ　ｷｼﾞｭﾂﾆｼﾀｶﾞｯﾃ ｷﾞｮｳ　並べ替えたﾌｧｲﾙｻｸｾｲしますナンバンのｺｳﾓｸのﾃﾞｰﾀを"
        u"ｷｼﾞｭﾝにしてならべかえるか？　昇順（あいうえおジュン）か？　降順（おえういあ　のジュン）か"

@@ -5,11 +5,10 @@
 #include "search_window_fixture.h"
 #include "speech/character_names.h"
 #include "speech/edit_phrases.h"
+#include "support/said.h"
 
 namespace zob {
 namespace {
-
-const Text kEnd = u"。｡.";
 
 class ReplaceWindowSpeech : public SearchWindowTest {
  protected:
@@ -39,8 +38,8 @@ class ReplaceWindowSpeech : public SearchWindowTest {
 
 TEST_F(ReplaceWindowSpeech, EachBoxSaysItsTextAndItsWordsWhenTheFocusArrives) {
   boxHolds(u"abc");
-  EXPECT_EQ(saidBy("Tab"), u"置換文字列記入リッチテキストボックス" + kEnd);
-  EXPECT_EQ(saidBy("Shift+Tab"), u"abc検索文字列記入リッチテキストボックス" + kEnd);
+  EXPECT_EQ(saidBy("Tab"), u"置換文字列記入リッチテキストボックス" + kEndMark);
+  EXPECT_EQ(saidBy("Shift+Tab"), u"abc検索文字列記入リッチテキストボックス" + kEndMark);
   EXPECT_EQ(rep().RichTextBox1.SelStart(), 0);
 }
 
@@ -52,17 +51,17 @@ TEST_F(ReplaceWindowSpeech, ReleasedKeysInABoxSayWhatTheBoxHolds) {
     Text said;
   };
   const Case cases[] = {
-      {"Down in blanks", u"   ", "Down", u"空行" + kEnd + kEnd},
-      {"Down says the whole text", u"abc", "Down", u"abc" + kEnd + kEnd},
-      {"PageUp too", u"abc", "PageUp", u"abc" + kEnd + kEnd},
+      {"Down in blanks", u"   ", "Down", u"空行" + kEndMark + kEndMark},
+      {"Down says the whole text", u"abc", "Down", u"abc" + kEndMark + kEndMark},
+      {"PageUp too", u"abc", "PageUp", u"abc" + kEndMark + kEndMark},
       {"Right says the character at the caret", u"abc", "Right",
-       describeCaretChar(u"abc", 1) + kEnd},
+       describeCaretChar(u"abc", 1) + kEndMark},
       {"Ctrl+PageDown without a selection says nothing", u"abc", "Ctrl+PageDown", u""},
       {"the say-again keys say the guide", u"abc", "Shift+PageDown",
        u"検索文字列を記入するリッチテキストボックスです､検索文字列を記入してください。置換文字列"
        u"と置き換えます。､　リッチテキストボックス " +
-           kEnd},
-      {"F12 says the caret's place", u"abc", "F12", describeCaretPosition(u"abc", 0) + kEnd},
+           kEndMark},
+      {"F12 says the caret's place", u"abc", "F12", describeCaretPosition(u"abc", 0) + kEndMark},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -73,23 +72,23 @@ TEST_F(ReplaceWindowSpeech, ReleasedKeysInABoxSayWhatTheBoxHolds) {
 
 TEST_F(ReplaceWindowSpeech, ShiftWithAnArrowSaysTheSelection) {
   boxHolds(u"abc");
-  EXPECT_EQ(saidBy("Shift+Right"), u"a。ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ." + kEnd);
-  EXPECT_EQ(saidBy("Shift+Right"), u"ab。ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ." + kEnd);
+  EXPECT_EQ(saidBy("Shift+Right"), u"a。ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ." + kEndMark);
+  EXPECT_EQ(saidBy("Shift+Right"), u"ab。ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ." + kEndMark);
   // With a selection, Ctrl+PageDown says the whole text.
-  EXPECT_EQ(saidBy("Ctrl+PageDown"), u"abc" + kEnd);
+  EXPECT_EQ(saidBy("Ctrl+PageDown"), u"abc" + kEndMark);
 }
 
 // Each edit is said against the caret's line as the last edit left it; the first one after the
 // focus arrived against an empty line. One character more or less is said by its name.
 TEST_F(ReplaceWindowSpeech, EachEditOfTheCaretLineIsSaid) {
   boxHolds(u"");
-  EXPECT_EQ(saidByTyping(u"a"), charReading(u"a") + kEnd);
-  EXPECT_EQ(saidByTyping(u"b"), charReading(u"b") + kEnd);
-  EXPECT_EQ(saidBy("Backspace"), describeLineChange(u"ab", u"a") + kEnd);
+  EXPECT_EQ(saidByTyping(u"a"), charReading(u"a") + kEndMark);
+  EXPECT_EQ(saidByTyping(u"b"), charReading(u"b") + kEndMark);
+  EXPECT_EQ(saidBy("Backspace"), describeLineChange(u"ab", u"a") + kEndMark);
   s().key("Tab");
   s().key("Shift+Tab");
   s().key("End");
-  EXPECT_EQ(saidByTyping(u"c"), u"ac" + kEnd);
+  EXPECT_EQ(saidByTyping(u"c"), u"ac" + kEndMark);
 }
 
 // The program's own change of a box is no edit: not said, and the next edit is still described
@@ -106,15 +105,15 @@ TEST_F(ReplaceWindowSpeech, AChangeTheProgramMakesIsNotSaid) {
     rep().RichTextBox1.setSelStart(3);
   });
   EXPECT_EQ(session->journal().size(), before);
-  EXPECT_EQ(saidByTyping(u"w"), describeLineChange(u"ab", u"xyzw") + kEnd);
+  EXPECT_EQ(saidByTyping(u"w"), describeLineChange(u"ab", u"xyzw") + kEndMark);
 }
 
 TEST_F(ReplaceWindowSpeech, ButtonsSayTheirCaptions) {
   boxHolds(u"");
   s().key("Tab");
-  EXPECT_EQ(saidBy("Tab"), u"実行(CR)コマンドﾎﾞﾀﾝ" + kEnd);
-  EXPECT_EQ(saidBy("Shift+PageDown"), u"実行(CR)ｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEnd);
-  EXPECT_EQ(saidBy("Tab"), u"終了(esc)ｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEnd);
+  EXPECT_EQ(saidBy("Tab"), u"実行(CR)コマンドﾎﾞﾀﾝ" + kEndMark);
+  EXPECT_EQ(saidBy("Shift+PageDown"), u"実行(CR)ｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEndMark);
+  EXPECT_EQ(saidBy("Tab"), u"終了(esc)ｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEndMark);
 }
 
 // A check box takes Enter while it has the focus; a toggle sends the focus to the search box and
@@ -122,9 +121,9 @@ TEST_F(ReplaceWindowSpeech, ButtonsSayTheirCaptions) {
 TEST_F(ReplaceWindowSpeech, CheckBoxesToggleWithEnterAndSendTheFocusToTheSearchBox) {
   boxHolds(u"");
   for (int i = 0; i < 3; ++i) s().key("Tab");
-  EXPECT_EQ(saidBy("Tab"), u"ノーチェック､現項目のみ/全項目(ID項目除く)ﾁｪｯｸﾎﾞｯｸｽ" + kEnd);
+  EXPECT_EQ(saidBy("Tab"), u"ノーチェック､現項目のみ/全項目(ID項目除く)ﾁｪｯｸﾎﾞｯｸｽ" + kEndMark);
   EXPECT_FALSE(rep().Command3.Default());
-  EXPECT_EQ(saidBy("Enter"), u"チェック､現項目のみ/全項目(ID項目除く)ﾁｪｯｸﾎﾞｯｸｽ" + kEnd);
+  EXPECT_EQ(saidBy("Enter"), u"チェック､現項目のみ/全項目(ID項目除く)ﾁｪｯｸﾎﾞｯｸｽ" + kEndMark);
   EXPECT_EQ(rep().Check1.Value(), 1);
   EXPECT_EQ(focused(), &rep().RichTextBox1);
   EXPECT_TRUE(rep().Command3.Default());
@@ -136,7 +135,7 @@ TEST_F(ReplaceWindowSpeech, CheckBoxesToggleWithEnterAndSendTheFocusToTheSearchB
   s().down("PageDown");
   s().wait(1);
   s().up("PageDown");
-  EXPECT_EQ(lastSaid(), u"ノーチェック､大小文字区別しない/区別するﾁｪｯｸﾎﾞｯｸｽ" + kEnd);
+  EXPECT_EQ(lastSaid(), u"ノーチェック､大小文字区別しない/区別するﾁｪｯｸﾎﾞｯｸｽ" + kEndMark);
   EXPECT_EQ(focused(), &rep().Check3);
   s().up("Shift");  // a released key as well
   EXPECT_EQ(focused(), &rep().RichTextBox1);
@@ -147,7 +146,7 @@ TEST_F(ReplaceWindowSpeech, CtrlShiftASaysTheGuideWhereverTheFocusIs) {
   boxHolds(u"abc");
   Text guide = saidBy("Ctrl+Shift+A");
   EXPECT_TRUE(guide.starts_with(u"文字列の置換。検索文字列テキストボックスで指定する文字列を"));
-  EXPECT_TRUE(guide.ends_with(u"それぞれのﾎﾞﾀﾝを押して下さい。" + kEnd));
+  EXPECT_TRUE(guide.ends_with(u"それぞれのﾎﾞﾀﾝを押して下さい。" + kEndMark));
 }
 
 }  // namespace

@@ -16,19 +16,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Scenario {
+struct StartScreenCase {
   const char* name;
   bool overShippedData;  // the start folder as the run script fills it from data/
 };
 
-void PrintTo(const Scenario& c, std::ostream* os) {
+void PrintTo(const StartScreenCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class StartScreenScenario : public ::testing::TestWithParam<Scenario> {};
+class StartScreenScenario : public ::testing::TestWithParam<StartScreenCase> {};
 
 TEST_P(StartScreenScenario, SpeaksAndLeavesTheFilesAsTheGoldenFilesSay) {
-  const Scenario& scenario = GetParam();
+  const StartScreenCase& scenario = GetParam();
   const fs::path source = zob_test::scenarioSource(scenario.name);
   zob_test::TempFolder folder("zob_start_screen");
   const fs::path dir = folder.path() / "run";
@@ -46,9 +46,9 @@ TEST_P(StartScreenScenario, SpeaksAndLeavesTheFilesAsTheGoldenFilesSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, StartScreenScenario,
-                         ::testing::Values(Scenario{"start_screen_open_sample", true},
-                                           Scenario{"start_screen_model_restored", false},
-                                           Scenario{"start_screen_end", false}),
+                         ::testing::Values(StartScreenCase{"start_screen_open_sample", true},
+                                           StartScreenCase{"start_screen_model_restored", false},
+                                           StartScreenCase{"start_screen_end", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

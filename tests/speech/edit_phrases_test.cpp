@@ -93,11 +93,11 @@ TEST(DescribeCaretPosition, LineColumnAndTheTextAroundTheCaret) {
 constexpr int kShift = 16, kPageDown = 34, kLeft = 37, kRight = 39, kS = 83, kF12 = 123;
 const Text kTag = u"<t>";
 const Text kPause = u"。";
-const Text kSuffix = u"ﾃｷｽﾄﾎﾞｯｸｽ 名前";
+const Text kNameBoxSuffix = u"ﾃｷｽﾄﾎﾞｯｸｽ 名前";
 const Text kSelected = u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.ｶｰｿﾙﾜ ﾖﾐｱｹﾞｹﾞﾝｺｳﾉ ";
 
 KeyUpSpeech keyUp(int keyCode, int shift, const TextBoxState& box, long remembered) {
-  return describeTextKeyUp(keyCode, shift, box, remembered, kSuffix, kTag, kPause);
+  return describeTextKeyUp(keyCode, shift, box, remembered, kNameBoxSuffix, kTag, kPause);
 }
 
 // Each step is one key release; the remembered selection length runs from one to the next.
@@ -169,8 +169,8 @@ TEST(DescribeTextKeyUp, WholeTextCaretCharacterAndCaretPosition) {
     TextBoxState box;
     Text spoken;
   } cases[] = {
-      {kPageDown, 1, {u"abc", 1}, kTag + u"abc" + kSuffix},
-      {kS, 3, {u"abc", 1}, kTag + u"abc" + kSuffix},
+      {kPageDown, 1, {u"abc", 1}, kTag + u"abc" + kNameBoxSuffix},
+      {kS, 3, {u"abc", 1}, kTag + u"abc" + kNameBoxSuffix},
       {kF12, 0, {u"ab\r\ncd", 5}, u"最終ぎょう 2もじめcキャレットd"},
       {kLeft, 0, {u"a!b", 1}, u"ﾊﾝｶｸ 感嘆符 "},
       {kRight, 0, {u"a!b", 3}, u""},  // after the last character only the end marker is heard

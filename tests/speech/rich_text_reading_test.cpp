@@ -9,6 +9,7 @@
 #include "platform/host/session.h"
 #include "platform/ui/textbox.h"
 #include "speech_test_fixture.h"
+#include "support/said.h"
 
 namespace zob {
 namespace {
@@ -32,8 +33,6 @@ class FrmRichBox : public platform::ui::Form {
  protected:
   void design() override { Text1.setTabIndex(0); }  // the box gets the focus when the test says
 };
-
-const Text kEnd = u"。｡.";
 
 class RichBox : public ::testing::Test {
  protected:
@@ -101,7 +100,8 @@ TEST_F(RichBox, VerticalKeysReadTheCaretLineOrTheNameBoxsWholeText) {
     FrmRichBox form{"FrmCase", c.row};
     open(form, c.text, c.caret);
     s().key(c.key);
-    EXPECT_EQ(lastSaid(), c.said + kEnd + kEnd);  // the end mark in the text, and talk's own
+    EXPECT_EQ(lastSaid(),
+              c.said + kEndMark + kEndMark);  // the end mark in the text, and talk's own
     session.reset();
   }
 }
@@ -110,7 +110,7 @@ TEST_F(RichBox, ALineOfAHundredThousandCharactersIsSpokenWhole) {
   const Text line(100000, u'山');
   open(help, u"x\r\n" + line + u"\r\nz");
   s().key("Down");
-  EXPECT_EQ(lastSaid(), line + u"\r 0パーセント位置" + kEnd + kEnd);
+  EXPECT_EQ(lastSaid(), line + u"\r 0パーセント位置" + kEndMark + kEndMark);
 }
 
 TEST_F(RichBox, EveryVerticalKeySpeaksWithoutPacing) {
@@ -119,13 +119,13 @@ TEST_F(RichBox, EveryVerticalKeySpeaksWithoutPacing) {
   s().key("Down");
   s().key("Down");
   EXPECT_EQ(saidCount(), 4u);  // the focus announcement and three lines
-  EXPECT_EQ(lastSaid(), u"最終ぎょうd" + kEnd + kEnd);
+  EXPECT_EQ(lastSaid(), u"最終ぎょうd" + kEndMark + kEndMark);
 }
 
 TEST_F(RichBox, ShiftWithAnArrowReadsTheSelectionPaced) {
   open(help, u"abc\r\ndef");
   s().key("Shift+Right");
-  EXPECT_EQ(lastSaid(), u"a。ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ." + kEnd);
+  EXPECT_EQ(lastSaid(), u"a。ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ." + kEndMark);
   size_t said = saidCount();
   s().key("Shift+Right");  // within the pacing interval
   EXPECT_EQ(saidCount(), said);
@@ -133,7 +133,7 @@ TEST_F(RichBox, ShiftWithAnArrowReadsTheSelectionPaced) {
   s().key("Shift+Left");
   s().wait(1);
   s().key("Shift+Right");
-  EXPECT_EQ(lastSaid(), u"ab。ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ." + kEnd);
+  EXPECT_EQ(lastSaid(), u"ab。ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ." + kEndMark);
   said = saidCount();
   s().wait(1);
   s().key("Shift+Home");  // not an arrow
@@ -147,20 +147,20 @@ TEST_F(RichBox, CtrlPageDownReadsTheWholeTextOnlyWithASelection) {
   EXPECT_EQ(saidCount(), said);
   s().call([&] { box().setSelLength(2); });
   s().key("Ctrl+PageDown");
-  EXPECT_EQ(lastSaid(), u"abc\r\ndef" + kEnd);
+  EXPECT_EQ(lastSaid(), u"abc\r\ndef" + kEndMark);
 }
 
 TEST_F(RichBox, GuideFocusCaretAndCharacterKeys) {
   open(results, u"abc");
-  EXPECT_EQ(lastSaid(), u"KEKKA閲覧編集リッチテキストボックス" + kEnd);
+  EXPECT_EQ(lastSaid(), u"KEKKA閲覧編集リッチテキストボックス" + kEndMark);
   s().key("Shift+PageDown");
-  EXPECT_EQ(lastSaid(), Text(kResultsFileBox.guide) + kEnd);
+  EXPECT_EQ(lastSaid(), Text(kResultsFileBox.guide) + kEndMark);
   s().wait(1);
   s().key("Right");
-  EXPECT_EQ(lastSaid(), u"ｺﾓｼﾞﾋﾞｰ" + kEnd);
+  EXPECT_EQ(lastSaid(), u"ｺﾓｼﾞﾋﾞｰ" + kEndMark);
   s().wait(1);
   s().key("F12");
-  EXPECT_EQ(lastSaid(), u" 2もじめaキャレットbc" + kEnd);
+  EXPECT_EQ(lastSaid(), u" 2もじめaキャレットbc" + kEndMark);
   size_t said = saidCount();
   s().wait(1);
   s().key("Ctrl+Shift+A");  // the form's keys are the form's
@@ -168,11 +168,11 @@ TEST_F(RichBox, GuideFocusCaretAndCharacterKeys) {
   EXPECT_EQ(saidCount(), said);
   session.reset();
   open(help, u"abc");
-  EXPECT_EQ(lastSaid(), u"ヘルプ表示リッチテキストボックス" + kEnd);
+  EXPECT_EQ(lastSaid(), u"ヘルプ表示リッチテキストボックス" + kEndMark);
   s().key("Ctrl+Shift+S");
-  EXPECT_EQ(
-      lastSaid(),
-      u"ヘルプファイルがセットされているリッチテキストボックスです､リッチテキストボックス" + kEnd);
+  EXPECT_EQ(lastSaid(),
+            u"ヘルプファイルがセットされているリッチテキストボックスです､リッチテキストボックス" +
+                kEndMark);
 }
 
 TEST_F(RichBox, EditsAreDescribedAgainstTheCaretLineLastSeen) {
@@ -181,16 +181,16 @@ TEST_F(RichBox, EditsAreDescribedAgainstTheCaretLineLastSeen) {
   s().key("Right");
   s().wait(1);
   s().type(u"x");
-  EXPECT_EQ(lastSaid(), u"ｺﾓｼﾞｴｯｸｽ 挿入" + kEnd);  // one character: by its spoken name
+  EXPECT_EQ(lastSaid(), u"ｺﾓｼﾞｴｯｸｽ 挿入" + kEndMark);  // one character: by its spoken name
   s().wait(1);
   s().host().setClipboardText(u"0123456789");
   s().key("Shift+Insert");
-  EXPECT_EQ(lastSaid(), u"0123456789 挿入" + kEnd);  // a paste of ten: as it is
+  EXPECT_EQ(lastSaid(), u"0123456789 挿入" + kEndMark);  // a paste of ten: as it is
   s().key("Up");
   s().key("Home");
   s().wait(1);
   s().key("Delete");
-  EXPECT_EQ(lastSaid(), u"ｺﾓｼﾞｴｰ 削除" + kEnd);
+  EXPECT_EQ(lastSaid(), u"ｺﾓｼﾞｴｰ 削除" + kEndMark);
 }
 
 TEST_F(RichBox, AProgramFillIsNotDescribedNorRemembered) {
@@ -215,12 +215,12 @@ TEST_F(RichBox, AProgramFillIsNotDescribedNorRemembered) {
 
 TEST_F(RichBox, TheNameBoxMarksItsFocusAndReadsItsWholeText) {
   open(name, u"C:\\out.txt");
-  EXPECT_EQ(lastSaid(), u"C:\\out.txt､出力ﾌｧｲﾙ名リッチテキストボックス" + kEnd);
+  EXPECT_EQ(lastSaid(), u"C:\\out.txt､出力ﾌｧｲﾙ名リッチテキストボックス" + kEndMark);
   EXPECT_EQ(box().BackColor(), 0xFFFF);
   EXPECT_TRUE(name.Command1.Default());
   s().wait(1);
   s().key("Shift");
-  EXPECT_EQ(lastSaid(), u"C:\\out.txt" + kEnd);
+  EXPECT_EQ(lastSaid(), u"C:\\out.txt" + kEndMark);
   s().call([] { speech().textSetByProgram = 1; });
   EXPECT_EQ(name.reading.getCLineString(), u"");
   s().call([] { speech().textSetByProgram = 0; });

@@ -16,13 +16,13 @@
 #include "sheet/sheet_state.h"
 #include "speech/speech_state.h"
 #include "stats_correlation/frm_rp.h"
+#include "support/said.h"
 #include "viewers/frm_help.h"
 #include "viewers/frm_outf.h"
 
 namespace zob {
 namespace {
 
-const Text kEnd = u"。｡.";
 const Text kHeaderTitle = u"クロス集計";
 
 // The second item's cells in turn: categories 1 to 3, blanks, halves rounded to even, text and
@@ -49,20 +49,6 @@ std::vector<Bytes> hundredRecords() {
   return records;
 }
 
-std::string expectedReport(const char* name) {
-  std::ifstream in(std::string(ZOB_TEST_DIR) + "/stats_correlation/" + name, std::ios::binary);
-  std::stringstream utf8;
-  utf8 << in.rdbuf();
-  EXPECT_FALSE(utf8.str().empty()) << name;
-  // Kept as UTF-8 with LF line ends; the results file is CP932 with CR LF.
-  Bytes lines;
-  for (const char c : platform::toBytes(platform::fromUtf8(utf8.str()))) {
-    if (c == '\n') lines += '\r';
-    lines += c;
-  }
-  return lines;
-}
-
 class CrossTabulationWindow : public SheetTest {
  protected:
   void SetUp() override {
@@ -87,7 +73,7 @@ class CrossTabulationWindow : public SheetTest {
   // Whether `said` was said, with the end mark, since the journal had `from` entries.
   bool saidSince(size_t from, const Text& said) {
     const auto& journal = s().journal();
-    return std::find(journal.begin() + from, journal.end(), said + kEnd) != journal.end();
+    return std::find(journal.begin() + from, journal.end(), said + kEndMark) != journal.end();
   }
   // The lines of the results file that begin a pair's report.
   std::vector<Bytes> pairLines() {

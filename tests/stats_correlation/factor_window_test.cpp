@@ -15,14 +15,14 @@
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/factor_job.h"
 #include "stats_correlation/frm_rp.h"
+#include "support/said.h"
 #include "viewers/frm_help.h"
 #include "viewers/frm_outf.h"
 
 namespace zob {
 namespace {
 
-const Text kEnd = u"。｡.";
-constexpr int kCellWidth = 6;
+constexpr int kWindowCellWidth = 6;
 
 // Items 1-5 two factors over 12 records; item 6 the same value throughout, item 7 a copy of
 // item 1, item 8 a cell that is no number in record 3.
@@ -53,31 +53,20 @@ std::ostream& operator<<(std::ostream& out, const Asked& a) {
              << platform::toUtf8(a.prompt) << " {" << platform::toUtf8(a.proposed) << "}";
 }
 
-// A report the job's own test holds, as KEKKA.TXT holds it: CP932 lines ended by CR LF.
-Bytes expectedReport(const char* name) {
-  std::ifstream in(std::string(ZOB_TEST_DIR) + "/stats_correlation/" + name, std::ios::binary);
-  std::stringstream utf8;
-  utf8 << in.rdbuf();
-  Bytes report;
-  std::string line;
-  while (std::getline(utf8, line)) report += platform::toBytes(platform::fromUtf8(line)) + "\r\n";
-  return report;
-}
-
 class FactorWindow : public SheetTest {
  protected:
   void SetUp() override {
     SheetTest::SetUp();
     std::vector<ItemSpec> items = {{u"ID", u"R", 4}};
     for (const char16_t* name : {u"a", u"b", u"c", u"d", u"e", u"f", u"g", u"h"})
-      items.push_back({name, u"L", kCellWidth});
+      items.push_back({name, u"L", kWindowCellWidth});
     std::vector<Bytes> data;
     for (size_t r = 0; r < kRows.size(); ++r) {
       Bytes record = platform::toBytes(platform::Str(static_cast<long>(r + 1)));
       record.insert(0, 4 - record.size(), ' ');
       for (const char* cell : kRows[r]) {
         Bytes c = cell;
-        c.resize(kCellWidth, ' ');
+        c.resize(kWindowCellWidth, ' ');
         record += c;
       }
       data.push_back(record);
@@ -182,7 +171,7 @@ TEST_F(FactorWindow, TheWholeRunAnsweredByKeysReportsEveryBlockAndShowsTheFile) 
   EXPECT_TRUE(viewer().Command1.Enabled());
   EXPECT_EQ(storage().otherPath, u"T:\\KEKKA.TXT");
   EXPECT_EQ(sheet().jobTag, u"");
-  const Text closing = kFactorClosing + kEnd;  // the leading pause is not written
+  const Text closing = kFactorClosing + kEndMark;  // the leading pause is not written
   EXPECT_EQ(lastSaid(), closing) << "the last the user hears";
 }
 

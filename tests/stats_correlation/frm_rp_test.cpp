@@ -10,13 +10,13 @@
 #include "report_body.h"
 #include "sheet/sheet_state.h"
 #include "speech/speech_state.h"
+#include "support/said.h"
 #include "viewers/frm_help.h"
 #include "viewers/frm_outf.h"
 
 namespace zob {
 namespace {
 
-const Text kEnd = u"。｡.";
 const Text kRowGuide =
     u"上下矢印でｺｳﾓｸを移動して､ぐん１指定　ﾉ　場合　１、ぐん２指定の場合は　２　を、指定しない時は"
     u"　もう一度　なにかﾉ　ｷｰを叩いてください";
@@ -80,7 +80,7 @@ TEST_F(CorrelationWindow, TheKeypadMarksAnyOtherKeyClearsAndEachMarkIsSaid) {
   s().wait(1);
   s().key("NumPad1");
   EXPECT_EQ(mark(1), u"1");
-  EXPECT_NE(std::find(s().journal().end() - 2, s().journal().end(), u"1 指定" + kEnd),
+  EXPECT_NE(std::find(s().journal().end() - 2, s().journal().end(), u"1 指定" + kEndMark),
             s().journal().end());
   const char* clearingKeys[] = {"A", "Shift", "Ctrl", "NumPad1", "NumPad2"};
   for (const char* clearingKey : clearingKeys) {
@@ -89,7 +89,7 @@ TEST_F(CorrelationWindow, TheKeypadMarksAnyOtherKeyClearsAndEachMarkIsSaid) {
     s().wait(1);
     s().key(clearingKey);
     EXPECT_EQ(mark(1), u"");
-    EXPECT_NE(std::find(s().journal().end() - 2, s().journal().end(), u"指定解除" + kEnd),
+    EXPECT_NE(std::find(s().journal().end() - 2, s().journal().end(), u"指定解除" + kEndMark),
               s().journal().end());
     s().wait(1);
     s().key("NumPad1");
@@ -115,7 +115,7 @@ TEST_F(CorrelationWindow, GroupTwoIsRefusedUntilCheck1IsTickedAndItsMarksStayWhe
   s().call([this] { form().Check1.setValue(1); });
   keyOnRow(2, "NumPad2");
   EXPECT_EQ(mark(2), u"2");
-  EXPECT_NE(std::find(s().journal().end() - 2, s().journal().end(), u"2　指定" + kEnd),
+  EXPECT_NE(std::find(s().journal().end() - 2, s().journal().end(), u"2　指定" + kEndMark),
             s().journal().end());
   s().call([this] { form().Check1.setValue(0); });
   EXPECT_EQ(mark(2), u"2");
@@ -127,11 +127,11 @@ TEST_F(CorrelationWindow, GroupTwoIsRefusedUntilCheck1IsTickedAndItsMarksStayWhe
 TEST_F(CorrelationWindow, TheLeftButtonMarksGroupOneTheRightGroupTwoAClickOnAMarkClearsIt) {
   s().click(form().Grid1, 1, 1);
   EXPECT_EQ(mark(1), u"1");
-  EXPECT_EQ(lastSaid(), u"１　指定" + kEnd);
+  EXPECT_EQ(lastSaid(), u"１　指定" + kEndMark);
   s().wait(1);
   s().rclick(form().Grid1, 1, 1);
   EXPECT_EQ(mark(1), u"");
-  EXPECT_EQ(lastSaid(), u"指定解除" + kEnd);
+  EXPECT_EQ(lastSaid(), u"指定解除" + kEndMark);
   s().wait(1);
   s().rclick(form().Grid1, 1, 1);
   closeMessage();
@@ -140,7 +140,7 @@ TEST_F(CorrelationWindow, TheLeftButtonMarksGroupOneTheRightGroupTwoAClickOnAMar
   s().wait(1);
   s().rclick(form().Grid1, 1, 1);
   EXPECT_EQ(mark(1), u"2");
-  EXPECT_EQ(lastSaid(), u"２　指定" + kEnd);
+  EXPECT_EQ(lastSaid(), u"２　指定" + kEndMark);
 }
 
 // Every button marks the row it pressed, wherever the current row was before.
@@ -163,11 +163,11 @@ TEST_F(CorrelationWindow, MovesSayTheItemAndItsMarkAndRowChangesStaySilentUnderT
   const SpeechState& sp = speech();
   auto rowSaid = [&](const Text& label, const Text& state) {
     return sp.talkTag2 + label + state + sp.talkPause + kRowGuide + sp.talkComma +
-           u"ｺｳﾓｸｼﾃｲｸﾞﾘｯﾄﾞ" + kEnd;
+           u"ｺｳﾓｸｼﾃｲｸﾞﾘｯﾄﾞ" + kEndMark;
   };
   form().Grid1.SetFocus();
   s().wait(1);
-  EXPECT_EQ(lastSaid(), u"項目指定グリッドコントロール." + kRowGuide + kEnd);
+  EXPECT_EQ(lastSaid(), u"項目指定グリッドコントロール." + kRowGuide + kEndMark);
   s().key("NumPad1");
   s().wait(1);
   s().key("Down");
@@ -196,12 +196,12 @@ TEST_F(CorrelationWindow, CheckBoxesSayTheirStateEnterRunsFromCheck1UntilItIsCli
   const Text standard = form().Check2.Caption();
   s().key("Tab");  // from the grid to Check1
   ASSERT_EQ(focused(), &form().Check1);
-  EXPECT_EQ(lastSaid(), sp.talkTag2 + u"ノーチェック､" + matrix + u"ﾁｪｯｸﾎﾞｯｸｽ" + kEnd);
+  EXPECT_EQ(lastSaid(), sp.talkTag2 + u"ノーチェック､" + matrix + u"ﾁｪｯｸﾎﾞｯｸｽ" + kEndMark);
   EXPECT_TRUE(form().Command1.Default()) << "Check1 keeps the default button at first";
   s().wait(1);
   s().key("Space");
   EXPECT_EQ(form().Check1.Value(), 1);
-  EXPECT_EQ(lastSaid(), sp.talkTag2 + u"チェック､" + matrix + u"ﾁｪｯｸﾎﾞｯｸｽ" + kEnd);
+  EXPECT_EQ(lastSaid(), sp.talkTag2 + u"チェック､" + matrix + u"ﾁｪｯｸﾎﾞｯｸｽ" + kEndMark);
   EXPECT_FALSE(form().Command1.Default());
   s().key("Enter");
   EXPECT_EQ(form().Check1.Value(), 0) << "Enter toggles once the box was clicked";
@@ -210,22 +210,22 @@ TEST_F(CorrelationWindow, CheckBoxesSayTheirStateEnterRunsFromCheck1UntilItIsCli
   s().key("Tab");
   ASSERT_EQ(focused(), &form().Check2);
   EXPECT_FALSE(form().Command1.Default());
-  EXPECT_EQ(lastSaid(), sp.talkTag2 + u"ノーチェック､" + standard + u"ﾁｪｯｸﾎﾞｯｸｽ" + kEnd);
+  EXPECT_EQ(lastSaid(), sp.talkTag2 + u"ノーチェック､" + standard + u"ﾁｪｯｸﾎﾞｯｸｽ" + kEndMark);
   s().key("Enter");
   EXPECT_EQ(form().Check2.Value(), 1);
-  EXPECT_EQ(lastSaid(), sp.talkTag2 + u"チェック､" + standard + u"ﾁｪｯｸﾎﾞｯｸｽ" + kEnd);
+  EXPECT_EQ(lastSaid(), sp.talkTag2 + u"チェック､" + standard + u"ﾁｪｯｸﾎﾞｯｸｽ" + kEndMark);
   s().wait(1);
   s().key("Shift+PageDown");
-  EXPECT_EQ(lastSaid(), sp.talkTag2 + u"チェック､" + standard + u"ﾁｪｯｸﾎﾞｯｸｽ" + kEnd);
+  EXPECT_EQ(lastSaid(), sp.talkTag2 + u"チェック､" + standard + u"ﾁｪｯｸﾎﾞｯｸｽ" + kEndMark);
   for (const Text& caption : {Text(u"実行"), Text(u"ｷｬﾝｾﾙ"), Text(u"出力ﾌｫﾙﾀﾞ指定")}) {
     s().wait(1);
     s().key("Tab");
-    EXPECT_EQ(lastSaid(), caption + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEnd) << "the leading comma is dropped";
+    EXPECT_EQ(lastSaid(), caption + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEndMark) << "the leading comma is dropped";
   }
   EXPECT_TRUE(form().Command1.Default()) << "the default again once the boxes are left";
   s().wait(1);
   s().key("Ctrl+Shift+A");
-  EXPECT_EQ(lastSaid(), sp.talkTag3 + u"ﾋﾟｱｿﾝ積率相関係数。" + form().Label1.Caption() + kEnd);
+  EXPECT_EQ(lastSaid(), sp.talkTag3 + u"ﾋﾟｱｿﾝ積率相関係数。" + form().Label1.Caption() + kEndMark);
 }
 
 TEST_F(CorrelationWindow, EnterOnCheck1BeforeAnyClickRunsTheJob) {

@@ -13,13 +13,13 @@
 #include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/frm_rp.h"
+#include "support/said.h"
 #include "viewers/frm_help.h"
 #include "viewers/frm_outf.h"
 
 namespace zob {
 namespace {
 
-const Text kEnd = u"。｡.";
 const Text kGuide =
     u"ｸﾞﾙｰﾌﾟ１、ｸﾞﾙｰﾌﾟ２で指定するすべての項目間の各記録のﾃﾞｰﾀをNとした順位相関係数を求めます。"
     u"計算結果は指定するﾃﾞｨﾚｸﾄﾘのKEKKA.TXTに出力されます.各群の項目範囲､ﾃﾞｨﾚｸﾄﾘ及びオプションを"
@@ -193,14 +193,16 @@ TEST_F(RankWindow, EachBoxSaysItsNameOnFocusItsGuideOnAChangeAndLabel1OnTheSayAg
     platform::ui::TextBox& box = form().*b.box;
     s().wait(1);
     s().call([&] { box.SetFocus(); });
-    EXPECT_EQ(lastSaid(), sp.talkTag2 + box.Text() + sp.talkComma + b.name + u"ﾃｷｽﾄﾎﾞｯｸｽ" + kEnd);
+    EXPECT_EQ(lastSaid(),
+              sp.talkTag2 + box.Text() + sp.talkComma + b.name + u"ﾃｷｽﾄﾎﾞｯｸｽ" + kEndMark);
     s().wait(1);
     s().key("End");
     s().type(u"2");
-    EXPECT_EQ(lastSaid(), sp.talkTag2 + box.Text() + sp.talkPause + b.guide + kEnd);
-    EXPECT_EQ(saidOn("Shift+PageDown"), sp.talkTag2 + box.Text() + sp.talkPause + kGuide + kEnd);
-    EXPECT_EQ(saidOn("Ctrl+Shift+S"), sp.talkTag2 + box.Text() + sp.talkPause + kGuide + kEnd);
-    EXPECT_EQ(saidOn("Left"), u"2" + kEnd) << "every box says the character at the caret";
+    EXPECT_EQ(lastSaid(), sp.talkTag2 + box.Text() + sp.talkPause + b.guide + kEndMark);
+    EXPECT_EQ(saidOn("Shift+PageDown"),
+              sp.talkTag2 + box.Text() + sp.talkPause + kGuide + kEndMark);
+    EXPECT_EQ(saidOn("Ctrl+Shift+S"), sp.talkTag2 + box.Text() + sp.talkPause + kGuide + kEndMark);
+    EXPECT_EQ(saidOn("Left"), u"2" + kEndMark) << "every box says the character at the caret";
     EXPECT_EQ(saidOn("F12"), u"") << "nor does the caret's place";
   }
 }
@@ -209,7 +211,7 @@ TEST_F(RankWindow, EachBoxSaysItsNameOnFocusItsGuideOnAChangeAndLabel1OnTheSayAg
 TEST_F(RankWindow, TheSelectionIsSaidWithTheEndTheCaretStandsAtEachBoxRememberingItsOwn) {
   const SpeechState& sp = speech();
   auto selected = [&](const Text& text, const Text& edge) {
-    return sp.talkTag2 + text + sp.talkPause + u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.ｶｰｿﾙﾜ ﾖﾐｱｹﾞｹﾞﾝｺｳﾉ " + edge + kEnd;
+    return sp.talkTag2 + text + sp.talkPause + u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.ｶｰｿﾙﾜ ﾖﾐｱｹﾞｹﾞﾝｺｳﾉ " + edge + kEndMark;
   };
   s().call([this] {
     form().Text2.setText(u"123");
@@ -260,7 +262,7 @@ TEST_F(RankWindow, CheckBoxesButtonsAndTheListsSpeakTheirOwnWords) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.key);
-    EXPECT_EQ(saidOn(step.key), step.said + kEnd);
+    EXPECT_EQ(saidOn(step.key), step.said + kEndMark);
     if (std::string_view(step.key) == "Tab" && focused() == &form().Drive1) {
       EXPECT_EQ(form().Drive1.BackColor(), 0xFFFF) << "yellow while it has the focus";
     }
@@ -280,7 +282,7 @@ TEST_F(RankWindow, AFolderChangeShowsTheResultsPathInLabel1WhichTheGuideKeyReads
       u"結果はT:\\data\\KEKKA.TXTに追加出力されます.いいですね。？\r"
       u"KEKKA.TXTのﾃﾞﾚｸﾄは変更できます｡";
   EXPECT_EQ(form().Label1.Caption(), message);
-  EXPECT_EQ(saidOn("Ctrl+Shift+A"), sp.talkTag3 + u"ｽﾍﾟｱﾏﾝ順位相関係数(Rs)。" + message + kEnd);
+  EXPECT_EQ(saidOn("Ctrl+Shift+A"), sp.talkTag3 + u"ｽﾍﾟｱﾏﾝ順位相関係数(Rs)。" + message + kEndMark);
   s().call([this] { form().Dir1.setPath(u"T:\\"); });
   EXPECT_EQ(form().Label1.Caption(),
             u"結果はT:\\KEKKA.TXTに追加出力されます.いいですね。？\r"

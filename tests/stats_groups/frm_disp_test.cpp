@@ -8,6 +8,7 @@
 #include "../sheet/sheet_test_fixture.h"
 #include "sheet/sheet_state.h"
 #include "speech/speech_state.h"
+#include "support/said.h"
 #include "support/scenario_runs.h"
 #include "viewers/frm_help.h"
 
@@ -168,18 +169,17 @@ TEST_F(FrequencyCount, AnotherFolderShowsItsPathAndTheTickedBoxStartsItsFileAfre
 }
 
 TEST_F(FrequencyCount, TheOtherControlsSayThemselvesAndEnterRunsOnlyOnceTheBoxIsLeft) {
-  const Text kEnd = u"。｡.";
   s().key("Tab");  // the folder list
   s().wait(1);
   s().key("Tab");  // the drive list
   s().wait(1);
   s().key("Tab");
-  EXPECT_EQ(lastSaid(), u"ノーチェック､kekka.text追加/新規ﾁｪｯｸﾎﾞｯｸｽ" + kEnd);
+  EXPECT_EQ(lastSaid(), u"ノーチェック､kekka.text追加/新規ﾁｪｯｸﾎﾞｯｸｽ" + kEndMark);
   EXPECT_FALSE(form().Command1.Default());
   s().wait(1);
   s().key("Enter");
   EXPECT_EQ(form().Check1.Value(), 1);
-  EXPECT_EQ(lastSaid(), u"チェック､kekka.text追加/新規ﾁｪｯｸﾎﾞｯｸｽ" + kEnd);
+  EXPECT_EQ(lastSaid(), u"チェック､kekka.text追加/新規ﾁｪｯｸﾎﾞｯｸｽ" + kEndMark);
   struct Case {
     platform::ui::Control& control;
     Text atFocus, onRepeat;
@@ -192,15 +192,15 @@ TEST_F(FrequencyCount, TheOtherControlsSayThemselvesAndEnterRunsOnlyOnceTheBoxIs
     s().wait(1);
     s().key("Tab");
     EXPECT_EQ(focused(), &c.control);
-    EXPECT_EQ(lastSaid(), c.atFocus + kEnd);
+    EXPECT_EQ(lastSaid(), c.atFocus + kEndMark);
     s().wait(1);
     s().key("Shift+PageDown");
-    EXPECT_EQ(lastSaid(), c.onRepeat + kEnd);
+    EXPECT_EQ(lastSaid(), c.onRepeat + kEndMark);
   }
   EXPECT_TRUE(form().Command1.Default());
   s().wait(1);
   s().key("Ctrl+Shift+A");
-  EXPECT_EQ(lastSaid(), u"項目ﾃﾞｰﾀ単純集計。" + form().Label1.Caption() + kEnd);
+  EXPECT_EQ(lastSaid(), u"項目ﾃﾞｰﾀ単純集計。" + form().Label1.Caption() + kEndMark);
 }
 
 TEST_F(FrequencyCount, CancelWhileIdleLeavesNoStopRequestBehind) {

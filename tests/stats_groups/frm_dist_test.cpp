@@ -14,6 +14,7 @@
 #include "speech/speech.h"
 #include "speech/text_input_dialog.h"
 #include "storage/records.h"
+#include "support/said.h"
 #include "support/scenario_runs.h"
 #include "viewers/frm_help.h"
 
@@ -26,10 +27,6 @@ using platform::toBytes;
 Bytes recordOf(const Text& id, const Text& a, const Text& b) {
   return fitToItem(toBytes(id), 4, true) + fitToItem(toBytes(a), 8, true) +
          fitToItem(toBytes(b), 8, false);
-}
-
-Text said(const Text& text) {
-  return text + kSpeechEndMark;
 }
 
 class DistributionWindow : public SheetTest {

@@ -78,9 +78,9 @@ TEST(ChartCoordinates, PointsAcrossValuesUpFromTheAxis) {
   EXPECT_EQ(chartY(g, 3600, 0), 3000 - 20 * 60);  // the picture's height at the call
 }
 
-class FrmChart : public platform::ui::Form {
+class FrmTrendChart : public platform::ui::Form {
  public:
-  FrmChart() : Form("frmChart") {}
+  FrmTrendChart() : Form("frmChart") {}
   platform::ui::PictureBox Picture1{this, "Picture1"};
 
  protected:
@@ -116,7 +116,7 @@ class TrendAxes : public ::testing::Test {
                          {.height = 3000, .width = 9000, .charWidthUnit = 100, .lineHeight = 200})
         .settings;
   }
-  FrmChart form;
+  FrmTrendChart form;
   platform::host::Session s;
 };
 

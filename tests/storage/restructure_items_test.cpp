@@ -8,7 +8,7 @@
 namespace zob {
 namespace {
 
-using Records = std::vector<Bytes>;
+using RecordList = std::vector<Bytes>;
 
 // 254 data bytes that differ at every position, so that any shift shows.
 Bytes patternData(int seed) {
@@ -17,8 +17,8 @@ Bytes patternData(int seed) {
   return data;
 }
 
-Records patternRecords(int count) {
-  Records data;
+RecordList patternRecords(int count) {
+  RecordList data;
   for (int r = 1; r <= count; ++r) data.push_back(patternData(r));
   return data;
 }
@@ -48,7 +48,7 @@ class ItemJobs : public RestructureTest {
 TEST_F(ItemJobs, InsertItemsShiftsEveryRecordAndAddsNamedItems) {
   openTable(patternRecords(3), {{u"A", u"L", 10}, {u"B", u"R", 20}, {u"C", u"L", 5}});
   EXPECT_EQ(insertItems(2, 1, hooks), JobEnd::kCompleted);
-  Records expected;
+  RecordList expected;
   for (int r = 1; r <= 3; ++r)
     expected.push_back(bytesOf(patternData(r), 1, 10) + "  " + bytesOf(patternData(r), 11, 252));
   EXPECT_EQ(dataFile(), dataFileOf(expected));
@@ -111,7 +111,7 @@ TEST_F(ItemJobs, DeleteItemsCutsTheBlockOutOfEveryRecord) {
     storage().currentItem = c.cursorItem;
     RecordingHooks h;
     EXPECT_EQ(deleteItems(c.from, c.to, h), JobEnd::kCompleted);
-    Records expected;
+    RecordList expected;
     for (int r = 1; r <= 3; ++r) {
       Bytes d = patternData(r);
       Bytes kept = d.substr(0, c.cutFrom - 1) + d.substr(c.cutTo);
@@ -154,13 +154,13 @@ TEST_F(ItemJobs, MoveItemsReordersCellsAndLayout) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    openTable(Records(3, data), five);
+    openTable(RecordList(3, data), five);
     RecordingHooks h;
     EXPECT_EQ(moveItems(c.from, c.to, c.dest, h), JobEnd::kCompleted);
     Bytes moved;
     std::vector<ItemDef> items;
     for (int k : c.order) moved += cells[k], items.push_back(five[k]);
-    EXPECT_EQ(dataFile(), dataFileOf(Records(3, moved)));  // blanks after the last item
+    EXPECT_EQ(dataFile(), dataFileOf(RecordList(3, moved)));  // blanks after the last item
     expectLayout(items);
     EXPECT_EQ(h.titles, std::vector<Text>{u"項目移動中"});
     EXPECT_EQ(h.announced, std::vector<Text>{c.announced});
@@ -191,7 +191,7 @@ TEST_F(ItemJobs, MoveRecordsPutsTheBlockInFrontOfTheDestination) {
     std::string items = itemFile();
     RecordingHooks h;
     EXPECT_EQ(moveRecords(c.from, c.to, c.dest, h), JobEnd::kCompleted);
-    Records expected;
+    RecordList expected;
     for (long n : c.order) expected.push_back("R" + std::to_string(n));
     EXPECT_EQ(dataFile(), dataFileOf(expected));
     EXPECT_EQ(itemFile(), items);

@@ -6,11 +6,11 @@
 namespace zob {
 namespace {
 
-using Records = std::vector<Bytes>;
+using RecordList = std::vector<Bytes>;
 
-// Records "R<n>" in the given order; 0 stands for a blank record.
-Records recordsInOrder(const std::vector<long>& order) {
-  Records data;
+// RecordList "R<n>" in the given order; 0 stands for a blank record.
+RecordList recordsInOrder(const std::vector<long>& order) {
+  RecordList data;
   for (long n : order) data.push_back(n == 0 ? Bytes() : "R" + std::to_string(n));
   return data;
 }
@@ -56,7 +56,7 @@ TEST_F(RecordJobs, InsertRecordsPutsBlankRecordsInFrontOfTheCursor) {
     EXPECT_EQ(h.announced, std::vector<Text>{c.announced});
     EXPECT_EQ(storage().currentRecord, c.cursor);
     EXPECT_EQ(recordCount(kTableFile), static_cast<long>(c.order.size()));  // #1 reopened
-    Records after = recordsInOrder(c.order);  // the page is loaded around the cursor
+    RecordList after = recordsInOrder(c.order);  // the page is loaded around the cursor
     EXPECT_EQ(recordData(storage().recordCache[currentSlot()]),
               recordData(c.cursor <= static_cast<long>(after.size()) ? after[c.cursor - 1] : ""));
     expectOnlyTheTable();
@@ -102,7 +102,7 @@ TEST_F(RecordJobs, EraseRangeBlanksExactlyTheBlock) {
     const char* what;
     long fromRec, toRec;
     int fromItem, toItem;
-    Records expected;
+    RecordList expected;
   };
   const Case cases[] = {
       {"items 1 .. 2 of records 3 .. 5", 5, 3, 2, 1, {full, full, idOnly, idOnly, idOnly, full}},
@@ -111,7 +111,7 @@ TEST_F(RecordJobs, EraseRangeBlanksExactlyTheBlock) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    openTable(Records(6, full));
+    openTable(RecordList(6, full));
     RecordingHooks h;
     EXPECT_EQ(eraseRange(c.fromRec, c.toRec, c.fromItem, c.toItem, h), JobEnd::kCompleted);
     EXPECT_EQ(dataFile(), dataFileOf(c.expected));

@@ -9,11 +9,10 @@
 #include "sheet/sheet_state.h"
 #include "speech/question_dialogs.h"
 #include "support/printed_lines.h"
+#include "support/said.h"
 
 namespace zob {
 namespace {
-
-const Text kEnd = u"。｡.";
 
 class HelpViewer : public ShellTest {
  protected:
@@ -223,19 +222,19 @@ TEST_F(HelpViewer, ButtonsAndThePhraseBoxSayTheirNames) {
   for (const Case& c : cases) {
     s().key("Tab");
     EXPECT_EQ(focused(), &c.control);
-    EXPECT_EQ(lastSaid(), c.atFocus + kEnd);
+    EXPECT_EQ(lastSaid(), c.atFocus + kEndMark);
     s().wait(1);
     s().key("Shift+PageDown");
-    EXPECT_EQ(lastSaid(), c.onRepeat + kEnd);
+    EXPECT_EQ(lastSaid(), c.onRepeat + kEndMark);
     s().wait(1);
   }
   s().key("Tab");
-  EXPECT_EQ(lastSaid(), u"ヘルプ表示リッチテキストボックス" + kEnd);
+  EXPECT_EQ(lastSaid(), u"ヘルプ表示リッチテキストボックス" + kEndMark);
   s().wait(1);
   s().key("Tab");
   s().wait(1);
   s().type(u"a");
-  EXPECT_EQ(lastSaid(), u"a､ヘルプファイル内語句検索文字列　テクストボックス" + kEnd);
+  EXPECT_EQ(lastSaid(), u"a､ヘルプファイル内語句検索文字列　テクストボックス" + kEndMark);
 }
 
 TEST_F(HelpViewer, TheFormsKeysWhicheverControlHasTheFocus) {
@@ -246,7 +245,7 @@ TEST_F(HelpViewer, TheFormsKeysWhicheverControlHasTheFocus) {
       u"HELP.TXT。リッチテキストボックスにヘルプファイルを読み込み、閲覧するWindowです。検索し"
       u"たい文字列を書き検索ボタンを押すとカーソルが該当個所に移動します。上下矢印キーでテキス"
       u"ト内のキャレットを移動すると、各行が読まれます。" +
-          kEnd);
+          kEndMark);
   s().wait(1);
   s().host().setClipboardText(u"copied");
   s().call([&] { viewer().RichTextBox1.setSelLength(2); });
@@ -266,7 +265,7 @@ TEST_F(HelpViewer, LoadResultTextShowsTheFileModallyLineByLine) {
   EXPECT_EQ(viewer().RichTextBox1.Text(), u"a\r\nb\r\nc\r\n");
   EXPECT_EQ(
       lastSaid(),
-      u"結果ﾌｧｲﾙが表示されています.ｼﾌﾄ矢印ｷｰテキスト範囲指定操作で範囲部が読まれます。" + kEnd);
+      u"結果ﾌｧｲﾙが表示されています.ｼﾌﾄ矢印ｷｰテキスト範囲指定操作で範囲部が読まれます。" + kEndMark);
   EXPECT_FALSE(fs_->isOpen(2));
   s().key("Esc");
   EXPECT_FALSE(program().frmHelp.isLoaded());

@@ -9,6 +9,7 @@
 #include "platform/ui/devices.h"
 #include "speech/frm_ok.h"
 #include "support/printed_lines.h"
+#include "support/said.h"
 #include "support/scenario_runs.h"
 #include "viewers/frm_kekf.h"
 
@@ -16,8 +17,6 @@ namespace zob {
 namespace {
 
 using platform::toBytes;
-
-const Text kEnd = u"。｡.";
 
 class ResultsViewer : public ShellTest {
  protected:
@@ -157,18 +156,18 @@ TEST_F(ResultsViewer, ControlsSayTheirNamesOnFocusAndOnTheRepeatKeys) {
   for (const Case& c : cases) {
     s().key("Tab");
     EXPECT_EQ(focused(), &c.control);
-    EXPECT_EQ(lastSaid(), c.atFocus + kEnd);
+    EXPECT_EQ(lastSaid(), c.atFocus + kEndMark);
     s().wait(1);
     s().key("Shift+PageDown");
-    EXPECT_EQ(lastSaid(), c.onRepeat + kEnd);
+    EXPECT_EQ(lastSaid(), c.onRepeat + kEndMark);
     s().wait(1);
   }
   s().key("Tab");
   EXPECT_EQ(focused(), &viewer().Text1);
-  EXPECT_EQ(lastSaid(), u"T:\\KEKKA.TXT､読み込みファイル(KEKKA.txt)　テクストボックス" + kEnd);
+  EXPECT_EQ(lastSaid(), u"T:\\KEKKA.TXT､読み込みファイル(KEKKA.txt)　テクストボックス" + kEndMark);
   s().wait(1);
   s().key("Tab");
-  EXPECT_EQ(lastSaid(), u"KEKKA閲覧編集リッチテキストボックス" + kEnd);
+  EXPECT_EQ(lastSaid(), u"KEKKA閲覧編集リッチテキストボックス" + kEndMark);
   s().wait(1);
   s().key("Ctrl+Shift+A");
   EXPECT_TRUE(lastSaid().starts_with(
@@ -184,7 +183,7 @@ TEST_F(ResultsViewer, ThePickerWritesTheFoldersResultsPathIntoThePathBoxAndClose
   EXPECT_EQ(lastSaid(),
             u"KEKKAフォルダの指定。KEKKAファイルのあるフォルダを指定するフォームが開かれました。"
             u"フォルダを指定して、指定ボタンを押してください" +
-                kEnd);
+                kEndMark);
   s().wait(1);
   s().click(picker().Command1);  // the current folder, the drive's root
   EXPECT_FALSE(program().frmKEKF.isLoaded());
@@ -195,7 +194,8 @@ TEST_F(ResultsViewer, ThePickerWritesTheFoldersResultsPathIntoThePathBoxAndClose
   s().wait(1);
   s().key("Enter");
   EXPECT_EQ(viewer().Text1.Text(), u"T:\\DATA\\KEKKA.TXT");
-  EXPECT_EQ(lastSaid(), u"T:\\DATA\\KEKKA.TXT､読み込みファイル(KEKKA.txt)　テクストボックス" + kEnd)
+  EXPECT_EQ(lastSaid(),
+            u"T:\\DATA\\KEKKA.TXT､読み込みファイル(KEKKA.txt)　テクストボックス" + kEndMark)
       << "the path box's change speech";
   EXPECT_EQ(viewer().RichTextBox1.Text(), u"kept\r\n") << "nothing loaded until 読み込";
   s().click(viewer().Command1);
@@ -225,17 +225,17 @@ TEST_F(ResultsViewer, ThePickersButtonsAndKeys) {
   s().click(viewer().Command1);
   s().wait(1);
   s().call([&] { picker().Command1.SetFocus(); });
-  EXPECT_EQ(lastSaid(), u"指定ｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEnd);
+  EXPECT_EQ(lastSaid(), u"指定ｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEndMark);
   EXPECT_EQ(picker().Command1.BackColor(), 0xFFFF);
   s().key("Tab");
-  EXPECT_EQ(lastSaid(), u"ｷｬﾝｾﾙｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEnd) << "said at once, not paced";
+  EXPECT_EQ(lastSaid(), u"ｷｬﾝｾﾙｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEndMark) << "said at once, not paced";
   EXPECT_EQ(picker().Command1.BackColor(), 0xFFFFFF);
   s().wait(1);
   s().key("Tab");
-  EXPECT_EQ(lastSaid(), u"フォルダ作成コマンドボタン(&F)" + kEnd);
+  EXPECT_EQ(lastSaid(), u"フォルダ作成コマンドボタン(&F)" + kEndMark);
   s().wait(1);
   s().key("Ctrl+Shift+S");
-  EXPECT_EQ(lastSaid(), u"フォルダの作成(&F)ｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEnd);
+  EXPECT_EQ(lastSaid(), u"フォルダの作成(&F)ｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEndMark);
   s().wait(1);
   s().key("Ctrl+Shift+A");
   EXPECT_TRUE(lastSaid().starts_with(u"KEKKAフォルダの指定。KEKKAファイルのあるフォルダを"));

@@ -12,12 +12,11 @@
 #include "platform/host/session.h"
 #include "speech/frm_ok.h"
 #include "speech/text_input_dialog.h"
+#include "support/said.h"
 #include "viewers/results_file.h"
 
 namespace zob {
 namespace {
-
-const Text kEnd = u"。｡.";
 
 TEST(ResultsPath, KekkaTxtInTheFolderWithoutADoubledBackslash) {
   EXPECT_EQ(resultsPath(u"C:\\"), u"C:\\KEKKA.TXT");
@@ -148,7 +147,7 @@ TEST_F(ResultsFolder, TheListsSayTheirOwnWords) {
        }) {
     s().wait(1);
     c.act();
-    EXPECT_EQ(lastSaid(), c.said + kEnd);
+    EXPECT_EQ(lastSaid(), c.said + kEndMark);
   }
   EXPECT_EQ(dialog().Dir1.Path(), u"T:\\data");
   EXPECT_EQ(dialog().File1.Path(), u"T:\\");  // the file list follows nothing
@@ -167,7 +166,7 @@ TEST_F(ResultsFolder, EnterOnTheCurrentFolderChangesNothingAndLeavingOpensTheHig
   s().key("Tab");
   EXPECT_EQ(dialog().Dir1.Path(), u"T:\\data");
   EXPECT_EQ(resultsPath(dialog().Dir1.Path()), u"T:\\data\\KEKKA.TXT");
-  EXPECT_EQ(lastSaid(), u"T:\\dataにﾌｫﾙﾀﾞが変更されました.､､ﾌｫﾙﾀﾞﾎﾞｯｸｽ" + kEnd);
+  EXPECT_EQ(lastSaid(), u"T:\\dataにﾌｫﾙﾀﾞが変更されました.､､ﾌｫﾙﾀﾞﾎﾞｯｸｽ" + kEndMark);
 }
 
 TEST_F(ResultsFolder, ADriveChangeMakesTheDriveCurrentAndADriveNotReadyGoesBack) {
@@ -177,7 +176,7 @@ TEST_F(ResultsFolder, ADriveChangeMakesTheDriveCurrentAndADriveNotReadyGoesBack)
   s().key("Down");  // t: to u:
   EXPECT_EQ(fs_->currentDrive(), u'U');
   EXPECT_EQ(dialog().Dir1.Path(), u"U:\\");
-  EXPECT_EQ(lastSaid(), u"U:\\にﾌｫﾙﾀﾞが変更されました.､､ﾄﾞﾗｲﾌﾞﾎﾞｯｸｽ" + kEnd);
+  EXPECT_EQ(lastSaid(), u"U:\\にﾌｫﾙﾀﾞが変更されました.､､ﾄﾞﾗｲﾌﾞﾎﾞｯｸｽ" + kEndMark);
   s().key("Tab");
   s().key("Shift+Tab");  // the drive at the focus is u: now
   s().key("Up");
@@ -198,25 +197,25 @@ TEST_F(ResultsFolder, TheCheckBoxButtonsAndFormKeys) {
   open();
   s().click(dialog().Check1);  // the click ticks it
   EXPECT_EQ(dialog().Check1.Value(), 1);
-  EXPECT_EQ(lastSaid(), u"チェック､新規ﾁｪｯｸﾎﾞｯｸｽ" + kEnd);
+  EXPECT_EQ(lastSaid(), u"チェック､新規ﾁｪｯｸﾎﾞｯｸｽ" + kEndMark);
   s().key("Enter");  // not paced
   EXPECT_EQ(dialog().Check1.Value(), 0);
-  EXPECT_EQ(lastSaid(), u"ノーチェック､新規ﾁｪｯｸﾎﾞｯｸｽ" + kEnd);
+  EXPECT_EQ(lastSaid(), u"ノーチェック､新規ﾁｪｯｸﾎﾞｯｸｽ" + kEndMark);
   s().wait(1);
   s().key("Shift+PageDown");
-  EXPECT_EQ(lastSaid(), u"ノーチェック､新規ﾁｪｯｸﾎﾞｯｸｽ" + kEnd);
+  EXPECT_EQ(lastSaid(), u"ノーチェック､新規ﾁｪｯｸﾎﾞｯｸｽ" + kEndMark);
   s().wait(1);
   s().key("Tab");
-  EXPECT_EQ(lastSaid(), u"戻る(esc)ｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEnd);
+  EXPECT_EQ(lastSaid(), u"戻る(esc)ｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEndMark);
   s().wait(1);
   s().key("Tab");
-  EXPECT_EQ(lastSaid(), u"フォルダ作成コマンドボタン(&F)" + kEnd);
+  EXPECT_EQ(lastSaid(), u"フォルダ作成コマンドボタン(&F)" + kEndMark);
   s().wait(1);
   s().key("Ctrl+Shift+S");
-  EXPECT_EQ(lastSaid(), u"フォルダ作成(&F)ｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEnd);
+  EXPECT_EQ(lastSaid(), u"フォルダ作成(&F)ｺﾏﾝﾄﾞﾎﾞﾀﾝ" + kEndMark);
   s().wait(1);
   s().key("Ctrl+Shift+A");
-  EXPECT_EQ(lastSaid(), u"KEKKA.txtのﾃﾞﾚｸﾄﾘ" + kEnd);
+  EXPECT_EQ(lastSaid(), u"KEKKA.txtのﾃﾞﾚｸﾄﾘ" + kEndMark);
   s().call([] { frmOUTF().Dir1.setPath(u"T:\\data"); });
   s().call([] { frmOUTF().Check1.setValue(1); });
   s().key("Esc");  // hidden, the choice kept

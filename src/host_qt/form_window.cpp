@@ -1,8 +1,10 @@
 #include "host_qt/form_window.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "host_qt/control_kinds.h"
@@ -255,7 +257,7 @@ ui::Control* FormWindow::controlShownBy(const QObject* object) const {
 
 // The bar's actions are made anew, so the menu mode's mirror follows them.
 void FormWindow::rebuildMenus() {
-  barActions_.clear();
+  actions_.clear();
   for (QMenuBar* row : menuRows_) {
     for (QAction* action : row->actions()) row->removeAction(action);
   }
@@ -272,15 +274,70 @@ void FormWindow::rebuildMenus() {
   showMenuPath(menuPath_);
 }
 
+namespace {
+
+// The innermost highlighted item: an open menu with nothing to highlight leaves the item that
+// opened it highlighted.
+const ui::Menu* highlightedItem(const std::vector<ui::Menu*>& path) {
+  auto lit = std::find_if(path.rbegin(), path.rend(), [](const ui::Menu* item) { return item; });
+  return lit == path.rend() ? nullptr : *lit;
+}
+
+// Qt tells the accessibility bus of its own focus changes only; the menu mode's are the runtime's.
+void announceFocus(QObject* object) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent focus(object, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
+}
+
+}  // namespace
+
 void FormWindow::showMenuPath(const std::vector<ui::Menu*>& path) {
+  const ui::Menu* highlightedBefore = highlightedItem(menuPath_);
+  const bool wasInMenus = !menuPath_.empty();
   menuPath_ = path;
   if (path.empty()) {
     menuMirror_.hide();
-    return;
+  } else {
+    QAction* top = actionOf(path.front());
+    menuMirror_.show(form_, path, rowShowing(top), top);
   }
-  auto top = barActions_.find(path.front());
-  QAction* action = top == barActions_.end() ? nullptr : top->second;
-  menuMirror_.show(form_, path, rowShowing(action), action);
+  announceMenuFocus(highlightedBefore, wasInMenus);
+}
+
+// The focus never left the control in Qt's eyes, so its return is told as well; a window that
+// is not active any more (the command chosen opened another) leaves it to Qt.
+void FormWindow::announceMenuFocus(const ui::Menu* highlightedBefore, bool wasInMenus) {
+  const ui::Menu* highlighted = highlightedItem(menuPath_);
+  if (highlighted == highlightedBefore) return;
+  if (highlighted) {
+    if (QAction* action = actionOf(highlighted)) announceFocus(action);
+  } else if (wasInMenus && isActiveWindow()) {
+    announceFocus(focusWidget() ? focusWidget() : this);
+  }
+}
+
+QAction* FormWindow::actionOf(const ui::Menu* item) const {
+  auto found = actions_.find(item);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+std::optional<ShownMenuItem> FormWindow::shownMenuItem(const QAction& action) const {
+  auto found = std::find_if(actions_.begin(), actions_.end(),
+                            [&action](const auto& entry) { return entry.second == &action; });
+  if (found == actions_.end()) return std::nullopt;
+  const ui::Menu& item = *found->first;
+  ShownMenuItem shown;
+  shown.caption = plainCaption(item);
+  shown.highlighted = &item == highlightedItem(menuPath_);
+  if (item.parent()) {
+    shown.place = menuMirror_.placeOf(item);
+    shown.showing = !shown.place.isEmpty();
+  } else if (QMenuBar* row = rowShowing(&action); row && row->isVisible()) {
+    shown.place = row->actionGeometry(found->second).translated(row->mapToGlobal(QPoint()));
+    shown.showing = true;
+  }
+  return shown;
 }
 
 // Each item shows its caption (its access key underlined), its check mark and its shortcut. The
@@ -299,11 +356,13 @@ void FormWindow::addMenuItems(QWidget& menu, const ui::Menu* parent) {
       auto* sub = new QMenu(text, &menu);
       sub->setEnabled(item->Enabled());
       addMenuItems(*sub, item);
-      if (bar) topActions_.push_back(barActions_[item] = sub->menuAction());
+      actions_[item] = sub->menuAction();
+      if (bar) topActions_.push_back(sub->menuAction());
       if (auto* popup = qobject_cast<QMenu*>(&menu)) popup->addMenu(sub);
       continue;
     }
     auto* action = new QAction(text, &menu);
+    actions_[item] = action;
     if (auto shortcut = item->Shortcut()) {
       action->setShortcut(shortcutSequence(*shortcut));
       action->setShortcutContext(Qt::WidgetShortcut);
@@ -315,7 +374,7 @@ void FormWindow::addMenuItems(QWidget& menu, const ui::Menu* parent) {
     QObject::connect(action, &QAction::triggered, this,
                      [this, chosen] { report_({.kind = InputEvent::Kind::Menu, .menu = chosen}); });
     if (bar) {
-      topActions_.push_back(barActions_[item] = action);
+      topActions_.push_back(action);
     } else {
       menu.addAction(action);
     }

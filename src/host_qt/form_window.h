@@ -14,8 +14,10 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 #include <unordered_set>
 
+#include "host_qt/menu_accessibility.h"
 #include "host_qt/menu_mirror.h"
 #include "platform/host/host.h"
 #include "platform/ui/form.h"
@@ -48,9 +50,14 @@ class FormWindow : public QWidget {
   ui::Control* controlShownBy(const QObject* object) const;
   // Where the controls (and an MDI parent's children) are.
   QWidget& client() const { return *client_; }
-  // Shows what the keyboard's menu mode has selected (host.h menuTracked); empty: nothing.
+  // Shows what the keyboard's menu mode has selected (host.h menuTracked); empty: nothing. A
+  // screen reader is told of each newly highlighted item, and of the focused control when the
+  // menus are left.
   void showMenuPath(const std::vector<ui::Menu*>& path);
   const MenuMirror& menuMirror() const { return menuMirror_; }
+  // What the menu mode shows of the item `action` stands for; nothing for an action that stands
+  // for no menu item of the form.
+  std::optional<ShownMenuItem> shownMenuItem(const QAction& action) const;
   // The frame around the window in pixels: the window manager's once the window is framed,
   // the typical frame before; none for an MDI child.
   QMargins frame() const;
@@ -73,6 +80,8 @@ class FormWindow : public QWidget {
   void layOutMenuRows(int width);
   QMenuBar& menuRow(size_t index);
   QMenuBar* rowShowing(const QAction* action) const;
+  QAction* actionOf(const ui::Menu* item) const;
+  void announceMenuFocus(const ui::Menu* highlightedBefore, bool wasInMenus);
   void mirrorFace();
   void placeWindow();
   void placeClient();
@@ -91,7 +100,7 @@ class FormWindow : public QWidget {
   std::map<const ui::Control*, QWidget*> widgets_;
   std::unordered_set<const ui::Control*> changedControls_;
   bool formChanged_ = false;
-  std::map<const ui::Menu*, QAction*> barActions_;  // the top-level items' actions on the bar
+  std::map<const ui::Menu*, QAction*> actions_;  // every item's action, separators aside
   MenuMirror menuMirror_;
   std::vector<ui::Menu*> menuPath_;
 };

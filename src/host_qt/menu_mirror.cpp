@@ -22,7 +22,8 @@ QString shortcutOf(const ui::Menu& item) {
   return shortcut ? shortcutText(*shortcut) : QString();
 }
 
-// The caption as a person reads it, the access key's "&" dropped.
+}  // namespace
+
 QString plainCaption(const ui::Menu& item) {
   QString caption = qtText(item.Caption());
   QString plain;
@@ -32,8 +33,6 @@ QString plainCaption(const ui::Menu& item) {
   }
   return plain;
 }
-
-}  // namespace
 
 MenuPanel::MenuPanel(QWidget* owner) : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint) {
   setObjectName("openMenu");
@@ -176,6 +175,14 @@ void MenuMirror::show(const ui::Form& form, const std::vector<ui::Menu*>& path, 
 void MenuMirror::hide() {
   barMark_->hide();
   for (MenuPanel* shown : panels_) shown->hide();
+}
+
+QRect MenuMirror::placeOf(const ui::Menu& item) const {
+  for (const MenuPanel* shown : openPanels()) {
+    const QRect row = shown->rowOf(&item);
+    if (!row.isEmpty()) return row.translated(shown->mapToGlobal(QPoint()));
+  }
+  return {};
 }
 
 std::vector<const MenuPanel*> MenuMirror::openPanels() const {

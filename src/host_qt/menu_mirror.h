@@ -15,6 +15,9 @@
 
 namespace platform::host {
 
+// The caption as a person reads it, the access key's "&" dropped.
+QString plainCaption(const ui::Menu& item);
+
 // One open menu: its items (separators included) as the menu shows them.
 class MenuPanel : public QWidget {
  public:
@@ -51,6 +54,8 @@ class MenuMirror {
   void hide();
   // The open menus' panels shown now, outermost first.
   std::vector<const MenuPanel*> openPanels() const;
+  // Where `item` lies on the screen in an open menu; an empty rectangle when no open menu shows it.
+  QRect placeOf(const ui::Menu& item) const;
 
  private:
   MenuPanel& panel(size_t level);

@@ -20,6 +20,7 @@
 
 #include "host_qt/form_window.h"
 #include "host_qt/key_map.h"
+#include "host_qt/menu_accessibility.h"
 #include "host_qt/painting.h"
 #include "host_qt/qt_text.h"
 #include "platform/clock/clock.h"
@@ -158,6 +159,7 @@ QtHost::QtHost(std::filesystem::path startFolder, PrintSpooler spooler)
       activeWindow_(std::make_unique<ActiveWindowKeeper>(activationHooks())),
       pendingClick_(std::make_unique<QTimer>()) {
   qApp->installEventFilter(filter_.get());
+  exposeFormMenuItems();
   pendingClick_->setSingleShot(true);
   setCurrentClock(std::make_shared<ServingClock>(
       [this](const std::function<void()>& serve) { serveWindowSystem(serve); }));
@@ -166,6 +168,7 @@ QtHost::QtHost(std::filesystem::path startFolder, PrintSpooler spooler)
 QtHost::~QtHost() {
   setCurrentClock(std::make_shared<RealClock>());
   qApp->removeEventFilter(filter_.get());
+  stopExposingFormMenuItems();
   for (auto& [form, window] : windows_) delete window.data();
 }
 

@@ -1,12 +1,16 @@
 """What the Linux screen reader finds of the program on the accessibility bus (AT-SPI): the main
-window's menu bar with its menus by caption, the reading menu's items by caption, and the input
-box holding the focus at start as a text box. Run by windows_on_the_bus.sh, which starts the
-program on the sample table and a session bus."""
+window's menu bar with its menus by caption, the reading menu's items by caption, the input
+box holding the focus at start as a text box, and what it hears while the keyboard walks the
+menus: each highlighted menu or item gaining the focus, by caption and as a menu item, and the
+input box gaining it back when the menus are left. Run by windows_on_the_bus.sh, which starts
+the program on the sample table and a session bus."""
 
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # The captions as a screen reader says them: the access key's "&" is not read.
 MENUS = [
@@ -17,6 +21,13 @@ MENUS = [
 READING_MENU = "読み上(R)"
 READING_ITEMS = ["データのみ", "行､項目番号付き", "常時表示項目内容を付加して読む", "読み上ＯＦＦ",
                  "読み上げ禁止時間"]
+# Keys through the X server and the menu or item each gives the focus to: F10 selects the bar,
+# Right the next menu, Down opens it and then moves in it, Esc closes it and then leaves the bar
+# (None: the input box, where the focus was before).
+MENU_WALK = [
+    ("F10", "ﾌｧｲﾙ(F)"), ("Right", "項目移動(J)"), ("Down", "記録ジャンプ"), ("Down", "項目ジャンプ"),
+    ("Escape", "項目移動(J)"), ("Escape", None),
+]
 
 
 def fail(message):
@@ -90,7 +101,53 @@ def main():
     print("focused:", focused.getRoleName(), repr(focused.name))
     if focused.getRole() != pyatspi.ROLE_TEXT:
         fail(f"the focused control is a {focused.getRoleName()}, not a text box")
+
+    walk_the_menus(deadline)
     print("passed")
+
+
+def walk_the_menus(deadline):
+    """Each key's focus event, as a screen reader hears it: the object gaining the focus says so
+    in its own state when asked at once (a reader drops the event otherwise)."""
+    heard = []
+
+    def listen(event):
+        if event.detail1 != 1 or "zobperna" not in (event.host_application.name or ""):
+            return
+        source = event.source
+        heard.append((source.name, source.getRole(), source.getRoleName(),
+                      source.getState().contains(pyatspi.STATE_FOCUSED)))
+
+    pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused")
+    context = GLib.MainContext.default()
+    serve(context, lambda: False, time.monotonic() + 1)  # what came before the keys is not heard
+    heard.clear()
+    for key, caption in MENU_WALK:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+        if not serve(context, lambda: heard, deadline):
+            fail(f"{key} gave the focus to nothing (expected {caption or 'the input box'})")
+        # An object that gained the focus twice for one key is left in `heard` and fails the
+        # next key's check.
+        name, role, role_name, focused = heard.pop(0)
+        print(f"{key}: {role_name} {name!r}")
+        if caption is None:
+            if role != pyatspi.ROLE_TEXT:
+                fail(f"after {key} the focus went to {name!r} ({role_name}), not to the input box")
+        elif (name, role) != (caption, pyatspi.ROLE_MENU_ITEM):
+            fail(f"after {key} the focus went to {name!r} ({role_name}), not to the menu item {caption}")
+        if not focused:
+            fail(f"{name!r} gained the focus but its state does not say it is focused")
+
+
+def serve(context, done, until):
+    """Serves the bus's events until done() or the time `until`; answers done()."""
+    while time.monotonic() < until:
+        while context.pending():
+            context.iteration(False)
+        if done():
+            return True
+        time.sleep(0.02)
+    return bool(done())
 
 
 main()

@@ -7,14 +7,14 @@ set -euo pipefail
 # test under a real X server (tests/x11): a virtual X server, a small window manager, and the
 # tools that type, click and read the clipboard through it.
 # The speech line is the reading program's: the speech service, its Japanese voice, MeCab with its
-# dictionary for kana readings, and the X library the clipboard keeper asks for a clipboard manager.
-# The last line is for the tests of speech and of the accessibility bus: a session bus and the
-# accessibility bus with its Python client.
+# dictionary for kana readings.
+# The last line is for the tests of speech and of the accessibility bus: a session bus, the
+# accessibility bus with its Python client, and a clipboard manager.
 packages=(g++ cmake make pkg-config libgtest-dev qt6-base-dev libgl-dev clang libclang-rt-dev
           fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils python3
           xvfb openbox xdotool xclip x11-utils x11-xserver-utils
-          speech-dispatcher libspeechd-dev espeak-ng mecab mecab-ipadic-utf8 libmecab-dev libx11-dev
-          dbus libglib2.0-bin at-spi2-core python3-pyatspi)
+          speech-dispatcher libspeechd-dev espeak-ng mecab mecab-ipadic-utf8 libmecab-dev
+          dbus libglib2.0-bin at-spi2-core python3-pyatspi xfce4-clipman)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

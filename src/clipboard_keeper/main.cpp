@@ -3,7 +3,9 @@
 // clipboard manager to take it over, this small process offers it instead, in the background,
 // until another program takes the clipboard. It reads the text (UTF-8) from standard input and
 // returns once the text is on the clipboard, so the program may end at once without a gap.
-// With a clipboard manager running it does nothing: the program's own exit hands the text over.
+// A clipboard manager that runs takes the text from it as from any program that offers one: the
+// program's own hand-over at its exit gave a manager that keeps a history the last text it had
+// seen, the program's closing words, instead of the user's text put back just before.
 
 #include <unistd.h>
 
@@ -15,8 +17,6 @@
 #include <iostream>
 #include <iterator>
 #include <string>
-
-#include "clipboard_keeper/clipboard_manager.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ int keep(int argc, char** argv, const std::string& text, int ready) {
 
 int main(int argc, char** argv) {
   std::string text(std::istreambuf_iterator<char>(std::cin), {});
-  if (!std::getenv("DISPLAY") || keeper::clipboardManagerRuns()) return 0;
+  if (!std::getenv("DISPLAY")) return 0;
   int ready[2];
   if (pipe(ready) != 0) return 1;
   pid_t keeper = fork();

@@ -171,4 +171,34 @@ start_speech
 copy "再開の後の文。｡."
 await 'said "再開の後の文"' "the reader did not go on after the speech service restarted"
 kill -0 "$reader_pid" || fail "the reader ended when the speech service restarted"
+
+# With a clipboard manager running, the user's text put back at the end is in its care after the
+# program has ended.
+manager_runs() {
+  python3 - <<'PY'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XGetSelectionOwner.restype = ctypes.c_ulong
+display = x.XOpenDisplay(None)
+sys.exit(0 if display and x.XGetSelectionOwner(display, x.XInternAtom(display, b"CLIPBOARD_MANAGER", 0)) else 1)
+PY
+}
+xfce4-clipman >"$work/clipman.out" 2>&1 &
+pids+=("$!")
+await manager_runs "the clipboard manager did not start: $(tail -n 3 "$work/clipman.out")"
+copy "管理に任せた文"
+before="$(grep -c '^said ' "$work/spoken")"
+(cd "$work/start" && exec "$program" >"$work/program2.out" 2>&1) &
+program_pid=$!
+pids+=("$program_pid")
+await '[ "$(grep -c "^said " "$work/spoken")" -gt "$before" ]' "the program said nothing at its start"
+key Escape
+await '! kill -0 "$program_pid" 2>/dev/null' "the program did not end"
+sleep 5
+[ "$(xclip -o -selection clipboard)" = "管理に任せた文" ] ||
+  fail "with a clipboard manager the user's text is gone after the program ended: $(xclip -o -selection clipboard)"
 echo "passed"

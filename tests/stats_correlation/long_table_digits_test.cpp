@@ -6,8 +6,10 @@
 // scoring summary and the distribution window; then the group means' and the trend's figures and
 // the factor analysis' correlations, which share the sums.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <sstream>

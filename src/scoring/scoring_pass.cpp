@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "platform/files/file_errors.h"
+#include "platform/number/accurate_sums.h"
 #include "platform/number/number.h"
 #include "storage/records.h"
 #include "storage/table_swap.h"
@@ -293,13 +294,13 @@ ScoringOutcome scoreTable(const ScoringJob& job) {
 
   HeldValues held;
   long n = 0, lastCounted = 0;
-  double sum = 0;
+  platform::CompensatedSum sum;
   for (long r = first; r <= last; ++r) {
     const double read = run.reading(reader.get(r));
     held.add(read);
     if (std::optional<double> x = run.value(read)) {
       ++n;
-      sum += *x;
+      sum.add(*x);
       lastCounted = r;
     }
   }
@@ -314,18 +315,19 @@ ScoringOutcome scoreTable(const ScoringJob& job) {
     return outcome;
   }
 
-  ScoreSummary summary{.firstRecord = first, .lastRecord = last, .n = n, .sum = sum};
-  summary.mean = sum / n;
-  double squares = 0;
+  ScoreSummary summary{.firstRecord = first, .lastRecord = last, .n = n, .sum = sum.value()};
+  summary.mean = summary.sum / n;
+  platform::Deviations deviations(summary.mean);
   bool seen = false;
   for (long r = first; r <= last; ++r) {
     const std::optional<double> x = run.value(held.next());
     if (!x) continue;
-    squares += (*x - summary.mean) * (*x - summary.mean);
+    deviations.add(*x);
     summary.maximum = seen ? std::max(summary.maximum, *x) : *x;
     summary.minimum = seen ? std::min(summary.minimum, *x) : *x;
     seen = true;
   }
+  const double squares = deviations.squares(n);
   summary.sd = std::sqrt(squares / n);
   summary.sd1 = n > 1 ? std::sqrt(squares / (n - 1)) : 0;
   outcome.summary = summary;

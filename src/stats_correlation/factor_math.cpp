@@ -3,39 +3,47 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/number/accurate_sums.h"
+
 namespace zob {
 
 FactorStatistics factorStatistics(const Matrix& data) {
   const int n = data.rows(), m = data.cols();
   FactorStatistics st;
-  const double* origin = data.row(0);
-  std::vector<double> sum(m, 0.0);
-  Matrix cross(m, m);
-  st.minValue.assign(origin, origin + m);
-  st.maxValue.assign(origin, origin + m);
-  std::vector<double> d(m);
-  for (int r = 1; r < n; ++r) {
+  st.minValue.assign(data.row(0), data.row(0) + m);
+  st.maxValue = st.minValue;
+  std::vector<platform::CompensatedSum> sum(m);
+  for (int r = 0; r < n; ++r) {
     const double* x = data.row(r);
     for (int p = 0; p < m; ++p) {
-      d[p] = x[p] - origin[p];
-      sum[p] += d[p];
+      sum[p].add(x[p]);
       if (st.maxValue[p] < x[p]) st.maxValue[p] = x[p];
       if (st.minValue[p] > x[p]) st.minValue[p] = x[p];
     }
+  }
+  std::vector<platform::Deviations> deviations;
+  for (int p = 0; p < m; ++p) {
+    st.mean.push_back(sum[p].value() / n);
+    deviations.emplace_back(st.mean[p]);
+  }
+  // Row p holds the products of p's deviations with those of q > p.
+  std::vector<platform::CompensatedSum> products(static_cast<size_t>(m) * m);
+  std::vector<double> d(m);
+  for (int r = 0; r < n; ++r) {
+    const double* x = data.row(r);
+    for (int p = 0; p < m; ++p) d[p] = deviations[p].add(x[p]);
     for (int p = 0; p < m; ++p) {
-      double* s = cross.row(p);
-      for (int q = p; q < m; ++q) s[q] += d[p] * d[q];
+      platform::CompensatedSum* s = &products[static_cast<size_t>(p) * m];
+      for (int q = p + 1; q < m; ++q) s[q].add(d[p] * d[q]);
     }
   }
-  st.mean.resize(m);
-  for (int p = 0; p < m; ++p) st.mean[p] = sum[p] / n + origin[p];
   st.covariance = Matrix(m, m);
-  // The origin's distance from the mean, origin - mean, is -sum / n: taken from the sum, not
-  // from the mean, it keeps its digits when the values lie far from zero.
   for (int p = 0; p < m; ++p) {
-    const double e = -sum[p] / n;
-    for (int q = p; q < m; ++q) {
-      st.covariance(p, q) = (cross(p, q) - e * (-sum[q] / n) * n) / (n - 1);
+    st.covariance(p, p) = deviations[p].squares(n) / (n - 1);
+    for (int q = p + 1; q < m; ++q) {
+      const double crossed = products[static_cast<size_t>(p) * m + q].value();
+      st.covariance(p, q) =
+          platform::centredProducts(crossed, deviations[p], deviations[q], n) / (n - 1);
       st.covariance(q, p) = st.covariance(p, q);
     }
   }

@@ -29,7 +29,8 @@ class Matrix {
 
 // Per variable over the cases (the rows of the data): mean, variance and covariances with the
 // divisor n - 1, the SD, smallest and largest value, and the correlations. The sums are taken
-// about the first case, so values far from zero keep their digits. Needs at least 2 cases.
+// about the means and carry their roundings along, so values far from zero and long runs of
+// cases keep their digits. Needs at least 2 cases.
 struct FactorStatistics {
   std::vector<double> mean, variance, stdDev, minValue, maxValue;
   Matrix covariance;

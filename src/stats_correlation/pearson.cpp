@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/number/accurate_sums.h"
 #include "platform/number/number.h"
 
 namespace zob {
@@ -18,7 +19,7 @@ Text hashDigits(long v) {
 
 PairCorrelation pearsonPair(std::span<const double> x, std::span<const double> y) {
   PairCorrelation pair;
-  double sumX = 0, sumY = 0;
+  platform::CompensatedSum sumX, sumY;
   bool xVaries = false, yVaries = false;
   double firstX = 0, firstY = 0;
   for (size_t j = 0; j < x.size(); ++j) {
@@ -29,22 +30,24 @@ PairCorrelation pearsonPair(std::span<const double> x, std::span<const double> y
     }
     xVaries = xVaries || x[j] != firstX;
     yVaries = yVaries || y[j] != firstY;
-    sumX += x[j];
-    sumY += y[j];
+    sumX.add(x[j]);
+    sumY.add(y[j]);
   }
   // Told apart before the sums: the mean of equal values may differ from them in the last bit.
   if (pair.n <= 1 || !xVaries || !yVaries) return pair;
-  const double meanX = sumX / pair.n, meanY = sumY / pair.n;
-  double sxy = 0, sxx = 0, syy = 0;
+  const double n = static_cast<double>(pair.n);
+  platform::Deviations dx(sumX.value() / n), dy(sumY.value() / n);
+  platform::CompensatedSum products;
   for (size_t j = 0; j < x.size(); ++j) {
     if (x[j] == 0 || y[j] == 0) continue;
-    const double dx = x[j] - meanX, dy = y[j] - meanY;
-    sxy += dx * dy;
-    sxx += dx * dx;
-    syy += dy * dy;
+    products.add(dx.add(x[j]) * dy.add(y[j]));
   }
+  const double sxx = dx.squares(n), syy = dy.squares(n);
   if (sxx == 0 || syy == 0) return pair;
-  pair.r = sxy / (std::sqrt(sxx) * std::sqrt(syy));
+  // The root of the product taken in the wider type: one rounding fewer than two roots, and no
+  // overflow of the product.
+  const long double spread = std::sqrt(static_cast<long double>(sxx) * syy);
+  pair.r = static_cast<double>(platform::centredProducts(products.value(), dx, dy, n) / spread);
   return pair;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/number/accurate_sums.h"
 #include "platform/number/number.h"
 
 namespace zob {
@@ -24,6 +25,7 @@ bool addRecord(ItemValues& into, std::optional<double> value, std::optional<doub
 
 GroupFigures groupFigures(const GroupedValues& values) {
   GroupFigures f;
+  std::array<platform::CompensatedSum, kMaxGroups + 1> sums;
   for (size_t i = 0; i < values.size(); ++i) {
     const int g = values.group(i);
     const double v = values.value(i);
@@ -33,23 +35,23 @@ GroupFigures groupFigures(const GroupedValues& values) {
       f.max[g] = std::max(f.max[g], v);
       f.min[g] = std::min(f.min[g], v);
     }
-    f.sum[g] += v;
+    sums[g].add(v);
     f.count[g] += 1;
   }
+  std::array<platform::Deviations, kMaxGroups + 1> deviations;
   for (int g = 1; g <= kMaxGroups; ++g) {
     if (f.count[g] == 0) continue;
+    f.sum[g] = sums[g].value();
     f.mean[g] = f.sum[g] / f.count[g];
+    deviations[g] = platform::Deviations(f.mean[g]);
     f.last = g;
   }
-  std::array<double, kMaxGroups + 1> squares{};
-  for (size_t i = 0; i < values.size(); ++i) {
-    const double d = values.value(i) - f.mean[values.group(i)];
-    squares[values.group(i)] += d * d;
-  }
+  for (size_t i = 0; i < values.size(); ++i) deviations[values.group(i)].add(values.value(i));
   for (int g = 1; g <= f.last; ++g) {
     if (f.count[g] <= 1) continue;
-    f.u[g] = std::sqrt(squares[g] / (f.count[g] - 1));
-    f.sd[g] = std::sqrt(squares[g] / f.count[g]);
+    const double squares = deviations[g].squares(f.count[g]);
+    f.u[g] = std::sqrt(squares / (f.count[g] - 1));
+    f.sd[g] = std::sqrt(squares / f.count[g]);
   }
   return f;
 }

@@ -76,8 +76,9 @@ struct GroupFigures {
   int last = 0;  // the highest group with data; 0 when none has any
 };
 
-// Sums first, then the squared deviations from each group's mean, so that values far from zero
-// with a small spread keep their digits. sd has divisor N, u divisor N - 1; both 0 for N <= 1.
+// Sums first, then the squared deviations from each group's mean, each sum carrying its roundings
+// along, so that values far from zero with a small spread and long runs keep their digits. sd has
+// divisor N, u divisor N - 1; both 0 for N <= 1.
 GroupFigures groupFigures(const GroupedValues& values);
 
 // Row group A against column group B: the pooled-variance t (positive when A's mean is larger)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/number/accurate_sums.h"
 #include "platform/number/format.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
@@ -72,8 +73,9 @@ DistributionClasses computeClasses(std::span<const double> values, double max, d
   // digits that the span keeps.
   c.classWidth = (max - min) * (k + 1) / (static_cast<double>(k) * k);
   c.counts.assign(k + 1, 0);
+  platform::CompensatedSum total;
   for (double x : values) {
-    c.total += x;
+    total.add(x);
     c.n += 1;
     if (x < c.lowLimit || x > c.high) {
       c.counts[0] += 1;
@@ -82,13 +84,12 @@ DistributionClasses computeClasses(std::span<const double> values, double max, d
     const double cls = platform::Int((x - c.lowLimit) / c.classWidth) + 1;
     c.counts[cls >= 1 && cls <= k ? static_cast<int>(cls) : 0] += 1;
   }
-  if (c.n == 0) {
-    c.total = 0;
-    return c;
-  }
+  if (c.n == 0) return c;
+  c.total = total.value();
   c.mean = c.total / c.n;
-  double squares = 0;
-  for (double x : values) squares += (c.mean - x) * (c.mean - x);
+  platform::Deviations deviations(c.mean);
+  for (double x : values) deviations.add(x);
+  const double squares = deviations.squares(c.n);
   c.sd = std::sqrt(squares / c.n);
   c.u = c.n - 1 == 0 ? 0 : std::sqrt(squares / (c.n - 1));
   return c;

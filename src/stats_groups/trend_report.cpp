@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/number/accurate_sums.h"
 #include "platform/number/number.h"
 
 namespace zob {
@@ -20,12 +21,15 @@ Text meanAndDeviations(const ItemMeanFigures& f) {
 ItemMeanFigures itemMeanFigures(std::span<const double> values, double dropped) {
   ItemMeanFigures f;
   f.dropped = dropped;
-  for (double v : values) f.sum += v;
+  platform::CompensatedSum sum;
+  for (double v : values) sum.add(v);
+  f.sum = sum.value();
   f.N = static_cast<double>(values.size());
   if (values.empty()) return f;
   f.mean = f.sum / f.N;
-  double squares = 0;
-  for (double v : values) squares += (v - f.mean) * (v - f.mean);
+  platform::Deviations deviations(f.mean);
+  for (double v : values) deviations.add(v);
+  const double squares = deviations.squares(f.N);
   f.SD = std::sqrt(squares / f.N);
   f.SDu = f.N == 1 ? 0 : std::sqrt(squares / (f.N - 1));
   return f;

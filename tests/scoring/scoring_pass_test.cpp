@@ -178,8 +178,8 @@ TEST_F(ScoringTest, DeviationScoresOfAReferenceSetKeepTheirDigits) {
   EXPECT_EQ(summary.Label17.Caption(), u" 1001");
   const std::vector<Text> t = column(kT, 3), z = column(kZ, 3);
   EXPECT_EQ(t, (std::vector<Text>{u"50", u"39", u"60"}));  // 39.995... is cut to 39
-  // The mean is 1.2 but for its last bits: 1.2 itself has a z of about 1E-13.
-  EXPECT_EQ(z, (std::vector<Text>{u".0000", u"-1.0004", u"1.0004"}));
+  // The mean to the last bit is the double 1.2 itself, whose z is 0.
+  EXPECT_EQ(z, (std::vector<Text>{u"0.0000", u"-1.0004", u"1.0004"}));
 }
 
 // The range of whole records is scored, the rest of the table kept byte for byte; a range past

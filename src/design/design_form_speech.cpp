@@ -30,7 +30,6 @@ namespace key = platform::ui::key;
 namespace mask = platform::ui::shiftMask;
 
 constexpr double kFocusPause = 0.2;  // seconds a focus waits for the speech it interrupts
-constexpr int kF12 = key::kF1 + 11;
 enum Box { kCountBox, kMemoBox, kNameBox, kEditBox };
 
 constexpr char16_t kEditBoxGuide[] =
@@ -262,7 +261,7 @@ void FrmDESIGN::readOnKeyRelease(RichTextBox& box, int& busy, int keyCode, int s
   const SpeechState& sp = speech();
   if (busy == 1 || isKeyGuideKey(keyCode, shift)) return;
   const bool plain = shift == 0;
-  if (plain && keyCode == kF12) {
+  if (plain && keyCode == key::kF12) {
     busy = 1;
     talkCaretPosition();
     busy = 0;

@@ -8,7 +8,7 @@
 namespace zob {
 namespace {
 
-constexpr char16_t kSettingsFile[] = u"pimTEL";
+constexpr char16_t kDialSettingsFile[] = u"pimTEL";
 
 bool isDialMode(const platform::Text& word) {
   return word == u"TONE" || word == u"PULSE";
@@ -26,7 +26,7 @@ DialSettings readDialSettings() {
   DialSettings read;
   try {
     fileNo = fs.FreeFile();
-    fs.Open(shell().startFolder + kSettingsFile, platform::OpenMode::kInput, fileNo);
+    fs.Open(shell().startFolder + kDialSettingsFile, platform::OpenMode::kInput, fileNo);
     read.telTone = platform::toText(fs.InputField(fileNo));
     if (isDialMode(read.telTone)) read.telPort = platform::toText(fs.InputField(fileNo));
     fs.Close(fileNo);
@@ -39,7 +39,7 @@ DialSettings readDialSettings() {
 }
 
 bool writeDialSettings(const DialSettings& settings) {
-  return writeSettingsFile(kSettingsFile, {settings.telTone, settings.telPort});
+  return writeSettingsFile(kDialSettingsFile, {settings.telTone, settings.telPort});
 }
 
 }  // namespace zob

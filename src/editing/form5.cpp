@@ -19,8 +19,8 @@ namespace zob {
 namespace {
 
 constexpr int kNumberCol = 0;
-constexpr int kMarkCol = 1;
-constexpr int kNameCol = 2;
+constexpr int kForm5MarkCol = 1;
+constexpr int kForm5NameCol = 2;
 constexpr char16_t kMark[] = u"Y";
 
 constexpr char16_t kForm5Guide[] =
@@ -76,20 +76,20 @@ void Form5::Form_Load() {
   speakCellMoves = 0;
   const StorageState& st = storage();
   const long unit = sheet().charWidthUnit;
-  Grid1.setColWidth(kMarkCol, static_cast<int>(unit * 2));
-  Grid1.setColWidth(kNameCol, static_cast<int>(unit * 50));
+  Grid1.setColWidth(kForm5MarkCol, static_cast<int>(unit * 2));
+  Grid1.setColWidth(kForm5NameCol, static_cast<int>(unit * 50));
   Grid1.setRows(st.itemCount + 1);
   for (int item = 0; item <= st.itemCount; ++item) {
     Grid1.setRow(item);
     Grid1.setCol(kNumberCol);
     Grid1.setText(platform::Str(item));
-    Grid1.setCol(kMarkCol);
+    Grid1.setCol(kForm5MarkCol);
     Grid1.setText(markOf(item));
-    Grid1.setCol(kNameCol);
+    Grid1.setCol(kForm5NameCol);
     Grid1.setText(st.itemName[item]);
   }
   Grid1.setRow(0);
-  Grid1.setCol(kMarkCol);
+  Grid1.setCol(kForm5MarkCol);
   const SpeechState& sp = speech();
   if (sp.speechMode == 0) return;
   Text said =
@@ -138,7 +138,7 @@ void Form5::Grid1_RowColChange() {
 // A click turns the row's mark over, whichever of its cells it was on.
 void Form5::Grid1_Click() {
   speakCellMoves = 1;
-  Grid1.setCol(kMarkCol);
+  Grid1.setCol(kForm5MarkCol);
   const Text mark = platform::Trim(Grid1.Text());
   const bool marking = mark.empty();
   if (!marking && mark != kMark) return;
@@ -151,7 +151,7 @@ void Form5::Grid1_Click() {
 // A typed character marks the row ("Y") or clears it, and the next row comes up.
 void Form5::Grid1_KeyPress(int& keyAscii) {
   const Text typed = toHalfWidthInput(Text(1, static_cast<char16_t>(keyAscii)));
-  Grid1.setCol(kMarkCol);
+  Grid1.setCol(kForm5MarkCol);
   markCurrentRow(typed == u"Y" || typed == u"y");
   const int row = Grid1.Row();
   if (row == storage().itemCount) {
@@ -165,7 +165,7 @@ void Form5::Grid1_KeyPress(int& keyAscii) {
 void Form5::markCurrentRow(bool entry) {
   Grid1.setText(entry ? Text(kMark) : Text());
   sheet().entryItem[Grid1.Row()] = entry ? 1 : 0;
-  Grid1.setLeftCol(kMarkCol);
+  Grid1.setLeftCol(kForm5MarkCol);
 }
 
 // OK: on to the first entry item from the cursor; with none marked, back to all items. The

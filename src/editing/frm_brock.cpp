@@ -36,7 +36,6 @@ namespace {
 using platform::Trim;
 using platform::ui::Beep;
 
-constexpr int kOk = 1;
 constexpr size_t kMostOutputItems = kMaxItems;
 
 constexpr char16_t kRecordTitle[] = u"記録ﾌﾞﾛｯｸ指定のあやまり";
@@ -173,7 +172,7 @@ bool writeOutputDefinition(const Text& memo, const Text& stamp) {
     } catch (const platform::RuntimeError&) {
       Text question = u"出力ファイル名が間違っているかドライブの用意が出来ていません\r" +
                       st.otherDrive + u":" + st.otherPath;
-      if (askOkCancel(question, u"抽出ファイル指定エラー") != kOk) return false;
+      if (askOkCancel(question, u"抽出ファイル指定エラー") != kAnswerOk) return false;
     }
   }
 }

@@ -45,7 +45,7 @@ constexpr long kBoxIdle = 0xFFFFFF;
 // What the read-outs speak (yomiKind).
 enum ReadOut { kState = 0, kCell = 1, kContents = 2, kGuide = 3, kRecord = 4, kCellByAltN = 5 };
 
-Text plain(long n) {
+Text shownNumber(long n) {
   return platform::CStr(n);
 }
 
@@ -254,10 +254,10 @@ void FrmHANI::talkS(Text& kind) {
 }
 
 void FrmHANI::showBounds(long firstRecord, long lastRecord, int firstItem, int lastItem) {
-  Text1.setText(plain(firstRecord));
-  Text2.setText(plain(lastRecord));
-  Text3.setText(plain(firstItem));
-  Text4.setText(plain(lastItem));
+  Text1.setText(shownNumber(firstRecord));
+  Text2.setText(shownNumber(lastRecord));
+  Text3.setText(shownNumber(firstItem));
+  Text4.setText(shownNumber(lastItem));
 }
 
 void FrmHANI::boundBox_GotFocus(platform::ui::TextBox& box) {
@@ -394,16 +394,17 @@ Text FrmHANI::stateOfRange() const {
   const Text cell = u"．今のセルデータは" + currentCellOrBlank();
   switch (sh.rangeKind) {
     case 1:
-      return u"ｷﾞｮｳ" + plain(st.currentRecord) + u" ｺｳﾓｸ" + plain(st.currentItem) +
-             u" .ﾀｲｶｸﾊﾝｲ指定中" + cell + u"．ﾞｮｳ" + plain(sh.rangeFirstRecord) + u"から" +
-             plain(sh.rangeLastRecord) + u" および.ｺｳﾓｸ" + plain(sh.rangeFirstItem) + u"から" +
-             plain(sh.rangeLastItem) + u"のﾀｲｶｸﾊﾝｲ指定ずみ";
+      return u"ｷﾞｮｳ" + shownNumber(st.currentRecord) + u" ｺｳﾓｸ" + shownNumber(st.currentItem) +
+             u" .ﾀｲｶｸﾊﾝｲ指定中" + cell + u"．ﾞｮｳ" + shownNumber(sh.rangeFirstRecord) + u"から" +
+             shownNumber(sh.rangeLastRecord) + u" および.ｺｳﾓｸ" + shownNumber(sh.rangeFirstItem) +
+             u"から" + shownNumber(sh.rangeLastItem) + u"のﾀｲｶｸﾊﾝｲ指定ずみ";
     case 2:
-      return u"ｷﾞｮｳ" + plain(st.currentRecord) + u".ｷﾞｮｳﾊﾝｲ指定中" + cell + u"．ｷﾞｮｳ" +
-             plain(sh.rangeFirstRecord) + u"から" + plain(sh.rangeLastRecord) + u"指定ずみ";
+      return u"ｷﾞｮｳ" + shownNumber(st.currentRecord) + u".ｷﾞｮｳﾊﾝｲ指定中" + cell + u"．ｷﾞｮｳ" +
+             shownNumber(sh.rangeFirstRecord) + u"から" + shownNumber(sh.rangeLastRecord) +
+             u"指定ずみ";
     default:
-      return u"ｺｳﾓｸ" + plain(st.currentItem) + u".ｺｳﾓｸﾊﾝｲ指定中" + cell + u"．ｺｳﾓｸ" +
-             plain(sh.rangeFirstItem) + u"から" + plain(sh.rangeLastItem) + u"指定ずみ";
+      return u"ｺｳﾓｸ" + shownNumber(st.currentItem) + u".ｺｳﾓｸﾊﾝｲ指定中" + cell + u"．ｺｳﾓｸ" +
+             shownNumber(sh.rangeFirstItem) + u"から" + shownNumber(sh.rangeLastItem) + u"指定ずみ";
   }
 }
 
@@ -415,7 +416,7 @@ Text rangeContents(long firstRecord, long lastRecord, int firstItem, int lastIte
   const int length = st.itemStart.at(toItem) + st.itemWidth.at(toItem) - start;
   platform::Bytes said;
   for (long r = fromRecord; r <= toRecord; ++r) {
-    said += platform::toBytes(u" ｷﾞｮｳ" + plain(r) + u" ");
+    said += platform::toBytes(u" ｷﾞｮｳ" + shownNumber(r) + u" ");
     said += getRecord(kTableFile, r).substr(start - 1, length);
   }
   return platform::toText(said);

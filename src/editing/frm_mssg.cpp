@@ -93,7 +93,7 @@ struct ReadingKey {
 };
 
 // Most readings answer both a chord of a page key and a Ctrl+Shift letter.
-const ReadingKey kReadingKeys[] = {
+const ReadingKey kMssgReadingKeys[] = {
     {key::kPageDown, kShift, pendingJobReading},
     {'S', kCtrlShift, pendingJobReading},
     {key::kPageDown, kCtrl, cursorCellReading},
@@ -212,7 +212,7 @@ void FrmMSSG::pointMoved() {
 }
 
 void FrmMSSG::Text2_KeyUp(int keyCode, int shift) {
-  for (const ReadingKey& row : kReadingKeys) {
+  for (const ReadingKey& row : kMssgReadingKeys) {
     if (row.keyCode != keyCode || row.shift != shift) continue;
     Text said = row.reading(*this);
     talkIfIdle(said);

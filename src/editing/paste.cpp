@@ -32,8 +32,6 @@ namespace {
 using platform::FileLines;
 using platform::fileSystem;
 
-constexpr int kOk = 1;
-
 std::optional<long> nextNumber(FileLines& lines) {
   std::optional<std::string_view> line = lines.next();
   return line ? readNumberLine(*line) : std::nullopt;
@@ -237,7 +235,7 @@ void pasteInsert() {
 
 void undoPaste() {
   if (askOkCancel(u"いちばん最近の貼り付け操作を取り消し,以前の状態に戻します",
-                  u".張り付けの取り消し") != kOk)
+                  u".張り付けの取り消し") != kAnswerOk)
     return;
   ProgressDialogHooks hooks(false);
   if (runWithDialog(hooks, undoLastPaste) == JobEnd::kRefused) {

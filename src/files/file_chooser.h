@@ -21,6 +21,7 @@
 #include "platform/text/encoding.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/textbox.h"
+#include "speech/form_routines.h"
 
 namespace zob {
 
@@ -30,8 +31,6 @@ using platform::Text;
 enum ChooserList { kNoList = 0, kDriveList = 1, kFolderList = 2, kFileList = 3 };
 
 // Focus marks of the lists.
-inline constexpr long kFocusYellow = 0xFFFF;
-inline constexpr long kPlainWhite = 0xFFFFFF;
 
 // The key hints of the drive and folder lists.
 inline constexpr char16_t kDriveHint[] = u"矢印ｷｰでﾄﾞﾗｲﾌﾞ変更 CRで確定します";

@@ -98,12 +98,6 @@ void writeItemDefinition(FileSystem& fs, const Text& workPath, const Text& fileP
   out.finish();
 }
 
-void giveDialogBack() {
-  FormHOZON& dialog = formHOZON();
-  dialog.readyForName();
-  dialog.RichTextBox1.SetFocus();
-}
-
 }  // namespace
 
 // The dialog stays inert while the records are written, so that nothing starts a second job.

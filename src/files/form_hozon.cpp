@@ -34,11 +34,8 @@ using platform::ui::Beep;
 
 constexpr char16_t kSaveAsWord[] = u"saveas";
 constexpr char16_t kRangeCopyWord[] = u"rtenki";
-constexpr char16_t kExtractionWord[] = u"srch";
-constexpr char16_t kConditionWord[] = u"MSRCH";
 constexpr char16_t kSortWord[] = u"narabekaef";
 constexpr char16_t kKeyTableWord[] = u"MSORTF";
-constexpr char16_t kConvertWord[] = u"CVPIMF";
 
 constexpr char16_t kReplacedNote[] = u"同名の既存ファイルがある場合上書きされます";
 constexpr char16_t kAppendedNote[] = u"既存ﾌｧｲﾙ指定の場合、出力記録は既存記録の後に追加されます";
@@ -52,17 +49,13 @@ constexpr char16_t kActivationGuide[] =
     u"ァイルボックス等が配置されています。ファイルボックスで既存ファイルを指定した場合は、追加の形"
     u"で変換データが出力されます。なおファイル指定テキストボックスには、ケースによっては、元のフ"
     u"ァイル名の後に_ZOBをつけたファイル名が自動的に設定されている場合もあります。";
-constexpr char16_t kKeyGuide[] =
+constexpr char16_t kHozonKeyGuide[] =
     u"出力ファイル名を拡張子なしで、入力してください。なお、ケースによっては、デフォルトで末尾に"
     u"_ZOBが付加されたファイル名が設定されている場合があります。実行コマンドボタンをおすと、拡張"
     u"子がつけられて,もう一度ファイル名テキストボックスにフォーカスがかえってくるので、再度、実行"
     u"ボタンを押して下さい。実行コマンドボタンはデフォルト設定になっていますので、フォーカス移動"
     u"操作をしなくても、テキスト入力のあと、リターンきーを叩くだけで、実行ボタンを押したことにな"
     u"ります。フォームには、既存ファイルを指定するためのファイルボックス等が配置されています。";
-
-bool tableIsCurrent() {
-  return !Trim(storage().filePath).empty();
-}
 
 void redrawSheet() {
   if (tableFileOpen()) refreshSheet(storage().currentItem);
@@ -201,7 +194,7 @@ void FormHOZON::Form_QueryUnload(int& cancel, int unloadMode) {
 
 // The cell and record read-outs of the main window are not offered here.
 void FormHOZON::Form_KeyDown(int& keyCode, int& shift) {
-  if (commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kKeyGuide,
+  if (commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kHozonKeyGuide,
                         {.cellAndRecord = false, .ownClipboard = true}))
     return;
   if (shift == platform::ui::shiftMask::kAlt && (keyCode == 'N' || keyCode == 'M')) Beep();

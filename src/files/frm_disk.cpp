@@ -20,6 +20,7 @@
 #include "shell/open_sequence.h"
 #include "shell/program.h"
 #include "speech/form_keys.h"
+#include "speech/form_routines.h"
 #include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
@@ -34,7 +35,6 @@ using platform::Trim;
 
 constexpr char16_t kOpenWord[] = u"YOMIKOMI";
 constexpr char16_t kDeleteWord[] = u"delfile";
-constexpr char16_t kConvertWord[] = u"CVPIMF";
 
 constexpr char16_t kListGuide[] =
     u"上記ﾌｧｲﾙ名はK+ﾌｧｲﾙ名(=項目仕様ﾌｧｲﾙ)で表示されています。スペースで選択されているﾌｧｲﾙの項目内"
@@ -55,7 +55,7 @@ constexpr char16_t kShowAll[] = u"すべてのファイルを表示する";
 constexpr char16_t kShowTables[] = u"zobペルナファイルを表示する";
 constexpr char16_t kOpenCaption[] = u"zobﾍﾟﾙﾅﾌｧｲﾙ指定";
 
-constexpr char16_t kFormGuide[] =
+constexpr char16_t kDiskFormGuide[] =
     u"タブキーで ファイルリストコントロールに、フォーカスを移し、矢印キーを操作すると、リスト内の"
     u"、ファイルリストが　読まれます。目的のリストのところで、リターンを叩いて　選択してください。"
     u"ドライブボックスコントロールやフォルダボックスコントロールでも、同じように、矢印キー操作をし"
@@ -91,18 +91,12 @@ constexpr char16_t kCsvButtonSaid[] =
     u"フォームに戻るので、読み込むCSVファイルを選んで再度CSVファイルの読み込みボタンを押して下さい"
     u"。";
 
-constexpr long kLightGreen = 0xC0FFC0;
-
 // The windows the dialog keeps from taking input while it is loaded.
 void enableMainWindows(bool enabled) {
   Program& p = program();
   if (p.form1.isLoaded()) p.form1.object().setEnabled(enabled);
   if (p.frmKOJIND.isLoaded()) p.frmKOJIND.object().setEnabled(enabled);
   if (p.frmSHEET.isLoaded()) p.frmSHEET.object().setEnabled(enabled);
-}
-
-bool tableIsCurrent() {
-  return !Trim(storage().filePath).empty();
 }
 
 // The main window's boxes, sheet and caption for the current table, when there is one.
@@ -277,7 +271,8 @@ void FrmDISK::Form_Unload(int&) {
 void FrmDISK::Form_KeyDown(int& keyCode, int& shift) {
   const SpeechState& sp = speech();
   if (isCtrlShiftKey(keyCode, shift, 'A')) {
-    Text guide = sp.talkTag3 + Caption() + sp.talkPause + u" ﾌｧｲﾙを指定して下さい。" + kFormGuide;
+    Text guide =
+        sp.talkTag3 + Caption() + sp.talkPause + u" ﾌｧｲﾙを指定して下さい。" + kDiskFormGuide;
     announce(guide);
   } else if (isSayAgainKey(keyCode, shift)) {
     sayWhatIsChosen();
@@ -637,6 +632,10 @@ void FrmDISK::csvREAD() {
   Unload();
   readCsvIntoTable(Text1.Text());
   form1().txtinputbox.SetFocus();
+}
+
+bool tableIsCurrent() {
+  return !Trim(storage().filePath).empty();
 }
 
 }  // namespace zob

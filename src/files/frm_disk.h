@@ -19,6 +19,12 @@
 
 namespace zob {
 
+// The job word of a conversion of a foreign text file.
+inline constexpr char16_t kConvertWord[] = u"CVPIMF";
+
+// Whether a table is open (its path is not blank).
+bool tableIsCurrent();
+
 // The names of table data files, as the file lists show them.
 inline constexpr char16_t kTablesPattern[] = u"k?*.txt";
 

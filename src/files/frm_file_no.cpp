@@ -29,7 +29,7 @@ using platform::ui::Beep;
 using platform::ui::key::kEnter;
 
 constexpr char16_t kCancelCaption[] = u"中止(ESC)";
-constexpr char16_t kListWord[] = u"項目指定ﾘｽﾄﾎﾞｯｸｽ";
+constexpr char16_t kFileListWord[] = u"項目指定ﾘｽﾄﾎﾞｯｸｽ";
 constexpr char16_t kFileNoGuide[] =
     u"ﾌｧｲﾙﾘｽﾄﾎﾞｯｸｽでｸﾘｯｸやCRｷｰを叩いて、ﾌｧｲﾙを選択すると､項目ﾘｽﾄﾎﾞｯｸｽに指定ﾌｧｲﾙ内の項目が一"
     u"覧されます、矢印キーで項目を選択して､ﾘﾀｰﾝｷｰを叩くか、ｸﾘｯｸして項目を指定してください。その"
@@ -184,7 +184,7 @@ void FrmFileNo::List1_GotFocus() {
   const SpeechState& sp = speech();
   Text said = sp.talkTag2 + selectedLine() + sp.talkPause +
               u"矢印ｷｰで項目を選択し、CRｷｰを叩くと項目が選択指定され､次のﾌﾟﾛｸﾞﾗﾑが実行されます" +
-              sp.talkComma + kListWord;
+              sp.talkComma + kFileListWord;
   talkIfIdle(said);
 }
 
@@ -192,7 +192,7 @@ void FrmFileNo::List1_Click() {
   const SpeechState& sp = speech();
   Text said = sp.talkTag2 + selectedLine() + sp.talkPause +
               u"矢印ｷｰで項目を選択し、CRｷｰを叩くと項目が選択指定され次のﾌﾟﾛｸﾞﾗﾑが実行されます" +
-              sp.talkComma + kListWord;
+              sp.talkComma + kFileListWord;
   talkIfIdle(said);
 }
 

@@ -19,7 +19,7 @@ using platform::Trim;
 
 constexpr long kBoxGreen = 0x80FF80;
 constexpr char16_t kReadError[] = u"採点盤ﾃﾞｰﾀ読み込みｴﾗ-";
-constexpr char16_t kNameBox[] = u"採点盤ﾌｧｲﾙﾒｲ入力ボックス";
+constexpr char16_t kBoardNameBox[] = u"採点盤ﾌｧｲﾙﾒｲ入力ボックス";
 constexpr char16_t kReadButtonTail[] =
     u"「読み込み」ﾎﾞﾀﾝを押してください｡もし､目的の採点ﾌｧｲﾙでないばあいは、タブキーでフォーカスを"
     u"移動して、ﾌｧｲﾙを指定する操作を行った上で、「読み込み」ﾎﾞﾀﾝを押してください。";
@@ -44,11 +44,11 @@ FrmSBread::FrmSBread() : BoardFileDialog("frmSBread") {
     boxKeyUp(
         Text2, nameSelLength, keyCode, shift,
         {.blank = sp.talkPause + kBoxHoldsNothing + u"採点盤ﾌｧｲﾙ名を拡張し無しで入れてください。" +
-                  guide + sp.talkComma + kNameBox,
+                  guide + sp.talkComma + kBoardNameBox,
          .filled =
              [&](const Text& text) {
                return sp.talkPause + text + u"採点盤ﾌｧｲﾙ名を拡張し無し、で入れてください。" +
-                      guide + sp.talkComma + kNameBox;
+                      guide + sp.talkComma + kBoardNameBox;
              },
          .afterSelection = u"",
          .readsCaretChar = false});

@@ -23,7 +23,7 @@ namespace {
 
 using platform::ui::CheckBox;
 
-constexpr char16_t kExplanation[] =
+constexpr char16_t kWpcExplanation[] =
     u"実行ﾎﾞﾀﾝを押しますと、ﾜｰﾌﾟﾛで編集しやすい体裁のﾌｧｲﾙに変換します。すなわち、行末に2文字以上"
     u"のｽﾍﾟｰｽがあればスペースをカットし改行復帰ﾏｰｸをつけ、なければ,行末ｽﾍﾟｰｽｶｯﾄのうえ、複数行を"
     u"続けて出力します。出来上がりﾌｧｲﾙ名は、｛今のﾌｧｲﾙ名．ＤＯＣ｝になります。行範囲指定は可能です"
@@ -68,7 +68,7 @@ void FrmWPC::design() {
   setCaption(u"行末スペースカットﾌｧｲﾙ作成");
   Move(0, 0, 6600, 4200);
   setKeyPreview(true);
-  Label1.setCaption(kExplanation);
+  Label1.setCaption(kWpcExplanation);
   Label1.setWordWrap(true);
   Label1.Move(120, 120, 6300, 1500);
   Label3.setCaption(u"上記オプション");

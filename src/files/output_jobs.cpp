@@ -16,6 +16,7 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
+#include "sheet/view_common.h"
 #include "shell/open_sequence.h"
 #include "shell/program.h"
 #include "speech/frm_ok.h"
@@ -33,18 +34,11 @@ using platform::fileSystem;
 using platform::RuntimeError;
 
 constexpr int kOutputFile = 3;
-constexpr int kYes = 6;
 
 constexpr char16_t kSaveAsLine[] =
     u"元のﾌｧｲﾙで作業しますか、元のﾌｧｲﾙの場合　はい　、新ﾌｧｲﾙの場合 いいえ を押して下さい。";
 constexpr char16_t kRangeCopyLine[] =
     u"元のﾌｧｲﾙで作業しますか?　元のﾌｧｲﾙの場合　はい　、抽出ﾌｧｲﾙの場合 いいえ を押して下さい。";
-
-void giveDialogBack() {
-  FormHOZON& dialog = formHOZON();
-  dialog.readyForName();
-  dialog.RichTextBox1.SetFocus();
-}
 
 void refuseOutput() {
   msgOK(u"出力ﾌｧｲﾙが開けません,再度ﾌｧｲﾙ設定をチェｯｸして下さい", u"出力ﾌｧｲﾙ異常");
@@ -62,11 +56,13 @@ Text folderOfOutput(const DrivePath& output) {
   return output.drive + u":" + folderPart(output.path);
 }
 
-void focusCellBox() {
-  form1().txtinputbox.SetFocus();
-}
-
 }  // namespace
+
+void giveDialogBack() {
+  FormHOZON& dialog = formHOZON();
+  dialog.readyForName();
+  dialog.RichTextBox1.SetFocus();
+}
 
 DrivePath outputOfNameBox() {
   return splitAtDrive(formHOZON().RichTextBox1.Text(), storage().fileDrive);
@@ -161,7 +157,7 @@ void reportFailedWrite(const std::exception& failure) {
 
 bool askToStayOnTable(const Text& questionLine) {
   return askCMsg2(u"作業終了しました!\r" + questionLine + u"\r<<<<<元のﾌｧｲﾙで作業しますか>>>>?") ==
-         kYes;
+         kAnswerYes;
 }
 
 bool switchToOutput(const DrivePath& output) {

@@ -32,6 +32,8 @@ Text dataFileOf(const DrivePath& output);
 // Whether two drive paths name one file: the file system's resolution of the names compared,
 // letter case ignored. Names that cannot be resolved name no file.
 bool sameFile(const Text& a, const Text& b);
+// The output dialog ready for another name, its name box focused.
+void giveDialogBack();
 // Whether the drive path names the current table's data file (letter case ignored, the file
 // system's resolution of the two names compared).
 bool namesCurrentTable(const Text& dataFile);

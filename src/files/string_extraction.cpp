@@ -31,8 +31,6 @@ namespace {
 
 using platform::Str;
 
-constexpr int kYes = 6, kNo = 7, kCancel = 2;
-
 // The first item from `first` to `last` of the record whose cell holds the string.
 std::optional<int> firstHeldItem(const CellTest& test, const Bytes& record, int first, int last) {
   if (!test.mayHoldAny(record)) return std::nullopt;
@@ -96,7 +94,7 @@ Text extractionQuestion() {
 // Yes: the cursor back where the extraction began; no: the output becomes the table (one that
 // cannot be read keeps the table, as yes). Both close Form2 and the dialog.
 void endExtraction(int answer) {
-  const bool moved = answer == kNo && switchToOutput(outputOfNameBox());
+  const bool moved = answer == kAnswerNo && switchToOutput(outputOfNameBox());
   form2().Unload();
   formHOZON().Unload();
   sheet().jobTag.clear();
@@ -115,7 +113,7 @@ void endExtraction(int answer) {
 void closeRun(int answer) {
   search().extractionHitShown = false;
   form2().closeExtractionOutput();
-  if (answer == kYes || answer == kNo) endExtraction(answer);
+  if (answer == kAnswerYes || answer == kAnswerNo) endExtraction(answer);
 }
 
 // Past the last record: the output takes what the run wrote before the question, then the user
@@ -134,9 +132,9 @@ void askExtractionEnd(ExtractionLeg leg) {
   int answer;
   do {
     answer = askCMsg(extractionQuestion());
-  } while (answer != kYes && answer != kNo && answer != kCancel);
+  } while (answer != kAnswerYes && answer != kAnswerNo && answer != kAnswerCancel);
   closeRun(answer);
-  if (answer != kCancel) return;
+  if (answer != kAnswerCancel) return;
   window.Command3.setEnabled(false);
   window.Command4.setEnabled(false);
   window.Command1.setEnabled(true);
@@ -293,8 +291,8 @@ void endExtractionByButton() {
   int answer;
   do {
     answer = askCMsg(extractionQuestion());
-  } while (answer != kYes && answer != kNo && answer != kCancel);
-  if (answer != kCancel) {
+  } while (answer != kAnswerYes && answer != kAnswerNo && answer != kAnswerCancel);
+  if (answer != kAnswerCancel) {
     closeRun(answer);
     return;
   }

@@ -32,7 +32,7 @@ void printLine(const Text& line) {
   platform::ui::printer().print(line);
 }
 
-void printLines(const std::vector<Text>& lines) {
+void printReportLines(const std::vector<Text>& lines) {
   for (const Text& line : lines) printLine(line);
 }
 
@@ -192,9 +192,9 @@ void FrmPRINT::printItemHeader(const ListedItems& items) {
   const StorageState& st = storage();
   printLine(listingFileLine(st, recordCount(kTableFile)));
   printLine(u"");
-  printLines(listingItemLines(st, items));
+  printReportLines(listingItemLines(st, items));
   platform::ui::printer().newPage();
-  printLines(listingStaircase(st, items));
+  printReportLines(listingStaircase(st, items));
 }
 
 // Each record is read into work slot 1 after the yield that lets the stop be seen; records past

@@ -13,7 +13,7 @@ constexpr size_t kLongestAddressLine = 30;
 
 }  // namespace
 
-std::optional<double> typedNumber(const Text& answer) {
+std::optional<double> typedLabelNumber(const Text& answer) {
   if (answer.empty()) return std::nullopt;
   return platform::Val(toHalfWidthInput(answer));
 }

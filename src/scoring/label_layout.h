@@ -14,7 +14,7 @@ using platform::Text;
 
 // A typed answer read as the number at its start (full-width digits too); nothing when the
 // answer is empty.
-std::optional<double> typedNumber(const Text& answer);
+std::optional<double> typedLabelNumber(const Text& answer);
 
 // Labels across or down: a whole number from 2 to 7.
 bool isLabelCount(double n);

@@ -27,10 +27,7 @@ namespace {
 using platform::ui::PrintEnd;
 using platform::ui::Printer;
 
-constexpr int kYes = 6;
-constexpr int kCancel = 2;
-
-constexpr char16_t kItemTitle[] = u"印字項目番号の指定";
+constexpr char16_t kLabelItemTitle[] = u"印字項目番号の指定";
 constexpr char16_t kStopQuestion[] =
     u"1ﾍﾟｰｼﾞ毎に印字ｽﾄｯﾌﾟしますか?(手差しﾌﾟリンタ、ﾌﾟﾘﾝﾀ設定と異なる用紙使用等の場合ハイを)";
 constexpr char16_t kPageEndQuestion[] =
@@ -58,7 +55,8 @@ enum class LabelsEnd { kDone, kCancelled };
 std::optional<int> askItem(const Text& label) {
   const int itemCount = storage().itemCount;
   for (;;) {
-    std::optional<double> n = typedNumber(askText(label + u"の項目番号は?", kItemTitle, u""));
+    std::optional<double> n =
+        typedLabelNumber(askText(label + u"の項目番号は?", kLabelItemTitle, u""));
     if (!n) return std::nullopt;
     if (*n >= 0 && *n <= itemCount) return platform::CInt(*n);
   }
@@ -89,7 +87,7 @@ template <typename Fits>
 std::optional<double> askNumber(const Text& prompt, const Text& title, const Text& proposed,
                                 Fits fits) {
   for (;;) {
-    std::optional<double> n = typedNumber(askText(prompt, title, proposed));
+    std::optional<double> n = typedLabelNumber(askText(prompt, title, proposed));
     if (!n || fits(*n)) return n;
   }
 }
@@ -127,8 +125,8 @@ std::optional<bool> askStopEachPage() {
               u"手差しﾌﾟﾘﾝﾀか自動給紙か";
   announce(said);
   const int answer = askCMsg(kStopQuestion);
-  if (answer == kCancel) return std::nullopt;
-  return answer == kYes;
+  if (answer == kAnswerCancel) return std::nullopt;
+  return answer == kAnswerYes;
 }
 
 std::optional<LabelJob> askJob() {
@@ -149,7 +147,7 @@ std::optional<AddressLines> addressOf(long record, const Text& address) {
   const Text question = u"記録" + platform::Str(record) + u":" + address + u"\r" + kLongAddress;
   Text said = speech().talkPause + question;
   announce(said);
-  if (askCMsg(question) == kCancel) return std::nullopt;
+  if (askCMsg(question) == kAnswerCancel) return std::nullopt;
   return lines;
 }
 
@@ -216,7 +214,7 @@ class LabelPrinter {
     printer.endDoc();
     Text said = speech().talkPause + kPageEndQuestion + u"." + u"印字続き、印字位置の確認";
     announce(said);
-    if (askCMsg(kPageEndQuestion) == kCancel) return false;
+    if (askCMsg(kPageEndQuestion) == kAnswerCancel) return false;
     printer.setCurrentY(0);
     return true;
   }

@@ -29,7 +29,7 @@ Text compactHalfWidth(const Text& cell) {
   return stripBlanks(half);
 }
 
-bool allDigits(const Text& s) {
+bool nonEmptyDigits(const Text& s) {
   return !s.empty() &&
          std::all_of(s.begin(), s.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
@@ -71,7 +71,7 @@ ConditionTableFault checkConditionTable(std::vector<ConditionRow>& rows, int ite
     const bool numeric = row.type == u"N";
 
     row.item = compactHalfWidth(row.item);
-    if (!allDigits(row.item)) return fault(2, u"は数字で項目番号を入れて下さい");
+    if (!nonEmptyDigits(row.item)) return fault(2, u"は数字で項目番号を入れて下さい");
     if (!itemExists(row.item, itemCount)) return fault(2, u"は存在する項目番号を入れて下さい");
 
     row.op = compactHalfWidth(row.op);

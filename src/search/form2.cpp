@@ -17,8 +17,6 @@
 
 namespace zob {
 
-constexpr char16_t kExtractionWord[] = u"srch";
-
 namespace {
 
 // Ctrl+Shift+A: after the caption and a pause.

@@ -25,9 +25,8 @@ namespace zob {
 namespace {
 
 constexpr char16_t kSearchWord[] = u"srch";
-constexpr char16_t kConditionWord[] = u"MSRCH";
 constexpr char16_t kFaultTitle[] = u"検索条件表の誤り";
-constexpr int kOutputFile = 3;  // the output table while a run writes it
+constexpr int kForm7OutputFile = 3;  // the output table while a run writes it
 
 // Ctrl+Shift+A: after the caption and a pause.
 constexpr char16_t kForm7Guide[] =
@@ -244,7 +243,7 @@ void Form7::Command2_Click() {
   }
   stopRequest = 1;
   platform::waitSeconds(0.5);
-  platform::fileSystem().Close(kOutputFile);
+  platform::fileSystem().Close(kForm7OutputFile);
   platform::fileSystem().Close(kItemDefinitionFile);
   Unload();
   refreshSheet(storage().currentItem);

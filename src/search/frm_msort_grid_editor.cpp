@@ -25,7 +25,7 @@ using platform::ui::Beep;
 namespace key = platform::ui::key;
 namespace mask = platform::ui::shiftMask;
 
-constexpr char16_t kItemPrompt[] =
+constexpr char16_t kSortItemPrompt[] =
     u"基準になるｺｳﾓｸﾊﾞﾝｺﾞｳｦ　ﾆｭｳﾘｮｸｼﾃｸﾀﾞｻｲ　ｼﾃｲｺｳﾓｸ　ｦ　ﾌﾔｽﾄｷﾜ　ｼﾀﾔｼﾞﾙｼｷｰ　ｦｼﾃｸﾀﾞｻｲ";
 // The direction's prompt as the cursor reaches the cell and as the box takes the focus.
 constexpr char16_t kOrderPromptOnMove[] =
@@ -92,7 +92,7 @@ void FrmMSORT::sayCell(bool onFocus) {
   const int col = Grid1.Col();
   if (col != kSortItemCol && col != kSortOrderCol) return;
   const SpeechState& sp = speech();
-  const Text prompt = col == kSortItemCol ? kItemPrompt
+  const Text prompt = col == kSortItemCol ? kSortItemPrompt
                       : onFocus           ? kOrderPromptOnFocus
                                           : kOrderPromptOnMove;
   Text said = sp.talkPause + priorityOf(Grid1.Row()) + prompt + sp.talkComma + kCellBoxWords;

@@ -18,8 +18,6 @@ namespace {
 namespace key = platform::ui::key;
 namespace mask = platform::ui::shiftMask;
 
-constexpr int kF12 = key::kF1 + 11;
-
 bool isLineKey(int keyCode) {
   return keyCode == key::kDown || keyCode == key::kUp || keyCode == key::kPageUp ||
          keyCode == key::kPageDown;
@@ -75,7 +73,7 @@ void RichBoxSpeech::keyUp(platform::ui::RichTextBox& box, int keyCode, int shift
     announce(said);
     return;
   }
-  if (plain && keyCode == kF12) {
+  if (plain && keyCode == key::kF12) {
     b.caretBusy = 1;
     talkCaretPosition();
     b.caretBusy = 0;

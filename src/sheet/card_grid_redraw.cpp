@@ -139,7 +139,7 @@ void selectRange(Grid& grid) {
   grid.setSelEndCol(endCol);
 }
 
-void selectCurrentCell(Grid& grid) {
+void selectCursorCell(Grid& grid) {
   const StorageState& st = storage();
   int row = st.currentRecord - st.pageTop + 1;
   grid.setSelStartRow(row);
@@ -202,7 +202,7 @@ bool drawGrid() {
   sh.gridLayoutState.lastRecordCount = recordTotal;
   scrollGridTo(grid, st.currentItem);
   if (sh.rangeKind == 0) {
-    selectCurrentCell(grid);
+    selectCursorCell(grid);
   } else {
     selectRange(grid);
     markCurrentCell(grid);

@@ -33,7 +33,6 @@ using platform::ui::shiftMask::kCtrl;
 using platform::ui::shiftMask::kShift;
 
 constexpr platform::ui::Color kEchoBackColor = 0xC0FFFF;  // light yellow
-constexpr int kKeyS = 'S';
 constexpr int kKeyT = 'T';
 
 // Half of a double-byte character at the end of `bytes`: its lead byte is the last byte.
@@ -183,7 +182,7 @@ bool leftAlone(int keyCode, int shift, const Text& boxText) {
   bool sideways = keyCode == key::kLeft || keyCode == key::kRight;
   if (shift == kShift && sideways && !boxText.empty()) return true;
   if (keyCode == key::kPageDown && (shift == kShift || shift == kCtrl)) return true;
-  if (keyCode == kKeyS && shift == (kCtrl | kShift)) return true;
+  if (keyCode == 'S' && shift == (kCtrl | kShift)) return true;
   return shift == (kCtrl | kAlt);
 }
 

@@ -31,8 +31,6 @@ using platform::ui::shiftMask::kCtrl;
 using platform::ui::shiftMask::kCtrlShift;
 using platform::ui::shiftMask::kShift;
 
-constexpr int kKeyF12 = key::kF1 + 11;
-
 constexpr char16_t kEmptyBoxHint[] =
     u"ｲﾏ ﾆｭｳﾘｮｸﾎﾞｯｸｽﾆﾜ ｹﾞﾝｺｳｶﾞｱﾘﾏｾﾝ。CRﾀﾞｹｦﾀﾀｸﾄ ｷｿﾞﾝﾃﾞｰﾀﾜ ｶｷｶﾜﾗﾅｲﾃﾞ、ｼﾞｺｳﾓｸﾆ "
     u"ｶｷｺﾐｺｳﾓｸｶﾞ ｲﾄﾞｳｼﾏｽ";
@@ -162,7 +160,7 @@ const KeyRow kReadingKeys[] = {
     {'N', kAlt, cellOfTable},
     {'M', kAlt, recordOfTable},
     {'G', kAlt, paced<alwaysShownItemReading>},
-    {kKeyF12, 0, paced<caretReading>},
+    {key::kF12, 0, paced<caretReading>},
     {key::kLeft, 0, pacedCaretChar},
     {key::kRight, 0, pacedCaretChar},
     {key::kShift, 0, shiftKeyReading},

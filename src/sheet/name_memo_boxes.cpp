@@ -25,7 +25,6 @@ using platform::ui::RichTextBox;
 namespace key = platform::ui::key;
 namespace mask = platform::ui::shiftMask;
 
-constexpr int kF12 = key::kF1 + 11;
 constexpr int kM = key::kA + 12;
 constexpr int kN = key::kA + 13;
 constexpr int kS = key::kA + 18;
@@ -34,11 +33,6 @@ constexpr char16_t kNameWords[] = u"項目名記入用リッチテキストボ�
 constexpr char16_t kMemoWords[] = u"ﾋｮｳﾒﾓ記入用リッチテキストボックス";
 constexpr char16_t kRefusedName[] = u"項目名にｶﾝﾏ､改行､先頭のﾀﾞﾌﾞﾙｸｫｰﾃｰｼｮﾝは使えません";
 constexpr char16_t kRefusedNameTitle[] = u"項目名ｴﾗｰ";
-
-bool isArrow(int keyCode) {
-  return keyCode == key::kLeft || keyCode == key::kRight || keyCode == key::kUp ||
-         keyCode == key::kDown;
-}
 
 void talkWholeText(const RichTextBox& box) {
   Text text = box.Text();
@@ -159,7 +153,7 @@ void Form1::richBoxKeyUp(RichTextBox& box, int& busy, const Text& guide, int key
     announce(said);
     return;
   }
-  if (plain && keyCode == kF12) {
+  if (plain && keyCode == key::kF12) {
     busy = 1;
     talkCaretPosition();
     busy = 0;
@@ -175,7 +169,7 @@ void Form1::richBoxKeyUp(RichTextBox& box, int& busy, const Text& guide, int key
     talkCaretChar();
   if (keyCode == key::kShift && speakingAndPaced()) talkWholeText(box);
   if (box.SelLength() == 0) return;
-  if (shift == mask::kShift && isArrow(keyCode) && !box.Text().empty()) {
+  if (shift == mask::kShift && key::isArrow(keyCode) && !box.Text().empty()) {
     if (speakingAndPaced()) {
       Text said = sp.talkTag2 + box.SelText() + sp.talkPause + u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.";
       talk(said);

@@ -26,8 +26,6 @@ using platform::Str;
 using platform::Text;
 using platform::ui::Beep;
 
-constexpr int kOk = 1;
-
 // "項目 3" for one item, "項目 3から項目 5の範囲<tail>" for several (numbers with a sign place).
 Text span(const Text& noun, long first, long last, const Text& tail) {
   if (first == last) return noun + Str(first);
@@ -61,7 +59,7 @@ bool confirmRecordDeletion(long first, long last) {
   Text message = recordSpanText(first, last) +
                  u"を　削除し、以後のﾃﾞｰﾀを前に詰めます。削除部はクリップファイルになります｡"
                  u"なお記録数の多い場合は時間がかかります。";
-  return askOkCancel(message, u"指定範囲の記録の排除") == kOk;
+  return askOkCancel(message, u"指定範囲の記録の排除") == kAnswerOk;
 }
 
 bool deleteExistingRecords(long from, long to) {
@@ -85,7 +83,8 @@ void deleteDesignatedItems() {
   }
   sh.jobTag = u"killitem";
   Text items = span(u"項目", sh.rangeFirstItem, sh.rangeLastItem, u"の範囲の項目");
-  if (askOkCancel(items + u"　を　削除します。復活はできません。", u"項目の削除") != kOk) return;
+  if (askOkCancel(items + u"　を　削除します。復活はできません。", u"項目の削除") != kAnswerOk)
+    return;
   if (!storePendingInput()) return;
   ProgressDialogHooks hooks;
   int itemsBefore = storage().itemCount;
@@ -103,7 +102,7 @@ void insertAtDesignatedItems() {
                  u" 項目、挿入します。挿入項目の項目幅は１、左詰め、項目名は適当な名前が付けら"
                  u"れます。操作終了後ﾒﾆｭｰのﾋｮｳﾃﾞｻﾞｲﾝ項目幅の変更等の機能で必要に応じて変更して下"
                  u"さい。";
-  if (askOkCancel(message, u"項目の挿入") != kOk) return;
+  if (askOkCancel(message, u"項目の挿入") != kAnswerOk) return;
   if (!storePendingInput()) return;
   ProgressDialogHooks hooks;
   insertItems(sh.rangeFirstItem, sh.rangeLastItem, hooks);
@@ -116,7 +115,7 @@ void eraseDesignatedBlock() {
   Text items = span(u"項目", sh.rangeFirstItem, sh.rangeLastItem, u"の範囲");
   Text message = records + u"に於ける、" + items +
                  u" のデータを消去し、ブランクに置き換えます。消去部はクリップファイルになります";
-  if (askOkCancel(message, u"指定範囲データ消去") != kOk) return;
+  if (askOkCancel(message, u"指定範囲データ消去") != kAnswerOk) return;
   if (!storePendingInput()) return;
   ClipFileHooks hooks;
   eraseRange(sh.rangeFirstRecord, sh.rangeLastRecord, sh.rangeFirstItem, sh.rangeLastItem, hooks);

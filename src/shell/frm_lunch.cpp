@@ -30,7 +30,6 @@ constexpr long kUnfocusedGrey = 0xC0C0C0;
 constexpr long kFocusedWhite = 0xFFFFFF;
 constexpr int kWelcomeMilliseconds = 4000;
 constexpr int kF11 = 122;
-constexpr int kF12 = 123;
 
 constexpr char16_t kWelcome[] =
     u"zobペルナは、1行254文字を任意の項目に区切り、項目単位にテキストデータを管理、編集するプログ"
@@ -230,7 +229,7 @@ void FrmLunch::Form_KeyUp(int& keyCode, int& shift) {
     Text said = dataOnly ? u"データのみﾖﾐｱｹﾞﾁｪｯｸ。ヨミアゲ機能を使うチェック"
                          : u"ｷﾞｮｳ､ｺｳﾓｸﾊﾞﾝｺﾞｳﾂｷﾖﾐｱｹﾞﾁｪｯｸ、。ヨミアげ機能を使うチェック";
     announce(said);
-  } else if (keyCode == kF12 && shift == kCtrl) {
+  } else if (keyCode == platform::ui::key::kF12 && shift == kCtrl) {
     platform::waitSeconds(speech().talkInterval);
     Text said = u"ﾖﾐｱｹﾞｵﾌ。";
     announce(said);

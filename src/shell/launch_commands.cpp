@@ -32,10 +32,8 @@
 namespace zob {
 namespace {
 
-constexpr int kOk = 1;  // askOkCancel's OK
-
 // How the correlation window is set up for one of its three jobs.
-struct CorrelationJob {
+struct CorrelationLaunch {
   const char16_t* jobTag;
   const char16_t* guide;
   const char16_t* caption;
@@ -49,7 +47,7 @@ constexpr char16_t kMatrixOption[] =
     u"指定項目群内部相関ﾏﾄﾘｸｽ /異なる指定項目群(群1,群2)間の全組合わせ相関ﾏﾄﾘｸｽ ";
 constexpr char16_t kStandardScoreOption[] = u"ﾃﾞｰﾀを偏差値変換後Rp計算/原ﾃﾞｰﾀを用いて計算  ";
 
-constexpr CorrelationJob kPearson = {
+constexpr CorrelationLaunch kPearson = {
     u"RP",
     u"指定項目間のﾋﾟｱｿﾝ積率相関係数マトリクスが得られます指定ﾃﾞﾚｸﾄﾘの[KEKKA.TXT]に結果が得られます"
     u") .なおﾃﾞｰﾀ値０のサンプルはＮより排除され計算されます。",
@@ -60,7 +58,7 @@ constexpr CorrelationJob kPearson = {
     kStandardScoreOption,
 };
 
-constexpr CorrelationJob kFactor = {
+constexpr CorrelationLaunch kFactor = {
     u"FACTOR",
     u"指定項目間の積率相関係数を用い主成分法による因子分析を行います。指定ﾃﾞﾚｸﾄﾘの[KEKKA.TXT]に"
     u"結果が得られます) .なおﾃﾞｰﾀ値０のサンプルはＮより排除され計算されます。",
@@ -71,7 +69,7 @@ constexpr CorrelationJob kFactor = {
     kStandardScoreOption,
 };
 
-constexpr CorrelationJob kCross = {
+constexpr CorrelationLaunch kCross = {
     u"CROS",
     u"指定項目間のｸﾛｽ､連関値ﾋｮｳとｶｲ検定が行われます｡指定ﾃﾞﾚｸﾄﾘのKEKKA.TXTﾌｧｲﾙに結果が得られます"
     u"｡他のｴﾃﾞｨﾀで閲覧編集して下さい。ﾃﾞｰﾀは1から30までの数字で入っていること｡ﾃﾞｰﾀ０は別に集計"
@@ -84,7 +82,7 @@ constexpr CorrelationJob kCross = {
     u"プリンタに出力しない/出力する  ",
 };
 
-void openCorrelation(const CorrelationJob& job) {
+void openCorrelation(const CorrelationLaunch& job) {
   sheet().jobTag = job.jobTag;
   FrmRP& form = frmRP();
   form.Label1.setCaption(job.guide);
@@ -210,7 +208,7 @@ void MainWindow::mnuKOJIN_Click() {
   }
   if (askOkCancel(platform::Str(first) + u"～" + platform::Str(last) +
                       u"まで個人記録を打ち出します。プリンタの準備をして下さい",
-                  u"個人記録印字") != kOk)
+                  u"個人記録印字") != kAnswerOk)
     return;
   writeBackRecord();
   try {

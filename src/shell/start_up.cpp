@@ -67,10 +67,6 @@ void placeWindows() {
   frmSHEET().setLeft(0);
 }
 
-long wholeTwips(double twips) {
-  return platform::CLng(twips);
-}
-
 void setDefaults() {
   StorageState& st = storage();
   st.recordLength = 256;
@@ -81,8 +77,8 @@ void setDefaults() {
   st.pageSize = 20;
   sh.inputLimit = 0;
   sh.rangeKind = 0;
-  sh.charWidthUnit = wholeTwips(frmSHEET().TextWidth(u"012345678901234567890") / 21);
-  sh.lineHeight = wholeTwips(frmSHEET().TextHeight(u"0"));
+  sh.charWidthUnit = platform::CLng(frmSHEET().TextWidth(u"012345678901234567890") / 21);
+  sh.lineHeight = platform::CLng(frmSHEET().TextHeight(u"0"));
   SpeechState& sp = speech();
   sp.talkTag0 = sp.talkTag1 = sp.talkTag2 = sp.talkTag3 = sp.talkTag4 = sp.talkTag5 = u"";
   sp.talkPause = u"。";

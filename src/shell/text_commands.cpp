@@ -22,8 +22,6 @@
 namespace zob {
 namespace {
 
-constexpr int kOk = 1;  // askOkCancel's OK
-
 // A help text of the start folder in the help viewer, captioned with the name it is known by.
 // One help item sets the caption before the load, the others after it. A text that cannot be
 // loaded leaves the viewer unshown and is not told.
@@ -79,7 +77,7 @@ void MainWindow::mnuKEKKA_Click() {
     bool otherFolder =
         askOkCancel(
             u"zobペルナのあるフォルダにはKEKKA.TXTがありません。OKで別のフォルダを指定できます",
-            u"KEKKA.TXTない") == kOk;
+            u"KEKKA.TXTない") == kAnswerOk;
     if (program().frmKEKKA.isLoaded()) program().frmKEKKA.object().Unload();
     if (otherFolder) {
       frmKEKKA().Show();

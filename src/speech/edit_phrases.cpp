@@ -20,14 +20,12 @@ constexpr int kKeyShift = 16;
 constexpr int kKeyPageDown = 34;
 constexpr int kKeyLeft = 37;
 constexpr int kKeyRight = 39;
-constexpr int kKeyS = 83;
-constexpr int kKeyF12 = 123;
 constexpr int kNoModifier = 0;
 constexpr int kShiftMask = 1;
 constexpr int kCtrlShiftMask = 3;
 
 // How many characters before and after the caret the position speech reads.
-constexpr int kNeighbourhood = 10;
+constexpr int kPhraseNeighbourhood = 10;
 
 // The first 1-based position within the first span characters where the texts differ; span + 1
 // when they agree there.
@@ -68,7 +66,7 @@ Text restOfLine(std::u16string_view text, int caret) {
 }
 
 // The caret's line up to the caret: what follows the last line break before it.
-Text lineBeforeCaret(std::u16string_view text, int caret) {
+Text lineToCaret(std::u16string_view text, int caret) {
   Text start = platform::Left(text, caret);
   const int lastReturn = platform::InStrRev(start, kCarriageReturn);
   if (lastReturn > 0) start = Mid(start, lastReturn + 2);  // past the CR and its LF
@@ -149,11 +147,11 @@ Text describeCellChange(std::u16string_view oldText, std::u16string_view newText
 
 Text describeCaretPosition(std::u16string_view text, int caret) {
   const Text head = caret == 0 ? u"先頭ぎょう" : u"";
-  const Text before = lineBeforeCaret(text, caret);
+  const Text before = lineToCaret(text, caret);
   const int column = Len(before) + 1;
   return head + lineWord(text, caret) + platform::Str(column) + u"もじめ" +
-         platform::Right(before, kNeighbourhood) + u"キャレット" +
-         platform::Left(restOfLine(text, caret), kNeighbourhood);
+         platform::Right(before, kPhraseNeighbourhood) + u"キャレット" +
+         platform::Left(restOfLine(text, caret), kPhraseNeighbourhood);
 }
 
 Text caretLine(std::u16string_view text, int caret) {
@@ -191,10 +189,10 @@ KeyUpSpeech describeTextKeyUp(int keyCode, int shift, const TextBoxState& box,
     return result;
   }
   if ((keyCode == kKeyPageDown && shift == kShiftMask) ||
-      (keyCode == kKeyS && shift == kCtrlShiftMask)) {
+      (keyCode == 'S' && shift == kCtrlShiftMask)) {
     return {Text(tag) + Text(box.text) + Text(suffix), remembered};
   }
-  if (keyCode == kKeyF12 && shift == kNoModifier) {
+  if (keyCode == platform::ui::key::kF12 && shift == kNoModifier) {
     return {describeCaretPosition(box.text, box.selStart), remembered};
   }
   if (leftOrRight && shift == kNoModifier) {

@@ -9,29 +9,22 @@
 #include "storage/storage_state.h"
 
 namespace zob {
-namespace {
-
-constexpr long kWhite = 0xFFFFFF;
-constexpr long kYellow = 0x00FFFF;
-
-}  // namespace
-
 void chooseEntryItems() {
   if (!tableFileOpen()) {
     platform::ui::Beep();
     return;
   }
   platform::ui::Label& label = form1().Label11;
-  label.setBackColor(kYellow);
+  label.setBackColor(kFocusYellow);
   sheet().allItemsInput = 0;
   form5().Show();
   form5().Grid1.SetFocus();
-  label.setBackColor(kWhite);
+  label.setBackColor(kPlainWhite);
 }
 
 void enterAllItems() {
   platform::ui::Label& label = form1().Label11;
-  label.setBackColor(kWhite);
+  label.setBackColor(kPlainWhite);
   sheet().allItemsInput = 1;
   label.setCaption(u"全項目(0～" + platform::Str(storage().itemCount) + u")");
 }

@@ -4,6 +4,12 @@
 
 namespace zob {
 
+// The colours of a box or button with the focus and without it.
+inline constexpr long kFocusYellow = 0xFFFF;
+inline constexpr long kPlainWhite = 0xFFFFFF;
+// Behind a form's title.
+inline constexpr long kLightGreen = 0xC0FFC0;
+
 // Cell input over the entry items only, chosen in the entry-item form, which is shown on its
 // grid; Label11 is yellow while the form opens. With no table open, only a beep.
 void chooseEntryItems();

@@ -8,6 +8,7 @@
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
 #include "speech/common_keys.h"
+#include "speech/form_routines.h"
 #include "speech/speech.h"
 
 namespace zob {
@@ -17,8 +18,7 @@ using platform::ui::key::kA;
 using platform::ui::key::kPageDown;
 using platform::ui::shiftMask::kCtrl;
 using platform::ui::shiftMask::kShift;
-constexpr long kOrange = 0x0080FF;      // &H00BBGGRR: red 255, green 128, blue 0
-constexpr long kLightGreen = 0xC0FFC0;  // behind the title
+constexpr long kOrange = 0x0080FF;  // &H00BBGGRR: red 255, green 128, blue 0
 constexpr int kRepeatMilliseconds = 3000;
 
 bool isCtrlShift(int keyCode, int shift, int letter) {

@@ -11,9 +11,6 @@ namespace {
 
 using platform::ui::CommandButton;
 
-constexpr int kYes = 6;
-constexpr int kNo = 7;
-constexpr int kCancel = 2;
 constexpr int kOK = 1;
 constexpr int kQuestionButtonGap = 250;  // twips between the end of the question and the button row
 
@@ -39,9 +36,9 @@ void layOutQuestion(FrmCMSG& form, const Text& question) {
 }  // namespace
 
 FrmCMSG::FrmCMSG() : Form("frmCMSG") {
-  cmdYES.onClick = [this] { answer(kYes); };
-  cmdNO.onClick = [this] { answer(kNo); };
-  Command1.onClick = [this] { answer(kCancel); };
+  cmdYES.onClick = [this] { answer(kAnswerYes); };
+  cmdNO.onClick = [this] { answer(kAnswerNo); };
+  Command1.onClick = [this] { answer(kAnswerCancel); };
   cmdYES.onGotFocus = [this] { cmdYES_GotFocus(); };
   cmdNO.onGotFocus = [this] { speakButton(); };
   Command1.onGotFocus = [this] { speakButton(); };
@@ -113,7 +110,7 @@ void FrmCMSG::Form_QueryUnload(int& cancel, int unloadMode) {
   if (!closedByFrame(unloadMode)) return;
   // Without a cancel button the question must be answered yes or no.
   if (Command1.Enabled()) {
-    speech().dialogAnswer = kCancel;
+    speech().dialogAnswer = kAnswerCancel;
   } else {
     cancel = 1;
   }
@@ -160,15 +157,15 @@ void FrmCMSG::Command1_KeyUp(int keyCode, int shift) {
 
 void FrmCMSG::yesNoKeyPress(int keyAscii) {
   if (keyAscii == 'Y' || keyAscii == 'y') {
-    answer(kYes);
+    answer(kAnswerYes);
   } else if (keyAscii == 'N' || keyAscii == 'n') {
-    answer(kNo);
+    answer(kAnswerNo);
   }
 }
 
 FrmOKCAN::FrmOKCAN() : Form("frmOKCAN") {
   Command1.onClick = [this] { answer(kOK); };
-  Command2.onClick = [this] { answer(kCancel); };
+  Command2.onClick = [this] { answer(kAnswerCancel); };
   Command1.onGotFocus = [] {
     Text text = u"OKコマンドボタン";
     announce(text);
@@ -221,7 +218,7 @@ void FrmOKCAN::Form_KeyDown(int& keyCode, int& shift) {
 }
 
 void FrmOKCAN::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
-  if (closedByFrame(unloadMode)) speech().sharedArgs[0] = kCancel;
+  if (closedByFrame(unloadMode)) speech().sharedArgs[0] = kAnswerCancel;
 }
 
 void FrmOKCAN::answer(int value) {

@@ -72,6 +72,8 @@ FrmOKCAN& frmOKCAN();
 
 // What askCMsg and askCMsg2 answer (askOkCancel answers kAnswerCancel for its cancel too).
 constexpr int kAnswerYes = 6, kAnswerNo = 7, kAnswerCancel = 2;
+// What askOkCancel answers for OK.
+constexpr int kAnswerOk = 1;
 
 int askCMsg(const Text& question);
 int askCMsg2(const Text& question);

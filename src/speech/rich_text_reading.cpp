@@ -5,6 +5,7 @@
 #include "speech/edit_feedback.h"
 #include "speech/edit_phrases.h"
 #include "speech/form_keys.h"
+#include "speech/form_routines.h"
 #include "speech/speech.h"
 
 namespace zob {
@@ -12,15 +13,6 @@ namespace {
 
 namespace key = platform::ui::key;
 namespace mask = platform::ui::shiftMask;
-
-constexpr int kF12 = key::kF1 + 11;
-constexpr long kFocusYellow = 0xFFFF;
-constexpr long kPlainWhite = 0xFFFFFF;
-
-bool isArrow(int keyCode) {
-  return keyCode == key::kLeft || keyCode == key::kRight || keyCode == key::kUp ||
-         keyCode == key::kDown;
-}
 
 bool isVerticalMove(int keyCode) {
   return keyCode == key::kUp || keyCode == key::kDown || keyCode == key::kPageUp ||
@@ -78,7 +70,7 @@ void RichTextReading::RichTextBox1_KeyUp(int keyCode, int shift) {
     announce(said);
     return;
   }
-  if (shift == 0 && keyCode == kF12) {
+  if (shift == 0 && keyCode == key::kF12) {
     talkCaretPosition();
     return;
   }
@@ -91,7 +83,7 @@ void RichTextReading::RichTextBox1_KeyUp(int keyCode, int shift) {
   }
   if (row_.nameBox && keyCode == key::kShift && speakingAndPaced()) speakWholeText();
   if (box_.SelLength() == 0) return;
-  if (shift == mask::kShift && isArrow(keyCode)) {
+  if (shift == mask::kShift && key::isArrow(keyCode)) {
     speakSelection();
   } else if (shift == mask::kCtrl && keyCode == key::kPageDown && speakingAndPaced()) {
     speakWholeText();

@@ -23,7 +23,7 @@ using platform::ui::TextBox;
 
 // How a box speaks: its name when it changes or gets the focus, the name its key-up feedback
 // gives, and the tag its change is said with.
-struct Box {
+struct KaiBox {
   TextBox FrmKAI::*box;
   const char16_t* name;
   const char16_t* keyUpName;
@@ -36,7 +36,7 @@ constexpr char16_t kKaiGuide[] =
 constexpr char16_t kErrorNote[] = u"error !!";
 
 // The blanks are ideographic; the digits full-width where the window always had them so.
-constexpr Box kBoxes[] = {
+constexpr KaiBox kKaiBoxes[] = {
     {&FrmKAI::Text1, u"ｾﾙ　１　の　１の頻度", u"ｾﾙ　１　の　１の頻度", &SpeechState::talkTag0},
     {&FrmKAI::Text2, u"ｾﾙ　２　の　１　の頻度", u"ｾﾙ　2　の　1の頻度", &SpeechState::talkTag2},
     {&FrmKAI::Text3, u"ｾﾙ　１　の　２　の　頻度？", u"ｾﾙ　１　の　2の頻度", &SpeechState::talkTag2},
@@ -54,25 +54,26 @@ Text total(long long x, long long y) {
   return platform::CStr(platform::CInt(static_cast<double>(x + y)));
 }
 
-const Box& boxOf(const FrmKAI& form, const TextBox& box) {
-  for (const Box& row : kBoxes)
+const KaiBox& boxOf(const FrmKAI& form, const TextBox& box) {
+  for (const KaiBox& row : kKaiBoxes)
     if (&(form.*row.box) == &box) return row;
-  return kBoxes[0];
+  return kKaiBoxes[0];
 }
 
 }  // namespace
 
 FrmKAI::FrmKAI()
     : Form("frmKAI"),
-      focus_(*this, nullptr, nullptr,
-             {
-                 {.control = &Text1, .words = textBoxGuide(kBoxes[0].name), .repeat = Repeat::kOwn},
-                 {.control = &Text2, .words = textBoxGuide(kBoxes[1].name), .repeat = Repeat::kOwn},
-                 {.control = &Text3, .words = textBoxGuide(kBoxes[2].name), .repeat = Repeat::kOwn},
-                 {.control = &Text4, .words = textBoxGuide(kBoxes[3].name), .repeat = Repeat::kOwn},
-                 {.control = &Command1, .arrival = Arrival::kOwn},
-             }) {
-  for (const Box& row : kBoxes) {
+      focus_(
+          *this, nullptr, nullptr,
+          {
+              {.control = &Text1, .words = textBoxGuide(kKaiBoxes[0].name), .repeat = Repeat::kOwn},
+              {.control = &Text2, .words = textBoxGuide(kKaiBoxes[1].name), .repeat = Repeat::kOwn},
+              {.control = &Text3, .words = textBoxGuide(kKaiBoxes[2].name), .repeat = Repeat::kOwn},
+              {.control = &Text4, .words = textBoxGuide(kKaiBoxes[3].name), .repeat = Repeat::kOwn},
+              {.control = &Command1, .arrival = Arrival::kOwn},
+          }) {
+  for (const KaiBox& row : kKaiBoxes) {
     TextBox& box = this->*row.box;
     box.onChange = [this, &box] { boxChanged(box); };
     box.onKeyUp = [this, &box](int& keyCode, int& shift) { boxKeyUp(box, keyCode, shift); };
@@ -146,7 +147,7 @@ void FrmKAI::readkai() {
 }
 
 void FrmKAI::boxChanged(const TextBox& box) {
-  const Box& row = boxOf(*this, box);
+  const KaiBox& row = boxOf(*this, box);
   const SpeechState& sp = speech();
   Text said = sp.*row.changeTag + box.Text() + sp.talkPause + row.name;
   talkIfIdle(said);

@@ -22,7 +22,6 @@ namespace {
 
 namespace key = platform::ui::key;
 
-constexpr int kNumPad1 = key::kNumPad0 + 1;
 constexpr int kNumPad2 = key::kNumPad0 + 2;
 constexpr int kLeftButton = 1;
 constexpr char16_t kBreak[] = u"BREAK";
@@ -166,7 +165,7 @@ void FrmRP::Grid1_KeyDown(int keyCode) {
   if (!platform::Trim(Grid1.Text()).empty()) {
     Grid1.setText(u"");
     talkS(u"指定解除");
-  } else if (keyCode == kNumPad1) {
+  } else if (keyCode == key::kNumPad1) {
     Grid1.setText(u"1");
     talkS(u"1 指定");
   } else if (keyCode == kNumPad2 && group2Allowed()) {

@@ -34,13 +34,13 @@ constexpr char16_t kRsGuide[] =
 
 // The item boxes: the item list's code for each, its name in the focus announcement and the
 // guide said after a change.
-struct ItemBox {
+struct RsItemBox {
   TextBox FrmRS::*box;
   int itemListCode;
   const char16_t* name;
   const char16_t* guide;
 };
-constexpr ItemBox kItemBoxes[] = {
+constexpr RsItemBox kRsItemBoxes[] = {
     {&FrmRS::Text1, kItemListTargetRankText1, u"ｸﾞﾙｰﾌﾟ1項目の先頭項目番号",
      u"ｸﾞﾙｰﾌﾟ1項目の先頭項目番号を入力してください"},
     {&FrmRS::Text2, kItemListTargetRankText2, u"ｸﾞﾙｰﾌﾟ1項目の最終項目番号",
@@ -62,16 +62,16 @@ FrmRS::FrmRS()
       focus_(*this, nullptr, nullptr,
              {
                  {.control = &Text1,
-                  .words = textBoxGuide(kItemBoxes[0].name),
+                  .words = textBoxGuide(kRsItemBoxes[0].name),
                   .repeat = Repeat::kOwn},
                  {.control = &Text2,
-                  .words = textBoxGuide(kItemBoxes[1].name),
+                  .words = textBoxGuide(kRsItemBoxes[1].name),
                   .repeat = Repeat::kOwn},
                  {.control = &Text3,
-                  .words = textBoxGuide(kItemBoxes[2].name),
+                  .words = textBoxGuide(kRsItemBoxes[2].name),
                   .repeat = Repeat::kOwn},
                  {.control = &Text4,
-                  .words = textBoxGuide(kItemBoxes[3].name),
+                  .words = textBoxGuide(kRsItemBoxes[3].name),
                   .repeat = Repeat::kOwn},
                  {.control = &Check1, .toggle = Toggle::kSayAtOnce},
                  {.control = &Check2, .toggle = Toggle::kSayAtOnce},
@@ -149,18 +149,18 @@ void FrmRS::talkS(Text kind) {
 }
 
 TextBox& FrmRS::itemBox(int box) {
-  return this->*kItemBoxes[box].box;
+  return this->*kRsItemBoxes[box].box;
 }
 
 void FrmRS::itemBox_Change(int box) {
   const SpeechState& sp = speech();
-  Text said = sp.talkTag2 + itemBox(box).Text() + sp.talkPause + kItemBoxes[box].guide;
+  Text said = sp.talkTag2 + itemBox(box).Text() + sp.talkPause + kRsItemBoxes[box].guide;
   talkIfIdle(said);
 }
 
 void FrmRS::itemBox_KeyDown(int box, int keyCode, int shift) {
   if (keyCode != 'L' || shift != mask::kCtrl) return;
-  speech().dialogAnswer = kItemBoxes[box].itemListCode;
+  speech().dialogAnswer = kRsItemBoxes[box].itemListCode;
   showItemList();
 }
 

@@ -19,7 +19,7 @@ using platform::ui::TextBox;
 
 // How a box speaks: its name when it changes or gets the focus, and the name its key-up
 // feedback gives.
-struct Box {
+struct TBox {
   TextBox FrmT::*box;
   const char16_t* name;
   const char16_t* keyUpName;
@@ -30,7 +30,7 @@ constexpr char16_t kTGuide[] =
     u"Ｔ値、Ｆ値、とそれぞれの自由度、が　読み上げられます。統計表から、確率を調べてください。";
 
 // Group 2's digit is full-width only where the window always had it so.
-constexpr Box kBoxes[] = {
+constexpr TBox kTBoxes[] = {
     {&FrmT::Text1, u"ｸﾞﾙｰﾌﾟ１の平均値", u"ｸﾞﾙｰﾌﾟ１の平均値"},
     {&FrmT::Text2, u"ｸﾞﾙｰﾌﾟ１の標準偏差", u"ｸﾞﾙｰﾌﾟ１の標準偏差"},
     {&FrmT::Text3, u"ｸﾞﾙｰﾌﾟ１のﾃﾞｰﾀｽｳ", u"ｸﾞﾙｰﾌﾟ１のﾃﾞｰﾀｽｳ"},
@@ -39,10 +39,10 @@ constexpr Box kBoxes[] = {
     {&FrmT::Text6, u"ｸﾞﾙｰﾌﾟ2のﾃﾞｰﾀｽｳ", u"ｸﾞﾙｰﾌﾟ2のﾃﾞｰﾀｽｳ"},
 };
 
-const Box& boxOf(const FrmT& form, const TextBox& box) {
-  for (const Box& row : kBoxes)
+const TBox& boxOf(const FrmT& form, const TextBox& box) {
+  for (const TBox& row : kTBoxes)
     if (&(form.*row.box) == &box) return row;
-  return kBoxes[0];
+  return kTBoxes[0];
 }
 
 double figure(const TextBox& box) {
@@ -53,17 +53,18 @@ double figure(const TextBox& box) {
 
 FrmT::FrmT()
     : Form("frmT"),
-      focus_(*this, nullptr, nullptr,
-             {
-                 {.control = &Text1, .words = textBoxGuide(kBoxes[0].name), .repeat = Repeat::kOwn},
-                 {.control = &Text2, .words = textBoxGuide(kBoxes[1].name), .repeat = Repeat::kOwn},
-                 {.control = &Text3, .words = textBoxGuide(kBoxes[2].name), .repeat = Repeat::kOwn},
-                 {.control = &Text4, .words = textBoxGuide(kBoxes[3].name), .repeat = Repeat::kOwn},
-                 {.control = &Text5, .words = textBoxGuide(kBoxes[4].name), .repeat = Repeat::kOwn},
-                 {.control = &Text6, .words = textBoxGuide(kBoxes[5].name), .repeat = Repeat::kOwn},
-                 {.control = &Command1},
-             }) {
-  for (const Box& row : kBoxes) {
+      focus_(
+          *this, nullptr, nullptr,
+          {
+              {.control = &Text1, .words = textBoxGuide(kTBoxes[0].name), .repeat = Repeat::kOwn},
+              {.control = &Text2, .words = textBoxGuide(kTBoxes[1].name), .repeat = Repeat::kOwn},
+              {.control = &Text3, .words = textBoxGuide(kTBoxes[2].name), .repeat = Repeat::kOwn},
+              {.control = &Text4, .words = textBoxGuide(kTBoxes[3].name), .repeat = Repeat::kOwn},
+              {.control = &Text5, .words = textBoxGuide(kTBoxes[4].name), .repeat = Repeat::kOwn},
+              {.control = &Text6, .words = textBoxGuide(kTBoxes[5].name), .repeat = Repeat::kOwn},
+              {.control = &Command1},
+          }) {
+  for (const TBox& row : kTBoxes) {
     TextBox& box = this->*row.box;
     box.onChange = [this, &box] { boxChanged(box); };
     box.onKeyUp = [this, &box](int& keyCode, int& shift) { boxKeyUp(box, keyCode, shift); };

@@ -20,7 +20,7 @@ double wholeValue(const Text& box) {
 struct GroupCheck {
   bool firstOut = false;
   bool lastOut = false;
-  ItemSpan span;
+  ItemRange span;
 };
 
 // A group's two boxes put in order (each swapped value written back after its sign blank) and

@@ -19,7 +19,7 @@ struct RankRangeCheck {
   int beeps = 0;
   int focusBox = 0;  // 1..4: the box in error that takes the focus last; 0: none
   bool valid = false;
-  ItemSpan group1, group2;
+  ItemRange group1, group2;
 };
 
 // The boxes' texts in the order Text1, Text2, Text3, Text4. Both groups are always checked; a

@@ -29,7 +29,7 @@ CorrelationEnd rankGroups(const SpearmanRun& settings, const CorrelationChoice& 
 
 }  // namespace
 
-CorrelationJob spearmanJob(ItemSpan group1, ItemSpan group2, bool omitZeros) {
+CorrelationJob spearmanJob(ItemRange group1, ItemRange group2, bool omitZeros) {
   SpearmanRun settings;
   settings.group1 = group1;
   settings.group2 = group2;

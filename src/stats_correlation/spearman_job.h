@@ -11,6 +11,6 @@ namespace zob {
 
 inline constexpr char16_t kSpearmanTitle[] = u"ｽﾍﾟｱﾏﾝ順位関係数";
 
-CorrelationJob spearmanJob(ItemSpan group1, ItemSpan group2, bool omitZeros);
+CorrelationJob spearmanJob(ItemRange group1, ItemRange group2, bool omitZeros);
 
 }  // namespace zob

@@ -26,7 +26,7 @@ namespace {
 using platform::CStr;
 using platform::printForm;
 
-Text itemList(ItemSpan span) {
+Text itemList(ItemRange span) {
   Text line;
   for (int k = span.first; k <= span.last; ++k) line += u"/" + printForm(k);
   return line;
@@ -47,7 +47,7 @@ void writeHeader(const SpearmanRun& run) {
 // The items of both groups, each once, with the place of its values.
 std::map<int, std::size_t> itemsTakingPart(const SpearmanRun& run) {
   std::map<int, std::size_t> places;
-  for (ItemSpan span : {run.group1, run.group2})
+  for (ItemRange span : {run.group1, run.group2})
     for (int k = span.first; k <= span.last; ++k) places.emplace(k, 0);
   std::size_t place = 0;
   for (auto& [item, at] : places) at = place++;

@@ -32,13 +32,13 @@ ItemValueSource tableItemValues(long first, long last);
 // its sign.
 double rankedValue(std::string_view cellBytes);
 
-struct ItemSpan {
+struct ItemRange {
   int first = 0;
   int last = 0;
 };
 
 struct SpearmanRun {
-  ItemSpan group1, group2;
+  ItemRange group1, group2;
   bool omitZeros = true;  // a record holding 0 in either item of a pair is left out of the pair
   // What the header names: the table and the records.
   Text filePath;

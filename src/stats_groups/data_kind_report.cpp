@@ -23,7 +23,7 @@ using platform::PrintItem;
 const Text kRule(40, u'-');
 constexpr char16_t kFileColumns[] = u"  ﾃﾞｰﾀ種類        頻度  ﾊﾟｰｾﾝﾄ(* =2.5%)";
 constexpr char16_t kViewerColumns[] = u"  ﾃﾞｰﾀ種類        頻度　ﾊﾟｰｾﾝﾄ(* =2.5%)";
-constexpr char16_t kStopped[] = u"強制終了!!";
+constexpr char16_t kKindsStopped[] = u"強制終了!!";
 
 // Thrown when a line could not be written to the results file.
 struct WriteFault {
@@ -120,7 +120,7 @@ KindCountEnd writeReport(const KindCountJob& job, Report& report) {
   for (int item : job.items) {
     KindCounter counter;
     if (!countItem(table, job, item, counter)) {
-      report.line({kStopped});
+      report.line({kKindsStopped});
       return KindCountEnd::kStopped;
     }
     report.section(item, counter);

@@ -20,7 +20,7 @@
 namespace zob {
 namespace {
 
-constexpr long kWhite = 0xFFFFFF;
+constexpr long kBitmapWhite = 0xFFFFFF;
 
 }  // namespace
 
@@ -60,7 +60,7 @@ FrmBMP::FrmBMP()
   File1.onGotFocus = [this] { chooser_.markFocus(File1, kFileList); };
   File1.onLostFocus = [this] { chooser_.unmark(File1); };
   File1.onClick = [this] { File1_Click(); };
-  Text1.onLostFocus = [this] { Text1.setBackColor(kWhite); };
+  Text1.onLostFocus = [this] { Text1.setBackColor(kBitmapWhite); };
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
   Command3.onClick = [this] { makeFolderDialog(Dir1, File1); };

@@ -24,16 +24,15 @@ namespace {
 
 namespace key = platform::ui::key;
 
-constexpr char16_t kMark[] = u"1";
-constexpr int kNumPad1 = key::kNumPad0 + 1;
+constexpr char16_t kDispMark[] = u"1";
 // The frequency count runs with this job word, which the viewer's cancel looks for.
 constexpr char16_t kCountJob[] = u"SFCC";
 constexpr char16_t kGuidePrefix[] = u"指定項目のﾃﾞｰﾀを種類別にｶｳﾝﾄし頻度を表示します.";
-constexpr char16_t kRowGuide[] =
+constexpr char16_t kDispRowGuide[] =
     u"矢印でｺｳﾓｸを移動して,指定　ﾉ　場合　１　を、指定しない時は　もう一度　１や、その他ﾉ　ｷｰを"
     u"叩いてください";
 
-bool movesInGrid(int keyCode) {
+bool movesInDisplayGrid(int keyCode) {
   return keyCode == key::kLeft || keyCode == key::kUp || keyCode == key::kRight ||
          keyCode == key::kDown || keyCode == key::kPageUp || keyCode == key::kPageDown;
 }
@@ -118,15 +117,15 @@ void FrmDISP::Dir1_Changed() {
 
 // A mark is cleared by any key; only the numeric keypad's 1 sets one.
 void FrmDISP::Grid1_KeyDown(int keyCode) {
-  if (movesInGrid(keyCode)) return;
+  if (movesInDisplayGrid(keyCode)) return;
   gridBusy = 1;
   Grid1.setCol(kMarkCol);
   Text said;
   if (!platform::Trim(Grid1.Text()).empty()) {
     Grid1.setText(u"");
     said = u"指定解除";
-  } else if (keyCode == kNumPad1) {
-    Grid1.setText(kMark);
+  } else if (keyCode == key::kNumPad1) {
+    Grid1.setText(kDispMark);
     said = u"指定";
   }
   gridBusy = 0;
@@ -137,7 +136,7 @@ void FrmDISP::Grid1_MouseDown() {
   gridBusy = 1;
   Grid1.setCol(kMarkCol);
   const bool marking = platform::Trim(Grid1.Text()).empty();
-  Grid1.setText(marking ? kMark : u"");
+  Grid1.setText(marking ? kDispMark : u"");
   Grid1.setCol(kLabelCol);
   gridBusy = 0;
   talkS(marking ? u"指定" : u"指定ｶｲｼﾞｮ");
@@ -145,12 +144,12 @@ void FrmDISP::Grid1_MouseDown() {
 
 void FrmDISP::Grid1_GotFocus() {
   if (gridBusy == 1) return;
-  sayRow(markBackInLabel() == kMark ? u"指定ずみ" : u"指定ﾅｼ");
+  sayRow(markBackInLabel() == kDispMark ? u"指定ずみ" : u"指定ﾅｼ");
 }
 
 void FrmDISP::Grid1_KeyUp(int keyCode) {
   if (gridBusy == 1 || keyCode == key::kPageUp || keyCode == key::kPageDown) return;
-  sayRow(markBackInLabel() == kMark ? u"指定ずみ" : u"指定ﾅｼ");
+  sayRow(markBackInLabel() == kDispMark ? u"指定ずみ" : u"指定ﾅｼ");
 }
 
 void FrmDISP::Grid1_RowColChange() {
@@ -164,11 +163,11 @@ Text FrmDISP::markBackInLabel() {
 }
 
 void FrmDISP::sayRow(const Text& state) {
-  talkS(itemRowPhrase(Grid1, state, kRowGuide));
+  talkS(itemRowPhrase(Grid1, state, kDispRowGuide));
 }
 
 std::vector<int> FrmDISP::chosenItems() {
-  return rowsMarked(Grid1, kMark);
+  return rowsMarked(Grid1, kDispMark);
 }
 
 void FrmDISP::Command1_Click() {

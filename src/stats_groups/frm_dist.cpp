@@ -57,7 +57,7 @@ constexpr char16_t kMaxPrompt[] = u"図表作成のため任意の最大値を�
 constexpr char16_t kMinPrompt[] = u"同じく、任意の最小値を入力して下さい。";
 
 // A number typed into the range questions; "" and letters count 0.
-double typedNumber(const Text& answer) {
+double typedRangeNumber(const Text& answer) {
   return Val(toHalfWidthInput(answer));
 }
 
@@ -316,8 +316,8 @@ void FrmDIST::lblCR_Click() {
 // The typed limits hold until the next item is read; nothing is redrawn now.
 void FrmDIST::Label5_Click() {
   do {
-    distMax = typedNumber(askText(Str(distMax) + kMaxPrompt, kMaxTitle, u""));
-    distMin = typedNumber(askText(kMinPrompt, kMinTitle, u""));
+    distMax = typedRangeNumber(askText(Str(distMax) + kMaxPrompt, kMaxTitle, u""));
+    distMin = typedRangeNumber(askText(kMinPrompt, kMinTitle, u""));
   } while (distMax == distMin);
   if (distMin > distMax) swapValues(distMin, distMax);
   classes_ = zob::computeClasses(itemValues_, distMax, distMin, distClassCount);
@@ -362,11 +362,11 @@ void FrmDIST::computeClasses() {
 // 0 minimum, gives the range value - 1 .. value: the classes never have a width of 0.
 void FrmDIST::askChartRangeForEqualValues() {
   while (distMax == distMin) {
-    const double typedMax =
-        typedNumber(askText(Str(distMax) + u"でﾃﾞｰﾀがみな同じです" + kMaxPrompt, kMaxTitle, u""));
+    const double typedMax = typedRangeNumber(
+        askText(Str(distMax) + u"でﾃﾞｰﾀがみな同じです" + kMaxPrompt, kMaxTitle, u""));
     if (typedMax == 0) break;
     distMax = typedMax;
-    const double typedMin = typedNumber(askText(kMinPrompt, kMinTitle, u""));
+    const double typedMin = typedRangeNumber(askText(kMinPrompt, kMinTitle, u""));
     if (typedMin == 0) break;
     distMin = typedMin;
   }

@@ -30,7 +30,7 @@ bool stopped() {
   return sheet().jobTag == u"BREAK";
 }
 
-void printAt(PictureBox& picture, double x, double y, const Text& text) {
+void printAtXY(PictureBox& picture, double x, double y, const Text& text) {
   picture.setCurrentX(x);
   picture.setCurrentY(y);
   picture.Print(text);
@@ -52,7 +52,7 @@ bool drawValueAxis(PictureBox& picture, const GraphSettings& g, bool yielding) {
     const double y = chartY(g, H, value);
     const double length = k == kValueTicks / 2 ? kMiddleTickLength : kTickLength;
     picture.Line({x0, y}, {x0 + length, y});
-    printAt(picture, x0 - 4 * cw, y - cw, platform::Format(value, u"#.####"));
+    printAtXY(picture, x0 - 4 * cw, y - cw, platform::Format(value, u"#.####"));
   }
   return true;
 }
@@ -68,7 +68,7 @@ void drawPointAxis(PictureBox& picture, const GraphSettings& g, double at,
   for (size_t j = 1; j < labels.size(); ++j) {
     const double x = chartX(g, static_cast<double>(j));
     picture.Line({x, y}, {x, y + kPointTickLength});
-    printAt(picture, x - cw, y + cw, platform::Format(labels[j], u"##"));
+    printAtXY(picture, x - cw, y + cw, platform::Format(labels[j], u"##"));
   }
 }
 

@@ -38,7 +38,7 @@ constexpr long kMostMeanRecords = 2000;
 constexpr double kMostGroups = 30;
 constexpr Color kGroupColourStep = 12000;
 constexpr Color kBlack = 0;
-constexpr Color kRed = 255;
+constexpr Color kTrendRed = 255;
 constexpr int kMeansPenWidth = 5;
 constexpr int kGroupPenWidth = 2;
 constexpr double kFirstMarkRadius = 5;
@@ -93,7 +93,7 @@ struct TrendColumn {
   ItemMeanFigures figures() const { return itemMeanFigures(values, dropped); }
 };
 
-void printLines(const std::vector<Text>& lines) {
+void printResultLines(const std::vector<Text>& lines) {
   for (const Text& line : lines) platform::fileSystem().Print(kResultsFileNumber, {line});
 }
 
@@ -113,7 +113,8 @@ GroupRunNames reportNames(const TrendRange& range) {
 }
 
 void printHeader(const Text& title, const TrendRange& range) {
-  printLines(trendHeaderLines(title, reportNames(range), platform::DateS(), platform::TimeS()));
+  printResultLines(
+      trendHeaderLines(title, reportNames(range), platform::DateS(), platform::TimeS()));
 }
 
 long recordsIn(const TrendRange& range) {
@@ -171,8 +172,8 @@ struct Chart {
     picture.setCurrentX(p.x);
     picture.setCurrentY(p.y);
     if (g.dotMode == 1) picture.Circle(p, firstRadius, colour);
-    picture.setDrawStyle(colour == kRed ? platform::ui::DrawStyle::kDash
-                                        : platform::ui::DrawStyle::kSolid);
+    picture.setDrawStyle(colour == kTrendRed ? platform::ui::DrawStyle::kDash
+                                             : platform::ui::DrawStyle::kSolid);
     for (int k = 2; k <= lastPoint(); ++k) {
       const Point q = point(k);
       if (g.dotMode != 0)
@@ -304,7 +305,7 @@ void drawRecordLines(const TrendRange& range, std::optional<Color> colour) {
     if (r % 10 == 0) platform::ui::DoEvents();
     const std::string_view record = records.get(r);
     chart.takeRecord(record, range);
-    if (chart.recordLine(colour, kMarkRadius) && colour == kRed)
+    if (chart.recordLine(colour, kMarkRadius) && colour == kTrendRed)
       chart.picture.Print(recordID(record));
   }
   chart.g.pointCount = static_cast<float>(range.lastItem - range.firstItem + 1);
@@ -328,7 +329,7 @@ void drawBlockOverlay(const Text& recordBlocks, const Text& itemBlocks) {
       const std::string_view record = records.get(r);
       g.pointCount = 1;
       for (int item : items) chart.addPoint(leadingValue(cellOf(record, item)));
-      if (chart.recordLine(kRed, kFirstMarkRadius)) chart.picture.Print(recordID(record));
+      if (chart.recordLine(kTrendRed, kFirstMarkRadius)) chart.picture.Print(recordID(record));
     }
   }
 }
@@ -346,7 +347,7 @@ void drawSearchOverlay(const TrendRange& range, const SearchTerms& terms) {
     if (!axesDrawn) chart.axes();
     axesDrawn = true;
     chart.takeRecord(record, range);
-    if (chart.recordLine(kRed, kMarkRadius)) chart.picture.Print(recordID(record));
+    if (chart.recordLine(kTrendRed, kMarkRadius)) chart.picture.Print(recordID(record));
   }
 }
 
@@ -422,7 +423,7 @@ void trendGroupMeans(int groupItem) {
   SheetState& sh = sheet();
   if (recordsIn(range) > kMostMeanRecords) return msgOK(kTooManyRecords, u"");
   printHeader(u"群別各項目平均値：全体（項目推移グラフ時における）", range);
-  printLines({groupItemLine(groupItem)});
+  printResultLines({groupItemLine(groupItem)});
   Chart chart;
   chart.axes();
   const Text scanned = scanMaxMin(groupItem, groupItem, range.firstRecord, range.lastRecord);
@@ -443,7 +444,7 @@ void trendGroupMeans(int groupItem) {
     const std::vector<TrendColumn>& group = (*columns)[static_cast<size_t>(g)];
     for (size_t k = 0; k < group.size(); ++k) {
       const ItemMeanFigures f = group[k].figures();
-      printLines({groupMeansEntry(range.firstItem + static_cast<int>(k), f)});
+      printResultLines({groupMeansEntry(range.firstItem + static_cast<int>(k), f)});
       chart.markItem(f, colour);
       lastN = f.N;
     }
@@ -491,8 +492,8 @@ void trendBlockMeans(Color colour, const Text& recordBlocks, const Text& itemBlo
   const bool marked = g.dotMode == 1;
   if (marked && chart.lastPoint() >= 1)
     chart.picture.Circle(chart.point(1), kFirstMarkRadius, colour);
-  chart.picture.setDrawStyle(colour == kRed ? platform::ui::DrawStyle::kDash
-                                            : platform::ui::DrawStyle::kSolid);
+  chart.picture.setDrawStyle(colour == kTrendRed ? platform::ui::DrawStyle::kDash
+                                                 : platform::ui::DrawStyle::kSolid);
   for (int k = 2; k <= chart.lastPoint(); ++k) {
     chart.picture.Line(chart.point(k - 1), chart.point(k), colour);
     if (marked) chart.picture.Circle(chart.point(k), kMarkRadius, colour);
@@ -504,7 +505,7 @@ void trendSearchMeans(const SearchTerms& terms) {
   groupStats().trendRange = range;
   SheetState& sh = sheet();
   printHeader(u"検索選択群各項目平均値：", range);
-  printLines(searchHeaderLines(terms));
+  printResultLines(searchHeaderLines(terms));
   Chart chart;
   chart.axes();
   chart.g.pointCount = 1;

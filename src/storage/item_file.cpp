@@ -38,7 +38,7 @@ void tell(const ItemFileOutcome& outcome) {
 }
 
 // A layout as read from a file, before it is taken into the state.
-struct ItemLayout {
+struct DefinitionLayout {
   int count = 0;
   Text countText;
   Text memo;
@@ -105,7 +105,7 @@ bool firstLineIsOurs(const Text& first, int count) {
 }
 
 // Reads the definition file into `layout`; file #2 is closed again on every path.
-ItemFileFault readLayout(const Text& file, ItemLayout& layout) {
+ItemFileFault readLayout(const Text& file, DefinitionLayout& layout) {
   platform::FileSystem& fs = fileSystem();
   try {
     fs.Open(file, OpenMode::kInput, kItemDefinitionFile);
@@ -154,7 +154,7 @@ ItemFileOutcome readOutcome(ItemFileFault fault, bool reference) {
 
 // Reads the definition file of drive:path; a failure is told before it is returned.
 ItemFileOutcome readDefinitions(const Text& path, const Text& drive, bool reference,
-                                ItemLayout& layout) {
+                                DefinitionLayout& layout) {
   ItemFileOutcome outcome =
       readOutcome(readLayout(definitionFileOn(drive, path, u'K'), layout), reference);
   if (outcome.failed()) tell(outcome);
@@ -271,7 +271,7 @@ Text fileTitleNoExt(const Text& path) {
 }
 
 ItemFileOutcome readItemFile(const Text& path, const Text& drive) {
-  ItemLayout layout;
+  DefinitionLayout layout;
   ItemFileOutcome outcome = readDefinitions(path, drive, false, layout);
   if (outcome.failed()) return outcome;
   StorageState& st = storage();
@@ -288,7 +288,7 @@ ItemFileOutcome readItemFile(const Text& path, const Text& drive) {
 }
 
 ItemFileOutcome readRefItemFile(const Text& path, const Text& drive) {
-  ItemLayout layout;
+  DefinitionLayout layout;
   ItemFileOutcome outcome = readDefinitions(path, drive, true, layout);
   if (outcome.failed()) return outcome;
   StorageState& st = storage();
@@ -303,7 +303,7 @@ ItemFileOutcome readRefItemFile(const Text& path, const Text& drive) {
 }
 
 bool definitionMatchesTable(const Text& path, const Text& drive) {
-  ItemLayout layout;
+  DefinitionLayout layout;
   if (readLayout(definitionFileOn(drive, path, u'K'), layout) != ItemFileFault::kNone) return false;
   const StorageState& st = storage();
   if (layout.count != st.itemCount) return false;

@@ -338,10 +338,10 @@ class RunReader {
 // Sorts the records of a range of the table into a sink, within a memory budget.
 class RangeSorter {
  public:
-  RangeSorter(FileSystem& fs, const Text& tablePath, int recordLength, const KeyRule& rule,
+  RangeSorter(FileSystem& fs, const Text& openTablePath, int recordLength, const KeyRule& rule,
               size_t memoryBudget, StopPoints& stops)
       : fs_(fs),
-        tablePath_(tablePath),
+        tablePath_(openTablePath),
         recordLength_(recordLength),
         rule_(rule),
         budget_(memoryBudget),
@@ -468,15 +468,15 @@ class RangeSorter {
 
 // Puts the complete work file in the table's place; #1 is open on the table again afterwards,
 // whether the rename went through or not.
-void replaceTable(FileSystem& fs, WorkFile& work, const Text& tablePath, int recordLength) {
+void replaceTable(FileSystem& fs, WorkFile& work, const Text& openTablePath, int recordLength) {
   fs.Close(1);
   try {
     work.commit();
   } catch (const RuntimeError&) {
-    fs.Open(tablePath, OpenMode::kRandom, 1, recordLength);
+    fs.Open(openTablePath, OpenMode::kRandom, 1, recordLength);
     throw;
   }
-  fs.Open(tablePath, OpenMode::kRandom, 1, recordLength);
+  fs.Open(openTablePath, OpenMode::kRandom, 1, recordLength);
 }
 
 // The keys' places in the open table's layout. An item outside the arrays raises 9.
@@ -498,7 +498,7 @@ int tableRecordLength() {
   return length;
 }
 
-Text tablePath() {
+Text openTablePath() {
   return storage().fileDrive + u":" + storage().filePath;
 }
 
@@ -508,7 +508,7 @@ void sortRange(long lo, long hi, const std::vector<SortKey>& keys, size_t memory
   if (lo >= hi || lo < 1 || keys.empty()) return;
   const int length = tableRecordLength();
   if (hi > fs.Lof(1) / length) return;
-  Text path = tablePath();
+  Text path = openTablePath();
   RangeSorter sorter(fs, path, length, ruleOf(keys), memoryBudget, stops);
   {
     // A range in order already is the sorted range: the table stays as it is.
@@ -574,7 +574,7 @@ void writeCopy(WorkFile& work, const Text& output, long keptRecords, const Table
                size_t memoryBudget, StopPoints& stops) {
   FileSystem& fs = platform::fileSystem();
   const int length = tableRecordLength();
-  const Text path = tablePath();
+  const Text path = openTablePath();
   {
     platform::BulkWriter target(fs, work.path());
     BlockWriter out(target);

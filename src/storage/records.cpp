@@ -8,7 +8,7 @@
 namespace zob {
 namespace {
 
-constexpr char kBlank = ' ';
+constexpr char kPadByte = ' ';
 
 bool isTrailByte(unsigned char b) {
   return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
@@ -99,7 +99,7 @@ void computeItemStarts(const std::array<int, kMaxItems>& widths, int count,
 
 void setRecordData(Bytes& data, std::string_view record) {
   data.assign(record.substr(0, std::min<size_t>(record.size(), kRecordDataBytes)));
-  data.resize(kRecordDataBytes, kBlank);
+  data.resize(kRecordDataBytes, kPadByte);
 }
 
 Bytes recordData(std::string_view record) {
@@ -124,27 +124,27 @@ void appendFitted(Bytes& out, std::string_view text, int width, bool rightAligne
 void fitInto(char* cell, std::string_view text, size_t width, bool rightAligned) {
   if (text.size() <= width) {
     const size_t blanks = width - text.size();
-    if (rightAligned) cell = std::fill_n(cell, blanks, kBlank);
+    if (rightAligned) cell = std::fill_n(cell, blanks, kPadByte);
     cell = std::copy(text.begin(), text.end(), cell);
-    if (!rightAligned) std::fill_n(cell, blanks, kBlank);
+    if (!rightAligned) std::fill_n(cell, blanks, kPadByte);
     return;
   }
   if (rightAligned) {
     const size_t cut = text.size() - width;
     const size_t from = boundaryFrom(text, cut);
-    cell = std::fill_n(cell, from - cut, kBlank);
+    cell = std::fill_n(cell, from - cut, kPadByte);
     std::copy(text.begin() + from, text.end(), cell);
     return;
   }
   const size_t keep = boundaryUpTo(text, width);
   cell = std::copy_n(text.begin(), keep, cell);
-  std::fill_n(cell, width - keep, kBlank);
+  std::fill_n(cell, width - keep, kPadByte);
 }
 
 std::string_view trimBlanks(std::string_view bytes) {
-  size_t first = bytes.find_first_not_of(kBlank);
+  size_t first = bytes.find_first_not_of(kPadByte);
   if (first == std::string_view::npos) return {};
-  return bytes.substr(first, bytes.find_last_not_of(kBlank) - first + 1);
+  return bytes.substr(first, bytes.find_last_not_of(kPadByte) - first + 1);
 }
 
 std::string_view cellView(std::string_view record, int start, int width) {
@@ -170,7 +170,7 @@ namespace {
 // replaceCell in place, in a record of at least 254 bytes.
 void writeCell(Bytes& record, int start, std::string_view cell, bool lastItem) {
   size_t end = overwriteCell(record, start, cell);
-  if (lastItem) std::fill(record.begin() + end, record.begin() + kRecordDataBytes, kBlank);
+  if (lastItem) std::fill(record.begin() + end, record.begin() + kRecordDataBytes, kPadByte);
 }
 
 }  // namespace
@@ -229,7 +229,7 @@ void putItemBytes(Bytes& record, int item, std::string_view value, bool rightAli
   const size_t from = std::min(start - 1, kRecordDataBytes);
   fitInto(record.data() + from, value, room, rightAligned);
   if (item == st.itemCount)
-    std::fill(record.begin() + from + room, record.begin() + kRecordDataBytes, kBlank);
+    std::fill(record.begin() + from + room, record.begin() + kRecordDataBytes, kPadByte);
 }
 
 }  // namespace zob

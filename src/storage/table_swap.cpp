@@ -18,7 +18,7 @@ namespace {
 
 constexpr char kJournalHead[] = "zob table swap";
 constexpr char kJournalEnd[] = "end";
-constexpr size_t kBlockBytes = 256 * 1024;
+constexpr size_t kSwapBlockBytes = 256 * 1024;
 
 // drive:folder\ of the data file drive:path ("drive:" alone for a bare name).
 Text folderOf(const Text& path, const Text& drive) {
@@ -142,7 +142,7 @@ TableReader::~TableReader() = default;
 std::string_view TableReader::get(long recNo) {
   const size_t length = storage().recordLength;
   if (recNo < first_ || recNo >= first_ + held_) {
-    const long perBlock = std::max<size_t>(kBlockBytes / length, 1);
+    const long perBlock = std::max<size_t>(kSwapBlockBytes / length, 1);
     // Reading backwards, the block ends at the record asked for.
     long from = held_ > 0 && recNo == first_ - 1 ? std::max(1L, recNo - perBlock + 1) : recNo;
     long want = std::min<long>(count_ - from + 1, perBlock);

@@ -12,7 +12,7 @@ namespace zob {
 namespace {
 
 // The definition file of a table: its items (name, side, width) and memo "m".
-std::string definitionOf(const std::vector<std::tuple<Text, Text, int>>& items) {
+std::string referenceDefinition(const std::vector<std::tuple<Text, Text, int>>& items) {
   std::vector<Text> lines{u"100  ' 0,m,," + platform::Str(static_cast<int>(items.size()) - 1)};
   for (size_t i = 0; i < items.size(); ++i)
     lines.push_back(platform::CStr(1000 + static_cast<int>(i)) + u" '" + std::get<0>(items[i]) +
@@ -32,10 +32,10 @@ class DesignReference : public DesignFormTest {
   void SetUp() override {
     DesignFormTest::SetUp();
     writeHost("ref/Kabc.txt",
-              definitionOf({{u"番号", u"R", 5}, {u"氏名", u"L", 20}, {u"点数", u"R", 3}}));
+              referenceDefinition({{u"番号", u"R", 5}, {u"氏名", u"L", 20}, {u"点数", u"R", 3}}));
     writeHost("ref/abc.txt", "");
     writeHost("ref/Kbad.txt", "100  ' 0,m,, 300\r\n");  // more items than a table holds
-    writeHost("ref/Kxyz.txt", definitionOf({{u"コード", u"L", 8}}));
+    writeHost("ref/Kxyz.txt", referenceDefinition({{u"コード", u"L", 8}}));
     std::filesystem::create_directory(host("empty"));
   }
   void open() {

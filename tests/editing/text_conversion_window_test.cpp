@@ -16,7 +16,7 @@ namespace {
 using platform::toBytes;
 
 // Items: ID (R 4), A (L 6), B (R 6), C (L 8).
-Bytes recordOf(const Text& id, const Text& a, const Text& b, const Text& c) {
+Bytes conversionRecord(const Text& id, const Text& a, const Text& b, const Text& c) {
   return fitToItem(toBytes(id), 4, true) + fitToItem(toBytes(a), 6, false) +
          fitToItem(toBytes(b), 6, true) + fitToItem(toBytes(c), 8, false);
 }
@@ -26,7 +26,7 @@ class TextConversionWindow : public SheetTest {
   // Records 1 .. count, each "ab", "Cd" and "ｶﾞｯｺｳ" in items 1 to 3 unless `data` is given.
   void open(long count, std::vector<Bytes> data = {}) {
     for (long n = static_cast<long>(data.size()) + 1; n <= count; ++n)
-      data.push_back(recordOf(platform::CStr(n), u"ab", u"Cd", u"ｶﾞｯｺｳ"));
+      data.push_back(conversionRecord(platform::CStr(n), u"ab", u"Cd", u"ｶﾞｯｺｳ"));
     writeItems("t", {{u"ID", u"R", 4}, {u"A", u"L", 6}, {u"B", u"R", 6}, {u"C", u"L", 8}}, data);
     begin(u"t.txt");
     s().wait(1);
@@ -141,14 +141,15 @@ TEST_F(TextConversionWindow, ATableWithoutRecordsIsRefused) {
 // Without a range and with Check1 every record and every item but the ID; the converted texts
 // fitted to their items, a record without a change left as it was.
 TEST_F(TextConversionWindow, AContinuousRunOverAllItemsLeavesTheIdAlone) {
-  open(3, {recordOf(u"ab", u"abcdef", u"abcdef", u"ab"), recordOf(u"2", u"ＡＢ", u"", u"")});
+  open(3, {conversionRecord(u"ab", u"abcdef", u"abcdef", u"ab"),
+           conversionRecord(u"2", u"ＡＢ", u"", u"")});
   openForm();
   check({&form().Check4, &form().Check1, &form().Check9});
   moveTo(2, 2);
   run();
   EXPECT_EQ(closeMessage(), (std::pair<Text, Text>{u"編集終わり確認", u"編集終わりました"}));
   EXPECT_EQ(fileRecord(1).substr(0, 24), toBytes(u"  abａｂｃｄｅｆａｂ    "));
-  EXPECT_EQ(fileRecord(2), record(recordOf(u"2", u"ＡＢ", u"", u"")));
+  EXPECT_EQ(fileRecord(2), record(conversionRecord(u"2", u"ＡＢ", u"", u"")));
   EXPECT_EQ(cell(3, 1), u"ａｂ  ");
   EXPECT_EQ(cell(3, 2), u"  Ｃｄ");
   EXPECT_EQ(cell(3, 3), u"ｶﾞｯｺｳ   ");  // katakana are not alphanumerics
@@ -187,7 +188,8 @@ TEST_F(TextConversionWindow, ARecordRangeTakesOnlyTheCursorsItem) {
 // Letters are cased before they are widened; a cell already as the boxes want it is not asked
 // about.
 TEST_F(TextConversionWindow, OneByOneAsksOnlyAboutCellsThatChange) {
-  open(2, {recordOf(u"1", u"Abc", u"ＡＢＣ", u""), recordOf(u"2", u"ａｂｃ", u"ABC", u"")});
+  open(2, {conversionRecord(u"1", u"Abc", u"ＡＢＣ", u""),
+           conversionRecord(u"2", u"ａｂｃ", u"ABC", u"")});
   openForm();
   check({&form().Check4, &form().Check8, &form().Check1});
   run();
@@ -211,8 +213,8 @@ TEST_F(TextConversionWindow, OneByOneAsksOnlyAboutCellsThatChange) {
 // the cell with the converted text in the cell box, and the question is what is heard.
 TEST_F(TextConversionWindow, TheQuestionIsHeardWithTheCellOnTheSheet) {
   std::vector<Bytes> data;
-  for (int n = 1; n <= 5; ++n) data.push_back(recordOf(platform::CStr(n), u"", u"", u""));
-  data[4] = recordOf(u"5", u"", u"", u"ａｂｃ");
+  for (int n = 1; n <= 5; ++n) data.push_back(conversionRecord(platform::CStr(n), u"", u"", u""));
+  data[4] = conversionRecord(u"5", u"", u"", u"ａｂｃ");
   open(6, data);
   openForm();
   check({&form().Check3, &form().Check1});

@@ -14,13 +14,12 @@
 #include "sheet/sheet_state.h"
 #include "speech/frm_ok.h"
 #include "storage/records.h"
+#include "support/item_file_messages.h"
 
 namespace zob {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr char16_t kNotOurFile[] = u"zobﾍﾟﾙﾅﾌｧｲﾙでないか、項目設定を記述したﾌｧｲﾙが不良です";
 
 // T: holds the tables a (3 records) and b (one item less, 1 record), the folder sub\ with the
 // table c and the folder empty\ without any.

@@ -34,7 +34,7 @@ void writeTable(const std::filesystem::path& folder) {
     data << "   1" << value << std::string(242, ' ') << "\r\n";
 }
 
-bool dark(QRgb pixel) {
+bool darkBar(QRgb pixel) {
   return qRed(pixel) < 64 && qGreen(pixel) < 64 && qBlue(pixel) < 64;
 }
 
@@ -65,12 +65,12 @@ TEST(QtDistributionBitmap, TheSavedBitmapHasThePicturesSizeAndItsBars) {
   // Bars 320 twips wide, centred 320 twips apart from x 1320, a third high: down to y 4000.
   const int barRow = 4250 / 15;
   for (int cls : {1, 8, 15}) {
-    EXPECT_TRUE(dark(image.pixel((1000 + 320 * cls) / 15, barRow))) << "class " << cls;
+    EXPECT_TRUE(darkBar(image.pixel((1000 + 320 * cls) / 15, barRow))) << "class " << cls;
   }
   for (int cls : {2, 7, 14}) {
-    EXPECT_FALSE(dark(image.pixel((1000 + 320 * cls) / 15, barRow))) << "class " << cls;
+    EXPECT_FALSE(darkBar(image.pixel((1000 + 320 * cls) / 15, barRow))) << "class " << cls;
   }
-  EXPECT_FALSE(dark(image.pixel((1000 + 320) / 15, 3900 / 15)));  // above the first bar
+  EXPECT_FALSE(darkBar(image.pixel((1000 + 320) / 15, 3900 / 15)));  // above the first bar
 }
 
 // Group 1 holds 1 and 1, group 2 holds 9: all of group 1 in the first of 15 classes over 1..9.
@@ -113,9 +113,9 @@ TEST(QtDistributionBitmap, AGroupWindowSavesItsPicture) {
   EXPECT_EQ(image.height(), (3300 - 60) / 15);
   // The baseline at pixel row 172; the first bar 120 pixels tall, 320 twips wide at X 1160.
   const int barRow = 172 - 60;
-  EXPECT_TRUE(dark(image.pixel(1320 / 15, barRow)));
-  EXPECT_FALSE(dark(image.pixel((1000 + 320 * 8) / 15, barRow)));
-  EXPECT_FALSE(dark(image.pixel(1320 / 15, 172 - 125)));  // above the bar
+  EXPECT_TRUE(darkBar(image.pixel(1320 / 15, barRow)));
+  EXPECT_FALSE(darkBar(image.pixel((1000 + 320 * 8) / 15, barRow)));
+  EXPECT_FALSE(darkBar(image.pixel(1320 / 15, 172 - 125)));  // above the bar
 }
 
 }  // namespace

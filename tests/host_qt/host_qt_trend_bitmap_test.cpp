@@ -23,7 +23,7 @@ namespace zob_test {
 namespace {
 
 // Items ID (R 4), A and B (R 4): records (0, 40) and (80, 20).
-void writeTable(const std::filesystem::path& folder) {
+void writeTrendTable(const std::filesystem::path& folder) {
   std::ofstream(folder / "Kline.txt", std::ios::binary)
       << "100  ' 0,memo,, 2\r\n1000 'ID,R\r\n1001 'A,R\r\n1002 'B,R\r\n"
          "2000 ' 4\r\n2001 ' 4\r\n2002 ' 4\r\n";
@@ -34,7 +34,7 @@ void writeTable(const std::filesystem::path& folder) {
 
 TEST(QtTrendBitmap, TheSavedBitmapHasThePicturesSizeWithoutTheTitleBoxes) {
   SampleTableFolder folder;
-  writeTable(folder.path());
+  writeTrendTable(folder.path());
   platform::host::Session s({.pictureWriter = [](const platform::ui::Picture& picture,
                                                  const std::filesystem::path& path) {
     platform::host::savePicture(picture, path);

@@ -14,11 +14,11 @@ using strconv::kProperCase;
 using strconv::kUpperCase;
 using strconv::kWide;
 
-struct Case {
+struct StrConvCase {
   Text in, out;
 };
 
-void expectConversions(int conversion, std::initializer_list<Case> cases) {
+void expectConversions(int conversion, std::initializer_list<StrConvCase> cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(toUtf8(c.in));
     EXPECT_EQ(toUtf8(StrConv(c.in, conversion)), toUtf8(c.out));

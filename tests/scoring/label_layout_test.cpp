@@ -11,11 +11,11 @@ namespace zob {
 namespace {
 
 TEST(LabelLayout, AnswersAreReadAsTheNumberAtTheirStart) {
-  EXPECT_EQ(typedNumber(u""), std::nullopt);
-  EXPECT_EQ(typedNumber(u"３"), 3);
-  EXPECT_EQ(typedNumber(u"12mm"), 12);
-  EXPECT_EQ(typedNumber(u"abc"), 0);
-  EXPECT_EQ(typedNumber(u"2.5"), 2.5);
+  EXPECT_EQ(typedLabelNumber(u""), std::nullopt);
+  EXPECT_EQ(typedLabelNumber(u"３"), 3);
+  EXPECT_EQ(typedLabelNumber(u"12mm"), 12);
+  EXPECT_EQ(typedLabelNumber(u"abc"), 0);
+  EXPECT_EQ(typedLabelNumber(u"2.5"), 2.5);
 }
 
 TEST(LabelLayout, LabelCountsAreWholeNumbersFromTwoToSeven) {

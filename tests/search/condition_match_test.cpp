@@ -12,14 +12,14 @@ namespace {
 
 using platform::Text;
 
-struct Case {
+struct MatchCase {
   Text op, data, cond;
   int result;
 };
 
-void expectResults(int typ, const std::vector<Case>& cases) {
+void expectResults(int typ, const std::vector<MatchCase>& cases) {
   platform::host::Session session;  // the beep needs a runtime
-  for (const Case& c : cases) {
+  for (const MatchCase& c : cases) {
     SCOPED_TRACE("\"" + platform::toUtf8(c.op) + "\" \"" + platform::toUtf8(c.data) + "\" \"" +
                  platform::toUtf8(c.cond) + "\"");
     const int beeps = session.host().beepCount();

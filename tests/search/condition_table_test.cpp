@@ -10,9 +10,9 @@ namespace zob {
 namespace {
 
 using platform::Text;
-using Rows = std::vector<ConditionRow>;
+using ConditionRows = std::vector<ConditionRow>;
 
-std::string shown(const Rows& rows) {
+std::string shown(const ConditionRows& rows) {
   std::string out;
   for (const ConditionRow& r : rows)
     out += "[" + platform::toUtf8(r.type) + "|" + platform::toUtf8(r.item) + "|" +
@@ -22,8 +22,8 @@ std::string shown(const Rows& rows) {
 
 TEST(CheckConditionTable, NormalisesSoundTables) {
   struct Case {
-    Rows rows;
-    Rows normalised;
+    ConditionRows rows;
+    ConditionRows normalised;
   } cases[] = {
       {{{u"ｌ", u"０３", u"> =", u"abc"}}, {{u"L", u"03", u">=", u"abc"}}},
       {{{u" Ｎ ", u" 0", u"=<", u"１２ + @1"}}, {{u"N", u"0", u"=<", u"12+@1"}}},
@@ -43,7 +43,7 @@ TEST(CheckConditionTable, NormalisesSoundTables) {
 
 TEST(CheckConditionTable, StopsOnTheFirstFaultWithItsCell) {
   struct Case {
-    Rows rows;
+    ConditionRows rows;
     Text message;
     int row, column;
   } cases[] = {
@@ -80,7 +80,7 @@ TEST(CheckConditionTable, StopsOnTheFirstFaultWithItsCell) {
 }
 
 TEST(CheckConditionTable, LeavesTheCellsBeforeTheFaultRewritten) {
-  Rows rows{{u"ｎ", u"００1", u"> =", u"１"}, {u"ｌ", u"2", u"<>", u"x"}};
+  ConditionRows rows{{u"ｎ", u"００1", u"> =", u"１"}, {u"ｌ", u"2", u"<>", u"x"}};
   const ConditionTableFault fault = checkConditionTable(rows, 12);
   EXPECT_EQ(fault.row, 1);
   EXPECT_EQ(fault.column, 3);

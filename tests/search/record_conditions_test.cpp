@@ -20,7 +20,7 @@ namespace zob {
 namespace {
 
 using platform::Text;
-using Rows = std::vector<ConditionRow>;
+using ConditionRows = std::vector<ConditionRow>;
 
 // Items 0 (R4), 1 (L10), 2 (R3), 3 (R3) and a record of them.
 class RecordConditions : public ::testing::Test {
@@ -44,16 +44,16 @@ class RecordConditions : public ::testing::Test {
   platform::host::Session session_;  // an unknown operator beeps
 };
 
-struct Case {
+struct ConditionCase {
   const char* what;
-  Rows rows;
+  ConditionRows rows;
   ConditionOptions options;
   std::optional<int> item;
 };
 
 TEST_F(RecordConditions, RowsAreTriedInOrderUntilOneFails) {
   const Bytes yamada = record(u"Yamada", u"80", u"70");
-  const Case cases[] = {
+  const ConditionCase cases[] = {
       {"numeric row holds", {{u"N", u"2", u">=", u"60"}}, {}, 2},
       {"numeric row fails", {{u"N", u"2", u">=", u"81"}}, {}, std::nullopt},
       {"reference into the record", {{u"N", u"2", u">=", u"@3+10"}}, {}, 2},
@@ -83,7 +83,7 @@ TEST_F(RecordConditions, RowsAreTriedInOrderUntilOneFails) {
       {"malformed formula reads 0", {{u"N", u"0", u"=", u"1+"}}, {}, 0},
       {"no rows", {}, {}, std::nullopt},
   };
-  for (const Case& c : cases) {
+  for (const ConditionCase& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(conditionHitItem(yamada, c.rows, c.options), c.item);
   }
@@ -91,12 +91,12 @@ TEST_F(RecordConditions, RowsAreTriedInOrderUntilOneFails) {
 
 TEST_F(RecordConditions, BlankCellsAreEmptyTextAndZero) {
   const Bytes blank = record(u"", u"", u"");
-  const Case cases[] = {
+  const ConditionCase cases[] = {
       {"text", {{u"L", u"1", u"=", u""}}, {}, 1},
       {"contains the empty text", {{u"L", u"1", u"[", u""}}, {}, 1},
       {"numeric", {{u"N", u"2", u"=", u"0"}}, {}, 2},
   };
-  for (const Case& c : cases) {
+  for (const ConditionCase& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(conditionHitItem(blank, c.rows, c.options), c.item);
   }
@@ -105,7 +105,7 @@ TEST_F(RecordConditions, BlankCellsAreEmptyTextAndZero) {
 // A row with an operator the matcher does not know fails in both logics, with a beep.
 TEST_F(RecordConditions, AnUnknownOperatorFailsInBothLogics) {
   const Bytes yamada = record(u"Yamada", u"80", u"70");
-  const Rows rows = {{u"N", u"2", u"[", u"8"}};
+  const ConditionRows rows = {{u"N", u"2", u"[", u"8"}};
   const int beeps = session_.host().beepCount();
   EXPECT_EQ(conditionHitItem(yamada, rows, {}), std::nullopt);
   EXPECT_EQ(conditionHitItem(yamada, rows, {.negativeLogic = true}), std::nullopt);
@@ -129,7 +129,7 @@ TEST_F(RecordConditions, TextRowsReadTheCellAsItsText) {
           const int expected =
               caseCounts ? matchCondition(text, op, condition, 1)
                          : matchCondition(platform::UCase(text), op, platform::UCase(condition), 1);
-          const Rows rows = {{u"L", u"1", op, condition}};
+          const ConditionRows rows = {{u"L", u"1", op, condition}};
           EXPECT_EQ(conditionHitItem(data, rows, {.caseCounts = caseCounts}),
                     expected == 1 ? std::optional<int>(1) : std::nullopt)
               << platform::toUtf8(text) << " " << platform::toUtf8(op) << " "

@@ -6,11 +6,10 @@
 #include "shell_test_fixture.h"
 #include "speech/speech.h"
 #include "storage/record_cache.h"
+#include "support/item_file_messages.h"
 
 namespace zob {
 namespace {
-
-constexpr char16_t kNotOurFile[] = u"zobﾍﾟﾙﾅﾌｧｲﾙでないか、項目設定を記述したﾌｧｲﾙが不良です";
 
 using StartUp = ShellTest;
 

@@ -94,7 +94,7 @@ constexpr int kShift = 16, kPageDown = 34, kLeft = 37, kRight = 39, kS = 83, kF1
 const Text kTag = u"<t>";
 const Text kPause = u"。";
 const Text kNameBoxSuffix = u"ﾃｷｽﾄﾎﾞｯｸｽ 名前";
-const Text kSelected = u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.ｶｰｿﾙﾜ ﾖﾐｱｹﾞｹﾞﾝｺｳﾉ ";
+const Text kSelectedWords = u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.ｶｰｿﾙﾜ ﾖﾐｱｹﾞｹﾞﾝｺｳﾉ ";
 
 KeyUpSpeech keyUp(int keyCode, int shift, const TextBoxState& box, long remembered) {
   return describeTextKeyUp(keyCode, shift, box, remembered, kNameBoxSuffix, kTag, kPause);
@@ -113,7 +113,7 @@ void expectSelectionSpeech(std::u16string_view text, const std::vector<Selection
     SCOPED_TRACE(std::to_string(step.keyCode) + " length " + std::to_string(step.selLength));
     const KeyUpSpeech result =
         keyUp(step.keyCode, 1, {text, step.selStart, step.selLength}, remembered);
-    EXPECT_EQ(result.speech, kTag + step.selected + kPause + kSelected + step.endPhrase);
+    EXPECT_EQ(result.speech, kTag + step.selected + kPause + kSelectedWords + step.endPhrase);
     EXPECT_EQ(result.rememberedSelLength, step.selLength);
     remembered = result.rememberedSelLength;
   }

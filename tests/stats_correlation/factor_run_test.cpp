@@ -18,7 +18,7 @@ namespace zob {
 namespace {
 
 constexpr int kCellWidth = 6;
-const Text kPause = u"<pause>";
+const Text kPauseMark = u"<pause>";
 
 // Answers the run's questions from a list, in order, and notes every call.
 class ScriptedDialogs : public FactorDialogs {
@@ -54,10 +54,10 @@ class ScriptedDialogs : public FactorDialogs {
   size_t at_ = 0;
 };
 
-using Rows = std::vector<std::vector<const char*>>;
+using FactorRows = std::vector<std::vector<const char*>>;
 
 // Records of kCellWidth-byte cells, item k + 1 holding cell k of a row.
-std::vector<std::string> records(const Rows& rows) {
+std::vector<std::string> records(const FactorRows& rows) {
   std::vector<std::string> out;
   for (const auto& row : rows) {
     std::string record;
@@ -80,7 +80,7 @@ struct FactorRunResult {
 };
 
 // The run over records first..last of the rows (from 1) with `variables` items (from 1).
-FactorRunResult runFactor(const Rows& rows, std::vector<Text> answers, int variables = -1,
+FactorRunResult runFactor(const FactorRows& rows, std::vector<Text> answers, int variables = -1,
                           long first = 1, long last = -1) {
   const std::vector<std::string> table = records(rows);
   FactorRunInput input;
@@ -90,7 +90,7 @@ FactorRunResult runFactor(const Rows& rows, std::vector<Text> answers, int varia
   input.firstRecord = first;
   input.lastRecord = last < 0 ? static_cast<long>(table.size()) : last;
   input.record = [&](long recNo) { return std::string_view(table.at(recNo - 1)); };
-  input.talkPause = kPause;
+  input.talkPause = kPauseMark;
   ScriptedDialogs dialogs(std::move(answers));
   FactorRunResult run;
   run.outcome =
@@ -101,7 +101,7 @@ FactorRunResult runFactor(const Rows& rows, std::vector<Text> answers, int varia
   return run;
 }
 
-const Rows kTwoFactors = {
+const FactorRows kTwoFactors = {
     {"5.0", "4.5", "6.0", "2.0", "3.0"}, {"7.0", "6.5", "7.5", "3.0", "2.5"},
     {"3.0", "2.0", "4.0", "6.0", "6.5"}, {"6.0", "6.0", "5.5", "5.0", "4.0"},
     {"8.0", "7.0", "8.5", "4.0", "5.0"}, {"2.0", "3.0", "2.5", "7.0", "7.5"},
@@ -111,7 +111,7 @@ const Rows kTwoFactors = {
 };
 
 // Ten variables of no structure, for the blocks that more variables and factors need.
-const Rows kTenVariables = {
+const FactorRows kTenVariables = {
     {"5.1", "3", "7", "1.6", "2", "9", "2.2", "6", "1", "7.4"},
     {"4", "1", "2.1", "7", "7", "1.8", "4", "2", "8.0", "7"},
     {"1", "8.2", "2", "4", "9.0", "1", "7", "1.6", "4", "1"},
@@ -291,7 +291,7 @@ TEST(FactorRun, CellsThatAreNoNumberStopTheRun) {
   } cases[] = {{"12abc", true}, {"0", true},   {"0.0", true},
                {"", false},     {"-0", false}, {"abc", false}};
   for (const Case& c : cases) {
-    Rows rows = kTwoFactors;
+    FactorRows rows = kTwoFactors;
     rows[2][3] = c.cell;
     if (c.accepted) {
       EXPECT_EQ(runFactor(rows, {u"2", u"1", u"1", u"7", u"1", u"7"}).outcome.end,
@@ -312,7 +312,7 @@ TEST(FactorRun, CellsThatAreNoNumberStopTheRun) {
 // Records 10 to 20 are the cases: a bad cell in the third of them names record 12, and one in
 // record 9 or 21 is never read.
 TEST(FactorRun, TheRecordRangeBoundsTheCases) {
-  Rows rows;
+  FactorRows rows;
   for (int i = 0; i < 25; ++i) rows.push_back(kTwoFactors[i % kTwoFactors.size()]);
   rows[8][0] = "x";
   rows[20][0] = "x";
@@ -326,13 +326,13 @@ TEST(FactorRun, TheRecordRangeBoundsTheCases) {
 
 // Data the run cannot analyse is refused before the first question, nothing of it written.
 TEST(FactorRun, RefusalsBeforeTheFirstQuestion) {
-  Rows constant = kTwoFactors;
+  FactorRows constant = kTwoFactors;
   for (auto& row : constant) row[1] = "4";
-  Rows twins = kTwoFactors;
+  FactorRows twins = kTwoFactors;
   for (auto& row : twins) row[4] = row[0];
   struct Case {
     const char* what;
-    Rows rows;
+    FactorRows rows;
     int variables;
     long first, last;
     const char16_t* message;

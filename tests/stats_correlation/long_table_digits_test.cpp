@@ -27,18 +27,18 @@
 namespace zob {
 namespace {
 
-constexpr long kRecords = 200000;
-constexpr int kItems = 3;  // items 1-3 of the table
-constexpr int kTItem = 4;  // where the scoring job writes its T scores
+constexpr long kLongRecords = 200000;
+constexpr int kLongItems = 3;  // items 1-3 of the table
+constexpr int kTItem = 4;      // where the scoring job writes its T scores
 
-using Values = std::vector<std::array<int, kItems>>;
+using Values = std::vector<std::array<int, kLongItems>>;
 
 // Whole numbers from 1 to 199, their own sequence every run: item 2 follows item 1 closely, item 3
 // loosely, so the three pairs have three different correlations.
 const Values& longTableValues() {
   static const Values values = [] {
     std::mt19937 random(20261215);
-    Values v(kRecords);
+    Values v(kLongRecords);
     for (auto& record : v) {
       const int common = static_cast<int>(random() % 61);
       record[0] = 20 + common + static_cast<int>(random() % 41);
@@ -58,7 +58,7 @@ __int128 centredProductsTimesN(int i, int j) {
     y += record[j];
     xy += static_cast<__int128>(record[i]) * record[j];
   }
-  return kRecords * xy - x * y;
+  return kLongRecords * xy - x * y;
 }
 
 struct ExactFigures {
@@ -69,7 +69,7 @@ ExactFigures exactFigures(int i) {
   long double sum = 0;
   for (const auto& record : longTableValues()) sum += record[i];  // exact below 2^64
   const auto squaresTimesN = static_cast<long double>(centredProductsTimesN(i, i));
-  const long double n = kRecords;
+  const long double n = kLongRecords;
   return {sum / n, std::sqrt(squaresTimesN) / n, std::sqrt(squaresTimesN / (n * (n - 1)))};
 }
 
@@ -97,7 +97,7 @@ class LongTableDigits : public ScoringTest {
   void SetUp() override {
     ScoringTest::SetUp();
     std::vector<Bytes> data;
-    data.reserve(kRecords);
+    data.reserve(kLongRecords);
     char cells[32];
     long id = 0;
     for (const auto& record : longTableValues()) {
@@ -117,7 +117,8 @@ TEST_F(LongTableDigits, TheCorrelationMatrixInTheResultsFile) {
   s().wait(1);
   FrmRP& form = program().frmRP.object();
   s().call([&] {
-    for (int item = 1; item <= kItems; ++item) form.Grid1.setRow(item), form.Grid1.setText(u"1");
+    for (int item = 1; item <= kLongItems; ++item)
+      form.Grid1.setRow(item), form.Grid1.setText(u"1");
   });
   s().click(form.Command1);
   s().settle();
@@ -132,11 +133,11 @@ TEST_F(LongTableDigits, TheCorrelationMatrixInTheResultsFile) {
     char comma;
     fields >> i >> comma >> j >> comma >> n >> comma >> r;
     SCOPED_TRACE(line);
-    EXPECT_EQ(n, kRecords);
+    EXPECT_EQ(n, kLongRecords);
     if (i != j) expectEveryDigit(r, exactR(i - 1, j - 1));
     ++pairs;
   }
-  EXPECT_EQ(pairs, kItems * kItems);
+  EXPECT_EQ(pairs, kLongItems * kLongItems);
 }
 
 TEST_F(LongTableDigits, TheScoringSummary) {
@@ -166,11 +167,11 @@ TEST_F(LongTableDigits, TheDistributionWindow) {
 // on the same values, printed as the reports print them with 15 digits.
 TEST(LongTableFigures, GroupMeansTrendAndFactorStatistics) {
   const Values& values = longTableValues();
-  Matrix data(kRecords, kItems);
-  std::array<std::vector<double>, kItems> items;
+  Matrix data(kLongRecords, kLongItems);
+  std::array<std::vector<double>, kLongItems> items;
   GroupedValues grouped;
-  for (long r = 0; r < kRecords; ++r) {
-    for (int i = 0; i < kItems; ++i) {
+  for (long r = 0; r < kLongRecords; ++r) {
+    for (int i = 0; i < kLongItems; ++i) {
       data(static_cast<int>(r), i) = values[r][i];
       items[i].push_back(values[r][i]);
     }
@@ -181,7 +182,7 @@ TEST(LongTableFigures, GroupMeansTrendAndFactorStatistics) {
   expectEveryDigit(platform::Str(group.mean[1]), third.mean);
   expectEveryDigit(platform::Str(group.sd[1]), third.sd);
   expectEveryDigit(platform::Str(group.u[1]), third.sdLessOne);
-  for (int i = 0; i < kItems; ++i) {
+  for (int i = 0; i < kLongItems; ++i) {
     SCOPED_TRACE(i);
     const ItemMeanFigures trend = itemMeanFigures(items[i], 0);
     const ExactFigures exact = exactFigures(i);
@@ -190,8 +191,8 @@ TEST(LongTableFigures, GroupMeansTrendAndFactorStatistics) {
     expectEveryDigit(platform::Str(trend.SDu), exact.sdLessOne);
   }
   const FactorStatistics factor = factorStatistics(data);
-  for (int i = 0; i < kItems; ++i) {
-    for (int j = i + 1; j < kItems; ++j) {
+  for (int i = 0; i < kLongItems; ++i) {
+    for (int j = i + 1; j < kLongItems; ++j) {
       SCOPED_TRACE(std::to_string(i) + "/" + std::to_string(j));
       expectEveryDigit(platform::Str(factor.corr(i, j)), exactR(i, j));
     }

@@ -20,9 +20,9 @@ namespace {
 
 // A run over made-up columns of values, recording what it writes and shows; the run stops at
 // the yield numbered stopAtYield (1 = the first), or never.
-class FakeRun {
+class FakeSpearmanRun {
  public:
-  FakeRun(ItemSpan group1, ItemSpan group2, std::map<int, std::vector<double>> columns)
+  FakeSpearmanRun(ItemRange group1, ItemRange group2, std::map<int, std::vector<double>> columns)
       : columns_(std::move(columns)) {
     run.group1 = group1;
     run.group2 = group2;
@@ -67,7 +67,7 @@ class FakeRun {
 
 TEST(SpearmanRun, TheHeaderNamesTheTableTheRecordsTheItemsAndTheZeroOption) {
   const std::map<int, std::vector<double>> columns{{2, {1}}, {3, {1}}, {5, {1}}, {6, {1}}};
-  FakeRun omitting({2, 3}, {5, 6}, columns);
+  FakeSpearmanRun omitting({2, 3}, {5, 6}, columns);
   omitting.run.firstRecord = 12;
   omitting.run.lastRecord = 1200;
   spearmanRun(omitting.run);
@@ -79,14 +79,14 @@ TEST(SpearmanRun, TheHeaderNamesTheTableTheRecordsTheItemsAndTheZeroOption) {
                                  u"/Omission 0 "};
   EXPECT_EQ(std::vector<Text>(omitting.written.begin(), omitting.written.begin() + 6), header);
 
-  FakeRun counting({1, 1}, {1, 1}, {{1, {1}}});
+  FakeSpearmanRun counting({1, 1}, {1, 1}, {{1, {1}}});
   counting.run.omitZeros = false;
   spearmanRun(counting.run);
   EXPECT_EQ(counting.written[5], u"/Not Omissio 0");
 }
 
 TEST(SpearmanRun, EachPairWritesItsItemsAndTheThreeResultLines) {
-  FakeRun run({1, 1}, {2, 3}, {{1, {1, 2, 3}}, {2, {3, 2, 1}}, {3, {1, 2, 3}}});
+  FakeSpearmanRun run({1, 1}, {2, 3}, {{1, {1, 2, 3}}, {2, {3, 2, 1}}, {3, {1, 2, 3}}});
   EXPECT_EQ(spearmanRun(run.run), SpearmanEnd::kCompleted);
   const std::vector<Text> expected{u"",
                                    u"/ITEM  1 :項目1",
@@ -106,7 +106,7 @@ TEST(SpearmanRun, EachPairWritesItsItemsAndTheThreeResultLines) {
 }
 
 TEST(SpearmanRun, TiesAreAveragedAndFractionsLoseTheirLeadingZero) {
-  FakeRun run({1, 1}, {2, 2}, {{1, {1, 1, 2}}, {2, {1, 2, 3}}});
+  FakeSpearmanRun run({1, 1}, {2, 2}, {{1, {1, 1, 2}}, {2, {1, 2, 3}}});
   spearmanRun(run.run);
   EXPECT_EQ(run.sections()[3],
             u"   Rs= .866025403784439   CONSISTENCY         Rs= .75   CORRECTNESS");
@@ -116,7 +116,7 @@ TEST(SpearmanRun, TiesAreAveragedAndFractionsLoseTheirLeadingZero) {
 TEST(SpearmanRun, ZerosAreLeftOutOfThePairAndListedByTheirPlaceInTheRange) {
   // Records 2 and 4 hold 0 in one item of the pair; the rest agree perfectly.
   const std::map<int, std::vector<double>> columns{{1, {5, 0, 6, 7, 8}}, {2, {1, 9, 2, 0, 3}}};
-  FakeRun omitting({1, 1}, {2, 2}, columns);
+  FakeSpearmanRun omitting({1, 1}, {2, 2}, columns);
   spearmanRun(omitting.run);
   EXPECT_EQ(
       omitting.sections(),
@@ -126,7 +126,7 @@ TEST(SpearmanRun, ZerosAreLeftOutOfThePairAndListedByTheirPlaceInTheRange) {
                          u"  CR= 1.06066017177982 "}));
 
   // Counted, the zeros rank lowest and no record is listed.
-  FakeRun counting({1, 1}, {2, 2}, columns);
+  FakeSpearmanRun counting({1, 1}, {2, 2}, columns);
   counting.run.omitZeros = false;
   spearmanRun(counting.run);
   const std::vector<Text> lines = counting.sections();
@@ -141,7 +141,7 @@ TEST(SpearmanRun, ManyRecordsLeftOutAreEachListedOnceInOrderAcrossTheWrites) {
     x[m] = m % 2 == 0 ? 0 : static_cast<double>(m);
     y[m] = static_cast<double>(m);
   }
-  FakeRun run({1, 1}, {2, 2}, {{1, x}, {2, y}});
+  FakeSpearmanRun run({1, 1}, {2, 2}, {{1, x}, {2, y}});
   spearmanRun(run.run);
   ASSERT_GT(run.blocks, 1);
   const std::vector<Text> lines = run.sections();
@@ -169,7 +169,7 @@ TEST(SpearmanRun, PairsWithoutACoefficientSayWhy) {
       {{}, {}, true, {u"Ｎ＜２のため計算不能"}},  // a range whose first record is after its last
   };
   for (const Case& c : cases) {
-    FakeRun run({1, 1}, {2, 2}, {{1, c.x}, {2, c.y}});
+    FakeSpearmanRun run({1, 1}, {2, 2}, {{1, c.x}, {2, c.y}});
     run.run.omitZeros = c.omitZeros;
     spearmanRun(run.run);
     std::vector<Text> expected{u"", u"/ITEM  1 :項目1", u"/ITEM  2 :項目2"};
@@ -181,7 +181,7 @@ TEST(SpearmanRun, PairsWithoutACoefficientSayWhy) {
 TEST(SpearmanRun, PairsGoThroughGroupTwoForEachItemOfGroupOneReadingEveryItemOnce) {
   std::map<int, std::vector<double>> columns;
   for (int item = 1; item <= 4; ++item) columns[item] = {1, 2, static_cast<double>(item)};
-  FakeRun run({2, 3}, {1, 3}, columns);  // overlapping groups
+  FakeSpearmanRun run({2, 3}, {1, 3}, columns);  // overlapping groups
   spearmanRun(run.run);
   EXPECT_EQ(run.asked, (std::vector<std::vector<int>>{{1, 2, 3}}));
   std::vector<Text> pairs;
@@ -199,12 +199,12 @@ TEST(SpearmanRun, EachPairOfALongRunWritesWhatItWritesAlone) {
   std::map<int, std::vector<double>> columns;
   for (int item = 1; item <= 5; ++item)
     for (int r = 0; r < 9; ++r) columns[item].push_back(static_cast<double>((r * item + item) % 4));
-  FakeRun whole({1, 2}, {3, 5}, columns);
+  FakeSpearmanRun whole({1, 2}, {3, 5}, columns);
   EXPECT_EQ(spearmanRun(whole.run), SpearmanEnd::kCompleted);
   std::vector<Text> alone;
   for (int i = 1; i <= 2; ++i) {
     for (int j = 3; j <= 5; ++j) {
-      FakeRun pair({i, i}, {j, j}, columns);
+      FakeSpearmanRun pair({i, i}, {j, j}, columns);
       spearmanRun(pair.run);
       const std::vector<Text> lines = pair.sections();
       alone.insert(alone.end(), lines.begin(), lines.end());
@@ -215,7 +215,7 @@ TEST(SpearmanRun, EachPairOfALongRunWritesWhatItWritesAlone) {
 
 TEST(SpearmanRun, AStopEndsTheRunBeforeTheNextPair) {
   const std::map<int, std::vector<double>> columns{{1, {1, 2}}, {2, {2, 1}}, {3, {1, 2}}};
-  FakeRun run({1, 1}, {2, 3}, columns);
+  FakeSpearmanRun run({1, 1}, {2, 3}, columns);
   run.stopAtYield = 2;
   EXPECT_EQ(spearmanRun(run.run), SpearmanEnd::kStopped);
   const std::vector<Text> lines = run.sections();
@@ -223,7 +223,7 @@ TEST(SpearmanRun, AStopEndsTheRunBeforeTheNextPair) {
   EXPECT_TRUE(lines.back().starts_with(u"  CR="));
   EXPECT_EQ(run.shown.size(), 1u);
 
-  FakeRun before({1, 1}, {2, 3}, columns);
+  FakeSpearmanRun before({1, 1}, {2, 3}, columns);
   before.stopAtYield = 1;
   EXPECT_EQ(spearmanRun(before.run), SpearmanEnd::kStopped);
   EXPECT_EQ(before.sections(), std::vector<Text>{});

@@ -12,7 +12,7 @@ namespace {
 
 using platform::toBytes;
 
-struct Block {
+struct BlockCase {
   long firstItem, lastItem, firstRecord, lastRecord;
   const char16_t* expected;
 };
@@ -36,7 +36,7 @@ class BlockRange : public SheetTest {
     begin(u"t.txt");
     s().wait(1);
   }
-  Text scan(const Block& b) {
+  Text scan(const BlockCase& b) {
     Text result;
     s().call([&] { result = scanMaxMin(b.firstItem, b.lastItem, b.firstRecord, b.lastRecord); });
     s().settle();
@@ -45,7 +45,7 @@ class BlockRange : public SheetTest {
 };
 
 TEST_F(BlockRange, LargestAndSmallestNumberOfTheBlock) {
-  const Block cases[] = {
+  const BlockCase cases[] = {
       {1, 2, 1, 2, u"7[7"},        // " 7 ", "07" and "7" are all 7; "*" is passed over
       {1, 2, 3, 3, u"0[0"},        // only zeros
       {1, 2, 4, 4, u"1000[-2.5"},  // exponent form read
@@ -59,7 +59,7 @@ TEST_F(BlockRange, LargestAndSmallestNumberOfTheBlock) {
       {1, 3, 6, 100, u"error"},    // records past the end hold no numbers
       {1, 1, 4, 100, u".5[-2.5"},
   };
-  for (const Block& b : cases) {
+  for (const BlockCase& b : cases) {
     EXPECT_EQ(scan(b), b.expected)
         << b.firstItem << ".." << b.lastItem << " x " << b.firstRecord << ".." << b.lastRecord;
   }

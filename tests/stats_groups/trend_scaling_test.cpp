@@ -9,7 +9,8 @@ namespace zob {
 namespace {
 
 // Value height 6000 - 8 x 200 = 4400; width for the points 9000 - 18 x 100 = 7200.
-constexpr ChartFrame kFrame{.height = 6000, .width = 9000, .charWidthUnit = 100, .lineHeight = 200};
+constexpr ChartFrame kScalingFrame{
+    .height = 6000, .width = 9000, .charWidthUnit = 100, .lineHeight = 200};
 
 TEST(TrendScale, ResetPutsTheFootAtTheMinimumOrZeroAndFitsTheTop) {
   struct Case {
@@ -33,7 +34,7 @@ TEST(TrendScale, ResetPutsTheFootAtTheMinimumOrZeroAndFitsTheTop) {
     GraphSettings g;
     g.dotMode = 1;
     g.xTitle = u"項目";
-    const ValueAxisEnds ends = resetTrendScale(g, c.M, c.m, c.n, kFrame);
+    const ValueAxisEnds ends = resetTrendScale(g, c.M, c.m, c.n, kScalingFrame);
     EXPECT_EQ(ends.chartMax, c.top);
     EXPECT_EQ(ends.lineMinimum, c.foot);
     EXPECT_EQ(g.yTop, static_cast<float>(c.top));
@@ -46,14 +47,15 @@ TEST(TrendScale, ResetPutsTheFootAtTheMinimumOrZeroAndFitsTheTop) {
     EXPECT_EQ(g.bottomMargin, 600);
     EXPECT_EQ(g.xTitle, u"項目");
     // The top lies five lines below the picture's top edge: the foot and the scale agree.
-    EXPECT_NEAR(chartY(g, kFrame.height, c.top), 5 * kFrame.lineHeight, 0.5);
-    EXPECT_NEAR(chartY(g, kFrame.height, c.foot), kFrame.height - g.bottomMargin, 0.5);
+    EXPECT_NEAR(chartY(g, kScalingFrame.height, c.top), 5 * kScalingFrame.lineHeight, 0.5);
+    EXPECT_NEAR(chartY(g, kScalingFrame.height, c.foot), kScalingFrame.height - g.bottomMargin,
+                0.5);
   }
 }
 
 TEST(TrendScale, RescaleFitsATypedFootAndTopIntoTheValueHeight) {
   GraphSettings g;
-  resetTrendScale(g, 80, 0, 8, kFrame);
+  resetTrendScale(g, 80, 0, 8, kScalingFrame);
   struct Case {
     double top, foot;
     int n;
@@ -61,13 +63,13 @@ TEST(TrendScale, RescaleFitsATypedFootAndTopIntoTheValueHeight) {
   const Case cases[] = {{201, 0, 8}, {80, -0.5, 3}, {80, 40, 8}, {-10, -200, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.top << " " << c.foot);
-    rescaleGraph(g, {c.top, c.foot}, c.n, kFrame);
+    rescaleGraph(g, {c.top, c.foot}, c.n, kScalingFrame);
     EXPECT_EQ(g.pointCount, c.n);
     EXPECT_FLOAT_EQ(g.xScale, static_cast<float>(7200.0 / c.n));
     EXPECT_EQ(g.leftMargin, 1000);  // the margins stay
     EXPECT_EQ(g.bottomMargin, 600);
-    EXPECT_NEAR(chartY(g, kFrame.height, c.foot), 5400, 0.5);
-    EXPECT_NEAR(chartY(g, kFrame.height, c.top), 1000, 0.5);
+    EXPECT_NEAR(chartY(g, kScalingFrame.height, c.foot), 5400, 0.5);
+    EXPECT_NEAR(chartY(g, kScalingFrame.height, c.top), 1000, 0.5);
   }
 }
 

@@ -4,13 +4,12 @@
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage_test_fixture.h"
+#include "support/item_file_messages.h"
 
 namespace zob {
 namespace {
 
 using platform::OpenMode;
-
-constexpr char16_t kNotOurFile[] = u"zobﾍﾟﾙﾅﾌｧｲﾙでないか、項目設定を記述したﾌｧｲﾙが不良です";
 
 class ItemFile : public StorageTest {
  protected:

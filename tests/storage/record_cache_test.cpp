@@ -15,7 +15,7 @@ Bytes numbered(long n) {
   return Bytes(6 - id.size(), ' ') + id;
 }
 
-std::vector<Bytes> numberedRecords(long count) {
+std::vector<Bytes> idRecords(long count) {
   std::vector<Bytes> data;
   for (long n = 1; n <= count; ++n) data.push_back(numbered(n));
   return data;
@@ -25,7 +25,7 @@ class RecordCache : public StorageTest {
  protected:
   // Opens table t.txt of `count` numbered records.
   void openTable(long count) {
-    writeTable("t", numberedRecords(count));
+    writeTable("t", idRecords(count));
     ASSERT_FALSE(openTableModel(u"t.txt", u"T").failed());
   }
   static const Bytes& slot(int index) { return storage().recordCache[index]; }

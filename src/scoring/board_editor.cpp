@@ -30,7 +30,7 @@ using platform::Trim;
 namespace key = platform::ui::key;
 namespace mask = platform::ui::shiftMask;
 
-constexpr int kItemCol = 1, kNameCol = 2, kAnswerCol = 3, kPointsCol = 4;
+constexpr int kBoardItemCol = 1, kBoardNameCol = 2, kBoardAnswerCol = 3, kBoardPointsCol = 4;
 constexpr int kVisibleRows = 10;
 constexpr size_t kNameInPrompt = 10;  // characters of the item name in a prompt
 
@@ -78,11 +78,11 @@ const ButtonGuide kButtons[] = {
 
 Text boardColumnPrompt(int col, const Text& item, const Text& name) {
   switch (col) {
-    case kItemCol:
+    case kBoardItemCol:
       return u"採点対象となる項目番号を記入して下さい";
-    case kNameCol:
+    case kBoardNameCol:
       return u"何の意味もなしませんが、項目名を書き換えて下さい";
-    case kAnswerCol:
+    case kBoardAnswerCol:
       return u"問題" + item + name.substr(0, kNameInPrompt) + u"の正解を記入して下さい";
     default:
       return u"問題" + item + name.substr(0, kNameInPrompt) + u"の配点を記入して下さい";
@@ -194,8 +194,8 @@ void FrmSAITEN::showColumnPrompt() {
   Text1.setEnabled(true);
   editorSetByProgram = 1;
   Text1.setText(Grid1.Text());
-  Label7.setCaption(
-      boardColumnPrompt(col, Grid1.cellText(row, kItemCol), Grid1.cellText(row, kNameCol)));
+  Label7.setCaption(boardColumnPrompt(col, Grid1.cellText(row, kBoardItemCol),
+                                      Grid1.cellText(row, kBoardNameCol)));
   editorSetByProgram = 0;
   selectCurrentCell(Grid1);
 }
@@ -236,9 +236,9 @@ void FrmSAITEN::Text1_KeyDown(int& keyCode, int& shift) {
       case key::kUp:
         if (row == 1) {
           platform::ui::Beep();
-        } else if (row == last && Trim(Grid1.cellText(row, kItemCol)).empty() &&
-                   Trim(Grid1.cellText(row, kAnswerCol)).empty() &&
-                   Trim(Grid1.cellText(row, kPointsCol)).empty()) {
+        } else if (row == last && Trim(Grid1.cellText(row, kBoardItemCol)).empty() &&
+                   Trim(Grid1.cellText(row, kBoardAnswerCol)).empty() &&
+                   Trim(Grid1.cellText(row, kBoardPointsCol)).empty()) {
           Grid1.setRows(last);
           Grid1.setRow(last - 1);
         } else {
@@ -274,7 +274,7 @@ void FrmSAITEN::Text1_KeyDown(int& keyCode, int& shift) {
         break;
       case 'L':
         keyCode = 0;
-        if (col != kItemCol) {
+        if (col != kBoardItemCol) {
           platform::ui::Beep();
           return;
         }
@@ -302,11 +302,11 @@ void FrmSAITEN::Text1_KeyPress(int& keyAscii) {
 void FrmSAITEN::moveAcross(int keyCode) {
   const int col = Grid1.Col();
   if (keyCode == key::kLeft) {
-    if (col == kItemCol) return platform::ui::Beep();
-    Grid1.setCol(col - 1 == kNameCol ? kItemCol : col - 1);
+    if (col == kBoardItemCol) return platform::ui::Beep();
+    Grid1.setCol(col - 1 == kBoardNameCol ? kBoardItemCol : col - 1);
   } else {
-    if (col == kPointsCol) return platform::ui::Beep();
-    Grid1.setCol(col + 1 == kNameCol ? kAnswerCol : col + 1);
+    if (col == kBoardPointsCol) return platform::ui::Beep();
+    Grid1.setCol(col + 1 == kBoardNameCol ? kBoardAnswerCol : col + 1);
   }
 }
 
@@ -323,11 +323,11 @@ void FrmSAITEN::insertBoardRow() {
   const int at = Grid1.Row(), col = Grid1.Col();
   Grid1.setRows(Grid1.Rows() + 1);
   for (int row = Grid1.Rows() - 1; row > at; --row) {
-    for (int c = 1; c <= kPointsCol; ++c) setBoardCell(row, c, Grid1.cellText(row - 1, c));
+    for (int c = 1; c <= kBoardPointsCol; ++c) setBoardCell(row, c, Grid1.cellText(row - 1, c));
     setBoardCell(row, 0, rowNumber(row));
   }
   setBoardCell(at, 0, rowNumber(at));
-  for (int c = 1; c <= kPointsCol; ++c) setBoardCell(at, c, u"");
+  for (int c = 1; c <= kBoardPointsCol; ++c) setBoardCell(at, c, u"");
   Grid1.setRow(at);
   Grid1.setCol(col);
 }
@@ -336,7 +336,7 @@ void FrmSAITEN::insertBoardRow() {
 void FrmSAITEN::deleteBoardRow() {
   const int at = Grid1.Row(), col = Grid1.Col();
   for (int row = at; row <= Grid1.Rows() - 2; ++row) {
-    for (int c = 1; c <= kPointsCol; ++c) setBoardCell(row, c, Grid1.cellText(row + 1, c));
+    for (int c = 1; c <= kBoardPointsCol; ++c) setBoardCell(row, c, Grid1.cellText(row + 1, c));
     setBoardCell(row, 0, rowNumber(row));
   }
   Grid1.setRows(Grid1.Rows() - 1);
@@ -352,8 +352,8 @@ void FrmSAITEN::commitAndAdvance() {
   Grid1.setText(typed);
   Grid1.SetFocus();
   const int row = Grid1.Row(), col = Grid1.Col();
-  if (col != kPointsCol) {
-    if (col == kItemCol) {
+  if (col != kBoardPointsCol) {
+    if (col == kBoardItemCol) {
       const double item = platform::Val(typed);
       if (item < 0 || item > storage().itemCount) {
         platform::ui::Beep();
@@ -361,15 +361,15 @@ void FrmSAITEN::commitAndAdvance() {
         Text1.SetFocus();
         return;
       }
-      setBoardCell(row, kNameCol, Trim(storage().itemName[platform::CLng(item)]));
+      setBoardCell(row, kBoardNameCol, Trim(storage().itemName[platform::CLng(item)]));
       Grid1.setRow(row);
-      Grid1.setCol(kNameCol);
+      Grid1.setCol(kBoardNameCol);
     }
     Grid1.setCol(Grid1.Col() + 1);
   } else {
     if (row == Grid1.Rows() - 1) appendBoardRow();
     Grid1.setRow(row + 1);
-    Grid1.setCol(kItemCol);
+    Grid1.setCol(kBoardItemCol);
   }
   Text1.SetFocus();
   showColumnPrompt();

@@ -16,32 +16,32 @@ namespace {
 // The modifiers as the screens say them (two half-width blanks after most, one ideographic
 // space before a digit).
 constexpr char16_t kNone[] = u"";
-constexpr char16_t kAlt[] = u"ｱﾙﾄﾌﾟﾗｽ  ";
+constexpr char16_t kAltWords[] = u"ｱﾙﾄﾌﾟﾗｽ  ";
 constexpr char16_t kAltArrow[] = u"ｱﾙﾄﾌﾟﾗｽ";
 constexpr char16_t kShiftCtrl[] = u"ｼﾌﾄﾌﾟﾗｽｺﾝﾄﾛｰﾙ  ";
 constexpr char16_t kFunction[] = u"ﾌｧﾝｸｼｮﾝ  ";
-constexpr char16_t kCtrl[] = u"ｺﾝﾄﾛｰﾙﾌﾟﾗｽ  ";
+constexpr char16_t kCtrlWords[] = u"ｺﾝﾄﾛｰﾙﾌﾟﾗｽ  ";
 constexpr char16_t kCtrlDigit[] = u"ｺﾝﾄﾛｰﾙﾌﾟﾗｽ　";
-constexpr char16_t kShift[] = u"ｼﾌﾄﾌﾟﾗｽ  ";
+constexpr char16_t kShiftWords[] = u"ｼﾌﾄﾌﾟﾗｽ  ";
 
 constexpr long kRed = 0x0000FF;  // &H00BBGGRR
 
 constexpr GuideKey kAltKeys[] = {
-    {"Command1", u"F", kAlt, "Label3", u"ﾌｧｲﾙﾒﾆｭｰ(読み込み.印字等)"},
-    {"Command2", u"J", kAlt, "Label4", u"項目移動ﾒﾆｭｰ"},
-    {"Command3", u"Y", kAlt, "Label5", u"ｸﾘｯﾌﾟ貼り付けﾒﾆｭｰ"},
-    {"Command4", u"K", kAlt, "Label6", u"表ﾃﾞｻﾞｲﾝの変更ﾒﾆｭｰ"},
-    {"Command5", u"H", kAlt, "Label7", u"編集1ﾒﾆｭｰ(記録や項目の挿入削除)"},
-    {"Command6", u"E", kAlt, "Label8", u"編集2ﾒﾆｭｰ(文字変換、置換､並べ替え等)"},
-    {"Command7", u"S", kAlt, "Label9", u"統計処理ﾒﾆｭｰ"},
-    {"Command8", u"P", kAlt, "Label10", u"その他ﾃﾞｰﾀ利用ﾒﾆｭｰ(採点､宛名ｼｰﾙ)"},
-    {"Command9", u"O", kAlt, "Label11", u"ﾊﾞﾘｴｰｼｮﾝﾌｧｲﾙ作成ﾒﾆｭｰ(抽出､並べ替えﾌｧｲﾙ等)"},
-    {"Command10", u"T", kAlt, "Label12", u"電話ﾒﾆｭｰ"},
-    {"Command11", u"L", kAlt, "Label13", u"ｷｰ操作一覧等ﾒﾆｭｰ"},
-    {"Command12", u"Z", kAlt, "Label14", u"ﾍﾙﾌﾟﾒﾆｭｰ"},
-    {"Command19", u"G", kAlt, "Label21", u"常時表示項目の読み上げ(ﾃﾞｰﾀ入力場面のみ)"},
-    {"Command26", u"N", kAlt, "Label25", u"現在ｾﾙﾃｷｽﾄ読み上げ"},
-    {"Command27", u"M", kAlt, "Label26", u"現在行ﾃｷｽﾄ読み上げ"},
+    {"Command1", u"F", kAltWords, "Label3", u"ﾌｧｲﾙﾒﾆｭｰ(読み込み.印字等)"},
+    {"Command2", u"J", kAltWords, "Label4", u"項目移動ﾒﾆｭｰ"},
+    {"Command3", u"Y", kAltWords, "Label5", u"ｸﾘｯﾌﾟ貼り付けﾒﾆｭｰ"},
+    {"Command4", u"K", kAltWords, "Label6", u"表ﾃﾞｻﾞｲﾝの変更ﾒﾆｭｰ"},
+    {"Command5", u"H", kAltWords, "Label7", u"編集1ﾒﾆｭｰ(記録や項目の挿入削除)"},
+    {"Command6", u"E", kAltWords, "Label8", u"編集2ﾒﾆｭｰ(文字変換、置換､並べ替え等)"},
+    {"Command7", u"S", kAltWords, "Label9", u"統計処理ﾒﾆｭｰ"},
+    {"Command8", u"P", kAltWords, "Label10", u"その他ﾃﾞｰﾀ利用ﾒﾆｭｰ(採点､宛名ｼｰﾙ)"},
+    {"Command9", u"O", kAltWords, "Label11", u"ﾊﾞﾘｴｰｼｮﾝﾌｧｲﾙ作成ﾒﾆｭｰ(抽出､並べ替えﾌｧｲﾙ等)"},
+    {"Command10", u"T", kAltWords, "Label12", u"電話ﾒﾆｭｰ"},
+    {"Command11", u"L", kAltWords, "Label13", u"ｷｰ操作一覧等ﾒﾆｭｰ"},
+    {"Command12", u"Z", kAltWords, "Label14", u"ﾍﾙﾌﾟﾒﾆｭｰ"},
+    {"Command19", u"G", kAltWords, "Label21", u"常時表示項目の読み上げ(ﾃﾞｰﾀ入力場面のみ)"},
+    {"Command26", u"N", kAltWords, "Label25", u"現在ｾﾙﾃｷｽﾄ読み上げ"},
+    {"Command27", u"M", kAltWords, "Label26", u"現在行ﾃｷｽﾄ読み上げ"},
     {"Command24", u"↓", kAltArrow, "Label24", u"記録範囲指定開始", u"ｼﾀﾔｼﾞﾙｼ"},
     {"Command25", u"↑", kAltArrow, "Label24", u"記録範囲指定開始", u"ｳｴﾔｼﾞﾙｼ"},
     {"Command21", u"F12", kFunction, "Label29", u"現在入力ﾃｷｽﾄｷｬﾚｯﾄ位置"},
@@ -68,45 +68,45 @@ constexpr GuideHeading kAltHeadings[] = {
 };
 
 constexpr GuideKey kCtrlKeys[] = {
-    {"Command1", u"↑", kCtrl, "Label2", u"記録先頭へ"},
-    {"Command2", u"↓", kCtrl, "Label3", u"記録末へ"},
-    {"Command3", u"→", kCtrl, "Label4", u"最終項目へ"},
-    {"Command4", u"←", kCtrl, "Label5", u"先頭項目へ"},
-    {"Command33", u"A", kCtrl, "Label23", u"常時表示項目設定/解除"},
-    {"Command5", u"K", kCtrl, "Label6", u"記録削除"},
-    {"Command6", u"G", kCtrl, "Label7", u"記録挿入"},
-    {"Command7", u"J", kCtrl, "Label8", u"記録ジャンプ"},
-    {"Command8", u"H", kCtrl, "Label9", u"項目ジャンプ"},
-    {"Command14", u"P", kCtrl, "Label14", u"次記録第１項目へ"},
-    {"Command38", u"U", kCtrl, "Label38", u"既存ﾃﾞｰﾀ入力ﾎﾞｯｸｽにｺﾋﾟｰ"},
-    {"Command12", u"D", kCtrl, "Label13", u"現項目ﾃﾞｰﾀ消去次項目へ"},
-    {"Command37", u"L", kCtrl, "Label37", u"項目名一覧ﾌｫｰﾑ表示"},
-    {"Command9", u"B", kCtrl, "Label10", u"入力字数制限/解除"},
-    {"Command11", u"F", kCtrl, "Label12", u"書式によるﾃﾞｰﾀ書換"},
-    {"Command27", u"Y", kCtrl, "Label28", u"挿入貼り付け"},
-    {"Command36", u"O", kCtrl, "Label36", u"上書き貼り付け"},
-    {"Command28", u"I", kCtrl, "Label29", u"貼り付け取り消し"},
-    {"Command10", u"W", kCtrl, "Label11", u"ﾜｰﾌﾟﾛ風編集"},
+    {"Command1", u"↑", kCtrlWords, "Label2", u"記録先頭へ"},
+    {"Command2", u"↓", kCtrlWords, "Label3", u"記録末へ"},
+    {"Command3", u"→", kCtrlWords, "Label4", u"最終項目へ"},
+    {"Command4", u"←", kCtrlWords, "Label5", u"先頭項目へ"},
+    {"Command33", u"A", kCtrlWords, "Label23", u"常時表示項目設定/解除"},
+    {"Command5", u"K", kCtrlWords, "Label6", u"記録削除"},
+    {"Command6", u"G", kCtrlWords, "Label7", u"記録挿入"},
+    {"Command7", u"J", kCtrlWords, "Label8", u"記録ジャンプ"},
+    {"Command8", u"H", kCtrlWords, "Label9", u"項目ジャンプ"},
+    {"Command14", u"P", kCtrlWords, "Label14", u"次記録第１項目へ"},
+    {"Command38", u"U", kCtrlWords, "Label38", u"既存ﾃﾞｰﾀ入力ﾎﾞｯｸｽにｺﾋﾟｰ"},
+    {"Command12", u"D", kCtrlWords, "Label13", u"現項目ﾃﾞｰﾀ消去次項目へ"},
+    {"Command37", u"L", kCtrlWords, "Label37", u"項目名一覧ﾌｫｰﾑ表示"},
+    {"Command9", u"B", kCtrlWords, "Label10", u"入力字数制限/解除"},
+    {"Command11", u"F", kCtrlWords, "Label12", u"書式によるﾃﾞｰﾀ書換"},
+    {"Command27", u"Y", kCtrlWords, "Label28", u"挿入貼り付け"},
+    {"Command36", u"O", kCtrlWords, "Label36", u"上書き貼り付け"},
+    {"Command28", u"I", kCtrlWords, "Label29", u"貼り付け取り消し"},
+    {"Command10", u"W", kCtrlWords, "Label11", u"ﾜｰﾌﾟﾛ風編集"},
     {"Command15", u"0", kCtrlDigit, "Label15", u"現項目迄のﾃﾞｰﾀ横合計"},
     {"Command16", u"1", kCtrlDigit, "Label16", u"現記録迄のﾃﾞｰﾀ縦合計"},
     {"Command17", u"2", kCtrlDigit, "Label17", u"任意項目の偏差値記入"},
     {"Command18", u"3", kCtrlDigit, "Label19", u"ﾕｰｻﾞ定義式値入力", u"3から9"},
     {"Command19", u"9", kCtrlDigit, "Label19", u"ﾕｰｻﾞ定義式値入力", u"3から9"},
-    {"Command25", u"space", kCtrl, "Label26", u"項目幅ちじめる"},
-    {"Command29", u"ｐａｇｅＤｏｗｎ", kShift, "Label31",
+    {"Command25", u"space", kCtrlWords, "Label26", u"項目幅ちじめる"},
+    {"Command29", u"ｐａｇｅＤｏｗｎ", kShiftWords, "Label31",
      u"いまのﾌｫｰｶｽｺﾝﾄﾛｰﾙの入力案内ctrl+alt+Jと同機能"},
-    {"Command34", u"ｐａｇｅＵＰ", kShift, "Label35",
+    {"Command34", u"ｐａｇｅＵＰ", kShiftWords, "Label35",
      u"いまのｾﾙの記録番号読み上げctrl+alt+iと同機能"},
-    {"Command31", u"pageDown", kCtrl, "Label25",
+    {"Command31", u"pageDown", kCtrlWords, "Label25",
      u"既存ｾﾙ内のﾃｷｽﾄ読み上げｃｔｒｌ＋ａｌｔ＋ｋと同機能"},
-    {"Command32", u"ｐａｇｅＵＰ", kCtrl, "Label34",
+    {"Command32", u"ｐａｇｅＵＰ", kCtrlWords, "Label34",
      u"今のｾﾙの項目番号、項目名､配置の音声案内ｃｔｒｌ＋ａｌｔ＋ｐと同機能"},
-    {"command39", u"Insert", kCtrl, "Label39", u"範囲指定中､ｸﾘｯﾌﾟﾌｧｲﾙ作成"},
-    {"Command20", u"←", kShift, "Label21", u"対角範囲指定開始"},
-    {"Command21", u"→", kShift, "Label21", u"対角範囲指定開始"},
-    {"Command22", u"↑", kShift, "Label21", u"対角範囲指定開始"},
-    {"Command23", u"↓", kShift, "Label21", u"対角範囲指定開始"},
-    {"Command26", u"space", kShift, "Label27", u"項目幅広げる"},
+    {"command39", u"Insert", kCtrlWords, "Label39", u"範囲指定中､ｸﾘｯﾌﾟﾌｧｲﾙ作成"},
+    {"Command20", u"←", kShiftWords, "Label21", u"対角範囲指定開始"},
+    {"Command21", u"→", kShiftWords, "Label21", u"対角範囲指定開始"},
+    {"Command22", u"↑", kShiftWords, "Label21", u"対角範囲指定開始"},
+    {"Command23", u"↓", kShiftWords, "Label21", u"対角範囲指定開始"},
+    {"Command26", u"space", kShiftWords, "Label27", u"項目幅広げる"},
 };
 
 constexpr GuideHeading kCtrlHeadings[] = {
@@ -130,17 +130,17 @@ constexpr GuideKey kFunctionKeys[] = {
 };
 
 constexpr GuideKey kShiftFunctionKeys[] = {
-    {"Command1", u"f1", kShift, "Label1", u"ｺ-ﾄﾞﾌｧｲﾙによる置換"},
-    {"Command2", u"f2", kShift, "Label11", u"順序指定ﾌｧｲﾙによる並べ替え"},
-    {"Command3", u"f3", kShift, "Label2", u"未使用"},
-    {"Command4", u"f4", kShift, "Label3", u"未使用"},
-    {"Command5", u"f5", kShift, "Label4", u"未使用"},
-    {"Command6", u"f6", kShift, "Label5", u"ﾃﾞｰﾀ頻度"},
-    {"Command7", u"f7", kShift, "Label6", u"度数分布"},
-    {"Command8", u"f8", kShift, "Label7", u"未使用"},
-    {"Command9", u"f9", kShift, "Label8", u"記録ｶｰﾄﾞ印字"},
-    {"Command10", u"f11", kCtrl, "Label9", u"詳細読み上げ"},
-    {"Command13", u"f12", kCtrl, "Label10", u"読み上げon/off"},
+    {"Command1", u"f1", kShiftWords, "Label1", u"ｺ-ﾄﾞﾌｧｲﾙによる置換"},
+    {"Command2", u"f2", kShiftWords, "Label11", u"順序指定ﾌｧｲﾙによる並べ替え"},
+    {"Command3", u"f3", kShiftWords, "Label2", u"未使用"},
+    {"Command4", u"f4", kShiftWords, "Label3", u"未使用"},
+    {"Command5", u"f5", kShiftWords, "Label4", u"未使用"},
+    {"Command6", u"f6", kShiftWords, "Label5", u"ﾃﾞｰﾀ頻度"},
+    {"Command7", u"f7", kShiftWords, "Label6", u"度数分布"},
+    {"Command8", u"f8", kShiftWords, "Label7", u"未使用"},
+    {"Command9", u"f9", kShiftWords, "Label8", u"記録ｶｰﾄﾞ印字"},
+    {"Command10", u"f11", kCtrlWords, "Label9", u"詳細読み上げ"},
+    {"Command13", u"f12", kCtrlWords, "Label10", u"読み上げon/off"},
 };
 
 constexpr GuideHeading kShiftFunctionHeadings[] = {

@@ -49,7 +49,6 @@ constexpr double kChartScale = 1.0;
 constexpr long kRecordsPerProgressWord = 4096;
 
 constexpr char16_t kWrongItemTitle[] = u"不適当な項目番号";
-constexpr platform::ui::Color kTrendRed = 255;  // the block mode's line, dashed
 
 // KEKKA.TXT as file #2 while the run writes its report: closed when the run ends, however.
 class ReportFile {

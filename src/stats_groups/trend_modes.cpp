@@ -38,7 +38,6 @@ constexpr long kMostMeanRecords = 2000;
 constexpr double kMostGroups = 30;
 constexpr Color kGroupColourStep = 12000;
 constexpr Color kBlack = 0;
-constexpr Color kTrendRed = 255;
 constexpr int kMeansPenWidth = 5;
 constexpr int kGroupPenWidth = 2;
 constexpr double kFirstMarkRadius = 5;

@@ -19,6 +19,9 @@
 
 namespace zob {
 
+// The block mode's line, dashed.
+inline constexpr platform::ui::Color kTrendRed = 255;
+
 // The designated range, or records 1 to the last and items 1 to the last when none is.
 TrendRange trendRangeOfSheet();
 

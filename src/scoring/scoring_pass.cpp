@@ -134,7 +134,7 @@ struct Target {
   bool rightAligned = false;
 };
 
-Target targetOf(int item) {
+Target scoringTargetOf(int item) {
   if (item == kNoItem) return {};
   const StorageState& st = storage();
   return {true, st.itemStart[item] - 1, itemRoom(item), st.itemAlign[item] == u"R"};
@@ -146,10 +146,10 @@ class ScoringRun {
   explicit ScoringRun(const ScoringJob& job)
       : job_(job),
         st_(storage()),
-        raw_(targetOf(job.rawItem)),
-        t_(targetOf(job.tItem)),
-        z_(targetOf(job.zItem)),
-        level_(targetOf(job.levelItem)) {}
+        raw_(scoringTargetOf(job.rawItem)),
+        t_(scoringTargetOf(job.tItem)),
+        z_(scoringTargetOf(job.zItem)),
+        level_(scoringTargetOf(job.levelItem)) {}
 
   bool scoring() const { return job_.mode == ScoringMode::kScoring; }
 

@@ -17,7 +17,7 @@ int rowItem(const ConditionRow& row) {
 }
 
 // A cell's number as a numeric row reads it; a plain number needs no text.
-double cellNumber(std::string_view cell, ConditionOptions options) {
+double conditionCellNumber(std::string_view cell, ConditionOptions options) {
   if (std::optional<double> plain = platform::valOfPlainDigits(cell)) return *plain;
   const Text data = platform::toText(cell);
   return platform::Val(options.caseCounts ? data : platform::UCase(data));
@@ -57,8 +57,8 @@ bool ConditionTest::passes(std::string_view record, const Row& row,
   int result = 0;
   if (row.formula) {
     // A failed condition is the empty text, which reads as 0.
-    result =
-        matchNumbers(cellNumber(cell, options), row.op, row.formula->number(record).value_or(0));
+    result = matchNumbers(conditionCellNumber(cell, options), row.op,
+                          row.formula->number(record).value_or(0));
   } else {
     result = matchText(cell, row, options);
   }

@@ -210,7 +210,7 @@ constexpr int kButtonHeight = 375;
 constexpr int kBackButtonWidth = 1800;
 
 // Says a text that names no control kind, paced.
-void say(Text text) {
+void sayGuide(Text text) {
   announce(text);
 }
 
@@ -346,15 +346,15 @@ void KeyGuide::keyButton_GotFocus(size_t key) {
   const SpeechState& sp = speech();
   const GuideKey& k = guide_.keys[key];
   Text keyWord = k.said ? Text(k.said) : keyButtons_[key]->Caption();
-  say(sp.talkTag3 + k.prefix + keyWord + sp.talkPause + functionLabel(key).Caption());
+  sayGuide(sp.talkTag3 + k.prefix + keyWord + sp.talkPause + functionLabel(key).Caption());
 }
 
 void KeyGuide::cmdReturn_GotFocus() {
-  say(speech().talkTag3 + u"戻る(CR)こまんどぼたん");
+  sayGuide(speech().talkTag3 + u"戻る(CR)こまんどぼたん");
 }
 
 void KeyGuide::cmdClose_GotFocus() {
-  say(speech().talkTag3 + u"消去戻る(esc)こまんどぼたん");
+  sayGuide(speech().talkTag3 + u"消去戻る(esc)こまんどぼたん");
 }
 
 // The screen stays loaded behind the main window, so the menu shows the same one again.
@@ -371,7 +371,7 @@ void KeyGuide::Form_KeyDown(int& keyCode, int& shift) {
   if (cellOrRecordKey(keyCode, shift)) return;
   if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
   const SpeechState& sp = speech();
-  say(sp.talkTag3 + Caption() + sp.talkPause + guide_.purpose);
+  sayGuide(sp.talkTag3 + Caption() + sp.talkPause + guide_.purpose);
 }
 
 FrmALT::FrmALT() : KeyGuide(kAltGuide) {}

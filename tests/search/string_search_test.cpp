@@ -128,7 +128,7 @@ TEST(HitPhrase, NumbersInSignPlaceForm) {
 
 // The scan's side of the window: fixed options (or a change after the first record), the
 // records shown in order, and a stop after a given number of records.
-class RecordingHooks : public ScanHooks {
+class RecordingScanHooks : public ScanHooks {
  public:
   SearchOptions first;
   std::optional<SearchOptions> afterFirstRecord;
@@ -165,7 +165,7 @@ class StringScan : public StorageTest {
   static std::pair<long, int> cursor() { return {storage().currentRecord, storage().currentItem}; }
 
   SearchRun run;
-  RecordingHooks hooks;
+  RecordingScanHooks hooks;
 };
 
 TEST_F(StringScan, TheFirstCellTestedFollowsTheDirectionAndWrapsPastTheEnds) {

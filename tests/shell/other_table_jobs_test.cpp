@@ -18,7 +18,7 @@
 namespace zob {
 namespace {
 
-using Records = std::vector<Bytes>;
+using RecordList = std::vector<Bytes>;
 
 TEST(ComparedText, TrimsHalfWidthBlanksAndRaisesCaseOnlyWhenAsked) {
   struct Case {
@@ -64,7 +64,7 @@ class OrderByOtherTable : public RestructureTest {
     return found;
   }
   void writeOrderTable(const std::vector<Bytes>& keys) {
-    Records data;
+    RecordList data;
     for (const Bytes& key : keys) data.push_back("xx" + key);
     writeHost("o.txt", dataFileOf(data));
   }
@@ -162,7 +162,7 @@ TEST_F(OrderByOtherTable, PutsTheRecordsInTheOrderOfTheKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Records data;
+    RecordList data;
     for (const auto& [id, key] : c.table) data.push_back(row(id, key));
     openTable(data, idAndKey());
     writeOrderTable(c.keys);
@@ -225,7 +225,7 @@ class CodeReplacement : public RestructureTest {
     return padded(id, 2) + padded(a, 6) + padded(b, 10) + padded(c, 4);
   }
   void writeCodeTable(const std::vector<std::pair<Bytes, Bytes>>& codes) {
-    Records data;
+    RecordList data;
     for (const auto& [code, text] : codes) data.push_back(padded(code, 4) + padded(text, 10));
     writeHost("c.txt", dataFileOf(data));
   }
@@ -242,10 +242,10 @@ TEST_F(CodeReplacement, ReplacesTheFirstCodeOfEachRecordInTheWorkArea) {
   const Bytes ai = platform::toBytes(u"あい");  // two double-byte characters, 4 bytes
   struct Case {
     const char* what;
-    Records table;
+    RecordList table;
     std::vector<std::pair<Bytes, Bytes>> codes;
     CodeRun run;
-    Records after;
+    RecordList after;
   };
   const Case cases[] = {
       {"a code is replaced, a cell without one stays",
@@ -332,7 +332,7 @@ TEST_F(CodeReplacement, EveryCodeOfALargeCodeTableIsFound) {
   std::vector<std::pair<Bytes, Bytes>> codes;
   for (int n = 0; n < 300; ++n) codes.push_back({std::to_string(n), "c" + std::to_string(n)});
   for (int n = 0; n < 300; ++n) codes.push_back({std::to_string(n), "late"});
-  Records table, after;
+  RecordList table, after;
   for (int n = 0; n < 320; n += 3) {
     const Bytes id = n % 100 == 0 ? Bytes(" 1") : Bytes("  ");
     table.push_back(row(id, std::to_string(n), "", ""));

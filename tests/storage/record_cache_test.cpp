@@ -10,20 +10,20 @@ namespace {
 using platform::toBytes;
 
 // "r" and the record number, right-aligned in the 6-byte ID item.
-Bytes numbered(long n) {
+Bytes numberedId(long n) {
   Bytes id = "r" + std::to_string(n);
   return Bytes(6 - id.size(), ' ') + id;
 }
 
 std::vector<Bytes> idRecords(long count) {
   std::vector<Bytes> data;
-  for (long n = 1; n <= count; ++n) data.push_back(numbered(n));
+  for (long n = 1; n <= count; ++n) data.push_back(numberedId(n));
   return data;
 }
 
 class RecordCache : public StorageTest {
  protected:
-  // Opens table t.txt of `count` numbered records.
+  // Opens table t.txt of `count` numberedId records.
   void openTable(long count) {
     writeTable("t", idRecords(count));
     ASSERT_FALSE(openTableModel(u"t.txt", u"T").failed());
@@ -49,8 +49,8 @@ TEST_F(RecordCache, OpeningATablePutsTheCursorOnTheFirstRecord) {
   EXPECT_EQ(st.currentRecord, 1);
   EXPECT_EQ(st.currentItem, 0);
   EXPECT_EQ(st.pageTop, 1);
-  EXPECT_EQ(slot(1), record(numbered(1)));
-  EXPECT_EQ(slot(2), record(numbered(1)));
+  EXPECT_EQ(slot(1), record(numberedId(1)));
+  EXPECT_EQ(slot(2), record(numberedId(1)));
   EXPECT_EQ(getCellText(0), u"    r1");
 }
 
@@ -106,7 +106,7 @@ TEST_F(RecordCache, LoadPageCentresTheRecordAndFillsPastTheEnd) {
     EXPECT_EQ(storage().pageTop, c.pageTop);
     for (int k = 0; k < c.pageSize; ++k) {
       long n = c.pageTop + k;
-      Bytes expected = n <= c.records ? record(numbered(n))
+      Bytes expected = n <= c.records ? record(numberedId(n))
                        : n == c.recNo ? storage().blankRecord
                                       : storage().slashRecord;
       ASSERT_EQ(slot(k + 2), expected) << "slot " << k + 2;
@@ -120,7 +120,7 @@ TEST_F(RecordCache, ScrollingUpMovesThePageOneRecord) {
   loadPage(50);  // records 41 .. 60
   scrollPageUp();
   EXPECT_EQ(storage().pageTop, 40);
-  for (int k = 0; k < 20; ++k) ASSERT_EQ(slot(k + 2), record(numbered(40 + k))) << k;
+  for (int k = 0; k < 20; ++k) ASSERT_EQ(slot(k + 2), record(numberedId(40 + k))) << k;
 
   storage().currentRecord = 1;
   scrollPageUp();
@@ -149,7 +149,7 @@ TEST_F(RecordCache, FlushWritesTheCurrentRecordAndTellsWhenItIsTheLast) {
   loadPage(4);
   EXPECT_FALSE(flushRecord());
   fs_->Close();
-  EXPECT_EQ(readHost("t.txt"), record("     x") + record(numbered(2)) + record(numbered(3)) +
+  EXPECT_EQ(readHost("t.txt"), record("     x") + record(numberedId(2)) + record(numberedId(3)) +
                                    record("      " + toBytes(u"新")));
 }
 
@@ -193,7 +193,7 @@ TEST_F(RecordCache, CellsOfTheSlotsAndTheirWorkSlots) {
   EXPECT_EQ(getCellText(1), Text(10, u' '));
 
   EXPECT_EQ(getItemOfRecord(4, 0), u"    r4");
-  EXPECT_EQ(slot(0), record(numbered(4)));  // work slot 0 is overwritten
+  EXPECT_EQ(slot(0), record(numberedId(4)));  // work slot 0 is overwritten
 
   setWorkItem1(u"佐藤", 1);
   setWorkItem1(u"95", 2);
@@ -232,7 +232,7 @@ TEST_F(RecordCache, ResetKeepsTheCursorsPageAndKeepsTheCursorInTheTable) {
   storage().currentRecord = 50;
   resetTableModel();
   EXPECT_EQ(storage().pageTop, 41);
-  EXPECT_EQ(slot(1), record(numbered(50)));
+  EXPECT_EQ(slot(1), record(numberedId(50)));
   EXPECT_EQ(getCellText(0), u"   r50");
   storeTextInCell(u"edited");
   flushRecord();

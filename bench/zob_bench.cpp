@@ -606,26 +606,26 @@ Case saveAsCase(const std::string& name, long count) {
 // The sorted copy by the 10-byte key, ascending, into a new file, beside GNU sort on the same
 // key columns.
 Case sortedCopyCase(const std::string& name, long count) {
-  return wholeTableJob({name,
-                        {kKeyWidth, kSerialWidth},
-                        [=] { return makeTable(count, Keys::kRandom); },
-                        [] {
-                          PreparedOutput output = preparedOutput(ExistingOutput::kAppendedTo);
-                          const long records = recordCount(kTableFile);
-                          if (!writeOutputCopy(output,
-                                               {.first = 1,
-                                                .last = records,
-                                                .keys = {{0, true}},
-                                                .sortFirst = 1,
-                                                .sortLast = records},
-                                               yieldStopRequested))
-                            throw std::runtime_error("the sort stopped");
-                        },
-                        sortedByKey,
-                        sameRecordsInKeyOrder,
-                        Reference::kGnuSort,
-                        1.0,
-                        "out.txt"});
+  return {name,
+          {kKeyWidth, kSerialWidth},
+          [=] { return makeTable(count, Keys::kRandom); },
+          [] {
+            PreparedOutput output = preparedOutput(ExistingOutput::kAppendedTo);
+            const long records = recordCount(kTableFile);
+            if (!writeOutputCopy(output,
+                                 {.first = 1,
+                                  .last = records,
+                                  .keys = {{0, true}},
+                                  .sortFirst = 1,
+                                  .sortLast = records},
+                                 yieldStopRequested))
+              throw std::runtime_error("the sort stopped");
+          },
+          sortedByKey,
+          sameRecordsInKeyOrder,
+          Reference::kGnuSort,
+          1.0,
+          "out.txt"};
 }
 
 // Every hundredth record holds "zob!" in item 5.

@@ -248,6 +248,8 @@ bool runCase(const Case& c) {
 Case wholeTableJob(Case c, double durableTarget, std::string writtenFile) {
   c.durableTarget = durableTarget;
   c.writtenFile = std::move(writtenFile);
+  c.cpTarget = 0;
+  if (c.reference == Reference::kCopy) c.target = 0;
   return c;
 }
 

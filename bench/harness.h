@@ -70,7 +70,8 @@ struct Case {
 constexpr double kWholeTableTarget = 1.0;
 
 // The case of a job that writes a whole table or a file of its size, judged beside the durable
-// copy of what it writes: the bytes of `writtenFile` (empty: its result file).
+// copy of what it writes, the bytes of `writtenFile` (empty: its result file), and no longer
+// beside `cp`, which leaves its bytes short of the disk.
 Case wholeTableJob(Case c, double durableTarget = kWholeTableTarget, std::string writtenFile = {});
 
 // A data file of `count` records of `items` cells `itemWidth` bytes wide: letters and digits at

@@ -224,11 +224,9 @@ struct Size {
   bool judged;  // whether the targets hold at this size
 };
 
-// `cpTarget`: the most the job may take in medians of `cp` at 10^6 records, besides the durable
-// copy's target; 0: none.
 Case restructureCase(const std::string& job, const Size& size,
                      std::function<JobEnd(ProgressDialogHooks&)> run,
-                     std::function<Bytes(const Bytes&)> expected, double cpTarget = 0) {
+                     std::function<Bytes(const Bytes&)> expected) {
   const long n = size.records;
   Case c{job + " " + size.name,
          kItems,
@@ -238,9 +236,7 @@ Case restructureCase(const std::string& job, const Size& size,
          nullptr,
          Reference::kCopy,
          0};
-  if (!size.judged) return c;
-  c.cpTarget = cpTarget;
-  return wholeTableJob(std::move(c));
+  return size.judged ? wholeTableJob(std::move(c)) : c;
 }
 
 // Every restructuring job on a table of `size` records. The erase blanks items 1-2 of every
@@ -317,16 +313,13 @@ std::vector<Case> restructureCases(const Size& size) {
               redesignRecord(r, stored, items, out);
               return out;
             });
-          },
-          3.0),
-      restructureCase(
-          "width confirm narrower", size, confirmOneByteNarrower,
-          [](const Bytes& data) {
-            return eachRecord(data, [](std::string_view r) {
-              return Bytes(r.substr(0, 57)) + Bytes(r.substr(58, 100));
-            });
-          },
-          3.0),
+          }),
+      restructureCase("width confirm narrower", size, confirmOneByteNarrower,
+                      [](const Bytes& data) {
+                        return eachRecord(data, [](std::string_view r) {
+                          return Bytes(r.substr(0, 57)) + Bytes(r.substr(58, 100));
+                        });
+                      }),
   };
 }
 

@@ -56,10 +56,13 @@ void fsyncPath(const fs::path& path, int flags) {
   close(fd);
 }
 
-// `cp`, then the copy and its folder brought to the disk.
+// The bytes a job wrote, kept for the durable copy.
+const char kWritten[] = "written.txt";
+
+// `cp` of what the job wrote, then the copy and its folder brought to the disk.
 std::optional<double> timeDurableCopy() {
   auto start = Clock::now();
-  if (std::system("cp data.txt ref.txt") != 0) return std::nullopt;
+  if (std::system((std::string("cp ") + kWritten + " ref.txt").c_str()) != 0) return std::nullopt;
   fsyncPath("ref.txt", O_RDONLY);
   fsyncPath(".", O_RDONLY | O_DIRECTORY);
   return secondsSince(start);
@@ -149,6 +152,12 @@ std::optional<std::string> ownReferenceCommand(const Case& c) {
   return std::nullopt;
 }
 
+void keepWrittenBytes(const Case& c, const Workspace& space) {
+  std::error_code missing;
+  fs::copy_file(space / (c.writtenFile.empty() ? c.resultFile : c.writtenFile), space / kWritten,
+                fs::copy_options::overwrite_existing, missing);
+}
+
 // Runs the job and the references in turns; the case's own reference runs last, so ref.txt
 // holds its output at the end.
 Timings timeCase(const Case& c, const Workspace& space, const Bytes& expected) {
@@ -160,6 +169,7 @@ Timings timeCase(const Case& c, const Workspace& space, const Bytes& expected) {
       t.right = runJobChecked(c, host, space, expected, seconds, t.peakGrowthMiB, t.lastResult) &&
                 t.right;
     }
+    if (i == 0) keepWrittenBytes(c, space);
     t.referencesRan = runReference([] { return timeCommand("cp data.txt ref.txt"); }, t.cp) &&
                       runReference(timeDurableCopy, t.durable) && t.referencesRan;
     if (ownReference)
@@ -179,9 +189,32 @@ std::string secondsText(const std::vector<double>& seconds) {
 }
 
 void printHeader() {
-  std::printf("%-26s %9s %9s %8s %8s %8s %11s %11s %9s %s\n", "job (median of 5, seconds)",
-              "headless", "windows", "cp", "durable", "sort/R", "ratio h/w", "target", "memory",
-              "result");
+  std::printf("%-38s %8s %8s %7s %7s %7s  %-21s %-21s %-16s %9s %s\n", "job (median of 5, seconds)",
+              "headless", "windows", "cp", "durable", "sort/R", "h/w in durable copies",
+              "h/w in cp, sort or R", "windows/headless", "memory", "result");
+}
+
+// Ratios of a job's medians to a reference's, "h/w" or one alone, and with a target whether the
+// largest kept within it.
+std::string judged(const std::vector<double>& ratios, double target) {
+  std::string text;
+  for (double ratio : ratios) {
+    char one[16];
+    std::snprintf(one, sizeof one, "%s%.2f", text.empty() ? "" : "/", ratio);
+    text += one;
+  }
+  if (target <= 0) return text;
+  char verdict[32];
+  std::snprintf(verdict, sizeof verdict, " %.2gx %s", target,
+                *std::max_element(ratios.begin(), ratios.end()) <= target ? "met" : "MISSED");
+  return text + verdict;
+}
+
+// The job's ratios to a reference's median, headless then windows; "-" when it did not run.
+std::string judgedBeside(double h, double w, const std::vector<double>& reference, double target) {
+  if (reference.empty()) return "-";
+  const double r = median(reference);
+  return judged({h / r, w / r}, target);
 }
 
 bool runCase(const Case& c) {
@@ -192,35 +225,33 @@ bool runCase(const Case& c) {
   if (c.reference == Reference::kR) writeHost(space / "ref.R", c.rProgram);
   const Timings t = timeCase(c, space, c.expected(data));
 
-  const bool ownReference = c.reference == Reference::kGnuSort || c.reference == Reference::kR;
-  const std::vector<double>& reference = ownReference                      ? t.sort
-                                         : c.reference == Reference::kCopy ? t.cp
-                                                                           : t.durable;
+  const std::vector<double>& reference = c.reference == Reference::kCopy ? t.cp : t.sort;
   const double h = median(t.headless), w = median(t.windows);
-  char ratios[32] = "-", target[32] = "-";
-  if (t.referencesRan) {
-    const double r = median(reference);
-    std::snprintf(ratios, sizeof ratios, "%.2f/%.2f", h / r, w / r);
-    if (c.target > 0)
-      std::snprintf(target, sizeof target, "%.1fx %s", c.target,
-                    std::max(h, w) <= c.target * r ? "met" : "MISSED");
-  }
-  std::printf("%-26s %9.3f %9.3f %8s %8s %8s %11s %11s %6.1fMiB %s\n", c.name.c_str(), h, w,
-              secondsText(t.cp).c_str(), secondsText(t.durable).c_str(),
-              secondsText(t.sort).c_str(), ratios, target, t.peakGrowthMiB,
-              !t.referencesRan ? "reference failed"
-              : t.right        ? "right"
-                               : "WRONG");
-  if (c.cpTarget > 0 && t.referencesRan) {
-    const double cp = median(t.cp);
-    std::printf("%-26s beside cp: %.2f/%.2f, target %.1fx %s\n", "", h / cp, w / cp, c.cpTarget,
-                std::max(h, w) <= c.cpTarget * cp ? "met" : "MISSED");
-  }
+  const bool ran = t.referencesRan;
+  std::printf("%-38s %8.3f %8.3f %7s %7s %7s  %-21s %-21s %-16s %6.1fMiB %s\n", c.name.c_str(), h,
+              w, secondsText(t.cp).c_str(), secondsText(t.durable).c_str(),
+              secondsText(t.sort).c_str(),
+              ran ? judgedBeside(h, w, t.durable, c.durableTarget).c_str() : "-",
+              ran ? judgedBeside(h, w, reference, c.target).c_str() : "-",
+              judged({w / h}, kWindowsHostTarget).c_str(), t.peakGrowthMiB,
+              !ran      ? "reference failed"
+              : t.right ? "right"
+                        : "WRONG");
+  if (c.cpTarget > 0 && ran)
+    std::printf("%-38s beside cp: %s\n", "", judgedBeside(h, w, t.cp, c.cpTarget).c_str());
   std::fflush(stdout);
-  return t.right && t.referencesRan;
+  return t.right && ran;
 }
 
 }  // namespace
+
+Case wholeTableJob(Case c, double durableTarget, std::string writtenFile) {
+  c.durableTarget = durableTarget;
+  c.writtenFile = std::move(writtenFile);
+  c.cpTarget = 0;
+  if (c.reference == Reference::kCopy) c.target = 0;
+  return c;
+}
 
 // A line "Vm...:   N kB" of /proc/self/status, in KiB; 0 when it is not there.
 long statusKiB(const std::string& field) {

@@ -6,10 +6,12 @@
 // with the table on its command line (the main window opens on it) and times the job, run there
 // as an event handler with the program's own yield to the interface, on each host: the headless
 // host as a key script drives it, and the window host (on Qt's offscreen platform when no display
-// is given). The reference commands read data.txt and write ref.txt in the same folder: `cp`, a
-// durable copy (`cp`, then fsync of the copy and of the folder, as the jobs make their results
-// last) and, for a sort, GNU sort. Every timing is the median of five runs; each run's result is
-// checked against the bytes the job must give.
+// is given). The reference commands write ref.txt in the same folder: `cp` of data.txt, a durable
+// copy (`cp`, then fsync of the copy and of the folder, as the jobs make their results last) of
+// the bytes the job writes and, for a sort, GNU sort of data.txt. Every timing is the median of
+// five runs; each run's result is checked against the bytes the job must give. Each job is judged
+// beside the durable copy, beside its own reference, and on the window host beside the headless
+// one.
 
 #include <filesystem>
 #include <functional>
@@ -23,9 +25,13 @@ namespace zob::bench {
 
 using platform::Bytes;
 
-// What a job is set beside: a durable copy for jobs that replace the table, `cp` for jobs that only
-// read it, GNU sort for the sorts, an R program for the statistics.
-enum class Reference { kDurableCopy, kCopy, kGnuSort, kR };
+// What a job is set beside besides the durable copy: `cp` of the table, GNU sort for the sorts, an
+// R program for the statistics.
+enum class Reference { kCopy, kGnuSort, kR };
+
+// The most the window host may take of a job, in medians of the headless host: what a job does
+// per record does not depend on the host.
+constexpr double kWindowsHostTarget = 1.10;
 
 struct Case {
   std::string name;
@@ -53,7 +59,20 @@ struct Case {
   // For Reference::kGnuSort: its key options (LC_ALL=C, the line one field); empty: the first
   // item's bytes, ascending.
   std::string gnuSortKeys = {};
+  // The most the job may take in medians of the durable copy of the bytes it writes; 0: none.
+  double durableTarget = 0;
+  // The file in the table's folder holding the bytes the job writes, which the durable copy
+  // copies; empty: resultFile.
+  std::string writtenFile = {};
 };
+
+// The most a whole-table job may take in durable copies of the bytes it writes.
+constexpr double kWholeTableTarget = 1.0;
+
+// The case of a job that writes a whole table or a file of its size, judged beside the durable
+// copy of what it writes, the bytes of `writtenFile` (empty: its result file), and no longer
+// beside `cp`, which leaves its bytes short of the disk.
+Case wholeTableJob(Case c, double durableTarget = kWholeTableTarget, std::string writtenFile = {});
 
 // A data file of `count` records of `items` cells `itemWidth` bytes wide: letters and digits at
 // random, each cell filled to a random length and padded with blanks; the same bytes every run.

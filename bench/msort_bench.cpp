@@ -84,7 +84,7 @@ std::vector<Case> multiKeySortCases() {
          sortedByKeys,
          sameRecordsInKeyOrder,
          Reference::kGnuSort,
-         2.0};
+         1.0};
   c.agreesWithReference = sameRecordsInKeyOrder;
   c.gnuSortKeys = "-k1.1,1.10 -k1.11,1.20r -k1.21,1.26";
   return {c};

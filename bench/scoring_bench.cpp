@@ -195,7 +195,7 @@ std::vector<Case> scoringCases() {
     return result == reference;
   };
   scoring.cpTarget = 5;
-  return {scoring};
+  return {wholeTableJob(std::move(scoring))};
 }
 
 }  // namespace zob::bench

@@ -107,35 +107,38 @@ const std::vector<int> kTenItems(kItems, kItemWidth);
 
 std::vector<Case> textExchangeCases() {
   return {
-      {"CSV export 1e6", kTenItems, [] { return makeTextRecords(kCount); },
-       [] {
-         if (!frmCSV().writeExport()) throw std::runtime_error("the export was given up");
-       },
-       csvOf, nullptr, Reference::kCopy, 3.0, "t.csv"},
-      {"trimmed text export 1e6", kTenItems, [] { return makeTextRecords(kCount); },
-       [] {
-         if (!frmWPC().writeExport()) throw std::runtime_error("the export was given up");
-       },
-       trimmedTextOf, nullptr, Reference::kCopy, 3.0, "t.doc"},
+      wholeTableJob({"CSV export 1e6", kTenItems, [] { return makeTextRecords(kCount); },
+                     [] {
+                       if (!frmCSV().writeExport())
+                         throw std::runtime_error("the export was given up");
+                     },
+                     csvOf, nullptr, Reference::kCopy, 3.0, "t.csv"}),
+      wholeTableJob({"trimmed text export 1e6", kTenItems, [] { return makeTextRecords(kCount); },
+                     [] {
+                       if (!frmWPC().writeExport())
+                         throw std::runtime_error("the export was given up");
+                     },
+                     trimmedTextOf, nullptr, Reference::kCopy, 3.0, "t.doc"}),
       // The table holds what the import writes over it, so that `cp` copies the table it makes.
-      {"CSV import 1e6 lines of 10", kTenItems, [] { return makeTextRecords(kCount); },
-       [] { readCsvIntoTable(besideTable(u"in.csv")); }, [](const Bytes& data) { return data; },
-       nullptr, Reference::kCopy, 4.0, "t.txt",
-       [](const Bytes& data) { writeFile("in.csv", csvLinesOf(data)); }},
-      {"text conversion 1e6 lines",
-       {kDataBytes},
-       [] { return makeLineRecords(kCount); },
-       [] {
-         const DrivePath output = splitAtDrive(besideTable(u"out.txt"), u"");
-         if (!convertForeignText(besideTable(u"src.txt"), output))
-           throw std::runtime_error("the conversion did not end");
-       },
-       [](const Bytes& data) { return data; },
-       nullptr,
-       Reference::kCopy,
-       4.0,
-       "out.txt",
-       [](const Bytes& data) { writeFile("src.txt", linesOf(data)); }},
+      wholeTableJob({"CSV import 1e6 lines of 10", kTenItems,
+                     [] { return makeTextRecords(kCount); },
+                     [] { readCsvIntoTable(besideTable(u"in.csv")); },
+                     [](const Bytes& data) { return data; }, nullptr, Reference::kCopy, 4.0,
+                     "t.txt", [](const Bytes& data) { writeFile("in.csv", csvLinesOf(data)); }}),
+      wholeTableJob({"text conversion 1e6 lines",
+                     {kDataBytes},
+                     [] { return makeLineRecords(kCount); },
+                     [] {
+                       const DrivePath output = splitAtDrive(besideTable(u"out.txt"), u"");
+                       if (!convertForeignText(besideTable(u"src.txt"), output))
+                         throw std::runtime_error("the conversion did not end");
+                     },
+                     [](const Bytes& data) { return data; },
+                     nullptr,
+                     Reference::kCopy,
+                     4.0,
+                     "out.txt",
+                     [](const Bytes& data) { writeFile("src.txt", linesOf(data)); }}),
   };
 }
 

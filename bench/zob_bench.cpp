@@ -221,14 +221,12 @@ std::vector<DesignItem> everyWidthChanged() {
 struct Size {
   long records;
   std::string name;
-  double durableCopyTarget;  // 0: none
+  bool judged;  // whether the targets hold at this size
 };
 
-// `cpTarget`: the most the job may take in medians of `cp` at 10^6 records, besides the durable
-// copy's target; 0: none.
 Case restructureCase(const std::string& job, const Size& size,
                      std::function<JobEnd(ProgressDialogHooks&)> run,
-                     std::function<Bytes(const Bytes&)> expected, double cpTarget = 0) {
+                     std::function<Bytes(const Bytes&)> expected) {
   const long n = size.records;
   Case c{job + " " + size.name,
          kItems,
@@ -236,10 +234,9 @@ Case restructureCase(const std::string& job, const Size& size,
          withProgressDialog(std::move(run)),
          std::move(expected),
          nullptr,
-         Reference::kDurableCopy,
-         size.durableCopyTarget};
-  if (size.durableCopyTarget > 0) c.cpTarget = cpTarget;
-  return c;
+         Reference::kCopy,
+         0};
+  return size.judged ? wholeTableJob(std::move(c)) : c;
 }
 
 // Every restructuring job on a table of `size` records. The erase blanks items 1-2 of every
@@ -316,16 +313,13 @@ std::vector<Case> restructureCases(const Size& size) {
               redesignRecord(r, stored, items, out);
               return out;
             });
-          },
-          3.0),
-      restructureCase(
-          "width confirm narrower", size, confirmOneByteNarrower,
-          [](const Bytes& data) {
-            return eachRecord(data, [](std::string_view r) {
-              return Bytes(r.substr(0, 57)) + Bytes(r.substr(58, 100));
-            });
-          },
-          3.0),
+          }),
+      restructureCase("width confirm narrower", size, confirmOneByteNarrower,
+                      [](const Bytes& data) {
+                        return eachRecord(data, [](std::string_view r) {
+                          return Bytes(r.substr(0, 57)) + Bytes(r.substr(58, 100));
+                        });
+                      }),
   };
 }
 
@@ -371,21 +365,17 @@ Case searchCase(const std::string& name, long count) {
 // The cell copy of items 1-2 onto items 3-4 of the same rows, in place in the data file, beside a
 // plain copy of it. Item 4 is the last item, so the bytes after it become blanks.
 Case cellCopyCase(const std::string& name, long count) {
-  return {name,
-          kItems,
-          [=] { return makeTable(count, Keys::kRandom); },
-          [=] {
-            copyCells({1, count, 1, 2}, 1, 3, false);
-          },
-          [](const Bytes& data) {
-            return eachRecord(data, [](std::string_view r) {
-              return Bytes(r.substr(0, 58)) + Bytes(r.substr(10, 8)) + Bytes(32, ' ') +
-                     Bytes(r.substr(18, 40)) + Bytes(20, ' ');
-            });
-          },
-          nullptr,
-          Reference::kCopy,
-          4.0};
+  return wholeTableJob({name, kItems, [=] { return makeTable(count, Keys::kRandom); },
+                        [=] {
+                          copyCells({1, count, 1, 2}, 1, 3, false);
+                        },
+                        [](const Bytes& data) {
+                          return eachRecord(data, [](std::string_view r) {
+                            return Bytes(r.substr(0, 58)) + Bytes(r.substr(10, 8)) +
+                                   Bytes(32, ' ') + Bytes(r.substr(18, 40)) + Bytes(20, ' ');
+                          });
+                        },
+                        nullptr, Reference::kCopy, 4.0});
 }
 
 // Records of an 8-digit serial number, a cell of `cellWidth` bytes that `cell` gives for each
@@ -472,20 +462,21 @@ Bytes makeJapaneseTextTable(long count) {
 // 100 bytes a line: every line cut again, its blanks past the text dropped. The records keep
 // their bytes; the definition file gets the new width.
 Case wordEditorCase(const std::string& name, long count) {
-  return {name,
-          {kDataBytes},
-          [=] { return makeJapaneseTextTable(count); },
-          [=] {
-            form1().mnuW.onClick();
-            FrmWord& editor = frmWord();
-            editor.Text1.setText(u"100");
-            editor.Command2.onClick();
-            if (storage().itemWidth[0] != 100) throw std::runtime_error(name + ": not saved");
-          },
-          [](const Bytes& data) { return data; },
-          nullptr,
-          Reference::kCopy,
-          10.0};
+  return wholeTableJob({name,
+                        {kDataBytes},
+                        [=] { return makeJapaneseTextTable(count); },
+                        [=] {
+                          form1().mnuW.onClick();
+                          FrmWord& editor = frmWord();
+                          editor.Text1.setText(u"100");
+                          editor.Command2.onClick();
+                          if (storage().itemWidth[0] != 100)
+                            throw std::runtime_error(name + ": not saved");
+                        },
+                        [](const Bytes& data) { return data; },
+                        nullptr,
+                        Reference::kCopy,
+                        10.0});
 }
 
 // The clip file of items 1 and 2 (the serial number and the first wide item) of records
@@ -527,54 +518,60 @@ std::vector<Case> clipAndBlockCases(long n) {
   auto table = [n] { return makeTable(n, Keys::kRandom); };
   auto unchanged = [](const Bytes& data) { return data; };
   return {
-      {"clip items 1-2 all " + size, kItems, table,
-       [n] {
-         SheetState& sh = sheet();
-         sh.rangeKind = 1;
-         sh.rangeFirstRecord = 1;
-         sh.rangeLastRecord = n;
-         sh.rangeFirstItem = 1;
-         sh.rangeLastItem = 2;
-         makeClipFile();
-         if (speech().sharedArgs[0] == 1) throw std::runtime_error("the clip was stopped");
-       },
-       unchanged, nullptr, Reference::kCopy, 3.0},
-      {"paste over, all " + size, kItems,
-       [n] {
-         Bytes data = makeTable(n, Keys::kRandom);
-         writeFile("PIMCLip", clipOfItems1And2(data, 1, n));
-         return data;
-       },
-       pasteAt(1, 2, false),
-       [](const Bytes& data) {
-         return eachRecord(data, [](std::string_view r) {
-           return Bytes(r.substr(0, 18)) + Bytes(r.substr(10, 8)) + Bytes(32, ' ') +
-                  Bytes(r.substr(18, 40)) + Bytes(r.substr(98));
-         });
-       },
-       nullptr, Reference::kCopy, 3.0},
-      {"paste insert 1e5 in " + size, kItems,
-       [n] {
-         Bytes data = makeTable(n, Keys::kRandom);
-         writeFile("PIMCLip", clipOfItems1And2(data, 1, n / 10));
-         return data;
-       },
-       pasteAt(1, 1, true),
-       [n](const Bytes& data) {
-         Bytes inserted = eachRecord(recordRange(data, 1, n / 10), [](std::string_view r) {
-           return Bytes(10, ' ') + Bytes(r.substr(10, 48));
-         });
-         return inserted + data;
-       },
-       nullptr, Reference::kCopy, 3.0},
-      {"block extract 3 items " + size, kItems, table,
-       [n] {
-         int step = 0;
-         writeBlockRecords(u"out.txt", {{1, n}}, {0, 1, 2}, step);
-         if (platform::fileSystem().FileLen(u"out.txt") != n * kRecordLength)
-           throw std::runtime_error("the extraction is not whole");
-       },
-       unchanged, nullptr, Reference::kCopy, 3.0},
+      wholeTableJob({"clip items 1-2 all " + size, kItems, table,
+                     [n] {
+                       SheetState& sh = sheet();
+                       sh.rangeKind = 1;
+                       sh.rangeFirstRecord = 1;
+                       sh.rangeLastRecord = n;
+                       sh.rangeFirstItem = 1;
+                       sh.rangeLastItem = 2;
+                       makeClipFile();
+                       if (speech().sharedArgs[0] == 1)
+                         throw std::runtime_error("the clip was stopped");
+                     },
+                     unchanged, nullptr, Reference::kCopy, 3.0},
+                    kWholeTableTarget, "PIMCLip"),
+      // The overwrite paste writes two files of the table's size: the undo file and the table.
+      wholeTableJob({"paste over, all " + size, kItems,
+                     [n] {
+                       Bytes data = makeTable(n, Keys::kRandom);
+                       writeFile("PIMCLip", clipOfItems1And2(data, 1, n));
+                       return data;
+                     },
+                     pasteAt(1, 2, false),
+                     [](const Bytes& data) {
+                       return eachRecord(data, [](std::string_view r) {
+                         return Bytes(r.substr(0, 18)) + Bytes(r.substr(10, 8)) + Bytes(32, ' ') +
+                                Bytes(r.substr(18, 40)) + Bytes(r.substr(98));
+                       });
+                     },
+                     nullptr, Reference::kCopy, 3.0},
+                    2 * kWholeTableTarget),
+      wholeTableJob({"paste insert 1e5 in " + size, kItems,
+                     [n] {
+                       Bytes data = makeTable(n, Keys::kRandom);
+                       writeFile("PIMCLip", clipOfItems1And2(data, 1, n / 10));
+                       return data;
+                     },
+                     pasteAt(1, 1, true),
+                     [n](const Bytes& data) {
+                       Bytes inserted =
+                           eachRecord(recordRange(data, 1, n / 10), [](std::string_view r) {
+                             return Bytes(10, ' ') + Bytes(r.substr(10, 48));
+                           });
+                       return inserted + data;
+                     },
+                     nullptr, Reference::kCopy, 3.0}),
+      wholeTableJob({"block extract 3 items " + size, kItems, table,
+                     [n] {
+                       int step = 0;
+                       writeBlockRecords(u"out.txt", {{1, n}}, {0, 1, 2}, step);
+                       if (platform::fileSystem().FileLen(u"out.txt") != n * kRecordLength)
+                         throw std::runtime_error("the extraction is not whole");
+                     },
+                     unchanged, nullptr, Reference::kCopy, 3.0},
+                    kWholeTableTarget, "out.txt"),
   };
 }
 
@@ -590,18 +587,13 @@ PreparedOutput preparedOutput(ExistingOutput existing) {
 
 // Save as into a new file, the end question left out, beside a plain copy of the data file.
 Case saveAsCase(const std::string& name, long count) {
-  return {name,
-          kItems,
-          [=] { return makeTable(count, Keys::kRandom); },
-          [] {
-            PreparedOutput output = preparedOutput(ExistingOutput::kReplaced);
-            writeOutputCopy(output, {.first = 1, .last = recordCount(kTableFile)});
-          },
-          [](const Bytes& data) { return data; },
-          nullptr,
-          Reference::kCopy,
-          1.5,
-          "out.txt"};
+  return wholeTableJob({name, kItems, [=] { return makeTable(count, Keys::kRandom); },
+                        [] {
+                          PreparedOutput output = preparedOutput(ExistingOutput::kReplaced);
+                          writeOutputCopy(output, {.first = 1, .last = recordCount(kTableFile)});
+                        },
+                        [](const Bytes& data) { return data; }, nullptr, Reference::kCopy, 1.5,
+                        "out.txt"});
 }
 
 // The sorted copy by the 10-byte key, ascending, into a new file, beside GNU sort on the same
@@ -625,7 +617,7 @@ Case sortedCopyCase(const std::string& name, long count) {
           sortedByKey,
           sameRecordsInKeyOrder,
           Reference::kGnuSort,
-          1.5,
+          1.0,
           "out.txt"};
 }
 
@@ -688,37 +680,37 @@ std::vector<long> shuffledRecords(long count) {
 // item 0 holds the same keys shuffled, beside GNU sort of the table on its keys. Every key finds
 // its record, so the table ends with the same records in the order table's order.
 Case orderCase(const std::string& name, long count) {
-  return {name,
-          {kKeyWidth, kSerialWidth},
-          [=] { return makeTable(count, Keys::kRandom); },
-          [=] {
-            orderByOtherTable({.orderTable = besideTheTable(u"o.txt"),
-                               .orderItem = {1, kKeyWidth},
-                               .first = 1,
-                               .last = count,
-                               .item = 0,
-                               .mode = CaseMode::kExact});
-          },
-          [=](const Bytes& data) {
-            const std::vector<std::string_view> records = recordsOf(data);
-            Bytes out;
-            out.reserve(data.size());
-            for (long m : shuffledRecords(count)) out += records[m];
-            return out;
-          },
-          nullptr,
-          Reference::kGnuSort,
-          2.0,
-          "t.txt",
-          [=](const Bytes& data) {
-            const std::vector<std::string_view> records = recordsOf(data);
-            const Bytes padding = Bytes(kDataBytes - kKeyWidth, ' ') + "\r\n";
-            Bytes order;
-            order.reserve(data.size());
-            for (long m : shuffledRecords(count))
-              order += Bytes(records[m].substr(0, kKeyWidth)) + padding;
-            std::ofstream("o.txt", std::ios::binary) << order;
-          }};
+  return wholeTableJob({name,
+                        {kKeyWidth, kSerialWidth},
+                        [=] { return makeTable(count, Keys::kRandom); },
+                        [=] {
+                          orderByOtherTable({.orderTable = besideTheTable(u"o.txt"),
+                                             .orderItem = {1, kKeyWidth},
+                                             .first = 1,
+                                             .last = count,
+                                             .item = 0,
+                                             .mode = CaseMode::kExact});
+                        },
+                        [=](const Bytes& data) {
+                          const std::vector<std::string_view> records = recordsOf(data);
+                          Bytes out;
+                          out.reserve(data.size());
+                          for (long m : shuffledRecords(count)) out += records[m];
+                          return out;
+                        },
+                        nullptr,
+                        Reference::kGnuSort,
+                        2.0,
+                        "t.txt",
+                        [=](const Bytes& data) {
+                          const std::vector<std::string_view> records = recordsOf(data);
+                          const Bytes padding = Bytes(kDataBytes - kKeyWidth, ' ') + "\r\n";
+                          Bytes order;
+                          order.reserve(data.size());
+                          for (long m : shuffledRecords(count))
+                            order += Bytes(records[m].substr(0, kKeyWidth)) + padding;
+                          std::ofstream("o.txt", std::ios::binary) << order;
+                        }});
 }
 
 constexpr int kCodeWidth = 20;
@@ -748,37 +740,37 @@ Bytes makeCodedTable(long count) {
 // Every record's code item (item 1, left-aligned; item 2 holds the letters) replaced through a
 // code table c.txt of 10^4 codes, beside a plain copy of the data file.
 Case codeCase(const std::string& name, long count) {
-  return {name,
-          {kSerialWidth, kCodeWidth, kDataBytes - kSerialWidth - kCodeWidth},
-          [=] { return makeCodedTable(count); },
-          [=] {
-            replaceCodes({.codeTable = besideTheTable(u"c.txt"),
-                          .codeWidth = kCodeWidth,
-                          .replacement = {kCodeWidth + 1, kCodeWidth},
-                          .firstRecord = 1,
-                          .lastRecord = count,
-                          .firstItem = 1,
-                          .lastItem = 1,
-                          .mode = CaseMode::kExact});
-          },
-          [](const Bytes& data) {
-            return eachRecord(data, [](std::string_view r) {
-              const int code = std::stoi(Bytes(r.substr(kSerialWidth + 1, 4)));
-              return Bytes(r.substr(0, kSerialWidth)) + replacementOf(code) +
-                     Bytes(r.substr(kSerialWidth + kCodeWidth));
-            });
-          },
-          nullptr,
-          Reference::kCopy,
-          3.0,
-          "t.txt",
-          [](const Bytes&) {
-            const Bytes padding = Bytes(kDataBytes - 2 * kCodeWidth, ' ') + "\r\n";
-            Bytes codes;
-            for (int code = 0; code < kCodes; ++code)
-              codes += codeOf(code) + replacementOf(code) + padding;
-            std::ofstream("c.txt", std::ios::binary) << codes;
-          }};
+  return wholeTableJob({name,
+                        {kSerialWidth, kCodeWidth, kDataBytes - kSerialWidth - kCodeWidth},
+                        [=] { return makeCodedTable(count); },
+                        [=] {
+                          replaceCodes({.codeTable = besideTheTable(u"c.txt"),
+                                        .codeWidth = kCodeWidth,
+                                        .replacement = {kCodeWidth + 1, kCodeWidth},
+                                        .firstRecord = 1,
+                                        .lastRecord = count,
+                                        .firstItem = 1,
+                                        .lastItem = 1,
+                                        .mode = CaseMode::kExact});
+                        },
+                        [](const Bytes& data) {
+                          return eachRecord(data, [](std::string_view r) {
+                            const int code = std::stoi(Bytes(r.substr(kSerialWidth + 1, 4)));
+                            return Bytes(r.substr(0, kSerialWidth)) + replacementOf(code) +
+                                   Bytes(r.substr(kSerialWidth + kCodeWidth));
+                          });
+                        },
+                        nullptr,
+                        Reference::kCopy,
+                        3.0,
+                        "t.txt",
+                        [](const Bytes&) {
+                          const Bytes padding = Bytes(kDataBytes - 2 * kCodeWidth, ' ') + "\r\n";
+                          Bytes codes;
+                          for (int code = 0; code < kCodes; ++code)
+                            codes += codeOf(code) + replacementOf(code) + padding;
+                          std::ofstream("c.txt", std::ios::binary) << codes;
+                        }});
 }
 
 // Item 1 (the 8-digit serial number, left-aligned) of every record rewritten as the text
@@ -786,23 +778,19 @@ Case codeCase(const std::string& name, long count) {
 // beside a plain copy of the data file. Every cell changes.
 Case cellRewriteCase(const std::string& name, long count, CellRewrite rewrite,
                      std::function<Bytes(std::string_view serial)> newItem) {
-  return {name,
-          kItems,
-          [=] { return makeTable(count, Keys::kRandom); },
-          [=] {
-            rewriteCells({1, count, 1, 1}, rewrite);
-          },
-          [=](const Bytes& data) {
-            return eachRecord(data, [&](std::string_view r) {
-              Bytes item = newItem(r.substr(kKeyWidth, kSerialWidth));
-              item.resize(kSerialWidth, ' ');
-              return Bytes(r.substr(0, kKeyWidth)) + item +
-                     Bytes(r.substr(kKeyWidth + kSerialWidth));
-            });
-          },
-          nullptr,
-          Reference::kCopy,
-          4.0};
+  return wholeTableJob({name, kItems, [=] { return makeTable(count, Keys::kRandom); },
+                        [=] {
+                          rewriteCells({1, count, 1, 1}, rewrite);
+                        },
+                        [=](const Bytes& data) {
+                          return eachRecord(data, [&](std::string_view r) {
+                            Bytes item = newItem(r.substr(kKeyWidth, kSerialWidth));
+                            item.resize(kSerialWidth, ' ');
+                            return Bytes(r.substr(0, kKeyWidth)) + item +
+                                   Bytes(r.substr(kKeyWidth + kSerialWidth));
+                          });
+                        },
+                        nullptr, Reference::kCopy, 4.0});
 }
 
 // The serial's first four digits in full width: the eight digits widened are 16 bytes.
@@ -867,26 +855,22 @@ class NeverAsked : public ReplaceHooks {
 // all items: one hit in every record. It writes every record back in place, so it is set beside
 // a plain copy of the data file.
 Case replaceCase(const std::string& name, long count, bool allItems, double target) {
-  return {
-      name,
-      std::vector<int>(kSearchItems, kSearchItemWidth),
-      [=] { return makeReplaceTable(count); },
-      [=] {
-        const int first = allItems ? 0 : kReplacedItem;
-        const int last = allItems ? kSearchItems - 1 : kReplacedItem;
-        StorageState& st = storage();
-        st.currentRecord = 1;
-        st.currentItem = first;
-        NeverAsked hooks;
-        ReplaceOptions options{.searchText = u"zob!", .replacementText = u"#", .continuous = true};
-        ReplaceOutcome outcome = replaceInArea(options, {1, count, first, last}, 1, first, hooks);
-        if (outcome.replaced != count)
-          throw std::runtime_error(name + " replaced " + std::to_string(outcome.replaced));
-      },
-      replacedTable,
-      nullptr,
-      Reference::kCopy,
-      target};
+  return wholeTableJob(
+      {name, std::vector<int>(kSearchItems, kSearchItemWidth),
+       [=] { return makeReplaceTable(count); },
+       [=] {
+         const int first = allItems ? 0 : kReplacedItem;
+         const int last = allItems ? kSearchItems - 1 : kReplacedItem;
+         StorageState& st = storage();
+         st.currentRecord = 1;
+         st.currentItem = first;
+         NeverAsked hooks;
+         ReplaceOptions options{.searchText = u"zob!", .replacementText = u"#", .continuous = true};
+         ReplaceOutcome outcome = replaceInArea(options, {1, count, first, last}, 1, first, hooks);
+         if (outcome.replaced != count)
+           throw std::runtime_error(name + " replaced " + std::to_string(outcome.replaced));
+       },
+       replacedTable, nullptr, Reference::kCopy, target});
 }
 
 }  // namespace
@@ -902,7 +886,7 @@ int main(int argc, char** argv) {
       sortCase("sort 1e6 equal keys", 1000000, Keys::kOne, 1.0),
       sortCase("sort 1e6 ten keys", 1000000, Keys::kTen, 1.0),
   };
-  for (const Size& size : {Size{100000, "1e5", 0}, Size{1000000, "1e6", 1.5}})
+  for (const Size& size : {Size{100000, "1e5", false}, Size{1000000, "1e6", true}})
     for (Case& c : restructureCases(size)) cases.push_back(std::move(c));
   cases.push_back(searchCase("search all items, no hit 1e6", 1000000));
   cases.push_back(columnSumCase("column sum on record 1e6", 1000000));

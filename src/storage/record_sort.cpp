@@ -76,8 +76,6 @@ class BinaryFile {
     open_ = false;
     fs_.Close(number_);
   }
-  long long length() const { return fs_.Lof(number_); }
-  Bytes read(long long offset, size_t count) { return fs_.GetBytes(number_, offset + 1, count); }
   void write(long long offset, std::string_view bytes) { fs_.PutBytes(number_, offset + 1, bytes); }
 
  private:
@@ -119,10 +117,18 @@ class BlockWriter {
   long long written_ = 0;
 };
 
-// Reads a Binary file front to back in blocks of about `blockBytes`.
+// Fills `into` with the bytes of `file` from byte `offset` (0-based); a file that ends before
+// raises 62.
+void readWhole(platform::BulkReader& file, long long offset, Bytes& into) {
+  if (file.read(offset, into.data(), into.size()) < into.size())
+    throw platform::fileError(platform::err::kInputPastEnd);
+}
+
+// Reads a file front to back in blocks of about `blockBytes`, each into the memory of the one
+// before: memory newly taken from the host costs a fault at every page.
 class BlockReader {
  public:
-  BlockReader(BinaryFile& file, size_t blockBytes)
+  BlockReader(platform::BulkReader& file, size_t blockBytes)
       : file_(file), blockBytes_(std::max<size_t>(blockBytes, 1)), end_(file.length()) {}
   bool atEnd() const { return pos_ == block_.size() && next_ == end_; }
   // The next `count` bytes, valid until the next call. Fewer left in the file raises 62.
@@ -145,13 +151,13 @@ class BlockReader {
     return bytes;
   }
   void readBlock() {
-    auto count = static_cast<size_t>(std::min<long long>(blockBytes_, end_ - next_));
-    block_ = file_.read(next_, count);
-    next_ += static_cast<long long>(count);
+    block_.resize(static_cast<size_t>(std::min<long long>(blockBytes_, end_ - next_)));
+    readWhole(file_, next_, block_);
+    next_ += static_cast<long long>(block_.size());
     pos_ = 0;
   }
 
-  BinaryFile& file_;
+  platform::BulkReader& file_;
   size_t blockBytes_;
   long long end_;
   long long next_ = 0;
@@ -159,16 +165,6 @@ class BlockReader {
   size_t pos_ = 0;
   Bytes straddling_;
 };
-
-void copyBytes(BinaryFile& from, long long begin, long long end, BlockWriter& to, int recordLength,
-               StopPoints& stops) {
-  while (begin < end) {
-    auto count = static_cast<size_t>(std::min<long long>(kCopyBlockBytes, end - begin));
-    to.write(from.read(begin, count));
-    begin += static_cast<long long>(count);
-    stops.passed(static_cast<long long>(count) / recordLength);
-  }
-}
 
 // Where one key lies in a record (0-based) and which way it goes.
 struct KeyField {
@@ -260,6 +256,8 @@ class Run {
   // The i-th record in the run's order, with its key.
   std::u16string_view key(size_t i) const { return key(order_[i]); }
   std::string_view recordAt(size_t i) const { return record(order_[i].record); }
+  // The memory that held the records, for the next run to be read into; the run is empty after.
+  Bytes takeRecords() { return std::move(records_); }
 
  private:
   struct Entry {
@@ -328,7 +326,7 @@ class RunReader {
   std::string_view record() const { return record_; }
 
  private:
-  BinaryFile file_;
+  platform::BulkReader file_;
   BlockReader in_;
   int recordLength_;
   Text key_;
@@ -338,10 +336,10 @@ class RunReader {
 // Sorts the records of a range of the table into a sink, within a memory budget.
 class RangeSorter {
  public:
-  RangeSorter(FileSystem& fs, const Text& openTablePath, int recordLength, const KeyRule& rule,
+  RangeSorter(FileSystem& fs, const Text& tablePath, int recordLength, const KeyRule& rule,
               size_t memoryBudget, StopPoints& stops)
       : fs_(fs),
-        tablePath_(openTablePath),
+        tablePath_(tablePath),
         recordLength_(recordLength),
         rule_(rule),
         budget_(memoryBudget),
@@ -350,12 +348,14 @@ class RangeSorter {
   // Whether records first .. last (0-based) of `table` are in key order already, records with
   // equal keys in any order. Reading stops at the first pair out of order, so a range that is
   // not costs next to nothing.
-  bool inOrder(BinaryFile& table, long long first, long long last) {
+  bool inOrder(platform::BulkReader& table, long long first, long long last) {
     const long long perBlock = std::max<long long>(kCopyBlockBytes / recordLength_, 1);
     Text previous;
+    Bytes block;
     for (long long at = first; at <= last; at += perBlock) {
       long long count = std::min(perBlock, last - at + 1);
-      Bytes block = table.read(at * recordLength_, static_cast<size_t>(count * recordLength_));
+      block.resize(static_cast<size_t>(count * recordLength_));
+      readWhole(table, at * recordLength_, block);
       for (long long i = 0; i < count; ++i) {
         Text key = rule_.keyOf(std::string_view(block).substr(i * recordLength_, recordLength_));
         if (at + i > first && rule_.before(key, previous)) return false;
@@ -367,26 +367,39 @@ class RangeSorter {
   }
 
   // Writes records first .. last (0-based) of `table` to `out` in key order.
-  void sort(BinaryFile& table, long long first, long long last, BlockWriter& out) {
+  void sort(platform::BulkReader& table, long long first, long long last, BlockWriter& out) {
     long long perRun = std::clamp<long long>(
         static_cast<long long>(budget_ / Run::bytesPerRecord(recordLength_, rule_)), 1,
         Run::kMaxRecords);
     long long count = last - first + 1;
     RecordSink sink(out, false);
     if (count <= perRun) return putAll(readRun(table, first, count), sink);
-    std::vector<RunFile> runs;
-    for (long long done = 0; done < count; done += perRun) {
-      runs.push_back(writeRunFile(readRun(table, first + done, std::min(perRun, count - done))));
-      stops_.check();
-    }
+    std::vector<RunFile> runs = writeRunFiles(table, first, count, perRun);
     mergeDown(runs);
     merge(runs, sink);
   }
 
  private:
-  Run readRun(BinaryFile& table, long long first, long long count) {
-    Run run(table.read(first * recordLength_, static_cast<size_t>(count * recordLength_)),
-            recordLength_, rule_, stops_);
+  // The records sorted in runs of perRun, each in a run file; the memory of a run's records is
+  // given back before the runs are merged.
+  std::vector<RunFile> writeRunFiles(platform::BulkReader& table, long long first, long long count,
+                                     long long perRun) {
+    std::vector<RunFile> runs;
+    Bytes records;
+    for (long long done = 0; done < count; done += perRun) {
+      Run run = readRun(table, first + done, std::min(perRun, count - done), std::move(records));
+      runs.push_back(writeRunFile(run));
+      records = run.takeRecords();
+      stops_.check();
+    }
+    return runs;
+  }
+
+  // Reads the run into `records`, the memory of the run before it, if any.
+  Run readRun(platform::BulkReader& table, long long first, long long count, Bytes records = {}) {
+    records.resize(static_cast<size_t>(count * recordLength_));
+    readWhole(table, first * recordLength_, records);
+    Run run(std::move(records), recordLength_, rule_, stops_);
     run.sort(rule_);
     return run;
   }
@@ -459,24 +472,24 @@ class RangeSorter {
   }
 
   FileSystem& fs_;
-  const Text& tablePath_;
+  const Text tablePath_;
   int recordLength_;
   KeyRule rule_;
   size_t budget_;
   StopPoints& stops_;
 };
 
-// Puts the complete work file in the table's place; #1 is open on the table again afterwards,
-// whether the rename went through or not.
-void replaceTable(FileSystem& fs, WorkFile& work, const Text& openTablePath, int recordLength) {
+// Puts the complete work file, its bytes on the disk, in the table's place; #1 is open on the
+// table again afterwards, whether the rename went through or not.
+void replaceTable(FileSystem& fs, WorkFile& work, const Text& path, int recordLength) {
   fs.Close(1);
   try {
-    work.commit();
+    work.commitFinished();
   } catch (const RuntimeError&) {
-    fs.Open(openTablePath, OpenMode::kRandom, 1, recordLength);
+    fs.Open(path, OpenMode::kRandom, 1, recordLength);
     throw;
   }
-  fs.Open(openTablePath, OpenMode::kRandom, 1, recordLength);
+  fs.Open(path, OpenMode::kRandom, 1, recordLength);
 }
 
 // The keys' places in the open table's layout. An item outside the arrays raises 9.
@@ -502,39 +515,6 @@ Text openTablePath() {
   return storage().fileDrive + u":" + storage().filePath;
 }
 
-void sortRange(long lo, long hi, const std::vector<SortKey>& keys, size_t memoryBudget,
-               StopPoints& stops) {
-  FileSystem& fs = platform::fileSystem();
-  if (lo >= hi || lo < 1 || keys.empty()) return;
-  const int length = tableRecordLength();
-  if (hi > fs.Lof(1) / length) return;
-  Text path = openTablePath();
-  RangeSorter sorter(fs, path, length, ruleOf(keys), memoryBudget, stops);
-  {
-    // A range in order already is the sorted range: the table stays as it is.
-    BinaryFile source(fs, path);
-    if (sorter.inOrder(source, lo - 1, hi - 1)) return;
-  }
-  stops.check();
-
-  WorkFile work(fs, path);
-  {
-    BinaryFile source(fs, path);
-    BinaryFile target(fs, work.path());
-    BlockWriter out(target, kCopyBlockBytes);
-    copyBytes(source, 0, (lo - 1) * static_cast<long long>(length), out, length, stops);
-    stops.check();
-    sorter.sort(source, lo - 1, hi - 1, out);
-    stops.check();
-    copyBytes(source, hi * static_cast<long long>(length), source.length(), out, length, stops);
-    out.flush();
-    target.close();
-    source.close();
-  }
-  stops.check();
-  replaceTable(fs, work, path, length);
-}
-
 // Bytes begin .. end of `from` appended to `to` as they are, copied from file to file by the host.
 // A source that ends before `end` raises 62.
 void copyBytes(platform::BulkReader& from, long long begin, long long end, platform::BulkWriter& to,
@@ -548,60 +528,89 @@ void copyBytes(platform::BulkReader& from, long long begin, long long end, platf
   }
 }
 
-// The table as a copy reads it: whole blocks copied as they are, and a range sorted by its file
-// number.
-struct CopySource {
-  platform::BulkReader& asItIs;
-  BinaryFile& numbered;
-};
-
 // Records first .. last (1-based) of the table to `target`, sorted by `sorter` (none: as they
 // are) and written through `out`.
-void copyRecords(CopySource& source, long first, long last, RangeSorter* sorter,
+void copyRecords(platform::BulkReader& table, long first, long last, RangeSorter* sorter,
                  platform::BulkWriter& target, BlockWriter& out, int length, StopPoints& stops) {
   if (first > last) return;
-  if (sorter && first < last && !sorter->inOrder(source.numbered, first - 1, last - 1)) {
+  if (sorter && first < last && !sorter->inOrder(table, first - 1, last - 1)) {
     stops.check();
-    sorter->sort(source.numbered, first - 1, last - 1, out);
+    sorter->sort(table, first - 1, last - 1, out);
   } else {
-    copyBytes(source.asItIs, (first - 1) * static_cast<long long>(length),
+    copyBytes(table, (first - 1) * static_cast<long long>(length),
               last * static_cast<long long>(length), target, length, stops);
   }
   stops.check();
+}
+
+// Appends to `target` what `copy` takes of the table, read through `table`.
+void copyTable(const TableCopy& copy, platform::BulkReader& table, platform::BulkWriter& target,
+               size_t memoryBudget, StopPoints& stops) {
+  FileSystem& fs = platform::fileSystem();
+  const int length = tableRecordLength();
+  BlockWriter out(target);
+  const long sortFirst = std::max(copy.sortFirst, copy.first);
+  const long sortLast = std::min(copy.sortLast, copy.last);
+  std::optional<RangeSorter> sorter;
+  if (!copy.keys.empty() && sortFirst <= sortLast)
+    sorter.emplace(fs, openTablePath(), length, ruleOf(copy.keys), memoryBudget, stops);
+  if (!sorter) {
+    copyRecords(table, copy.first, copy.last, nullptr, target, out, length, stops);
+  } else {
+    copyRecords(table, copy.first, sortFirst - 1, nullptr, target, out, length, stops);
+    copyRecords(table, sortFirst, sortLast, &*sorter, target, out, length, stops);
+    copyRecords(table, sortLast + 1, copy.last, nullptr, target, out, length, stops);
+  }
 }
 
 void writeCopy(WorkFile& work, const Text& output, long keptRecords, const TableCopy& copy,
                size_t memoryBudget, StopPoints& stops) {
   FileSystem& fs = platform::fileSystem();
   const int length = tableRecordLength();
-  const Text path = openTablePath();
   {
     platform::BulkWriter target(fs, work.path());
-    BlockWriter out(target);
     if (keptRecords > 0) {
       platform::BulkReader old(fs, output);
       copyBytes(old, 0, keptRecords * static_cast<long long>(length), target, length, stops);
       stops.check();
     }
-    platform::BulkReader asItIs(fs, path);
-    BinaryFile numbered(fs, path);
-    CopySource source{asItIs, numbered};
-    const long sortFirst = std::max(copy.sortFirst, copy.first);
-    const long sortLast = std::min(copy.sortLast, copy.last);
-    std::optional<RangeSorter> sorter;
-    if (!copy.keys.empty() && sortFirst <= sortLast)
-      sorter.emplace(fs, path, length, ruleOf(copy.keys), memoryBudget, stops);
-    if (!sorter) {
-      copyRecords(source, copy.first, copy.last, nullptr, target, out, length, stops);
-    } else {
-      copyRecords(source, copy.first, sortFirst - 1, nullptr, target, out, length, stops);
-      copyRecords(source, sortFirst, sortLast, &*sorter, target, out, length, stops);
-      copyRecords(source, sortLast + 1, copy.last, nullptr, target, out, length, stops);
-    }
+    platform::BulkReader table(fs, openTablePath());
+    copyTable(copy, table, target, memoryBudget, stops);
     target.finish();
-    numbered.close();
   }
   stops.check();
+}
+
+// The sorted table is written as a copy of it with the range sorted, then put in its place.
+void sortRange(long lo, long hi, const std::vector<SortKey>& keys, size_t memoryBudget,
+               StopPoints& stops) {
+  FileSystem& fs = platform::fileSystem();
+  if (lo >= hi || lo < 1 || keys.empty()) return;
+  const int length = tableRecordLength();
+  if (hi > fs.Lof(1) / length) return;
+  const Text path = openTablePath();
+  {
+    // A range in order already is the sorted range: the table stays as it is.
+    platform::BulkReader table(fs, path);
+    RangeSorter sorter(fs, path, length, ruleOf(keys), memoryBudget, stops);
+    if (sorter.inOrder(table, lo - 1, hi - 1)) return;
+  }
+  stops.check();
+
+  WorkFile work(fs, path);
+  {
+    platform::BulkWriter target(fs, work.path());
+    platform::BulkReader table(fs, path);
+    const long long bytes = table.length();
+    const long records = static_cast<long>(bytes / length);
+    copyTable({.first = 1, .last = records, .keys = keys, .sortFirst = lo, .sortLast = hi}, table,
+              target, memoryBudget, stops);
+    // A tail shorter than a record stays behind the records.
+    copyBytes(table, records * static_cast<long long>(length), bytes, target, length, stops);
+    target.finish();
+  }
+  stops.check();
+  replaceTable(fs, work, path, length);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/files/durable.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +25,12 @@ BulkReader::~BulkReader() = default;
 
 size_t BulkReader::read(long long offset, char* out, size_t count) {
   return readAtHost(fd_.get(), offset, out, count);
+}
+
+long long BulkReader::length() const {
+  struct stat status;
+  if (::fstat(fd_.get(), &status) != 0) throw errorFromErrno(errno);
+  return status.st_size;
 }
 
 BulkWriter::BulkWriter(FileSystem& fs, std::u16string_view path) : fd_(fs.openForBulk(path, true)) {

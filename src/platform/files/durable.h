@@ -34,6 +34,8 @@ class BulkReader {
   // Reads from byte `offset` (0-based) until `count` bytes are in `out` or the file ends;
   // returns the count read.
   size_t read(long long offset, char* out, size_t count);
+  // The file's length in bytes now.
+  long long length() const;
 
  private:
   friend class BulkWriter;

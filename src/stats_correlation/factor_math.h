@@ -7,13 +7,21 @@
 #include <optional>
 #include <vector>
 
+#include "platform/text/large_text.h"
+
 namespace zob {
 
 // A dense matrix of doubles, row by row.
 class Matrix {
  public:
   Matrix() = default;
-  Matrix(int rows, int cols) : rows_(rows), cols_(cols), v_(static_cast<size_t>(rows) * cols) {}
+  // The data of a whole table is a matrix too: its room is taken at once (reserveLarge), as
+  // page by page it cost more than reading the table.
+  Matrix(int rows, int cols) : rows_(rows), cols_(cols) {
+    const size_t size = static_cast<size_t>(rows) * cols;
+    platform::reserveLarge(v_, size);
+    v_.resize(size);
+  }
   int rows() const { return rows_; }
   int cols() const { return cols_; }
   double& operator()(int i, int j) { return v_[static_cast<size_t>(i) * cols_ + j]; }

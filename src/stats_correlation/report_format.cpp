@@ -1,6 +1,7 @@
 #include "stats_correlation/report_format.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
@@ -17,8 +18,8 @@ using platform::Trim;
 // Zeros put around the digits of an exponent form, so that the point can move into them; an
 // exponent beyond them gets as many as it needs.
 constexpr int kFillerZeros = 45;
-// The printed text is filled up with zeros to this length before the decimals are taken.
-constexpr int kFilledLength = 255;
+// How many places have their unit read once and kept: more than any report prints.
+constexpr int kKeptUnits = 16;
 
 Text zeros(int count) {
   return platform::String(count, u'0');
@@ -30,20 +31,32 @@ size_t exponentMarker(const Text& s) {
 }
 
 // The value's printed text as plain digits, its sign blank dropped, with a point and zeros
-// after it up to kFilledLength (or d + 1 decimals, if more).
+// after it up to d + 1 decimals: the d decimals taken and the one that rounds them. (Filling it
+// further, as the runtime's formatters did, changes neither; a report of scores formats hundreds
+// of thousands of numbers.)
 template <class Value>
 Text filledText(Value x, int d) {
   Text s = platform::Str(x);
   Text t = platform::LTrim(expandExponent(s));
   if (t.find(u'.') == Text::npos) t += u'.';
-  const int wanted = std::max<int>(kFilledLength, static_cast<int>(t.find(u'.')) + d + 2);
+  const int wanted = static_cast<int>(t.find(u'.')) + d + 2;
   if (Len(t) < wanted) t += zeros(wanted - Len(t));
   return t;
 }
 
 // 10 to the power -d, read from its decimal text as the runtime's formatters made it.
-double unitValue(int d) {
+double readUnitValue(int d) {
   return platform::Val(d > 0 ? u"0." + zeros(d - 1) + u"1" : Text(u"1.0"));
+}
+
+// readUnitValue, read once for the places reports print.
+double unitValue(int d) {
+  static const std::array<double, kKeptUnits> kept = [] {
+    std::array<double, kKeptUnits> units{};
+    for (int k = 0; k < kKeptUnits; ++k) units[k] = readUnitValue(k);
+    return units;
+  }();
+  return d < kKeptUnits ? kept[d] : readUnitValue(d);
 }
 
 Text integerPlaces(const Text& part, int w) {

@@ -207,16 +207,29 @@ bool plainDecimal(std::string_view t, bool& negative, bool& allZero) {
   return digitSeen;
 }
 
-// The value of digits[.digits] or .digits. Up to 15 digits without a point are a whole number
-// that a double holds exactly, read as an integer: the decimal reading costs several times more,
-// and the statistics read every cell of their items.
+// The value of digits[.digits] or .digits. Up to 15 digits in all make a whole number that a
+// double holds exactly, and so is the power of ten that the places after the point divide it by:
+// the division's one rounding then gives the double nearest the decimal, as the decimal reading
+// does at several times the cost, and the statistics read every cell of their items.
 double plainDecimalValue(std::string_view digits) {
+  constexpr int kExactDigits = 15;
+  constexpr double kPowersOfTen[kExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   std::uint64_t whole = 0;
-  const char* end = digits.data() + digits.size();
-  if (digits.size() <= 15 && std::from_chars(digits.data(), end, whole).ptr == end)
-    return static_cast<double>(whole);
+  int count = 0, places = 0;
+  bool pointSeen = false;
+  for (char c : digits) {
+    if (c == '.') {
+      pointSeen = true;
+      continue;
+    }
+    if (++count > kExactDigits) break;
+    whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    if (pointSeen) ++places;
+  }
+  if (count <= kExactDigits) return static_cast<double>(whole) / kPowersOfTen[places];
   double value = 0;
-  std::from_chars(digits.data(), end, value);
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
   return value;
 }
 

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
 
 #include "storage/text_utilities.h"
 
@@ -54,6 +57,28 @@ TEST(CellNumber, NumbersByTheTableRulesBothFastAndThroughTheTexts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
     EXPECT_EQ(cellNumber(c.cell), c.value);
+  }
+}
+
+// Decimals of every length up to and past the 15 digits read without the decimal reading, with
+// the point at every place: each must be the double nearest to it, as strtod gives.
+TEST(CellNumber, DecimalsReadAsTheNearestDouble) {
+  std::mt19937_64 random(67);
+  for (int digits = 1; digits <= 17; ++digits) {
+    for (int point = 0; point <= digits; ++point) {
+      for (int k = 0; k < 2000; ++k) {
+        std::string cell;
+        for (int d = 0; d < digits; ++d) {
+          if (d == point) cell += '.';
+          cell += static_cast<char>('0' + random() % 10);
+        }
+        if (point == digits) cell += '.';
+        if (cell.find_first_not_of("0.") == std::string::npos) continue;  // zeros read apart
+        for (const std::string& signed_ : {cell, "-" + cell}) {
+          ASSERT_EQ(cellNumber(signed_), std::strtod(signed_.c_str(), nullptr)) << signed_;
+        }
+      }
+    }
   }
 }
 

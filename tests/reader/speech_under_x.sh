@@ -191,11 +191,12 @@ xfce4-clipman >"$work/clipman.out" 2>&1 &
 pids+=("$!")
 await manager_runs "the clipboard manager did not start: $(tail -n 3 "$work/clipman.out")"
 copy "管理に任せた文"
-before="$(grep -c '^said ' "$work/spoken")"
+welcomes="$(grep -c '^said ようこそ' "$work/spoken")"
 (cd "$work/start" && exec "$program" >"$work/program2.out" 2>&1) &
 program_pid=$!
 pids+=("$program_pid")
-await '[ "$(grep -c "^said " "$work/spoken")" -gt "$before" ]' "the program said nothing at its start"
+# Keys wait for the welcome, as at the first start: the start screen has then taken the keyboard.
+await '[ "$(grep -c "^said ようこそ" "$work/spoken")" -gt "$welcomes" ]' "the program's welcome was not spoken"
 key Escape
 await '! kill -0 "$program_pid" 2>/dev/null' "the program did not end"
 sleep 5

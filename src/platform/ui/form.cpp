@@ -157,9 +157,7 @@ void Form::Move(int left, int top, int width, int height) {
     width_ = width;
     height_ = height;
   }
-  if (!loaded_) return;
-  runtime_->host().formChanged(*this);
-  if (resized && visible_) raise([this] { Form_Resize(); });
+  showGeometry(resized);
 }
 
 void Form::setClientSize(int width, int height) {
@@ -167,6 +165,11 @@ void Form::setClientSize(int width, int height) {
   sizedByInside_ = true;
   width_ = width;
   height_ = height;
+  showGeometry(resized);
+}
+
+// A loaded form's new place goes to the host; a new size of a shown one raises Resize.
+void Form::showGeometry(bool resized) {
   if (!loaded_) return;
   runtime_->host().formChanged(*this);
   if (resized && visible_) raise([this] { Form_Resize(); });

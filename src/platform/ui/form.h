@@ -156,6 +156,7 @@ class Form {
   FrameSize frame() const;
   void resetToDesign();
   void centreOnOwner();
+  void showGeometry(bool resized);
   void raise(const std::function<void()>& handler);
   bool unloadMDIChildren();
 

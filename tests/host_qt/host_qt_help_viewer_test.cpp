@@ -7,6 +7,7 @@
 
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "host_qt/long_text_view.h"
 #include "platform/text/encoding.h"
@@ -82,34 +83,6 @@ TEST(QtHelpViewer, TheBoxShowsTheLinesWithTheCaretAndSelectionWhereTheProgramHas
   zob::startFreshProgram();
 }
 
-TEST(QtHelpViewer, ALongTextScrollsTheCaretIntoSight) {
-  zob::startFreshProgram();
-  QTemporaryDir start;
-  WindowRun run(start.path().toStdString());
-  platform::Text text;
-  for (int i = 0; i < 5000; ++i) text += u"行" + platform::toText(std::to_string(i)) + u"\r\n";
-  run.run(
-      [&] {
-        zob::FrmHelp& help = zob::frmHelp();
-        help.RichTextBox1.setText(text);
-        help.Show();
-      },
-      {[&] {
-         auto* shown = dynamic_cast<platform::host::LongTextView*>(
-             run.host.widgetOf(zob::program().frmHelp.object().RichTextBox1));
-         ASSERT_NE(shown, nullptr);
-         EXPECT_EQ(shown->firstLineInSight(), 0);
-         EXPECT_EQ(shown->linesInSight().front(), QString::fromUtf16(u"行0"));
-         zob::frmHelp().RichTextBox1.setSelStart(static_cast<int>(text.size()) - 2);
-         EXPECT_GT(shown->firstLineInSight(), 0);
-         EXPECT_EQ(shown->linesInSight().back(), QString::fromUtf16(u"行4999"));
-         zob::frmHelp().RichTextBox1.setSelStart(0);
-         EXPECT_EQ(shown->firstLineInSight(), 0);
-       },
-       [&] { closeBox(run.host.windowOf(zob::program().frmHelp.object())); }});
-  zob::startFreshProgram();
-}
-
 platform::Text numberedLines(int first, int count) {
   platform::Text text;
   for (int i = first; i < first + count; ++i)
@@ -117,79 +90,85 @@ platform::Text numberedLines(int first, int count) {
   return text;
 }
 
-platform::host::LongTextView* helpBoxView(WindowRun& run) {
-  return dynamic_cast<platform::host::LongTextView*>(
-      run.host.widgetOf(zob::program().frmHelp.object().RichTextBox1));
+// The help viewer shown on `text` in a window; `look` runs on its box's view, then the window is
+// closed.
+void withHelpViewerOn(const platform::Text& text,
+                      const std::function<void(platform::host::LongTextView&)>& look) {
+  zob::startFreshProgram();
+  QTemporaryDir start;
+  WindowRun run(start.path().toStdString());
+  run.run(
+      [&] {
+        zob::frmHelp().RichTextBox1.setText(text);
+        zob::frmHelp().Show();
+      },
+      {[&] {
+         auto* shown = dynamic_cast<platform::host::LongTextView*>(
+             run.host.widgetOf(zob::program().frmHelp.object().RichTextBox1));
+         ASSERT_NE(shown, nullptr);
+         look(*shown);
+       },
+       [&] { closeBox(run.host.windowOf(zob::program().frmHelp.object())); }});
+  zob::startFreshProgram();
 }
 
 QString numberedLine(int n) {
   return QString::fromUtf16(u"行") + QString::number(n);
 }
 
+TEST(QtHelpViewer, ALongTextScrollsTheCaretIntoSight) {
+  const platform::Text text = numberedLines(0, 5000);
+  withHelpViewerOn(text, [&text](platform::host::LongTextView& shown) {
+    EXPECT_EQ(shown.firstLineInSight(), 0);
+    EXPECT_EQ(shown.linesInSight().front(), numberedLine(0));
+    zob::frmHelp().RichTextBox1.setSelStart(static_cast<int>(text.size()) - 2);
+    EXPECT_GT(shown.firstLineInSight(), 0);
+    EXPECT_EQ(shown.linesInSight().back(), numberedLine(4999));
+    zob::frmHelp().RichTextBox1.setSelStart(0);
+    EXPECT_EQ(shown.firstLineInSight(), 0);
+  });
+}
+
 // Lines added at the end while the caret stays leave the lines in sight as they were; a new text
 // is shown from its start.
 TEST(QtHelpViewer, AddedLinesLeaveTheLinesInSightAsTheyWere) {
-  zob::startFreshProgram();
-  QTemporaryDir start;
-  WindowRun run(start.path().toStdString());
-  run.run(
-      [] {
-        zob::frmHelp().RichTextBox1.setText(numberedLines(0, 100));
-        zob::frmHelp().Show();
-      },
-      {[&] {
-         platform::host::LongTextView* shown = helpBoxView(run);
-         ASSERT_NE(shown, nullptr);
-         auto& box = zob::frmHelp().RichTextBox1;
-         box.setSelStart(static_cast<int>(numberedLines(0, 60).size()));
-         const int first = shown->firstLineInSight();
-         const QStringList lines = shown->linesInSight();
-         ASSERT_GT(first, 0);
-         EXPECT_EQ(lines.back(), numberedLine(60));
-         box.appendText(numberedLines(100, 200));
-         EXPECT_EQ(shown->firstLineInSight(), first);
-         EXPECT_EQ(shown->linesInSight(), lines);
-         box.setText(u"a\r\nb");
-         EXPECT_EQ(shown->firstLineInSight(), 0);
-         EXPECT_EQ(shown->linesInSight(), (QStringList{"a", "b"}));
-       },
-       [&] { closeBox(run.host.windowOf(zob::program().frmHelp.object())); }});
-  zob::startFreshProgram();
+  withHelpViewerOn(numberedLines(0, 100), [](platform::host::LongTextView& shown) {
+    auto& box = zob::frmHelp().RichTextBox1;
+    box.setSelStart(static_cast<int>(numberedLines(0, 60).size()));
+    const int first = shown.firstLineInSight();
+    const QStringList lines = shown.linesInSight();
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(lines.back(), numberedLine(60));
+    box.appendText(numberedLines(100, 200));
+    EXPECT_EQ(shown.firstLineInSight(), first);
+    EXPECT_EQ(shown.linesInSight(), lines);
+    box.setText(u"a\r\nb");
+    EXPECT_EQ(shown.firstLineInSight(), 0);
+    EXPECT_EQ(shown.linesInSight(), (QStringList{"a", "b"}));
+  });
 }
 
 // The scroll bar counts the text's units, but its steps, pages and drags move by whole lines, and
 // at its end the text's last line is the last in sight.
 TEST(QtHelpViewer, TheScrollBarMovesByWholeLines) {
-  zob::startFreshProgram();
-  QTemporaryDir start;
-  WindowRun run(start.path().toStdString());
-  run.run(
-      [] {
-        zob::frmHelp().RichTextBox1.setText(numberedLines(0, 100));
-        zob::frmHelp().Show();
-      },
-      {[&] {
-         platform::host::LongTextView* shown = helpBoxView(run);
-         ASSERT_NE(shown, nullptr);
-         QScrollBar* bar = shown->verticalScrollBar();
-         const int rows = static_cast<int>(shown->linesInSight().size());
-         ASSERT_GT(rows, 1);
-         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-         EXPECT_EQ(shown->linesInSight().front(), numberedLine(1));
-         bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-         EXPECT_EQ(shown->linesInSight().front(), numberedLine(1 + rows));
-         bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-         EXPECT_EQ(shown->linesInSight().front(), numberedLine(rows));
-         bar->setSliderPosition(static_cast<int>(numberedLines(0, 50).size()) + 1);  // a drag
-         EXPECT_EQ(shown->linesInSight().front(), numberedLine(50));
-         bar->triggerAction(QAbstractSlider::SliderToMaximum);
-         const QStringList atEnd = shown->linesInSight();
-         EXPECT_EQ(atEnd.size(), rows);
-         EXPECT_EQ(atEnd.back(), QString());  // the empty line after the last line break
-         EXPECT_EQ(atEnd[rows - 2], numberedLine(99));
-       },
-       [&] { closeBox(run.host.windowOf(zob::program().frmHelp.object())); }});
-  zob::startFreshProgram();
+  withHelpViewerOn(numberedLines(0, 100), [](platform::host::LongTextView& shown) {
+    QScrollBar* bar = shown.verticalScrollBar();
+    const int rows = static_cast<int>(shown.linesInSight().size());
+    ASSERT_GT(rows, 1);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(shown.linesInSight().front(), numberedLine(1));
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(shown.linesInSight().front(), numberedLine(1 + rows));
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(shown.linesInSight().front(), numberedLine(rows));
+    bar->setSliderPosition(static_cast<int>(numberedLines(0, 50).size()) + 1);  // a drag
+    EXPECT_EQ(shown.linesInSight().front(), numberedLine(50));
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    const QStringList atEnd = shown.linesInSight();
+    EXPECT_EQ(atEnd.size(), rows);
+    EXPECT_EQ(atEnd.back(), QString());  // the empty line after the last line break
+    EXPECT_EQ(atEnd[rows - 2], numberedLine(99));
+  });
 }
 
 }  // namespace

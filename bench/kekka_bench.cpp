@@ -114,12 +114,7 @@ void writeResultsFile(const std::filesystem::path& path, long lines, long bytes)
 class ViewerRun {
  public:
   ViewerRun() {
-    platform::setFileSystem(std::make_shared<platform::FileSystem>());
-    startFreshProgram();
-    SpeechState& sp = speech();
-    sp.speechMode = 2;
-    sp.speechEndMark = kSpeechEndMark;
-    sp.talkInterval = 0.2;
+    startSpeakingProgram();
     session_ = std::make_unique<platform::host::Session>();
     session_->start([] {
       frmKEKKA().Show();
@@ -157,12 +152,7 @@ constexpr double kScrollingWindowsTarget = 2.0;  // in medians of the headless h
 
 // The viewer on data.txt, loaded by its button, the caret put in its text as the user tabs there.
 void loadIntoResultsViewer() {
-  platform::setFileSystem(std::make_shared<platform::FileSystem>());
-  startFreshProgram();
-  SpeechState& sp = speech();
-  sp.speechMode = 2;
-  sp.speechEndMark = kSpeechEndMark;
-  sp.talkInterval = 0.2;
+  startSpeakingProgram();
   frmKEKKA().Show();
   frmKEKKA().Text1.setText(u"data.txt");
   frmKEKKA().Command9.onClick();

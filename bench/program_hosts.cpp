@@ -12,8 +12,11 @@
 
 #include "host_qt/painting.h"
 #include "host_qt/qt_host.h"
+#include "platform/files/file_system.h"
 #include "platform/host/session.h"
 #include "platform/ui/runtime.h"
+#include "shell/program.h"
+#include "speech/speech.h"
 
 namespace zob::bench {
 namespace {
@@ -59,6 +62,15 @@ bool displayGiven() {
 }
 
 }  // namespace
+
+void startSpeakingProgram() {
+  platform::setFileSystem(std::make_shared<platform::FileSystem>());
+  startFreshProgram();
+  SpeechState& sp = speech();
+  sp.speechMode = 2;
+  sp.speechEndMark = kSpeechEndMark;
+  sp.talkInterval = 0.2;
+}
 
 void runHeadless(const std::function<void()>& start) {
   // Bitmaps are written as the program run without windows writes them.

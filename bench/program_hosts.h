@@ -11,6 +11,10 @@ namespace zob::bench {
 
 void runHeadless(const std::function<void()>& start);
 
+// A fresh program speaking as the user has it, with a file system of its own, so that no folder
+// an earlier case went to stays current.
+void startSpeakingProgram();
+
 // Qt's application for the whole process, on the offscreen platform when no display is given.
 class WindowSystem {
  public:

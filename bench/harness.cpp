@@ -194,22 +194,6 @@ void printHeader() {
               "h/w in cp, sort or R", "windows/headless", "memory", "result");
 }
 
-// Ratios of a job's medians to a reference's, "h/w" or one alone, and with a target whether the
-// largest kept within it.
-std::string judged(const std::vector<double>& ratios, double target) {
-  std::string text;
-  for (double ratio : ratios) {
-    char one[16];
-    std::snprintf(one, sizeof one, "%s%.2f", text.empty() ? "" : "/", ratio);
-    text += one;
-  }
-  if (target <= 0) return text;
-  char verdict[32];
-  std::snprintf(verdict, sizeof verdict, " %.2gx %s", target,
-                *std::max_element(ratios.begin(), ratios.end()) <= target ? "met" : "MISSED");
-  return text + verdict;
-}
-
 // The job's ratios to a reference's median, headless then windows; "-" when it did not run.
 std::string judgedBeside(double h, double w, const std::vector<double>& reference, double target) {
   if (reference.empty()) return "-";
@@ -244,6 +228,20 @@ bool runCase(const Case& c) {
 }
 
 }  // namespace
+
+std::string judged(const std::vector<double>& ratios, double target) {
+  std::string text;
+  for (double ratio : ratios) {
+    char one[16];
+    std::snprintf(one, sizeof one, "%s%.2f", text.empty() ? "" : "/", ratio);
+    text += one;
+  }
+  if (target <= 0) return text;
+  char verdict[32];
+  std::snprintf(verdict, sizeof verdict, " %.2gx %s", target,
+                *std::max_element(ratios.begin(), ratios.end()) <= target ? "met" : "MISSED");
+  return text + verdict;
+}
 
 Case wholeTableJob(Case c, double durableTarget, std::string writtenFile) {
   c.durableTarget = durableTarget;

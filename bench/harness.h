@@ -86,6 +86,9 @@ long statusKiB(const std::string& field);
 // Starts the peak of resident memory (VmHWM) again from what is resident now.
 void resetPeakMemory();
 double median(std::vector<double> values);
+// Ratios of a job's medians to a reference's, "h/w" or one alone, and with a target (0: none)
+// whether the largest kept within it: "met" or "MISSED".
+std::string judged(const std::vector<double>& ratios, double target);
 // The numbers of each line of a text that holds any, read as far as they go.
 std::vector<std::vector<double>> numberLines(const Bytes& text);
 // Runs a shell command in the current folder; its time in seconds, or nothing when it failed.

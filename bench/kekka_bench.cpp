@@ -4,13 +4,16 @@
 // run does it (yielding at every record, the help viewer filled), beside R taking table() of the
 // same fields, ordered by code point; the counts must agree, and the job is also set beside cp.
 // The viewer: "読み込" and "保存" of a results file of 10^6 lines, each beside cp of it, the saved
-// bytes checked against the loaded ones.
+// bytes checked against the loaded ones; and a results file of 50 MB loaded and read through by
+// the keys on both hosts, the window host judged beside the headless one.
 
 #include "kekka_bench.h"
 
+#include <QKeyEvent>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <random>
@@ -20,6 +23,7 @@
 #include "platform/files/file_system.h"
 #include "platform/host/session.h"
 #include "platform/text/strings.h"
+#include "program_hosts.h"
 #include "shell/program.h"
 #include "speech/speech.h"
 #include "stats_groups/data_kind_report.h"
@@ -98,22 +102,19 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void writeResultsFile(const std::filesystem::path& path) {
+// Lines of a results file up to `lines` of them or `bytes` bytes, whichever comes first.
+void writeResultsFile(const std::filesystem::path& path, long lines, long bytes) {
   std::ofstream out(path, std::ios::binary);
   const Bytes words = platform::toBytes(u"ﾃﾞｰﾀ種類 頻度 ﾊﾟｰｾﾝﾄ 度数分布 ");
-  for (long n = 0; n < kRecords; ++n) out << n << " " << words << n % 997 << "\r\n";
+  for (long n = 0; n < lines && out.tellp() < bytes; ++n)
+    out << n << " " << words << n % 997 << "\r\n";
 }
 
 // The results viewer on data.txt of the current folder, as the user has it.
 class ViewerRun {
  public:
   ViewerRun() {
-    platform::setFileSystem(std::make_shared<platform::FileSystem>());
-    startFreshProgram();
-    SpeechState& sp = speech();
-    sp.speechMode = 2;
-    sp.speechEndMark = kSpeechEndMark;
-    sp.talkInterval = 0.2;
+    startSpeakingProgram();
     session_ = std::make_unique<platform::host::Session>();
     session_->start([] {
       frmKEKKA().Show();
@@ -143,6 +144,31 @@ void printAgainstCp(const std::string& name, const std::vector<double>& ours,
   const double o = median(ours), r = median(cp);
   std::printf("%-26s %9.3f %9s %8.3f %8s %8s %11.2f %6.1fx %s\n", name.c_str(), o, "-", r, "-", "-",
               o / r, kViewerTarget, o <= kViewerTarget * r ? "met" : "MISSED");
+}
+
+constexpr long kScrolledFileBytes = 50'000'000;
+constexpr int kLineKeys = 100;
+constexpr double kScrollingWindowsTarget = 2.0;  // in medians of the headless host
+
+// The viewer on data.txt, loaded by its button, the caret put in its text as the user tabs there.
+void loadIntoResultsViewer() {
+  startSpeakingProgram();
+  frmKEKKA().Show();
+  frmKEKKA().Text1.setText(u"data.txt");
+  frmKEKKA().Command9.onClick();
+  frmKEKKA().RichTextBox1.SetFocus();
+}
+
+// Down through the first lines, to the end, up through the last lines, back to the start and down
+// again: the caret ends kLineKeys lines down.
+std::vector<UserKey> readingKeys() {
+  const UserKey down{"Down", Qt::Key_Down};
+  std::vector<UserKey> keys(kLineKeys, down);
+  keys.push_back({"Ctrl+End", Qt::Key_End, Qt::ControlModifier});
+  keys.insert(keys.end(), kLineKeys, {"Up", Qt::Key_Up});
+  keys.push_back({"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier});
+  keys.insert(keys.end(), kLineKeys, down);
+  return keys;
 }
 
 }  // namespace
@@ -176,7 +202,7 @@ bool runResultsViewerCases(const std::string& filter) {
   const std::string name = "results viewer 1e6 lines";
   if (name.find(filter) == std::string::npos) return true;
   Workspace space;
-  writeResultsFile(space / "data.txt");
+  writeResultsFile(space / "data.txt", kRecords, std::numeric_limits<long>::max());
   const Bytes original = readHostFile(space / "data.txt");
   std::vector<double> load, save, copy;
   bool same = true;
@@ -196,6 +222,33 @@ bool runResultsViewerCases(const std::string& filter) {
   if (!same) std::printf("%-26s the saved file differs from the loaded one: WRONG\n", "");
   std::fflush(stdout);
   return same;
+}
+
+bool runResultsScrollingCases(const std::string& filter) {
+  const std::string name = "results viewer 50MB read through";
+  if (name.find(filter) == std::string::npos) return true;
+  Workspace space;
+  writeResultsFile(space / "data.txt", std::numeric_limits<long>::max(), kScrolledFileBytes);
+  const std::vector<UserKey> keys = readingKeys();
+  std::vector<double> headless, windows;
+  bool read = true;
+  const Text text = platform::toText(readHostFile(space / "data.txt"));
+  size_t lineAfterTheKeys = 0;
+  for (int n = 0; n < kLineKeys; ++n) lineAfterTheKeys = text.find(u"\r\n", lineAfterTheKeys) + 2;
+  auto checkRead = [&] {
+    const auto& box = frmKEKKA().RichTextBox1;
+    read = read && box.Text() == text && box.SelStart() == static_cast<int>(lineAfterTheKeys);
+  };
+  for (int i = 0; i < kRuns; ++i) {
+    headless.push_back(runHeadlessWithKeys(loadIntoResultsViewer, keys, checkRead));
+    windows.push_back(runInWindowsWithKeys(loadIntoResultsViewer, keys, checkRead));
+  }
+  const double h = median(headless), w = median(windows);
+  std::printf("%-38s %8.3f %8.3f %7s %7s %7s  %-21s %-21s %-16s %9s %s\n", name.c_str(), h, w, "-",
+              "-", "-", "-", "-", judged({w / h}, kScrollingWindowsTarget).c_str(), "-",
+              read ? "right" : "WRONG");
+  std::fflush(stdout);
+  return read;
 }
 
 }  // namespace zob::bench

@@ -15,4 +15,9 @@ std::vector<Case> kindCountCases();
 // contains `filter`; false when a reference failed or the text came back changed.
 bool runResultsViewerCases(const std::string& filter);
 
+// A results file of 50 MB loaded in the results viewer and read through by the keys, to its end
+// and back, on both hosts, when the name contains `filter`; false when the text was not all there
+// or the caret did not come back to its start.
+bool runResultsScrollingCases(const std::string& filter);
+
 }  // namespace zob::bench

@@ -14,6 +14,7 @@
 #include "platform/files/file_system.h"
 #include "platform/host/session.h"
 #include "platform/text/strings.h"
+#include "program_hosts.h"
 #include "shell/program.h"
 #include "speech/speech.h"
 #include "viewers/frm_help.h"
@@ -54,13 +55,7 @@ double secondsSince(Clock::time_point start) {
 class ViewerRun {
  public:
   double load() {
-    // A file system of its own, so that no folder an earlier case went to stays current.
-    platform::setFileSystem(std::make_shared<platform::FileSystem>());
-    startFreshProgram();
-    SpeechState& sp = speech();
-    sp.speechMode = 2;
-    sp.speechEndMark = kSpeechEndMark;
-    sp.talkInterval = 0.2;
+    startSpeakingProgram();
     session_ = std::make_unique<platform::host::Session>();
     auto start = Clock::now();
     session_->start([] { loadResultText(u"data.txt"); });

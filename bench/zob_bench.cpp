@@ -916,12 +916,13 @@ int main(int argc, char** argv) {
   const std::string filter = argc > 1 ? argv[1] : "";
   const bool jobsRight = runCases(cases, filter);
   const bool resultsViewerRight = runResultsViewerCases(filter);
+  const bool resultsScrollingRight = runResultsScrollingCases(filter);
   const bool printRight = runPrintCases(filter);
   const bool distributionRight = runDistributionCases(filter);
   const bool groupDistributionRight = runGroupDistributionCases(filter);
   const bool trendGraphRight = runTrendGraphCases(filter);
-  return runViewerCases(filter) && jobsRight && resultsViewerRight && printRight &&
-                 distributionRight && groupDistributionRight && trendGraphRight
+  return runViewerCases(filter) && jobsRight && resultsViewerRight && resultsScrollingRight &&
+                 printRight && distributionRight && groupDistributionRight && trendGraphRight
              ? 0
              : 1;
 }

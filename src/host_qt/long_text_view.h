@@ -1,13 +1,16 @@
 #pragma once
 // A multi-line text box's window. It paints the lines in sight straight from the box's text and
-// finds where the lines begin only when the text changed, so that a text of a million lines is
-// shown at once, without a second copy of it or a layout of every line. Like every control's
-// widget it only shows: the runtime edits the text and places the caret; the text an input method
-// is still composing is shown at the caret.
+// keeps no index of the lines: the first line in sight is held by where it starts in the text,
+// and every line it needs is found from there or from the caret, so that showing, filling,
+// editing and scrolling a text of a million lines costs what is in sight, not the whole text.
+// The vertical scroll bar counts the text's units; its steps and pages move by whole lines. Like
+// every control's widget it only shows: the runtime edits the text and places the caret; the text
+// an input method is still composing is shown at the caret.
 
 #include <QAbstractScrollArea>
+#include <QStringList>
 #include <cstdint>
-#include <vector>
+#include <string_view>
 
 #include "platform/ui/textbox.h"
 
@@ -21,41 +24,48 @@ class LongTextView : public QAbstractScrollArea {
   // the box's text when it paints: the box outlives its window.
   void mirror(const ui::TextBox& box);
 
-  // Where a position of the box's text is shown: the line, and the column in the line's units.
+  // Where a position of the box's text is shown: the start of its line, and the column in the
+  // line's units.
   struct Place {
-    int line = 0;
+    int lineStart = 0;
     int column = 0;
     bool operator==(const Place&) const = default;
   };
-  int lineCount() const;
-  QString lineText(int line) const;
   Place caret() const;
   Place anchor() const;
-  int firstLineInSight() const;
+  int firstLineInSight() const;      // where it starts
+  QStringList linesInSight() const;  // those wholly in sight, from the first
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  private:
-  void findLines();
+  std::u16string_view text() const;
+  int lineStartOf(int position) const;
+  int lineEnd(int lineStart) const;        // where the line's break starts, or the text's end
+  int nextLineStart(int lineStart) const;  // -1 after the last line
+  int linesUp(int lineStart, int count) const;
+  int linesDown(int lineStart, int count) const;  // stops at the last line
+  QString lineText(int lineStart) const;
   Place placeOf(int position) const;
-  int lineEnd(int line) const;  // where the line's break starts, or the text's end
-  int linesInSight() const;
+  int rowsInSight() const;            // lines wholly in sight, at least one
+  int rowOf(int lineStart) const;     // below the first line in sight; rowsInSight() past the last
   int xOf(const Place& place) const;  // in the viewport, scrolling included
   QRect caretRect() const;
-  void setScrollRanges();
+  void setVerticalRange();
+  void fitHorizontalRange();
   void scrollToCaret();
-  void paintLine(QPainter& painter, int line, int top) const;
+  void takeScrollBarAction(int action);
+  void paintLine(QPainter& painter, int lineStart, int top, const Place& caretPlace) const;
 
   const ui::TextBox* box_ = nullptr;
-  std::uint64_t linesOfVersion_ = ~std::uint64_t{0};
-  std::vector<int> lineStarts_{0};
-  int longestLine_ = 0;
+  std::uint64_t shownVersion_ = ~std::uint64_t{0};
   int caret_ = 0;  // positions of the box's text
   int anchor_ = 0;
   QString composing_;

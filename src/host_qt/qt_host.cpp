@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 
@@ -335,12 +336,21 @@ long long coarseMilliseconds() {
 }  // namespace
 
 // A job yields once per record. Serving the window system a few milliseconds apart still answers
-// a stop at once and draws the progress, without the cost of the event loop at every record.
+// a stop at once and draws the progress, without the cost of the event loop at every record. The
+// next serving waits twenty times as long as the last one took (a window drawn), so that serving
+// takes at most a twentieth of a job's time, and never more than a moment, so that a stop is still
+// answered before the user notices.
 void QtHost::yieldToWindowSystem() {
-  constexpr long long kBetweenServings = 5;
-  if (coarseMilliseconds() - lastServed_ < kBetweenServings) return;
+  constexpr long long kFewestMilliseconds = 5, kMostMilliseconds = 50;
+  constexpr long long kJobTimeToServingTime = 20;
+  if (coarseMilliseconds() < nextServing_) return;
+  const auto start = std::chrono::steady_clock::now();
   serveWindowSystem([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
-  lastServed_ = coarseMilliseconds();
+  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
+                        std::chrono::steady_clock::now() - start)
+                        .count();
+  nextServing_ = coarseMilliseconds() + std::clamp(took * kJobTimeToServingTime / 1000,
+                                                   kFewestMilliseconds, kMostMilliseconds);
 }
 
 // A poll for the user waits as the idle loop does: nothing but input or a timer can end it.

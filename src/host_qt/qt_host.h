@@ -147,7 +147,7 @@ class QtHost : public Host {
   std::vector<std::shared_ptr<const Text>> said_;
   mutable std::vector<Text> journal_;
   std::string lastPrintout_;
-  long long lastServed_ = 0;  // when a yield last served Qt's events, in coarse milliseconds
+  long long nextServing_ = 0;  // when a yield may serve Qt's events again, in coarse milliseconds
 };
 
 }  // namespace platform::host

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "host_qt/long_text_view.h"
 #include "platform/text/encoding.h"
@@ -45,16 +47,15 @@ TEST(QtHelpViewer, TheBoxShowsTheLinesWithTheCaretAndSelectionWhereTheProgramHas
   QTemporaryDir start;
   WindowRun run(start.path().toStdString());
   using Place = platform::host::LongTextView::Place;
-  // Runtime positions: a=0 b=1 CR=2 LF=3 c=4 d=5 CR=6 LF=7 e=8 f=9. The caret is at the
-  // selection's end, its anchor at the start.
+  // Runtime positions: a=0 b=1 CR=2 LF=3 c=4 d=5 CR=6 LF=7 e=8 f=9; the lines start at 0, 4
+  // and 8. The caret is at the selection's end, its anchor at the start.
   struct Move {
     int selStart, selLength;
     Place caret, anchor;
-  } moves[] = {{9, 0, {2, 1}, {2, 1}},
-               {4, 0, {1, 0}, {1, 0}},
-               {1, 7, {2, 0}, {0, 1}},
-               {0, 0, {0, 0}, {0, 0}},
-               {10, 0, {2, 2}, {2, 2}}};
+  } moves[] = {
+      {9, 0, {8, 1}, {8, 1}}, {4, 0, {4, 0}, {4, 0}}, {1, 7, {8, 0}, {0, 1}},
+      {0, 0, {0, 0}, {0, 0}}, {3, 0, {0, 2}, {0, 2}},  // on the LF of a CR LF: the end of its line
+      {10, 0, {8, 2}, {8, 2}}};
   run.run(
       [] {
         zob::FrmHelp& help = zob::frmHelp();
@@ -65,8 +66,7 @@ TEST(QtHelpViewer, TheBoxShowsTheLinesWithTheCaretAndSelectionWhereTheProgramHas
          auto* shown = dynamic_cast<platform::host::LongTextView*>(
              run.host.widgetOf(zob::program().frmHelp.object().RichTextBox1));
          ASSERT_NE(shown, nullptr);
-         EXPECT_EQ(shown->lineCount(), 3);
-         EXPECT_EQ(shown->lineText(1), QString("cd"));
+         EXPECT_EQ(shown->linesInSight(), (QStringList{"ab", "cd", "ef"}));
          for (const Move& m : moves) {
            zob::frmHelp().RichTextBox1.setSelStart(m.selStart);
            zob::frmHelp().RichTextBox1.setSelLength(m.selLength);
@@ -76,42 +76,99 @@ TEST(QtHelpViewer, TheBoxShowsTheLinesWithTheCaretAndSelectionWhereTheProgramHas
          // Lines end at CR alone and LF alone too, as the runtime's texts may.
          zob::frmHelp().RichTextBox1.setText(u"xy\rz\nw");
          zob::frmHelp().RichTextBox1.setSelStart(6);
-         EXPECT_EQ(shown->lineCount(), 3);
-         EXPECT_EQ(shown->lineText(2), QString("w"));
-         EXPECT_EQ(shown->caret(), (Place{2, 1}));
+         EXPECT_EQ(shown->linesInSight(), (QStringList{"xy", "z", "w"}));
+         EXPECT_EQ(shown->caret(), (Place{5, 1}));
        },
        [&] { closeBox(run.host.windowOf(zob::program().frmHelp.object())); }});
   zob::startFreshProgram();
 }
 
-TEST(QtHelpViewer, ALongTextScrollsTheCaretIntoSight) {
+platform::Text numberedLines(int first, int count) {
+  platform::Text text;
+  for (int i = first; i < first + count; ++i)
+    text += u"行" + platform::toText(std::to_string(i)) + u"\r\n";
+  return text;
+}
+
+// The help viewer shown on `text` in a window; `look` runs on its box's view, then the window is
+// closed.
+void withHelpViewerOn(const platform::Text& text,
+                      const std::function<void(platform::host::LongTextView&)>& look) {
   zob::startFreshProgram();
   QTemporaryDir start;
   WindowRun run(start.path().toStdString());
-  platform::Text text;
-  for (int i = 0; i < 5000; ++i) text += u"行" + platform::toText(std::to_string(i)) + u"\r\n";
   run.run(
       [&] {
-        zob::FrmHelp& help = zob::frmHelp();
-        help.RichTextBox1.setText(text);
-        help.Show();
+        zob::frmHelp().RichTextBox1.setText(text);
+        zob::frmHelp().Show();
       },
       {[&] {
          auto* shown = dynamic_cast<platform::host::LongTextView*>(
              run.host.widgetOf(zob::program().frmHelp.object().RichTextBox1));
          ASSERT_NE(shown, nullptr);
-         EXPECT_EQ(shown->lineCount(), 5001);
-         EXPECT_EQ(shown->firstLineInSight(), 0);
-         zob::frmHelp().RichTextBox1.setSelStart(static_cast<int>(text.size()) - 2);
-         const int first = shown->firstLineInSight();
-         EXPECT_GT(first, 0);
-         EXPECT_LE(first, 4999);
-         EXPECT_EQ(shown->lineText(4999), QString::fromUtf16(u"行4999"));
-         zob::frmHelp().RichTextBox1.setSelStart(0);
-         EXPECT_EQ(shown->firstLineInSight(), 0);
+         look(*shown);
        },
        [&] { closeBox(run.host.windowOf(zob::program().frmHelp.object())); }});
   zob::startFreshProgram();
+}
+
+QString numberedLine(int n) {
+  return QString::fromUtf16(u"行") + QString::number(n);
+}
+
+TEST(QtHelpViewer, ALongTextScrollsTheCaretIntoSight) {
+  const platform::Text text = numberedLines(0, 5000);
+  withHelpViewerOn(text, [&text](platform::host::LongTextView& shown) {
+    EXPECT_EQ(shown.firstLineInSight(), 0);
+    EXPECT_EQ(shown.linesInSight().front(), numberedLine(0));
+    zob::frmHelp().RichTextBox1.setSelStart(static_cast<int>(text.size()) - 2);
+    EXPECT_GT(shown.firstLineInSight(), 0);
+    EXPECT_EQ(shown.linesInSight().back(), numberedLine(4999));
+    zob::frmHelp().RichTextBox1.setSelStart(0);
+    EXPECT_EQ(shown.firstLineInSight(), 0);
+  });
+}
+
+// Lines added at the end while the caret stays leave the lines in sight as they were; a new text
+// is shown from its start.
+TEST(QtHelpViewer, AddedLinesLeaveTheLinesInSightAsTheyWere) {
+  withHelpViewerOn(numberedLines(0, 100), [](platform::host::LongTextView& shown) {
+    auto& box = zob::frmHelp().RichTextBox1;
+    box.setSelStart(static_cast<int>(numberedLines(0, 60).size()));
+    const int first = shown.firstLineInSight();
+    const QStringList lines = shown.linesInSight();
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(lines.back(), numberedLine(60));
+    box.appendText(numberedLines(100, 200));
+    EXPECT_EQ(shown.firstLineInSight(), first);
+    EXPECT_EQ(shown.linesInSight(), lines);
+    box.setText(u"a\r\nb");
+    EXPECT_EQ(shown.firstLineInSight(), 0);
+    EXPECT_EQ(shown.linesInSight(), (QStringList{"a", "b"}));
+  });
+}
+
+// The scroll bar counts the text's units, but its steps, pages and drags move by whole lines, and
+// at its end the text's last line is the last in sight.
+TEST(QtHelpViewer, TheScrollBarMovesByWholeLines) {
+  withHelpViewerOn(numberedLines(0, 100), [](platform::host::LongTextView& shown) {
+    QScrollBar* bar = shown.verticalScrollBar();
+    const int rows = static_cast<int>(shown.linesInSight().size());
+    ASSERT_GT(rows, 1);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(shown.linesInSight().front(), numberedLine(1));
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(shown.linesInSight().front(), numberedLine(1 + rows));
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(shown.linesInSight().front(), numberedLine(rows));
+    bar->setSliderPosition(static_cast<int>(numberedLines(0, 50).size()) + 1);  // a drag
+    EXPECT_EQ(shown.linesInSight().front(), numberedLine(50));
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    const QStringList atEnd = shown.linesInSight();
+    EXPECT_EQ(atEnd.size(), rows);
+    EXPECT_EQ(atEnd.back(), QString());  // the empty line after the last line break
+    EXPECT_EQ(atEnd[rows - 2], numberedLine(99));
+  });
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/text/line_breaks.h"
 #include "platform/text/text.h"
@@ -27,6 +29,41 @@ TEST(LineBreaks, TheFirstCrOrLfAtOrAfterTheStartAtAnyPlace) {
   EXPECT_EQ(findLineBreak(u"", 0), 0u);
   EXPECT_EQ(findLineBreak(u"ab\r\ncd\ne", 3), 3u);
   EXPECT_EQ(findLineBreak(u"ab\r\ncd\ne", 4), 6u);
+}
+
+// Where every line starts, found unit by unit.
+std::vector<size_t> lineStartsOneByOne(const Text& text) {
+  std::vector<size_t> starts{0};
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool crLf = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+    if (text[i] == u'\n' || (text[i] == u'\r' && !crLf)) starts.push_back(i + 1);
+  }
+  return starts;
+}
+
+// Texts of mostly other units with CR, LF and CR LF anywhere, long enough for several eight-unit
+// steps, including breaks at the start and the end.
+TEST(LineBreaks, LineStartsFoundFromAnyPlaceAgreeWithAScanFromTheStart) {
+  const char16_t units[] = {u'a', u'č', u'ഊ', u'\r', u'\n'};
+  std::mt19937 draw(7);
+  std::discrete_distribution<int> unit({8, 2, 2, 1, 1});
+  std::uniform_int_distribution<int> length(0, 40);
+  for (int n = 0; n < 3000; ++n) {
+    Text text;
+    for (int i = length(draw); i > 0; --i) text += units[unit(draw)];
+    SCOPED_TRACE(std::string(text.begin(), text.end()));
+    const std::vector<size_t> starts = lineStartsOneByOne(text);
+    for (size_t line = 0, position = 0; position <= text.size(); ++position) {
+      if (line + 1 < starts.size() && starts[line + 1] <= position) ++line;
+      ASSERT_EQ(lineStartOf(text, position), starts[line]) << position;
+    }
+    for (size_t line = 0; line < starts.size(); ++line) {
+      ASSERT_EQ(nextLineStart(text, starts[line]),
+                line + 1 < starts.size() ? starts[line + 1] : Text::npos);
+    }
+  }
+  EXPECT_EQ(lineStartOf(u"ab\r\ncd", 3), 0u);  // the LF of a CR LF ends the line it closes
+  EXPECT_EQ(lineStartOf(u"ab\r", 3), 3u);      // a text ending in a break ends in an empty line
 }
 
 }  // namespace

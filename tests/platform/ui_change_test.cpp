@@ -72,6 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    f.Text2.setSelText(u"X");
                                  },
                                  {"Text2.Change(abcd)", "Text2.Change(aXd)"}},
+                      ChangeCase{"SelTextAsTheSelectionChangesNothing",
+                                 [](FrmEdit& f) {
+                                   f.Text2.setText(u"abcd");
+                                   f.Text2.setSelStart(1);
+                                   f.Text2.setSelLength(2);
+                                   f.Text2.setSelText(u"bc");
+                                 },
+                                 {"Text2.Change(abcd)"}},
                       ChangeCase{"CheckBoxValueByProgram",
                                  [](FrmEdit& f) {
                                    f.Check1.setValue(1);

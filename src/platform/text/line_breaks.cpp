@@ -1,5 +1,6 @@
 #include "platform/text/line_breaks.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -28,6 +29,25 @@ size_t findLineBreak(std::u16string_view text, size_t from) {
   for (; i < text.size(); ++i)
     if (text[i] == u'\r' || text[i] == u'\n') return i;
   return text.size();
+}
+
+size_t lineStartOf(std::u16string_view text, size_t position) {
+  for (size_t i = std::min(position, text.size()); i > 0;) {
+    if (i >= 8 && !anyLineBreak(text.data() + i - 8)) {
+      i -= 8;
+      continue;
+    }
+    const size_t at = --i;
+    if (text[at] == u'\n') return at + 1;
+    if (text[at] == u'\r' && (at + 1 == text.size() || text[at + 1] != u'\n')) return at + 1;
+  }
+  return 0;
+}
+
+size_t nextLineStart(std::u16string_view text, size_t lineStart) {
+  const size_t end = findLineBreak(text, lineStart);
+  if (end == text.size()) return std::u16string_view::npos;
+  return end + (text.substr(end).starts_with(u"\r\n") ? 2 : 1);
 }
 
 }  // namespace platform

@@ -45,10 +45,18 @@ platform::Text TextBox::SelText() const {
   return text_.substr(selStart_, selLength_);
 }
 
+// Edited in place: a key typed into a long text moves its tail, without a copy of it or a
+// comparison of the whole.
 void TextBox::setSelText(const platform::Text& text) {
-  platform::Text edited = text_;
-  edited.replace(selStart_, selLength_, text);
-  setTextKeepingCaret(std::move(edited), selStart_ + static_cast<int>(text.size()));
+  const bool differs = text_.compare(selStart_, selLength_, text) != 0;
+  if (differs) {
+    text_.replace(selStart_, selLength_, text);
+    ++textVersion_;
+  }
+  selStart_ = anchor_ = selStart_ + static_cast<int>(text.size());
+  selLength_ = 0;
+  changed();
+  if (differs) raise(onChange);
 }
 
 void TextBox::appendText(const platform::Text& text) {

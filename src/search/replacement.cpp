@@ -51,36 +51,51 @@ bool stepToNextCell(Cell& cell, const ReplaceArea& area, bool backward) {
 }
 
 // The items of an area in which a record's cells may hold the search text, told by one search of
-// the area's bytes rather than one per cell.
+// the area's bytes rather than one per cell. Every record the run reads is recordLength bytes, so
+// where each item's cell lies in them is worked out once.
 class PossibleItems {
  public:
   PossibleItems(const CellTest& test, const ReplaceArea& area)
-      : test_(test), area_(area), possible_(area.lastItem - area.firstItem + 1) {}
+      : test_(test), area_(area), possible_(area.lastItem - area.firstItem + 1) {
+    const Bytes record(storage().recordLength, ' ');
+    const std::string_view view = record;
+    for (int i = area.firstItem; i <= area.lastItem; ++i) {
+      // A cell that lies past the record's data is empty, placed where the one before ends.
+      const std::string_view cell = itemView(view, i);
+      const size_t begin = cell.data() != nullptr ? static_cast<size_t>(cell.data() - view.data())
+                           : cells_.empty()       ? 0
+                                                  : cells_.back().begin + cells_.back().length;
+      cells_.push_back({begin, cell.size()});
+    }
+    spanBegin_ = cells_.front().begin;
+    spanLength_ = cells_.back().begin + cells_.back().length - spanBegin_;
+  }
 
   void lookAt(std::string_view record) {
-    std::string_view first = itemView(record, area_.firstItem);
-    std::string_view last = itemView(record, area_.lastItem);
-    std::string_view span =
-        record.substr(first.data() - record.data(), last.data() + last.size() - first.data());
+    const std::string_view span = record.substr(spanBegin_, spanLength_);
     const bool anywhere = !test_.possibleStarts(span, starts_);
     std::fill(possible_.begin(), possible_.end(), anywhere);
-    int item = area_.firstItem;
-    auto beginOf = [&](int i) {
-      return static_cast<size_t>(itemView(record, i).data() - span.data());
-    };
-    for (size_t at : starts_) {
-      while (item < area_.lastItem && beginOf(item + 1) <= at) ++item;
-      const size_t begin = beginOf(item);
-      if (at >= begin && at + test_.neededLength() <= begin + itemView(record, item).size()) {
-        possible_[item - area_.firstItem] = true;
-      }
+    size_t k = 0;  // the cell, from the area's first, in which a start lies
+    for (size_t start : starts_) {
+      const size_t at = spanBegin_ + start;
+      while (k + 1 < cells_.size() && cells_[k + 1].begin <= at) ++k;
+      if (at >= cells_[k].begin && at + test_.neededLength() <= cells_[k].begin + cells_[k].length)
+        possible_[k] = true;
     }
   }
   bool at(int item) const { return possible_[item - area_.firstItem]; }
 
  private:
+  struct CellPlace {
+    size_t begin;  // in the record
+    size_t length;
+  };
+
   const CellTest& test_;
   const ReplaceArea& area_;
+  std::vector<CellPlace> cells_;  // of the area's items, in order
+  size_t spanBegin_ = 0;          // the bytes from the first item's cell to the end of the last's
+  size_t spanLength_ = 0;
   std::vector<size_t> starts_;
   std::vector<bool> possible_;
 };

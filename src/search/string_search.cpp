@@ -1,6 +1,7 @@
 #include "search/string_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -115,6 +116,36 @@ void foldInto(std::string_view bytes, Bytes& out) {
     out[i] = static_cast<char>(foldedByte(static_cast<unsigned char>(bytes[i])));
 }
 
+// Every offset at which `needle` (not empty) begins in `bytes`, in order, overlapping ones too.
+// Eight offsets are tested at once by the needle's first and last bytes, which leaves few of
+// them to compare whole: a search stopping at each byte like the first cost a call each, eight in
+// a record of letters for a needle that begins with a letter.
+void findEach(std::string_view bytes, std::string_view needle, std::vector<size_t>& starts) {
+  static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+  if (bytes.size() < needle.size()) return;
+  const size_t lastByte = needle.size() - 1;
+  const size_t end = bytes.size() - lastByte;  // the offsets that leave room for the needle
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  constexpr uint64_t kLow7 = 0x7F * kOnes;
+  // Bit 7 set in each byte of the word that is 0, no other bit.
+  auto zeroBytes = [](uint64_t word) { return ~(((word & kLow7) + kLow7) | word | kLow7); };
+  const uint64_t first = kOnes * static_cast<unsigned char>(needle.front());
+  const uint64_t last = kOnes * static_cast<unsigned char>(needle.back());
+  auto addWhenThere = [&](size_t at) {
+    if (std::memcmp(bytes.data() + at, needle.data(), needle.size()) == 0) starts.push_back(at);
+  };
+  size_t at = 0;
+  for (; at + sizeof(uint64_t) <= end; at += sizeof(uint64_t)) {
+    uint64_t firsts, lasts;
+    std::memcpy(&firsts, bytes.data() + at, sizeof firsts);
+    std::memcpy(&lasts, bytes.data() + at + lastByte, sizeof lasts);
+    for (uint64_t both = zeroBytes(firsts ^ first) & zeroBytes(lasts ^ last); both != 0;
+         both &= both - 1)
+      addWhenThere(at + std::countr_zero(both) / 8);
+  }
+  for (; at < end; ++at) addWhenThere(at);
+}
+
 // Every byte string that reads as one character of text: the single bytes, each lead byte on its
 // own (a stray half) and the double-byte characters, with the unit each reads as.
 template <class Visit>
@@ -201,9 +232,7 @@ bool CellTest::possibleStarts(std::string_view recordBytes, std::vector<size_t>&
     foldInto(recordBytes, folded_);
     searched = folded_;
   }
-  for (size_t at = searched.find(*needle_); at != std::string_view::npos;
-       at = searched.find(*needle_, at + 1))
-    starts.push_back(at);
+  findEach(searched, *needle_, starts);
   return true;
 }
 

@@ -1,10 +1,10 @@
 #include "shell/other_table_jobs.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <functional>
-#include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,37 +19,65 @@ namespace zob {
 namespace {
 
 // The records of the range that hold each key, by the key's fingerprint: the records of one
-// fingerprint are taken in record order, each once. About 20 bytes a record with a 64-bit
-// fingerprint.
+// fingerprint are taken in record order, each once. A lookup is bound by the processor's cache:
+// it reads the slots it probes, which hold the fingerprint, in a row, and one link; a caller that
+// prefetches a batch of fingerprints' slots before looking them up overlaps those cache misses.
+// About 40 bytes a record with a 64-bit fingerprint.
 template <class Fingerprint>
 class RangeIndex {
  public:
-  void add(Fingerprint key, uint32_t offset) { entries_.push_back({std::move(key), offset}); }
+  // For the range offsets 0 .. records - 1.
+  explicit RangeIndex(size_t records)
+      : slots_(std::bit_ceil(std::max<size_t>(16, 2 * records))), next_(records) {}
+
+  void prefetch(const Fingerprint& key) const { __builtin_prefetch(&slots_[hashOf(key) & mask()]); }
+  // Offsets are added in increasing order, each once.
+  void add(Fingerprint key, uint32_t offset) {
+    Slot& slot = slots_[probe(key)];
+    if (slot.first == kNone) {
+      slot = {std::move(key), offset, offset};
+    } else {
+      next_[slot.followed] = offset;
+      slot.followed = offset;
+    }
+    next_[offset] = kNone;
+  }
   // Called once every record is added, before the first take.
   void seal() {
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-      return a.key < b.key || (a.key == b.key && a.offset < b.offset);
-    });
-    next_.resize(entries_.size());
-    std::iota(next_.begin(), next_.end(), uint32_t{0});
+    for (Slot& slot : slots_) slot.followed = slot.first;
   }
   // The offset in the range of the first record with this fingerprint not yet taken.
   std::optional<uint32_t> take(const Fingerprint& key) {
-    auto group = std::lower_bound(entries_.begin(), entries_.end(), key,
-                                  [](const Entry& e, const Fingerprint& k) { return e.key < k; });
-    if (group == entries_.end() || group->key != key) return std::nullopt;
-    uint32_t& next = next_[group - entries_.begin()];
-    if (next == entries_.size() || entries_[next].key != key) return std::nullopt;
-    return entries_[next++].offset;
+    Slot& slot = slots_[probe(key)];
+    if (slot.followed == kNone) return std::nullopt;
+    const uint32_t offset = slot.followed;
+    slot.followed = next_[offset];
+    return offset;
   }
 
  private:
-  struct Entry {
-    Fingerprint key;
-    uint32_t offset;
+  static constexpr uint32_t kNone = UINT32_MAX;
+  // One fingerprint's records: the first of them (kNone in an empty slot), and while adding the
+  // last added, after sealing the next to take (kNone when all are taken).
+  struct Slot {
+    Fingerprint key{};
+    uint32_t first = kNone;
+    uint32_t followed = kNone;
   };
-  std::vector<Entry> entries_;
-  std::vector<uint32_t> next_;  // for the first entry of each group: the next one to take
+
+  static std::uint64_t hashOf(std::uint64_t fingerprint) { return fingerprint; }
+  static std::uint64_t hashOf(const Text& fingerprint) { return keyHash(fingerprint); }
+  size_t mask() const { return slots_.size() - 1; }
+  // The slot of the fingerprint, or the empty slot where it would go.
+  size_t probe(const Fingerprint& key) const {
+    for (size_t i = hashOf(key) & mask();; i = (i + 1) & mask()) {
+      const Slot& slot = slots_[i];
+      if (slot.first == kNone || slot.key == key) return i;
+    }
+  }
+
+  std::vector<Slot> slots_;     // a power of two of them, at most half in use
+  std::vector<uint32_t> next_;  // by offset: the next record of its fingerprint, or kNone
 };
 
 // The replacement of each code, the first given for it kept, found by the code's compared text.
@@ -142,41 +170,72 @@ bool blankData(std::string_view record) {
   return trimBlanks(record.substr(0, std::min<size_t>(record.size(), kRecordDataBytes))).empty();
 }
 
+// Cells and keys go through the index a batch at a time, each step of a batch asking memory for
+// what the next step reads (index slots, then records) before using any of it, so that their
+// cache misses overlap rather than follow one another. Both tables are read through their
+// mappings: of the order table only a field of each record is read, and the range's records,
+// mapped by the pass that indexes them, are then gathered without a page fault.
+constexpr int kOrderBatch = 32;
+
+void prefetchRecord(std::string_view record) {
+  for (size_t at = 0; at < record.size(); at += 64) __builtin_prefetch(record.data() + at);
+}
+
 template <class Fingerprint>
 void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Text&)>& print) {
-  Text value;  // the compared text of the cell or key at hand
-  auto cellOf = [&](std::string_view record) -> const Text& {
-    putComparedText(value, itemView(record, run.item), run.mode);
-    return value;
+  auto cellOf = [&](Text& out, std::string_view record) -> const Text& {
+    putComparedText(out, itemView(record, run.item), run.mode);
+    return out;
   };
   TableReader table;
   const long n = table.count();
   const long first = std::min(run.first, run.last);
   const long last = std::min(std::max(run.first, run.last), n);
 
-  RangeIndex<Fingerprint> index;
-  for (long m = first; m <= last; ++m)
-    if (!cellOf(table.get(m)).empty()) index.add(print(value), static_cast<uint32_t>(m - first));
+  std::array<Text, kOrderBatch> keys;  // compared texts of a batch, empty ones left out
+  std::array<Fingerprint, kOrderBatch> prints;
+  std::array<uint32_t, kOrderBatch> places;
+
+  RangeIndex<Fingerprint> index(std::max(last - first + 1, 0L));
+  for (long m = first; m <= last; m += kOrderBatch) {
+    int held = 0;
+    for (long k = m; k <= std::min(last, m + kOrderBatch - 1); ++k) {
+      if (cellOf(keys[held], table.fetch(k)).empty()) continue;
+      prints[held] = print(keys[held]);
+      places[held] = static_cast<uint32_t>(k - first);
+      index.prefetch(prints[held++]);
+    }
+    for (int i = 0; i < held; ++i) index.add(std::move(prints[i]), places[i]);
+  }
   index.seal();
 
   TableReader order(run.orderTable);
   TableSwap swap;
   for (long m = 1; m < first && m <= n; ++m) swap.put(table.get(m));
   std::vector<bool> used(std::max(last - first + 1, 0L));
-  Text key;
-  for (long j = 1; j <= order.count(); ++j) {
-    putComparedText(key, cellView(order.get(j), run.orderItem.start, run.orderItem.width),
-                    run.mode);
-    if (key.empty()) continue;
-    std::optional<uint32_t> found = index.take(print(key));
-    if (!found) {
-      swap.put(storage().blankRecord);
-      continue;
+  std::array<std::optional<uint32_t>, kOrderBatch> found;
+  Text value;
+  for (long j = 1; j <= order.count(); j += kOrderBatch) {
+    int held = 0;
+    for (long k = j; k <= std::min(order.count(), j + kOrderBatch - 1); ++k) {
+      putComparedText(keys[held],
+                      cellView(order.fetch(k), run.orderItem.start, run.orderItem.width), run.mode);
+      if (keys[held].empty()) continue;
+      prints[held] = print(keys[held]);
+      index.prefetch(prints[held++]);
     }
-    std::string_view record = table.fetch(first + *found);
-    if (cellOf(record) != key) throw FingerprintClash{};
-    used[*found] = true;
-    swap.put(record);
+    for (int i = 0; i < held; ++i)
+      if ((found[i] = index.take(prints[i]))) prefetchRecord(table.fetch(first + *found[i]));
+    for (int i = 0; i < held; ++i) {
+      if (!found[i]) {
+        swap.put(storage().blankRecord);
+        continue;
+      }
+      std::string_view record = table.fetch(first + *found[i]);
+      if (cellOf(value, record) != keys[i]) throw FingerprintClash{};
+      used[*found[i]] = true;
+      swap.put(record);
+    }
   }
   for (long m = first; m <= last; ++m) {
     if (used[m - first]) continue;

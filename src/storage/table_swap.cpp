@@ -159,11 +159,8 @@ std::string_view TableReader::get(long recNo) {
 
 std::string_view TableReader::fetch(long recNo) {
   const size_t length = storage().recordLength;
-  one_.resize(length);
-  if (recNo < 1 || recNo > count_ ||
-      file_.read(static_cast<long long>(recNo - 1) * length, one_.data(), length) < length)
-    throw platform::fileError(platform::err::kInputPastEnd);
-  return one_;
+  if (recNo < 1 || recNo > count_) throw platform::fileError(platform::err::kInputPastEnd);
+  return file_.mapped(count_ * length).substr((recNo - 1) * length, length);
 }
 
 std::string TableReader::tail() {

@@ -40,8 +40,9 @@ class TableReader {
   long count() const { return count_; }
   // Record recNo (1 .. count()) as it is on disk, CR LF included; valid until the next get.
   std::string_view get(long recNo);
-  // The same for a record read alone, for records wanted in no order: one system call each,
-  // and the block that get() holds stays. Valid until the next fetch.
+  // The same for records wanted in no order, or of which only a part is read, through a mapping
+  // of the data file rather than a system call each; the block that get() holds stays. Valid as
+  // long as the reader.
   std::string_view fetch(long recNo);
   // What follows the last whole record: a part of a record that the record count leaves out.
   std::string tail();
@@ -52,7 +53,6 @@ class TableReader {
   long first_ = 0;  // record number in buffer_'s first slot
   long held_ = 0;   // records in buffer_
   std::string buffer_;
-  std::string one_;  // the record fetch() read
 };
 
 class TableSwap {

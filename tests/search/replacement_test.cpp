@@ -233,6 +233,20 @@ TEST_F(ReplaceRun, AnAreaWithoutCellsEndsAtOnceAndWritesNothing) {
 
 // Records other than the one with the hit keep their bytes, also where the window drew through
 // the work slot while it asked, and every record left is written back as it was.
+// The search text is found in the cell that holds all of it, at either end of the cell too, and
+// never where its bytes run from one cell into the next.
+TEST_F(ReplaceRun, AHitLiesWhollyInOneCell) {
+  open({row(u"1", u"xxxxxxxxxa", u"bxxxxxxxxxxxxxxxxxxx"),  // a|b between name and score
+        row(u"2a", u"bx", u"x"),                            // a|b between ID and name
+        row(u"3", u"x", u"xxxxxxxxxxxxxxxxxxab"),           // at the end of the record's last cell
+        row(u"ab", u"ab", u"x")});  // at the end of one, the start of the next
+  hits.answers.assign(20, HitAnswer::kSkip);
+  cursorAt(1, 0);
+  ReplaceOptions options{.searchText = u"ab", .replacementText = u"y"};
+  replaceInArea(options, {1, 4, 0, 2}, 1, 0, hits);
+  EXPECT_EQ(hits.hits, (Visits{{3, 2}, {4, 0}, {4, 1}}));
+}
+
 TEST_F(ReplaceRun, OnlyTheHitCellChangesAndTheRestOfItsRecordKeepsItsPlace) {
   open({row(u"1", u"a", u"b"), row(u"2", u"x", u"c"), row(u"3", u"d", u"e")});
   Bytes before = data();

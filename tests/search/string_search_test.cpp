@@ -117,6 +117,35 @@ TEST(CellTest, ARecordTurnedAwayHoldsTheStringInNoCell) {
   EXPECT_GT(turnedAway, 0);
 }
 
+// Every place of the string's bytes in a record is a possible start, overlapping ones, the first
+// and the last bytes too, wherever they fall in the record.
+TEST(CellTest, PossibleStartsAreEveryPlaceOfTheStringsBytes) {
+  struct Case {
+    const char16_t* wanted;
+    bool caseSensitive;
+    Bytes record;
+    std::vector<size_t> starts;
+  };
+  const Bytes katakanaA = platform::toBytes(u"ア");
+  const Case cases[] = {
+      {u"ab", true, "abxab", {0, 3}},
+      {u"aa", true, "aaaa", {0, 1, 2}},
+      {u"zob!", false, "ZOB!xxxxxxxxxzob!xxxxxxxxxZoB!", {0, 13, 26}},
+      {u"zob!", true, "ZOB!xxxxxxxxxzob!xxxxxxxxxZoB!", {13}},
+      {u"Q", true, "Q.......Q.......Q", {0, 8, 16}},
+      {u"zb", true, "z.bz.bzbz.bz.bz.bz.bzb", {6, 20}},
+      {u"ア", true, "xxxxxxxxx" + katakanaA + "xxxxxx" + katakanaA, {9, 17}},
+      {u"abcdef", true, "abcde", {}},
+      {u"ab", true, "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    std::vector<size_t> starts = {99};
+    EXPECT_TRUE(CellTest(c.wanted, false, c.caseSensitive).possibleStarts(c.record, starts));
+    EXPECT_EQ(starts, c.starts);
+  }
+}
+
 TEST(CellTest, AStringNoCellCanHoldTurnsEveryRecordAway) {
   CellTest test(u"😀", false, true);
   EXPECT_FALSE(test.mayHoldAny("anything at all"));

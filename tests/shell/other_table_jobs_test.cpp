@@ -192,6 +192,36 @@ TEST_F(OrderByOtherTable, KeysSharingAFingerprintAreToldApart) {
   expectOnlyTheTable();
 }
 
+// A table and an order table of many records, looked up in runs: each key still takes the first
+// record not yet taken, whatever run it falls in.
+TEST_F(OrderByOtherTable, ManyKeysFindTheirRecordsInTurn) {
+  RecordList data;
+  for (int id = 1; id <= 99; ++id) data.push_back(row(id, "K" + std::to_string(id % 40)));
+  // Every key from K39 down to K0 three times over, a key found nowhere and a blank key between.
+  std::vector<Bytes> keys;
+  for (int round = 0; round < 3; ++round)
+    for (int k = 39; k >= 0; --k) {
+      keys.push_back("K" + std::to_string(k));
+      if (k % 9 == 0) keys.push_back(k % 2 == 0 ? "ZZ" : "  ");
+    }
+  writeOrderTable(keys);
+  std::vector<int> expected;
+  std::vector<bool> taken(100);
+  for (const Bytes& key : keys) {
+    if (key == "  ") continue;
+    int found = 0;
+    for (int id = 1; id <= 99 && found == 0; ++id)
+      if (!taken[id] && "K" + std::to_string(id % 40) == key) found = id;
+    taken[found] = true;
+    expected.push_back(found);
+  }
+  for (auto hash : {keyHash, +[](std::u16string_view) { return std::uint64_t{7}; }}) {
+    openTable(data, idAndKey());
+    orderByOtherTable(run(1, 99), hash);
+    EXPECT_EQ(ids(), expected);
+  }
+}
+
 TEST_F(OrderByOtherTable, TheCursorStaysWithinTheTableItLeaves) {
   openTable({row(1, "A"), row(0, ""), row(0, ""), row(4, "B")}, idAndKey());
   storage().currentRecord = 5;

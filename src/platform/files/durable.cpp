@@ -1,6 +1,7 @@
 #include "platform/files/durable.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,10 +22,22 @@ constexpr size_t kBlockBytes = 256 * 1024;
 BulkReader::BulkReader(FileSystem& fs, std::u16string_view path)
     : fd_(fs.openForBulk(path, false)) {}
 
-BulkReader::~BulkReader() = default;
+BulkReader::~BulkReader() {
+  if (map_ != nullptr) ::munmap(map_, mapLength_);
+}
 
 size_t BulkReader::read(long long offset, char* out, size_t count) {
   return readAtHost(fd_.get(), offset, out, count);
+}
+
+std::string_view BulkReader::mapped(size_t count) {
+  if (map_ == nullptr && count > 0) {
+    void* map = ::mmap(nullptr, count, PROT_READ, MAP_SHARED, fd_.get(), 0);
+    if (map == MAP_FAILED) throw errorFromErrno(errno);
+    map_ = map;
+    mapLength_ = count;
+  }
+  return {static_cast<const char*>(map_), mapLength_};
 }
 
 long long BulkReader::length() const {

@@ -36,10 +36,17 @@ class BulkReader {
   size_t read(long long offset, char* out, size_t count);
   // The file's length in bytes now.
   long long length() const;
+  // The file's first `count` bytes mapped into memory, read-only: bytes wanted in no order are
+  // then read without a host call each. Mapped at the first call; later calls give the same
+  // bytes and must not ask for more. The view lasts as long as the reader, and the file must keep
+  // at least that length meanwhile.
+  std::string_view mapped(size_t count);
 
  private:
   friend class BulkWriter;
   HostFd fd_;
+  void* map_ = nullptr;
+  size_t mapLength_ = 0;
 };
 
 // Writes a file from its start: creates it, or empties one that is there.

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/files/file_errors.h"
 #include "platform/number/accurate_sums.h"
@@ -23,7 +23,8 @@ namespace {
 constexpr std::string_view kNoScore = "*";
 constexpr size_t kZDecimals = 4;
 // The most values whose texts a run keeps: a test has few distinct scores, and an item of
-// deviation scores that has more only costs the texts worked out again.
+// deviation scores that has more only costs the texts worked out again. A power of two, so that
+// a hash picks its slot by its low bits.
 constexpr size_t kRememberedValues = 4096;
 
 bool isDigit(char c) {
@@ -42,20 +43,30 @@ struct ValueHash {
   }
 };
 
-// Texts worked out once per value and kept, within a bound, for the next record with that value.
+// Texts worked out once per value and kept for the next record with that value, in slots chosen
+// by the value's hash: a value whose slot another value took has its texts worked out again. A
+// slot is found without a search, which a million records looked up twice each would feel.
 template <class Texts>
 class TextsByValue {
  public:
   template <class Make>
   const Texts& get(double value, Make make) {
-    if (texts_.size() >= kRememberedValues) texts_.clear();
-    auto [at, added] = texts_.try_emplace(value);
-    if (added) at->second = make(value);
-    return at->second;
+    Slot& slot = slots_[ValueHash{}(value) % kRememberedValues];
+    if (!slot.filled || slot.value != value) {
+      slot.texts = make(value);
+      slot.value = value;
+      slot.filled = true;
+    }
+    return slot.texts;
   }
 
  private:
-  std::unordered_map<double, Texts, ValueHash> texts_;
+  struct Slot {
+    double value = 0;
+    bool filled = false;
+    Texts texts;
+  };
+  std::vector<Slot> slots_ = std::vector<Slot>(kRememberedValues);
 };
 
 // What the first reading found in each record of the range, in order, kept in an unnamed

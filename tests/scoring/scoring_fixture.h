@@ -45,16 +45,17 @@ class ScoringTest : public SheetTest {
     begin(u"t.txt");
   }
   // The cell of the data file, trimmed.
-  Text cell(long recordNo, int item) const {
-    const Bytes file = readHost("t.txt");
+  Text cell(long recordNo, int item) const { return cellOf(readHost("t.txt"), recordNo, item); }
+  static Text cellOf(const Bytes& file, long recordNo, int item) {
     size_t start = (recordNo - 1) * 256;
     for (int i = 0; i < item; ++i) start += kWidths[i];
     return platform::Trim(platform::toText(file.substr(start, kWidths[item])));
   }
   // The cells of an item down the records.
   std::vector<Text> column(int item, long records) const {
+    const Bytes file = readHost("t.txt");  // once: a column may run to thousands of records
     std::vector<Text> cells;
-    for (long r = 1; r <= records; ++r) cells.push_back(cell(r, item));
+    for (long r = 1; r <= records; ++r) cells.push_back(cellOf(file, r, item));
     return cells;
   }
 

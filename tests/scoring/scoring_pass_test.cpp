@@ -182,6 +182,31 @@ TEST_F(ScoringTest, DeviationScoresOfAReferenceSetKeepTheirDigits) {
   EXPECT_EQ(z, (std::vector<Text>{u"0.0000", u"-1.0004", u"1.0004"}));
 }
 
+// More distinct values than the texts kept, met again in the other order: every record gets the
+// texts of its own value, however many values came between.
+TEST_F(ScoringTest, ManyDistinctValuesEachKeepTheirOwnDeviationScores) {
+  constexpr int kValues = 5000;
+  std::vector<Bytes> data;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < kValues; ++i) {
+      const int value = pass == 0 ? i : kValues - 1 - i;
+      data.push_back(line({u"R", u"", u"", u"", platform::toText(std::to_string(value))}));
+    }
+  openTable(data);
+  openForm(u"HENSA");
+  setBoxes(u"4", u"5", u"6", u"7");
+  run();
+  const std::vector<Text> t = column(kT, 2 * kValues), z = column(kZ, 2 * kValues);
+  for (int i = 0; i < kValues; ++i) {
+    const int again = 2 * kValues - 1 - i;
+    ASSERT_EQ(t[i], t[again]) << "value " << i;
+    ASSERT_EQ(z[i], z[again]) << "value " << i;
+    if (i > 0) ASSERT_LE(platform::Val(z[i - 1]), platform::Val(z[i])) << "value " << i;
+  }
+  EXPECT_EQ(t.front(), u"32");
+  EXPECT_EQ(t[kValues - 1], u"67");
+}
+
 // The range of whole records is scored, the rest of the table kept byte for byte; a range past
 // the last record scores what exists and never makes a record.
 TEST_F(ScoringTest, OnlyTheRecordsOfTheRangeThatExistAreScored) {

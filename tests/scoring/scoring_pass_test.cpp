@@ -201,7 +201,9 @@ TEST_F(ScoringTest, ManyDistinctValuesEachKeepTheirOwnDeviationScores) {
     const int again = 2 * kValues - 1 - i;
     ASSERT_EQ(t[i], t[again]) << "value " << i;
     ASSERT_EQ(z[i], z[again]) << "value " << i;
-    if (i > 0) ASSERT_LE(platform::Val(z[i - 1]), platform::Val(z[i])) << "value " << i;
+    if (i > 0) {
+      ASSERT_LE(platform::Val(z[i - 1]), platform::Val(z[i])) << "value " << i;
+    }
   }
   EXPECT_EQ(t.front(), u"32");
   EXPECT_EQ(t[kValues - 1], u"67");

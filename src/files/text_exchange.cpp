@@ -83,9 +83,7 @@ std::string_view importedField(std::string_view field) {
   return field;
 }
 
-std::optional<std::string_view> ImportedFields::nextQuoted() {
-  const size_t open = rest_.find_first_not_of(' ');
-  if (open == std::string_view::npos || rest_[open] != '"') return std::nullopt;
+std::optional<std::string_view> ImportedFields::nextQuoted(size_t open) {
   const std::string_view inside = rest_.substr(open + 1);
   size_t close = 0;
   bool doubled = false;
@@ -110,12 +108,22 @@ std::optional<std::string_view> ImportedFields::nextQuoted() {
   }
 }
 
+// The blanks before a field are looked at once: a quoted field starts after them, and neither a
+// comma nor anything importedField keeps lies among them. An import reads millions of fields.
 std::string_view ImportedFields::next() {
   if (!left_) return {};
-  if (std::optional<std::string_view> quoted = nextQuoted()) return *quoted;
-  const size_t comma = rest_.find(',');
+  const size_t open = rest_.find_first_not_of(' ');
+  if (open == std::string_view::npos) {
+    left_ = false;
+    rest_ = {};
+    return {};
+  }
+  if (rest_[open] == '"') {
+    if (std::optional<std::string_view> quoted = nextQuoted(open)) return *quoted;
+  }
+  const size_t comma = rest_.find(',', open);
   left_ = comma != std::string_view::npos;
-  const std::string_view field = rest_.substr(0, comma);
+  const std::string_view field = rest_.substr(open, left_ ? comma - open : std::string_view::npos);
   rest_.remove_prefix(left_ ? comma + 1 : rest_.size());
   return importedField(field);
 }

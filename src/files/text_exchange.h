@@ -87,9 +87,9 @@ class ImportedFields {
   std::string_view next();
 
  private:
-  // The quoted field at the start of rest_ (after its blanks), rest_ moved past it and its comma;
-  // nothing, and rest_ untouched, when the field is not a quoted one.
-  std::optional<std::string_view> nextQuoted();
+  // The quoted field whose opening quote is at rest_[open], after the field's blanks, rest_ moved
+  // past it and its comma; nothing, and rest_ untouched, when the field is not a quoted one.
+  std::optional<std::string_view> nextQuoted(size_t open);
 
   std::string_view rest_;
   bool left_ = true;

@@ -147,6 +147,7 @@ TEST(CsvFields, ReadAsSpreadsheetsWriteThem) {
       {"  abc  ", {"abc"}},
       {"a,b,c", {"a", "b", "c"}},
       {"a,,c,", {"a", "", "c", ""}},
+      {"  ,b,  ", {"", "b", ""}},  // blanks alone are an empty field
       {"a\"", {"a\""}},
       {"a\"b,c", {"a\"b", "c"}},
       // Quoted fields: commas and blanks inside them stay, "" is one double quote.
@@ -164,6 +165,8 @@ TEST(CsvFields, ReadAsSpreadsheetsWriteThem) {
       {"\"a\"b\"", {"a\"b"}},
       {"\"a\"b,c", {"\"a\"b", "c"}},
       {"\"open,x", {"\"open", "x"}},
+      {" \"a\" b ,c", {"\"a\" b", "c"}},  // blanks before the quote change nothing
+      {"  \"a\"b\" ,c", {"a\"b", "c"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

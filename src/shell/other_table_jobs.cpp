@@ -194,18 +194,27 @@ void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Tex
 
   std::array<Text, kOrderBatch> keys;  // compared texts of a batch, empty ones left out
   std::array<Fingerprint, kOrderBatch> prints;
-  std::array<uint32_t, kOrderBatch> places;
+  std::array<long, kOrderBatch> records;  // the record each key was read from
 
   RangeIndex<Fingerprint> index(std::max(last - first + 1, 0L));
-  for (long m = first; m <= last; m += kOrderBatch) {
+  // The compared texts of records from .. to (read by `compare`) that are not empty, into keys
+  // and their fingerprints into prints, each fingerprint's slot asked for; how many they are.
+  auto batchOfKeys = [&](long from, long to, auto compare) {
     int held = 0;
-    for (long k = m; k <= std::min(last, m + kOrderBatch - 1); ++k) {
-      if (cellOf(keys[held], table.fetch(k)).empty()) continue;
+    for (long k = from; k <= to; ++k) {
+      compare(keys[held], k);
+      if (keys[held].empty()) continue;
       prints[held] = print(keys[held]);
-      places[held] = static_cast<uint32_t>(k - first);
+      records[held] = k;
       index.prefetch(prints[held++]);
     }
-    for (int i = 0; i < held; ++i) index.add(std::move(prints[i]), places[i]);
+    return held;
+  };
+  for (long m = first; m <= last; m += kOrderBatch) {
+    const int held = batchOfKeys(m, std::min(last, m + kOrderBatch - 1),
+                                 [&](Text& key, long k) { cellOf(key, table.fetch(k)); });
+    for (int i = 0; i < held; ++i)
+      index.add(std::move(prints[i]), static_cast<uint32_t>(records[i] - first));
   }
   index.seal();
 
@@ -216,14 +225,11 @@ void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Tex
   std::array<std::optional<uint32_t>, kOrderBatch> found;
   Text value;
   for (long j = 1; j <= order.count(); j += kOrderBatch) {
-    int held = 0;
-    for (long k = j; k <= std::min(order.count(), j + kOrderBatch - 1); ++k) {
-      putComparedText(keys[held],
-                      cellView(order.fetch(k), run.orderItem.start, run.orderItem.width), run.mode);
-      if (keys[held].empty()) continue;
-      prints[held] = print(keys[held]);
-      index.prefetch(prints[held++]);
-    }
+    const int held =
+        batchOfKeys(j, std::min(order.count(), j + kOrderBatch - 1), [&](Text& key, long k) {
+          putComparedText(key, cellView(order.fetch(k), run.orderItem.start, run.orderItem.width),
+                          run.mode);
+        });
     for (int i = 0; i < held; ++i)
       if ((found[i] = index.take(prints[i]))) prefetchRecord(table.fetch(first + *found[i]));
     for (int i = 0; i < held; ++i) {

@@ -1,5 +1,5 @@
 // Timings of the numeric distribution: the window opened on one item of 10^6 records, its
-// figures and class counts checked against R computing them from the same single-precision class
+// figures and class counts checked against R computing them from the same double-precision class
 // limits, beside R and beside `cp` of the data file; then the class button's recount of the
 // values held, and the bytes the values take.
 
@@ -62,13 +62,13 @@ constexpr char kRProgram[] = R"(
 lines <- readLines("data.txt")
 v <- suppressWarnings(as.numeric(substr(lines, 9, 20)))
 v <- v[!is.na(v)]
-single <- function(x) readBin(writeBin(x, raw(), size = 4), "double", size = 4)
 k <- 15
 mx <- max(v); mn <- min(v)
 half <- (mx - mn) / k / 2
-low <- single(mn - half)
-width <- single((mx + half - low) / k)
-counts <- tabulate(findInterval(v, low + (0:k) * width), nbins = k)
+low <- mn - half; high <- mx + half
+width <- (mx - mn) * (k + 1) / (k * k)
+inside <- v[v >= low & v <= high]
+counts <- tabulate(floor((inside - low) / width) + 1, nbins = k)
 n <- length(v); m <- sum(v) / n; ss <- sum((m - v)^2)
 out <- c(n, sum(v), m, sqrt(ss / n), sqrt(ss / (n - 1)), mx, mn, counts)
 writeLines(sprintf("%.17g", out), "ref.txt")

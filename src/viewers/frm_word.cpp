@@ -130,15 +130,21 @@ void FrmWord::Command2_Click() {
     return;
   }
   ProgressDialogHooks hooks;
+  // The save reads the box's own text while it yields: nothing may type into it meanwhile.
+  setEnabled(false);
+  JobEnd end;
   try {
-    if (saveWordText(RichTextBox1.Text(), platform::CInt(typed), hooks) == JobEnd::kStopped) {
-      speech().sharedArgs[0] = 0;
-      Command3_Click();
-    }
+    end = saveWordText(RichTextBox1.Text(), platform::CInt(typed), hooks);
   } catch (const platform::RuntimeError& failure) {
+    setEnabled(true);
     hooks.unloadDialog();
     reportFailure(failure);
     return;
+  }
+  setEnabled(true);
+  if (end == JobEnd::kStopped) {
+    speech().sharedArgs[0] = 0;
+    Command3_Click();
   }
   hooks.unloadDialog();
   if (isLoaded()) Unload();

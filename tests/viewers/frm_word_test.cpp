@@ -123,6 +123,20 @@ TEST_F(WordEditor, AStopDuringTheSaveLeavesBothFilesAndClosesTheEditor) {
   EXPECT_EQ(speech().sharedArgs[0], 0);
 }
 
+// The save reads the editor's text as it goes: the editor takes no click until the save is over.
+TEST_F(WordEditor, TheEditorTakesNoInputWhileItsTextIsSaved) {
+  openWithoutItems(40);
+  FrmWord& editor = openEditor();
+  setText(u"kept\r\nlines");
+  typeWidth(u"10");
+  s().click(editor.Command2);  // returns at the first yield
+  ASSERT_TRUE(program().frmDOE.isLoaded());
+  EXPECT_THROW(s().click(editor.RichTextBox1), platform::host::Undeliverable);
+  s().settle();
+  EXPECT_FALSE(editorOpen());
+  EXPECT_EQ(readHost("t.txt"), record("kept") + record("lines"));
+}
+
 // "編集初期状態" reads the file again; its stop aborts the editor.
 TEST_F(WordEditor, TheReloadReadsTheTableAgainAndItsStopAborts) {
   openWithoutItems(2, 8);

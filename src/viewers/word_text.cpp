@@ -60,6 +60,20 @@ size_t trailingBlanksStart(std::string_view line) {
   return end;
 }
 
+// The part of a line that can reach a record cut at `width` bytes: a piece starts before the
+// blanks that end the line and takes at most `width` of them, so the rest need no converting.
+std::u16string_view reachablePart(std::u16string_view line, int width) {
+  constexpr uint64_t kFourBlanks = 0x0020002000200020ULL;
+  size_t blanksStart = line.size();
+  for (; blanksStart >= 8; blanksStart -= 8) {
+    uint64_t eight[2];
+    std::memcpy(eight, line.data() + blanksStart - 8, sizeof eight);
+    if ((eight[0] ^ kFourBlanks) | (eight[1] ^ kFourBlanks)) break;
+  }
+  while (blanksStart > 0 && line[blanksStart - 1] == u' ') --blanksStart;
+  return line.substr(0, std::min(line.size(), blanksStart + width));
+}
+
 bool endsInControlOrHighByte(std::string_view piece) {
   const unsigned char last = static_cast<unsigned char>(piece.back());
   return last < 0x20 || last > 0xFC;
@@ -119,7 +133,7 @@ JobEnd saveWordText(std::u16string_view text, int width, JobHooks& hooks) {
   forEachTextLine(text, [&](std::u16string_view lineText) {
     if (stopped || (stopped = progress.step(next, before))) return;
     line.clear();
-    platform::appendBytes(line, lineText);
+    platform::appendBytes(line, reachablePart(lineText, width));
     forEachWordRecord(line, width, [&](std::string_view record) {
       swap.put(record);
       ++next;

@@ -138,6 +138,27 @@ TEST_F(WordText, TheSaveWritesExactlyTheRecordsOfTheTextAndTheNewWidth) {
   expectOnlyTheTable();
 }
 
+// The save converts only what of a line can reach a record: its records are those its whole bytes
+// give, however many blanks end it.
+TEST_F(WordText, TheSaveCutsEachLineAsItsWholeBytesWouldBeCut) {
+  const Text lines[] = {
+      u"ab" + Text(300, u' '),         Text(40, u' '),
+      u"漢" + Text(7, u' '),           Text(3, u' ') + u"y" + Text(21, u' '),
+      u"z" + Text(12, u' ') + u"\x01", u"　" + Text(9, u' ') + u"　" + Text(17, u' '),
+  };
+  for (int width : {1, 2, 3, 8, 254}) {
+    openWithoutItems(numberedRecords(2), 254);
+    Text text;
+    std::vector<Bytes> records;
+    for (const Text& line : lines) {
+      text += line + u"\r\n";
+      for (const Bytes& record : recordsOf(toBytes(line), width)) records.push_back(record);
+    }
+    EXPECT_EQ(saveWordText(text, width, hooks), JobEnd::kCompleted);
+    EXPECT_EQ(dataFile(), dataFileOf(records)) << "width " << width;
+  }
+}
+
 // Fewer lines than records: the file ends after the last record written.
 TEST_F(WordText, DeletedLinesDoNotComeBackAndAnEmptyTextSavesOneBlankRecord) {
   openWithoutItems(numberedRecords(6), 10);

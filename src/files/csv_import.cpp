@@ -41,41 +41,26 @@ constexpr size_t kLeastLinesPerPart = 512;
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-// Lines read together, each with the bytes of the file read before it: the next line and those
-// after it whose bytes are already read, each cut at its line feeds (text_exchange.h). They stay
-// valid until the file is read on. A file that starts with the UTF-8 byte order mark is UTF-8:
-// its lines are converted to CP932, the mark dropped.
+// Lines read together, each with the bytes of the file read before it. The batch holds a copy of
+// its lines' bytes, so that the file can be read on for the next batch while these lines are
+// made into records.
 class LineBatch {
  public:
   std::vector<std::string_view> lines;
   std::vector<long long> readBefore;
 
-  void take(platform::FileLines& csv) {
+  void clear() {
     lines.clear();
     readBefore.clear();
-    for (;;) {
-      while (lines.size() < kBatchLines) {
-        const std::optional<std::string_view> part = parts_.next();
-        if (!part) break;
-        lines.push_back(*part);
-        readBefore.push_back(lineBefore_ + (part->data() - lineStart_));
-      }
-      if (lines.size() >= kBatchLines) break;
-      const long long before = csv.consumed();
-      // Reading on would end the views of the lines taken.
-      const std::optional<std::string_view> line = lines.empty() ? csv.next() : csv.nextHeld();
-      if (!line) break;
-      lineStart_ = line->data();
-      lineBefore_ = before;
-      parts_ = LineFeedParts(before == 0 ? withoutUtf8Mark(*line) : *line);
-    }
-    if (utf8_) convertFromUtf8();
   }
 
- private:
-  std::string_view withoutUtf8Mark(std::string_view line) {
-    utf8_ = line.starts_with(kUtf8Mark);
-    return utf8_ ? line.substr(kUtf8Mark.size()) : line;
+  // Copies the lines' bytes into the batch; they lie in order in one stretch of the bytes read.
+  void keepBytes() {
+    if (lines.empty()) return;
+    const char* first = lines.front().data();
+    kept_.assign(first, lines.back().data() + lines.back().size());
+    for (std::string_view& line : lines)
+      line = std::string_view(kept_).substr(line.data() - first, line.size());
   }
 
   void convertFromUtf8() {
@@ -86,11 +71,52 @@ class LineBatch {
     }
   }
 
+ private:
+  Bytes kept_;
+  std::vector<Bytes> converted_;
+};
+
+// The CSV file's lines, taken a batch at a time: the next line and those after it whose bytes are
+// already read, each cut at its line feeds (text_exchange.h). A file that starts with the UTF-8
+// byte order mark is UTF-8: its lines are converted to CP932, the mark dropped.
+class CsvLineBatches {
+ public:
+  explicit CsvLineBatches(platform::FileLines& csv) : csv_(csv) {}
+
+  void take(LineBatch& batch) {
+    batch.clear();
+    for (;;) {
+      while (batch.lines.size() < kBatchLines) {
+        const std::optional<std::string_view> part = parts_.next();
+        if (!part) break;
+        batch.lines.push_back(*part);
+        batch.readBefore.push_back(lineBefore_ + (part->data() - lineStart_));
+      }
+      if (batch.lines.size() >= kBatchLines) break;
+      const long long before = csv_.consumed();
+      // Reading on would end the views of the lines taken.
+      const std::optional<std::string_view> line =
+          batch.lines.empty() ? csv_.next() : csv_.nextHeld();
+      if (!line) break;
+      lineStart_ = line->data();
+      lineBefore_ = before;
+      parts_ = LineFeedParts(before == 0 ? withoutUtf8Mark(*line) : *line);
+    }
+    batch.keepBytes();
+    if (utf8_) batch.convertFromUtf8();
+  }
+
+ private:
+  std::string_view withoutUtf8Mark(std::string_view line) {
+    utf8_ = line.starts_with(kUtf8Mark);
+    return utf8_ ? line.substr(kUtf8Mark.size()) : line;
+  }
+
+  platform::FileLines& csv_;
   LineFeedParts parts_;
   const char* lineStart_ = nullptr;  // of the line parts_ cuts
   long long lineBefore_ = 0;
   bool utf8_ = false;
-  std::vector<Bytes> converted_;
 };
 
 // Records of the batch's lines in [begin, end), each of 254 data bytes and CR LF, made into
@@ -123,27 +149,32 @@ size_t yieldForLines(const LineBatch& batch, long long blocks, int& shown) {
 }
 
 // Lines of the file as records in `swap` until its end or a stop.
-// While the program yields for a batch's lines, their records are made side by side in one room
-// and the records of the batch before are written from the other; only the records whose yield
-// passed are written.
+// While the program yields for a batch's lines and then reads the next batch, their records are
+// made side by side in one room and the records of the batch before are written from the other;
+// only the records whose yield passed are written.
 void writeImportedRecords(platform::FileLines& csv, long long csvLength, TableSwap& swap) {
   const ItemLayout layout = layoutOfTable();
   const long long blocks = csvLength / kBlock;
   Bytes rooms[2] = {blankRecords(kBatchLines), blankRecords(kBatchLines)};
   std::string_view unwritten;  // records of the batch before
-  LineBatch batch;
+  CsvLineBatches reading(csv);
+  LineBatch batches[2];
+  reading.take(batches[0]);
   int shown = -1;
   bool stopped = false;
   for (size_t turn = 0; !stopped; turn ^= 1) {
-    batch.take(csv);
+    const LineBatch& batch = batches[turn];
     if (batch.lines.empty()) break;
     Bytes& records = rooms[turn];
     const size_t count = batch.lines.size();
     const size_t fillingParts = std::min(kFillingParts, 1 + count / kLeastLinesPerPart);
     size_t passed = 0;
+    const auto yieldAndReadOn = [&] {
+      passed = yieldForLines(batch, blocks, shown);
+      if (passed == count) reading.take(batches[turn ^ 1]);
+    };
     platform::runBatchTurn(
-        count, fillingParts, [&] { passed = yieldForLines(batch, blocks, shown); },
-        [&] { swap.putAsIs(unwritten); },
+        count, fillingParts, yieldAndReadOn, [&] { swap.putAsIs(unwritten); },
         [&](size_t, size_t begin, size_t end) { fillRecords(batch, begin, end, layout, records); });
     unwritten = std::string_view(records).substr(0, passed * kRecordBytes);
     stopped = passed < count;

@@ -6,6 +6,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
+
+#include "platform/files/host_io.h"
 
 namespace platform {
 namespace {
@@ -38,6 +41,15 @@ int takeStep(DiskStep step, Act act, const Where&... where) {
   if (error == 0) reportDiskStep(step, true, where...);
   errno = error;
   return error;
+}
+
+// The file a rename puts its source over, held open across the rename: the file's last close, which
+// frees its pages (a tenth of a second for a large table), then falls to the holder's closing
+// thread (HostFd) instead of holding up the rename. Nothing when there is no such file.
+std::optional<HostFd> holdReplacedFile(const std::string& target) {
+  const int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  return std::optional<HostFd>(std::in_place, fd);
 }
 
 }  // namespace
@@ -76,7 +88,12 @@ int flushHostFolder(const std::string& folder) {
 
 int renameHost(const std::string& from, const std::string& to) {
   return takeStep(
-      DiskStep::kRename, [&] { return outcome(::rename(from.c_str(), to.c_str())); }, from, to);
+      DiskStep::kRename,
+      [&] {
+        const std::optional<HostFd> replaced = holdReplacedFile(to);
+        return outcome(::rename(from.c_str(), to.c_str()));
+      },
+      from, to);
 }
 
 int removeHost(const std::string& path) {

@@ -1,5 +1,7 @@
 #include "platform/files/file_lines.h"
 
+#include <algorithm>
+
 namespace platform {
 
 FileLines::FileLines(FileSystem& fs, std::u16string_view path) : file_(fs, path) {}
@@ -7,12 +9,12 @@ FileLines::FileLines(FileSystem& fs, std::u16string_view path) : file_(fs, path)
 std::optional<std::string_view> FileLines::next() {
   size_t length = 0;  // of the line, from at_
   for (size_t searched = 0;;) {
-    const size_t cr = held_.find('\r', at_ + searched);
-    if (cr != Bytes::npos) {
+    const size_t cr = held().find('\r', at_ + searched);
+    if (cr != std::string_view::npos) {
       length = cr - at_;
       break;
     }
-    searched = held_.size() - at_;
+    searched = heldEnd_ - at_;
     if (!readMore()) {
       if (searched == 0) return std::nullopt;
       length = searched;
@@ -20,23 +22,23 @@ std::optional<std::string_view> FileLines::next() {
     }
   }
   size_t lineEnd = 0;  // the bytes of the line's end after it
-  if (at_ + length < held_.size()) {
+  if (at_ + length < heldEnd_) {
     lineEnd = 1;
-    if (at_ + length + 1 == held_.size()) readMore();  // the LF may begin the next block
-    if (at_ + length + 1 < held_.size() && held_[at_ + length + 1] == '\n') lineEnd = 2;
+    if (at_ + length + 1 == heldEnd_) readMore();  // the LF may begin the next block
+    if (at_ + length + 1 < heldEnd_ && buffer_[at_ + length + 1] == '\n') lineEnd = 2;
   }
   return takeLine(length, lineEnd);
 }
 
 std::optional<std::string_view> FileLines::nextHeld() {
-  const size_t cr = held_.find('\r', at_);
+  const size_t cr = held().find('\r', at_);
   // A CR ending the bytes held may have its LF in the next block.
-  if (cr == Bytes::npos || cr + 1 == held_.size()) return std::nullopt;
-  return takeLine(cr - at_, held_[cr + 1] == '\n' ? 2 : 1);
+  if (cr == std::string_view::npos || cr + 1 == heldEnd_) return std::nullopt;
+  return takeLine(cr - at_, buffer_[cr + 1] == '\n' ? 2 : 1);
 }
 
 std::string_view FileLines::takeLine(size_t length, size_t lineEnd) {
-  const std::string_view line = std::string_view(held_).substr(at_, length);
+  const std::string_view line = held().substr(at_, length);
   at_ += length + lineEnd;
   return line;
 }
@@ -44,12 +46,12 @@ std::string_view FileLines::takeLine(size_t length, size_t lineEnd) {
 // Drops the lines given out and appends the next block; false at the end of the file. Places
 // counted from at_ stay valid.
 bool FileLines::readMore() {
-  held_.erase(0, at_);
+  const size_t kept = heldEnd_ - at_;
+  std::copy(buffer_.begin() + at_, buffer_.begin() + heldEnd_, buffer_.begin());
   at_ = 0;
-  const size_t kept = held_.size();
-  held_.resize(kept + kBlockBytes);
-  const size_t got = file_.read(offset_, held_.data() + kept, kBlockBytes);
-  held_.resize(kept + got);
+  if (buffer_.size() < kept + kBlockBytes) buffer_.resize(kept + kBlockBytes);
+  const size_t got = file_.read(offset_, buffer_.data() + kept, kBlockBytes);
+  heldEnd_ = kept + got;
   offset_ += static_cast<long long>(got);
   return got > 0;
 }

@@ -28,17 +28,20 @@ class FileLines {
   // next() then reads on. Nothing is read, so the lines given out since the last next() stay valid.
   std::optional<std::string_view> nextHeld();
   // The bytes of the lines given out so far, their ends included.
-  long long consumed() const { return offset_ - static_cast<long long>(held_.size() - at_); }
+  long long consumed() const { return offset_ - static_cast<long long>(heldEnd_ - at_); }
 
  private:
   bool readMore();
   // Gives out the `length` bytes from at_ as a line whose end is `lineEnd` bytes after it.
   std::string_view takeLine(size_t length, size_t lineEnd);
+  std::string_view held() const { return std::string_view(buffer_.data(), heldEnd_); }
 
   BulkReader file_;
   long long offset_ = 0;  // of the first byte not read yet
-  Bytes held_;
-  size_t at_ = 0;  // where the next line begins in held_
+  // Read into and kept at its largest size, so that a block read is not first filled with zeros.
+  Bytes buffer_;
+  size_t heldEnd_ = 0;  // the bytes read and not dropped: buffer_'s first heldEnd_
+  size_t at_ = 0;       // where the next line begins in them
 };
 
 }  // namespace platform

@@ -47,7 +47,7 @@ std::string_view FileLines::takeLine(size_t length, size_t lineEnd) {
 // counted from at_ stay valid.
 bool FileLines::readMore() {
   const size_t kept = heldEnd_ - at_;
-  std::copy(buffer_.begin() + at_, buffer_.begin() + heldEnd_, buffer_.begin());
+  if (at_ > 0) std::copy(buffer_.begin() + at_, buffer_.begin() + heldEnd_, buffer_.begin());
   at_ = 0;
   if (buffer_.size() < kept + kBlockBytes) buffer_.resize(kept + kBlockBytes);
   const size_t got = file_.read(offset_, buffer_.data() + kept, kBlockBytes);

@@ -410,17 +410,13 @@ void QtHost::beep() {
 }
 
 void QtHost::formLoaded(ui::Form& form, bool) {
-  auto* window = new FormWindow(
+  FormWindow* parent = form.MDIParent() ? formWindow(*form.MDIParent()) : nullptr;
+  windows_[&form] = new FormWindow(
       form,
       [this, &form](InputEvent event) {
         if (acceptsInput(form)) report(std::move(event));
       },
-      typicalFrame_);
-  if (FormWindow* parent = form.MDIParent() ? formWindow(*form.MDIParent()) : nullptr) {
-    window->setParent(&parent->client(), Qt::SubWindow);
-    window->mirrorForm();
-  }
-  windows_[&form] = window;
+      typicalFrame_, parent ? &parent->client() : nullptr);
 }
 
 void QtHost::formShown(ui::Form& form) {

@@ -20,6 +20,7 @@
 #include <iostream>
 
 #include "host_qt/form_window.h"
+#include "host_qt/kept_icons_style.h"
 #include "host_qt/key_map.h"
 #include "host_qt/menu_accessibility.h"
 #include "host_qt/painting.h"
@@ -160,6 +161,7 @@ QtHost::QtHost(std::filesystem::path startFolder, PrintSpooler spooler)
       activeWindow_(std::make_unique<ActiveWindowKeeper>(activationHooks())),
       pendingClick_(std::make_unique<QTimer>()) {
   qApp->installEventFilter(filter_.get());
+  keepStandardIcons();
   exposeFormMenuItems();
   pendingClick_->setSingleShot(true);
   setCurrentClock(std::make_shared<ServingClock>(

@@ -337,6 +337,22 @@ long long coarseMilliseconds() {
 
 }  // namespace
 
+// Yields that come faster than the clock's tick read it less and less often, down to one in
+// kMostYieldsBetweenReadings; yields that find it moved read it more often again, so that a
+// serving comes at most a tick or two late. At a yield per record, reading the clock at every one
+// cost a short job a twentieth of its time.
+bool QtHost::servingDue() {
+  constexpr int kMostYieldsBetweenReadings = 64;
+  if (--yieldsUntilReading_ > 0) return false;
+  const long long now = coarseMilliseconds();
+  yieldsBetweenReadings_ = now == lastReading_
+                               ? std::min(yieldsBetweenReadings_ * 2, kMostYieldsBetweenReadings)
+                               : std::max(yieldsBetweenReadings_ / 2, 1);
+  yieldsUntilReading_ = yieldsBetweenReadings_;
+  lastReading_ = now;
+  return now >= nextServing_;
+}
+
 // A job yields once per record. Serving the window system a few milliseconds apart still answers
 // a stop at once and draws the progress, without the cost of the event loop at every record. The
 // next serving waits twenty times as long as the last one took (a window drawn), so that serving
@@ -345,7 +361,7 @@ long long coarseMilliseconds() {
 void QtHost::yieldToWindowSystem() {
   constexpr long long kFewestMilliseconds = 5, kMostMilliseconds = 50;
   constexpr long long kJobTimeToServingTime = 20;
-  if (coarseMilliseconds() < nextServing_) return;
+  if (!servingDue()) return;
   const auto start = std::chrono::steady_clock::now();
   serveWindowSystem([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
   const auto took = std::chrono::duration_cast<std::chrono::microseconds>(

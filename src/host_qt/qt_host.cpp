@@ -340,7 +340,8 @@ long long coarseMilliseconds() {
 // Yields that come faster than the clock's tick read it less and less often, down to one in
 // kMostYieldsBetweenReadings; yields that find it moved read it more often again, so that a
 // serving comes at most a tick or two late. At a yield per record, reading the clock at every one
-// cost a short job a twentieth of its time.
+// cost a short job a twentieth of its time. Every serving starts the count again (see
+// serveWindowSystem), so that a job of slow records after one of fast records is served on time.
 bool QtHost::servingDue() {
   constexpr int kMostYieldsBetweenReadings = 64;
   if (--yieldsUntilReading_ > 0) return false;
@@ -527,6 +528,8 @@ void QtHost::listChanged(FormWindow& window) {
 }
 
 void QtHost::serveWindowSystem(const std::function<void()>& serve) {
+  yieldsBetweenReadings_ = 1;
+  yieldsUntilReading_ = 0;
   mirrorChanges();
   ++serving_;
   struct Served {

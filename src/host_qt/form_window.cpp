@@ -22,8 +22,8 @@ int pixels(int twips) {
 }  // namespace
 
 FormWindow::FormWindow(ui::Form& form, std::function<void(InputEvent)> report,
-                       QMargins& typicalFrame)
-    : QWidget(nullptr, Qt::Window),
+                       QMargins& typicalFrame, QWidget* mdiClient)
+    : QWidget(mdiClient, mdiClient ? Qt::SubWindow : Qt::Window),
       form_(form),
       report_(std::move(report)),
       typicalFrame_(typicalFrame),
@@ -34,12 +34,15 @@ FormWindow::FormWindow(ui::Form& form, std::function<void(InputEvent)> report,
   mirrorAll();
 }
 
+// The menu rows are laid out once the window has the form's width: a row made for a width the
+// window never has is a menu bar built for nothing.
 void FormWindow::mirrorAll() {
   for (ui::Control* c : form_.controls()) {
     if (!dynamic_cast<ui::Menu*>(c)) mirrorControl(*c);
   }
-  rebuildMenus();
+  makeMenuItems();
   mirrorForm();
+  showMenuPath(menuPath_);
 }
 
 // A system colour leaves the face in the style's own colour.
@@ -143,8 +146,11 @@ bool showsAll(QMenuBar& row) {
 }  // namespace
 
 // As on the platform the forms were made for, a bar too narrow for its menus goes on in further
-// rows, so that every menu's title is in view.
+// rows, so that every menu's title is in view. Measuring the titles costs a text layout each, so
+// the rows are laid out again only for another width or other menus.
 void FormWindow::layOutMenuRows(int width) {
+  if (menuRowsWidth_ == width) return;
+  menuRowsWidth_ = width;
   for (QMenuBar* row : menuRows_) {
     for (QAction* action : row->actions()) row->removeAction(action);
   }
@@ -255,8 +261,14 @@ ui::Control* FormWindow::controlShownBy(const QObject* object) const {
   return nullptr;
 }
 
-// The bar's actions are made anew, so the menu mode's mirror follows them.
 void FormWindow::rebuildMenus() {
+  makeMenuItems();
+  placeClient();
+  showMenuPath(menuPath_);
+}
+
+// The bar's actions are made anew, so the menu mode's mirror follows them once they are placed.
+void FormWindow::makeMenuItems() {
   actions_.clear();
   for (QMenuBar* row : menuRows_) {
     for (QAction* action : row->actions()) row->removeAction(action);
@@ -269,9 +281,8 @@ void FormWindow::rebuildMenus() {
     }
   }
   topActions_.clear();
+  menuRowsWidth_.reset();
   addMenuItems(*menuBar_, nullptr);
-  placeClient();
-  showMenuPath(menuPath_);
 }
 
 namespace {

@@ -28,8 +28,10 @@ namespace platform::host {
 class FormWindow : public QWidget {
  public:
   // `typicalFrame` is shared by the program's windows: the frame of the last one the window
-  // manager framed, which a window not framed yet expects to get.
-  FormWindow(ui::Form& form, std::function<void(InputEvent)> report, QMargins& typicalFrame);
+  // manager framed, which a window not framed yet expects to get. An MDI child's window is built
+  // inside its parent's client area, `mdiClient`.
+  FormWindow(ui::Form& form, std::function<void(InputEvent)> report, QMargins& typicalFrame,
+             QWidget* mdiClient = nullptr);
 
   ui::Form& form() const { return form_; }
   // Caption, geometry, window state and Enabled of the form.
@@ -75,6 +77,7 @@ class FormWindow : public QWidget {
 
  private:
   void rebuildMenus();
+  void makeMenuItems();
   void addMenuItems(QWidget& menu, const ui::Menu* parent);
   // Puts the top-level items on rows of the given width, each row holding what fits.
   void layOutMenuRows(int width);
@@ -96,6 +99,7 @@ class FormWindow : public QWidget {
   QWidget* menuBar_;                  // holds the rows
   std::vector<QMenuBar*> menuRows_;   // those past the rows in use are hidden
   std::vector<QAction*> topActions_;  // the top-level items, in order, owned by menuBar_
+  std::optional<int> menuRowsWidth_;  // the width the rows were laid out for, while still valid
   QWidget* client_;
   std::map<const ui::Control*, QWidget*> widgets_;
   std::unordered_set<const ui::Control*> changedControls_;

@@ -20,6 +20,7 @@
 #include <iostream>
 
 #include "host_qt/form_window.h"
+#include "host_qt/kept_icons_style.h"
 #include "host_qt/key_map.h"
 #include "host_qt/menu_accessibility.h"
 #include "host_qt/painting.h"
@@ -160,6 +161,7 @@ QtHost::QtHost(std::filesystem::path startFolder, PrintSpooler spooler)
       activeWindow_(std::make_unique<ActiveWindowKeeper>(activationHooks())),
       pendingClick_(std::make_unique<QTimer>()) {
   qApp->installEventFilter(filter_.get());
+  keepStandardIcons();
   exposeFormMenuItems();
   pendingClick_->setSingleShot(true);
   setCurrentClock(std::make_shared<ServingClock>(
@@ -335,6 +337,23 @@ long long coarseMilliseconds() {
 
 }  // namespace
 
+// Yields that come faster than the clock's tick read it less and less often, down to one in
+// kMostYieldsBetweenReadings; yields that find it moved read it more often again, so that a
+// serving comes at most a tick or two late. At a yield per record, reading the clock at every one
+// cost a short job a twentieth of its time. Every serving starts the count again (see
+// serveWindowSystem), so that a job of slow records after one of fast records is served on time.
+bool QtHost::servingDue() {
+  constexpr int kMostYieldsBetweenReadings = 64;
+  if (--yieldsUntilReading_ > 0) return false;
+  const long long now = coarseMilliseconds();
+  yieldsBetweenReadings_ = now == lastReading_
+                               ? std::min(yieldsBetweenReadings_ * 2, kMostYieldsBetweenReadings)
+                               : std::max(yieldsBetweenReadings_ / 2, 1);
+  yieldsUntilReading_ = yieldsBetweenReadings_;
+  lastReading_ = now;
+  return now >= nextServing_;
+}
+
 // A job yields once per record. Serving the window system a few milliseconds apart still answers
 // a stop at once and draws the progress, without the cost of the event loop at every record. The
 // next serving waits twenty times as long as the last one took (a window drawn), so that serving
@@ -343,7 +362,7 @@ long long coarseMilliseconds() {
 void QtHost::yieldToWindowSystem() {
   constexpr long long kFewestMilliseconds = 5, kMostMilliseconds = 50;
   constexpr long long kJobTimeToServingTime = 20;
-  if (coarseMilliseconds() < nextServing_) return;
+  if (!servingDue()) return;
   const auto start = std::chrono::steady_clock::now();
   serveWindowSystem([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
   const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
@@ -410,17 +429,13 @@ void QtHost::beep() {
 }
 
 void QtHost::formLoaded(ui::Form& form, bool) {
-  auto* window = new FormWindow(
+  FormWindow* parent = form.MDIParent() ? formWindow(*form.MDIParent()) : nullptr;
+  windows_[&form] = new FormWindow(
       form,
       [this, &form](InputEvent event) {
         if (acceptsInput(form)) report(std::move(event));
       },
-      typicalFrame_);
-  if (FormWindow* parent = form.MDIParent() ? formWindow(*form.MDIParent()) : nullptr) {
-    window->setParent(&parent->client(), Qt::SubWindow);
-    window->mirrorForm();
-  }
-  windows_[&form] = window;
+      typicalFrame_, parent ? &parent->client() : nullptr);
 }
 
 void QtHost::formShown(ui::Form& form) {
@@ -513,6 +528,8 @@ void QtHost::listChanged(FormWindow& window) {
 }
 
 void QtHost::serveWindowSystem(const std::function<void()>& serve) {
+  yieldsBetweenReadings_ = 1;
+  yieldsUntilReading_ = 0;
   mirrorChanges();
   ++serving_;
   struct Served {

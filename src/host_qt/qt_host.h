@@ -120,6 +120,8 @@ class QtHost : public Host {
   // Text as the input method types it: a KeyDown 229, then each character as a KeyPress.
   void reportTyped(const QString& text);
   void yieldToWindowSystem();
+  // Whether a yield is to serve the window system: the clock says the next serving is due.
+  bool servingDue();
   // Shows what changed, then runs `serve`, which serves the window system.
   void serveWindowSystem(const std::function<void()>& serve);
   // Shows every change of a form or control marked since the last time (form_window.h).
@@ -148,6 +150,9 @@ class QtHost : public Host {
   mutable std::vector<Text> journal_;
   std::string lastPrintout_;
   long long nextServing_ = 0;  // when a yield may serve Qt's events again, in coarse milliseconds
+  long long lastReading_ = 0;  // the clock as a yield read it last
+  int yieldsBetweenReadings_ = 1;
+  int yieldsUntilReading_ = 0;  // yields left before the next reading of the clock
 };
 
 }  // namespace platform::host

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -66,6 +67,22 @@ class FrmChild : public Form {
 
  protected:
   void design() override { Move(1500, 750, 3000, 1500); }
+};
+
+// Six top-level menus, whose titles do not fit in one row of the child's 200 pixels.
+class FrmMenuChild : public Form {
+ public:
+  Menu mnuA{this, "mnuA"}, mnuB{this, "mnuB"}, mnuC{this, "mnuC"}, mnuD{this, "mnuD"},
+      mnuE{this, "mnuE"}, mnuF{this, "mnuF"};
+  explicit FrmMenuChild(FrmParent& parent) : Form("frmMenuChild") { setMDIParent(parent); }
+
+ protected:
+  void design() override {
+    Move(0, 0, 3000, 1500);
+    const Text titles[] = {u"縦拡大", u"縦縮小", u"横縮小", u"横拡大", u"保存", u"終了"};
+    Menu* menus[] = {&mnuA, &mnuB, &mnuC, &mnuD, &mnuE, &mnuF};
+    for (int i = 0; i < 6; ++i) menus[i]->setCaption(titles[i]);
+  }
 };
 
 template <class W>
@@ -221,6 +238,64 @@ TEST(QtKinds, AnMdiChildShowsInsideItsParent) {
           }});
   EXPECT_FALSE(child.isLoaded());
   EXPECT_FALSE(parent.isLoaded());
+}
+
+// The rows of a window's menu bar: how many are shown, and the titles they show whole.
+struct MenuRows {
+  int shown = 0;
+  int hidden = 0;
+  QStringList titles;
+};
+
+MenuRows menuRowsOf(QWidget& window) {
+  MenuRows rows;
+  for (QMenuBar* row : window.findChildren<QMenuBar*>()) {
+    if (!row->isVisibleTo(&window)) {
+      ++rows.hidden;
+      continue;
+    }
+    ++rows.shown;
+    EXPECT_LE(row->width(), window.width());
+    for (QAction* action : row->actions()) {
+      const QRect place = row->actionGeometry(action);
+      if (place.isValid() && place.left() >= 0 && place.right() < row->width())
+        rows.titles << action->text();
+    }
+  }
+  return rows;
+}
+
+// The menu bar of a child too narrow for its titles goes on in further rows, made for the width
+// the child has, and follows the child's width when the program changes it.
+TEST(QtKinds, AnMdiChildsMenusShowEveryTitleInRowsOfItsWidth) {
+  FrmParent parent;
+  FrmMenuChild child(parent);
+  QTemporaryDir folder;
+  WindowRun run(folder.path().toStdString());
+  const QStringList titles = {u"縦拡大"_qs, u"縦縮小"_qs, u"横縮小"_qs,
+                              u"横拡大"_qs, u"保存"_qs,   u"終了"_qs};
+  int narrowRows = 0;
+  run.run([&] { child.Show(); }, {[&] {
+                                    QWidget& window = *run.host.windowOf(child);
+                                    const MenuRows rows = menuRowsOf(window);
+                                    EXPECT_EQ(rows.titles, titles);
+                                    EXPECT_GT(rows.shown, 1);
+                                    EXPECT_EQ(rows.hidden, 0);
+                                    narrowRows = rows.shown;
+                                    child.Move(0, 0, 9000, 1500);
+                                  },
+                                  [&] {
+                                    const MenuRows rows = menuRowsOf(*run.host.windowOf(child));
+                                    EXPECT_EQ(rows.titles, titles);
+                                    EXPECT_EQ(rows.shown, 1);
+                                    child.Move(0, 0, 3000, 1500);
+                                  },
+                                  [&] {
+                                    const MenuRows rows = menuRowsOf(*run.host.windowOf(child));
+                                    EXPECT_EQ(rows.titles, titles);
+                                    EXPECT_EQ(rows.shown, narrowRows);
+                                    closeBox(run.host.windowOf(parent));
+                                  }});
 }
 
 class FrmTitles : public Form {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include "host_qt/form_window.h"
@@ -381,6 +382,23 @@ TEST(QtClipboard, TheLastTextSaidOutlivesItsHost) {
     ASSERT_EQ(run.host.clipboardJournal().size(), 1u);
   }
   EXPECT_TRUE(QGuiApplication::clipboard()->text() == platform::host::qtText(large));
+}
+
+// Every menu bar asks the style for the icon of its overflow button: the host has it made once,
+// not read from its images for each bar, and a host made later finds it made.
+TEST(QtStyle, AStandardIconIsMadeOnceForEveryMenuBar) {
+  QTemporaryDir folder;
+  auto overflowIcon = [] {
+    return QMenuBar().style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).cacheKey();
+  };
+  qint64 first = 0;
+  {
+    WindowRun run(folder.path().toStdString());
+    first = overflowIcon();
+    EXPECT_EQ(overflowIcon(), first);
+  }
+  WindowRun later(folder.path().toStdString());
+  EXPECT_EQ(overflowIcon(), first);
 }
 
 }  // namespace

@@ -90,6 +90,9 @@ JobRun runJob(const Case& c, Host host, const Workspace& space) {
     startFreshProgram();
     startSystem(u"t.txt");
     if (!platform::fileSystem().isOpen(kTableFile)) platform::ui::End();
+    // A user asks for a job only once the program's windows are up: their first drawing belongs
+    // to the start, not to the job.
+    platform::ui::DoEvents();
     resetPeakMemory();
     const long residentBefore = statusKiB("VmRSS");
     auto begin = Clock::now();

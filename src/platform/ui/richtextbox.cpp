@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "platform/files/file_system.h"
 #include "platform/files/work_file.h"
+#include "platform/text/large_text.h"
 
 namespace platform::ui {
 namespace {
@@ -55,15 +56,24 @@ Bytes readWholeFile(FileSystem& fs, std::u16string_view path) {
 
 }  // namespace
 
+// A results file may be tens of megabytes: the room of its text, and of its bytes when saved, is
+// taken at once.
 void RichTextBox::LoadFile(std::u16string_view path) {
-  setText(toText(readWholeFile(fileSystem(), path)));
+  const Bytes bytes = readWholeFile(fileSystem(), path);
+  platform::Text text;
+  reserveLargeText(text, bytes.size());
+  platform::appendText(text, bytes);
+  setText(std::move(text));
 }
 
 void RichTextBox::SaveFile(std::u16string_view path) const {
   FileSystem& fs = fileSystem();
   WorkFile work(fs, path);
   OpenedFile file(fs, work.path(), OpenMode::kBinary);
-  fs.PutBytes(file.number(), 1, toBytes(Text()));
+  Bytes bytes;
+  reserveLarge(bytes, Text().size() * 2);
+  appendBytes(bytes, Text());
+  fs.PutBytes(file.number(), 1, bytes);
   file.close();
   work.commit();
 }

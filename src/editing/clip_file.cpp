@@ -87,15 +87,30 @@ class ClipboardText {
   Bytes joined_;
 };
 
-// Writes the number lines of first .. last, made side by side.
+// Writes the number lines of first .. last (record numbers, so never below 0), counting up in
+// decimal in place: a clip of every record of a large table writes a million of them, and each
+// differs from the one before in its last digits only.
 void writeNumberLines(platform::BulkWriter& out, long first, long last) {
-  const auto makeLine = [](TableReader&, long n, Bytes& lines) {
-    lines += numberLine(n);
-    lines += "\r\n";
-  };
-  runRecordLineBatches(
-      first, last, [](long) { return true; }, makeLine,
-      [&out](std::string_view lines) { out.write(lines); });
+  char firstDigits[24];
+  char* const firstEnd = std::to_chars(firstDigits, firstDigits + sizeof firstDigits, first).ptr;
+  // The digits end at the array's end, so that a carry has room before them.
+  char digits[24];
+  char* const end = digits + sizeof digits;
+  char* begin = std::copy_backward(firstDigits, firstEnd, end);
+  for (long n = first; n <= last; ++n) {
+    const size_t count = static_cast<size_t>(end - begin);
+    char* line = out.extend(count + 4);
+    *line = ' ';
+    std::copy(begin, end, line + 1);
+    std::copy_n(" \r\n", 3, line + 1 + count);
+    char* digit = end - 1;
+    while (digit >= begin && *digit == '9') *digit-- = '0';
+    if (digit >= begin) {
+      ++*digit;
+    } else {
+      *--begin = '1';
+    }
+  }
 }
 
 // Writes the clip file of the (ordered) block; false when the user stopped it. The copied cells'

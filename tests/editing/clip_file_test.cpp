@@ -42,7 +42,8 @@ TEST_F(ClipFile, HoldsTheBlockInAscendingOrderAndPutsItsTextOnTheClipboard) {
 
 // The clipboard text is made in parts side by side; a character whose two bytes lie in two cells,
 // two records or two parts, is read as the cells joined would read, also where a part holds no
-// blank or digit, the only bytes it may be cut before.
+// blank or digit, the only bytes it may be cut before. The record numbers count on through every
+// carry.
 TEST_F(ClipFile, TheClipboardTextOfALargeBlockReadsAsItsCellsJoined) {
   const Bytes kana = platform::toBytes(u"あいうえおかきく");
   const Bytes tenKana = platform::toBytes(u"あいうえおかきくけこ");
@@ -75,6 +76,9 @@ TEST_F(ClipFile, TheClipboardTextOfALargeBlockReadsAsItsCellsJoined) {
     Bytes joined;
     for (const Bytes& record : data) joined += record;
     EXPECT_TRUE(s().host().clipboardText() == platform::toText(joined) + u"。｡.");
+    Bytes numbers = " 4000 \r\n";
+    for (int k = 1; k <= 4000; ++k) numbers += " " + std::to_string(k) + " \r\n";
+    EXPECT_TRUE(readHost("PIMCLip").starts_with(numbers + " 10 \r\n"));
   }
 }
 

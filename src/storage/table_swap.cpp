@@ -195,6 +195,11 @@ char* TableSwap::putInPlace() {
   return record;
 }
 
+void appendSwapRecord(Bytes& records, std::string_view record) {
+  std::string_view data = record.substr(0, std::min<size_t>(record.size(), kRecordDataBytes));
+  records.append(data).append(kRecordDataBytes - data.size(), ' ').append("\r\n");
+}
+
 void TableSwap::putAsIs(std::string_view bytes) {
   work_.write(bytes);
 }

@@ -90,6 +90,10 @@ class TableSwap {
   bool committed_ = false;
 };
 
+// Appends `record` to `records` as TableSwap::put writes it, for records made apart from the swap
+// and handed to it with putAsIs.
+void appendSwapRecord(Bytes& records, std::string_view record);
+
 // A work file beside a file of a table, and that file: drive paths in one folder.
 struct FileSwap {
   Text work;

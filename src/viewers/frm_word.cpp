@@ -103,8 +103,7 @@ bool FrmWord::fillFromTable() {
   RichTextBox1.setText(u"");
   ProgressDialogHooks hooks;
   hooks.clearStopRequest();
-  TableReader table;
-  std::optional<Text> text = wordText(table, itemsEnd(), hooks);
+  std::optional<Text> text = wordText(itemsEnd(), hooks);
   if (!text) {
     speech().sharedArgs[0] = 0;
     return false;

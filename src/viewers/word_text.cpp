@@ -6,7 +6,9 @@
 
 #include "platform/text/large_text.h"
 #include "platform/text/line_breaks.h"
+#include "platform/threads/side_by_side.h"
 #include "storage/item_restructure.h"
+#include "storage/record_batches.h"
 #include "storage/records.h"
 #include "storage/text_utilities.h"
 
@@ -79,31 +81,90 @@ bool endsInControlOrHighByte(std::string_view piece) {
   return last < 0x20 || last > 0xFC;
 }
 
+// The lines of a text one at a time, as forEachTextLine gives them.
+class TextLines {
+ public:
+  explicit TextLines(std::u16string_view text) : text_(text) {}
+
+  std::optional<std::u16string_view> next() {
+    if (ended_) return std::nullopt;
+    size_t end = platform::findLineBreak(text_, from_);
+    while (end < text_.size() && !text_.substr(end).starts_with(u"\r\n"))
+      end = platform::findLineBreak(text_, end + 1);
+    const std::u16string_view line = text_.substr(from_, end - from_);
+    from_ = end + 2;
+    ended_ = from_ >= text_.size();
+    return line;
+  }
+
+ private:
+  std::u16string_view text_;
+  size_t from_ = 0;
+  bool ended_ = false;
+};
+
+constexpr size_t kWordSaveBatchLines = 16384;
+
+// Lines of the text on their way to the table: the parts' records, made side by side, and the
+// count of records each line gave, for the progress shown while the next batch is made.
+struct WordSaveBatch {
+  std::vector<std::u16string_view> lines;
+  std::vector<long> recordsOfLine;
+  Bytes records[kBatchParts];
+
+  void takeLines(TextLines& text) {
+    lines.clear();
+    while (lines.size() < kWordSaveBatchLines) {
+      const std::optional<std::u16string_view> line = text.next();
+      if (!line) break;
+      lines.push_back(*line);
+    }
+    recordsOfLine.assign(lines.size(), 0);
+  }
+
+  void makeRecords(size_t part, size_t begin, size_t end, int width) {
+    Bytes& made = records[part];
+    made.clear();
+    Bytes line;
+    for (size_t i = begin; i < end; ++i) {
+      line.clear();
+      platform::appendBytes(line, reachablePart(lines[i], width));
+      forEachWordRecord(line, width, [&](std::string_view record) {
+        appendSwapRecord(made, record);
+        ++recordsOfLine[i];
+      });
+    }
+  }
+};
+
 }  // namespace
 
-std::optional<Text> wordText(TableReader& table, int lineBytes, JobHooks& hooks) {
+std::optional<Text> wordText(int lineBytes, JobHooks& hooks) {
   JobProgress progress(hooks, u"ﾌｧｲﾙ読み込み中");
   Text text;
-  const long count = table.count();
+  const long count = recordCount(kTableFile);
   platform::reserveLargeText(text, static_cast<size_t>(count) * (lineBytes + 2));
-  for (long i = 1; i <= count; ++i) {
-    if (progress.step(i, count)) return std::nullopt;
-    platform::appendText(text, table.get(i).substr(0, lineBytes));
-    text += u"\r\n";
-  }
+  Text made[2][kBatchParts];
+  const auto makeLines = [&](size_t slot, size_t part, TableReader& table, long from, long end) {
+    Text& lines = made[slot][part];
+    lines.clear();
+    for (long r = from; r < end; ++r) {
+      platform::appendText(lines, table.get(r).substr(0, lineBytes));
+      lines += u"\r\n";
+    }
+  };
+  const auto appendLines = [&](size_t slot) {
+    for (const Text& lines : made[slot]) text += lines;
+  };
+  const auto beforeRecord = [&](long r) { return !progress.step(r, count); };
+  if (!runRecordBatches(1, count, beforeRecord, makeLines, appendLines)) return std::nullopt;
   return text;
 }
 
 void forEachTextLine(std::u16string_view text,
                      const std::function<void(std::u16string_view line)>& take) {
-  size_t from = 0;
-  do {
-    size_t end = platform::findLineBreak(text, from);
-    while (end < text.size() && !text.substr(end).starts_with(u"\r\n"))
-      end = platform::findLineBreak(text, end + 1);
-    take(text.substr(from, end - from));
-    from = end + 2;
-  } while (from < text.size());
+  TextLines lines(text);
+  while (const std::optional<std::u16string_view> line = lines.next()) take(*line);
 }
 
 void forEachWordRecord(std::string_view line, int width,
@@ -127,18 +188,31 @@ JobEnd saveWordText(std::u16string_view text, int width, JobHooks& hooks) {
   JobProgress progress(hooks, u"終末処理");
   const long before = std::max(recordCount(kTableFile), 1L);
   TableSwap swap;
+  TextLines lines(text);
+  // While one batch's records are made, the batch before is written and its lines are yielded
+  // for; then the lines of the batch after are taken into its place.
+  WordSaveBatch batches[2];
+  batches[0].takeLines(lines);
   long next = 1;
   bool stopped = false;
-  Bytes line;  // one buffer for every line
-  forEachTextLine(text, [&](std::u16string_view lineText) {
-    if (stopped || (stopped = progress.step(next, before))) return;
-    line.clear();
-    platform::appendBytes(line, reachablePart(lineText, width));
-    forEachWordRecord(line, width, [&](std::string_view record) {
-      swap.put(record);
-      ++next;
-    });
-  });
+  for (size_t turn = 0; !stopped; ++turn) {
+    WordSaveBatch& made = batches[turn % 2];
+    WordSaveBatch& done = batches[(turn + 1) % 2];
+    if (made.lines.empty() && done.lines.empty()) break;
+    platform::runBatchTurn(
+        made.lines.size(), kBatchParts,
+        [&] {
+          for (size_t i = 0; i < done.lines.size() && !stopped; ++i) {
+            stopped = progress.step(next, before);
+            next += done.recordsOfLine[i];
+          }
+          if (!stopped) done.takeLines(lines);
+        },
+        [&] {
+          for (const Bytes& records : done.records) swap.putAsIs(records);
+        },
+        [&](size_t part, size_t begin, size_t end) { made.makeRecords(part, begin, end, width); });
+  }
   if (stopped) return JobEnd::kStopped;
   const StorageState& st = storage();
   replaceWithLayout(swap, {{st.itemName[0], st.itemAlign[0], width}});

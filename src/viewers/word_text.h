@@ -22,11 +22,12 @@ namespace zob {
 
 using platform::Text;
 
-// The text of the records of `table`, lineBytes bytes of each; nothing when the user stopped it
-// (the stop request is left to the caller). The progress dialog is titled "ﾌｧｲﾙ読み込み中" and
-// shows each new tenth of the records read. The text's room is taken and brought into memory once
-// for all of it, so it is never copied while it grows.
-std::optional<Text> wordText(TableReader& table, int lineBytes, JobHooks& hooks);
+// The text of the records of the open table, lineBytes bytes of each; nothing when the user
+// stopped it (the stop request is left to the caller). The progress dialog is titled
+// "ﾌｧｲﾙ読み込み中" and shows each new tenth of the records read. The text's room is taken and
+// brought into memory once for all of it, so it is never copied while it grows; the records are
+// decoded in batches side by side while the program yields before each one.
+std::optional<Text> wordText(int lineBytes, JobHooks& hooks);
 
 // The lines of `text`: up to each CR LF, the last one up to the end; an empty text is one empty
 // line, and a CR LF at its very end starts none.

@@ -9,8 +9,7 @@ namespace {
 
 // The table read as the editor's text and saved at 20 bytes a line.
 JobEnd saveTableTextNarrower(JobHooks& hooks) {
-  TableReader table;
-  std::optional<Text> text = wordText(table, kRecordDataBytes, hooks);
+  std::optional<Text> text = wordText(kRecordDataBytes, hooks);
   return saveWordText(*text, 20, hooks);
 }
 

@@ -16,10 +16,7 @@ class WordText : public RestructureTest {
   void openWithoutItems(const std::vector<Bytes>& data, int width = 254) {
     openTable(data, {{u"ID", u"L", width}});
   }
-  std::optional<Text> read(int lineBytes) {
-    TableReader table;
-    return wordText(table, lineBytes, hooks);
-  }
+  std::optional<Text> read(int lineBytes) { return wordText(lineBytes, hooks); }
 };
 
 // 25 records: the share is 4 x i, so the label changes at records 5, 10, 15, 20 and 25.
@@ -157,6 +154,44 @@ TEST_F(WordText, TheSaveCutsEachLineAsItsWholeBytesWouldBeCut) {
     EXPECT_EQ(saveWordText(text, width, hooks), JobEnd::kCompleted);
     EXPECT_EQ(dataFile(), dataFileOf(records)) << "width " << width;
   }
+}
+
+// A table of many batches: the text holds every record in order, and the save writes the records
+// of every line in order and counts its progress by the records written before each line.
+TEST_F(WordText, ALongTableIsReadAndSavedInOrder) {
+  constexpr long kRecords = 80000, kLines = 40000;
+  openWithoutItems(numberedRecords(kRecords), 254);
+  std::optional<Text> read8 = read(8);
+  Text expectedText;
+  for (const Bytes& record : numberedRecords(kRecords))
+    expectedText += platform::toText(record + Bytes(8 - record.size(), ' ')) + u"\r\n";
+  EXPECT_TRUE(read8 == expectedText);
+
+  // Each line gives two records at width 3, so the line before which a tenth is passed is known.
+  Text text;
+  std::vector<Bytes> records;
+  for (long i = 1; i <= kLines; ++i) {
+    const Bytes line = std::to_string(100000 + i);
+    text += platform::toText(line) + u"\r\n";
+    records.push_back(line.substr(0, 3));
+    records.push_back(line.substr(3));
+  }
+  const std::string before = dataFile();
+  hooks = RecordingHooks{};
+  hooks.stopAtYield = 35000;
+  EXPECT_EQ(saveWordText(text, 3, hooks), JobEnd::kStopped);
+  EXPECT_TRUE(dataFile() == before);
+  expectOnlyTheTable();
+
+  hooks = RecordingHooks{};
+  EXPECT_EQ(saveWordText(text, 3, hooks), JobEnd::kCompleted);
+  EXPECT_EQ(hooks.yields, kLines);
+  std::vector<std::pair<long, Text>> labels = {{1, u" 0%完了"}};
+  for (long tenth = 1; tenth <= 10; ++tenth)
+    labels.emplace_back(4000 * tenth - 199,
+                        u" " + platform::toText(std::to_string(10 * tenth)) + u"%完了");
+  EXPECT_EQ(hooks.labels, labels);
+  EXPECT_TRUE(dataFile() == dataFileOf(records));
 }
 
 // Fewer lines than records: the file ends after the last record written.

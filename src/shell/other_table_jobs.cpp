@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/files/file_system.h"
+#include "platform/text/large_text.h"
 #include "platform/text/strings.h"
+#include "platform/threads/side_by_side.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/table_swap.h"
@@ -27,8 +29,13 @@ template <class Fingerprint>
 class RangeIndex {
  public:
   // For the range offsets 0 .. records - 1.
-  explicit RangeIndex(size_t records)
-      : slots_(std::bit_ceil(std::max<size_t>(16, 2 * records))), next_(records) {}
+  explicit RangeIndex(size_t records) {
+    // Tens of megabytes for a large range: taken at once, not page by page as the keys come.
+    platform::reserveLarge(slots_, std::bit_ceil(std::max<size_t>(16, 2 * records)));
+    slots_.resize(slots_.capacity());
+    platform::reserveLarge(next_, records);
+    next_.resize(records);
+  }
 
   void prefetch(const Fingerprint& key) const { __builtin_prefetch(&slots_[hashOf(key) & mask()]); }
   // Offsets are added in increasing order, each once.
@@ -172,13 +179,24 @@ bool blankData(std::string_view record) {
 
 // Cells and keys go through the index a batch at a time, each step of a batch asking memory for
 // what the next step reads (index slots, then records) before using any of it, so that their
-// cache misses overlap rather than follow one another. Both tables are read through their
-// mappings: of the order table only a field of each record is read, and the range's records,
-// mapped by the pass that indexes them, are then gathered without a page fault.
+// cache misses overlap rather than follow one another. Both tables are read in order in blocks;
+// only the gathering of the range's records in the order table's order reads them through the
+// table's mapping, which a thread of its own brings in page by page while the range is indexed:
+// a virtual machine that keeps its own copy of the page tables makes the first reading of each
+// page cost microseconds (a tenth of a second for 256 MB), however it was mapped.
 constexpr int kOrderBatch = 32;
 
 void prefetchRecord(std::string_view record) {
   for (size_t at = 0; at < record.size(); at += 64) __builtin_prefetch(record.data() + at);
+}
+
+void readEachPageOfRecords(TableReader& table, long first, long last) {
+  if (first > last) return;
+  const char* from = table.fetch(first).data();
+  const std::string_view end = table.fetch(last);
+  constexpr size_t kPageBytes = 4096;
+  for (const char* at = from; at < end.data() + end.size(); at += kPageBytes)
+    *static_cast<const volatile char*>(at);
 }
 
 template <class Fingerprint>
@@ -210,13 +228,21 @@ void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Tex
     }
     return held;
   };
-  for (long m = first; m <= last; m += kOrderBatch) {
-    const int held = batchOfKeys(m, std::min(last, m + kOrderBatch - 1),
-                                 [&](Text& key, long k) { cellOf(key, table.fetch(k)); });
-    for (int i = 0; i < held; ++i)
-      index.add(std::move(prints[i]), static_cast<uint32_t>(records[i] - first));
-  }
-  index.seal();
+  auto indexRange = [&] {
+    for (long m = first; m <= last; m += kOrderBatch) {
+      const int held = batchOfKeys(m, std::min(last, m + kOrderBatch - 1),
+                                   [&](Text& key, long k) { cellOf(key, table.get(k)); });
+      for (int i = 0; i < held; ++i)
+        index.add(std::move(prints[i]), static_cast<uint32_t>(records[i] - first));
+    }
+    index.seal();
+  };
+  platform::runSideBySide(2, [&](size_t part) {
+    if (part == 0)
+      indexRange();
+    else
+      readEachPageOfRecords(table, first, last);
+  });
 
   TableReader order(run.orderTable);
   TableSwap swap;
@@ -227,7 +253,7 @@ void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Tex
   for (long j = 1; j <= order.count(); j += kOrderBatch) {
     const int held =
         batchOfKeys(j, std::min(order.count(), j + kOrderBatch - 1), [&](Text& key, long k) {
-          putComparedText(key, cellView(order.fetch(k), run.orderItem.start, run.orderItem.width),
+          putComparedText(key, cellView(order.get(k), run.orderItem.start, run.orderItem.width),
                           run.mode);
         });
     for (int i = 0; i < held; ++i)

@@ -16,9 +16,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "host_qt/long_text_view.h"
 #include "host_qt/painting.h"
+#include "host_qt/picture_raster.h"
 #include "host_qt/qt_text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -265,13 +267,15 @@ QWidget* makeGrid(ui::Control& control, QWidget* parent) {
 // Widgets that paint a control in twips: picture boxes, image controls, shapes and lines.
 class PaintedWidget : public QWidget {
  public:
-  PaintedWidget(const ui::Control& control, QWidget* parent) : QWidget(parent), control_(control) {}
+  PaintedWidget(const ui::Control& control, QWidget* parent) : QWidget(parent), control_(control) {
+    if (dynamic_cast<const ui::PictureBox*>(&control)) raster_.emplace(*this);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     if (auto* box = dynamic_cast<const ui::PictureBox*>(&control_)) {
-      if (updateRaster(*box)) painter.drawImage(QPointF(0, 0), raster_);
+      if (handRaster(*box)) raster_->show(painter);
       return;
     }
     painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
@@ -279,38 +283,37 @@ class PaintedWidget : public QWidget {
   }
 
  private:
-  // What a picture box's raster holds: the entries painted under a redraw mark, over a colour.
-  struct Painted {
+  // What a picture box's raster was handed: the entries under a redraw mark, over a colour, at a
+  // size.
+  struct Handed {
     std::uint64_t mark = 0;
     ui::Color back = 0;
+    QSize pixels;
+    qreal pixelRatio = 0;
     std::size_t entries = 0;
   };
 
-  // A picture box keeps what it shows in a raster and paints there only what was drawn since the
+  // A picture box keeps what it shows in a raster and hands it only what was drawn since the
   // last paint, so that a drawing of many lines is not painted whole again at every paint; a Cls,
-  // a new picture, another colour or size paints it whole. False when the box has no area.
-  bool updateRaster(const ui::PictureBox& box) {
+  // a new picture, another colour or size has it painted whole. False when the box has no area.
+  bool handRaster(const ui::PictureBox& box) {
     const qreal ratio = devicePixelRatioF();
-    const QSize size = (QSizeF(this->size()) * ratio).toSize();
-    if (size.isEmpty()) return false;
-    const bool whole = raster_.size() != size || raster_.devicePixelRatio() != ratio ||
-                       painted_.mark != box.redrawMark() || painted_.back != box.BackColor();
-    if (whole) {
-      raster_ = QImage(size, QImage::Format_RGB32);
-      raster_.setDevicePixelRatio(ratio);
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (pixels.isEmpty()) return false;
+    if (handed_.pixels != pixels || handed_.pixelRatio != ratio ||
+        handed_.mark != box.redrawMark() || handed_.back != box.BackColor()) {
+      const RasterFrame frame{.pixels = pixels,
+                              .pixelRatio = ratio,
+                              .width = static_cast<double>(box.Width()),
+                              .height = static_cast<double>(box.Height()),
+                              .scaleWidth = box.ScaleWidth(),
+                              .scaleHeight = box.ScaleHeight(),
+                              .back = box.BackColor()};
+      raster_->paintWhole(frame, box.shownEntries());
+    } else if (box.entries().size() > handed_.entries) {
+      raster_->paintMore(box.entries(), handed_.entries);
     }
-    QPainter painter(&raster_);
-    painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
-    if (whole) {
-      painter.fillRect(QRectF(0, 0, box.Width(), box.Height()), Qt::black);
-      painter.translate(ui::kPictureBorder, ui::kPictureBorder);
-      painter.fillRect(QRectF(0, 0, box.ScaleWidth(), box.ScaleHeight()), qtColor(box.BackColor()));
-      paintEntries(painter, box.shownEntries());
-    } else {
-      painter.translate(ui::kPictureBorder, ui::kPictureBorder);
-      paintEntries(painter, box.entries(), painted_.entries);
-    }
-    painted_ = {box.redrawMark(), box.BackColor(), box.entries().size()};
+    handed_ = {box.redrawMark(), box.BackColor(), pixels, ratio, box.entries().size()};
     return true;
   }
 
@@ -351,8 +354,8 @@ class PaintedWidget : public QWidget {
   }
 
   const ui::Control& control_;
-  QImage raster_;
-  Painted painted_;
+  std::optional<PictureRaster> raster_;  // picture boxes only
+  Handed handed_;
 };
 
 template <class... Kinds>

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -132,9 +133,11 @@ double QtTextMetrics::height(std::u16string_view text, const ui::Font& font) con
   return linesOf(text).size() * metricsOf(font).lineSpacing();
 }
 
-void paintEntries(QPainter& painter, const ui::DrawEntries& entries, std::size_t first) {
+void paintEntries(QPainter& painter, const ui::DrawEntries& entries, std::size_t first,
+                  std::size_t end) {
   painter.setRenderHint(QPainter::Antialiasing, false);
-  for (auto at = entries.iteratorAt(first); at != entries.end(); ++at) paintEntry(painter, *at);
+  const auto last = entries.iteratorAt(std::min(end, entries.size()));
+  for (auto at = entries.iteratorAt(first); at != last; ++at) paintEntry(painter, *at);
 }
 
 void paintPicture(QPainter& painter, const ui::Picture& picture) {

@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -42,8 +43,10 @@ class QtTextMetrics : public ui::TextMetrics {
   mutable std::unordered_map<char16_t, double> characterWidths_;
 };
 
-// Draws in the painter's current unit, which must be a twip; the entries from `first` on.
-void paintEntries(QPainter& painter, const ui::DrawEntries& entries, std::size_t first = 0);
+// Draws in the painter's current unit, which must be a twip; the entries from `first` up to
+// `end` (all that follow when it is past the last).
+void paintEntries(QPainter& painter, const ui::DrawEntries& entries, std::size_t first = 0,
+                  std::size_t end = SIZE_MAX);
 // The back colour over its area, its background picture, then its entries.
 void paintPicture(QPainter& painter, const ui::Picture& picture);
 

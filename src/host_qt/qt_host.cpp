@@ -24,6 +24,7 @@
 #include "host_qt/key_map.h"
 #include "host_qt/menu_accessibility.h"
 #include "host_qt/painting.h"
+#include "host_qt/picture_raster.h"
 #include "host_qt/qt_text.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
@@ -364,7 +365,10 @@ void QtHost::yieldToWindowSystem() {
   constexpr long long kJobTimeToServingTime = 20;
   if (!servingDue()) return;
   const auto start = std::chrono::steady_clock::now();
-  serveWindowSystem([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+  {
+    const JobYielding yielding;
+    serveWindowSystem([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+  }
   const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
                         std::chrono::steady_clock::now() - start)
                         .count();

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QObject>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/picturebox.h"
+#include "platform/ui/runtime.h"
 #include "qt_test_forms.h"
 #include "qt_test_support.h"
 
@@ -141,6 +144,53 @@ TEST(QtPictureBox, ShowsAfterManyPaintsWhatOnePaintOfEverythingShows) {
     });
     run.run([&form] { form.Show(); }, std::move(steps));
   }
+}
+
+// Counts the paints its widget gets.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// A job that yields while it draws has its box painted at its yields while it goes on drawing, a
+// Cls and another back colour among the rounds; once it stops, the box shows what one paint of
+// everything shows.
+TEST(QtPictureBox, ShowsWhatAJobDrewWhileYieldingAsOnePaintOfEverythingShows) {
+  FrmTwoBoxes form;
+  QTemporaryDir folder;
+  WindowRun run(folder.path().toStdString());
+  int paintsWhileDrawing = 0;
+  constexpr int kMostRounds = 100000;  // far more than the paints need
+  const auto round = [](PictureBox& box, int k) {
+    if (k == 40) box.Cls();
+    if (k == 60) box.setBackColor(0x00FFFF);
+    box.setDrawStyle(k % 3 == 0 ? DrawStyle::kDash : DrawStyle::kSolid);
+    polyline(box, k, 30, k % 2 == 0 ? std::optional<Color>(0x0000FF) : std::nullopt);
+  };
+  run.run([&form] { form.Show(); }, {[&] {
+            white(form.Picture1);
+            white(form.Picture2);
+            PaintCounter counter(*run.host.widgetOf(form.Picture1));
+            for (int k = 0; k < kMostRounds && (k < 80 || counter.paints < 20); ++k) {
+              round(form.Picture1, k);
+              round(form.Picture2, k);
+              DoEvents();
+            }
+            paintsWhileDrawing = counter.paints;
+            form.Picture2.setVisible(true);
+            const QImage painted = run.host.widgetOf(form.Picture1)->grab().toImage();
+            const QImage whole = run.host.widgetOf(form.Picture2)->grab().toImage();
+            EXPECT_EQ(differingPixels(painted, whole), 0);
+            closeBox(run.host.windowOf(form));
+          }});
+  EXPECT_GE(paintsWhileDrawing, 20);
 }
 
 }  // namespace

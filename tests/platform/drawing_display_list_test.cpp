@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "platform/error.h"
@@ -314,6 +316,46 @@ TEST(DisplayList, EntriesComeBackAsDrawnWhateverTheirShapeAndStyle) {
   byHand.push_back(odd);
   byHand.push_back(expected[1]);
   EXPECT_EQ(byHand, (std::vector<DrawEntry>{expected[0], odd, expected[1]}));
+}
+
+// A window paints a copy of the entries on a thread of its own while the job goes on drawing:
+// each copy reads back what was drawn up to it, however much is drawn meanwhile (new polylines,
+// styles, texts and whole entries past the first blocks of the log).
+TEST(DrawEntries, ACopyReadOnAnotherThreadWhileTheListGrowsReadsWhatWasDrawn) {
+  std::vector<DrawEntry> all;
+  Point at;
+  for (int k = 0; k < 60000; ++k) {
+    DrawEntry e;
+    e.from = at;
+    e.to = at = {static_cast<double>(k % 97), static_cast<double>(k % 89)};
+    e.color = static_cast<Color>(k / 500 % 7);
+    if (k % 40 == 0) e.from = {-1, -1};  // a polyline of its own
+    if (k % 300 == 0) {
+      e.shape = Shape::kText;
+      e.to = {};
+      e.text = u"記録" + std::u16string(k % 9, u'x');
+    }
+    if (k % 700 == 0) e.radius = 2;  // a field its shape does not use: kept whole
+    all.push_back(e);
+  }
+  DrawEntries drawn;
+  std::size_t next = 0;
+  const auto drawUpTo = [&](std::size_t end) {
+    for (; next < end; ++next) drawn.push_back(all[next]);
+  };
+  drawUpTo(10);
+  while (next < all.size()) {
+    const DrawEntries copy = drawn;
+    std::size_t differing = 0;
+    std::thread reader([&copy, &all, &differing] {
+      std::size_t k = 0;
+      for (const DrawEntry& entry : copy) differing += !(entry == all[k++]);
+    });
+    drawUpTo(std::min(all.size(), next * 2));
+    reader.join();
+    EXPECT_EQ(differing, 0u) << "copy of " << copy.size();
+  }
+  EXPECT_EQ(drawn, all);
 }
 
 }  // namespace

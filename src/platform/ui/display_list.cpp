@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <deque>
+#include <bit>
 #include <iterator>
+#include <memory>
+#include <type_traits>
 
 #include "platform/error.h"
 #include "platform/ui/metrics.h"
@@ -30,18 +32,71 @@ std::uint64_t newRedrawMark() {
 
 }  // namespace
 
+// A sequence that only grows and whose elements never move, so that the one thread that appends
+// may do so while other threads read the elements below a size they were handed. Blocks double
+// in size: a long sequence takes few blocks, and only the pages written take memory.
+template <class T>
+class DrawLogBlocks {
+ public:
+  DrawLogBlocks() = default;
+  DrawLogBlocks(const DrawLogBlocks&) = delete;
+  DrawLogBlocks& operator=(const DrawLogBlocks&) = delete;
+  ~DrawLogBlocks() {
+    if constexpr (!std::is_trivially_destructible_v<T>) {
+      for (std::size_t i = 0, n = size(); i < n; ++i) std::destroy_at(&(*this)[i]);
+    }
+    for (std::size_t block = 0; block < kBlocks && blocks_[block]; ++block)
+      std::allocator<T>().deallocate(blocks_[block], blockSize(block));
+  }
+
+  std::size_t size() const { return size_.load(std::memory_order_acquire); }
+  bool empty() const { return size() == 0; }
+  const T& operator[](std::size_t index) const {
+    const Place place = placeOf(index);
+    return blocks_[place.block][place.offset];
+  }
+  const T& back() const { return (*this)[size() - 1]; }
+
+  void push_back(const T& value) {
+    const std::size_t index = size_.load(std::memory_order_relaxed);
+    const Place place = placeOf(index);
+    if (place.offset == 0)
+      blocks_[place.block] = std::allocator<T>().allocate(blockSize(place.block));
+    std::construct_at(blocks_[place.block] + place.offset, value);
+    size_.store(index + 1, std::memory_order_release);
+  }
+
+ private:
+  static constexpr std::size_t kFirstBlock = 32;
+  static constexpr std::size_t kBlocks = 48;  // room for far more than memory holds
+  struct Place {
+    std::size_t block;
+    std::size_t offset;
+  };
+  static std::size_t blockSize(std::size_t block) { return kFirstBlock << block; }
+  // Block b holds kFirstBlock << b elements from kFirstBlock * (2^b - 1) on.
+  static Place placeOf(std::size_t index) {
+    const std::size_t block = std::bit_width(index / kFirstBlock + 1) - 1;
+    return {block, index - kFirstBlock * ((std::size_t{1} << block) - 1)};
+  }
+
+  std::array<T*, kBlocks> blocks_{};
+  std::atomic<std::size_t> size_{0};
+};
+
 // Every entry drawn into any copy that reached its end, in order; entries are never changed or
 // removed, so every copy's reach stays valid. A line starting where the one before it ended, in
 // the same style, only adds its end point, and styles and texts are held once, so a drawing of
-// many polylines takes little more than its points.
+// many polylines takes little more than its points. One thread draws; others may read the
+// entries below a copy's reach meanwhile (a window painting on its own thread).
 class DrawLog {
  public:
-  std::size_t size() const { return size_; }
+  std::size_t size() const { return size_.load(std::memory_order_acquire); }
   void append(const DrawEntry& entry);
   // The run holding entry `index`, and where the entries of run `run` end.
   std::size_t runOf(std::size_t index) const;
   std::size_t runEnd(std::size_t run) const {
-    return run + 1 < runs_.size() ? runs_[run + 1].firstEntry : size_;
+    return run + 1 < runs_.size() ? runs_[run + 1].firstEntry : size();
   }
   DrawEntry at(std::size_t index, std::size_t run) const;
 
@@ -67,19 +122,21 @@ class DrawLog {
     bool whole = false;
   };
 
+  void appendParts(const DrawEntry& entry, std::size_t index);
   static Style styleOf(const DrawEntry& entry) {
     return {entry.color, entry.drawWidth, entry.drawStyle, entry.font, entry.persistent};
   }
   std::uint32_t styleIndex(const DrawEntry& entry);
   bool extendsPolyline(const DrawEntry& entry, std::uint32_t style) const;
 
-  std::size_t size_ = 0;
-  std::deque<Run> runs_;
-  std::deque<Point> points_;
-  std::vector<Style> styles_;
+  // Stored after the entry's parts, so that a reader that sees an entry sees all of it.
+  std::atomic<std::size_t> size_{0};
+  DrawLogBlocks<Run> runs_;
+  DrawLogBlocks<Point> points_;
+  DrawLogBlocks<Style> styles_;
   std::uint32_t lastStyle_ = 0;
-  std::deque<Text> texts_;
-  std::deque<DrawEntry> whole_;
+  DrawLogBlocks<Text> texts_;
+  DrawLogBlocks<DrawEntry> whole_;
 };
 
 namespace {
@@ -97,9 +154,10 @@ bool isPlain(const DrawEntry& e) {
 std::uint32_t DrawLog::styleIndex(const DrawEntry& entry) {
   const Style style = styleOf(entry);
   if (!styles_.empty() && styles_[lastStyle_] == style) return lastStyle_;
-  auto found = std::find(styles_.begin(), styles_.end(), style);
-  if (found == styles_.end()) found = styles_.insert(found, style);
-  lastStyle_ = static_cast<std::uint32_t>(found - styles_.begin());
+  std::size_t found = 0;
+  while (found < styles_.size() && !(styles_[found] == style)) ++found;
+  if (found == styles_.size()) styles_.push_back(style);
+  lastStyle_ = static_cast<std::uint32_t>(found);
   return lastStyle_;
 }
 
@@ -111,19 +169,24 @@ bool DrawLog::extendsPolyline(const DrawEntry& entry, std::uint32_t style) const
 }
 
 void DrawLog::append(const DrawEntry& entry) {
+  const std::size_t index = size_.load(std::memory_order_relaxed);
+  appendParts(entry, index);
+  size_.store(index + 1, std::memory_order_release);
+}
+
+void DrawLog::appendParts(const DrawEntry& entry, std::size_t index) {
   if (!isPlain(entry)) {
-    runs_.push_back(
-        {size_++, points_.size(), 0, static_cast<std::uint32_t>(whole_.size()), entry.shape, true});
     whole_.push_back(entry);
+    runs_.push_back({index, points_.size(), 0, static_cast<std::uint32_t>(whole_.size() - 1),
+                     entry.shape, true});
     return;
   }
   const std::uint32_t style = styleIndex(entry);
   if (extendsPolyline(entry, style)) {
     points_.push_back(entry.to);
-    ++size_;
     return;
   }
-  Run run{size_++, points_.size(), style, 0, entry.shape, false};
+  Run run{index, points_.size(), style, 0, entry.shape, false};
   points_.push_back(entry.from);
   switch (entry.shape) {
     case Shape::kLine:
@@ -145,9 +208,16 @@ void DrawLog::append(const DrawEntry& entry) {
 }
 
 std::size_t DrawLog::runOf(std::size_t index) const {
-  auto after = std::upper_bound(runs_.begin(), runs_.end(), index,
-                                [](std::size_t i, const Run& run) { return i < run.firstEntry; });
-  return static_cast<std::size_t>(after - runs_.begin()) - 1;
+  // The last run starting at or before `index`.
+  std::size_t low = 0, high = runs_.size();
+  while (high - low > 1) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (runs_[middle].firstEntry <= index)
+      low = middle;
+    else
+      high = middle;
+  }
+  return low;
 }
 
 DrawEntry DrawLog::at(std::size_t index, std::size_t run) const {

@@ -87,6 +87,8 @@ class DrawLog;
 // Drawn entries in order, as a list of values. Copies share what was drawn: a copy holds the log
 // and how far into it it reaches, so keeping a picture of a large drawing costs nothing, and
 // appending to any copy leaves the others as they were.
+// A copy handed to another thread (through a lock) may be read there while the thread that
+// draws goes on appending to the list it came from.
 class DrawEntries {
  public:
   class const_iterator {

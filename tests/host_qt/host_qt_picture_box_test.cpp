@@ -174,22 +174,24 @@ TEST(QtPictureBox, ShowsWhatAJobDrewWhileYieldingAsOnePaintOfEverythingShows) {
     box.setDrawStyle(k % 3 == 0 ? DrawStyle::kDash : DrawStyle::kSolid);
     polyline(box, k, 30, k % 2 == 0 ? std::optional<Color>(0x0000FF) : std::nullopt);
   };
-  run.run([&form] { form.Show(); }, {[&] {
-            white(form.Picture1);
-            white(form.Picture2);
-            PaintCounter counter(*run.host.widgetOf(form.Picture1));
-            for (int k = 0; k < kMostRounds && (k < 80 || counter.paints < 20); ++k) {
-              round(form.Picture1, k);
-              round(form.Picture2, k);
-              DoEvents();
-            }
-            paintsWhileDrawing = counter.paints;
-            form.Picture2.setVisible(true);
-            const QImage painted = run.host.widgetOf(form.Picture1)->grab().toImage();
-            const QImage whole = run.host.widgetOf(form.Picture2)->grab().toImage();
-            EXPECT_EQ(differingPixels(painted, whole), 0);
-            closeBox(run.host.windowOf(form));
-          }});
+  // Started by a click, the job runs as the program runs one: outside any Qt event.
+  form.Picture1.onClick = [&] {
+    white(form.Picture1);
+    white(form.Picture2);
+    PaintCounter counter(*run.host.widgetOf(form.Picture1));
+    for (int k = 0; k < kMostRounds && (k < 80 || counter.paints < 20); ++k) {
+      round(form.Picture1, k);
+      round(form.Picture2, k);
+      DoEvents();
+    }
+    paintsWhileDrawing = counter.paints;
+    form.Picture2.setVisible(true);
+    const QImage painted = run.host.widgetOf(form.Picture1)->grab().toImage();
+    const QImage whole = run.host.widgetOf(form.Picture2)->grab().toImage();
+    EXPECT_EQ(differingPixels(painted, whole), 0);
+    End();
+  };
+  run.run([&form] { form.Show(); }, {[&] { clickWidget(run.host.widgetOf(form.Picture1)); }});
   EXPECT_GE(paintsWhileDrawing, 20);
 }
 

@@ -424,8 +424,12 @@ const std::vector<Text>& QtHost::clipboardJournal() const {
   return journal_;
 }
 
+// An emptied clipboard stays the program's, offering nothing, as the one that empties a clipboard
+// owns it. Given up, it would have no owner for a moment, and a clipboard manager fills an
+// ownerless clipboard with the last text it kept: the closing words, over the user's text put
+// back right after.
 void QtHost::clearClipboard() {
-  QGuiApplication::clipboard()->clear();
+  QGuiApplication::clipboard()->setMimeData(new QMimeData);
 }
 
 void QtHost::beep() {

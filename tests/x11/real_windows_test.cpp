@@ -323,6 +323,26 @@ TEST_F(RealWindows, AWaitServesTheClipboardAndHoldsKeysBackUntilItEnds) {
   });
 }
 
+// An emptied clipboard is still the program's and offers no text: a clipboard manager refills an
+// ownerless one with the last text it kept.
+TEST_F(RealWindows, AnEmptiedClipboardIsStillOwnedAndOffersNoText) {
+  auto targets = std::make_shared<Command>(
+      "xclip", QStringList{"-o", "-selection", "clipboard", "-t", "TARGETS"});
+  run({
+      mainWindowHasTheKeyboard("at the start"),
+      {"the program empties the clipboard", [] { platform::ui::Clipboard::Clear(); }, {}},
+      {"xclip finds the clipboard owned, with no text among its targets",
+       {},
+       [targets] {
+         return targets->finishedWith([](const QString& listed) {
+           return listed.contains("TARGETS") && !listed.contains("UTF8_STRING") &&
+                  !listed.contains("text/plain");
+         });
+       }},
+      sendOnly("Esc ends the program", {"key", "Escape"}),
+  });
+}
+
 // In real windows Enter in the replacement window's search box runs its default button: with
 // both texts empty, the run is refused by a message; a plain multi-line box would keep the Enter.
 TEST_F(RealWindows, EnterInTheReplacementsRichTextBoxRunsItsDefaultButton) {

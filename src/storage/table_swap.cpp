@@ -29,6 +29,11 @@ Text tablePath() {
   return storage().fileDrive + u":" + storage().filePath;
 }
 
+// What of a record's bytes a swap record holds: the rest of its width is blanks.
+std::string_view swapRecordData(std::string_view record) {
+  return record.substr(0, std::min<size_t>(record.size(), kRecordDataBytes));
+}
+
 // The last part of a drive path.
 Text nameOf(const Text& path) {
   size_t separator = path.find_last_of(u"\\/:");
@@ -183,7 +188,7 @@ TableSwap::~TableSwap() {
 }
 
 void TableSwap::put(std::string_view record) {
-  std::string_view data = record.substr(0, std::min<size_t>(record.size(), kRecordDataBytes));
+  std::string_view data = swapRecordData(record);
   char* out = putInPlace();
   std::fill(std::copy(data.begin(), data.end(), out), out + kRecordDataBytes, ' ');
 }
@@ -196,7 +201,7 @@ char* TableSwap::putInPlace() {
 }
 
 void appendSwapRecord(Bytes& records, std::string_view record) {
-  std::string_view data = record.substr(0, std::min<size_t>(record.size(), kRecordDataBytes));
+  std::string_view data = swapRecordData(record);
   records.append(data).append(kRecordDataBytes - data.size(), ' ').append("\r\n");
 }
 

@@ -191,5 +191,20 @@ TEST(Encoding, Utf8RoundTrip) {
   for (const auto& [text, utf8] : cases) EXPECT_EQ(toUtf8(text), utf8) << utf8;
 }
 
+// Runs of ASCII go four units at a time: a character of two, three or four bytes just before,
+// across or after a step is written as it is alone, and appending keeps what was there.
+TEST(Encoding, Utf8OfAsciiRunsOfEveryLengthAroundOtherCharacters) {
+  for (size_t before = 0; before <= 9; ++before) {
+    for (size_t after = 0; after <= 9; ++after) {
+      SCOPED_TRACE(std::to_string(before) + "/" + std::to_string(after));
+      const Text text = Text(before, u'a') + u"\u007F\u0080山" + Text(after, u'b') + u"\U0001F600";
+      std::string utf8 = "前";
+      appendUtf8(utf8, text);
+      EXPECT_EQ(utf8, "前" + std::string(before, 'a') + "\x7F\xC2\x80\xE5\xB1\xB1" +
+                          std::string(after, 'b') + "\xF0\x9F\x98\x80");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -284,6 +284,19 @@ int runScript(const RunnerOptions& options, const std::function<void()>& start,
 
 namespace {
 
+// `line` in UTF-8 after what `out` holds, escaped as escapeSpeech escapes it; written in place,
+// as most lines have nothing to escape.
+void appendEscapedSpeech(std::string& out, std::u16string_view line) {
+  const size_t start = out.size();
+  appendUtf8(out, line);
+  const std::string_view written = std::string_view(out).substr(start);
+  if (written.find('\r') == written.npos && written.find('\n') == written.npos &&
+      written.find('\\') == written.npos)
+    return;
+  const std::string escaped = escapeSpeech(written);
+  out.replace(start, std::string::npos, escaped);
+}
+
 // The pages of a document as the printer log has them, held in an unnamed temporary file until
 // the document is complete: a document dropped unfinished never reaches the log.
 class PrinterLogSpool : public ui::PrintSpool {
@@ -294,7 +307,10 @@ class PrinterLogSpool : public ui::PrintSpool {
 
   void addPage(const ui::PrintedPage& page) override {
     std::string text = "#page " + std::to_string(++pages_) + "\n";
-    for (const Text& line : ui::pageLines(page)) text += escapeSpeech(toUtf8(line)) + "\n";
+    for (const Text& line : ui::pageLines(page)) {
+      appendEscapedSpeech(text, line);
+      text += '\n';
+    }
     if (std::fwrite(text.data(), 1, text.size(), held_.get()) != text.size())
       throw RuntimeError(ui::kPrinterError, "Printer error");
   }

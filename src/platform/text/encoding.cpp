@@ -244,10 +244,29 @@ int cp932Width(char16_t unit) {
 
 namespace {
 
-// The code points of a text, a surrogate pair as one, a lone surrogate as U+FFFD.
-template <class Visit>
-void forEachCodePoint(std::u16string_view text, Visit visit) {
+// How many units of `text` from `from` on are below 0x80, four at a time through a run of them.
+size_t asciiUnits(std::u16string_view text, size_t from) {
+  constexpr uint64_t kAboveAscii = 0xFF80FF80FF80FF80ULL;
+  size_t end = from;
+  for (; end + 4 <= text.size(); end += 4) {
+    uint64_t four;
+    std::memcpy(&four, text.data() + end, sizeof four);
+    if (four & kAboveAscii) break;
+  }
+  while (end < text.size() && text[end] < 0x80) ++end;
+  return end - from;
+}
+
+// The code points of a text, a surrogate pair as one, a lone surrogate as U+FFFD; a run of
+// ASCII units, each a code point of its own, is handed to `ascii` whole (from, count).
+template <class Ascii, class Visit>
+void forEachCodePoint(std::u16string_view text, Ascii ascii, Visit visit) {
   for (size_t i = 0; i < text.size(); ++i) {
+    if (const size_t run = asciiUnits(text, i)) {
+      ascii(i, run);
+      i += run;
+      if (i == text.size()) return;
+    }
     uint32_t cp = text[i];
     if (isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
@@ -267,13 +286,20 @@ int utf8Length(uint32_t cp) {
 
 // Measured first and written in place, not pushed byte by byte: the headless host's transcript
 // takes every text put on the clipboard, a whole table's among them.
-std::string toUtf8(std::u16string_view text) {
+void appendUtf8(std::string& out, std::u16string_view text) {
   size_t length = 0;
-  forEachCodePoint(text, [&length](uint32_t cp) { length += utf8Length(cp); });
-  std::string out(length, '\0');
-  char* at = out.data();
+  forEachCodePoint(
+      text, [&length](size_t, size_t count) { length += count; },
+      [&length](uint32_t cp) { length += utf8Length(cp); });
+  const size_t start = out.size();
+  out.resize(start + length);
+  char* at = out.data() + start;
   auto put = [&at](uint32_t byte) { *at++ = static_cast<char>(byte); };
-  forEachCodePoint(text, [&put](uint32_t cp) {
+  const auto copyAscii = [&at, text](size_t from, size_t count) {
+    for (size_t k = 0; k < count; ++k) at[k] = static_cast<char>(text[from + k]);
+    at += count;
+  };
+  forEachCodePoint(text, copyAscii, [&put](uint32_t cp) {
     switch (utf8Length(cp)) {
       case 1:
         put(cp);
@@ -294,6 +320,11 @@ std::string toUtf8(std::u16string_view text) {
         put(0x80 | (cp & 0x3F));
     }
   });
+}
+
+std::string toUtf8(std::u16string_view text) {
+  std::string out;
+  appendUtf8(out, text);
   return out;
 }
 

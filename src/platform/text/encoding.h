@@ -25,6 +25,8 @@ void appendText(Text& out, std::string_view bytes);
 
 // UTF-8 for the host side (file names, standard output, Qt); unpaired surrogates become U+FFFD.
 std::string toUtf8(std::u16string_view text);
+// `text` in UTF-8 after what `out` holds.
+void appendUtf8(std::string& out, std::u16string_view text);
 Text fromUtf8(std::string_view utf8);
 
 // True for a CP932 lead byte (0x81-0x9F, 0xE0-0xFC).

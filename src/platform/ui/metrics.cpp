@@ -28,10 +28,14 @@ double headlessTextWidth(std::u16string_view text, double fontSize) {
   return widest * 10.0 * fontSize;
 }
 
+// A line more for every return or line feed, a return and line feed together counting once;
+// counted over the whole text, which the compiler does many units at a time: a printed line's
+// height is asked for every line.
 double headlessTextHeight(std::u16string_view text, double fontSize) {
-  int lines = 0;
-  forEachLine(text, [&](std::u16string_view) { ++lines; });
-  return lines * 20.0 * fontSize;
+  size_t lines = 1;
+  for (char16_t u : text) lines += (u == u'\r') | (u == u'\n');
+  for (size_t i = 1; i < text.size(); ++i) lines -= (text[i - 1] == u'\r') & (text[i] == u'\n');
+  return static_cast<double>(lines) * 20.0 * fontSize;
 }
 
 }  // namespace platform::ui

@@ -103,12 +103,15 @@ bool isLowSurrogate(char16_t u) {
 using SixteenBytes = uint8_t __attribute__((vector_size(16)));
 using SixteenUnits = uint16_t __attribute__((vector_size(32)));
 
+// The bits of four UTF-16 units read as one word that are set only in a unit above ASCII.
+constexpr uint64_t kAboveAsciiUnits = 0xFF80FF80FF80FF80ULL;
+
 // Writes the sixteen units at `in` as their bytes when all are ASCII; false (nothing written)
 // otherwise.
 bool putSixteenAsciiUnits(const char16_t* in, char* out) {
   uint64_t four[4];
   std::memcpy(four, in, sizeof four);
-  if ((four[0] | four[1] | four[2] | four[3]) & 0xFF80FF80FF80FF80ULL) return false;
+  if ((four[0] | four[1] | four[2] | four[3]) & kAboveAsciiUnits) return false;
   SixteenUnits units;
   std::memcpy(&units, in, sizeof units);
   const SixteenBytes bytes = __builtin_convertvector(units, SixteenBytes);
@@ -246,12 +249,11 @@ namespace {
 
 // How many units of `text` from `from` on are below 0x80, four at a time through a run of them.
 size_t asciiUnits(std::u16string_view text, size_t from) {
-  constexpr uint64_t kAboveAscii = 0xFF80FF80FF80FF80ULL;
   size_t end = from;
   for (; end + 4 <= text.size(); end += 4) {
     uint64_t four;
     std::memcpy(&four, text.data() + end, sizeof four);
-    if (four & kAboveAscii) break;
+    if (four & kAboveAsciiUnits) break;
   }
   while (end < text.size() && text[end] < 0x80) ++end;
   return end - from;

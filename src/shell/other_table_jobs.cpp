@@ -177,26 +177,110 @@ bool blankData(std::string_view record) {
   return trimBlanks(record.substr(0, std::min<size_t>(record.size(), kRecordDataBytes))).empty();
 }
 
-// Cells and keys go through the index a batch at a time, each step of a batch asking memory for
-// what the next step reads (index slots, then records) before using any of it, so that their
-// cache misses overlap rather than follow one another. Both tables are read in order in blocks;
-// only the gathering of the range's records in the order table's order reads them through the
-// table's mapping, which a thread of its own brings in page by page while the range is indexed:
-// a virtual machine that keeps its own copy of the page tables makes the first reading of each
-// page cost microseconds (a tenth of a second for 256 MB), however it was mapped.
+// The compared texts of both tables' keys, and their fingerprints, are made first, side by side:
+// each table in a few runs of records, each run with a reader of its own. Then the range's
+// fingerprints and the order table's go through the index a batch at a time, each step of a
+// batch asking memory for what the next step reads (index slots, then records) before using any
+// of it, so that their cache misses overlap rather than follow one another. Both tables are read
+// in order in blocks; only the gathering of the range's records in the order table's order reads
+// them through the table's mapping, which threads of their own (as many as the range has runs)
+// bring in page by page while the keys are made: a virtual machine that keeps its own copy of the
+// page tables makes the first reading of each page cost microseconds (a tenth of a second for 256
+// MB), however it was mapped.
 constexpr int kOrderBatch = 32;
+// Records per run of key making, and runs at most for each table.
+constexpr long kKeyRunRecords = 65536;
+constexpr long kKeyRuns = 4;
 
 void prefetchRecord(std::string_view record) {
   for (size_t at = 0; at < record.size(); at += 64) __builtin_prefetch(record.data() + at);
 }
 
-void readEachPageOfRecords(TableReader& table, long first, long last) {
+// Reads one byte of each page of part `part` of `parts` of the records first .. last through the
+// table's mapping.
+void readEachPageOfRecords(TableReader& table, long first, long last, size_t part, size_t parts) {
   if (first > last) return;
   const char* from = table.fetch(first).data();
   const std::string_view end = table.fetch(last);
   constexpr size_t kPageBytes = 4096;
-  for (const char* at = from; at < end.data() + end.size(); at += kPageBytes)
-    *static_cast<const volatile char*>(at);
+  const size_t pages = (end.data() + end.size() - from + kPageBytes - 1) / kPageBytes;
+  const auto [begin, stop] = platform::rangeOfPart(pages, part, parts);
+  for (size_t page = begin; page < stop; ++page)
+    *static_cast<const volatile char*>(from + page * kPageBytes);
+}
+
+// The keys of a run of records: each one's fingerprint (none for an empty key), and when asked
+// for, the compared texts themselves end to end.
+template <class Fingerprint>
+struct RunKeys {
+  std::vector<std::optional<Fingerprint>> prints;
+  Text texts;
+  std::vector<size_t> ends;  // where each record's text ends in texts
+
+  std::u16string_view text(size_t i) const {
+    const size_t begin = i == 0 ? 0 : ends[i - 1];
+    return std::u16string_view(texts).substr(begin, ends[i] - begin);
+  }
+};
+
+// The keys of records first .. last of a table, made in runs side by side.
+template <class Fingerprint>
+struct TableKeys {
+  long first = 1;
+  long runRecords = 1;
+  std::vector<RunKeys<Fingerprint>> runs;
+
+  const std::optional<Fingerprint>& print(long r) const {
+    const long at = r - first;
+    return runs[at / runRecords].prints[at % runRecords];
+  }
+  std::u16string_view text(long r) const {
+    const long at = r - first;
+    return runs[at / runRecords].text(at % runRecords);
+  }
+};
+
+// Where a table's keys come from: its data file (empty for the open table), the bytes of a record
+// that hold the key, whether the compared texts are kept beside the fingerprints.
+struct KeySource {
+  Text dataFile;
+  std::function<std::string_view(std::string_view record)> keyBytes;
+  bool keepTexts = false;
+};
+
+// Runs for records first .. last of a source: as many as its size is worth, up to kKeyRuns.
+template <class Fingerprint>
+TableKeys<Fingerprint> plannedKeys(long first, long last) {
+  TableKeys<Fingerprint> keys;
+  keys.first = first;
+  const long records = std::max(last - first + 1, 0L);
+  const long runs = std::clamp((records + kKeyRunRecords - 1) / kKeyRunRecords, 1L, kKeyRuns);
+  keys.runRecords = std::max((records + runs - 1) / runs, 1L);
+  keys.runs.resize(static_cast<size_t>(runs));
+  return keys;
+}
+
+template <class Fingerprint>
+void makeRunKeys(TableKeys<Fingerprint>& keys, size_t run, long last, const KeySource& source,
+                 CaseMode mode, const std::function<Fingerprint(const Text&)>& print) {
+  const long from = keys.first + static_cast<long>(run) * keys.runRecords;
+  const long to = std::min(last, from + keys.runRecords - 1);
+  if (from > to) return;
+  RunKeys<Fingerprint>& out = keys.runs[run];
+  std::optional<TableReader> reader;
+  if (source.dataFile.empty())
+    reader.emplace();
+  else
+    reader.emplace(source.dataFile);
+  out.prints.reserve(static_cast<size_t>(to - from + 1));
+  Text key;
+  for (long r = from; r <= to; ++r) {
+    putComparedText(key, source.keyBytes(reader->get(r)), mode);
+    out.prints.push_back(key.empty() ? std::nullopt : std::optional<Fingerprint>(print(key)));
+    if (!source.keepTexts) continue;
+    out.texts += key;
+    out.ends.push_back(out.texts.size());
+  }
 }
 
 template <class Fingerprint>
@@ -209,62 +293,63 @@ void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Tex
   const long n = table.count();
   const long first = std::min(run.first, run.last);
   const long last = std::min(std::max(run.first, run.last), n);
+  TableReader order(run.orderTable);
 
-  std::array<Text, kOrderBatch> keys;  // compared texts of a batch, empty ones left out
-  std::array<Fingerprint, kOrderBatch> prints;
-  std::array<long, kOrderBatch> records;  // the record each key was read from
-
-  RangeIndex<Fingerprint> index(std::max(last - first + 1, 0L));
-  // The compared texts of records from .. to (read by `compare`) that are not empty, into keys
-  // and their fingerprints into prints, each fingerprint's slot asked for; how many they are.
-  auto batchOfKeys = [&](long from, long to, auto compare) {
-    int held = 0;
-    for (long k = from; k <= to; ++k) {
-      compare(keys[held], k);
-      if (keys[held].empty()) continue;
-      prints[held] = print(keys[held]);
-      records[held] = k;
-      index.prefetch(prints[held++]);
-    }
-    return held;
-  };
-  auto indexRange = [&] {
-    for (long m = first; m <= last; m += kOrderBatch) {
-      const int held = batchOfKeys(m, std::min(last, m + kOrderBatch - 1),
-                                   [&](Text& key, long k) { cellOf(key, table.get(k)); });
-      for (int i = 0; i < held; ++i)
-        index.add(std::move(prints[i]), static_cast<uint32_t>(records[i] - first));
-    }
-    index.seal();
-  };
-  platform::runSideBySide(2, [&](size_t part) {
+  const KeySource rangeSource{{},
+                              [&](std::string_view record) { return itemView(record, run.item); }};
+  const KeySource orderSource{run.orderTable,
+                              [&](std::string_view record) {
+                                return cellView(record, run.orderItem.start, run.orderItem.width);
+                              },
+                              true};
+  TableKeys<Fingerprint> rangeKeys = plannedKeys<Fingerprint>(first, last);
+  TableKeys<Fingerprint> orderKeys = plannedKeys<Fingerprint>(1, order.count());
+  const size_t rangeRuns = rangeKeys.runs.size();
+  const size_t keyRuns = rangeRuns + orderKeys.runs.size();
+  const size_t pageRuns = rangeRuns;
+  std::optional<RangeIndex<Fingerprint>> index;
+  platform::runSideBySide(1 + keyRuns + pageRuns, [&](size_t part) {
     if (part == 0)
-      indexRange();
+      index.emplace(std::max(last - first + 1, 0L));
+    else if (part <= rangeRuns)
+      makeRunKeys(rangeKeys, part - 1, last, rangeSource, run.mode, print);
+    else if (part <= keyRuns)
+      makeRunKeys(orderKeys, part - 1 - rangeRuns, order.count(), orderSource, run.mode, print);
     else
-      readEachPageOfRecords(table, first, last);
+      readEachPageOfRecords(table, first, last, part - 1 - keyRuns, pageRuns);
   });
 
-  TableReader order(run.orderTable);
+  constexpr long kAhead = 8;  // fingerprints whose slots are asked for before they are added
+  for (long m = first; m <= last; ++m) {
+    if (m + kAhead <= last)
+      if (const auto& ahead = rangeKeys.print(m + kAhead)) index->prefetch(*ahead);
+    if (const auto& key = rangeKeys.print(m)) index->add(*key, static_cast<uint32_t>(m - first));
+  }
+  index->seal();
+
   TableSwap swap;
   for (long m = 1; m < first && m <= n; ++m) swap.put(table.get(m));
   std::vector<bool> used(std::max(last - first + 1, 0L));
   std::array<std::optional<uint32_t>, kOrderBatch> found;
+  std::array<long, kOrderBatch> keyed;  // the order records of a batch whose key is not empty
   Text value;
   for (long j = 1; j <= order.count(); j += kOrderBatch) {
-    const int held =
-        batchOfKeys(j, std::min(order.count(), j + kOrderBatch - 1), [&](Text& key, long k) {
-          putComparedText(key, cellView(order.get(k), run.orderItem.start, run.orderItem.width),
-                          run.mode);
-        });
+    int held = 0;
+    for (long k = j; k <= std::min(order.count(), j + kOrderBatch - 1); ++k)
+      if (const auto& key = orderKeys.print(k)) {
+        keyed[held++] = k;
+        index->prefetch(*key);
+      }
     for (int i = 0; i < held; ++i)
-      if ((found[i] = index.take(prints[i]))) prefetchRecord(table.fetch(first + *found[i]));
+      if ((found[i] = index->take(*orderKeys.print(keyed[i]))))
+        prefetchRecord(table.fetch(first + *found[i]));
     for (int i = 0; i < held; ++i) {
       if (!found[i]) {
         swap.put(storage().blankRecord);
         continue;
       }
       std::string_view record = table.fetch(first + *found[i]);
-      if (cellOf(value, record) != keys[i]) throw FingerprintClash{};
+      if (cellOf(value, record) != orderKeys.text(keyed[i])) throw FingerprintClash{};
       used[*found[i]] = true;
       swap.put(record);
     }

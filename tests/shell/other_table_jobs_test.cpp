@@ -6,7 +6,9 @@
 
 #include <sys/stat.h>
 
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -220,6 +222,37 @@ TEST_F(OrderByOtherTable, ManyKeysFindTheirRecordsInTurn) {
     orderByOtherTable(run(1, 99), hash);
     EXPECT_EQ(ids(), expected);
   }
+}
+
+// Tables too large for their keys to be read in one run: keys are found across the runs' bounds,
+// in both tables, and records outside the range stay where they are.
+TEST_F(OrderByOtherTable, KeysAreFoundAcrossTheRunsOfALargeTable) {
+  constexpr int kRecords = 140001;
+  const auto six = [](int n) {
+    const Bytes digits = std::to_string(n);
+    return Bytes(6 - digits.size(), ' ') + digits;
+  };
+  const auto keyOf = [&](int id) { return six(id * 7919 % 50000); };  // keys shared by records
+  RecordList data;
+  for (int id = 1; id <= kRecords; ++id) data.push_back(six(id) + keyOf(id));
+  openTable(data, {{u"ID", u"R", 6}, {u"KEY", u"L", 6}});
+  // The range's keys backwards, one for each record: every record of the range is taken, each
+  // key's records in record order.
+  RecordList order;
+  for (int id = kRecords - 1; id >= 2; --id) order.push_back(keyOf(id));
+  writeHost("o.txt", dataFileOf(order));
+  orderByOtherTable({u"T:\\o.txt", {1, 6}, 2, kRecords - 1, 1, CaseMode::kExact});
+
+  std::map<Bytes, std::deque<int>> recordsOfKey;
+  for (int id = 2; id <= kRecords - 1; ++id) recordsOfKey[keyOf(id)].push_back(id);
+  RecordList expected{data.front()};
+  for (const Bytes& key : order) {
+    const int id = recordsOfKey[key].front();
+    recordsOfKey[key].pop_front();
+    expected.push_back(six(id) + key);
+  }
+  expected.push_back(data.back());
+  EXPECT_TRUE(dataFile() == dataFileOf(expected));
 }
 
 TEST_F(OrderByOtherTable, TheCursorStaysWithinTheTableItLeaves) {

@@ -285,10 +285,6 @@ void makeRunKeys(TableKeys<Fingerprint>& keys, size_t run, long last, const KeyS
 
 template <class Fingerprint>
 void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Text&)>& print) {
-  auto cellOf = [&](Text& out, std::string_view record) -> const Text& {
-    putComparedText(out, itemView(record, run.item), run.mode);
-    return out;
-  };
   TableReader table;
   const long n = table.count();
   const long first = std::min(run.first, run.last);
@@ -319,12 +315,14 @@ void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Tex
       readEachPageOfRecords(table, first, last, part - 1 - keyRuns, pageRuns);
   });
 
-  constexpr long kAhead = 8;  // fingerprints whose slots are asked for before they are added
-  for (long m = first; m <= last; ++m) {
-    if (m + kAhead <= last)
-      if (const auto& ahead = rangeKeys.print(m + kAhead)) index->prefetch(*ahead);
-    if (const auto& key = rangeKeys.print(m)) index->add(*key, static_cast<uint32_t>(m - first));
-  }
+  constexpr size_t kAhead = 8;  // fingerprints whose slots are asked for before they are added
+  uint32_t offset = 0;
+  for (const RunKeys<Fingerprint>& keys : rangeKeys.runs)
+    for (size_t i = 0; i < keys.prints.size(); ++i, ++offset) {
+      if (i + kAhead < keys.prints.size())
+        if (const auto& ahead = keys.prints[i + kAhead]) index->prefetch(*ahead);
+      if (const auto& key = keys.prints[i]) index->add(*key, offset);
+    }
   index->seal();
 
   TableSwap swap;
@@ -332,24 +330,26 @@ void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Tex
   std::vector<bool> used(std::max(last - first + 1, 0L));
   std::array<std::optional<uint32_t>, kOrderBatch> found;
   std::array<long, kOrderBatch> keyed;  // the order records of a batch whose key is not empty
+  std::array<const Fingerprint*, kOrderBatch> prints;  // and their fingerprints
   Text value;
   for (long j = 1; j <= order.count(); j += kOrderBatch) {
     int held = 0;
     for (long k = j; k <= std::min(order.count(), j + kOrderBatch - 1); ++k)
       if (const auto& key = orderKeys.print(k)) {
-        keyed[held++] = k;
+        keyed[held] = k;
+        prints[held++] = &*key;
         index->prefetch(*key);
       }
     for (int i = 0; i < held; ++i)
-      if ((found[i] = index->take(*orderKeys.print(keyed[i]))))
-        prefetchRecord(table.fetch(first + *found[i]));
+      if ((found[i] = index->take(*prints[i]))) prefetchRecord(table.fetch(first + *found[i]));
     for (int i = 0; i < held; ++i) {
       if (!found[i]) {
         swap.put(storage().blankRecord);
         continue;
       }
       std::string_view record = table.fetch(first + *found[i]);
-      if (cellOf(value, record) != orderKeys.text(keyed[i])) throw FingerprintClash{};
+      putComparedText(value, rangeSource.keyBytes(record), run.mode);
+      if (value != orderKeys.text(keyed[i])) throw FingerprintClash{};
       used[*found[i]] = true;
       swap.put(record);
     }

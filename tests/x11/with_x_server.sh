@@ -35,10 +35,16 @@ await() {
   return 1
 }
 
-# Xvfb picks a free display and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display and writes its number once it accepts connections. Servers that pick
+# at the same moment can take the same display and one's socket replaces the other's, so servers
+# of tests run side by side start one at a time.
+command -v flock >/dev/null || skip "flock is not installed"
+exec 4>"/tmp/zob-xvfb-start-$(id -u).lock"
+flock 4
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 4>&- 2>"$work/xvfb.log" &
 xserver=$!
 await '[ -s "$work/display" ]' "$xserver" || skip "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
+exec 4>&-
 export DISPLAY=":$(head -n 1 "$work/display")"
 
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"

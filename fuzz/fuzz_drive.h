@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -43,7 +44,10 @@ class Drive {
     std::string pattern = (std::filesystem::temp_directory_path() / "zob_fuzz_XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     root_ = pattern;
-    std::atexit([] { std::filesystem::remove_all(instance().root_); });
+  }
+  ~Drive() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
   }
 
   // The one drive of the process, fresh for this input: empty, no file open, a new program.

@@ -1,11 +1,14 @@
 #include "search/replacement.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "platform/text/strings.h"
 #include "search/string_search.h"
+#include "storage/record_batches.h"
 #include "storage/record_blocks.h"
 #include "storage/records.h"
+#include "storage/table_swap.h"
 
 namespace zob {
 namespace {
@@ -100,6 +103,120 @@ class PossibleItems {
   std::vector<bool> possible_;
 };
 
+// The cells a run visits from its first cell until it comes back to its end cell: a run of the
+// area's cells in record order, which may wrap past the area's last cell to its first.
+class VisitedCells {
+ public:
+  VisitedCells(const ReplaceArea& area, Cell first, Cell end, bool backward)
+      : area_(area),
+        items_(area.lastItem - area.firstItem + 1),
+        cells_((area.lastRecord - area.firstRecord + 1) * items_) {
+    const long from = place(first);
+    const long to = place(end);
+    // Backward the run goes down from its first cell to the one after its end cell.
+    begin_ = backward ? (to + 1) % cells_ : from;
+    length_ = (backward ? from - to + cells_ : to - from + cells_) % cells_;
+    if (length_ == 0) length_ = cells_;
+  }
+
+  bool holds(long record, int item) const {
+    return (place({record, item}) - begin_ + cells_) % cells_ < length_;
+  }
+
+ private:
+  long place(Cell cell) const {
+    return (cell.record - area_.firstRecord) * items_ + cell.item - area_.firstItem;
+  }
+
+  const ReplaceArea& area_;
+  long items_;
+  long cells_;
+  long begin_ = 0;
+  long length_ = 0;
+};
+
+// Gives the cell of `item` in `record` its replaced bytes.
+void replaceCellOf(Bytes& record, int item, const CellReplacer& replacer) {
+  const StorageState& st = storage();
+  overwriteCell(
+      record, st.itemStart[item],
+      replacer.replaced(itemView(record, item), itemRoom(item), st.itemAlign[item] == u"L"));
+}
+
+// What a thread needs to replace in its part of a batch: the test and the replacer keep room
+// from cell to cell, so each part has its own.
+struct PartReplacer {
+  PartReplacer(const ReplaceOptions& options, const ReplaceArea& area)
+      : test(platform::Trim(options.searchText), options.wholeCellMatch, options.caseSensitive),
+        replacer(options.searchText, options.replacementText, options.caseSensitive,
+                 options.wholeCellReplace),
+        possible(test, area) {}
+
+  CellTest test;
+  CellReplacer replacer;
+  PossibleItems possible;
+  Bytes record;
+};
+
+// The records of one part of a batch, with the run of them that a replacement changed.
+struct ReplacedPart {
+  Bytes records;
+  long from = 0;         // the first record of `records`
+  long changedFrom = 0;  // the first and last record changed, or none when changedTo < it
+  long changedTo = -1;
+  long replaced = 0;  // cells replaced by this part, over every batch
+};
+
+// Every hit of the visited cells replaced without asking. A run visits each cell once at most, so
+// the order of the visits does not matter: the area's records are replaced in batches side by
+// side, and the records that a part changed are written back in one piece.
+long replaceEveryHit(const ReplaceOptions& options, const ReplaceArea& area,
+                     const VisitedCells& visited) {
+  const size_t length = storage().recordLength;
+  std::deque<PartReplacer> replacers;  // kept in place: each one's items refer to its test
+  for (size_t part = 0; part < kBatchParts; ++part) replacers.emplace_back(options, area);
+  ReplacedPart made[2][kBatchParts];
+  const auto makePart = [&](size_t slot, size_t part, TableReader& table, long from, long end) {
+    PartReplacer& tools = replacers[part];
+    ReplacedPart& out = made[slot][part];
+    out.records.clear();
+    out.from = from;
+    out.changedTo = -1;
+    for (long r = from; r < end; ++r) {
+      Bytes& record = tools.record;
+      record.assign(table.get(r).substr(0, length));
+      tools.possible.lookAt(record);
+      const long replacedBefore = out.replaced;
+      for (int item = area.firstItem; item <= area.lastItem; ++item) {
+        if (!visited.holds(r, item) || !tools.possible.at(item) ||
+            !tools.test.holds(itemView(record, item)))
+          continue;
+        replaceCellOf(record, item, tools.replacer);
+        ++out.replaced;
+      }
+      out.records += record;
+      if (out.replaced == replacedBefore) continue;
+      if (out.changedTo < out.changedFrom) out.changedFrom = r;
+      out.changedTo = r;
+    }
+  };
+  const auto writeParts = [&](size_t slot) {
+    for (const ReplacedPart& part : made[slot]) {
+      if (part.changedTo < part.changedFrom) continue;
+      putRecords(kTableFile, part.changedFrom,
+                 std::string_view(part.records)
+                     .substr((part.changedFrom - part.from) * length,
+                             (part.changedTo - part.changedFrom + 1) * length));
+    }
+  };
+  runRecordBatches(
+      area.firstRecord, area.lastRecord, [](long) { return true; }, makePart, writeParts);
+  long replaced = 0;
+  for (const auto& slot : made)
+    for (const ReplacedPart& part : slot) replaced += part.replaced;
+  return replaced;
+}
+
 }  // namespace
 
 CellReplacer::CellReplacer(const Text& searchText, const Text& replacementText, bool caseSensitive,
@@ -152,6 +269,13 @@ ReplaceOutcome replaceInArea(const ReplaceOptions& options, ReplaceArea area, lo
     cell = options.backward ? Cell{area.lastRecord, area.lastItem}
                             : Cell{area.firstRecord, area.firstItem};
   const Cell end = area.holds(start.record, start.item) ? start : cell;
+  if (options.continuous) {
+    outcome.replaced =
+        replaceEveryHit(options, area, VisitedCells(area, cell, end, options.backward));
+    st.currentRecord = start.record;
+    st.currentItem = start.item;
+    return outcome;
+  }
 
   const CellTest test(platform::Trim(options.searchText), options.wholeCellMatch,
                       options.caseSensitive);
@@ -178,10 +302,7 @@ ReplaceOutcome replaceInArea(const ReplaceOptions& options, ReplaceArea area, lo
         slot.assign(records.get(cell.record));
       }
       if (answer == HitAnswer::kReplace) {
-        const int item = cell.item;
-        overwriteCell(
-            slot, st.itemStart[item],
-            replacer.replaced(itemView(slot, item), itemRoom(item), st.itemAlign[item] == u"L"));
+        replaceCellOf(slot, cell.item, replacer);
         ++outcome.replaced;
       }
     }

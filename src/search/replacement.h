@@ -4,11 +4,13 @@
 // forward or backward, wrapping past the area's ends, until it comes back to the cell where the
 // run started.
 //
-// The run moves the cursor (currentRecord, currentItem) itself. It reads each record into work
-// slot 1 of the record cache and writes back every record it leaves, changed or not, straight
-// into file #1 (through RecordBlocks); it redraws nothing, says nothing and does not yield: at a
-// hit it asks the window what to do. It expects file #1 open on the table; file errors are not
-// caught, and what was replaced before one is kept in the file.
+// The run moves the cursor (currentRecord, currentItem) itself. A run that asks reads each record
+// into work slot 1 of the record cache and writes back every record it leaves, changed or not,
+// straight into file #1 (through RecordBlocks); a run that asks nothing replaces the records in
+// batches on several threads and writes back straight into file #1 the records it changed. It
+// redraws nothing, says nothing and does not yield: at a hit it asks the window what to do. It
+// expects file #1 open on the table; file errors are not caught, and what was replaced before one
+// is kept in the file.
 
 #include <string_view>
 

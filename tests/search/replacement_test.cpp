@@ -216,6 +216,54 @@ TEST_F(ReplaceRun, TheLastRecordOfARunIsWrittenBackAskedOrNot) {
   }
 }
 
+// A run that asks nothing replaces the cells that a run answering every hit with "replace" does,
+// from the same cursor and start cell, over batches of records too.
+TEST_F(ReplaceRun, ARunThatAsksNothingReplacesWhatARunAnsweringReplaceWould) {
+  struct Case {
+    const char* what;
+    int records;
+    ReplaceArea area;
+    std::pair<long, int> cursor;
+    std::pair<long, int> start;
+    bool backward;
+  };
+  const Case cases[] = {
+      {"the whole table forward", 3, {1, 3, 0, 2}, {2, 1}, {2, 1}, false},
+      {"the whole table backward", 3, {1, 3, 0, 2}, {2, 1}, {2, 1}, true},
+      {"a range up to the cell before its start", 4, {2, 3, 1, 2}, {2, 1}, {3, 2}, false},
+      {"a range backward down to the cell after its start", 4, {2, 3, 1, 2}, {3, 2}, {2, 2}, true},
+      {"a start outside the range: one pass", 4, {2, 3, 1, 2}, {2, 1}, {1, 0}, false},
+      {"records past the table", 3, {2, 9, 0, 0}, {2, 0}, {2, 0}, false},
+      {"a range over several batches, wrapping",
+       40001,
+       {1, 40001, 1, 2},
+       {30000, 2},
+       {9999, 1},
+       false},
+      {"several batches backward, wrapping", 40001, {1, 40001, 1, 2}, {9999, 1}, {30000, 2}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes asked;
+    long replaced[2] = {};
+    for (bool continuous : {false, true}) {
+      openAllX(c.records);
+      hits = {};
+      cursorAt(c.cursor.first, c.cursor.second);
+      ReplaceOptions options{.searchText = u"x",
+                             .replacementText = u"y",
+                             .backward = c.backward,
+                             .continuous = continuous};
+      replaced[continuous] =
+          replaceInArea(options, c.area, c.start.first, c.start.second, hits).replaced;
+      EXPECT_EQ(cursor(), c.start);
+      if (!continuous) asked = data();
+    }
+    EXPECT_EQ(replaced[1], replaced[0]);
+    EXPECT_TRUE(data() == asked) << "the tables differ";
+  }
+}
+
 // A table without records, or a range that lies past its end, has no cell to visit: nothing is
 // asked and nothing is written (a record read past the end would come back as zero bytes).
 TEST_F(ReplaceRun, AnAreaWithoutCellsEndsAtOnceAndWritesNothing) {

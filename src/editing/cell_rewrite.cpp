@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/threads/side_by_side.h"
 #include "storage/record_batches.h"
 #include "storage/records.h"
 #include "storage/table_swap.h"
@@ -11,7 +12,7 @@ namespace {
 
 // What one part of a batch makes, with one buffer each for every record, cell text and new cell:
 // a rewrite of a million records would otherwise make millions of strings.
-struct RewrittenPart {
+struct alignas(platform::kCacheLineBytes) RewrittenPart {
   Bytes records;     // the part's records as they go to the work file
   long changed = 0;  // cells given a new text by this part, over every batch
   Bytes record;

@@ -9,6 +9,7 @@
 #include "platform/number/number.h"
 #include "platform/text/large_text.h"
 #include "platform/text/strings.h"
+#include "platform/threads/side_by_side.h"
 #include "platform/ui/runtime.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
@@ -48,7 +49,7 @@ void appendQuotedLine(Bytes& lines, std::string_view text) {
 // they would joined to the bytes before and after them: the part turns the bytes between the
 // first and the last such place into text, and the bytes outside them are joined to the parts
 // beside it before they are turned.
-struct ClipPart {
+struct alignas(platform::kCacheLineBytes) ClipPart {
   Bytes lines;
   Bytes cells;      // the cells' bytes, joined
   size_t head = 0;  // bytes before the first place where they may be cut (all: no such place)

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "platform/text/strings.h"
+#include "platform/threads/side_by_side.h"
 #include "search/string_search.h"
 #include "storage/record_batches.h"
 #include "storage/record_blocks.h"
@@ -145,7 +146,7 @@ void replaceCellOf(Bytes& record, int item, const CellReplacer& replacer) {
 
 // What a thread needs to replace in its part of a batch: the test and the replacer keep room
 // from cell to cell, so each part has its own.
-struct PartReplacer {
+struct alignas(platform::kCacheLineBytes) PartReplacer {
   PartReplacer(const ReplaceOptions& options, const ReplaceArea& area)
       : test(platform::Trim(options.searchText), options.wholeCellMatch, options.caseSensitive),
         replacer(options.searchText, options.replacementText, options.caseSensitive,
@@ -159,7 +160,7 @@ struct PartReplacer {
 };
 
 // The records of one part of a batch, with the run of them that a replacement changed.
-struct ReplacedPart {
+struct alignas(platform::kCacheLineBytes) ReplacedPart {
   Bytes records;
   long from = 0;         // the first record of `records`
   long changedFrom = 0;  // the first and last record changed, or none when changedTo < it

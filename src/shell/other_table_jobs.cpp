@@ -212,7 +212,7 @@ void readEachPageOfRecords(TableReader& table, long first, long last, size_t par
 // The keys of a run of records: each one's fingerprint (none for an empty key), and when asked
 // for, the compared texts themselves end to end.
 template <class Fingerprint>
-struct RunKeys {
+struct alignas(platform::kCacheLineBytes) RunKeys {
   std::vector<std::optional<Fingerprint>> prints;
   Text texts;
   std::vector<size_t> ends;  // where each record's text ends in texts

@@ -44,14 +44,14 @@ bool runRecordLineBatches(
     long first, long last, const std::function<bool(long r)>& beforeRecord,
     const std::function<void(TableReader& table, long r, Bytes& lines)>& makeLines,
     const std::function<void(std::string_view lines)>& write) {
-  Bytes made[2][kBatchParts];
+  platform::Unshared<Bytes> made[2][kBatchParts];
   const auto makePart = [&](size_t slot, size_t part, TableReader& table, long from, long end) {
-    Bytes& lines = made[slot][part];
+    Bytes& lines = made[slot][part].value;
     lines.clear();
     for (long r = from; r < end; ++r) makeLines(table, r, lines);
   };
   const auto writeParts = [&](size_t slot) {
-    for (const Bytes& lines : made[slot]) write(lines);
+    for (const platform::Unshared<Bytes>& lines : made[slot]) write(lines.value);
   };
   return runRecordBatches(first, last, beforeRecord, makePart, writeParts);
 }

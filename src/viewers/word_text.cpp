@@ -110,7 +110,7 @@ constexpr size_t kWordSaveBatchLines = 16384;
 struct WordSaveBatch {
   std::vector<std::u16string_view> lines;
   std::vector<long> recordsOfLine;
-  Bytes records[kBatchParts];
+  platform::Unshared<Bytes> records[kBatchParts];
 
   void takeLines(TextLines& text) {
     lines.clear();
@@ -123,7 +123,7 @@ struct WordSaveBatch {
   }
 
   void makeRecords(size_t part, size_t begin, size_t end, int width) {
-    Bytes& made = records[part];
+    Bytes& made = records[part].value;
     made.clear();
     Bytes line;
     for (size_t i = begin; i < end; ++i) {
@@ -144,9 +144,9 @@ std::optional<Text> wordText(int lineBytes, JobHooks& hooks) {
   Text text;
   const long count = recordCount(kTableFile);
   platform::reserveLargeText(text, static_cast<size_t>(count) * (lineBytes + 2));
-  Text made[2][kBatchParts];
+  platform::Unshared<Text> made[2][kBatchParts];
   const auto makeLines = [&](size_t slot, size_t part, TableReader& table, long from, long end) {
-    Text& lines = made[slot][part];
+    Text& lines = made[slot][part].value;
     lines.clear();
     for (long r = from; r < end; ++r) {
       platform::appendText(lines, table.get(r).substr(0, lineBytes));
@@ -154,7 +154,7 @@ std::optional<Text> wordText(int lineBytes, JobHooks& hooks) {
     }
   };
   const auto appendLines = [&](size_t slot) {
-    for (const Text& lines : made[slot]) text += lines;
+    for (const platform::Unshared<Text>& lines : made[slot]) text += lines.value;
   };
   const auto beforeRecord = [&](long r) { return !progress.step(r, count); };
   if (!runRecordBatches(1, count, beforeRecord, makeLines, appendLines)) return std::nullopt;
@@ -209,7 +209,7 @@ JobEnd saveWordText(std::u16string_view text, int width, JobHooks& hooks) {
           if (!stopped) done.takeLines(lines);
         },
         [&] {
-          for (const Bytes& records : done.records) swap.putAsIs(records);
+          for (const platform::Unshared<Bytes>& records : done.records) swap.putAsIs(records.value);
         },
         [&](size_t part, size_t begin, size_t end) { made.makeRecords(part, begin, end, width); });
   }

@@ -7,6 +7,17 @@
 
 namespace platform {
 
+// The bytes of the processor's cache line. What the parts of a job side by side write as they go
+// lies on lines of its own for each part: parts that wrote into one line would pass it from
+// processor to processor at every write.
+constexpr size_t kCacheLineBytes = 64;
+
+// A part's value, alone on its cache lines.
+template <class T>
+struct alignas(kCacheLineBytes) Unshared {
+  T value;
+};
+
 // Runs work(0) .. work(parts - 1) side by side, part 0 on the calling thread and each other part
 // on a thread of its own, and returns when every part is done. A part that gets no thread runs on
 // the calling thread. What a part throws is thrown again here once every part is done (the

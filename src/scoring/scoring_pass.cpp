@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "platform/files/file_errors.h"
 #include "platform/number/accurate_sums.h"
 #include "platform/number/number.h"
+#include "platform/threads/side_by_side.h"
+#include "storage/record_batches.h"
 #include "storage/records.h"
 #include "storage/table_swap.h"
 
@@ -70,9 +73,9 @@ class TextsByValue {
 };
 
 // What the first reading found in each record of the range, in order, kept in an unnamed
-// temporary file: the squares and the rewrite take it from there instead of parsing every record
-// again, and memory stays at one block however long the range. A record that takes no part is
-// held as a NaN.
+// temporary file: the squares take it from there instead of parsing every record again, and
+// memory stays at one block however long the range. (The rewrite parses the records again, as it
+// shares them out among threads.) A record that takes no part is held as a NaN.
 class HeldValues {
  public:
   static constexpr double kNoPart = std::numeric_limits<double>::quiet_NaN();
@@ -181,28 +184,16 @@ class ScoringRun {
 
   bool hasTargets() const { return t_.written || z_.written || level_.written; }
 
-  // Rewrites the table from the readings `held` has of the range, from its first: in scoring
-  // mode every record of the range gets its raw score or "*"; with `summary` the target items
-  // get the deviation scores.
-  void write(TableReader& reader, HeldValues& held, long first, long last,
-             const ScoreSummary* summary) {
-    TableSwap swap;
-    for (long r = 1; r <= reader.count(); ++r) {
-      const std::string_view onDisk = reader.get(r);
-      if (r < first || r > last) {
-        swap.putAsIs(onDisk);
-        continue;
-      }
-      const double read = held.next();
-      const std::optional<double> x = value(read);
-      char* data = swap.putInPlace();
-      const std::string_view kept = onDisk.substr(0, kRecordDataBytes);
-      std::fill(std::copy(kept.begin(), kept.end(), data), data + kRecordDataBytes, ' ');
-      if (scoring()) put(data, raw_, x ? std::string_view(writtenScore(read).text) : kNoScore);
-      if (summary) putDeviationScores(data, x, *summary);
-    }
-    swap.putAsIs(reader.tail());
-    swap.commit();
+  // Appends the record as the rewritten table holds it: in scoring mode a record of the range
+  // gets its raw score or "*"; with `summary` the target items get the deviation scores.
+  void appendRewritten(Bytes& records, std::string_view onDisk, const ScoreSummary* summary) {
+    const size_t at = records.size();
+    appendSwapRecord(records, onDisk);
+    char* data = records.data() + at;
+    const double read = reading(onDisk);
+    const std::optional<double> x = value(read);
+    if (scoring()) put(data, raw_, x ? std::string_view(writtenScore(read).text) : kNoScore);
+    if (summary) putDeviationScores(data, x, *summary);
   }
 
  private:
@@ -296,6 +287,39 @@ Bytes fiveLevelText(double z) {
   return "5";
 }
 
+namespace {
+
+// Rewrites the table: the records of the range are read again and rewritten in batches side by
+// side, each part with a run of its own, as a run keeps the texts of the values it has met.
+void rewriteScoredTable(const ScoringJob& job, TableReader& reader, long first, long last,
+                        const ScoreSummary* summary) {
+  std::deque<ScoringRun> runs;
+  for (size_t part = 0; part < kBatchParts; ++part) runs.emplace_back(job);
+  platform::Unshared<Bytes> made[2][kBatchParts];
+  TableSwap swap;
+  const auto makePart = [&](size_t slot, size_t part, TableReader& table, long from, long end) {
+    Bytes& records = made[slot][part].value;
+    records.clear();
+    for (long r = from; r < end; ++r) {
+      const std::string_view onDisk = table.get(r);
+      if (r < first || r > last) {
+        records += onDisk;
+      } else {
+        runs[part].appendRewritten(records, onDisk, summary);
+      }
+    }
+  };
+  const auto writeParts = [&](size_t slot) {
+    for (const platform::Unshared<Bytes>& records : made[slot]) swap.putAsIs(records.value);
+  };
+  runRecordBatches(
+      1, reader.count(), [](long) { return true; }, makePart, writeParts);
+  swap.putAsIs(reader.tail());
+  swap.commit();
+}
+
+}  // namespace
+
 ScoringOutcome scoreTable(const ScoringJob& job) {
   ScoringRun run(job);
   TableReader reader;
@@ -303,18 +327,32 @@ ScoringOutcome scoreTable(const ScoringJob& job) {
   const long last = std::min(job.lastRecord, reader.count());
   ScoringOutcome outcome;
 
+  // The records are read in batches side by side; their readings are held and summed in order.
   HeldValues held;
   long n = 0, lastCounted = 0;
   platform::CompensatedSum sum;
-  for (long r = first; r <= last; ++r) {
-    const double read = run.reading(reader.get(r));
-    held.add(read);
-    if (std::optional<double> x = run.value(read)) {
-      ++n;
-      sum.add(*x);
-      lastCounted = r;
+  platform::Unshared<std::vector<double>> readings[2][kBatchParts];
+  const auto readPart = [&](size_t slot, size_t part, TableReader& table, long from, long end) {
+    std::vector<double>& out = readings[slot][part].value;
+    out.clear();
+    for (long r = from; r < end; ++r) out.push_back(run.reading(table.get(r)));
+  };
+  long r = first;
+  const auto holdReadings = [&](size_t slot) {
+    for (const platform::Unshared<std::vector<double>>& part : readings[slot]) {
+      for (const double read : part.value) {
+        held.add(read);
+        if (std::optional<double> x = run.value(read)) {
+          ++n;
+          sum.add(*x);
+          lastCounted = r;
+        }
+        ++r;
+      }
     }
-  }
+  };
+  runRecordBatches(
+      first, last, [](long) { return true; }, readPart, holdReadings);
   held.rewind();
   if (run.scoring() && n > 0) {
     const std::string_view record = reader.fetch(lastCounted);
@@ -322,7 +360,7 @@ ScoringOutcome scoreTable(const ScoringJob& job) {
                                     rawScore(record, job.board)};
   }
   if (n == 0) {
-    if (run.scoring()) run.write(reader, held, first, last, nullptr);
+    if (run.scoring()) rewriteScoredTable(job, reader, first, last, nullptr);
     return outcome;
   }
 
@@ -330,7 +368,7 @@ ScoringOutcome scoreTable(const ScoringJob& job) {
   summary.mean = summary.sum / n;
   platform::Deviations deviations(summary.mean);
   bool seen = false;
-  for (long r = first; r <= last; ++r) {
+  for (long k = first; k <= last; ++k) {
     const std::optional<double> x = run.value(held.next());
     if (!x) continue;
     deviations.add(*x);
@@ -343,10 +381,8 @@ ScoringOutcome scoreTable(const ScoringJob& job) {
   summary.sd1 = n > 1 ? std::sqrt(squares / (n - 1)) : 0;
   outcome.summary = summary;
 
-  if (run.scoring() || run.hasTargets()) {
-    held.rewind();
-    run.write(reader, held, first, last, run.hasTargets() ? &summary : nullptr);
-  }
+  if (run.scoring() || run.hasTargets())
+    rewriteScoredTable(job, reader, first, last, run.hasTargets() ? &summary : nullptr);
   return outcome;
 }
 

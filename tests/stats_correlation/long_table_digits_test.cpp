@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -149,6 +150,20 @@ TEST_F(LongTableDigits, TheScoringSummary) {
   expectEveryDigit(summary.Label14.Caption(), exact.mean);
   expectEveryDigit(summary.Label15.Caption(), exact.sd);
   expectEveryDigit(summary.Label16.Caption(), exact.sdLessOne);
+  // The rewritten table, over many batches: every record in its place with its cells kept, and
+  // one T score for each raw value.
+  const Bytes table = readHost("t.txt");
+  ASSERT_EQ(table.size(), kLongRecords * 256ul);
+  std::map<Bytes, Bytes> tOfValue;
+  long id = 0;
+  for (const auto& record : longTableValues()) {
+    const std::string_view written = std::string_view(table).substr(id * 256, 256);
+    char cells[32];
+    std::snprintf(cells, sizeof cells, "%6ld%3d%3d%3d", ++id, record[0], record[1], record[2]);
+    ASSERT_EQ(written.substr(0, 15), cells);
+    const Bytes t(written.substr(15, 4));
+    ASSERT_EQ(tOfValue.emplace(Bytes(written.substr(6, 3)), t).first->second, t) << "record " << id;
+  }
 }
 
 TEST_F(LongTableDigits, TheDistributionWindow) {

@@ -47,7 +47,9 @@ await '[ -s "$work/display" ]' "$xserver" || skip "Xvfb did not start: $(tail -n
 exec 4>&-
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+# The programs' settings, caches and sockets stay in this run's folder, which goes with it.
+mkdir -m 700 "$work/runtime"
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
 await 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' "$wm" ||

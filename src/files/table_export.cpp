@@ -36,7 +36,9 @@ bool exportRecordLines(TableExport& out, long first, long last,
                        const std::function<void(std::string_view record, Bytes& lines)>& makeLine) {
   return runRecordLineBatches(
       first, last, beforeRecord,
-      [&makeLine](TableReader& table, long r, Bytes& lines) { makeLine(table.get(r), lines); },
+      [&makeLine](size_t, TableReader& table, long r, Bytes& lines) {
+        makeLine(table.get(r), lines);
+      },
       [&out](std::string_view lines) { out.write(lines); });
 }
 

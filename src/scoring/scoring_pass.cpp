@@ -295,25 +295,18 @@ void rewriteScoredTable(const ScoringJob& job, TableReader& reader, long first, 
                         const ScoreSummary* summary) {
   std::deque<ScoringRun> runs;
   for (size_t part = 0; part < kBatchParts; ++part) runs.emplace_back(job);
-  platform::Unshared<Bytes> made[2][kBatchParts];
   TableSwap swap;
-  const auto makePart = [&](size_t slot, size_t part, TableReader& table, long from, long end) {
-    Bytes& records = made[slot][part].value;
-    records.clear();
-    for (long r = from; r < end; ++r) {
-      const std::string_view onDisk = table.get(r);
-      if (r < first || r > last) {
-        records += onDisk;
-      } else {
-        runs[part].appendRewritten(records, onDisk, summary);
-      }
+  const auto rewriteRecord = [&](size_t part, TableReader& table, long r, Bytes& records) {
+    const std::string_view onDisk = table.get(r);
+    if (r < first || r > last) {
+      records += onDisk;
+    } else {
+      runs[part].appendRewritten(records, onDisk, summary);
     }
   };
-  const auto writeParts = [&](size_t slot) {
-    for (const platform::Unshared<Bytes>& records : made[slot]) swap.putAsIs(records.value);
-  };
-  runRecordBatches(
-      1, reader.count(), [](long) { return true; }, makePart, writeParts);
+  runRecordLineBatches(
+      1, reader.count(), [](long) { return true; }, rewriteRecord,
+      [&swap](std::string_view records) { swap.putAsIs(records); });
   swap.putAsIs(reader.tail());
   swap.commit();
 }

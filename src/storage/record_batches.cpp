@@ -42,13 +42,13 @@ bool runRecordBatches(long first, long last, const std::function<bool(long r)>& 
 
 bool runRecordLineBatches(
     long first, long last, const std::function<bool(long r)>& beforeRecord,
-    const std::function<void(TableReader& table, long r, Bytes& lines)>& makeLines,
+    const std::function<void(size_t part, TableReader& table, long r, Bytes& lines)>& makeLines,
     const std::function<void(std::string_view lines)>& write) {
   platform::Unshared<Bytes> made[2][kBatchParts];
   const auto makePart = [&](size_t slot, size_t part, TableReader& table, long from, long end) {
     Bytes& lines = made[slot][part].value;
     lines.clear();
-    for (long r = from; r < end; ++r) makeLines(table, r, lines);
+    for (long r = from; r < end; ++r) makeLines(part, table, r, lines);
   };
   const auto writeParts = [&](size_t slot) {
     for (const platform::Unshared<Bytes>& lines : made[slot]) write(lines.value);

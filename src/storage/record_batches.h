@@ -26,11 +26,11 @@ bool runRecordBatches(long first, long last, const std::function<bool(long r)>& 
                                                long from, long end)>& make,
                       const std::function<void(size_t slot)>& write);
 
-// runRecordBatches for a job whose parts make text: makeLines(table, r, lines) appends record r's
-// lines to its part's text, and write(lines) gets each part's text of a batch in order.
+// runRecordBatches for a job whose parts make text: makeLines(part, table, r, lines) appends
+// record r's lines to its part's text, and write(lines) gets each part's text of a batch in order.
 bool runRecordLineBatches(
     long first, long last, const std::function<bool(long r)>& beforeRecord,
-    const std::function<void(TableReader& table, long r, Bytes& lines)>& makeLines,
+    const std::function<void(size_t part, TableReader& table, long r, Bytes& lines)>& makeLines,
     const std::function<void(std::string_view lines)>& write);
 
 }  // namespace zob

@@ -1,8 +1,10 @@
 #include "stats_correlation/item_columns.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/text/large_text.h"
+#include "platform/threads/side_by_side.h"
 #include "scoring/scoring_pass.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
@@ -10,8 +12,15 @@
 
 namespace zob {
 
-std::vector<std::vector<double>> readItemColumns(std::span<const int> items, long first,
-                                                 long last) {
+// The runs of records read side by side.
+constexpr size_t kColumnReadingParts = 4;
+
+double valOfCellBytes(std::string_view cellBytes) {
+  return valOfCell(trimBlanks(cellBytes));
+}
+
+std::vector<std::vector<double>> readItemColumns(std::span<const int> items, long first, long last,
+                                                 CellValue value) {
   const StorageState& st = storage();
   const long count = std::max(0L, last - first + 1);
   // Each column's room is taken at once, as a large list's is: a column filled page by page
@@ -22,16 +31,19 @@ std::vector<std::vector<double>> readItemColumns(std::span<const int> items, lon
     column.resize(static_cast<size_t>(count), 0.0);
   }
   if (count == 0) return columns;
-  TableReader table;
-  const long inFile = std::min(last, table.count());
-  for (long r = first; r <= inFile; ++r) {
-    const std::string_view record = table.get(r);
-    for (size_t k = 0; k < items.size(); ++k) {
-      const int item = items[k];
-      columns[k][r - first] =
-          valOfCell(trimBlanks(cellView(record, st.itemStart[item], st.itemWidth[item])));
+  std::vector<std::unique_ptr<TableReader>> readers;
+  for (size_t part = 0; part < kColumnReadingParts; ++part)
+    readers.push_back(std::make_unique<TableReader>());
+  const long inFile = std::max(0L, std::min(last, readers[0]->count()) - first + 1);
+  const auto readRun = [&](size_t part, size_t begin, size_t end) {
+    TableReader& table = *readers[part];
+    for (size_t j = begin; j < end; ++j) {
+      const std::string_view record = table.get(first + static_cast<long>(j));
+      for (size_t k = 0; k < items.size(); ++k)
+        columns[k][j] = value(cellView(record, st.itemStart[items[k]], st.itemWidth[items[k]]));
     }
-  }
+  };
+  platform::runRangesSideBySide(static_cast<size_t>(inFile), kColumnReadingParts, readRun);
   return columns;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/number/number.h"
 #include "stats_correlation/item_columns.h"
+#include "stats_correlation/pairs_worked_ahead.h"
 #include "stats_correlation/pearson.h"
 
 namespace zob {
@@ -34,18 +35,24 @@ CorrelationEnd pearsonMatrix(const CorrelationChoice& choice, CorrelationRun& ru
       readItemColumns(items, choice.firstRecord, choice.lastRecord);
   // r and n do not depend on the order of the two items, to the last bit: a pair met again in
   // the other order is not worked out twice.
-  std::map<std::pair<size_t, size_t>, PairCorrelation> worked;
+  std::vector<std::pair<size_t, size_t>> distinct;
+  std::map<std::pair<size_t, size_t>, size_t> distinctPlace;
+  for (int item1 : group1)
+    for (int item2 : group2) {
+      const size_t x = columnOf(items, item1), y = columnOf(items, item2);
+      const std::pair<size_t, size_t> key = std::minmax(x, y);
+      if (distinctPlace.try_emplace(key, distinct.size()).second) distinct.push_back(key);
+    }
+  PairsWorkedAhead<PairCorrelation> worked(distinct.size(), [&](size_t k) {
+    return pearsonPair(columns[distinct[k].first], columns[distinct[k].second]);
+  });
   for (size_t p = 0; p < group1.size(); ++p) {
     const size_t x = columnOf(items, group1[p]);
     for (size_t q = 0; q < group2.size(); ++q) {
       run.yield();
       run.progress(u"項目:" + platform::Str(p + 1) + u"/" + platform::Str(q + 1) + u"実行中");
       const size_t y = columnOf(items, group2[q]);
-      const std::pair<size_t, size_t> key = std::minmax(x, y);
-      auto found = worked.find(key);
-      if (found == worked.end())
-        found = worked.emplace(key, pearsonPair(columns[x], columns[y])).first;
-      const PairCorrelation& pair = found->second;
+      const PairCorrelation& pair = worked.of(distinctPlace.at(std::minmax(x, y)));
       run.print(pairLabelLine(group1[p], group2[q], pair.n));
       run.print(pair.r ? pairValueLine(group1[p], group2[q], pair.n, *pair.r)
                        : Text(kNoCorrelation));

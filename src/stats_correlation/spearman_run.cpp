@@ -7,17 +7,14 @@
 #include <functional>
 #include <limits>
 #include <map>
-#include <memory>
 #include <optional>
 
 #include "platform/error.h"
 #include "platform/number/number.h"
-#include "platform/text/large_text.h"
-#include "platform/threads/side_by_side.h"
+#include "stats_correlation/item_columns.h"
+#include "stats_correlation/pairs_worked_ahead.h"
 #include "stats_correlation/rank_correlation.h"
 #include "storage/records.h"
-#include "storage/storage_state.h"
-#include "storage/table_swap.h"
 #include "storage/text_utilities.h"
 
 namespace zob {
@@ -130,41 +127,6 @@ struct ItemPair {
   int i = 0, j = 0;
 };
 
-// The pairs' coefficients are worked out this many at a time side by side, just before they are
-// written: a batch takes about as long as one pair alone, so the run still yields at every pair.
-constexpr std::size_t kPairsAtOnce = 4;
-
-class PairResults {
- public:
-  PairResults(const SpearmanRun& run, const std::vector<ItemPair>& pairs,
-              const std::function<const RankedItem&(int)>& column)
-      : run_(run), pairs_(pairs), column_(column) {}
-
-  const RankCorrelation& of(std::size_t pair) {
-    if (pair < first_ || pair >= first_ + batch_.size()) workOut(pair);
-    return batch_[pair - first_];
-  }
-
- private:
-  void workOut(std::size_t first) {
-    first_ = first;
-    batch_.assign(std::min(kPairsAtOnce, pairs_.size() - first), RankCorrelation{});
-    platform::runSideBySide(batch_.size(), [this](std::size_t k) {
-      const RankedItem& x = column_(pairs_[first_ + k].i);
-      const RankedItem& y = column_(pairs_[first_ + k].j);
-      std::vector<std::uint8_t> kept;
-      markKeptRecords(run_.omitZeros, x, y, kept);
-      batch_[k] = rankCorrelation(x.groups, y.groups, kept);
-    });
-  }
-
-  const SpearmanRun& run_;
-  const std::vector<ItemPair>& pairs_;
-  std::function<const RankedItem&(int)> column_;
-  std::size_t first_ = 0;
-  std::vector<RankCorrelation> batch_;
-};
-
 void reportPair(const SpearmanRun& run, ItemPair pair, const RankedItem& x, const RankedItem& y,
                 const RankCorrelation& result, platform::Bytes& lines) {
   const auto [i, j] = pair;
@@ -183,36 +145,9 @@ double rankedValue(std::string_view cellBytes) {
   return cellNumberUnbounded(cellBytes).value_or(0);
 }
 
-// The range's records are read and parsed in this many parts side by side, each part a run of
-// records with a reader of its own.
-constexpr long kParsingParts = 4;
-
 ItemValueSource tableItemValues(long first, long last) {
   return [first, last](const std::vector<int>& items) {
-    const StorageState& st = storage();
-    std::vector<std::pair<int, int>> cells;  // each item's start and width
-    for (int item : items) cells.emplace_back(st.itemStart[item], st.itemWidth[item]);
-    std::vector<std::unique_ptr<TableReader>> readers;
-    for (long part = 0; part < kParsingParts; ++part)
-      readers.push_back(std::make_unique<TableReader>());
-    const long inFile = std::min(last, readers[0]->count());
-    const long from = std::max(first, 1L);
-    const long records = std::max(0L, inFile - from + 1);
-    std::vector<std::vector<double>> values(items.size());
-    for (auto& list : values) {
-      platform::reserveLarge(list, records);
-      list.resize(records);
-    }
-    const auto run = [&](std::size_t part, std::size_t begin, std::size_t end) {
-      TableReader& table = *readers[part];
-      for (long r = static_cast<long>(begin); r < static_cast<long>(end); ++r) {
-        const std::string_view record = table.get(from + r);
-        for (std::size_t c = 0; c < cells.size(); ++c)
-          values[c][r] = rankedValue(cellView(record, cells[c].first, cells[c].second));
-      }
-    };
-    platform::runRangesSideBySide(static_cast<std::size_t>(records), kParsingParts, run);
-    return values;
+    return readItemColumns(items, std::max(first, 1L), std::min(last, tableRecords()), rankedValue);
   };
 }
 
@@ -231,7 +166,13 @@ SpearmanEnd spearmanRun(const SpearmanRun& run) {
   for (int i = run.group1.first; i <= run.group1.last; ++i)
     for (int j = run.group2.first; j <= run.group2.last; ++j) pairs.push_back({i, j});
   const auto column = [&](int item) -> const RankedItem& { return columns[places.at(item)]; };
-  PairResults results(run, pairs, column);
+  PairsWorkedAhead<RankCorrelation> results(pairs.size(), [&](std::size_t p) {
+    const RankedItem& x = column(pairs[p].i);
+    const RankedItem& y = column(pairs[p].j);
+    std::vector<std::uint8_t> kept;
+    markKeptRecords(run.omitZeros, x, y, kept);
+    return rankCorrelation(x.groups, y.groups, kept);
+  });
   platform::Bytes lines;
   for (std::size_t p = 0; p < pairs.size(); ++p) {
     if (run.yieldStopRequested()) return SpearmanEnd::kStopped;

@@ -10,10 +10,9 @@
 namespace zob {
 namespace {
 
-// What one part of a batch makes, with one buffer each for every record, cell text and new cell:
-// a rewrite of a million records would otherwise make millions of strings.
-struct alignas(platform::kCacheLineBytes) RewrittenPart {
-  Bytes records;     // the part's records as they go to the work file
+// One part's working room, one buffer each for a record, a cell text and a new cell: a rewrite of
+// a million records would otherwise make millions of strings.
+struct alignas(platform::kCacheLineBytes) RewritingPart {
   long changed = 0;  // cells given a new text by this part, over every batch
   Bytes record;
   Text cell;
@@ -31,12 +30,15 @@ long rewriteCells(const CellBlock& block, const CellRewrite& rewrite) {
   const int lastItem = std::min(block.lastItem, st.itemCount);
   if (first > last || firstItem > lastItem) return 0;
 
-  // Appends record r to the part, its cells rewritten when it is in the block.
-  const auto rewriteRecord = [&](RewrittenPart& part, std::string_view onDisk, long r) {
+  // Appends record r to the part's records, its cells rewritten when it is in the block.
+  RewritingPart parts[kBatchParts];
+  const auto rewriteRecord = [&](size_t p, TableReader& table, long r, Bytes& records) {
+    const std::string_view onDisk = table.get(r);
     if (r < first || r > last) {
-      part.records += onDisk;
+      records += onDisk;
       return;
     }
+    RewritingPart& part = parts[p];
     part.record.assign(onDisk);
     const long changedBefore = part.changed;
     for (int i = firstItem; i <= lastItem; ++i) {
@@ -50,28 +52,19 @@ long rewriteCells(const CellBlock& block, const CellRewrite& rewrite) {
       ++part.changed;
     }
     if (part.changed == changedBefore) {
-      part.records += onDisk;
+      records += onDisk;
     } else {
-      appendSwapRecord(part.records, part.record);
+      appendSwapRecord(records, part.record);
     }
   };
 
   TableSwap swap;
-  RewrittenPart made[2][kBatchParts];
-  const auto makePart = [&](size_t slot, size_t part, TableReader& table, long from, long end) {
-    RewrittenPart& out = made[slot][part];
-    out.records.clear();
-    for (long r = from; r < end; ++r) rewriteRecord(out, table.get(r), r);
-  };
-  const auto writeParts = [&](size_t slot) {
-    for (const RewrittenPart& part : made[slot]) swap.putAsIs(part.records);
-  };
-  runRecordBatches(
-      1, reader.count(), [](long) { return true; }, makePart, writeParts);
+  runRecordLineBatches(
+      1, reader.count(), [](long) { return true; }, rewriteRecord,
+      [&swap](std::string_view records) { swap.putAsIs(records); });
 
   long changed = 0;
-  for (const auto& slot : made)
-    for (const RewrittenPart& part : slot) changed += part.changed;
+  for (const RewritingPart& part : parts) changed += part.changed;
   if (changed == 0) return 0;
   swap.putAsIs(reader.tail());
   swap.commit();

@@ -13,6 +13,7 @@
 #include "platform/text/large_text.h"
 #include "platform/text/strings.h"
 #include "platform/threads/side_by_side.h"
+#include "storage/record_batches.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/table_swap.h"
@@ -188,6 +189,12 @@ bool blankData(std::string_view record) {
 // page tables makes the first reading of each page cost microseconds (a tenth of a second for 256
 // MB), however it was mapped.
 constexpr int kOrderBatch = 32;
+// What an order record's key takes from the range besides a record: nothing, for an empty key, or
+// a blank record for a key the range lacks.
+constexpr uint32_t kEmptyKey = UINT32_MAX;
+constexpr uint32_t kNotFound = UINT32_MAX - 1;
+// Records ahead of the one gathered that a part asks memory for.
+constexpr long kGatherAhead = 8;
 // Records per run of key making, and runs at most for each table.
 constexpr long kKeyRunRecords = 65536;
 constexpr long kKeyRuns = 4;
@@ -325,35 +332,56 @@ void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Tex
     }
   index->seal();
 
-  TableSwap swap;
-  for (long m = 1; m < first && m <= n; ++m) swap.put(table.get(m));
+  // Each order record's range record. The takes follow the order table's order, as each depends
+  // on those before it; they go a batch at a time, asking for the slots before using any.
+  const long orderCount = order.count();
+  std::vector<uint32_t> taken;  // by order record - 1: a range offset, kNotFound or kEmptyKey
+  platform::reserveLarge(taken, static_cast<size_t>(orderCount));
+  taken.resize(static_cast<size_t>(orderCount));
   std::vector<bool> used(std::max(last - first + 1, 0L));
-  std::array<std::optional<uint32_t>, kOrderBatch> found;
   std::array<long, kOrderBatch> keyed;  // the order records of a batch whose key is not empty
   std::array<const Fingerprint*, kOrderBatch> prints;  // and their fingerprints
-  Text value;
-  for (long j = 1; j <= order.count(); j += kOrderBatch) {
+  for (long j = 1; j <= orderCount; j += kOrderBatch) {
     int held = 0;
-    for (long k = j; k <= std::min(order.count(), j + kOrderBatch - 1); ++k)
+    for (long k = j; k <= std::min(orderCount, j + kOrderBatch - 1); ++k) {
+      taken[k - 1] = kEmptyKey;
       if (const auto& key = orderKeys.print(k)) {
         keyed[held] = k;
         prints[held++] = &*key;
         index->prefetch(*key);
       }
-    for (int i = 0; i < held; ++i)
-      if ((found[i] = index->take(*prints[i]))) prefetchRecord(table.fetch(first + *found[i]));
+    }
     for (int i = 0; i < held; ++i) {
-      if (!found[i]) {
-        swap.put(storage().blankRecord);
-        continue;
-      }
-      std::string_view record = table.fetch(first + *found[i]);
-      putComparedText(value, rangeSource.keyBytes(record), run.mode);
-      if (value != orderKeys.text(keyed[i])) throw FingerprintClash{};
-      used[*found[i]] = true;
-      swap.put(record);
+      const std::optional<uint32_t> found = index->take(*prints[i]);
+      taken[keyed[i] - 1] = found ? *found : kNotFound;
+      if (found) used[*found] = true;
     }
   }
+
+  // The gathering: the range's records in the order table's order, a blank record for a key the
+  // range lacks and nothing for an empty key, copied in batches side by side while the batch
+  // before is written. Every record is read through the table's mapping.
+  TableSwap swap;
+  for (long m = 1; m < first && m <= n; ++m) swap.put(table.get(m));
+  platform::Unshared<Text> values[kBatchParts];  // each part's compared text of a gathered key
+  const auto gather = [&](size_t part, TableReader&, long j, Bytes& records) {
+    if (j + kGatherAhead <= orderCount && taken[j + kGatherAhead - 1] < kNotFound)
+      prefetchRecord(table.fetch(first + taken[j + kGatherAhead - 1]));
+    const uint32_t offset = taken[j - 1];
+    if (offset == kEmptyKey) return;
+    if (offset == kNotFound) {
+      appendSwapRecord(records, storage().blankRecord);
+      return;
+    }
+    const std::string_view record = table.fetch(first + offset);
+    Text& value = values[part].value;
+    putComparedText(value, rangeSource.keyBytes(record), run.mode);
+    if (value != orderKeys.text(j)) throw FingerprintClash{};
+    appendSwapRecord(records, record);
+  };
+  runRecordLineBatches(
+      1, orderCount, [](long) { return true; }, gather,
+      [&swap](std::string_view records) { swap.putAsIs(records); });
   for (long m = first; m <= last; ++m) {
     if (used[m - first]) continue;
     std::string_view record = table.get(m);

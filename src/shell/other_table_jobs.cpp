@@ -179,15 +179,14 @@ bool blankData(std::string_view record) {
 }
 
 // The compared texts of both tables' keys, and their fingerprints, are made first, side by side:
-// each table in a few runs of records, each run with a reader of its own. Then the range's
-// fingerprints and the order table's go through the index a batch at a time, each step of a
-// batch asking memory for what the next step reads (index slots, then records) before using any
-// of it, so that their cache misses overlap rather than follow one another. Both tables are read
-// in order in blocks; only the gathering of the range's records in the order table's order reads
-// them through the table's mapping, which threads of their own (as many as the range has runs)
-// bring in page by page while the keys are made: a virtual machine that keeps its own copy of the
+// each table in a few runs of records. Then the range's fingerprints and the order table's go
+// through the index a batch at a time, each step of a batch asking memory for what the next step
+// reads (index slots, then records) before using any of it, so that their cache misses overlap
+// rather than follow one another. The order table is read in order in blocks, each run with a
+// reader of its own. The range is read through the table's mapping, which the gathering of its
+// records in the order table's order reads again: a virtual machine that keeps its own copy of the
 // page tables makes the first reading of each page cost microseconds (a tenth of a second for 256
-// MB), however it was mapped.
+// MB), however it was mapped, and the runs of the range's keys pay that side by side.
 constexpr int kOrderBatch = 32;
 // What an order record's key takes from the range besides a record: nothing, for an empty key, or
 // a blank record for a key the range lacks.
@@ -201,19 +200,6 @@ constexpr long kKeyRuns = 4;
 
 void prefetchRecord(std::string_view record) {
   for (size_t at = 0; at < record.size(); at += 64) __builtin_prefetch(record.data() + at);
-}
-
-// Reads one byte of each page of part `part` of `parts` of the records first .. last through the
-// table's mapping.
-void readEachPageOfRecords(TableReader& table, long first, long last, size_t part, size_t parts) {
-  if (first > last) return;
-  const char* from = table.fetch(first).data();
-  const std::string_view end = table.fetch(last);
-  constexpr size_t kPageBytes = 4096;
-  const size_t pages = (end.data() + end.size() - from + kPageBytes - 1) / kPageBytes;
-  const auto [begin, stop] = platform::rangeOfPart(pages, part, parts);
-  for (size_t page = begin; page < stop; ++page)
-    *static_cast<const volatile char*>(from + page * kPageBytes);
 }
 
 // The keys of a run of records: each one's fingerprint (none for an empty key), and when asked
@@ -247,9 +233,11 @@ struct TableKeys {
   }
 };
 
-// Where a table's keys come from: its data file (empty for the open table), the bytes of a record
-// that hold the key, whether the compared texts are kept beside the fingerprints.
+// Where a table's keys come from: the open table's reader, whose mapping the runs read through,
+// or else the data file that each run reads with a reader of its own; the bytes of a record that
+// hold the key; whether the compared texts are kept beside the fingerprints.
 struct KeySource {
+  TableReader* mapped = nullptr;
   Text dataFile;
   std::function<std::string_view(std::string_view record)> keyBytes;
   bool keepTexts = false;
@@ -275,14 +263,12 @@ void makeRunKeys(TableKeys<Fingerprint>& keys, size_t run, long last, const KeyS
   if (from > to) return;
   RunKeys<Fingerprint>& out = keys.runs[run];
   std::optional<TableReader> reader;
-  if (source.dataFile.empty())
-    reader.emplace();
-  else
-    reader.emplace(source.dataFile);
+  if (!source.mapped) reader.emplace(source.dataFile);
   out.prints.reserve(static_cast<size_t>(to - from + 1));
   Text key;
   for (long r = from; r <= to; ++r) {
-    putComparedText(key, source.keyBytes(reader->get(r)), mode);
+    const std::string_view record = source.mapped ? source.mapped->fetch(r) : reader->get(r);
+    putComparedText(key, source.keyBytes(record), mode);
     out.prints.push_back(key.empty() ? std::nullopt : std::optional<Fingerprint>(print(key)));
     if (!source.keepTexts) continue;
     out.texts += key;
@@ -298,9 +284,9 @@ void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Tex
   const long last = std::min(std::max(run.first, run.last), n);
   TableReader order(run.orderTable);
 
-  const KeySource rangeSource{{},
-                              [&](std::string_view record) { return itemView(record, run.item); }};
-  const KeySource orderSource{run.orderTable,
+  const KeySource rangeSource{
+      &table, {}, [&](std::string_view record) { return itemView(record, run.item); }};
+  const KeySource orderSource{nullptr, run.orderTable,
                               [&](std::string_view record) {
                                 return cellView(record, run.orderItem.start, run.orderItem.width);
                               },
@@ -309,17 +295,15 @@ void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Tex
   TableKeys<Fingerprint> orderKeys = plannedKeys<Fingerprint>(1, order.count());
   const size_t rangeRuns = rangeKeys.runs.size();
   const size_t keyRuns = rangeRuns + orderKeys.runs.size();
-  const size_t pageRuns = rangeRuns;
   std::optional<RangeIndex<Fingerprint>> index;
-  platform::runSideBySide(1 + keyRuns + pageRuns, [&](size_t part) {
+  if (first <= last) table.fetch(first);  // mapped once, before the runs read through it
+  platform::runSideBySide(1 + keyRuns, [&](size_t part) {
     if (part == 0)
       index.emplace(std::max(last - first + 1, 0L));
     else if (part <= rangeRuns)
       makeRunKeys(rangeKeys, part - 1, last, rangeSource, run.mode, print);
-    else if (part <= keyRuns)
-      makeRunKeys(orderKeys, part - 1 - rangeRuns, order.count(), orderSource, run.mode, print);
     else
-      readEachPageOfRecords(table, first, last, part - 1 - keyRuns, pageRuns);
+      makeRunKeys(orderKeys, part - 1 - rangeRuns, order.count(), orderSource, run.mode, print);
   });
 
   constexpr size_t kAhead = 8;  // fingerprints whose slots are asked for before they are added

@@ -17,3 +17,5 @@ cmake --build build-asan -j"$(nproc)"
 cd build-asan
 ASAN_OPTIONS=alloc_dealloc_mismatch=0 LSAN_OPTIONS=suppressions="$PWD/../scripts/lsan.supp" \
   ctest --output-on-failure -j"$(nproc)" -LE long
+# ctest shows nothing of a skipped test: what the X tests said of their servers is shown here.
+grep -h "^skipped: \|^X server start" Testing/Temporary/LastTest.log || true

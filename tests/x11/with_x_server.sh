@@ -39,20 +39,44 @@ await() {
 # at the same moment can take the same display and one's socket replaces the other's, so servers
 # of tests run side by side start one at a time.
 command -v flock >/dev/null || skip "flock is not installed"
-exec 4>"/tmp/zob-xvfb-start-$(id -u).lock"
-flock 4
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 4>&- 2>"$work/xvfb.log" &
-xserver=$!
-await '[ -s "$work/display" ]' "$xserver" || skip "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
-exec 4>&-
-export DISPLAY=":$(head -n 1 "$work/display")"
+lock="/tmp/zob-xvfb-start-$(id -u).lock"
+
+# Starts the server and the window manager, or says why not and leaves neither running.
+start_x() {
+  exec 4>"$lock"
+  flock 4
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 4>&- 2>"$work/xvfb.log" &
+  xserver=$!
+  if ! await '[ -s "$work/display" ]' "$xserver"; then
+    exec 4>&-
+    why="Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
+    return 1
+  fi
+  exec 4>&-
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm=$!
+  await 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' "$wm" && return 0
+  why="openbox did not start on $DISPLAY: $(tail -n 3 "$work/openbox.log")"
+  return 1
+}
 
 # The programs' settings, caches and sockets stay in this run's folder, which goes with it.
 mkdir -m 700 "$work/runtime"
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-await 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' "$wm" ||
-  skip "openbox did not start: $(tail -n 3 "$work/openbox.log")"
+
+# A start that fails once is tried again, so that a passing trouble does not skip the test; each
+# failure is said, in the log ctest keeps of the run.
+why=""
+for attempt in 1 2 3; do
+  start_x && break
+  echo "X server start $attempt of 3 failed: $why" >&2
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+  [ -n "$xserver" ] && kill "$xserver" 2>/dev/null
+  wait 2>/dev/null
+  wm="" xserver=""
+  [ "$attempt" = 3 ] && skip "$why"
+done
 
 "$@"

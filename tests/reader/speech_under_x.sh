@@ -137,7 +137,10 @@ nfkc() { python3 -c 'import sys, unicodedata; print(unicodedata.normalize("NFKC"
 before="$(grep -c '^said ' "$work/spoken")"
 texts=("新規作成(Y)､ｺﾏﾝﾄﾞぼたん" "1行40バイト原稿用紙 ピクチャーボックス. リターンまたはクリックで実行します"
   "20バイト10項目集計表 ピクチャーボックス. リターンまたはクリックで実行します")
+# The program says nothing of a control reached within 0.2 s of its last words, so each Tab waits
+# a while after the words before it have been heard.
 for text in "${texts[@]}"; do
+  sleep 0.5
   key Tab
   await 'said "$(nfkc "$text")"' "the program's words were not spoken: $text"
 done

@@ -15,10 +15,15 @@ done
 work="$(mktemp -d)"
 xserver=""
 wm=""
-cleanup() {
+# Ends the window manager and the server, those of them that were started.
+stop_x() {
   [ -n "$wm" ] && kill "$wm" 2>/dev/null
   [ -n "$xserver" ] && kill "$xserver" 2>/dev/null
   wait 2>/dev/null
+  wm="" xserver=""
+}
+cleanup() {
+  stop_x
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -72,10 +77,7 @@ why=""
 for attempt in 1 2 3; do
   start_x && break
   echo "X server start $attempt of 3 failed: $why" >&2
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
-  [ -n "$xserver" ] && kill "$xserver" 2>/dev/null
-  wait 2>/dev/null
-  wm="" xserver=""
+  stop_x
   [ "$attempt" = 3 ] && skip "$why"
 done
 

@@ -34,7 +34,7 @@ std::vector<std::vector<double>> readItemColumns(std::span<const int> items, lon
   std::vector<std::unique_ptr<TableReader>> readers;
   for (size_t part = 0; part < kColumnReadingParts; ++part)
     readers.push_back(std::make_unique<TableReader>());
-  const long inFile = std::max(0L, std::min(last, readers[0]->count()) - first + 1);
+  const long recordsInFile = std::max(0L, std::min(last, readers[0]->count()) - first + 1);
   const auto readRun = [&](size_t part, size_t begin, size_t end) {
     TableReader& table = *readers[part];
     for (size_t j = begin; j < end; ++j) {
@@ -43,7 +43,7 @@ std::vector<std::vector<double>> readItemColumns(std::span<const int> items, lon
         columns[k][j] = value(cellView(record, st.itemStart[items[k]], st.itemWidth[items[k]]));
     }
   };
-  platform::runRangesSideBySide(static_cast<size_t>(inFile), kColumnReadingParts, readRun);
+  platform::runRangesSideBySide(static_cast<size_t>(recordsInFile), kColumnReadingParts, readRun);
   return columns;
 }
 

@@ -74,8 +74,9 @@ class TextsByValue {
 
 // What the first reading found in each record of the range, in order, kept in an unnamed
 // temporary file: the squares take it from there instead of parsing every record again, and
-// memory stays at one block however long the range. (The rewrite parses the records again, as it
-// shares them out among threads.) A record that takes no part is held as a NaN.
+// memory stays at one block however long the range (one for each run read side by side). (The
+// rewrite parses the records again, as it shares them out among threads.) A record that takes no
+// part is held as a NaN.
 class HeldValues {
  public:
   static constexpr double kNoPart = std::numeric_limits<double>::quiet_NaN();
@@ -311,6 +312,50 @@ void rewriteScoredTable(const ScoringJob& job, TableReader& reader, long first, 
   swap.commit();
 }
 
+// A run of the range's records read side by side with the others: each record's reading, held in
+// order, and the count, sum and last record of those that take part; then their deviations from
+// the mean of the whole range, and their least and greatest value. A part has a run of its own,
+// as a run keeps the texts of the values it has met.
+struct alignas(platform::kCacheLineBytes) PartReading {
+  explicit PartReading(const ScoringJob& job) : run(job) {}
+
+  void read(TableReader& table, long from, long end) {
+    for (long r = from; r < end; ++r) {
+      const double reading = run.reading(table.get(r));
+      held.add(reading);
+      if (const std::optional<double> x = run.value(reading)) {
+        ++n;
+        sum.add(*x);
+        lastCounted = r;
+      }
+    }
+    held.rewind();
+    records = end - from;
+  }
+
+  void takeDeviations(double mean) {
+    deviations = platform::Deviations(mean);
+    for (long k = 0; k < records; ++k) {
+      const std::optional<double> x = run.value(held.next());
+      if (!x) continue;
+      deviations.add(*x);
+      maximum = seen ? std::max(maximum, *x) : *x;
+      minimum = seen ? std::min(minimum, *x) : *x;
+      seen = true;
+    }
+  }
+
+  ScoringRun run;
+  HeldValues held;
+  long records = 0;
+  long n = 0;
+  long lastCounted = 0;
+  platform::CompensatedSum sum;
+  platform::Deviations deviations;
+  bool seen = false;
+  double maximum = 0, minimum = 0;
+};
+
 }  // namespace
 
 ScoringOutcome scoreTable(const ScoringJob& job) {
@@ -320,33 +365,22 @@ ScoringOutcome scoreTable(const ScoringJob& job) {
   const long last = std::min(job.lastRecord, reader.count());
   ScoringOutcome outcome;
 
-  // The records are read in batches side by side; their readings are held and summed in order.
-  HeldValues held;
+  // The records are read in runs side by side; the runs' counts and sums are joined in order.
+  std::deque<PartReading> parts;
+  TableReader readers[kBatchParts];
+  for (size_t part = 0; part < kBatchParts; ++part) parts.emplace_back(job);
+  platform::runRangesSideBySide(static_cast<size_t>(std::max(0L, last - first + 1)), kBatchParts,
+                                [&](size_t part, size_t begin, size_t end) {
+                                  parts[part].read(readers[part], first + static_cast<long>(begin),
+                                                   first + static_cast<long>(end));
+                                });
   long n = 0, lastCounted = 0;
   platform::CompensatedSum sum;
-  platform::Unshared<std::vector<double>> readings[2][kBatchParts];
-  const auto readPart = [&](size_t slot, size_t part, TableReader& table, long from, long end) {
-    std::vector<double>& out = readings[slot][part].value;
-    out.clear();
-    for (long r = from; r < end; ++r) out.push_back(run.reading(table.get(r)));
-  };
-  long r = first;
-  const auto holdReadings = [&](size_t slot) {
-    for (const platform::Unshared<std::vector<double>>& part : readings[slot]) {
-      for (const double read : part.value) {
-        held.add(read);
-        if (std::optional<double> x = run.value(read)) {
-          ++n;
-          sum.add(*x);
-          lastCounted = r;
-        }
-        ++r;
-      }
-    }
-  };
-  runRecordBatches(
-      first, last, [](long) { return true; }, readPart, holdReadings);
-  held.rewind();
+  for (const PartReading& part : parts) {
+    n += part.n;
+    sum.add(part.sum);
+    if (part.n > 0) lastCounted = part.lastCounted;
+  }
   if (run.scoring() && n > 0) {
     const std::string_view record = reader.fetch(lastCounted);
     outcome.lastScored = LastScored{lastCounted, Bytes(trimBlanks(itemView(record, 0))),
@@ -359,14 +393,15 @@ ScoringOutcome scoreTable(const ScoringJob& job) {
 
   ScoreSummary summary{.firstRecord = first, .lastRecord = last, .n = n, .sum = sum.value()};
   summary.mean = summary.sum / n;
+  platform::runSideBySide(kBatchParts,
+                          [&](size_t part) { parts[part].takeDeviations(summary.mean); });
   platform::Deviations deviations(summary.mean);
   bool seen = false;
-  for (long k = first; k <= last; ++k) {
-    const std::optional<double> x = run.value(held.next());
-    if (!x) continue;
-    deviations.add(*x);
-    summary.maximum = seen ? std::max(summary.maximum, *x) : *x;
-    summary.minimum = seen ? std::min(summary.minimum, *x) : *x;
+  for (const PartReading& part : parts) {
+    if (!part.seen) continue;
+    deviations.add(part.deviations);
+    summary.maximum = seen ? std::max(summary.maximum, part.maximum) : part.maximum;
+    summary.minimum = seen ? std::min(summary.minimum, part.minimum) : part.minimum;
     seen = true;
   }
   const double squares = deviations.squares(n);

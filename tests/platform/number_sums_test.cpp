@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/number/accurate_sums.h"
@@ -38,6 +39,31 @@ TEST(CompensatedSum, KeepsWhatPlainAdditionRoundsAway) {
   EXPECT_NE(plain, 100000) << "the case shows nothing if plain addition gets it right";
 }
 
+// Runs summed side by side and joined give the sum of all the terms, wherever the runs are cut:
+// what each run rounded away is joined too.
+TEST(CompensatedSum, RunsJoinAsOneSum) {
+  const std::vector<double> millionTenths(1000000, 0.1);
+  const struct Case {
+    const char* what;
+    std::vector<double> terms;
+    std::vector<size_t> cuts;
+    double exact;
+  } cases[] = {
+      {"a small term with a large one", {1e16, 1, -1e16}, {0, 1, 2, 3}, 1},
+      {"a term larger than the sum so far", {1, 1e100, 1, -1e100}, {0, 1, 2, 3, 4}, 2},
+      {"a million tenths", millionTenths, {0, 1, 333333, 999999, 1000000}, 100000},
+  };
+  for (const Case& c : cases) {
+    for (size_t cut : c.cuts) {
+      SCOPED_TRACE(std::string(c.what) + ", cut at " + std::to_string(cut));
+      CompensatedSum before, after;
+      for (size_t i = 0; i < c.terms.size(); ++i) (i < cut ? before : after).add(c.terms[i]);
+      before.add(after);
+      EXPECT_EQ(before.value(), c.exact);
+    }
+  }
+}
+
 TEST(Deviations, SquaresAboutTheExactMeanWhateverTheCentre) {
   struct Case {
     const char* what;
@@ -57,6 +83,11 @@ TEST(Deviations, SquaresAboutTheExactMeanWhateverTheCentre) {
     Deviations deviations(c.centre);
     for (double x : c.values) EXPECT_EQ(deviations.add(x), x - c.centre);
     EXPECT_DOUBLE_EQ(deviations.squares(static_cast<double>(c.values.size())), c.squares);
+    // The same values in two runs, joined.
+    Deviations first(c.centre), second(c.centre);
+    for (size_t i = 0; i < c.values.size(); ++i) (i % 2 == 0 ? first : second).add(c.values[i]);
+    first.add(second);
+    EXPECT_DOUBLE_EQ(first.squares(static_cast<double>(c.values.size())), c.squares);
   }
 }
 

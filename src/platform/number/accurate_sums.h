@@ -25,6 +25,12 @@ class CompensatedSum {
     lost_ += std::fabs(sum_) >= std::fabs(x) ? (sum_ - sum) + x : (x - sum) + sum_;
     sum_ = sum;
   }
+  // Adds what another sum holds, with what its additions rounded away: sums of runs of values
+  // taken side by side join as one sum of them all.
+  void add(const CompensatedSum& other) {
+    add(other.sum_);
+    add(other.lost_);
+  }
   double value() const { return sum_ + lost_; }
 
  private:
@@ -42,6 +48,11 @@ class Deviations {
     sum_ += d;
     squares_.add(d * d);
     return d;
+  }
+  // Adds the values added to another of the same centre.
+  void add(const Deviations& other) {
+    sum_ += other.sum_;
+    squares_.add(other.squares_);
   }
   double sum() const { return sum_; }
   // Σ(x - mean)² over the n values added, the mean exact; never below 0.

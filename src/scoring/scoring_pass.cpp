@@ -18,6 +18,7 @@
 #include "platform/threads/side_by_side.h"
 #include "storage/record_batches.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/table_swap.h"
 
 namespace zob {
@@ -155,6 +156,20 @@ Target scoringTargetOf(int item) {
   return {true, st.itemStart[item] - 1, itemRoom(item), st.itemAlign[item] == u"R"};
 }
 
+// Where an item's cell lies in a record, found once for a run: a run reads the same cells in
+// every record of the range, and a large table has millions.
+struct ItemCell {
+  explicit ItemCell(int item) {
+    checkIndex(item, kMaxItems);
+    start = storage().itemStart[item];
+    width = storage().itemWidth[item];
+  }
+  std::string_view trimmedIn(std::string_view record) const {
+    return trimBlanks(cellView(record, start, width));
+  }
+  int start = 0, width = 0;
+};
+
 // What a run knows of each record of its range: whether it takes part, with which value.
 class ScoringRun {
  public:
@@ -164,17 +179,39 @@ class ScoringRun {
         raw_(scoringTargetOf(job.rawItem)),
         t_(scoringTargetOf(job.tItem)),
         z_(scoringTargetOf(job.zItem)),
-        level_(scoringTargetOf(job.levelItem)) {}
+        level_(scoringTargetOf(job.levelItem)) {
+    if (!scoring()) {
+      rawCell_.emplace_back(job.rawItem);
+      return;
+    }
+    for (int item = 1; item <= st_.itemCount; ++item) answerCells_.emplace_back(item);
+    for (const BoardRow& row : job.board) boardCells_.emplace_back(row.item);
+  }
 
   bool scoring() const { return job_.mode == ScoringMode::kScoring; }
 
   // What the run reads in a record: in scoring mode its score, else its raw score as a number;
   // HeldValues::kNoPart when the record takes no part.
   double reading(std::string_view record) const {
-    if (scoring())
-      return hasAnswers(record, st_.itemCount) ? rawScore(record, job_.board) : HeldValues::kNoPart;
-    const std::string_view raw = trimBlanks(itemView(record, job_.rawItem));
+    if (scoring()) return hasAnswers(record) ? rawScore(record) : HeldValues::kNoPart;
+    const std::string_view raw = rawCell_.front().trimmedIn(record);
     return takesPartAsNumber(raw) ? valOfCell(raw) : HeldValues::kNoPart;
+  }
+
+  // Whether any item but the ID is, trimmed, neither blank nor "*".
+  bool hasAnswers(std::string_view record) const {
+    return std::any_of(answerCells_.begin(), answerCells_.end(), [record](const ItemCell& cell) {
+      const std::string_view answer = cell.trimmedIn(record);
+      return !answer.empty() && answer != kNoScore;
+    });
+  }
+
+  // The points of the board rows whose item holds the row's answer exactly.
+  double rawScore(std::string_view record) const {
+    double score = 0;
+    for (size_t k = 0; k < boardCells_.size(); ++k)
+      if (boardCells_[k].trimmedIn(record) == job_.board[k].answer) score += job_.board[k].points;
+    return score;
   }
 
   // The value with which a record of that reading takes part; none when it takes none.
@@ -228,6 +265,9 @@ class ScoringRun {
   const ScoringJob& job_;
   const StorageState& st_;
   const Target raw_, t_, z_, level_;
+  std::vector<ItemCell> rawCell_;      // deviation mode: the raw-score item's
+  std::vector<ItemCell> answerCells_;  // scoring mode: items 1 .. itemCount
+  std::vector<ItemCell> boardCells_;   // scoring mode: each board row's item
   TextsByValue<WrittenScore> scores_;
   TextsByValue<DeviationTexts> deviations_;
 };
@@ -238,21 +278,6 @@ bool takesPartAsNumber(std::string_view trimmed) {
   if (trimmed.empty()) return false;
   if (std::count(trimmed.begin(), trimmed.end(), '.') > 1) return false;
   return std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return isDigit(c) || c == '.'; });
-}
-
-bool hasAnswers(std::string_view record, int itemCount) {
-  for (int item = 1; item <= itemCount; ++item) {
-    const std::string_view cell = trimBlanks(itemView(record, item));
-    if (!cell.empty() && cell != kNoScore) return true;
-  }
-  return false;
-}
-
-double rawScore(std::string_view record, const std::vector<BoardRow>& board) {
-  double score = 0;
-  for (const BoardRow& row : board)
-    if (trimBlanks(itemView(record, row.item)) == row.answer) score += row.points;
-  return score;
 }
 
 // A cell of plain digits, with a minus sign and points, is read directly: Val gives the same
@@ -383,8 +408,8 @@ ScoringOutcome scoreTable(const ScoringJob& job) {
   }
   if (run.scoring() && n > 0) {
     const std::string_view record = reader.fetch(lastCounted);
-    outcome.lastScored = LastScored{lastCounted, Bytes(trimBlanks(itemView(record, 0))),
-                                    rawScore(record, job.board)};
+    outcome.lastScored =
+        LastScored{lastCounted, Bytes(trimBlanks(itemView(record, 0))), run.rawScore(record)};
   }
   if (n == 0) {
     if (run.scoring()) rewriteScoredTable(job, reader, first, last, nullptr);

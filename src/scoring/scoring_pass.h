@@ -73,10 +73,6 @@ ScoringOutcome scoreTable(const ScoringJob& job);
 // Whether a trimmed raw-score text takes part in deviation mode: not empty, only digits and at
 // most one ".".
 bool takesPartAsNumber(std::string_view trimmed);
-// Whether any item 1 .. itemCount of the record is, trimmed, neither blank nor "*".
-bool hasAnswers(std::string_view record, int itemCount);
-// The points of the board rows whose item holds the row's answer exactly.
-double rawScore(std::string_view record, const std::vector<BoardRow>& board);
 // The number of a cell's bytes, as the runtime's Val reads its text.
 double valOfCell(std::string_view bytes);
 

@@ -10,8 +10,8 @@
 // record of the range, and every record when the SD is 0, gets "*" there.
 //
 // The table is read twice (count and sum, then writing) and rewritten once, through its work
-// file: a failure or a crash leaves the table wholly as it was or wholly scored. Each record is
-// parsed once, by the first reading; the squares and the writing use what it found. Records past
+// file: a failure or a crash leaves the table wholly as it was or wholly scored. The squares use
+// what the first reading found; the writing parses each record again. Records past
 // the end of the file are not scored and never made. A written text too wide for its item is
 // fitted to it, and the fitted raw score is the value that counts.
 

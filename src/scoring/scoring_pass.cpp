@@ -10,6 +10,7 @@
 #include <deque>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/files/file_errors.h"
@@ -181,7 +182,7 @@ class ScoringRun {
         z_(scoringTargetOf(job.zItem)),
         level_(scoringTargetOf(job.levelItem)) {
     if (!scoring()) {
-      rawCell_.emplace_back(job.rawItem);
+      rawCell_.emplace(job.rawItem);
       return;
     }
     for (int item = 1; item <= st_.itemCount; ++item) answerCells_.emplace_back(item);
@@ -194,7 +195,7 @@ class ScoringRun {
   // HeldValues::kNoPart when the record takes no part.
   double reading(std::string_view record) const {
     if (scoring()) return hasAnswers(record) ? rawScore(record) : HeldValues::kNoPart;
-    const std::string_view raw = rawCell_.front().trimmedIn(record);
+    const std::string_view raw = rawCell_->trimmedIn(record);
     return takesPartAsNumber(raw) ? valOfCell(raw) : HeldValues::kNoPart;
   }
 
@@ -265,7 +266,7 @@ class ScoringRun {
   const ScoringJob& job_;
   const StorageState& st_;
   const Target raw_, t_, z_, level_;
-  std::vector<ItemCell> rawCell_;      // deviation mode: the raw-score item's
+  std::optional<ItemCell> rawCell_;    // deviation mode: the raw-score item's
   std::vector<ItemCell> answerCells_;  // scoring mode: items 1 .. itemCount
   std::vector<ItemCell> boardCells_;   // scoring mode: each board row's item
   TextsByValue<WrittenScore> scores_;

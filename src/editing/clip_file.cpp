@@ -88,9 +88,10 @@ class ClipboardText {
   Bytes joined_;
 };
 
-// Appends the number lines of first .. last (record numbers, so never below 0), counting up in
-// decimal in place: each differs from the one before in its last digits only.
-void appendNumberLines(Bytes& lines, long first, long last) {
+// Writes the number lines of first .. last (record numbers, so never below 0), counting up in
+// decimal in place: a clip of every record of a large table writes a million of them, and each
+// differs from the one before in its last digits only.
+void writeNumberLines(platform::BulkWriter& out, long first, long last) {
   char firstDigits[24];
   char* const firstEnd = std::to_chars(firstDigits, firstDigits + sizeof firstDigits, first).ptr;
   // The digits end at the array's end, so that a carry has room before them.
@@ -99,9 +100,7 @@ void appendNumberLines(Bytes& lines, long first, long last) {
   char* begin = std::copy_backward(firstDigits, firstEnd, end);
   for (long n = first; n <= last; ++n) {
     const size_t count = static_cast<size_t>(end - begin);
-    const size_t at = lines.size();
-    lines.resize(at + count + 4);
-    char* line = lines.data() + at;
+    char* line = out.extend(count + 4);
     *line = ' ';
     std::copy(begin, end, line + 1);
     std::copy_n(" \r\n", 3, line + 1 + count);
@@ -115,24 +114,6 @@ void appendNumberLines(Bytes& lines, long first, long last) {
   }
 }
 
-// The clip's number lines of first .. last, made in parts side by side, and room for `units` of
-// clipboard text made ready beside them: a clip of every record of a large table has a million
-// number lines, and tens of megabytes of text.
-void writeNumberLinesMakingRoom(platform::BulkWriter& out, long first, long last, Text& text,
-                                size_t units) {
-  Bytes lines[kBatchParts];
-  platform::runBatchTurn(
-      static_cast<size_t>(last - first + 1), kBatchParts, [] {},
-      [&] { platform::reserveLargeText(text, units); },
-      [&](size_t part, size_t begin, size_t end) {
-        // Each line takes the digits of the largest number and four more bytes, at most.
-        lines[part].reserve((end - begin) * (std::to_string(last).size() + 4));
-        appendNumberLines(lines[part], first + static_cast<long>(begin),
-                          first + static_cast<long>(end) - 1);
-      });
-  for (const Bytes& part : lines) out.write(part);
-}
-
 // Writes the clip file of the (ordered) block; false when the user stopped it. The copied cells'
 // text is appended to `said`, with room for `moreRoom` units after it. The records are read,
 // their lines made and their text turned in batches side by side while the program yields
@@ -144,14 +125,14 @@ bool writeClip(long firstRec, long lastRec, int firstItem, int lastItem, Text& s
   platform::WorkFile work(fs, kClipFile);
   {
     platform::BulkWriter out(fs, work.path());
-    size_t cellBytes = 0;
-    for (int i = firstItem; i <= lastItem; ++i) cellBytes += storage().itemWidth[i];
     writeNumberLine(out, lastRec - firstRec + 1);
-    writeNumberLinesMakingRoom(out, firstRec, lastRec, said,
-                               cellBytes * (lastRec - firstRec + 1) + moreRoom);
+    writeNumberLines(out, firstRec, lastRec);
     writeNumberLine(out, lastItem - firstItem + 1);
     for (int i = firstItem; i <= lastItem; ++i) writeNumberLine(out, i);
     const Bytes blank = storage().blankRecord;
+    size_t cellBytes = 0;
+    for (int i = firstItem; i <= lastItem; ++i) cellBytes += storage().itemWidth[i];
+    platform::reserveLargeText(said, cellBytes * (lastRec - firstRec + 1) + moreRoom);
     ClipboardText copied(said);
     ClipPart made[2][kBatchParts];
     const auto makePart = [&](size_t slot, size_t p, TableReader& table, long from, long end) {

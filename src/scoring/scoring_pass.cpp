@@ -365,9 +365,8 @@ struct alignas(platform::kCacheLineBytes) PartReading {
       const std::optional<double> x = run.value(held.next());
       if (!x) continue;
       deviations.add(*x);
-      maximum = seen ? std::max(maximum, *x) : *x;
-      minimum = seen ? std::min(minimum, *x) : *x;
-      seen = true;
+      maximum = std::max(maximum, *x);
+      minimum = std::min(minimum, *x);
     }
   }
 
@@ -378,8 +377,9 @@ struct alignas(platform::kCacheLineBytes) PartReading {
   long lastCounted = 0;
   platform::CompensatedSum sum;
   platform::Deviations deviations;
-  bool seen = false;
-  double maximum = 0, minimum = 0;
+  // A run where no record takes part keeps these, which leave the range's own unchanged.
+  double maximum = -std::numeric_limits<double>::infinity();
+  double minimum = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace
@@ -422,13 +422,12 @@ ScoringOutcome scoreTable(const ScoringJob& job) {
   platform::runSideBySide(kBatchParts,
                           [&](size_t part) { parts[part].takeDeviations(summary.mean); });
   platform::Deviations deviations(summary.mean);
-  bool seen = false;
+  summary.maximum = parts.front().maximum;
+  summary.minimum = parts.front().minimum;
   for (const PartReading& part : parts) {
-    if (!part.seen) continue;
     deviations.add(part.deviations);
-    summary.maximum = seen ? std::max(summary.maximum, part.maximum) : part.maximum;
-    summary.minimum = seen ? std::min(summary.minimum, part.minimum) : part.minimum;
-    seen = true;
+    summary.maximum = std::max(summary.maximum, part.maximum);
+    summary.minimum = std::min(summary.minimum, part.minimum);
   }
   const double squares = deviations.squares(n);
   summary.sd = std::sqrt(squares / n);

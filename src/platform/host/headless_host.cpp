@@ -1,5 +1,6 @@
 #include "platform/host/headless_host.h"
 
+#include <future>
 #include <utility>
 
 #include "platform/error.h"
@@ -10,6 +11,64 @@
 #include "platform/ui/printer.h"
 
 namespace platform::host {
+namespace {
+
+// Threads that have run a program and wait for the next, kept for the process's life. In
+// windows every program runs on the one main thread; a thread started for each program would
+// instead be handed the heap some other thread left, whose pages the program's first job must
+// fault in again. A program started while all are busy gets a thread of its own.
+class ProgramThreads {
+ public:
+  ~ProgramThreads() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  // Starts `program` on a free thread; the future is ready once it has returned.
+  std::future<void> run(std::function<void()> program) {
+    std::packaged_task<void()> task(std::move(program));
+    std::future<void> ended = task.get_future();
+    const std::lock_guard lock(mutex_);
+    waiting_.push_back(std::move(task));
+    if (waiting_.size() > free_) threads_.emplace_back([this] { serve(); });
+    wake_.notify_one();
+    return ended;
+  }
+
+ private:
+  void serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      ++free_;
+      wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+      --free_;
+      if (waiting_.empty()) return;
+      std::packaged_task<void()> task = std::move(waiting_.front());
+      waiting_.pop_front();
+      lock.unlock();
+      task();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::packaged_task<void()>> waiting_;
+  std::vector<std::thread> threads_;
+  size_t free_ = 0;  // threads waiting for a program
+  bool stopping_ = false;
+};
+
+ProgramThreads& programThreads() {
+  static ProgramThreads kept;
+  return kept;
+}
+
+}  // namespace
 
 HeadlessHost::HeadlessHost(const DateTime& clockStart)
     : clock_(std::make_shared<VirtualClock>(clockStart)) {
@@ -32,7 +91,7 @@ void HeadlessHost::addPrintLine(const std::string& line) {
 
 void HeadlessHost::start(std::function<void()> program) {
   programTurn_ = true;
-  thread_ = std::thread([this, program = std::move(program)] {
+  ended_ = programThreads().run([this, program = std::move(program)] {
     {
       std::unique_lock lock(mutex_);
       turnChanged_.wait(lock, [this] { return programTurn_; });
@@ -79,7 +138,7 @@ Waiting HeadlessHost::waiting() const {
 }
 
 void HeadlessHost::join() {
-  if (thread_.joinable()) thread_.join();
+  if (ended_.valid()) ended_.get();
 }
 
 void HeadlessHost::waitForInput(InputPoint point, std::optional<double>) {

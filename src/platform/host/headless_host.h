@@ -6,7 +6,8 @@
 // keyboard selects). The transcript
 // holds the journal and the log lines interleaved in the order they happened.
 //
-// Lockstep: the program runs on its own thread, and exactly one of the test and the program runs
+// Lockstep: the program runs on a thread other than the test's (kept for the next program once it
+// has ended), and exactly one of the test and the program runs
 // at any moment. The program hands over where it waits for input (the idle loop, a modal loop, a
 // poll for the user) and, unless yields take no input, at each DoEvents of a job; the test hands
 // over with deliver() or resume(), which return when the program reaches such a point with
@@ -16,10 +17,10 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/clock/clock.h"
@@ -123,7 +124,7 @@ class HeadlessHost : public Host {
   std::deque<InputEvent> queue_;
   // queue_'s length, kept with it: a job's yield that finds nothing queued takes no lock.
   std::atomic<size_t> queued_ = 0;
-  std::thread thread_;
+  std::future<void> ended_;  // ready once the program's thread is done with this host
 };
 
 }  // namespace platform::host

@@ -2,6 +2,7 @@
 // to deliver (without changing anything).
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "ui_test_forms.h"
 
@@ -88,6 +89,19 @@ TEST(SessionEnd, AProgramWithoutWindowsEndsAtOnce) {
   host::Session s;
   s.start([] {});
   EXPECT_TRUE(s.ended());
+}
+
+// A thread started for each program would begin on another thread's heap.
+TEST(SessionThread, ProgramsOneAfterAnotherRunOnOneThread) {
+  // The system's own numbers: a thread's library id may be given again to the next thread.
+  std::vector<pid_t> ran;
+  for (int i = 0; i < 3; ++i) {
+    host::Session s;
+    s.start([&ran] { ran.push_back(::gettid()); });
+    s.end();
+  }
+  EXPECT_NE(ran[0], ::gettid());
+  EXPECT_EQ(ran, std::vector<pid_t>(3, ran[0]));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/host/headless_host.h"
 
+#include <exception>
 #include <future>
 #include <utility>
 
@@ -30,36 +31,53 @@ class ProgramThreads {
 
   // Starts `program` on a free thread; the future is ready once it has returned.
   std::future<void> run(std::function<void()> program) {
-    std::packaged_task<void()> task(std::move(program));
-    std::future<void> ended = task.get_future();
     const std::lock_guard lock(mutex_);
-    waiting_.push_back(std::move(task));
-    if (waiting_.size() > free_) threads_.emplace_back([this] { serve(); });
+    waiting_.push_back({.run = std::move(program)});
+    std::future<void> ended = waiting_.back().ended.get_future();
+    if (free_ < waiting_.size()) {
+      threads_.emplace_back([this] { serve(); });
+      ++free_;
+    }
     wake_.notify_one();
     return ended;
   }
 
  private:
+  struct Program {
+    std::function<void()> run;
+    std::promise<void> ended;
+  };
+
   void serve() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      ++free_;
       wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-      --free_;
       if (waiting_.empty()) return;
-      std::packaged_task<void()> task = std::move(waiting_.front());
+      Program program = std::move(waiting_.front());
       waiting_.pop_front();
+      --free_;
       lock.unlock();
-      task();
+      std::exception_ptr failure;
+      try {
+        program.run();
+      } catch (...) {
+        failure = std::current_exception();
+      }
       lock.lock();
+      // Free again before the end is told: the next program, started at once, takes this thread.
+      ++free_;
+      if (failure)
+        program.ended.set_exception(failure);
+      else
+        program.ended.set_value();
     }
   }
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::packaged_task<void()>> waiting_;
+  std::deque<Program> waiting_;
   std::vector<std::thread> threads_;
-  size_t free_ = 0;  // threads waiting for a program
+  size_t free_ = 0;  // threads not running a program
   bool stopping_ = false;
 };
 

@@ -7,11 +7,11 @@
 // holds the journal and the log lines interleaved in the order they happened.
 //
 // Lockstep: the program runs on a thread other than the test's (kept for the next program once it
-// has ended), and exactly one of the test and the program runs
-// at any moment. The program hands over where it waits for input (the idle loop, a modal loop, a
-// poll for the user) and, unless yields take no input, at each DoEvents of a job; the test hands
-// over with deliver() or resume(), which return when the program reaches such a point with
-// nothing left to do, or has ended. Program state may be read only while the program waits.
+// has ended), and exactly one of the test and the program runs at any moment. The program hands
+// over where it waits for input (the idle loop, a modal loop, a poll for the user) and, unless
+// yields take no input, at each DoEvents of a job; the test hands over with deliver() or resume(),
+// which return when the program reaches such a point with nothing left to do, or has ended.
+// Program state may be read only while the program waits.
 
 #include <atomic>
 #include <condition_variable>

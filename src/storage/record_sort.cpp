@@ -15,6 +15,7 @@
 #include "platform/files/file_system.h"
 #include "platform/files/work_file.h"
 #include "platform/text/encoding.h"
+#include "platform/text/large_text.h"
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -151,7 +152,9 @@ class BlockReader {
     return bytes;
   }
   void readBlock() {
-    block_.resize(static_cast<size_t>(std::min<long long>(blockBytes_, end_ - next_)));
+    const auto size = static_cast<size_t>(std::min<long long>(blockBytes_, end_ - next_));
+    platform::reserveLarge(block_, size);
+    block_.resize(size);
     readWhole(file_, next_, block_);
     next_ += static_cast<long long>(block_.size());
     pos_ = 0;
@@ -231,8 +234,8 @@ class Run {
   Run(Bytes records, int recordLength, const KeyRule& rule, StopPoints& stops)
       : records_(std::move(records)), recordLength_(recordLength) {
     size_t count = records_.size() / recordLength_;
-    keys_.reserve(count * rule.width());
-    order_.reserve(count);
+    platform::reserveLarge(keys_, count * rule.width());
+    platform::reserveLarge(order_, count);
     for (size_t i = 0; i < count; ++i) {
       Text key = rule.keyOf(record(i));
       order_.push_back({leadingUnits(key), keys_.size(), static_cast<uint32_t>(key.size()),
@@ -397,7 +400,9 @@ class RangeSorter {
 
   // Reads the run into `records`, the memory of the run before it, if any.
   Run readRun(platform::BulkReader& table, long long first, long long count, Bytes records = {}) {
-    records.resize(static_cast<size_t>(count * recordLength_));
+    const auto bytes = static_cast<size_t>(count * recordLength_);
+    platform::reserveLarge(records, bytes);
+    records.resize(bytes);
     readWhole(table, first * recordLength_, records);
     Run run(std::move(records), recordLength_, rule_, stops_);
     run.sort(rule_);

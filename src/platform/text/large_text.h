@@ -25,9 +25,11 @@ Text copyOfText(std::u16string_view text);
 void bringIntoMemory(void* room, size_t bytes);
 
 // Makes room in `list` for `count` elements, brought into memory at once as above when it is as
-// large as a large text: for the lists of values a job holds for a whole table.
+// large as a large text: for the lists of values a job holds for a whole table. A list that has
+// the room already keeps it as it is, so that a buffer filled again and again is brought in once.
 template <class List>
 void reserveLarge(List& list, size_t count) {
+  if (list.capacity() >= count) return;
   list.reserve(count);
   const size_t bytes = list.capacity() * sizeof(typename List::value_type);
   if (bytes >= kLargeTextUnits * sizeof(char16_t)) bringIntoMemory(list.data(), bytes);

@@ -187,18 +187,17 @@ class KeyRule {
   explicit KeyRule(std::vector<KeyField> fields)
       : fields_(std::move(fields)), ascending_(fields_.size() != 1 || fields_[0].ascending) {}
 
-  Text keyOf(std::string_view record) const {
-    if (fields_.size() == 1) return textOf(record, fields_[0]);
-    Text key;
-    key.reserve(width());
+  // Appends the key of `record` to `key`, so that keys can be made one after another in one
+  // buffer.
+  void appendKey(Text& key, std::string_view record) const {
+    if (fields_.size() == 1) return platform::appendText(key, bytesOf(record, fields_[0]));
     for (const KeyField& field : fields_) {
-      Text text = textOf(record, field);
-      text.resize(field.width, u'\0');
+      const size_t start = key.size();
+      platform::appendText(key, bytesOf(record, field));
+      key.resize(start + field.width, u'\0');
       if (!field.ascending)
-        for (char16_t& unit : text) unit = static_cast<char16_t>(0xFFFF - unit);
-      key += text;
+        for (size_t i = start; i < key.size(); ++i) key[i] = static_cast<char16_t>(0xFFFF - key[i]);
     }
-    return key;
   }
   bool before(std::u16string_view a, std::u16string_view b) const {
     return ascending_ ? a < b : b < a;
@@ -212,8 +211,8 @@ class KeyRule {
   }
 
  private:
-  static Text textOf(std::string_view record, const KeyField& field) {
-    return platform::toText(record.substr(std::min(field.start, record.size()), field.width));
+  static std::string_view bytesOf(std::string_view record, const KeyField& field) {
+    return record.substr(std::min(field.start, record.size()), field.width);
   }
 
   std::vector<KeyField> fields_;
@@ -237,10 +236,11 @@ class Run {
     platform::reserveLarge(keys_, count * rule.width());
     platform::reserveLarge(order_, count);
     for (size_t i = 0; i < count; ++i) {
-      Text key = rule.keyOf(record(i));
-      order_.push_back({leadingUnits(key), keys_.size(), static_cast<uint32_t>(key.size()),
-                        static_cast<uint32_t>(i)});
-      keys_ += key;
+      const size_t offset = keys_.size();
+      rule.appendKey(keys_, record(i));
+      const std::u16string_view key = std::u16string_view(keys_).substr(offset);
+      order_.push_back(
+          {leadingUnits(key), offset, static_cast<uint32_t>(key.size()), static_cast<uint32_t>(i)});
       stops.passed(1);
     }
   }
@@ -353,16 +353,17 @@ class RangeSorter {
   // not costs next to nothing.
   bool inOrder(platform::BulkReader& table, long long first, long long last) {
     const long long perBlock = std::max<long long>(kCopyBlockBytes / recordLength_, 1);
-    Text previous;
+    Text key, previous;
     Bytes block;
     for (long long at = first; at <= last; at += perBlock) {
       long long count = std::min(perBlock, last - at + 1);
       block.resize(static_cast<size_t>(count * recordLength_));
       readWhole(table, at * recordLength_, block);
       for (long long i = 0; i < count; ++i) {
-        Text key = rule_.keyOf(std::string_view(block).substr(i * recordLength_, recordLength_));
+        key.clear();
+        rule_.appendKey(key, std::string_view(block).substr(i * recordLength_, recordLength_));
         if (at + i > first && rule_.before(key, previous)) return false;
-        previous = std::move(key);
+        std::swap(key, previous);
         stops_.passed(1);
       }
     }

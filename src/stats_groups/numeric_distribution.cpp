@@ -6,6 +6,7 @@
 #include "platform/number/accurate_sums.h"
 #include "platform/number/format.h"
 #include "platform/number/number.h"
+#include "platform/text/large_text.h"
 #include "platform/text/strings.h"
 #include "storage/record_blocks.h"
 #include "storage/records.h"
@@ -44,7 +45,7 @@ Text classLine(const DistributionClasses& classes, int i) {
 std::vector<double> readItemValues(int item, long first, long last) {
   std::vector<double> values;
   if (last < first) return values;
-  values.reserve(last - first + 1);
+  platform::reserveLarge(values, static_cast<size_t>(last - first + 1));
   RecordBlocks records;
   for (long r = first; r <= last; ++r) {
     if (std::optional<double> value = cellNumber(itemView(records.get(r), item)))

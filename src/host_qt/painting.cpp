@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "host_qt/qt_text.h"
 #include "platform/error.h"
@@ -48,32 +49,77 @@ void drawText(QPainter& painter, const ui::Font& font, ui::Point at, std::u16str
   }
 }
 
-void paintEntry(QPainter& painter, const ui::DrawEntry& entry) {
-  painter.setPen(penFor(entry));
-  painter.setBrush(Qt::NoBrush);
-  QPointF from(entry.from.x, entry.from.y);
-  QRectF box = QRectF(from, QPointF(entry.to.x, entry.to.y)).normalized();
-  switch (entry.shape) {
-    case ui::Shape::kLine:
-      painter.drawLine(from, QPointF(entry.to.x, entry.to.y));
-      break;
-    case ui::Shape::kBox:
-      painter.drawRect(box);
-      break;
-    case ui::Shape::kFilledBox:
-      painter.fillRect(box, qtColor(entry.color));
-      break;
-    case ui::Shape::kCircle:
-      painter.drawEllipse(from, entry.radius, entry.radius);
-      break;
-    case ui::Shape::kDot:
-      painter.drawPoint(from);
-      break;
-    case ui::Shape::kText:
-      drawText(painter, entry.font, entry.from, entry.text);
-      break;
+// Paints entries one after another, setting the pen only when an entry's differs from the one
+// before and drawing a row of lines in one pen with one call: a trend graph of a million records
+// is millions of lines, and a pen made and set and a call for each line took a quarter of the
+// time of painting them. Lines drawn together are drawn as they would be one by one.
+class EntryPainter {
+ public:
+  explicit EntryPainter(QPainter& painter) : painter_(painter) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setBrush(Qt::NoBrush);
   }
-}
+  ~EntryPainter() { drawLines(); }
+  EntryPainter(const EntryPainter&) = delete;
+  EntryPainter& operator=(const EntryPainter&) = delete;
+
+  void paint(const ui::DrawEntry& entry) {
+    usePen(entry);
+    if (entry.shape != ui::Shape::kLine) drawLines();
+    const QPointF from(entry.from.x, entry.from.y);
+    const QPointF to(entry.to.x, entry.to.y);
+    const QRectF box = QRectF(from, to).normalized();
+    switch (entry.shape) {
+      case ui::Shape::kLine:
+        lines_.emplace_back(from, to);
+        if (lines_.size() == kLinesPerCall) drawLines();
+        break;
+      case ui::Shape::kBox:
+        painter_.drawRect(box);
+        break;
+      case ui::Shape::kFilledBox:
+        painter_.fillRect(box, qtColor(entry.color));
+        break;
+      case ui::Shape::kCircle:
+        painter_.drawEllipse(from, entry.radius, entry.radius);
+        break;
+      case ui::Shape::kDot:
+        painter_.drawPoint(from);
+        break;
+      case ui::Shape::kText:
+        drawText(painter_, entry.font, entry.from, entry.text);
+        break;
+    }
+  }
+
+ private:
+  static constexpr std::size_t kLinesPerCall = 1024;
+  struct Pen {
+    ui::Color color;
+    int drawWidth;
+    ui::DrawStyle drawStyle;
+    bool operator==(const Pen&) const = default;
+  };
+
+  void usePen(const ui::DrawEntry& entry) {
+    const Pen pen{entry.color, entry.drawWidth, entry.drawStyle};
+    if (penSet_ && pen_ == pen) return;
+    drawLines();
+    painter_.setPen(penFor(entry));
+    pen_ = pen;
+    penSet_ = true;
+  }
+  void drawLines() {
+    if (lines_.empty()) return;
+    painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+    lines_.clear();
+  }
+
+  QPainter& painter_;
+  Pen pen_{};
+  bool penSet_ = false;
+  std::vector<QLineF> lines_;
+};
 
 }  // namespace
 
@@ -135,9 +181,9 @@ double QtTextMetrics::height(std::u16string_view text, const ui::Font& font) con
 
 void paintEntries(QPainter& painter, const ui::DrawEntries& entries, std::size_t first,
                   std::size_t end) {
-  painter.setRenderHint(QPainter::Antialiasing, false);
+  EntryPainter entryPainter(painter);
   const auto last = entries.iteratorAt(std::min(end, entries.size()));
-  for (auto at = entries.iteratorAt(first); at != last; ++at) paintEntry(painter, *at);
+  for (auto at = entries.iteratorAt(first); at != last; ++at) entryPainter.paint(*at);
 }
 
 void paintPicture(QPainter& painter, const ui::Picture& picture) {

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 
 #include "host_qt/painting.h"
@@ -124,6 +126,72 @@ TEST(QtPainting, SavingIntoAMissingFolderRaisesPathFileAccess) {
   } catch (const platform::RuntimeError& error) {
     EXPECT_EQ(error.number(), platform::err::kPathFileAccess);
   }
+}
+
+// An entry of the shape from `from` to `to` in `color`, otherwise as drawn by default.
+ui::DrawEntry entryOf(ui::Shape shape, ui::Point from, ui::Point to, ui::Color color) {
+  ui::DrawEntry entry;
+  entry.shape = shape;
+  entry.from = from;
+  entry.to = to;
+  entry.color = color;
+  entry.font = {u"ＭＳ ゴシック", 9};
+  return entry;
+}
+
+// A drawing of every shape: polylines in a few pens (dashed and wide ones among them), lines
+// across a filled box and a text, and more lines than one call of the painter takes.
+ui::DrawEntries mixedDrawing() {
+  ui::DrawEntries entries;
+  auto line = [&](double x1, double y1, double x2, double y2, ui::Color color, int width = 1,
+                  ui::DrawStyle style = ui::DrawStyle::kSolid) {
+    ui::DrawEntry entry = entryOf(ui::Shape::kLine, {x1, y1}, {x2, y2}, color);
+    entry.drawWidth = width;
+    entry.drawStyle = style;
+    entries.push_back(entry);
+  };
+  for (int k = 0; k < 1500; ++k) {
+    const double x = 15.0 * (k % 200), y = 45.0 * (k % 37);
+    line(x, y, x + 600, y + 300 * (k % 5), k % 3 == 0 ? 0x0000FF : 0x000000);
+  }
+  line(0, 100, 2900, 1400, 0x00FF00, 1, ui::DrawStyle::kDash);
+  line(0, 1400, 2900, 100, 0x00FF00, 1, ui::DrawStyle::kDash);
+  line(100, 700, 2800, 800, 0xFF00FF, 3);
+  entries.push_back(entryOf(ui::Shape::kFilledBox, {300, 300}, {1200, 900}, 0x00FFFF));
+  entries.push_back(entryOf(ui::Shape::kBox, {1500, 150}, {2400, 1200}, 0xFF0000));
+  ui::DrawEntry circle = entryOf(ui::Shape::kCircle, {2000, 700}, {}, 0x008000);
+  circle.radius = 300;
+  entries.push_back(circle);
+  entries.push_back(entryOf(ui::Shape::kDot, {2950, 50}, {}, 0xFF0000));
+  ui::DrawEntry text = entryOf(ui::Shape::kText, {450, 450}, {}, 0x000080);
+  text.text = u"山田";
+  entries.push_back(text);
+  line(300, 300, 1200, 900, 0x000000);
+  line(450, 450, 750, 600, 0xFFFFFF, 2);
+  for (int k = 0; k < 200; ++k) line(15.0 * k, 1450, 15.0 * k + 30, 1200, 0x808080);
+  return entries;
+}
+
+QImage painted(const ui::DrawEntries& entries, const std::vector<size_t>& callEnds) {
+  QImage image(200, 100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.scale(1 / platform::host::kTwipsPerPixel, 1 / platform::host::kTwipsPerPixel);
+  size_t first = 0;
+  for (size_t end : callEnds) {
+    platform::host::paintEntries(painter, entries, first, end);
+    first = end;
+  }
+  return image;
+}
+
+TEST(QtPainting, EntriesPaintedTogetherLookAsPaintedOneByOne) {
+  const ui::DrawEntries entries = mixedDrawing();
+  std::vector<size_t> oneByOne(entries.size());
+  std::iota(oneByOne.begin(), oneByOne.end(), size_t{1});
+  const QImage expected = painted(entries, oneByOne);
+  EXPECT_EQ(painted(entries, {entries.size()}), expected);
+  EXPECT_EQ(painted(entries, {700, 1501, entries.size()}), expected) << "in batches";
 }
 
 ui::PrintedDocument twoPages() {

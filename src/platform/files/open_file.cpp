@@ -11,6 +11,7 @@
 
 #include "platform/files/disk_steps.h"
 #include "platform/files/file_errors.h"
+#include "platform/text/large_text.h"
 
 namespace platform {
 namespace {
@@ -70,7 +71,10 @@ void OpenFile::requireMode(OpenMode a, OpenMode b) const {
 }
 
 Bytes OpenFile::readAt(long long offset, size_t count) {
-  Bytes out(count, '\0');
+  // A whole results file may be tens of megabytes: its room is brought into memory at once.
+  Bytes out;
+  reserveLarge(out, count);
+  out.resize(count);
   ssize_t got;
   do {
     ++ioCalls_;

@@ -1,8 +1,11 @@
 #include "host_qt/long_text_view.h"
 
 #include <QInputMethodEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
 
 #include "host_qt/qt_text.h"
@@ -13,9 +16,45 @@ namespace {
 
 constexpr int kMargin = 4;  // pixels between the frame and the text
 
+// The vertical scroll bar counts the text's units, so that a step of a line in a long text seldom
+// moves its slider by a pixel: it is painted again only when it would look different.
+class UnitScrollBar : public QScrollBar {
+ public:
+  UnitScrollBar() : QScrollBar(Qt::Vertical) {}
+
+ protected:
+  void sliderChange(SliderChange change) override {
+    if (change == SliderValueChange && look() == paintedLook_) return;
+    QScrollBar::sliderChange(change);
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    paintedLook_ = look();
+    QScrollBar::paintEvent(event);
+  }
+
+ private:
+  struct Look {
+    QRect slider;
+    bool atMinimum = false, atMaximum = false;  // the arrows at the ends may look disabled
+    bool operator==(const Look&) const = default;
+  };
+
+  Look look() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return {
+        style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+        value() == minimum(), value() == maximum()};
+  }
+
+  Look paintedLook_;
+};
+
 }  // namespace
 
 LongTextView::LongTextView(QWidget* parent) : QAbstractScrollArea(parent) {
+  setVerticalScrollBar(new UnitScrollBar);
   setAttribute(Qt::WA_InputMethodEnabled);
   viewport()->setCursor(Qt::IBeamCursor);
   verticalScrollBar()->setSingleStep(1);
@@ -23,9 +62,16 @@ LongTextView::LongTextView(QWidget* parent) : QAbstractScrollArea(parent) {
           &LongTextView::takeScrollBarAction);
 }
 
+// A caret moved without a selection repaints only its old and new lines (the lines that scrolled
+// are moved as they are shown): repainting every line in sight at every key costs more than the
+// key itself in a long text.
 void LongTextView::mirror(const ui::TextBox& box) {
+  const bool sameText = box_ == &box && box.textVersion() == shownVersion_;
+  const int caretLineBefore = sameText ? lineStartOf(caret_) : 0;
+  const bool selectedBefore = caret_ != anchor_;
+  const int horizontalBefore = horizontalScrollBar()->value();
   box_ = &box;
-  if (box.textVersion() != shownVersion_) {
+  if (!sameText) {
     shownVersion_ = box.textVersion();
     setVerticalRange();
   }
@@ -35,7 +81,13 @@ void LongTextView::mirror(const ui::TextBox& box) {
   anchor_ = box.SelStart();
   if (caretMoved) scrollToCaret();
   fitHorizontalRange();
-  viewport()->update();
+  if (sameText && !selectedBefore && caret_ == anchor_ &&
+      horizontalScrollBar()->value() == horizontalBefore) {
+    updateLine(caretLineBefore);
+    updateLine(lineStartOf(caret_));
+  } else {
+    viewport()->update();
+  }
 }
 
 std::u16string_view LongTextView::text() const {
@@ -98,13 +150,29 @@ int LongTextView::rowsInSight() const {
   return std::max(1, viewport()->height() / fontMetrics().lineSpacing());
 }
 
-int LongTextView::rowOf(int lineStart) const {
-  int line = firstLineInSight();
-  if (lineStart < line) return -1;
-  for (int row = 0; row < rowsInSight() && line >= 0; ++row, line = nextLineStart(line)) {
+int LongTextView::rowsShown() const {
+  const int spacing = fontMetrics().lineSpacing();
+  return std::max(1, (viewport()->height() + spacing - 1) / spacing);
+}
+
+int LongTextView::rowBelow(int from, int lineStart, int rows) const {
+  if (lineStart < from) return -1;
+  int line = from;
+  for (int row = 0; row < rows && line >= 0; ++row, line = nextLineStart(line)) {
     if (line == lineStart) return row;
   }
-  return rowsInSight();
+  return rows;
+}
+
+int LongTextView::rowOf(int lineStart) const {
+  return rowBelow(firstLineInSight(), lineStart, rowsInSight());
+}
+
+void LongTextView::updateLine(int lineStart) {
+  const int row = rowBelow(firstLineInSight(), lineStart, rowsShown());
+  if (row < 0 || row >= rowsShown()) return;
+  const int spacing = fontMetrics().lineSpacing();
+  viewport()->update(0, row * spacing, viewport()->width(), spacing);
 }
 
 int LongTextView::xOf(const Place& place) const {
@@ -130,6 +198,15 @@ void LongTextView::setVerticalRange() {
   vertical->setValue(first);
 }
 
+int LongTextView::lineWidth(int lineStart) const {
+  const Measured line{box_, box_ ? box_->textVersion() : 0, lineStart, lineEnd(lineStart)};
+  if (!(line == measured_)) {
+    measured_ = line;
+    measuredWidth_ = fontMetrics().horizontalAdvance(lineText(lineStart));
+  }
+  return measuredWidth_;
+}
+
 // As wide as the longest line in sight, so that the caret's line can always be scrolled into
 // sight, without measuring lines that are not shown.
 void LongTextView::fitHorizontalRange() {
@@ -141,7 +218,7 @@ void LongTextView::fitHorizontalRange() {
       longest = line;
     }
   }
-  const int widest = fontMetrics().horizontalAdvance(lineText(longest)) + 2 * kMargin;
+  const int widest = lineWidth(longest) + 2 * kMargin;
   QScrollBar* horizontal = horizontalScrollBar();
   horizontal->setRange(0, std::max(0, widest - viewport()->width()));
   horizontal->setPageStep(viewport()->width());
@@ -192,19 +269,38 @@ void LongTextView::takeScrollBarAction(int action) {
   vertical->setSliderPosition(std::min(target, vertical->maximum()));
 }
 
-void LongTextView::scrollContentsBy(int, int dy) {
+// A scroll by fewer lines than are in sight moves the lines still shown and paints only those that
+// come into sight.
+void LongTextView::scrollContentsBy(int dx, int dy) {
   if (dy != 0) fitHorizontalRange();
-  viewport()->update();
+  const int first = firstLineInSight(), before = first + dy;
+  const int size = static_cast<int>(text().size());
+  if (dx != 0 || before < 0 || before > size) {
+    viewport()->update();
+    return;
+  }
+  const int down = rowBelow(before, first, rowsInSight());
+  const int up = rowBelow(first, before, rowsInSight());
+  const int spacing = fontMetrics().lineSpacing();
+  if (down >= 0 && down < rowsInSight()) {
+    viewport()->scroll(0, -down * spacing);
+  } else if (up >= 0 && up < rowsInSight()) {
+    viewport()->scroll(0, up * spacing);
+  } else {
+    viewport()->update();
+  }
 }
 
-void LongTextView::paintEvent(QPaintEvent*) {
+void LongTextView::paintEvent(QPaintEvent* event) {
   if (!box_) return;
   QPainter painter(viewport());
   const Place caretPlace = caret();
   const int spacing = fontMetrics().lineSpacing();
-  for (int line = firstLineInSight(), top = 0; line >= 0 && top < viewport()->height();
-       line = nextLineStart(line), top += spacing)
-    paintLine(painter, line, top, caretPlace);
+  const QRect dirty = event->rect();
+  for (int line = firstLineInSight(), top = 0; line >= 0 && top <= dirty.bottom();
+       line = nextLineStart(line), top += spacing) {
+    if (top + spacing > dirty.top()) paintLine(painter, line, top, caretPlace);
+  }
 }
 
 // The selection's part of the line over a highlight (a selected line break as a blank's width),
@@ -250,6 +346,11 @@ void LongTextView::resizeEvent(QResizeEvent* event) {
   if (!box_) return;
   setVerticalRange();
   fitHorizontalRange();
+}
+
+void LongTextView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) measured_ = {};
+  QAbstractScrollArea::changeEvent(event);
 }
 
 void LongTextView::focusInEvent(QFocusEvent* event) {

@@ -40,6 +40,7 @@ class LongTextView : public QAbstractScrollArea {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
@@ -54,11 +55,18 @@ class LongTextView : public QAbstractScrollArea {
   int linesDown(int lineStart, int count) const;  // stops at the last line
   QString lineText(int lineStart) const;
   Place placeOf(int position) const;
-  int rowsInSight() const;            // lines wholly in sight, at least one
+  int rowsInSight() const;  // lines wholly in sight, at least one
+  int rowsShown() const;    // and the line cut off at the bottom
+  // The row of `lineStart` below the line `from`: -1 above it, `rows` when not in the first rows.
+  int rowBelow(int from, int lineStart, int rows) const;
   int rowOf(int lineStart) const;     // below the first line in sight; rowsInSight() past the last
+  void updateLine(int lineStart);     // has it painted again when it is shown
   int xOf(const Place& place) const;  // in the viewport, scrolling included
   QRect caretRect() const;
   void setVerticalRange();
+  // In pixels. The longest line in sight is measured again at every key: the last line measured
+  // is kept.
+  int lineWidth(int lineStart) const;
   void fitHorizontalRange();
   void scrollToCaret();
   void takeScrollBarAction(int action);
@@ -69,6 +77,14 @@ class LongTextView : public QAbstractScrollArea {
   int caret_ = 0;  // positions of the box's text
   int anchor_ = 0;
   QString composing_;
+  struct Measured {
+    const ui::TextBox* box = nullptr;
+    std::uint64_t textVersion = 0;
+    int lineStart = -1, lineEnd = -1;
+    bool operator==(const Measured&) const = default;
+  };
+  mutable Measured measured_;
+  mutable int measuredWidth_ = 0;
 };
 
 }  // namespace platform::host

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <functional>
+#include <vector>
 
 #include "host_qt/long_text_view.h"
 #include "platform/text/encoding.h"
@@ -168,6 +171,46 @@ TEST(QtHelpViewer, TheScrollBarMovesByWholeLines) {
     EXPECT_EQ(atEnd.size(), rows);
     EXPECT_EQ(atEnd.back(), QString());  // the empty line after the last line break
     EXPECT_EQ(atEnd[rows - 2], numberedLine(99));
+  });
+}
+
+// The view paints only the lines a move changes and moves the lines that scroll as they are
+// shown: after every move, what the window shows is the view painted afresh.
+TEST(QtHelpViewer, WhatIsShownAfterEachMoveIsTheViewPaintedAfresh) {
+  const platform::Text text = numberedLines(0, 400);
+  const auto lineStart = [](int line) { return static_cast<int>(numberedLines(0, line).size()); };
+  withHelpViewerOn(text, [&](platform::host::LongTextView& shown) {
+    auto& box = zob::frmHelp().RichTextBox1;
+    box.SetFocus();
+    const int rows = static_cast<int>(shown.linesInSight().size());
+    ASSERT_GT(rows, 3);
+    struct Move {
+      int line, selected;
+    };
+    std::vector<Move> moves;
+    for (int line = 1; line <= rows + 3; ++line) moves.push_back({line, 0});  // a line at a time
+    for (int line = rows + 2; line >= 0; --line) moves.push_back({line, 0});
+    const Move jumps[] = {
+        {300, 0}, {300 - rows / 2, 0}, {300 + rows / 2, 0}, {399, 0}, {390, 2}, {392, 0}, {10, 0},
+        {12, 5}};
+    moves.insert(moves.end(), std::begin(jumps), std::end(jumps));
+    QWidget* window = shown.window();
+    // The view may reach past the window's edge: only what the window shows is compared.
+    const QRect place = QRect(shown.mapTo(window, QPoint(0, 0)), shown.size()) & window->rect();
+    const QRect inView = place.translated(-shown.mapTo(window, QPoint(0, 0)));
+    for (const Move& m : moves) {
+      box.setSelStart(lineStart(m.line));
+      box.setSelLength(m.selected);
+      QCoreApplication::processEvents();
+      const QImage onScreen = QGuiApplication::primaryScreen()
+                                  ->grabWindow(window->winId())
+                                  .toImage()
+                                  .copy(place)
+                                  .convertToFormat(QImage::Format_RGB32);
+      const QImage afresh =
+          shown.grab().toImage().copy(inView).convertToFormat(QImage::Format_RGB32);
+      ASSERT_EQ(onScreen, afresh) << "after the move to line " << m.line;
+    }
   });
 }
 

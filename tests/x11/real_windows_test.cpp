@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -146,6 +147,18 @@ bool uncovered(const QImage& screen, QWidget* window) {
   QImage own = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QImage shown = screen.copy(QRect(window->mapToGlobal(QPoint(0, 0)), own.size()));
   return shown.convertToFormat(QImage::Format_RGB32) == own;
+}
+
+// The part of `widget` inside its window shows on the screen what the widget paints afresh.
+bool shownAsPainted(const QImage& screen, QWidget* widget) {
+  const QPoint origin = widget->mapTo(widget->window(), QPoint(0, 0));
+  const QRect inside = QRect(origin, widget->size()) & widget->window()->rect();
+  const QImage own = widget->grab()
+                         .toImage()
+                         .copy(inside.translated(-origin))
+                         .convertToFormat(QImage::Format_RGB32);
+  const QRect onScreen(widget->window()->mapToGlobal(inside.topLeft()), inside.size());
+  return screen.copy(onScreen).convertToFormat(QImage::Format_RGB32) == own;
 }
 
 // Whether the screen has dark (text) pixels in `area`.
@@ -464,15 +477,33 @@ TEST_F(RealWindows, TheCountWindowsGridTakesTheKeysAndEscGivesThemBack) {
 }
 
 // The results viewer opened from the menu by keys holds the keyboard in its text, where typing
-// edits it; Esc there closes the viewer without a question and the main window has the keys.
+// edits it; Down and Up through the lines scroll it, and the screen shows it as it paints
+// afresh; Esc there closes the viewer without a question and the main window has the keys.
 TEST_F(RealWindows, TheResultsViewerTakesTypingAndEscClosesItWithoutAQuestion) {
+  std::string lines;
+  for (int n = 1; n <= 300; ++n) lines += "line " + std::to_string(n) + "\r\n";
   {
     std::ofstream kekka(folder_.path() / "KEKKA.TXT", std::ios::binary);
-    kekka << "result\r\n";
+    kekka << "result\r\n" << lines;
   }
   auto viewerBox = [this]() -> QWidget* {
     return program().frmKEKKA.isLoaded() ? widgetOf(program().frmKEKKA.object().RichTextBox1)
                                          : nullptr;
+  };
+  // The caret is on line `line` (from 0), and the viewer's lines on the screen are what it paints.
+  // (The scroll bar is left out: one pixel of its slider differs from a fresh painting even where
+  // every change repaints it.)
+  auto shownOnLine = [viewerBox](int line) {
+    return [viewerBox, line] {
+      const platform::ui::RichTextBox& box = zob::frmKEKKA().RichTextBox1;
+      const std::u16string_view before = std::u16string_view(box.Text()).substr(0, box.SelStart());
+      int breaks = 0;
+      for (size_t at = before.find(u"\r\n"); at != before.npos; at = before.find(u"\r\n", at + 2))
+        ++breaks;
+      if (breaks != line) return false;
+      return shownAsPainted(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                            static_cast<QAbstractScrollArea*>(viewerBox())->viewport());
+    };
   };
   run({
       mainWindowHasTheKeyboard("at the start"),
@@ -485,12 +516,20 @@ TEST_F(RealWindows, TheResultsViewerTakesTypingAndEscClosesItWithoutAQuestion) {
               }),
       xdotool("Enter opens the viewer on KEKKA.TXT with its text holding the keyboard",
               {"key", "Return"},
-              [viewerBox] {
+              [viewerBox, lines] {
                 return viewerBox() && QApplication::focusWidget() == viewerBox() &&
-                       zob::frmKEKKA().RichTextBox1.Text() == u"result\r\n";
+                       zob::frmKEKKA().RichTextBox1.Text() ==
+                           u"result\r\n" + platform::toText(lines);
               }),
       xdotool("typed letters go into the text", {"type", "ab"},
-              [] { return zob::frmKEKKA().RichTextBox1.Text() == u"abresult\r\n"; }),
+              [lines] {
+                return zob::frmKEKKA().RichTextBox1.Text() ==
+                       u"abresult\r\n" + platform::toText(lines);
+              }),
+      xdotool("Down through 80 lines scrolls the text, shown as painted",
+              {"key", "--repeat", "80", "Down"}, shownOnLine(80)),
+      xdotool("Up through 70 lines scrolls it back, shown as painted",
+              {"key", "--repeat", "70", "Up"}, shownOnLine(10)),
       xdotool("Esc closes the viewer without asking", {"key", "Escape"},
               [this] {
                 return !program().frmKEKKA.isLoaded() && !program().frmOK.isLoaded() &&

@@ -65,6 +65,11 @@ std::optional<ScanEnd> testRecord(const CellTest& test, int searchItem, SearchRu
   int first = options.allItems ? st.currentItem : searchItem;
   int last = !options.allItems ? searchItem : options.backward ? 0 : st.itemCount;
   int step = options.backward ? -1 : 1;
+  // Most records hold no hit and no start of the run: the scan passes them whole.
+  if (!mayHold && !(run.open == 1 && st.currentRecord == run.record)) {
+    st.currentItem = last;
+    return std::nullopt;
+  }
   for (int item = first;; item += step) {
     if (mayHold && test.holds(itemView(record, item))) {
       st.currentItem = item;
@@ -90,30 +95,66 @@ unsigned char foldedByte(unsigned char byte) {
   return byte - (static_cast<unsigned char>(byte - 'a') < 26 ? 'a' - 'A' : 0);
 }
 
-// The same eight bytes at a time: in each byte below 0x80 that lies in 'a' .. 'z', bit 7 of
-// (byte + 0x80 - 'a') is set and that of (byte + 0x80 - 'z' - 1) is not; none of the sums
-// carries into the next byte.
-uint64_t foldedWord(uint64_t word) {
-  constexpr uint64_t kOnes = 0x0101010101010101;
-  constexpr uint64_t kHigh = 0x80 * kOnes;
-  uint64_t low7 = word & (0x7F * kOnes);
-  uint64_t fromA = low7 + (0x80 - 'a') * kOnes;
-  uint64_t pastZ = low7 + (0x80 - 'z' - 1) * kOnes;
-  uint64_t lower = fromA & ~pastZ & ~word & kHigh;
-  return word - (lower >> 2);  // 0x20 off in those bytes
+// Sixteen bytes at a time, as the processor's vector instructions take them.
+using SixteenBytes = unsigned char __attribute__((vector_size(16)));
+
+SixteenBytes sixteenAt(const char* bytes) {
+  SixteenBytes sixteen;
+  std::memcpy(&sixteen, bytes, sizeof sixteen);
+  return sixteen;
+}
+
+SixteenBytes folded(SixteenBytes sixteen) {
+  const auto lower = static_cast<SixteenBytes>(static_cast<SixteenBytes>(sixteen - 'a') < 26);
+  return sixteen - (lower & ('a' - 'A'));
+}
+
+bool anySet(SixteenBytes sixteen) {
+  uint64_t halves[2];
+  std::memcpy(halves, &sixteen, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
 }
 
 void foldInto(std::string_view bytes, Bytes& out) {
   out.resize(bytes.size());
   size_t i = 0;
-  for (; i + sizeof(uint64_t) <= bytes.size(); i += sizeof(uint64_t)) {
-    uint64_t word;
-    std::memcpy(&word, bytes.data() + i, sizeof word);
-    word = foldedWord(word);
-    std::memcpy(out.data() + i, &word, sizeof word);
+  for (; i + sizeof(SixteenBytes) <= bytes.size(); i += sizeof(SixteenBytes)) {
+    const SixteenBytes sixteen = folded(sixteenAt(bytes.data() + i));
+    std::memcpy(out.data() + i, &sixteen, sizeof sixteen);
   }
   for (; i < bytes.size(); ++i)
     out[i] = static_cast<char>(foldedByte(static_cast<unsigned char>(bytes[i])));
+}
+
+bool foldedEquals(std::string_view bytes, std::string_view foldedNeedle) {
+  return std::ranges::equal(bytes, foldedNeedle, [](char b, char n) {
+    return foldedByte(static_cast<unsigned char>(b)) == static_cast<unsigned char>(n);
+  });
+}
+
+// Whether `bytes`, folded, hold `foldedNeedle` (not empty), without writing the folded bytes
+// anywhere: sixteen offsets are tested at once by the needle's first and last bytes.
+bool holdsFolded(std::string_view bytes, std::string_view foldedNeedle) {
+  if (bytes.size() < foldedNeedle.size()) return false;
+  const size_t lastByte = foldedNeedle.size() - 1;
+  const size_t end = bytes.size() - lastByte;  // the offsets that leave room for the needle
+  const auto first = static_cast<unsigned char>(foldedNeedle.front());
+  const auto last = static_cast<unsigned char>(foldedNeedle.back());
+  const auto holdsAt = [&](size_t at) {
+    return foldedEquals(bytes.substr(at, foldedNeedle.size()), foldedNeedle);
+  };
+  size_t at = 0;
+  for (; at + sizeof(SixteenBytes) <= end; at += sizeof(SixteenBytes)) {
+    const auto ends =
+        static_cast<SixteenBytes>((folded(sixteenAt(bytes.data() + at)) == first) &
+                                  (folded(sixteenAt(bytes.data() + at + lastByte)) == last));
+    if (!anySet(ends)) continue;
+    for (size_t k = 0; k < sizeof(SixteenBytes); ++k)
+      if (ends[k] && holdsAt(at + k)) return true;
+  }
+  for (; at < end; ++at)
+    if (holdsAt(at)) return true;
+  return false;
 }
 
 // Every offset at which `needle` (not empty) begins in `bytes`, in order, overlapping ones too.
@@ -219,8 +260,7 @@ bool CellTest::mayHoldAny(std::string_view recordBytes) const {
   if (neverHeld_) return false;
   if (!needle_) return true;
   if (caseSensitive_) return recordBytes.find(*needle_) != std::string_view::npos;
-  foldInto(recordBytes, folded_);
-  return folded_.find(*needle_) != Bytes::npos;
+  return holdsFolded(recordBytes, *needle_);
 }
 
 bool CellTest::possibleStarts(std::string_view recordBytes, std::vector<size_t>& starts) const {

@@ -146,6 +146,20 @@ TEST(CellTest, PossibleStartsAreEveryPlaceOfTheStringsBytes) {
   }
 }
 
+// At every place of a record as long as a table's, the string in other cases is let through, and
+// bytes that only begin and end like it are turned away.
+TEST(CellTest, TheRecordsTestFindsTheStringAtEveryPlace) {
+  const CellTest test(u"zob!", false, false);
+  for (size_t at = 0; at + 4 <= 254; ++at) {
+    SCOPED_TRACE(at);
+    Bytes record(254, ' ');
+    record.replace(at, 4, "ZoB!");
+    EXPECT_TRUE(test.mayHoldAny(record));
+    record.replace(at, 4, "ZoX!");
+    EXPECT_FALSE(test.mayHoldAny(record));
+  }
+}
+
 TEST(CellTest, AStringNoCellCanHoldTurnsEveryRecordAway) {
   CellTest test(u"😀", false, true);
   EXPECT_FALSE(test.mayHoldAny("anything at all"));

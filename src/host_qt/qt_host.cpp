@@ -34,8 +34,27 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/runtime.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace platform::host {
 namespace {
+
+#if defined(__x86_64__)
+__attribute__((target("avx"))) void zeroUpperHalves() {
+  _mm256_zeroupper();
+}
+#endif
+
+// Some of the window system's code leaves the upper halves of the processor's vector registers in
+// use. Until they are cleared, every SSE instruction the job runs after it pays for them: a
+// search's test of a record took 180 cycles in windows against 80 on a thread of its own.
+void clearVectorUpperHalves() {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx")) zeroUpperHalves();
+#endif
+}
 
 const QString kPlainText = QStringLiteral("text/plain");
 
@@ -542,7 +561,10 @@ void QtHost::serveWindowSystem(const std::function<void()>& serve) {
   ++serving_;
   struct Served {
     int& serving;
-    ~Served() { --serving; }
+    ~Served() {
+      --serving;
+      clearVectorUpperHalves();
+    }
   } served{serving_};
   serve();
 }

@@ -1,7 +1,6 @@
 #include "search/string_search.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -126,65 +125,40 @@ void foldInto(std::string_view bytes, Bytes& out) {
     out[i] = static_cast<char>(foldedByte(static_cast<unsigned char>(bytes[i])));
 }
 
-bool foldedEquals(std::string_view bytes, std::string_view foldedNeedle) {
-  return std::ranges::equal(bytes, foldedNeedle, [](char b, char n) {
-    return foldedByte(static_cast<unsigned char>(b)) == static_cast<unsigned char>(n);
-  });
-}
-
-// Whether `bytes`, folded, hold `foldedNeedle` (not empty), without writing the folded bytes
-// anywhere: sixteen offsets are tested at once by the needle's first and last bytes.
-bool holdsFolded(std::string_view bytes, std::string_view foldedNeedle) {
-  if (bytes.size() < foldedNeedle.size()) return false;
-  const size_t lastByte = foldedNeedle.size() - 1;
+// Calls visit(at) at each offset, in order, at which `needle` (not empty) begins in `bytes`,
+// overlapping ones too, the bytes folded as they are read when `fold` says so; stops at the first
+// visit that returns true, and returns whether one did. Sixteen offsets are tested at once by the
+// needle's first and last bytes, which leaves few of them to compare whole: a search stopping at
+// each byte like the first cost a call each, eight in a record of letters for a needle that
+// begins with a letter, and a folded copy of every record cost more than the search.
+template <class Visit>
+bool forEachStart(std::string_view bytes, std::string_view needle, bool fold, Visit visit) {
+  if (bytes.size() < needle.size()) return false;
+  const size_t lastByte = needle.size() - 1;
   const size_t end = bytes.size() - lastByte;  // the offsets that leave room for the needle
-  const auto first = static_cast<unsigned char>(foldedNeedle.front());
-  const auto last = static_cast<unsigned char>(foldedNeedle.back());
-  const auto holdsAt = [&](size_t at) {
-    return foldedEquals(bytes.substr(at, foldedNeedle.size()), foldedNeedle);
+  const auto first = static_cast<unsigned char>(needle.front());
+  const auto last = static_cast<unsigned char>(needle.back());
+  const auto sixteenFrom = [&](size_t at) {
+    const SixteenBytes sixteen = sixteenAt(bytes.data() + at);
+    return fold ? folded(sixteen) : sixteen;
+  };
+  const auto startsAt = [&](size_t at) {
+    return std::ranges::equal(bytes.substr(at, needle.size()), needle, [&](char b, char n) {
+      const auto byte = static_cast<unsigned char>(b);
+      return (fold ? foldedByte(byte) : byte) == static_cast<unsigned char>(n);
+    });
   };
   size_t at = 0;
   for (; at + sizeof(SixteenBytes) <= end; at += sizeof(SixteenBytes)) {
-    const auto ends =
-        static_cast<SixteenBytes>((folded(sixteenAt(bytes.data() + at)) == first) &
-                                  (folded(sixteenAt(bytes.data() + at + lastByte)) == last));
+    const auto ends = static_cast<SixteenBytes>((sixteenFrom(at) == first) &
+                                                (sixteenFrom(at + lastByte) == last));
     if (!anySet(ends)) continue;
     for (size_t k = 0; k < sizeof(SixteenBytes); ++k)
-      if (ends[k] && holdsAt(at + k)) return true;
+      if (ends[k] && startsAt(at + k) && visit(at + k)) return true;
   }
   for (; at < end; ++at)
-    if (holdsAt(at)) return true;
+    if (startsAt(at) && visit(at)) return true;
   return false;
-}
-
-// Every offset at which `needle` (not empty) begins in `bytes`, in order, overlapping ones too.
-// Eight offsets are tested at once by the needle's first and last bytes, which leaves few of
-// them to compare whole: a search stopping at each byte like the first cost a call each, eight in
-// a record of letters for a needle that begins with a letter.
-void findEach(std::string_view bytes, std::string_view needle, std::vector<size_t>& starts) {
-  static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
-  if (bytes.size() < needle.size()) return;
-  const size_t lastByte = needle.size() - 1;
-  const size_t end = bytes.size() - lastByte;  // the offsets that leave room for the needle
-  constexpr uint64_t kOnes = 0x0101010101010101;
-  constexpr uint64_t kLow7 = 0x7F * kOnes;
-  // Bit 7 set in each byte of the word that is 0, no other bit.
-  auto zeroBytes = [](uint64_t word) { return ~(((word & kLow7) + kLow7) | word | kLow7); };
-  const uint64_t first = kOnes * static_cast<unsigned char>(needle.front());
-  const uint64_t last = kOnes * static_cast<unsigned char>(needle.back());
-  auto addWhenThere = [&](size_t at) {
-    if (std::memcmp(bytes.data() + at, needle.data(), needle.size()) == 0) starts.push_back(at);
-  };
-  size_t at = 0;
-  for (; at + sizeof(uint64_t) <= end; at += sizeof(uint64_t)) {
-    uint64_t firsts, lasts;
-    std::memcpy(&firsts, bytes.data() + at, sizeof firsts);
-    std::memcpy(&lasts, bytes.data() + at + lastByte, sizeof lasts);
-    for (uint64_t both = zeroBytes(firsts ^ first) & zeroBytes(lasts ^ last); both != 0;
-         both &= both - 1)
-      addWhenThere(at + std::countr_zero(both) / 8);
-  }
-  for (; at < end; ++at) addWhenThere(at);
 }
 
 // Every byte string that reads as one character of text: the single bytes, each lead byte on its
@@ -260,19 +234,17 @@ bool CellTest::mayHoldAny(std::string_view recordBytes) const {
   if (neverHeld_) return false;
   if (!needle_) return true;
   if (caseSensitive_) return recordBytes.find(*needle_) != std::string_view::npos;
-  return holdsFolded(recordBytes, *needle_);
+  return forEachStart(recordBytes, *needle_, true, [](size_t) { return true; });
 }
 
 bool CellTest::possibleStarts(std::string_view recordBytes, std::vector<size_t>& starts) const {
   starts.clear();
   if (neverHeld_) return true;
   if (!needle_) return false;
-  std::string_view searched = recordBytes;
-  if (!caseSensitive_) {
-    foldInto(recordBytes, folded_);
-    searched = folded_;
-  }
-  findEach(searched, *needle_, starts);
+  forEachStart(recordBytes, *needle_, !caseSensitive_, [&starts](size_t at) {
+    starts.push_back(at);
+    return false;
+  });
   return true;
 }
 

@@ -71,7 +71,7 @@ class CellTest {
   // The string's bytes when they are plain ASCII and read back as the string: a cell of plain
   // ASCII is then tested by its bytes, with no text made of it.
   std::optional<Bytes> asciiSought_;
-  mutable Bytes folded_;  // room for the folded record
+  mutable Bytes folded_;  // room for the folded cell
 };
 
 // What a hit is said as: "見つかりました!!ぎょう", the record, "項目" and the item, each number

@@ -142,14 +142,8 @@ class RealWindows : public testing::Test {
   WindowRun run_{folder_.path()};
 };
 
-// The inside of `window` on the screen holds what the window draws itself: nothing covers it.
-bool uncovered(const QImage& screen, QWidget* window) {
-  QImage own = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  QImage shown = screen.copy(QRect(window->mapToGlobal(QPoint(0, 0)), own.size()));
-  return shown.convertToFormat(QImage::Format_RGB32) == own;
-}
-
-// The part of `widget` inside its window shows on the screen what the widget paints afresh.
+// The part of `widget` inside its window shows on the screen what the widget paints afresh: for a
+// window, nothing covers it.
 bool shownAsPainted(const QImage& screen, QWidget* widget) {
   const QPoint origin = widget->mapTo(widget->window(), QPoint(0, 0));
   const QRect inside = QRect(origin, widget->size()) & widget->window()->rect();
@@ -203,7 +197,7 @@ TEST_F(RealWindows, AtTheStartTheWindowsLieApartAndTheSheetShowsItsRows) {
          }
          screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
          for (QWidget* window : windows()) {
-           if (!uncovered(screen, window)) return false;
+           if (!shownAsPainted(screen, window)) return false;
          }
          return true;
        }},

@@ -92,7 +92,7 @@ JobRun runJob(const Case& c, Host host, const Workspace& space) {
     if (!platform::fileSystem().isOpen(kTableFile)) platform::ui::End();
     // A user asks for a job only once the program's windows are up: their first drawing belongs
     // to the start, not to the job.
-    platform::ui::DoEvents();
+    idleForAMoment();
     resetPeakMemory();
     const long residentBefore = statusKiB("VmRSS");
     auto begin = Clock::now();

@@ -12,6 +12,7 @@
 
 #include "host_qt/painting.h"
 #include "host_qt/qt_host.h"
+#include "platform/clock/clock.h"
 #include "platform/files/file_system.h"
 #include "platform/host/session.h"
 #include "platform/ui/runtime.h"
@@ -98,6 +99,13 @@ void runInWindows(const std::function<void()>& start) {
   windowsHost = nullptr;
   // Windows of unloaded forms go only once the event loop deletes them.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void idleForAMoment() {
+  constexpr double kMoment = 0.1;
+  if (!windowsHost) return;
+  windowsHost->waitForInput(platform::host::InputPoint::Idle,
+                            platform::currentClock().monotonicSeconds() + kMoment);
 }
 
 double runHeadlessWithKeys(const std::function<void()>& start, const std::vector<UserKey>& keys,

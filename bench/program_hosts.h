@@ -27,6 +27,10 @@ class WindowSystem {
 // Needs a WindowSystem alive; the start folder is the current folder.
 void runInWindows(const std::function<void()>& start);
 
+// Waits a moment as the program waits between the user's keys, while it runs in windows: the
+// window system draws what the program shows, as it has long done before a user asks for a job.
+void idleForAMoment();
+
 // A key as the user presses it: its name in a key script, and Qt's key and modifiers.
 struct UserKey {
   std::string name;

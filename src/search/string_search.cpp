@@ -48,10 +48,13 @@ void nextScanRecord(const SearchOptions& options, long count) {
   }
 }
 
+// Whether the open round started in the current record.
+bool startedInRecord(const SearchRun& run) {
+  return run.open == 1 && storage().currentRecord == run.record;
+}
+
 bool isRunStart(const SearchRun& run, const SearchOptions& options) {
-  const StorageState& st = storage();
-  return run.open == 1 && st.currentRecord == run.record &&
-         (!options.allItems || st.currentItem == run.item);
+  return startedInRecord(run) && (!options.allItems || storage().currentItem == run.item);
 }
 
 // Tests the cells of the record in work slot 1 in the scan's order, moving currentItem along.
@@ -65,7 +68,7 @@ std::optional<ScanEnd> testRecord(const CellTest& test, int searchItem, SearchRu
   int last = !options.allItems ? searchItem : options.backward ? 0 : st.itemCount;
   int step = options.backward ? -1 : 1;
   // Most records hold no hit and no start of the run: the scan passes them whole.
-  if (!mayHold && !(run.open == 1 && st.currentRecord == run.record)) {
+  if (!mayHold && !startedInRecord(run)) {
     st.currentItem = last;
     return std::nullopt;
   }

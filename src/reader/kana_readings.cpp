@@ -2,27 +2,29 @@
 
 #include <mecab.h>
 
+#include <filesystem>
+#include <iterator>
 #include <vector>
+
+#include "reader/code_points.h"
+#include "reader/voice_text.h"
 
 namespace reader {
 namespace {
 
 constexpr std::size_t kReadingField = 7;
+constexpr std::string_view kWideBlank = "　";
 
-// The code point starting at `at`, advancing `at` past it; a byte that starts no valid sequence
-// counts as itself.
-char32_t nextCodePoint(std::string_view text, std::size_t& at) {
-  auto byte = static_cast<unsigned char>(text[at++]);
-  int more = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
-  char32_t code = more == 0 ? byte : byte & (0x3F >> more);
-  for (; more > 0 && at < text.size(); --more)
-    code = (code << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
-  return code;
+bool endsWithBlank(std::string_view text) {
+  return text.empty() || text.back() == ' ' || text.back() == '\t' || text.back() == '\n' ||
+         text.back() == '\r' || text.ends_with(kWideBlank);
 }
 
-bool isKanji(char32_t c) {
-  return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF) || c == U'々' || c == U'〆';
+// espeak-ng spells a run of kana longer than about 60 letters, and one where a kana it joins to the
+// one before leaves a small one alone (するウィンドウ): a blank between words keeps each run to one
+// word. A prolonged sound mark MeCab splits off stays with its kana.
+bool blankBefore(std::string_view readSoFar, std::string_view word) {
+  return !endsWithBlank(readSoFar) && word != kWideBlank && !word.starts_with("ー");
 }
 
 std::vector<std::string_view> splitFields(std::string_view features) {
@@ -52,8 +54,19 @@ std::string wordForVoice(std::string_view surface, std::string_view features) {
   return std::string(fields[kReadingField]);
 }
 
-std::unique_ptr<KanaReadings> KanaReadings::open(std::string& error) {
-  MeCab::Tagger* tagger = MeCab::createTagger("");
+std::string userDictionaryBesideExecutable() {
+  std::error_code failed;
+  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", failed);
+  return (executable.parent_path() / kUserDictionaryName).string();
+}
+
+std::unique_ptr<KanaReadings> KanaReadings::open(const std::string& userDictionary,
+                                                 std::string& error) {
+  std::string program = "mecab", dictionaryOption = "-d", dictionary = ZOB_MECAB_DICTIONARY,
+              userOption = "-u", user = userDictionary;
+  char* arguments[] = {program.data(), dictionaryOption.data(), dictionary.data(),
+                       userOption.data(), user.data()};
+  MeCab::Tagger* tagger = MeCab::createTagger(std::size(arguments), arguments);
   if (!tagger) {
     error = MeCab::getTaggerError();
     return nullptr;
@@ -66,16 +79,19 @@ KanaReadings::~KanaReadings() {
 }
 
 std::string KanaReadings::of(std::string_view text) {
+  std::string spelled = spelledForVoice(text);
   std::string read;
-  const MeCab::Node* node = tagger_->parseToNode(text.data(), text.size());
+  const MeCab::Node* node = tagger_->parseToNode(spelled.data(), spelled.size());
   for (; node; node = node->next) {
     if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
     // The blanks MeCab skips before a word are part of its raw span, not of its surface.
     std::string_view raw(node->surface - (node->rlength - node->length), node->rlength);
     read.append(raw.substr(0, node->rlength - node->length));
-    read += wordForVoice({node->surface, node->length}, node->feature);
+    std::string_view surface(node->surface, node->length);
+    if (blankBefore(read, surface)) read += ' ';
+    read += wordForVoice(surface, node->feature);
   }
-  return read;
+  return spacedForVoice(read);
 }
 
 }  // namespace reader

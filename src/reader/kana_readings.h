@@ -2,7 +2,9 @@
 // Kana readings for a voice that reads kana but not kanji (espeak-ng's Japanese voice names every
 // kanji "Chinese letter"): MeCab splits a text into words, and each word written with kanji is
 // replaced by the reading its dictionary gives (katakana); every other word, and a word the
-// dictionary does not know, stays as written.
+// dictionary does not know, stays as written. The dictionary is IPADIC with a user dictionary of
+// the program's own words (src/reader/words.csv, built beside the reader) for what IPADIC reads
+// wrong: 行 as ギョウ, 値 as アタイ, 表 as ヒョウ.
 
 #include <memory>
 #include <string>
@@ -22,13 +24,20 @@ bool hasKanji(std::string_view text);
 // dictionary's features (comma-separated, the reading eighth as in IPADIC) give one, else the word.
 std::string wordForVoice(std::string_view surface, std::string_view features);
 
+// The file name of the user dictionary, which the build puts beside the reader.
+inline constexpr const char* kUserDictionaryName = "zobperna-words.dic";
+
+// The user dictionary beside the running executable.
+std::string userDictionaryBesideExecutable();
+
 class KanaReadings {
  public:
-  // Opens MeCab with its default dictionary; nullptr with `error` set when it cannot.
-  static std::unique_ptr<KanaReadings> open(std::string& error);
+  // Opens MeCab with IPADIC and the given user dictionary; nullptr with `error` set when it cannot.
+  static std::unique_ptr<KanaReadings> open(const std::string& userDictionary, std::string& error);
   ~KanaReadings();
 
-  // The UTF-8 text with its kanji words read out in katakana; blanks between words are kept.
+  // What the voice is given for a UTF-8 text: its kanji words read out in katakana, the rest put
+  // as the voice reads it right (see voice_text.h); blanks between words are kept.
   std::string of(std::string_view text);
 
  private:

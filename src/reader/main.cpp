@@ -16,6 +16,7 @@
 #include "reader/one_per_display.h"
 #include "reader/speech_service.h"
 #include "reader/spoken_text.h"
+#include "reader/voice_text.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class Reader {
         reader::textToSpeak(QGuiApplication::clipboard()->text().toStdString());
     if (!text) return;
     std::string error;
-    if (!speech_.say(readings_ ? readings_->of(*text) : *text, error))
+    if (!speech_.say(readings_ ? readings_->of(*text) : reader::normalisedForVoice(*text), error))
       std::cerr << "zobperna-reader: " << error << '\n';
   }
 
@@ -76,7 +77,8 @@ int main(int argc, char** argv) {
   reader::DisplayLock lock;
   if (!lock.take(lockFolder(), display, error)) return fail(error);
   std::unique_ptr<reader::KanaReadings> readings;
-  if (!kanji && !(readings = reader::KanaReadings::open(error)))
+  if (!kanji &&
+      !(readings = reader::KanaReadings::open(reader::userDictionaryBesideExecutable(), error)))
     return fail("MeCab cannot start: " + error + " (--kanji runs without readings)");
   reader::SpeechService speech;
   if (!speech.connect(error)) return fail("no speech service: " + error);

@@ -120,7 +120,7 @@ grep -q "a reader is already running" "$work/second.err" ||
 program_pid=$!
 pids+=("$program_pid")
 # The welcome follows the first button's words after a few seconds.
-welcome() { grep -l "スタートガメン" "$work"/voice/text.* 2>/dev/null | head -n 1; }
+welcome() { grep -l "スタート ガメン" "$work"/voice/text.* 2>/dev/null | head -n 1; }
 await '[ -n "$(welcome)" ]' "the program's welcome was not spoken in kana"
 n="$(welcome)"
 heard_in_japanese "${n##*.}"

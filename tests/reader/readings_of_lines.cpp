@@ -1,0 +1,22 @@
+// Prints, for each text of its input, what the reader hands the voice for it: the test of the
+// program's texts reads them all through one reader in one go. Each text, in and out, ends with a
+// NUL, since a text may hold line breaks.
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "reader/kana_readings.h"
+
+int main() {
+  std::string error;
+  std::unique_ptr<reader::KanaReadings> readings =
+      reader::KanaReadings::open(reader::userDictionaryBesideExecutable(), error);
+  if (!readings) {
+    std::cerr << "MeCab cannot start: " << error << '\n';
+    return 1;
+  }
+  for (std::string text; std::getline(std::cin, text, '\0');)
+    std::cout << readings->of(text) << '\0';
+  return 0;
+}

@@ -7,9 +7,13 @@
 namespace zob {
 namespace {
 
-constexpr long kBatchRecords = 16384;
+long batchRecords = kBatchRecords;
 
 }  // namespace
+
+void setBatchRecords(long records) {
+  batchRecords = records;
+}
 
 bool runRecordBatches(long first, long last, const std::function<bool(long r)>& beforeRecord,
                       const std::function<void(size_t slot, size_t part, TableReader& table,
@@ -19,8 +23,8 @@ bool runRecordBatches(long first, long last, const std::function<bool(long r)>& 
   bool givenUp = false;
   long from = first;
   // The last turn has no records: it writes the batch before.
-  for (bool more = true, turn = false; more && !givenUp; turn = !turn, from += kBatchRecords) {
-    const long count = std::clamp(last - from + 1, 0L, kBatchRecords);
+  for (bool more = true, turn = false; more && !givenUp; turn = !turn, from += batchRecords) {
+    const long count = std::clamp(last - from + 1, 0L, batchRecords);
     more = count > 0;
     const size_t slot = turn ? 1 : 0;
     const auto makePart = [&](size_t part, size_t begin, size_t end) {

@@ -13,6 +13,11 @@ namespace zob {
 
 // Parts a batch is made in, each on a thread of its own with a reader of its own.
 constexpr size_t kBatchParts = 4;
+// Records a batch holds at the most.
+constexpr long kBatchRecords = 16384;
+// Sets the records a batch holds at the most, for every job after it: a test makes it small so
+// that a small table takes several batches. Set it while no job runs.
+void setBatchRecords(long records);
 
 // Runs a job over records first .. last in batches. beforeRecord(r) runs on the program's thread
 // before each record, in order, and gives the job up by returning false. Meanwhile the batch is

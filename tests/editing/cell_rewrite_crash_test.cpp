@@ -10,11 +10,8 @@
 namespace zob {
 namespace {
 
-// Items 1 and 2 of every record. The test table's records hold "R1" .. "R<crashRecords>" from
-// byte 1, so only the numbers from 100000 on reach item 1 (its 7th byte): the conversion changes
-// those, the format every record.
-constexpr long kConvertedRecords = 110000;
-
+// Items 1 and 2 of every record. The conversion's table has the last digit of each record's number
+// in item 1, so it changes every record, and so does the format.
 void widenItems1And2() {
   const TextConversions wide{.alnumFull = true};
   rewriteCells({1, crashRecords, 1, 2},
@@ -29,7 +26,7 @@ void formatItems1And2() {
 INSTANTIATE_TEST_SUITE_P(
     CellRewrite, EveryJobCrash,
     ::testing::Values(CrashCase{"continuousConversion", kTimedKillRecords, widenItems1And2, [] {},
-                                kConvertedRecords},
+                                numberReachingItem1},
                       CrashCase{"formatRewrite", kTimedKillRecords, formatItems1And2}),
     [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.name); });
 

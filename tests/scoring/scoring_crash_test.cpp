@@ -1,15 +1,12 @@
 // A scoring run killed at random moments leaves the old table or the scored one: the raw scores
-// and the deviation scores go to the work file together and replace the data file once.
+// and the deviation scores go to the work file together and replace the data file once. Every
+// record's number has its last digit in item 1, which the scores read.
 
 #include "../storage/job_crash_fixture.h"
 #include "scoring/scoring_pass.h"
 
 namespace zob {
 namespace {
-
-// The test table's records hold "R1" .. "R<crashRecords>" from byte 1: from record 100000 on, the
-// number's last digit lies in item 1 (its 7th byte), and only those records take part.
-constexpr long kScoredRecords = 110000;
 
 void deviationScores() {
   scoreTable({.mode = ScoringMode::kDeviation,
@@ -33,8 +30,8 @@ void scoring() {
 INSTANTIATE_TEST_SUITE_P(
     Scoring, EveryJobCrash,
     ::testing::Values(CrashCase{"deviationScores", kTimedKillRecords, deviationScores, [] {},
-                                kScoredRecords},
-                      CrashCase{"scoring", kTimedKillRecords, scoring, [] {}, kScoredRecords}),
+                                numberReachingItem1},
+                      CrashCase{"scoring", kTimedKillRecords, scoring, [] {}, numberReachingItem1}),
     [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

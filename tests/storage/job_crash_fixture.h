@@ -35,8 +35,21 @@ namespace zob {
 inline long crashRecords = 200000;
 constexpr long kTimedKillRecords = 200000;
 constexpr int kKills = 20;
-// Several batches of the jobs that work in batches, several runs of the sort.
-constexpr long kStepKillRecords = 40000;
+// For the kills at each step, a small table that still takes several of the jobs' batches (of
+// the batch size set for them), several of their writes, and several runs of the sort: each kill
+// runs the job again, up to its step.
+constexpr long kStepKillRecords = 4000;
+constexpr long kStepKillBatchRecords = 1024;
+
+// Record data "R<n>": the number reaches the test table's item 1 (past the 6 bytes of item 0)
+// only from 100000 on.
+inline Bytes numberedRecord(long n) {
+  return "R" + std::to_string(n);
+}
+// Record data "R100001", "R100002" ...: the number's last digit lies in item 1 in every record.
+inline Bytes numberReachingItem1(long n) {
+  return "R" + std::to_string(100000 + n);
+}
 
 struct CrashCase {
   const char* name;
@@ -44,8 +57,8 @@ struct CrashCase {
   std::function<void()> run;  // in the child; returns when the job is done
   // Run before the files are taken as the old ones: the files the job reads besides the table.
   std::function<void()> prepare = [] {};
-  // For the kills at each step: a job that changes only records past 100000 needs more.
-  long stepRecords = kStepKillRecords;
+  // The data of the table's record n.
+  std::function<Bytes(long n)> recordData = numberedRecord;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const CrashCase& c) {
@@ -128,7 +141,9 @@ class JobCrash : public RestructureTest {
 
 inline Files JobCrash::prepareJob(const CrashCase& job, long records) {
   crashRecords = records;
-  openTable(numberedRecords(records));
+  std::vector<Bytes> data;
+  for (long n = 1; n <= records; ++n) data.push_back(job.recordData(n));
+  openTable(data);
   writeHost("PIMCLip", "the clip file of an earlier job\r\n");
   job.prepare();
   Files before = onDisk();

@@ -9,6 +9,7 @@
 #include "shell/start_up.h"
 #include "speech/frm_doe.h"
 #include "storage/item_restructure.h"
+#include "storage/record_batches.h"
 #include "storage/record_moves.h"
 #include "storage/record_sort.h"
 
@@ -19,12 +20,20 @@ using platform::host::Session;
 using platform::host::Waiting;
 
 constexpr long kClipRecords = 10000;
-// Small enough that the sort writes its runs to disk and merges them (14 runs of the table).
-constexpr size_t kSortBudget = size_t{4} << 20;
 
+// Small enough that the sort writes its runs to disk and merges them: 14 runs of the timed
+// kills' table, 3 of the step kills'.
 void sortDescending(const StopCheck& stop = neverStop) {
-  quickSortRecords(1, crashRecords, 0, 2, stop, kSortBudget);
+  const size_t budget = std::min(size_t{4} << 20, static_cast<size_t>(crashRecords) * 256 / 3);
+  quickSortRecords(1, crashRecords, 0, 2, stop, budget);
 }
+
+// The batch size of the kills at each step while the object lives.
+class SmallBatches {
+ public:
+  SmallBatches() { setBatchRecords(kStepKillBatchRecords); }
+  ~SmallBatches() { setBatchRecords(kBatchRecords); }
+};
 
 // The program opens the table from its command line; the user designates every record, presses
 // Del and confirms: the records go to the clip file, then they are deleted. `atYield` sees each
@@ -84,7 +93,8 @@ std::vector<int> killPoints(const std::vector<platform::DiskStepEvent>& steps) {
 
 TEST_P(EveryJobCrash, AJobKilledAtEachStepOnTheDiskLeavesTheOldTableOrTheNewOne) {
   const CrashCase& job = GetParam();
-  const long records = std::min(job.records, job.stepRecords);
+  const SmallBatches batches;
+  const long records = std::min(job.records, kStepKillRecords);
   const Files oldFiles = prepareJob(job, records);
   zob_test::SharedStepLog log;
   const int status = runChild([&] {
@@ -176,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.name); });
 
 TEST_F(JobCrash, ASortKilledInItsMergeLeavesTheTableAndNoWorkFileOnceOpened) {
-  crashRecords = kStepKillRecords;
+  // Enough records for the sort to look at its stop check while it merges.
+  crashRecords = 40000;
   openTable(numberedRecords(crashRecords));
   const std::string data = dataFile();
   // The runs hold every record with its key, more than the table: past that, the sort merges.

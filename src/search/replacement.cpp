@@ -159,18 +159,16 @@ struct alignas(platform::kCacheLineBytes) PartReplacer {
   Bytes record;
 };
 
-// The records of one part of a batch, with the run of them that a replacement changed.
+// The records of one part of a batch, as they go to the table's work file.
 struct alignas(platform::kCacheLineBytes) ReplacedPart {
   Bytes records;
-  long from = 0;         // the first record of `records`
-  long changedFrom = 0;  // the first and last record changed, or none when changedTo < it
-  long changedTo = -1;
   long replaced = 0;  // cells replaced by this part, over every batch
 };
 
 // Every hit of the visited cells replaced without asking. A run visits each cell once at most, so
-// the order of the visits does not matter: the area's records are replaced in batches side by
-// side, and the records that a part changed are written back in one piece.
+// the order of the visits does not matter: the table's records are replaced in batches side by
+// side into a work file that takes the table's place once every record is in it, so that a run
+// cut short leaves the table as it was. A run that replaces nothing leaves the table untouched.
 long replaceEveryHit(const ReplaceOptions& options, const ReplaceArea& area,
                      const VisitedCells& visited) {
   const size_t length = storage().recordLength;
@@ -181,13 +179,15 @@ long replaceEveryHit(const ReplaceOptions& options, const ReplaceArea& area,
     PartReplacer& tools = replacers[part];
     ReplacedPart& out = made[slot][part];
     out.records.clear();
-    out.from = from;
-    out.changedTo = -1;
     for (long r = from; r < end; ++r) {
+      const std::string_view onDisk = table.get(r);
+      if (r < area.firstRecord || r > area.lastRecord) {
+        out.records += onDisk;
+        continue;
+      }
       Bytes& record = tools.record;
-      record.assign(table.get(r).substr(0, length));
+      record.assign(onDisk.substr(0, length));
       tools.possible.lookAt(record);
-      const long replacedBefore = out.replaced;
       for (int item = area.firstItem; item <= area.lastItem; ++item) {
         if (!visited.holds(r, item) || !tools.possible.at(item) ||
             !tools.test.holds(itemView(record, item)))
@@ -196,25 +196,21 @@ long replaceEveryHit(const ReplaceOptions& options, const ReplaceArea& area,
         ++out.replaced;
       }
       out.records += record;
-      if (out.replaced == replacedBefore) continue;
-      if (out.changedTo < out.changedFrom) out.changedFrom = r;
-      out.changedTo = r;
     }
   };
+  TableReader table;
+  TableSwap swap;
   const auto writeParts = [&](size_t slot) {
-    for (const ReplacedPart& part : made[slot]) {
-      if (part.changedTo < part.changedFrom) continue;
-      putRecords(kTableFile, part.changedFrom,
-                 std::string_view(part.records)
-                     .substr((part.changedFrom - part.from) * length,
-                             (part.changedTo - part.changedFrom + 1) * length));
-    }
+    for (const ReplacedPart& part : made[slot]) swap.putAsIs(part.records);
   };
   runRecordBatches(
-      area.firstRecord, area.lastRecord, [](long) { return true; }, makePart, writeParts);
+      1, table.count(), [](long) { return true; }, makePart, writeParts);
   long replaced = 0;
   for (const auto& slot : made)
     for (const ReplacedPart& part : slot) replaced += part.replaced;
+  if (replaced == 0) return 0;
+  swap.putAsIs(table.tail());
+  swap.commit();
   return replaced;
 }
 

@@ -6,11 +6,13 @@
 //
 // The run moves the cursor (currentRecord, currentItem) itself. A run that asks reads each record
 // into work slot 1 of the record cache and writes back every record it leaves, changed or not,
-// straight into file #1 (through RecordBlocks); a run that asks nothing replaces the records in
-// batches on several threads and writes back straight into file #1 the records it changed. It
-// redraws nothing, says nothing and does not yield: at a hit it asks the window what to do. It
-// expects file #1 open on the table; file errors are not caught, and what was replaced before one
-// is kept in the file.
+// straight into file #1 (through RecordBlocks), as an edit by hand would. A run that asks nothing
+// is a job over the whole table: it replaces the records in batches on several threads into a
+// work file beside the table that then takes the table's place (storage/table_swap.h), so that
+// the table is wholly old or wholly replaced whenever the run is cut short. It redraws nothing,
+// says nothing and does not yield: at a hit it asks the window what to do. It expects file #1
+// open on the table; file errors are not caught: in a run that asks, what was replaced before one
+// is kept in the file; a run that asks nothing leaves the table as it was.
 
 #include <string_view>
 

@@ -7,6 +7,7 @@
 #include "search_window_fixture.h"
 #include "sheet/frm_kojind.h"
 #include "speech/question_dialogs.h"
+#include "support/file_size_limit.h"
 #include "support/scenario_runs.h"
 
 namespace zob {
@@ -145,6 +146,27 @@ TEST_F(ReplaceWindow, AContinuousRunReplacesEveryMatchAndSaysTheCount) {
   EXPECT_EQ(rep().Check5.Value(), 1);
   // The page shows what the file holds now.
   EXPECT_EQ(pageCell(2, 2), left10(u"QQ"));
+}
+
+// A continuous run that cannot write its records (a full disk) is told as a full disk and leaves
+// the table as it was, with no work file beside it.
+TEST_F(ReplaceWindow, AContinuousRunOnAFullDiskIsToldAndLeavesTheTable) {
+  open({{2, {{2, u"abcabc"}}}, {5, {{2, u"xABCx"}}}});
+  moveTo(1, 0);
+  const Bytes before = readHost("t.txt");
+  openReplace();
+  check(rep().Check1);
+  check(rep().Check5);
+  typeTexts(u"abc", u"Q");
+  {
+    zob_test::FileSizeLimit fullAfterOneRecord(kRecordDataBytes + 2);
+    run();
+  }
+  const auto [title, message] = closeMessage();
+  EXPECT_EQ(title, u"実行時エラー");
+  EXPECT_NE(message.find(u"ディスクの空きがありません"), Text::npos) << platform::toUtf8(message);
+  EXPECT_EQ(readHost("t.txt"), before);
+  EXPECT_EQ(hostNames(), (std::vector<std::string>{"Kt.txt", "t.txt"}));
 }
 
 // Without all items the run keeps to the cursor's item, item 0 included.

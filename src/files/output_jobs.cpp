@@ -45,6 +45,13 @@ void refuseOutput() {
   giveDialogBack();
 }
 
+// The records would be appended to a table whose items lie elsewhere in the record.
+void refuseOtherDesign() {
+  msgOK(u"出力ﾌｧｲﾙの項目設定が現在のﾌｧｲﾙと違うため追加できません,再度ﾌｧｲﾙ設定をチェｯｸして下さい",
+        u"出力ﾌｧｲﾙ異常");
+  giveDialogBack();
+}
+
 // The output's data file, once what jobs that never ended left of the output's files is cleared
 // away: a journaled swap finished, stale work files removed.
 Text dataFileAfterRecovery(const DrivePath& output) {
@@ -117,7 +124,7 @@ std::optional<PreparedOutput> prepareOutput(const DrivePath& output, ExistingOut
   const Text dataFile = dataFileOf(output);
   const bool appending = existing == ExistingOutput::kAppendedTo;
   if (fs.FileExists(dataFile) && appending && !definitionMatchesTable(output.path, output.drive)) {
-    refuseOutput();
+    refuseOtherDesign();
     return std::nullopt;
   }
   PreparedOutput prepared;

@@ -343,24 +343,34 @@ TEST_F(OutputDialog, ARangeCopyAppendsAfterATableOfTheSameDesignFromEitherEnd) {
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(readHost("t.txt"), table);
+}
 
-  // Another design is no table to append to.
+// A table of another design is no table to append to, for the range copy and the sorted copy
+// alike: the refusal names the design as the cause, and both files stay as they were.
+TEST_F(OutputDialog, AnOutputOfAnotherDesignIsRefusedAsSuch) {
+  open();
   writeItems("other", {{u"X", u"L", 3}}, {"abc"});
   const std::string other = readHost("other.txt");
   const std::string otherDesign = readHost("Kother.txt");
-  s().call([] {
-    SheetState& sh = sheet();
-    sh.rangeKind = 2;
-    sh.rangeFirstRecord = 1;
-    sh.rangeLastRecord = 2;
-    formHOZON().Show();
-    sh.jobTag = u"rtenki";
-  });
-  name(u"other");
-  auto [title, message] = closeMessage();
-  EXPECT_EQ(title, u"出力ﾌｧｲﾙ異常");
-  EXPECT_EQ(readHost("other.txt"), other);
-  EXPECT_EQ(readHost("Kother.txt"), otherDesign);
+  for (const char16_t* job : {u"rtenki", u"narabekaef"}) {
+    SCOPED_TRACE(platform::toUtf8(job));
+    s().call([job] {
+      SheetState& sh = sheet();
+      sh.rangeKind = 2;
+      sh.rangeFirstRecord = 1;
+      sh.rangeLastRecord = 2;
+      formHOZON().Show();
+      sh.jobTag = job;
+    });
+    name(u"other");
+    EXPECT_EQ(closeMessage(),
+              std::make_pair(Text(u"出力ﾌｧｲﾙ異常"),
+                             Text(u"出力ﾌｧｲﾙの項目設定が現在のﾌｧｲﾙと違うため追加できません,"
+                                  u"再度ﾌｧｲﾙ設定をチェｯｸして下さい")));
+    EXPECT_EQ(readHost("other.txt"), other);
+    EXPECT_EQ(readHost("Kother.txt"), otherDesign);
+    s().close(formHOZON());
+  }
 }
 
 // Form2's options as 0/1, the search string, and what the first pass finds in the table t.

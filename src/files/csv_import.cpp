@@ -76,12 +76,23 @@ class LineBatch {
   std::vector<Bytes> converted_;
 };
 
+// Whether the CSV file is UTF-8: it starts with the byte order mark and the bytes after the mark
+// are UTF-8. An editor may have put the mark before CP932 text, which is read as it is.
+bool isUtf8Csv(platform::FileSystem& fs, const Text& path, long long length) {
+  platform::BulkReader file(fs, path);
+  char start[kUtf8Mark.size()];
+  if (file.read(0, start, sizeof start) != sizeof start ||
+      std::string_view(start, sizeof start) != kUtf8Mark)
+    return false;
+  return platform::isUtf8(file.mapped(length).substr(kUtf8Mark.size()));
+}
+
 // The CSV file's lines, taken a batch at a time: the next line and those after it whose bytes are
-// already read, each cut at its line feeds (text_exchange.h). A file that starts with the UTF-8
-// byte order mark is UTF-8: its lines are converted to CP932, the mark dropped.
+// already read, each cut at its line feeds (text_exchange.h). The byte order mark that may start
+// the file is dropped; the lines of a UTF-8 file are converted to CP932.
 class CsvLineBatches {
  public:
-  explicit CsvLineBatches(platform::FileLines& csv) : csv_(csv) {}
+  CsvLineBatches(platform::FileLines& csv, bool utf8) : csv_(csv), utf8_(utf8) {}
 
   void take(LineBatch& batch) {
     batch.clear();
@@ -107,16 +118,15 @@ class CsvLineBatches {
   }
 
  private:
-  std::string_view withoutUtf8Mark(std::string_view line) {
-    utf8_ = line.starts_with(kUtf8Mark);
-    return utf8_ ? line.substr(kUtf8Mark.size()) : line;
+  static std::string_view withoutUtf8Mark(std::string_view line) {
+    return line.starts_with(kUtf8Mark) ? line.substr(kUtf8Mark.size()) : line;
   }
 
   platform::FileLines& csv_;
   LineFeedParts parts_;
   const char* lineStart_ = nullptr;  // of the line parts_ cuts
   long long lineBefore_ = 0;
-  bool utf8_ = false;
+  const bool utf8_;
 };
 
 // Records of the batch's lines in [begin, end), each of 254 data bytes and CR LF, made into
@@ -152,12 +162,13 @@ size_t yieldForLines(const LineBatch& batch, long long blocks, int& shown) {
 // While the program yields for a batch's lines and then reads the next batch, their records are
 // made side by side in one room and the records of the batch before are written from the other;
 // only the records whose yield passed are written.
-void writeImportedRecords(platform::FileLines& csv, long long csvLength, TableSwap& swap) {
+void writeImportedRecords(platform::FileLines& csv, long long csvLength, bool utf8,
+                          TableSwap& swap) {
   const ItemLayout layout = layoutOfTable();
   const long long blocks = csvLength / kBlock;
   Bytes rooms[2] = {blankRecords(kBatchLines), blankRecords(kBatchLines)};
   std::string_view unwritten;  // records of the batch before
-  CsvLineBatches reading(csv);
+  CsvLineBatches reading(csv, utf8);
   LineBatch batches[2];
   reading.take(batches[0]);
   int shown = -1;
@@ -196,7 +207,7 @@ void readCsvIntoTable(const Text& csvPath) {
     // The import overwrites a table of the same name: none of its old records stay, as they
     // were laid out by a design the new one replaced.
     TableSwap swap;
-    writeImportedRecords(csv, csvLength, swap);
+    writeImportedRecords(csv, csvLength, isUtf8Csv(fs, csvPath, csvLength), swap);
     progress.unloadDialog();
     swap.commit();
   } catch (const platform::RuntimeError& failure) {

@@ -12,8 +12,9 @@
 //
 // Expects the new table open as #1 with its layout loaded. The CSV file's lines end at CR LF, CR or
 // LF; its fields are read as spreadsheets write them (text_exchange.h); a file that starts with
-// the UTF-8 byte order mark is read as UTF-8. A file that cannot be read is told as a failure of
-// the job.
+// the UTF-8 byte order mark is read as UTF-8 when the bytes after the mark are UTF-8, else as
+// CP932 (an editor may add the mark to a CP932 file). A file that cannot be read is told as a
+// failure of the job.
 
 #include "platform/text/encoding.h"
 

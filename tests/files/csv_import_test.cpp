@@ -208,6 +208,11 @@ TEST_F(CsvImport, FilesAsSpreadsheetsWriteThem) {
        importedRecord("1,2", "a\"b", "Tanaka, Taro")},
       {"UTF-8 with its mark", "\xEF\xBB\xBF" + platform::toUtf8(u"7,1,田中\n8,2,ｱ"),
        importedRecord("7", "1", name) + importedRecord("8", "2", platform::toBytes(u"ｱ"))},
+      {"CP932 after the UTF-8 mark, as an editor may save it",
+       "\xEF\xBB\xBF"
+       "7,1," +
+           name + "\r\n8,2," + platform::toBytes(u"ｱ"),
+       importedRecord("7", "1", name) + importedRecord("8", "2", platform::toBytes(u"ｱ"))},
       {"a mark only at the start", "1,2," + name + "\r\n\xEF\xBB\xBF",
        importedRecord("1", "2", name) + importedRecord("\xEF\xBB\xBF", "", "")},
   };

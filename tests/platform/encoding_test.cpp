@@ -191,6 +191,39 @@ TEST(Encoding, Utf8RoundTrip) {
   for (const auto& [text, utf8] : cases) EXPECT_EQ(toUtf8(text), utf8) << utf8;
 }
 
+// CP932 text is told from UTF-8 by its bytes: a CSV file may carry a UTF-8 mark before either.
+TEST(Encoding, WellFormedUtf8IsToldFromOtherBytes) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool utf8;
+  };
+  const Case cases[] = {
+      {"empty", "", true},
+      {"ASCII", "ID,name\r\n", true},
+      {"kana and kanji", toUtf8(u"山田ｱ、𠀋"), true},
+      {"the least and the most of each length",
+       "\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF"
+       "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF",
+       true},
+      {"CP932 山田", toBytes(u"山田"), false},
+      {"CP932 half-width kana", toBytes(u"ｱｲｳ"), false},
+      {"a stray continuation byte", "a\x80", false},
+      {"a sequence cut short at the end", "a\xE5\xB1", false},
+      {"a sequence cut short by ASCII",
+       "\xE5\xB1"
+       "a",
+       false},
+      {"an overlong two-byte form", "\xC0\xAF", false},
+      {"an overlong three-byte form", "\xE0\x9F\xBF", false},
+      {"an overlong four-byte form", "\xF0\x8F\xBF\xBF", false},
+      {"a surrogate", "\xED\xA0\x80", false},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", false},
+      {"a byte no sequence starts with", "\xF8\x88\x80\x80\x80", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(isUtf8(c.bytes), c.utf8) << c.what;
+}
+
 // Runs of ASCII go four units at a time: a character of two, three or four bytes just before,
 // across or after a step is written as it is alone, and appending keeps what was there.
 TEST(Encoding, Utf8OfAsciiRunsOfEveryLengthAroundOtherCharacters) {

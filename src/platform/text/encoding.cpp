@@ -330,6 +330,41 @@ std::string toUtf8(std::u16string_view text) {
   return out;
 }
 
+bool isUtf8(std::string_view bytes) {
+  size_t i = 0;
+  auto byteAt = [&](size_t k) { return static_cast<unsigned char>(bytes[k]); };
+  while (i < bytes.size()) {
+    const unsigned char b = byteAt(i);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    // The sequence's length and the range its second byte must lie in: narrower than 80-BF
+    // after E0, ED, F0 and F4, which would otherwise begin an overlong form, a surrogate or a
+    // code point past U+10FFFF.
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+      length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      length = 3;
+      if (b == 0xE0) low = 0xA0;
+      if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      length = 4;
+      if (b == 0xF0) low = 0x90;
+      if (b == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + length > bytes.size() || byteAt(i + 1) < low || byteAt(i + 1) > high) return false;
+    for (size_t k = 2; k < length; ++k)
+      if ((byteAt(i + k) & 0xC0) != 0x80) return false;
+    i += length;
+  }
+  return true;
+}
+
 Text fromUtf8(std::string_view utf8) {
   Text out;
   out.reserve(utf8.size());

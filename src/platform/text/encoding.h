@@ -28,6 +28,9 @@ std::string toUtf8(std::u16string_view text);
 // `text` in UTF-8 after what `out` holds.
 void appendUtf8(std::string& out, std::u16string_view text);
 Text fromUtf8(std::string_view utf8);
+// Whether the bytes are well-formed UTF-8: no stray continuation byte, no sequence cut short,
+// written longer than needed, or standing for a surrogate or a code point past U+10FFFF.
+bool isUtf8(std::string_view bytes);
 
 // True for a CP932 lead byte (0x81-0x9F, 0xE0-0xFC).
 constexpr bool isLeadByte(unsigned char b) {

@@ -371,7 +371,7 @@ void FrmDESIGN::commitDesign() {
       itemin.SetFocus();
       return;
     }
-  } else if (!writeDefinitionFile(drive, path)) {
+  } else if (!importReplacesDefinition(drive, path) && !writeDefinitionFile(drive, path)) {
     return;
   }
   if (!openCommittedTable(drive, path)) return;
@@ -410,6 +410,13 @@ int FrmDESIGN::askRewrite() {
 void FrmDESIGN::takeDesignFromGrid() {
   gridToDesign();
   storage().tableMemo = Trim(Text2.Text());
+}
+
+// Whether the design is for a CSV import over a table that exists: its definition file is then
+// replaced by the import together with the records, so that ending here keeps the old table
+// whole and a kill never leaves its records under the new design.
+bool FrmDESIGN::importReplacesDefinition(const Text& drive, const Text& path) const {
+  return inCsvMode() && platform::fileSystem().FileExists(newItemFilePath(path, drive));
 }
 
 // The item-definition file alone; false after the failure was told and the focus sent back. A

@@ -126,6 +126,7 @@ class FrmDESIGN : public platform::ui::Form {
   bool nameTheNewTable(Text& drive, Text& path);
   int askRewrite();
   void takeDesignFromGrid();
+  bool importReplacesDefinition(const Text& drive, const Text& path) const;
   bool writeDefinitionFile(const Text& drive, const Text& path);
   bool openCommittedTable(const Text& drive, const Text& path);
   void showCommittedTable();

@@ -16,6 +16,7 @@
 #include "speech/frm_ok.h"
 #include "speech/job_progress.h"
 #include "speech/speech.h"
+#include "storage/item_restructure.h"
 #include "storage/records.h"
 #include "storage/table_swap.h"
 
@@ -205,11 +206,13 @@ void readCsvIntoTable(const Text& csvPath) {
     platform::FileLines csv(fs, csvPath);
     const long long csvLength = fs.FileLen(csvPath);
     // The import overwrites a table of the same name: none of its old records stay, as they
-    // were laid out by a design the new one replaced.
+    // were laid out by the design the new one replaces.
     TableSwap swap;
     writeImportedRecords(csv, csvLength, isUtf8Csv(fs, csvPath, csvLength), swap);
     progress.unloadDialog();
-    swap.commit();
+    // The design the user made for the import replaces the old one only now, together with
+    // the records: a table of the same name is never left with records under the other's items.
+    commitWithLayout(swap, itemsOfTable());
   } catch (const platform::RuntimeError& failure) {
     progress.unloadDialog();
     endJob(0);

@@ -1,20 +1,21 @@
 #pragma once
 // Reading a CSV file into the table the user has just designed for it (the open dialog's CSV
 // button, its second press): line k of the file becomes record k, field j of a line item j, as
-// text_exchange.h fits them. The table holds those records only: a table of the same name that
-// the new design overwrote loses all its old records.
+// text_exchange.h fits them. The table holds those records only: a table of the same name loses
+// all its old records and its old design.
 //
 // The reading yields once per line to the progress window, whose stop button ends it before the
-// next line: the records read so far are kept. The records are written into a work file beside
-// the table and put in the table's place
-// when the reading ends, so that the table is never half written; the page is then loaded again
-// and the sheet redrawn (endJob), so the view shows the imported records.
+// next line: the records read so far are kept. The records and the design held in the item
+// variables are written into work files beside the table and put in the place of its two files
+// together when the reading ends (storage/table_swap.h), so that the table is never half written
+// nor its old records left under the new design; the page is then loaded again and the sheet
+// redrawn (endJob), so the view shows the imported records.
 //
-// Expects the new table open as #1 with its layout loaded. The CSV file's lines end at CR LF, CR or
-// LF; its fields are read as spreadsheets write them (text_exchange.h); a file that starts with
-// the UTF-8 byte order mark is read as UTF-8 when the bytes after the mark are UTF-8, else as
-// CP932 (an editor may add the mark to a CP932 file). A file that cannot be read is told as a
-// failure of the job.
+// Expects the new table open as #1 with its design in the item variables. The CSV file's lines
+// end at CR LF, CR or LF; its fields are read as spreadsheets write them (text_exchange.h); a file
+// that starts with the UTF-8 byte order mark is read as UTF-8 when the bytes after the mark are
+// UTF-8, else as CP932 (an editor may add the mark to a CP932 file). A file that cannot be read is
+// told as a failure of the job.
 
 #include "platform/text/encoding.h"
 

@@ -25,6 +25,7 @@
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
 #include "storage/item_file.h"
+#include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/text_utilities.h"
 
@@ -569,7 +570,11 @@ void FrmDISK::Command3_Click() {
     if (tableIsCurrent()) refreshSheet(storage().currentItem);
     return;
   }
-  if (csvWaiting && !converting) sp.sharedArgs[0] = 0;
+  if (csvWaiting && !converting) {
+    sp.sharedArgs[0] = 0;
+    // The design made for the import goes unused: the table is shown as its files hold it.
+    if (tableIsCurrent()) openTableModel(storage().filePath, storage().fileDrive);
+  }
   showCurrentTable();
 }
 

@@ -24,6 +24,12 @@ ItemEntry itemOf(int item) {
 
 }  // namespace
 
+std::vector<ItemEntry> itemsOfTable() {
+  std::vector<ItemEntry> items;
+  for (int i = 0; i <= storage().itemCount; ++i) items.push_back(itemOf(i));
+  return items;
+}
+
 void replaceWithLayout(TableSwap& swap, const std::vector<ItemEntry>& items) {
   StorageState& st = storage();
   const int last = static_cast<int>(items.size()) - 1;

@@ -22,6 +22,9 @@ struct ItemEntry {
   int width = 0;
 };
 
+// The layout the table's item variables hold.
+std::vector<ItemEntry> itemsOfTable();
+
 // Puts the records written into `swap` in the table's place together with the definition file of
 // `items`, which the ref item lists hold meanwhile. More items than a definition file holds raise
 // RuntimeError 9. The table's item variables are the caller's to bring up to the new layout.

@@ -10,7 +10,9 @@
 #include "../design/design_fixture.h"
 #include "files/frm_disk.h"
 #include "speech/frm_doe.h"
+#include "storage/item_file.h"
 #include "storage/records.h"
+#include "support/file_size_limit.h"
 
 namespace zob {
 namespace {
@@ -49,6 +51,10 @@ class CsvImport : public DesignFormTest {
   // items 0 .. 2 (the second right-aligned in 4 bytes) as the table T:\imp.
   void designTable() {
     startInOpenDialog();
+    designAgain();
+  }
+  // The CSV button's first press in the open dialog and the design committed.
+  void designAgain() {
     s().click(disk().Command2);
     ASSERT_TRUE(designOpen());
     s().click(d().Text1);
@@ -188,6 +194,59 @@ TEST_F(CsvImport, TheImportReplacesEveryRecordOfATableOfTheSameName) {
   s().click(program().frmDOE.object().Command1);
   s().settle();
   EXPECT_EQ(readHost("t.txt"), "");
+}
+
+// A CSV file read into the name of an existing table: the design's commit leaves both of the
+// table's files as they are, and ending there shows the table as its files hold it.
+TEST_F(CsvImport, EndingAfterTheDesignKeepsAnExistingTableWhole) {
+  writeItems("imp", {{u"OLD", u"R", 20}}, {"old1", "old2"});
+  const std::string oldRecords = readHost("imp.txt"), oldDesign = readHost("Kimp.txt");
+  designTable();
+  EXPECT_EQ(readHost("imp.txt"), oldRecords);
+  EXPECT_EQ(readHost("Kimp.txt"), oldDesign);
+  s().click(disk().Command3);
+  EXPECT_EQ(readHost("imp.txt"), oldRecords);
+  EXPECT_EQ(readHost("Kimp.txt"), oldDesign);
+  EXPECT_EQ(storage().itemCount, 0);
+  EXPECT_EQ(storage().itemName[0], u"OLD");
+  EXPECT_EQ(storage().itemWidth[0], 20);
+}
+
+// The import then replaces the existing table's records and design together.
+TEST_F(CsvImport, TheImportReplacesAnExistingTablesDesignWithItsRecords) {
+  writeItems("imp", {{u"OLD", u"R", 20}}, {"old1", "old2"});
+  const std::string oldDesign = readHost("Kimp.txt");
+  writeHost("in.csv", "1,2,x\r\n");
+  designTable();
+  pressToRead(u"in.csv");
+  s().settle();
+  EXPECT_EQ(readHost("imp.txt"), importedRecord("1", "2", "x"));
+  EXPECT_NE(readHost("Kimp.txt"), oldDesign);
+  EXPECT_EQ(hostNames(),
+            (std::vector<std::string>{"Ka.txt", "Kimp.txt", "a.txt", "imp.txt", "in.csv"}));
+  s().call([] { readItemFile(u"\\imp.txt", u"T"); });
+  EXPECT_EQ(storage().itemCount, 2);
+  EXPECT_EQ(storage().itemAlign[1], u"R");
+  EXPECT_EQ(storage().itemWidth[1], 4);
+}
+
+// An import that cannot write its records (a full disk) is told as a full disk and leaves the
+// table's two files as they were, with no work file beside them.
+TEST_F(CsvImport, AnImportOnAFullDiskIsToldAndLeavesTheTable) {
+  openImportTable({"old1", "old2"});
+  const std::string oldRecords = readHost("t.txt"), oldDesign = readHost("Kt.txt");
+  writeHost("in.csv", "1,2,x\r\n3,4,y\r\n");
+  {
+    zob_test::FileSizeLimit fullAfterOneRecord(kRecordDataBytes + 2);
+    s().call([] { readCsvIntoTable(u"T:\\in.csv"); });
+    s().settle();
+  }
+  const auto [title, message] = closeMessage();
+  EXPECT_EQ(title, u"実行時エラー");
+  EXPECT_NE(message.find(u"ディスクの空きがありません"), Text::npos) << platform::toUtf8(message);
+  EXPECT_EQ(readHost("t.txt"), oldRecords);
+  EXPECT_EQ(readHost("Kt.txt"), oldDesign);
+  EXPECT_EQ(hostNames(), (std::vector<std::string>{"Kt.txt", "in.csv", "t.txt"}));
 }
 
 // Files as spreadsheets and this system's host write them: quoted fields, lines ending in LF

@@ -14,6 +14,29 @@
 namespace zob {
 namespace {
 
+// The records of a block extraction written into `work`, its bytes brought to the disk.
+void writeBlockRecords(platform::WorkFile& work, const std::vector<std::pair<long, long>>& blocks,
+                       const std::vector<int>& items) {
+  platform::BulkWriter out(platform::fileSystem(), work.path());
+  TableReader table;
+  Bytes record;  // one buffer for every record written
+  for (auto [from, to] : blocks)
+    for (long r = from; r <= to; ++r) {
+      std::string_view source = table.get(r);
+      record.clear();
+      for (int item : items) {
+        // A cell cut short by the end of the record's data keeps its width all the same.
+        const size_t at = record.size();
+        record += itemView(source, item);
+        record.resize(at + std::max(storage().itemWidth[item], 0), ' ');
+      }
+      record.resize(kRecordDataBytes, ' ');
+      record += "\r\n";
+      out.write(record);
+    }
+  out.finish();
+}
+
 constexpr int kLongestMemo = 200;
 
 // The characters a list may hold, and one "-" a block.
@@ -100,33 +123,14 @@ Text extractionMemo(const Text& sourcePath, const std::vector<int>& items) {
   return memo + u"を転送による";
 }
 
-void writeBlockRecords(const Text& drivePath, const std::vector<std::pair<long, long>>& blocks,
-                       const std::vector<int>& items, int& step) {
-  platform::FileSystem& fs = platform::fileSystem();
+void writeBlockTable(platform::WorkFile& definition, const Text& dataFile, const Text& itemFile,
+                     const std::vector<std::pair<long, long>>& blocks,
+                     const std::vector<int>& items, int& step) {
   step = 7;
-  platform::WorkFile work(fs, drivePath);
-  {
-    platform::BulkWriter out(fs, work.path());
-    TableReader table;
-    step = 8;
-    Bytes record;  // one buffer for every record written
-    for (auto [from, to] : blocks)
-      for (long r = from; r <= to; ++r) {
-        std::string_view source = table.get(r);
-        record.clear();
-        for (int item : items) {
-          // A cell cut short by the end of the record's data keeps its width all the same.
-          const size_t at = record.size();
-          record += itemView(source, item);
-          record.resize(at + std::max(storage().itemWidth[item], 0), ' ');
-        }
-        record.resize(kRecordDataBytes, ' ');
-        record += "\r\n";
-        out.write(record);
-      }
-    out.finish();
-  }
-  work.commitFinished();
+  platform::WorkFile data(platform::fileSystem(), dataFile);
+  step = 8;
+  writeBlockRecords(data, blocks, items);
+  putTableFilesInPlace(data, dataFile, definition, itemFile);
 }
 
 }  // namespace zob

@@ -5,12 +5,13 @@
 // (nextRange, storage/text_utilities.h). And what a block extraction makes of them: the output
 // file's name, the memo of its definition file and its records.
 //
-// The list functions are pure. writeBlockRecords expects the table open as file #1.
+// The list functions are pure. writeBlockTable expects the table open as file #1.
 
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/files/work_file.h"
 #include "platform/text/encoding.h"
 
 namespace zob {
@@ -48,11 +49,14 @@ bool isDriveLetter(const Text& drive);
 // more), and "を転送による".
 Text extractionMemo(const Text& sourcePath, const std::vector<int>& items);
 
-// Writes the data file drive:path of a block extraction through a work file that takes its place
-// when complete: for each record of the record blocks, the listed items' bytes joined, padded with
-// blanks to 254 bytes, then CR LF. Failures are thrown, with `step` 7 while the file is made and 8
-// while it is written; a file already there stays as it was.
-void writeBlockRecords(const Text& drivePath, const std::vector<std::pair<long, long>>& blocks,
-                       const std::vector<int>& items, int& step);
+// The new table of a block extraction, dataFile (a drive path) and its definition file itemFile,
+// put in place: for each record of the record blocks, the listed items' bytes joined, padded
+// with blanks to 254 bytes, then CR LF, written into a work file of dataFile, then that and
+// `definition`, a complete work file of itemFile, put in place together (storage/table_swap.h):
+// a stop at any moment leaves both files as they were or both new. Failures are thrown, with
+// `step` 7 while the data work file is made and 8 after; they leave both files as they were.
+void writeBlockTable(platform::WorkFile& definition, const Text& dataFile, const Text& itemFile,
+                     const std::vector<std::pair<long, long>>& blocks,
+                     const std::vector<int>& items, int& step);
 
 }  // namespace zob

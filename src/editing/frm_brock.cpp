@@ -4,6 +4,7 @@
 
 #include "editing/block_lists.h"
 #include "editing/half_width.h"
+#include "files/output_jobs.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/files/file_system.h"
@@ -28,6 +29,7 @@
 #include "storage/item_file.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/table_swap.h"
 #include "storage/text_utilities.h"
 
 namespace zob {
@@ -103,19 +105,6 @@ bool tooManyOrTooWide(const std::vector<int>& items) {
   return bytes > kRecordDataBytes;
 }
 
-// The open table's two files, to compare an output's with.
-bool isFileOfOpenTable(const Text& drivePath) {
-  const StorageState& st = storage();
-  platform::FileSystem& fs = platform::fileSystem();
-  try {
-    const std::string host = fs.hostPath(drivePath);
-    return host == fs.hostPath(st.fileDrive + u":" + st.filePath) ||
-           host == fs.hostPath(itemFilePath(st.filePath));
-  } catch (const platform::RuntimeError&) {
-    return false;
-  }
-}
-
 // The drive asked for until the answer is a letter A .. Z; "" when the user gives none.
 Text askDrive() {
   for (;;) {
@@ -141,11 +130,7 @@ std::optional<OutputName> askOutputName() {
     }
     if (name.drive.empty()) name.drive = askDrive();
     if (name.drive.empty()) return std::nullopt;
-    const Text folder = folderPart(name.path);
-    const Text definition =
-        name.drive + u":" + folder + u"k" + platform::Mid(name.path, platform::Len(folder) + 1);
-    if (!isFileOfOpenTable(name.drive + u":" + name.path) && !isFileOfOpenTable(definition))
-      return name;
+    if (!namesFileOfCurrentTable({name.drive, name.path})) return name;
     msgOK(u"編集中のﾌｧｲﾙは指定できません", u"確認");
   }
 }
@@ -161,15 +146,22 @@ void takeOutputLayout(const std::vector<int>& items) {
   }
 }
 
-// The definition file written, asked again while it cannot be created; false when the user
-// cancels.
-bool writeOutputDefinition(const Text& memo, const Text& stamp) {
+// The output's definition file written as its work file, asked again while it cannot be
+// created; false when the user cancels or the disk is full (told).
+bool writeOutputDefinition(std::optional<platform::WorkFile>& work, const Text& memo,
+                           const Text& stamp) {
   const StorageState& st = storage();
   for (;;) {
     try {
-      writeRefItemFile(st.otherPath, st.otherDrive, memo, stamp);
+      work.emplace(platform::fileSystem(), newItemFilePath(st.otherPath, st.otherDrive));
+      writeRefItemFile(*work, memo, stamp);
       return true;
-    } catch (const platform::RuntimeError&) {
+    } catch (const platform::RuntimeError& failure) {
+      work.reset();
+      if (failure.number() == platform::err::kDiskFull) {
+        reportFailure(failure);
+        return false;
+      }
       Text question = u"出力ファイル名が間違っているかドライブの用意が出来ていません\r" +
                       st.otherDrive + u":" + st.otherPath;
       if (askOkCancel(question, u"抽出ファイル指定エラー") != kAnswerOk) return false;
@@ -177,8 +169,12 @@ bool writeOutputDefinition(const Text& memo, const Text& stamp) {
   }
 }
 
-// A failure of the extraction told by the step it befell.
-void tellFailedStep(int step) {
+// A failure of the extraction told by the step it befell; a full disk as such.
+void tellFailedStep(int step, const platform::RuntimeError& failure) {
+  if (failure.number() == platform::err::kDiskFull) {
+    reportFailure(failure);
+    return;
+  }
   Text said = speech().talkPause + u"異常" + plain(step);
   announce(said);
   msgOK(u"異常" + plain(step), u" 異常");
@@ -376,9 +372,12 @@ void FrmBROCK::Form_QueryUnload(int& cancel, int unloadMode) {
   Command2_Click();
 }
 
+// Both files of the new table are written as work files and put in place together: a stop at
+// any moment leaves a table of that name as it was, or the new one.
 void FrmBROCK::extractBlock() {
   StorageState& st = storage();
   std::optional<OutputName> name;
+  std::optional<platform::WorkFile> definition;
   const std::vector<int> items = expandItemList(Trim(Text2.Text()), kMostOutputItems);
   const Text memo = extractionMemo(st.filePath, items);
   for (;;) {
@@ -390,14 +389,17 @@ void FrmBROCK::extractBlock() {
     st.otherPath = name->path;
     st.otherDrive = name->drive;
     takeOutputLayout(items);
-    if (writeOutputDefinition(memo, platform::DateS() + u" " + platform::TimeS())) break;
+    recoverTableFiles(st.otherPath, st.otherDrive);
+    if (writeOutputDefinition(definition, memo, platform::DateS() + u" " + platform::TimeS()))
+      break;
   }
   int step = 7;
   try {
-    writeBlockRecords(st.otherDrive + u":" + st.otherPath, blocksOf(Trim(Text1.Text())), items,
-                      step);
-  } catch (const platform::RuntimeError&) {
-    tellFailedStep(step);
+    writeBlockTable(*definition, st.otherDrive + u":" + st.otherPath,
+                    newItemFilePath(st.otherPath, st.otherDrive), blocksOf(Trim(Text1.Text())),
+                    items, step);
+  } catch (const platform::RuntimeError& failure) {
+    tellFailedStep(step, failure);
     return;
   }
   sheet().jobTag.clear();

@@ -22,6 +22,7 @@
 #include "speech/muted_speech.h"
 #include "storage/item_file.h"
 #include "storage/records.h"
+#include "storage/table_swap.h"
 
 namespace zob {
 namespace {
@@ -113,6 +114,7 @@ bool convertForeignText(const Text& source, const DrivePath& output) {
   }
   std::optional<platform::WorkFile> data;
   try {
+    recoverTableFiles(output.path, output.drive);
     data.emplace(fs, dataFileOf(output));
   } catch (const RuntimeError&) {
     fs.Close(sourceNo);
@@ -143,7 +145,6 @@ bool convertForeignText(const Text& source, const DrivePath& output) {
   std::optional<platform::WorkFile> items;
   try {
     items.emplace(fs, newItemFilePath(output.path, output.drive));
-    writeItemDefinition(fs, items->path(), output.path);
   } catch (const RuntimeError&) {
     storage().ioStatus = u"er";
     msgOK(u"不適切なﾌｧｲﾙを指定しました。", u"ディスクエラー");
@@ -151,8 +152,9 @@ bool convertForeignText(const Text& source, const DrivePath& output) {
     return false;
   }
   try {
-    data->commit();
-    items->commit();
+    writeItemDefinition(fs, items->path(), output.path);
+    putTableFilesInPlace(*data, dataFileOf(output), *items,
+                         newItemFilePath(output.path, output.drive));
   } catch (const RuntimeError& failure) {
     reportFailedWrite(failure);
     return false;

@@ -259,10 +259,11 @@ void FormHOZON::Command1_Click() {
   if (takeOutputName()) runJob();
 }
 
-// The name made a full path in the name box; false, told, when it names the current table.
+// The name made a full path in the name box; false, told, when it names a file of the current
+// table.
 bool FormHOZON::takeOutputName() {
   setNameText(outputPathIn(RichTextBox1.Text(), Dir1.Path()));
-  if (!namesCurrentTable(RichTextBox1.Text())) return true;
+  if (!namesFileOfCurrentTable(outputOfNameBox())) return true;
   Beep();
   msgOK(u"編集中のﾌｧｲﾙは指定できません", u"確認");
   RichTextBox1.SetFocus();

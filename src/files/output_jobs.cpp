@@ -59,10 +59,6 @@ Text dataFileAfterRecovery(const DrivePath& output) {
   return dataFileOf(output);
 }
 
-Text folderOfOutput(const DrivePath& output) {
-  return output.drive + u":" + folderPart(output.path);
-}
-
 }  // namespace
 
 void giveDialogBack() {
@@ -89,10 +85,14 @@ bool sameFile(const Text& a, const Text& b) {
   }
 }
 
-bool namesCurrentTable(const Text& dataFile) {
+bool namesFileOfCurrentTable(const DrivePath& output) {
   const StorageState& st = storage();
   if (platform::Trim(st.filePath).empty()) return false;
-  return sameFile(dataFile, st.fileDrive + u":" + st.filePath);
+  const Text tableFiles[] = {st.fileDrive + u":" + st.filePath, itemFilePath(st.filePath)};
+  for (const Text& written : {dataFileOf(output), newItemFilePath(output.path, output.drive)})
+    for (const Text& tableFile : tableFiles)
+      if (sameFile(written, tableFile)) return true;
+  return false;
 }
 
 OutputFiles::OutputFiles(const DrivePath& output)
@@ -103,15 +103,8 @@ bool OutputFiles::writeDefinition() {
 }
 
 void OutputFiles::commit() {
-  data_.sync();
-  definition_->sync();
-  swapTableFiles(folderOfOutput(output_),
-                 {{data_.path(), dataFileOf(output_)},
-                  {definition_->path(), newItemFilePath(output_.path, output_.drive)}},
-                 [this] {
-                   data_.release();
-                   definition_->release();
-                 });
+  putTableFilesInPlace(data_, dataFileOf(output_), *definition_,
+                       newItemFilePath(output_.path, output_.drive));
 }
 
 std::optional<PreparedOutput> prepareOutput(const DrivePath& output, ExistingOutput existing) {

@@ -34,9 +34,10 @@ Text dataFileOf(const DrivePath& output);
 bool sameFile(const Text& a, const Text& b);
 // The output dialog ready for another name, its name box focused.
 void giveDialogBack();
-// Whether the drive path names the current table's data file (letter case ignored, the file
-// system's resolution of the two names compared).
-bool namesCurrentTable(const Text& dataFile);
+// Whether an output's data file or its definition file is one of the current table's two files
+// (letter case ignored, the file system's resolution of the names compared): writing it would
+// spoil the table.
+bool namesFileOfCurrentTable(const DrivePath& output);
 
 // What the preparation does with an output file that is there already.
 enum class ExistingOutput { kReplaced, kAppendedTo };

@@ -21,6 +21,7 @@
 #include "speech/speech.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/table_swap.h"
 #include "storage/text_utilities.h"
 
 namespace zob {
@@ -160,6 +161,7 @@ void FrmLunch::Form_Load() {
   takeClipboardAsUsers();
   sp.speechMode = 0;
   shell().startFolder = withTrailingBackslash(platform::fileSystem().CurDir());
+  recoverFolder(shell().startFolder);
   copy000();
   readSpeechMode();
   placeWindows();

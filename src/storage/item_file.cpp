@@ -340,12 +340,11 @@ ItemFileOutcome writeItemFile(const Text& path, const Text& drive) {
   return outcome;
 }
 
-void writeRefItemFile(const Text& path, const Text& drive, const Text& memo, const Text& stamp) {
+void writeRefItemFile(platform::WorkFile& work, const Text& memo, const Text& stamp) {
   const StorageState& st = storage();
-  platform::WorkFile work(fileSystem(), newItemFilePath(path, drive));
   fileSystem().Open(work.path(), OpenMode::kOutput, kItemDefinitionFile);
-  writeLines(work, definitionLines(memo, stamp, st.refItemCount, st.refItemName, st.refItemAlign,
-                                   st.refItemWidth));
+  printLines(definitionLines(memo, stamp, st.refItemCount, st.refItemName, st.refItemAlign,
+                             st.refItemWidth));
 }
 
 void writeWorkItemFile(int count) {

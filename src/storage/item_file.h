@@ -103,10 +103,10 @@ ItemFileOutcome writeItemFile(const Text& path, const Text& drive);
 ItemFileOutcome writeItemWorkFile(std::optional<platform::WorkFile>& work, const Text& path,
                                   const Text& drive);
 // Writes the second table's layout (refItemCount, refItemName, refItemAlign, refItemWidth), with
-// `memo` and `stamp` as the second and third fields of its first line, as the definition file of
-// the data file drive:path ("k" before the name when the path has a folder). Failures, the file
-// not created among them, are thrown.
-void writeRefItemFile(const Text& path, const Text& drive, const Text& memo, const Text& stamp);
+// `memo` and `stamp` as the second and third fields of its first line, into `work`, a work file
+// of a definition file (newItemFilePath), for the caller to put in place with the data file
+// (storage/table_swap.h). Failures are thrown.
+void writeRefItemFile(platform::WorkFile& work, const Text& memo, const Text& stamp);
 // Writes the layout a restructuring job built (tableMemo, refItemName, refItemAlign,
 // refItemWidth for items 0 .. count) as KWORK.QQQ in the table's folder (fileDrive:filePath's).
 // Failures are thrown.

@@ -114,22 +114,21 @@ void removeQuietly(const Text& path) {
   }
 }
 
-// Removes the work files that jobs of the table in `folder` left (work_files.h), never the
-// table's own two files: a table may be named as a work file is (a user who opens a WORK.QQQ
-// that a killed job left).
-void removeLeftovers(const Text& drive, const Text& folder, const Text& dataFile,
-                     const Text& itemFile) {
+// Finishes a swap in `folder` whose journal is complete, then removes every work file that jobs
+// left there (work_files.h) but the files named in `kept`: a table may be named as a work file is
+// (a user who opens a WORK.QQQ that a killed job left).
+void recoverFolderKeeping(const Text& folder, const std::vector<Text>& kept) {
   platform::FileSystem& fs = platform::fileSystem();
-  auto ownFile = [&](std::u16string_view name) {
-    return platform::sameFileName(name, dataFile) || platform::sameFileName(name, itemFile);
+  if (!fs.FolderExists(folder)) return;
+  std::vector<JournalEntry> entries = readJournal(folder + kSwapJournal);
+  if (!entries.empty()) finishJournaledSwap(folder, entries);
+  auto isKept = [&](std::u16string_view name) {
+    return std::any_of(kept.begin(), kept.end(),
+                       [&](const Text& k) { return platform::sameFileName(name, k); });
   };
   for (const char16_t* name : {kSwapJournal, kDataWorkFile, kItemWorkFile})
-    if (!ownFile(name) && fs.FileExists(folder + name)) removeQuietly(folder + name);
-  for (const Text& name : {dataFile, itemFile, Text(kItemWorkFile)})
-    platform::removeLeftoverWorkFiles(fs, folder + name);
-  platform::removeLeftoverWorkFiles(fs, kClipFile);
-  platform::removeLeftoverWorkFiles(fs, kPasteUndoFile);
-  platform::removeLeftoverWorkFiles(fs, drive + u":" + kSortWorkFile);
+    if (!isKept(name) && fs.FileExists(folder + name)) removeQuietly(folder + name);
+  platform::removeLeftoverWorkFilesIn(fs, folder, kept);
 }
 
 }  // namespace
@@ -260,11 +259,26 @@ void swapTableFiles(const Text& folder, const std::vector<FileSwap>& swaps,
 }
 
 void recoverTableFiles(const Text& path, const Text& drive) {
-  const Text folder = folderOf(path, drive);
-  if (!platform::fileSystem().FolderExists(folder)) return;
-  std::vector<JournalEntry> entries = readJournal(folder + kSwapJournal);
-  if (!entries.empty()) finishJournaledSwap(folder, entries);
-  removeLeftovers(drive, folder, nameOf(path), nameOf(itemFilePath(path)));
+  recoverFolderKeeping(folderOf(path, drive), {nameOf(path), nameOf(itemFilePath(path))});
+  platform::FileSystem& fs = platform::fileSystem();
+  platform::removeLeftoverWorkFiles(fs, kClipFile);
+  platform::removeLeftoverWorkFiles(fs, kPasteUndoFile);
+  platform::removeLeftoverWorkFiles(fs, drive + u":" + kSortWorkFile);
+}
+
+void recoverFolder(const Text& folder) {
+  recoverFolderKeeping(folder, {});
+}
+
+void putTableFilesInPlace(platform::WorkFile& data, const Text& dataFile, platform::WorkFile& items,
+                          const Text& itemFile) {
+  data.sync();
+  items.sync();
+  swapTableFiles(dataFile.substr(0, dataFile.size() - nameOf(dataFile).size()),
+                 {{data.path(), dataFile}, {items.path(), itemFile}}, [&] {
+                   data.release();
+                   items.release();
+                 });
 }
 
 }  // namespace zob

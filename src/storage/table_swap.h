@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/files/durable.h"
+#include "platform/files/work_file.h"
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -111,10 +112,23 @@ void swapTableFiles(const Text& folder, const std::vector<FileSwap>& swaps,
 
 // Brings the table drive:path back to a whole table after jobs that never ended: finishes a
 // swap in its folder whose journal is complete, then removes every work file such jobs left
-// (work_files.h): in the table's folder those of the restructuring jobs and those of its data
-// and definition files (a sort's among them), in the current folder those of the clip file and the
-// paste-undo file. Files of other tables, and any other file, stay; so does a work file that cannot
-// be removed. Does nothing when the folder does not exist.
+// (work_files.h): in the table's folder those of the restructuring jobs and every file named as a
+// work file of some file (the work files of its data and definition files, a sort's among them, and
+// those of the output tables that jobs write there), in the current folder those of the clip file
+// and the paste-undo file. The table's own two files, and any other file, stay; so does a work
+// file that cannot be removed. Does nothing when the folder does not exist.
 void recoverTableFiles(const Text& path, const Text& drive);
+
+// The same for a folder (drive:folder\) of no open table, as the program starts in it: a swap
+// finished, every work file of its jobs removed.
+void recoverFolder(const Text& folder);
+
+// Puts a data work file and a definition work file in the place of a table's two files (drive
+// paths in one folder) together, through swapTableFiles: the table is at every moment wholly old
+// or wholly new, a stop between the renames finished when its folder is next recovered. Their
+// bytes are brought to the disk first. Failures throw platform::RuntimeError; one before the
+// journal is written leaves both work files to their objects.
+void putTableFilesInPlace(platform::WorkFile& data, const Text& dataFile, platform::WorkFile& items,
+                          const Text& itemFile);
 
 }  // namespace zob

@@ -10,6 +10,7 @@
 #include "editing/block_lists.h"
 #include "speech/text_input_dialog.h"
 #include "storage/item_file.h"
+#include "support/file_size_limit.h"
 #include "support/scenario_runs.h"
 
 namespace zob {
@@ -288,6 +289,32 @@ TEST_F(BlockWindow, AFailureWhileTheRecordsAreWrittenIsToldByItsStepAndTheWindow
   EXPECT_EQ(storage().filePath, u"\\t.txt");
 }
 
+// The disk fills while the definition file is written, then, named again, while the records
+// are: each time the disk is named as full, and the table of that name stays as it was.
+TEST_F(BlockWindow, AFullDiskIsSaidAndLeavesAnExistingOutputAsItWas) {
+  openWindow();
+  writeHost("out.txt", "old records");
+  writeHost("kout.txt", "old items");
+  lists(u"1-120", u"0-3");
+  s().key("Enter");
+  for (const size_t room : {size_t{40}, size_t{256 * 50}}) {
+    SCOPED_TRACE(room);
+    {
+      zob_test::FileSizeLimit full(room);
+      answer(u"T:\\out.txt");
+    }
+    auto [title, message] = closeMessage();
+    EXPECT_EQ(title, u"実行時エラー");
+    EXPECT_NE(message.find(u"ディスクの空きがありません"), Text::npos) << platform::toUtf8(message);
+    EXPECT_EQ(readHost("out.txt"), "old records");
+    EXPECT_EQ(readHost("kout.txt"), "old items");
+    for (const std::string& name : hostNames()) EXPECT_EQ(name.find(".~zw"), std::string::npos);
+  }
+  EXPECT_TRUE(program().frmBROCK.isLoaded());
+  EXPECT_TRUE(tableOpen());
+  EXPECT_EQ(storage().filePath, u"\\t.txt");
+}
+
 TEST_F(BlockWindow, TheDefinitionFileNamesTheSourceTheItemsAndTheTime) {
   StorageState& st = storage();
   st.refItemCount = 1;
@@ -298,8 +325,9 @@ TEST_F(BlockWindow, TheDefinitionFileNamesTheSourceTheItemsAndTheTime) {
   st.refItemAlign[1] = u"R";
   st.refItemWidth[1] = 3;
   std::filesystem::create_directory(host("dat"));
-  writeRefItemFile(u"\\dat\\out.txt", u"T", extractionMemo(u"\\dat\\meibo.txt", {1, 3}),
-                   u"07-04-2003 14:05:09");
+  platform::WorkFile work(platform::fileSystem(), u"T:\\dat\\kout.txt");
+  writeRefItemFile(work, extractionMemo(u"\\dat\\meibo.txt", {1, 3}), u"07-04-2003 14:05:09");
+  work.commit();
   EXPECT_EQ(readHost("dat/kout.txt"),
             platform::toBytes(u"100  ' 0,\\dat\\meibo.txtより、項目 1､ 3､を転送による,"
                               u"07-04-2003 14:05:09, 1\r\n1000 '氏名,L\r\n1001 '点,R\r\n"

@@ -261,11 +261,13 @@ TEST_F(OutputDialog, NamesWithoutAFileOrOfTheTableItselfOrInNoFolderAreRefused) 
       {u"   ", u"ファイル名なし", u"ファイル名を指定してください"},
       {u"t:\\T.TXT", u"確認", u"編集中のﾌｧｲﾙは指定できません"},
       {u"t.txt", u"確認", u"編集中のﾌｧｲﾙは指定できません"},
+      {u"kt.txt", u"確認", u"編集中のﾌｧｲﾙは指定できません"},  // the table's definition file
+      {u"T:\\KT.TXT", u"確認", u"編集中のﾌｧｲﾙは指定できません"},
       {u"T:\\nowhere\\x.txt", u"出力ﾌｧｲﾙ異常",
        u"出力ﾌｧｲﾙが開けません,再度ﾌｧｲﾙ設定をチェｯｸして下さい"},
   };
   open();
-  const std::string table = readHost("t.txt");
+  const std::string table = readHost("t.txt"), items = readHost("Kt.txt");
   openSaveAs();
   for (const Case& c : cases) {
     SCOPED_TRACE(platform::toUtf8(c.name));
@@ -283,6 +285,7 @@ TEST_F(OutputDialog, NamesWithoutAFileOrOfTheTableItselfOrInNoFolderAreRefused) 
     EXPECT_EQ(focused(), &dialog().RichTextBox1);
   }
   EXPECT_EQ(readHost("t.txt"), table);
+  EXPECT_EQ(readHost("Kt.txt"), items);
   expectNoWorkFiles({"Kt.txt", "t.txt"});
 }
 

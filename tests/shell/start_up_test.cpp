@@ -1,6 +1,8 @@
 // Start-up from the command line: the program-wide defaults, the speech settings file, the
 // forms of the argument, and the table opened onto its first record.
 
+#include <algorithm>
+
 #include "platform/error.h"
 #include "sheet/sheet_state.h"
 #include "shell_test_fixture.h"
@@ -40,6 +42,34 @@ TEST_F(StartUp, OpensTheCommandLineTableOntoItsFirstRecord) {
   EXPECT_EQ(program().frmSHEET.object().Top(), main.Height());
   EXPECT_FALSE(program().frmLunch.isLoaded());
   EXPECT_EQ(s().host().beepCount(), 0);
+}
+
+// What jobs killed in the start folder left: a swap of a table's two files cut short after its
+// journal, work files of several files and the restructuring jobs' work files. The start finishes
+// the swap and removes the work files, and no other file, however like them its name.
+TEST_F(StartUp, FinishesACutShortSwapAndRemovesTheJobsWorkFilesInTheStartFolder) {
+  writeHost("out.txt", "new data");
+  writeHost("kout.txt", "old items");
+  writeHost("kout.txt.~zw1", "new items");
+  writeHost("JWORK.QQQ",
+            "zob table swap\nout.txt.~zw0\n8\nout.txt\nkout.txt.~zw1\n9\nkout.txt\nend\n");
+  const std::vector<std::string> leftovers = {"copy.txt.~zw0", "KCOPY.TXT.~ZW12", "pimTalk.~zw0",
+                                              "a.b.~zw0.~zw3", "WORK.QQQ",        "KWORK.QQQ"};
+  for (const std::string& name : leftovers) writeHost(name, "left by a killed job");
+  const std::vector<std::string> others = {"notes.~zw",      "a.txt.~zwx", "~zw0",
+                                           "report.txt.zw0", "WORK.QQ",    "a.~zw0b"};
+  for (const std::string& name : others) writeHost(name, "the user's");
+  begin(u"");
+  EXPECT_EQ(readHost("out.txt"), "new data");
+  EXPECT_EQ(readHost("kout.txt"), "new items");
+  std::vector<std::string> kept = others;
+  kept.insert(kept.end(), {"kout.txt", "out.txt"});
+  std::vector<std::string> names = hostNames();
+  for (const std::string& name : names)
+    EXPECT_TRUE(std::find(leftovers.begin(), leftovers.end(), name) == leftovers.end()) << name;
+  for (const std::string& name : kept)
+    EXPECT_TRUE(std::find(names.begin(), names.end(), name) != names.end()) << name;
+  EXPECT_TRUE(std::find(names.begin(), names.end(), "JWORK.QQQ") == names.end());
 }
 
 TEST_F(StartUp, SetsTheProgramWideDefaults) {

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -149,6 +150,24 @@ inline Files JobCrash::prepareJob(const CrashCase& job, long records) {
   Files before = onDisk();
   reopen(records);
   return before;
+}
+
+// The indexes of the reported steps to kill at: before and after every step but a write, and
+// before a few writes spread over the run (a job writes hundreds of blocks).
+inline std::vector<int> killPoints(const std::vector<platform::DiskStepEvent>& steps) {
+  constexpr size_t kWritesKilled = 6;
+  std::vector<int> points, writes;
+  for (int i = 0; i < static_cast<int>(steps.size()); ++i) {
+    if (steps[i].step != platform::DiskStep::kWrite) {
+      points.push_back(i);
+    } else if (!steps[i].done) {
+      writes.push_back(i);
+    }
+  }
+  for (size_t k = 0; k < kWritesKilled && k < writes.size(); ++k)
+    points.push_back(writes[k * writes.size() / kWritesKilled]);
+  std::sort(points.begin(), points.end());
+  return points;
 }
 
 class EveryJobCrash : public JobCrash, public ::testing::WithParamInterface<CrashCase> {};

@@ -73,24 +73,6 @@ void expectOldOrNew(const Files& now, const Files& oldFiles, const Files& newFil
   }
 }
 
-// The indexes of the reported steps to kill at: before and after every step but a write, and
-// before a few writes spread over the run (a job writes hundreds of blocks).
-std::vector<int> killPoints(const std::vector<platform::DiskStepEvent>& steps) {
-  constexpr size_t kWritesKilled = 6;
-  std::vector<int> points, writes;
-  for (int i = 0; i < static_cast<int>(steps.size()); ++i) {
-    if (steps[i].step != platform::DiskStep::kWrite) {
-      points.push_back(i);
-    } else if (!steps[i].done) {
-      writes.push_back(i);
-    }
-  }
-  for (size_t k = 0; k < kWritesKilled && k < writes.size(); ++k)
-    points.push_back(writes[k * writes.size() / kWritesKilled]);
-  std::sort(points.begin(), points.end());
-  return points;
-}
-
 TEST_P(EveryJobCrash, AJobKilledAtEachStepOnTheDiskLeavesTheOldTableOrTheNewOne) {
   const CrashCase& job = GetParam();
   const SmallBatches batches;

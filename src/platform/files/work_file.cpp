@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -24,6 +25,25 @@ bool namesWorkFileOf(std::u16string_view name, std::u16string_view targetName) {
     return false;
   std::u16string_view number = name.substr(prefix.size());
   return number.find_first_not_of(u"0123456789") == std::u16string_view::npos;
+}
+
+// Whether `name` is a work file of any target: a name, ".~zw" and a number.
+bool namesSomeWorkFile(std::u16string_view name) {
+  const Text suffix(kWorkSuffix);
+  for (size_t at = name.size(); at-- > 0;) {
+    if (at + suffix.size() > name.size()) continue;
+    if (sameFileName(name.substr(at, suffix.size()), suffix))
+      return at > 0 && namesWorkFileOf(name, name.substr(0, at));
+  }
+  return false;
+}
+
+// Removes the file unless it cannot be: read-only or open, it is left for a later call.
+void removeIfPossible(FileSystem& fs, const Text& path) {
+  try {
+    fs.Kill(path);
+  } catch (const RuntimeError&) {
+  }
 }
 
 // Where the folder part of a drive path ends: after its last separator or drive colon.
@@ -96,12 +116,21 @@ void removeLeftoverWorkFiles(FileSystem& fs, std::u16string_view target) {
   } catch (const RuntimeError&) {  // a drive that is not ready holds nothing to remove now
     return;
   }
+  for (const Text& name : names)
+    if (namesWorkFileOf(name, targetName)) removeIfPossible(fs, folder + name);
+}
+
+void removeLeftoverWorkFilesIn(FileSystem& fs, const Text& folder, const std::vector<Text>& kept) {
+  std::vector<Text> names;
+  try {
+    names = fs.listEntries(folder + u"*" + kWorkSuffix + u"*", true, false);
+  } catch (const RuntimeError&) {
+    return;
+  }
   for (const Text& name : names) {
-    if (!namesWorkFileOf(name, targetName)) continue;
-    try {
-      fs.Kill(folder + name);
-    } catch (const RuntimeError&) {  // read-only or open: left for a later call
-    }
+    const bool isKept =
+        std::any_of(kept.begin(), kept.end(), [&](const Text& k) { return sameFileName(name, k); });
+    if (!isKept && namesSomeWorkFile(name)) removeIfPossible(fs, folder + name);
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/file_system.h"
 
@@ -55,5 +56,10 @@ class WorkFile {
 // process is writing. A file that cannot be removed (read-only, open, a drive not ready) stays
 // for a later call; nothing is raised.
 void removeLeftoverWorkFiles(FileSystem& fs, std::u16string_view target);
+
+// The same for every target in `folder` (a drive path ending in its separator): each file named
+// as a work file of some file is, but those named in `kept`. A folder that cannot be listed holds
+// nothing to remove now.
+void removeLeftoverWorkFilesIn(FileSystem& fs, const Text& folder, const std::vector<Text>& kept);
 
 }  // namespace platform

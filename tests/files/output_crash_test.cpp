@@ -92,10 +92,12 @@ struct OutputPair {
 class OutputJobCrash : public JobCrash, public ::testing::WithParamInterface<OutputCase> {
  protected:
   // The table of kTableRecords records open, and an output of the table's layout holding
-  // kOldRecords others; the output's pair.
+  // kOldRecords others; the output's pair, each file unlike the one the job writes.
   OutputPair makeTableAndOutput() {
     openTable(numberedRecords(kTableRecords));
-    writeHost("kout.txt", itemFile());
+    std::string items = itemFile();  // the table's layout under another memo
+    items.replace(items.find(",m,"), 3, ",old,");
+    writeHost("kout.txt", items);
     std::string old;
     for (long n = 1; n <= kOldRecords; ++n) old += record("OLD" + std::to_string(n));
     writeHost("out.txt", old);
@@ -128,6 +130,7 @@ TEST_P(OutputJobCrash, KilledAtEachStepOnTheDiskLeavesTheOldOutputOrTheNewOne) {
   EXPECT_EQ(zob_test::replacementOrderFaults(steps), std::vector<std::string>{});
   const OutputPair newPair = output();
   ASSERT_NE(newPair.data, oldPair.data);
+  ASSERT_NE(newPair.items, oldPair.items);
   expectNoWorkFileLeft();
 
   int oldSeen = 0, newSeen = 0;

@@ -132,5 +132,18 @@ TEST_F(FilesEntries, WorkFileReplacesTheTargetOnlyWhenCommitted) {
   EXPECT_EQ(errorOf([&] { WorkFile w(fs_, u"\\none\\x.txt"); }), err::kPathNotFound);
 }
 
+// A work file whose job still runs is passed by, whether its target or its folder is cleared;
+// leftovers go, and a file named in `kept` stays.
+TEST_F(FilesEntries, ClearingLeftoversPassesByTheWorkFileOfAJobStillRunning) {
+  writeHost("a.txt.~zw0", "left by a killed job");
+  WorkFile running(fs_, u"a.txt");
+  removeLeftoverWorkFiles(fs_, u"a.txt");
+  EXPECT_EQ(hostNames(), std::vector<std::string>{"a.txt.~zw1"});
+  writeHost("b.txt.~zw4", "left by a killed job");
+  writeHost("keep.~zw1", "the user's");
+  removeLeftoverWorkFilesIn(fs_, u"T:\\", {u"KEEP.~ZW1"});
+  EXPECT_EQ(hostNames(), (std::vector<std::string>{"a.txt.~zw1", "keep.~zw1"}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -213,7 +213,7 @@ TEST_F(SwapRecovery, WorkFilesWithoutACompleteJournalAreRemoved) {
 }
 
 // Files that jobs which never ended (killed, or the machine stopped) left: opening a table
-// removes its work files and nothing else.
+// removes the work files in its folder, its own and those of any other file, and nothing else.
 class LeftoverWorkFiles : public RestructureTest {
  protected:
   // Writes the table "<folder>/<name>" with its definition file, and opens it.
@@ -229,23 +229,23 @@ TEST_F(LeftoverWorkFiles, OpeningATableRemovesItsWorkFilesAndNothingElse) {
       "d/t.txt.~zw0",  "d/T.TXT.~zw17",  // a sort's result and runs
       "d/Kt.txt.~zw0",                   // the definition file being written
       "d/WORK.QQQ",    "d/KWORK.QQQ",   "d/KWORK.QQQ.~zw0",
-      "d/JWORK.QQQ",   // a restructuring job, its journal cut short
-      "PIMCLip.~zw3",  // the clip file, in the current folder
+      "d/JWORK.QQQ",                     // a restructuring job, its journal cut short
+      "PIMCLip.~zw3",                    // the clip file, in the current folder
+      "d/u.txt.~zw0",  "d/xt.txt.~zw0",  // another table's sort, an output's data file
   };
   const std::vector<std::string> otherFiles = {
-      "d/u.txt",        "d/Ku.txt",    "d/u.txt.~zw0",  // another table, its sort's leftover
-      "d/xt.txt.~zw0",  "d/t.txt.~zw", "d/t.txt.~zw1a", "d/t.txt.bak",  // names alike
-      "d/WORK.QQQ.txt", "d/pim.$$$",   "PIMCLip",       "PIMCLip.bak",
+      "d/u.txt",        "d/Ku.txt",                      // another table
+      "d/t.txt.~zw",    "d/t.txt.~zw1a", "d/t.txt.bak",  // names alike
+      "d/WORK.QQQ.txt", "d/pim.$$$",     "PIMCLip",     "PIMCLip.bak",
       "d/t.txt.~zw5",  // a work file that cannot be removed: read-only
   };
   for (const std::string& name : workFiles) writeHost(name, "left");
   for (const std::string& name : otherFiles) writeHost(name, "kept");
   std::filesystem::permissions(host("d/t.txt.~zw5"), std::filesystem::perms::owner_read);
   writeAndOpen("d", "t.txt");
-  EXPECT_EQ(hostNames("d"),
-            (std::vector<std::string>{"Kt.txt", "Ku.txt", "WORK.QQQ.txt", "pim.$$$", "t.txt",
-                                      "t.txt.bak", "t.txt.~zw", "t.txt.~zw1a", "t.txt.~zw5",
-                                      "u.txt", "u.txt.~zw0", "xt.txt.~zw0"}));
+  EXPECT_EQ(hostNames("d"), (std::vector<std::string>{"Kt.txt", "Ku.txt", "WORK.QQQ.txt", "pim.$$$",
+                                                      "t.txt", "t.txt.bak", "t.txt.~zw",
+                                                      "t.txt.~zw1a", "t.txt.~zw5", "u.txt"}));
   EXPECT_EQ(hostNames(), (std::vector<std::string>{"PIMCLip", "PIMCLip.bak", "d"}));
   for (const std::string& name : otherFiles) EXPECT_EQ(readHost(name), "kept") << name;
 }

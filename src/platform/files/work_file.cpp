@@ -1,6 +1,7 @@
 #include "platform/files/work_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,10 +39,17 @@ bool namesSomeWorkFile(std::u16string_view name) {
   return false;
 }
 
-// Removes the file unless it cannot be: read-only or open, it is left for a later call.
+// Whether a job still holds the work file's lock (WorkFile::lock_).
+bool inUse(const std::string& host) {
+  HostFd fd(::open(host.c_str(), O_RDONLY | O_CLOEXEC));
+  return fd.get() >= 0 && ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+// Removes a leftover work file unless its job is still running or it cannot be removed (read-only
+// or open): then it is left for a later call.
 void removeIfPossible(FileSystem& fs, const Text& path) {
   try {
-    fs.Kill(path);
+    if (!inUse(fs.hostPath(path))) fs.Kill(path);
   } catch (const RuntimeError&) {
   }
 }
@@ -64,7 +72,8 @@ WorkFile::WorkFile(FileSystem& fs, std::u16string_view target) {
     host_ = base + std::to_string(n);
     int fd = ::open(host_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
-      ::close(fd);
+      ::flock(fd, LOCK_EX);
+      lock_ = fd;
       break;
     }
     if (errno != EEXIST) throw errorFromErrno(errno, Missing::kFolder);
@@ -74,6 +83,7 @@ WorkFile::WorkFile(FileSystem& fs, std::u16string_view target) {
 
 WorkFile::~WorkFile() {
   if (!committed_) removeHost(host_);
+  ::close(lock_);
 }
 
 void WorkFile::copyFrom(const std::string& hostSource) {

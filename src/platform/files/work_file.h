@@ -7,7 +7,8 @@
 //
 // Every work file is named after its target: the target's name, ".~zw" and a number, the lowest
 // that is free. A process that is killed removes nothing, so what it left keeps that name, and
-// removeLeftoverWorkFiles finds it again.
+// removeLeftoverWorkFiles finds it again; a work file whose job is still running is locked and
+// never removed as a leftover.
 //
 // The target's folder must exist (76); a read-only target, or a folder in its place, raises 75.
 // The target keeps an existing entry's spelling. Close the work file's number before commit().
@@ -49,6 +50,9 @@ class WorkFile {
   std::string targetHost_;
   Text path_;
   bool committed_ = false;
+  // Holds a lock on the work file while the job may still write or rename it, so that clearing
+  // leftovers, in this process or another one started beside it, passes it by.
+  int lock_ = -1;
 };
 
 // Removes the work files of `target` (a drive path) that jobs which never ended left beside it:

@@ -137,6 +137,14 @@ TEST_F(MenuKeys, TheMenuModeMovesAsTheTableSays) {
       {"", {"Down", "Right", "Right"}, "mnuVIEW > (none)"},
       {"", {"Down", "Left"}, "mnuHELP"},
       {"", {"Down", "Right", "Right", "Down", "Enter"}, "mnuVIEW > (none)"},
+      // past a command on the bar the menus stay open; Esc there closes them, a second leaves
+      {"", {"Down", "Left", "Left"}, "mnuVIEW > (none)"},
+      {"", {"Down", "Left", "Right"}, "mnuFILE > mnuOPEN"},
+      {"", {"Down", "Left", "Enter"}, "chose mnuHELP"},
+      {"", {"Down", "Left", "Esc"}, "mnuHELP"},
+      {"", {"Down", "Left", "Esc", "Right"}, "mnuFILE"},
+      {"", {"Down", "Left", "Esc", "Esc"}, "left"},
+      {"", {"Down", "Down", "Right", "Esc", "Esc", "Left"}, "mnuHELP"},
       // submenus: Right or Enter open, Left or Esc close, Right on a command goes along the bar
       {"", {"Down", "Down", "Right"}, "mnuFILE > mnuRECENT > mnuONE"},
       {"", {"Down", "Down", "Enter", "Down"}, "mnuFILE > mnuRECENT > mnuTWO"},

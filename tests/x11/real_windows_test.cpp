@@ -18,6 +18,8 @@
 
 #include "../host_qt/qt_sample_table.h"
 #include "../host_qt/qt_test_support.h"
+#include "host_qt/form_window.h"
+#include "host_qt/menu_mirror.h"
 #include "platform/clock/clock.h"
 #include "platform/text/strings.h"
 #include "platform/ui/devices.h"
@@ -807,6 +809,55 @@ TEST_F(RealWindows, TheTrendWindowIsOpenedAndDrivenByKeys) {
       mainWindowHasTheKeyboard("after the trend window"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
+}
+
+// F10, Down and then Right along the whole bar: each menu with items opens under its title as
+// Right reaches it, also past the phone command, which has none; Esc then closes the menus and
+// a second Esc leaves the bar, with the keyboard back in the input box.
+TEST_F(RealWindows, RightOpensEveryMenuAlongTheBar) {
+  const std::vector<platform::ui::Menu*> bar = platform::ui::menuItems(main(), nullptr);
+  ASSERT_EQ(bar.size(), 13u);
+  auto mirror = [this]() -> const platform::host::MenuMirror& {
+    return static_cast<platform::host::FormWindow*>(windowOf(main()))->menuMirror();
+  };
+  // `top` highlighted; its items listed in the one panel shown, below the bar, or no panel.
+  auto opened = [this, mirror](platform::ui::Menu* top) {
+    const platform::ui::MenuMode* menus = platform::ui::runtime().menuMode();
+    if (!menus || menus->path().front() != top) return false;
+    std::vector<const platform::host::MenuPanel*> panels = mirror().openPanels();
+    if (!top->opensSubmenu()) return menus->path().size() == 1 && panels.empty();
+    QStringList captions;
+    for (const platform::ui::Menu* item : platform::ui::menuItems(main(), top))
+      captions << platform::host::plainCaption(*item);
+    QWidget* window = windowOf(main());
+    return menus->path().size() == 2 && panels.size() == 1 && panels[0]->isVisible() &&
+           panels[0]->captions() == captions &&
+           panels[0]->geometry().top() >= window->mapToGlobal(QPoint(0, 0)).y();
+  };
+  std::vector<XStep> steps = {
+      mainWindowHasTheKeyboard("at the start"),
+      xdotool("F10 selects the bar", {"key", "F10"},
+              [this, bar] {
+                const platform::ui::MenuMode* menus = platform::ui::runtime().menuMode();
+                return menus && menus->path().size() == 1 && menus->path()[0] == bar[0];
+              }),
+      xdotool("Down opens the first menu", {"key", "Down"},
+              [opened, bar] { return opened(bar[0]); }),
+  };
+  for (size_t i = 1; i < bar.size(); ++i) {
+    steps.push_back(xdotool("Right reaches " + platform::host::plainCaption(*bar[i]).toStdString(),
+                            {"key", "Right"}, [opened, top = bar[i]] { return opened(top); }));
+  }
+  steps.push_back(xdotool("Esc closes the last menu", {"key", "Escape"}, [this, mirror, bar] {
+    const platform::ui::MenuMode* menus = platform::ui::runtime().menuMode();
+    return menus && menus->path().size() == 1 && menus->path()[0] == bar.back() &&
+           mirror().openPanels().empty();
+  }));
+  steps.push_back(xdotool("a second Esc leaves the bar", {"key", "Escape"},
+                          [] { return !platform::ui::runtime().menuMode(); }));
+  steps.push_back(mainWindowHasTheKeyboard("after the menus"));
+  steps.push_back(sendOnly("Esc ends the program", {"key", "Escape"}));
+  run(std::move(steps));
 }
 
 }  // namespace

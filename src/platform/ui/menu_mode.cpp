@@ -70,8 +70,9 @@ MenuMode::Step MenuMode::key(int keyCode, int shift) {
     case key::kEnter:
       return enter();
     case key::kEsc:
-      if (openMenus() == 0) return {Outcome::Leave};
-      path_.pop_back();
+      if (openMenus() == 0 && !barMenusOpen_) return {Outcome::Leave};
+      if (openMenus() <= 1) barMenusOpen_ = false;
+      if (openMenus() > 0) path_.pop_back();
       return {Outcome::Stay};
     default:
       if (isLetterOrDigit(keyCode)) return pickAccessKey(keyCode);
@@ -86,16 +87,17 @@ const Menu* MenuMode::innermostMenu() const {
 void MenuMode::openHighlighted() {
   Menu* item = path_.back();
   if (!item || !item->opensSubmenu()) return;
+  if (openMenus() == 0) barMenusOpen_ = true;
   path_.push_back(nextSelectable(menuItems(form(), item), nullptr, 1));
 }
 
-// A menu open under the old top-level item opens under the new one too.
+// A menu open under the old top-level item opens under the new one too, also when a command on
+// the bar, which opens nothing, was passed on the way.
 void MenuMode::moveAlongBar(int step) {
-  bool wasOpen = openMenus() > 0;
   Menu* next = nextSelectable(menuItems(form(), nullptr), path_.front(), step);
   path_.resize(1);
   if (next) path_.front() = next;
-  if (wasOpen) openHighlighted();
+  if (barMenusOpen_) openHighlighted();
 }
 
 void MenuMode::moveInMenu(int step) {

@@ -3,11 +3,13 @@
 // tap of Alt selects the menu bar (its first item highlighted, no menu open); Alt with the access
 // key of a top-level item opens that item's menu. Then:
 //   Left, Right  on the bar or in a menu opened from it: the previous or next top-level item,
-//                its menu open when one was open; Right on an item with a submenu opens that
-//                instead, Left in a submenu closes it;
+//                its menu open when one was open (a command on the bar passed on the way keeps
+//                the menus open); Right on an item with a submenu opens that instead, Left in a
+//                submenu closes it;
 //   Up, Down     on the bar: open the item's menu; in a menu: the previous or next item, wrapping;
 //   Enter        opens the highlighted item's menu, or chooses the command;
-//   Esc          closes the innermost menu; on the bar it leaves the menu mode;
+//   Esc          closes the innermost menu (on a command on the bar reached with the menus open,
+//                it closes them); on the bar it leaves the menu mode;
 //   Alt, F10     leave the menu mode;
 //   a letter or digit: the first item of the innermost open menu (or of the bar) whose caption
 //                marks that key with "&", opened or chosen as by Enter; no such item: refused.
@@ -54,6 +56,8 @@ class MenuMode {
 
   Form* form_;
   std::vector<Menu*> path_;
+  // A top-level menu was opened and not closed since: moving along the bar opens the next one.
+  bool barMenusOpen_ = false;
 };
 
 }  // namespace platform::ui

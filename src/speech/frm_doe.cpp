@@ -72,7 +72,11 @@ void FrmDOE::design() {
   Label4.setBackColor(kOrange);
 }
 
+// A job started within the pacing interval of the last announcement (a question answered at once)
+// and as quickly over would end inside it, and the control the focus goes back to would not say
+// so: the user would never hear that the job is done. The job starts once the interval is over.
 void FrmDOE::Form_Load() {
+  waitForPacing();
   const platform::ui::Form& main = form1();
   setTop(main.Top() + main.Height());
   SpeechState& sp = speech();

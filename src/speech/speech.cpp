@@ -75,6 +75,17 @@ bool speakingAndPaced() {
   return speech().speechMode != 0 && pacingPasses();
 }
 
+// The test fails while now lies within talkInterval of lastTalkTime, either way: `left` is then
+// between 0 and twice the interval. The wait goes a little past the interval's end, which the
+// test does not count as passed.
+void waitForPacing() {
+  constexpr double kPastTheInterval = 0.01;
+  const SpeechState& sp = speech();
+  if (sp.speechMode == 0) return;
+  const double left = sp.lastTalkTime + sp.talkInterval - platform::Timer();
+  if (left >= 0 && left <= 2 * sp.talkInterval) platform::waitSeconds(left + kPastTheInterval);
+}
+
 void saveUserClipboard() {
   try {
     Text clip = GetText();

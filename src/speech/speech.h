@@ -39,6 +39,8 @@ bool pacingPassesAt(double time);
 // Speech is on and the pacing test passes, which starts the next interval: a paced text may be
 // said now.
 bool speakingAndPaced();
+// With speech on, waits until the pacing test would pass: the next paced text is then said.
+void waitForPacing();
 // Keeps the clipboard text in savedClipText unless it is the system's own speech.
 void saveUserClipboard();
 // The closing words, a 2.5-second wait and the user's text back on the clipboard; nothing when

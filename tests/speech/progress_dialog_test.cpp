@@ -16,6 +16,7 @@
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/job_progress.h"
+#include "speech/speech.h"
 #include "storage/item_restructure.h"
 #include "storage/record_sort.h"
 
@@ -257,6 +258,25 @@ TEST_F(ProgressDialog, TheSortStopsAtItsFirstYieldOnEsc) {
   s().key("Esc");
   EXPECT_EQ(s().waiting(), platform::host::Waiting::Idle);
   EXPECT_EQ(readHost("t.txt"), before);
+}
+
+// A question answered as soon as it was asked starts a job that is over as soon: the input box
+// still says it has the keyboard again, which is how the user hears that the job is done.
+TEST_F(ProgressDialog, AShortJobRightAfterAnAnnouncementEndsWithTheInputBoxSayingSo) {
+  writeTable("t", {"     3", "     1", "     2"});
+  begin(u"t.txt");
+  s().wait(1);
+  said = s().journal().size();
+  s().call([this] {
+    Text question = u"昇順ですか？";
+    talkIfIdle(question);
+    hooks.showTitle(u"並べ替え中");
+    quickSortRecords(1, 3, 0, 1, yieldStopRequested);
+    hooks.unloadDialog();
+  });
+  s().settle();
+  EXPECT_EQ(saidSinceStart(), (std::vector<Text>{u"昇順ですか？。｡.", u"並べ替え中。｡.",
+                                                 u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ。｡."}));
 }
 
 struct PrintStopCase {

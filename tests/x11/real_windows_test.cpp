@@ -811,6 +811,34 @@ TEST_F(RealWindows, TheTrendWindowIsOpenedAndDrivenByKeys) {
   });
 }
 
+// The sort by keys in real windows: when the progress window goes, the input box has the
+// keyboard again and says so, as it does without windows.
+TEST_F(RealWindows, TheSortEndsWithTheInputBoxSayingItHasTheKeyboard) {
+  auto holds = [this](platform::ui::Form& form, platform::ui::Control& control) {
+    QWidget* window = windowOf(form);
+    return window && QApplication::activeWindow() == window &&
+           QApplication::focusWidget() == widgetOf(control);
+  };
+  run({
+      mainWindowHasTheKeyboard("at the start"),
+      xdotool("F2 asks to sort all records", {"key", "F2"},
+              [this] { return program().frmOKCAN.isLoaded(); }),
+      xdotool("Enter asks for the key item", {"key", "Return"},
+              [this, holds] {
+                return program().frmTin.isLoaded() &&
+                       holds(program().frmTin.object(), program().frmTin.object().Text1);
+              }),
+      xdotool("item 0 typed over the proposal and confirmed asks for the order",
+              {"key", "End", "shift+Home", "0", "Return"},
+              [this] { return program().frmCMSG.isLoaded(); }),
+      xdotool("Y sorts ascending; the input box says it has the keyboard again", {"key", "y"},
+              [this] { return !program().frmDOE.isLoaded() && lastSaid(u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ"); }),
+      clipboardReadBy2ndProcess(u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ", [] { return true; }),
+      mainWindowHasTheKeyboard("after the sort"),
+      sendOnly("Esc ends the program", {"key", "Escape"}),
+  });
+}
+
 // F10, Down and then Right along the whole bar: each menu with items opens under its title as
 // Right reaches it, also past the phone command, which has none; Esc then closes the menus and
 // a second Esc leaves the bar, with the keyboard back in the input box.

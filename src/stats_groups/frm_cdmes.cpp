@@ -367,6 +367,7 @@ void FrmCDMES::runGroupStatistics(int groupItem) {
       report.close();
       Beep();
       msgOK(u"群分けデータが不正です", u"群分けﾃﾞｰﾀの不正");
+      returnForAnotherTry();
       return;
     }
     const GroupFigures figures = groupFigures(read->values);
@@ -376,6 +377,7 @@ void FrmCDMES::runGroupStatistics(int groupItem) {
       Text said = speech().talkPause + u"no data";
       announce(said);
       msgOK(u"no data ", u"");
+      returnForAnotherTry();
       return;
     }
     report.write(itemTableLines(names, item, st.itemName[item], figures, *read));
@@ -409,6 +411,20 @@ void FrmCDMES::runGroupStatistics(int groupItem) {
     viewer.Show(platform::ui::vbModal);
   }
   if (program().mdiForm1.isLoaded()) mdiForm1().Unload();
+}
+
+// The frame shown for the run is active once the message closes; an empty one would hold the
+// keyboard with nothing in it. It goes when no group's window shows in it, and the dialog takes
+// the keyboard back.
+void FrmCDMES::returnForAnotherTry() {
+  if (program().mdiForm1.isLoaded()) {
+    MDIForm1& frame = mdiForm1();
+    const std::vector<platform::ui::Form*> children = frame.children();
+    if (std::none_of(children.begin(), children.end(),
+                     [](const platform::ui::Form* child) { return child->Visible(); }))
+      frame.Unload();
+  }
+  Show();
 }
 
 void FrmCDMES::drawCharts(const ItemValues& read, const GroupFigures& f) {

@@ -67,6 +67,8 @@ class FrmCDMES : public platform::ui::Form {
   // The group item of the group trend: an answer outside the items only beeps.
   std::optional<int> askTrendGroupItem();
   void trendModeRun(const Text& mode);
+  // After a run that stopped, the dialog stays open for another try and has the keyboard.
+  void returnForAnotherTry();
   // Each group's chart of one item over the limits in groupStats(), which the user is asked to
   // widen when every value is the same.
   void drawCharts(const ItemValues& read, const GroupFigures& figures);

@@ -47,6 +47,10 @@ class GroupMeansRun : public MenuTest {
   FrmCDMES& cdmes() { return program().frmCDMES.object(); }
   std::string results() const { return readHost("KEKKA.TXT"); }
   bool repeatShown() { return program().frmRepeat.isLoaded() && frmRepeat().Visible(); }
+  bool dialogHasTheKeyboard() {
+    platform::ui::Control* focused = s().runtime().focusedControl();
+    return s().runtime().activeForm() == &cdmes() && focused && &focused->form() == &cdmes();
+  }
 };
 
 TEST_F(GroupMeansRun, RefusalsAreToldAndAskedAgainThenTheRunEndsInTheViewer) {
@@ -145,16 +149,36 @@ TEST_F(GroupMeansRun, ABadGroupCellBesideAValueStopsTheRun) {
     const std::string written = results();
     EXPECT_TRUE(written.ends_with("(  1 )\x91\x67\r\n\r\n\r\n")) << written;
     EXPECT_TRUE(cdmes().Visible());
+    EXPECT_TRUE(dialogHasTheKeyboard());
+    EXPECT_FALSE(program().mdiForm1.isLoaded());
     EXPECT_FALSE(repeatShown());
   }
 }
 
-TEST_F(GroupMeansRun, NoUsableRecordIsNoData) {
-  openTable({row(1, "1", "*"), row(2, "", "5"), row(3, "1", "")});
-  execute();
-  answer(u"1");
-  EXPECT_EQ(closeMessage(), std::make_pair(Text(u""), Text(u"no data ")));
-  EXPECT_TRUE(cdmes().Visible());
+// The dialog stays for another try with the keyboard on it: the frame goes when no group's window
+// shows in it, and stays with the windows of an item that had data.
+TEST_F(GroupMeansRun, NoUsableRecordIsNoDataAndTheDialogTakesTheKeyboardBack) {
+  struct Case {
+    const char* what;
+    std::vector<Bytes> rows;
+    bool twoItems;
+  };
+  const Case cases[] = {
+      {"the cursor's item", {row(1, "1", "*"), row(2, "", "5"), row(3, "1", "")}, false},
+      {"the second item of two", {row(1, "1", "8"), row(2, "2", "5")}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    openTable(c.rows);
+    if (c.twoItems) s().call([] { setRange(3, 0, 0, 2, 3); });
+    execute();
+    answer(u"1");
+    EXPECT_EQ(closeMessage(), std::make_pair(Text(u""), Text(u"no data ")));
+    EXPECT_TRUE(cdmes().Visible());
+    EXPECT_TRUE(dialogHasTheKeyboard());
+    EXPECT_EQ(program().mdiForm1.isLoaded(), c.twoItems);
+  }
+  EXPECT_TRUE(cdmes().distributionWindow(2)->Visible());
 }
 
 // Letters are no number: item 0, whose IDs 1 to 3 then name the groups.

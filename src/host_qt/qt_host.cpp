@@ -179,7 +179,10 @@ QtHost::QtHost(std::filesystem::path startFolder, PrintSpooler spooler)
       spooler_(std::move(spooler)),
       filter_(std::make_unique<InputFilter>(*this)),
       activeWindow_(std::make_unique<ActiveWindowKeeper>(activationHooks())),
-      pendingClick_(std::make_unique<QTimer>()) {
+      pendingClick_(std::make_unique<QTimer>()),
+      endRequest_([this] {
+        report({.kind = InputEvent::Kind::Call, .call = [] { ui::runtime().endOnRequest(); }});
+      }) {
   qApp->installEventFilter(filter_.get());
   keepStandardIcons();
   exposeFormMenuItems();

@@ -31,6 +31,8 @@
 // closes that selection, and the mouse opens the menu bar's own menus, which are Qt's until
 // they close and report the command chosen.
 //
+// SIGTERM asks the runtime to end the program (end_request.h), whatever it is doing.
+//
 // The clipboard is the system clipboard, with every text set kept in the journal too. A finished
 // printer document is rendered to PDF and sent to the default print queue (lpstat and lp, started
 // without a shell, the file an argument); with no queue the PDF is kept in the start folder.
@@ -49,6 +51,7 @@
 
 #include "host_qt/active_window.h"
 #include "host_qt/control_kinds.h"
+#include "host_qt/end_request.h"
 #include "host_qt/painting.h"
 #include "platform/host/host.h"
 
@@ -142,6 +145,7 @@ class QtHost : public Host {
   std::unique_ptr<InputFilter> filter_;
   std::unique_ptr<ActiveWindowKeeper> activeWindow_;
   std::unique_ptr<QTimer> pendingClick_;  // a single click held back while a double may follow
+  EndRequestWatch endRequest_;
   std::vector<QPointer<FormWindow>> changedWindows_;  // windows with changes not yet shown
   int serving_ = 0;  // how many servings of the window system are under way
   // The texts set, each shared with the clipboard while it holds it: a text of megabytes is kept

@@ -173,8 +173,31 @@ void FrmLunch::Form_Load() {
   openCommandLineTable();
 }
 
+namespace {
+
+// The session's end closes the program as its main window's frame does: the table's window
+// writes the record under the cursor back, keeps the settings and puts the user's clipboard text
+// back; the start screen, before any table is open, only puts the clipboard text back.
+void closeAtSessionEnd() {
+  Program& p = program();
+  platform::ui::Form* main = nullptr;
+  if (p.frmLunch.isLoaded()) {
+    main = &p.frmLunch.object();
+  } else if (p.form1.isLoaded()) {
+    main = &p.form1.object();
+  }
+  if (!main) {
+    sayGoodbye();
+    return;
+  }
+  platform::ui::runtime().dispatch({.kind = platform::host::InputEvent::Kind::Close, .form = main});
+}
+
+}  // namespace
+
 void startSystem(const Text& commandLine) {
   reportFailuresByMessage();
+  platform::ui::runtime().setEndRequestSteps(closeAtSessionEnd);
   setPrintStopEnd(endJob);  // a printing job stopped from the progress dialog ends as every job
   shell().commandLine = commandLine;
   FrmLunch& lunch = program().frmLunch.object();

@@ -3,7 +3,9 @@
 
 #include <sys/stat.h>
 
+#include "platform/ui/runtime.h"
 #include "shell_test_fixture.h"
+#include "speech/frm_ok.h"
 #include "speech/speech.h"
 #include "storage/storage_state.h"
 
@@ -36,6 +38,25 @@ TEST_F(MainWindowLife, ClosingTheWindowKeepsAnEditNotYetWrittenBack) {
   s().close(mainWindow());
   EXPECT_TRUE(s().ended());
   EXPECT_EQ(readHost("t.txt").substr(0, 12), "     1yamada");
+}
+
+// The session's end, while a message waits for its answer, closes the run as the frame does.
+TEST_F(MainWindowLife, TheSessionsEndUnderAMessageClosesAsTheFrameDoes) {
+  writeTable("t", {"     1"});
+  begin(u"t.txt", u"mine");
+  s().key("Right");
+  s().type(u"yamada");
+  s().key("Enter");
+  s().call([] { msgOK(u"待つ", u""); });
+  ASSERT_TRUE(program().frmOK.isLoaded());
+  s().call([] { platform::ui::runtime().endOnRequest(); });
+  EXPECT_TRUE(s().ended());
+  const auto& journal = s().journal();
+  ASSERT_GE(journal.size(), 2u);
+  EXPECT_EQ(journal[journal.size() - 2], u"ｿﾞﾌﾞﾍﾟﾙﾅ ｼｭｳﾘｮｳ。｡.");
+  EXPECT_EQ(journal.back(), u"mine");
+  EXPECT_EQ(readHost("t.txt").substr(0, 12), "     1yamada");
+  EXPECT_EQ(readHost("pimTalk"), " 2 \r\n");
 }
 
 TEST_F(MainWindowLife, WithSpeechOffClosingIsSilentAndSavesTheModeOff) {

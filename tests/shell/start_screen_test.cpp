@@ -211,7 +211,7 @@ TEST_F(StartScreen, OnlyTheThreeButtonsTakeTheLetterKeys) {
 }
 
 TEST_F(StartScreen, EndingFromTheStartScreenLeavesTheSettingsFileAsItWas) {
-  for (const char* way : {"Esc", "Enter", "menu", "frame"}) {
+  for (const char* way : {"Esc", "Enter", "menu", "frame", "session's end"}) {
     start(2);
     s().wait(1);
     s().key("F11");  // reading mode 1 for this run only
@@ -219,6 +219,8 @@ TEST_F(StartScreen, EndingFromTheStartScreenLeavesTheSettingsFileAsItWas) {
     std::string w = way;
     if (w == "frame") {
       s().close(lunch());
+    } else if (w == "session's end") {
+      s().call([] { platform::ui::runtime().endOnRequest(); });
     } else if (w == "menu") {
       s().menu(lunch().mnuSYURYOU);
     } else {

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
+#include <csignal>
 #include <fstream>
 
 #include "../host_qt/qt_sample_table.h"
@@ -886,6 +887,54 @@ TEST_F(RealWindows, RightOpensEveryMenuAlongTheBar) {
   steps.push_back(mainWindowHasTheKeyboard("after the menus"));
   steps.push_back(sendOnly("Esc ends the program", {"key", "Escape"}));
   run(std::move(steps));
+}
+
+// The group means on the reading of the names (item 2) by the names (item 1) find no data: once
+// the message closes, the run's dialog has the keyboard for another try and no empty frame is
+// left. Another try stops the same way, and SIGTERM while its message waits ends the program
+// through its closing steps, which put the user's clipboard text back.
+TEST_F(RealWindows, AGroupRunWithoutDataGivesItsDialogTheKeyboardAndSigtermEndsTheProgram) {
+  auto holds = [this](platform::ui::Form& form, platform::ui::Control& control) {
+    QWidget* window = windowOf(form);
+    return window && QApplication::activeWindow() == window &&
+           QApplication::focusWidget() == widgetOf(control);
+  };
+  auto dialog = [this]() -> zob::FrmCDMES& { return program().frmCDMES.object(); };
+  auto noDataShown = [this] {
+    return program().frmOK.isLoaded() && program().frmOK.object().Visible() &&
+           program().mdiForm1.isLoaded() && program().mdiForm1.object().Visible();
+  };
+  const platform::Text userText = u"利用者の文";
+  run({
+      mainWindowHasTheKeyboard("at the start"),
+      {"the user's clipboard text is kept",
+       [userText] { zob::speech().savedClipText = userText; },
+       {}},
+      xdotool("Right twice puts the cursor on the readings", {"key", "Right", "Right"},
+              [] { return zob::storage().currentItem == 2; }),
+      {"the menu command opens the run window with Execute focused",
+       [this] { main().mnuGMEAN.choose(); },
+       [this, holds, dialog] {
+         return program().frmCDMES.isLoaded() && holds(dialog(), dialog().Command3);
+       }},
+      xdotool("Enter asks for the group item", {"key", "Return"},
+              [this] { return program().frmTin.isLoaded(); }),
+      xdotool("Enter takes the proposed names: no data", {"key", "Return"}, noDataShown),
+      xdotool("Enter closes the message: the dialog has the keyboard, the frame is gone",
+              {"key", "Return"},
+              [this, holds, dialog] {
+                return !program().frmOK.isLoaded() && !program().mdiForm1.isLoaded() &&
+                       holds(dialog(), dialog().Command3);
+              }),
+      xdotool("Enter tries again", {"key", "Return"},
+              [this] { return program().frmTin.isLoaded(); }),
+      xdotool("Enter takes the names again: no data", {"key", "Return"}, noDataShown),
+      {"SIGTERM", [] { std::raise(SIGTERM); }, {}},
+  });
+  const std::vector<platform::Text>& said = journal();
+  EXPECT_NE(std::find(said.begin(), said.end(), u"ｿﾞﾌﾞﾍﾟﾙﾅ ｼｭｳﾘｮｳ。｡."), said.end());
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said.back(), userText);
 }
 
 }  // namespace

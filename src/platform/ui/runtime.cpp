@@ -500,6 +500,16 @@ void Runtime::fire(const std::function<void()>& handler) {
   }
 }
 
+void Runtime::endOnRequest() {
+  leaveMenuMode();
+  fire(endRequestSteps_);
+  End();
+}
+
+void Runtime::setEndRequestSteps(std::function<void()> steps) {
+  endRequestSteps_ = std::move(steps);
+}
+
 void Runtime::report(const std::exception& error) {
   if (!reporter_) {
     host_.handlerFailed(error);

@@ -75,6 +75,11 @@ class Runtime {
   void doEvents(host::InputPoint point = host::InputPoint::DoEvents);
   std::optional<double> nextTimerDue() const;
 
+  // The window system asks the program to end (its session ends): the program's steps for
+  // that run, whatever it is doing and whichever form is modal, and then it ends as by End.
+  [[noreturn]] void endOnRequest();
+  void setEndRequestSteps(std::function<void()> steps);
+
   // Runs an event handler; what it throws (a std::exception) is reported and swallowed.
   void fire(const std::function<void()>& handler);
   void setErrorReporter(std::function<void(const std::exception&)> reporter);
@@ -128,6 +133,7 @@ class Runtime {
   std::optional<MenuMode> menuMode_;
   int menuBarKey_ = 0;  // F10 or Alt, pressed with nothing else: its release selects the bar
   std::function<void(const std::exception&)> reporter_;
+  std::function<void()> endRequestSteps_;
   Runtime* previous_;
 };
 

@@ -47,6 +47,7 @@
 #include "stats_groups/group_stats_state.h"
 #include "stats_groups/mdi_form1.h"
 #include "stats_groups/trend_chart.h"
+#include "storage/records.h"
 #include "storage/storage_state.h"
 #include "viewers/frm_help.h"
 #include "viewers/frm_kekka.h"
@@ -812,14 +813,22 @@ TEST_F(RealWindows, TheTrendWindowIsOpenedAndDrivenByKeys) {
   });
 }
 
-// The sort by keys in real windows: when the progress window goes, the input box has the
-// keyboard again and says so, as it does without windows.
-TEST_F(RealWindows, TheSortEndsWithTheInputBoxSayingItHasTheKeyboard) {
+// Jobs by keys in real windows, answered as soon as asked: when the progress window goes after
+// the sort, and after the deletion of a marked range (the clip file, then the deletion), the
+// input box has the keyboard again and says so right after the job's title, as it does without
+// windows.
+TEST_F(RealWindows, EachJobEndsWithTheInputBoxSayingItHasTheKeyboard) {
   auto holds = [this](platform::ui::Form& form, platform::ui::Control& control) {
     QWidget* window = windowOf(form);
     return window && QApplication::activeWindow() == window &&
            QApplication::focusWidget() == widgetOf(control);
   };
+  auto boxSaidAfter = [this](const char16_t* title) {
+    const std::vector<platform::Text>& said = journal();
+    return said.size() >= 2 && said[said.size() - 2] == platform::Text(title) + u"。｡." &&
+           lastSaid(u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ");
+  };
+  auto records = std::make_shared<long>(0);
   run({
       mainWindowHasTheKeyboard("at the start"),
       xdotool("F2 asks to sort all records", {"key", "F2"},
@@ -833,9 +842,28 @@ TEST_F(RealWindows, TheSortEndsWithTheInputBoxSayingItHasTheKeyboard) {
               {"key", "End", "shift+Home", "0", "Return"},
               [this] { return program().frmCMSG.isLoaded(); }),
       xdotool("Y sorts ascending; the input box says it has the keyboard again", {"key", "y"},
-              [this] { return !program().frmDOE.isLoaded() && lastSaid(u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ"); }),
+              [this, boxSaidAfter] {
+                return !program().frmDOE.isLoaded() && boxSaidAfter(u"並べ替え中");
+              }),
       clipboardReadBy2ndProcess(u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ", [] { return true; }),
       mainWindowHasTheKeyboard("after the sort"),
+      {"the records are counted", [records] { *records = zob::recordCount(zob::kTableFile); }, {}},
+      xdotool("Down twice reaches record 3", {"key", "Down", "Down"},
+              [] { return zob::storage().currentRecord == 3; }),
+      xdotool("Alt+Down and Down twice mark records 3 to 5", {"key", "alt+Down", "Down", "Down"},
+              [] {
+                const zob::SheetState& sh = zob::sheet();
+                return sh.rangeKind == zob::kRecordRange && sh.rangeFirstRecord == 3 &&
+                       sh.rangeLastRecord == 5;
+              }),
+      xdotool("Enter and Delete ask to delete them", {"key", "Return", "Delete"},
+              [this] { return program().frmOKCAN.isLoaded(); }),
+      xdotool("Enter deletes them; the input box says it has the keyboard again", {"key", "Return"},
+              [this, boxSaidAfter, records] {
+                return !program().frmDOE.isLoaded() && boxSaidAfter(u"記録削除中") &&
+                       zob::recordCount(zob::kTableFile) == *records - 3;
+              }),
+      mainWindowHasTheKeyboard("after the deletion"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
 }

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
       !(readings = reader::KanaReadings::open(reader::userDictionaryBesideExecutable(), error)))
     return fail("MeCab cannot start: " + error + " (--kanji runs without readings)");
   reader::SpeechService speech;
-  if (!speech.connect(error)) return fail("no speech service: " + error);
+  if (!speech.connect("clipboard", error)) return fail("no speech service: " + error);
 
   // The clipboard is X's: under Wayland, its X server's clipboard is the one shared with X clients.
   qputenv("QT_QPA_PLATFORM", "xcb;offscreen");

@@ -6,8 +6,9 @@
 
 namespace reader {
 
-bool SpeechService::connect(std::string& error) {
+bool SpeechService::connect(const std::string& name, std::string& error) {
   disconnect();
+  name_ = name;
   char* failure = nullptr;
   SPDConnectionAddress* address = spd_get_default_address(&failure);
   if (!address) {
@@ -16,7 +17,7 @@ bool SpeechService::connect(std::string& error) {
     return false;
   }
   connection_ =
-      spd_open2("zobperna-reader", "clipboard", nullptr, SPD_MODE_SINGLE, address, 1, &failure);
+      spd_open2("zobperna-reader", name_.c_str(), nullptr, SPD_MODE_SINGLE, address, 1, &failure);
   SPDConnectionAddress__free(address);
   if (!connection_) {
     error = failure ? failure : "speech-dispatcher cannot be reached";
@@ -38,7 +39,7 @@ SpeechService::~SpeechService() {
 bool SpeechService::say(const std::string& text, std::string& error) {
   if (connection_ && sayOnce(text)) return true;
   // A failed command means the service went away; one that restarted takes a new connection.
-  if (!connect(error)) return false;
+  if (!connect(name_, error)) return false;
   if (sayOnce(text)) return true;
   error = "speech-dispatcher did not take the text";
   return false;
@@ -46,7 +47,7 @@ bool SpeechService::say(const std::string& text, std::string& error) {
 
 bool SpeechService::sayOnce(const std::string& text) {
   if (spd_cancel(connection_) != 0) return false;
-  return spd_say(connection_, SPD_TEXT, text.c_str()) >= 0;
+  return spd_say(connection_, SPD_MESSAGE, text.c_str()) >= 0;
 }
 
 void SpeechService::disconnect() {

@@ -7,15 +7,16 @@ set -euo pipefail
 # test under a real X server (tests/x11): a virtual X server, a small window manager, and the
 # tools that type, click and read the clipboard through it.
 # The speech line is the reading program's: the speech service, its Japanese voice, MeCab with its
-# dictionary for kana readings, and IPADIC's sources with MeCab's tools, which build the reader's
-# dictionary of the program's own words.
+# dictionary for kana readings, IPADIC's sources with MeCab's tools, which build the reader's
+# dictionary of the program's own words, and the accessibility bus's client library for reading
+# the windows.
 # The last line is for the tests of speech and of the accessibility bus: a session bus, the
 # accessibility bus with its Python client, and a clipboard manager.
 packages=(g++ cmake make pkg-config libgtest-dev qt6-base-dev libgl-dev clang libclang-rt-dev
           fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils python3
           xvfb openbox xdotool xclip x11-utils x11-xserver-utils
           speech-dispatcher libspeechd-dev espeak-ng mecab mecab-ipadic-utf8 libmecab-dev
-          mecab-ipadic mecab-utils
+          mecab-ipadic mecab-utils libatspi2.0-dev
           dbus libglib2.0-bin at-spi2-core python3-pyatspi xfce4-clipman)
 missing=()
 for p in "${packages[@]}"; do

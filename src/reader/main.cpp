@@ -2,12 +2,14 @@
 // the end mark is spoken without the mark through speech-dispatcher, in Japanese, cancelling what
 // is still being spoken; the user's own copies (no mark) are not read. By default the voice is
 // given kana readings of the kanji, for a voice that cannot read kanji; --kanji gives it the text
-// as it is.
+// as it is. Beside the clipboard texts it reads the program's menus and buttons as they gain the
+// focus, where no screen reader does (reader/window_listener.h).
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -17,14 +19,18 @@
 #include "reader/speech_service.h"
 #include "reader/spoken_text.h"
 #include "reader/voice_text.h"
+#include "reader/window_listener.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zobperna-reader [--kanji]\n"
+    "usage: zobperna-reader [--kanji] [--windows=auto|on|off]\n"
     "  Speaks each new clipboard text of the display that ends with \"。｡.\" through\n"
     "  speech-dispatcher. --kanji hands the voice the texts as written, for a voice that reads\n"
-    "  kanji; without it the voice gets kana readings made with MeCab.\n";
+    "  kanji; without it the voice gets kana readings made with MeCab.\n"
+    "  --windows: whether the program's menus, menu items, buttons, check boxes, option buttons\n"
+    "  and list items are read by name and kind as they gain the focus. auto (the default) reads\n"
+    "  them unless a screen reader (Orca) runs; on always; off never.\n";
 
 int fail(const std::string& message) {
   std::cerr << "zobperna-reader: " << message << '\n';
@@ -36,33 +42,51 @@ std::string lockFolder() {
   return runtime && *runtime ? runtime : "/tmp";
 }
 
+// The clipboard texts and the windows' readings each have a connection of their own, so that
+// neither cancels the other: each cancels only its own earlier words.
 class Reader {
  public:
-  Reader(reader::SpeechService& speech, reader::KanaReadings* readings)
-      : speech_(speech), readings_(readings) {}
+  Reader(reader::SpeechService& texts, reader::SpeechService& windows,
+         reader::KanaReadings* readings, reader::WindowsMode mode)
+      : texts_(texts),
+        readings_(readings),
+        windows_(mode, [this, &windows](const std::string& words) { say(windows, words); }) {}
+
+  bool listen(std::string& error) { return windows_.listen(error); }
 
   void clipboardChanged() {
     std::optional<std::string> text =
         reader::textToSpeak(QGuiApplication::clipboard()->text().toStdString());
     if (!text) return;
-    std::string error;
-    if (!speech_.say(readings_ ? readings_->of(*text) : reader::normalisedForVoice(*text), error))
-      std::cerr << "zobperna-reader: " << error << '\n';
+    windows_.programSaid(*text);
+    say(texts_, *text);
   }
 
  private:
-  reader::SpeechService& speech_;
+  void say(reader::SpeechService& speech, const std::string& text) {
+    std::string error;
+    if (!speech.say(readings_ ? readings_->of(text) : reader::normalisedForVoice(text), error))
+      std::cerr << "zobperna-reader: " << error << '\n';
+  }
+
+  reader::SpeechService& texts_;
   reader::KanaReadings* readings_;
+  reader::WindowListener windows_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
   bool kanji = false;
+  reader::WindowsMode windows = reader::WindowsMode::Auto;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
+    std::optional<reader::WindowsMode> mode;
     if (argument == "--kanji") {
       kanji = true;
+    } else if (argument.starts_with("--windows=") &&
+               (mode = reader::windowsModeNamed(argument.substr(std::strlen("--windows="))))) {
+      windows = *mode;
     } else {
       std::cerr << kUsage;
       return argument == "--help" ? 0 : 2;
@@ -80,15 +104,19 @@ int main(int argc, char** argv) {
   if (!kanji &&
       !(readings = reader::KanaReadings::open(reader::userDictionaryBesideExecutable(), error)))
     return fail("MeCab cannot start: " + error + " (--kanji runs without readings)");
-  reader::SpeechService speech;
-  if (!speech.connect("clipboard", error)) return fail("no speech service: " + error);
+  reader::SpeechService texts, windowWords;
+  if (!texts.connect("clipboard", error) || !windowWords.connect("windows", error))
+    return fail("no speech service: " + error);
 
   // The clipboard is X's: under Wayland, its X server's clipboard is the one shared with X clients.
   qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
   QGuiApplication app(argc, argv);
   if (QGuiApplication::platformName() != "xcb")
     return fail(std::string("the display ") + display + " cannot be opened");
-  Reader reader(speech, readings.get());
+  Reader reader(texts, windowWords, readings.get(), windows);
+  // Without the bus the clipboard texts are still read.
+  if (!reader.listen(error))
+    std::cerr << "zobperna-reader: the windows are not read: " << error << '\n';
   QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,
                    [&reader] { reader.clipboardChanged(); });
   std::cout << "zobperna-reader: reading the clipboard of " << display << std::endl;

@@ -1,0 +1,37 @@
+#pragma once
+// What the reader says of a control of the program's windows that gains the focus: its name,
+// its kind in Japanese, its shortcut key and whether it is checked, as a screen reader says them.
+// Only the kinds the program does not announce on its own are read: text boxes, picture boxes
+// and the like are spoken by the program through the clipboard.
+
+#include <optional>
+#include <string>
+
+namespace reader {
+
+enum class ControlKind { Menu, MenuItem, Button, CheckBox, OptionButton, ListItem };
+
+// A focused control as the accessibility bus describes it.
+struct FocusedControl {
+  ControlKind kind;
+  std::string name;             // UTF-8, the access key's "&" already left out
+  std::string shortcut;         // the key that chooses it from anywhere, or empty
+  std::optional<bool> checked;  // for a control that can be checked
+};
+
+// The kind a control of the bus's role number (AtspiRole) is read as; `opensMenu` for a menu
+// item that holds a menu (a menu bar's entries). Nothing for the roles the reader leaves alone.
+std::optional<ControlKind> controlKindOf(int atspiRole, bool opensMenu);
+
+// The words for the focused control: "名前 種類 キー 状態".
+std::string wordsFor(const FocusedControl& control);
+
+// Whether a control of this kind may be announced by the program itself when it gains the focus
+// (its buttons and check boxes are, its menus never): its reading waits a moment to see.
+bool programMayAnnounce(ControlKind kind);
+
+// Whether the program's own text (UTF-8, without the end mark) announces the control: it names
+// it, as "新規作成(Y)､ｺﾏﾝﾄﾞぼたん" names the button 新規作成(Y).
+bool programAnnounced(const std::string& programText, const FocusedControl& control);
+
+}  // namespace reader

@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <memory>
 
 namespace reader {
 namespace {
@@ -150,6 +151,9 @@ void WindowListener::programSaid(const std::string& text) {
 }
 
 void WindowListener::onEvent(AtspiEvent* event, void* self) {
+  // The event is the listener's to free.
+  std::unique_ptr<AtspiEvent, void (*)(AtspiEvent*)> owner(
+      event, [](AtspiEvent* given) { g_boxed_free(ATSPI_TYPE_EVENT, given); });
   if (event->detail1 != 1 || !event->source) return;
   std::string_view type = event->type ? event->type : "";
   // A check box checked or cleared is read again only where the focus is.

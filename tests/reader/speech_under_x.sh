@@ -2,7 +2,9 @@
 # The program talking on a real X server: the reader beside it speaks through a speech-dispatcher
 # started here, whose voice (its generic module) writes each text it is given to a file, writes
 # what espeak-ng's Japanese voice makes of it to a WAV file, and then takes a while, as speaking
-# does. Keys go through the X server with xdotool; the user's copies are made with xclip.
+# does. Keys go through the X server with xdotool; the user's copies are made with xclip. The
+# reader reads the program's windows from the accessibility bus, and then leaves them to a
+# screen reader's stand-in (screen_reader_stand_in.py) that speaks beside it.
 # Run by tests/x11/with_x_server.sh (DISPLAY) under dbus-run-session (a session bus).
 # Arguments: the program, the reader, the folder of the program's start files.
 set -u
@@ -130,8 +132,9 @@ kill "$reader_pid"
 wait "$reader_pid" 2>/dev/null
 start_reader --kanji
 
-# Tab walks the start screen's buttons from the first, each said in turn, each text whole; Esc
-# ends the program with its closing words. speech-dispatcher hands its voices the texts in
+# Tab walks the start screen's buttons from the first, each said in turn, each text whole, and
+# nothing else: the reader, which reads the windows here, does not read again the buttons the
+# program announces itself. Esc ends the program with its closing words. speech-dispatcher hands its voices the texts in
 # Unicode's compatibility form (half-width katakana as full-width).
 nfkc() { python3 -c 'import sys, unicodedata; print(unicodedata.normalize("NFKC", sys.argv[1]))' "$1"; }
 before="$(grep -c '^said ' "$work/spoken")"
@@ -205,4 +208,106 @@ await '! kill -0 "$program_pid" 2>/dev/null' "the program did not end"
 sleep 5
 [ "$(xclip -o -selection clipboard)" = "管理に任せた文" ] ||
   fail "with a clipboard manager the user's text is gone after the program ended: $(xclip -o -selection clipboard)"
+start_program() {
+  (cd "$work/start" && exec "$program" "$@" >>"$work/program.out" 2>&1) &
+  program_pid=$!
+  pids+=("$program_pid")
+}
+said_lines() { grep -c '^said ' "$work/spoken"; }
+times() { grep -cxF "$1" "$work/spoken"; }
+# Presses a key and waits for one more line of the log (said or done, and the text).
+press_for() {
+  local pressed="$1" line="$2 $(nfkc "$3")"
+  local before
+  before="$(times "$line")"
+  key "$pressed"
+  await '[ "$(times "$line")" -gt "$before" ]' "after $pressed the voice's log has no new line: $line"
+}
+# Presses each key of the pairs (key, text) and waits for the text to be said (nothing to wait
+# for where the text is empty); then the voice must have been given exactly the texts, in order,
+# since the count of said lines `before`.
+walk() {
+  local before="$1" expected=()
+  shift
+  while (($# >= 2)); do
+    local pressed="$1" text="$2"
+    shift 2
+    if [ -z "$text" ]; then
+      key "$pressed"
+    else
+      expected+=("$text")
+      press_for "$pressed" said "$text"
+    fi
+  done
+  for text in "${expected[@]}"; do echo "said $(nfkc "$text")"; done >"$work/expected"
+  grep '^said ' "$work/spoken" | tail -n +"$((before + 1))" >"$work/said"
+  diff "$work/expected" "$work/said" ||
+    fail "the voice was given other texts than the program's and the windows', or in another order"
+}
+
+# No screen reader runs: the reader reads the menus as F10 and the arrows walk them, and the
+# buttons of the item-jump dialog that the program does not announce, each by name and kind.
+before="$(said_lines)"
+start_program "サンプル住所録.txt"
+entry="データ入力ﾃｷｽﾄﾎﾞｯｸｽ"
+await 'said "$(nfkc "$entry")"' "the table's input box was not announced"
+question="どの項目に飛びますか？項目番号を!なお、ﾌﾟﾗｽまたはﾏｲﾅｽ符号付きで数値を指定すると、今の項目からの相対指定になります"
+walk "$((before + 1))" F10 "ﾌｧｲﾙ(F) メニュー" Right "項目移動(J) メニュー" \
+  Down "記録ジャンプ メニューコウモク Ctrl+J" Escape "項目移動(J) メニュー" Escape "" \
+  ctrl+h "$question" Tab "OK ボタン" Tab "ｷｬﾝｾﾙ ボタン" Escape "$entry"
+
+# The same with the kana readings: the menu's name is heard without kanji.
+kill "$reader_pid"
+wait "$reader_pid" 2>/dev/null
+start_reader
+before="$(said_lines)"
+key F10
+await '[ "$(said_lines)" -gt "$before" ]' "the menu was not read with the kana readings"
+heard_in_japanese "$((before + 1))"
+grep -q "メニュー$" "$work/voice/text.$((before + 1))" ||
+  fail "the menu was read as: $(cat "$work/voice/text.$((before + 1))")"
+key Escape
+key Escape
+await '! kill -0 "$program_pid" 2>/dev/null' "the program did not end"
+kill "$reader_pid"
+wait "$reader_pid" 2>/dev/null
+start_reader --kanji
+
+# A screen reader on the bus, speaking at its priority as soon as the focus moves: the reader
+# leaves the windows to it, and every text of the program is still said to its end, in order,
+# before the next key, through the start screen, a table, a menu and the item-jump dialog.
+/usr/bin/python3 "$(dirname "$0")/screen_reader_stand_in.py" >"$work/stand_in.out" 2>&1 &
+pids+=("$!")
+await 'grep -q listening "$work/stand_in.out"' "the screen reader's stand-in did not start"
+from="$(wc -l <"$work/spoken")"
+heard=()
+# Presses a key and waits for the program's text to be spoken to its end.
+hear() {
+  heard+=("$2")
+  press_for "$1" done "$2"
+}
+welcomes="$(grep -c '^done ようこそ' "$work/spoken")"
+start_program
+await '[ "$(grep -c "^done ようこそ" "$work/spoken")" -gt "$welcomes" ]' \
+  "the program's welcome was not spoken to its end"
+hear Tab "新規作成(Y)､ｺﾏﾝﾄﾞぼたん"
+hear Escape "ｿﾞﾌﾞﾍﾟﾙﾅ ｼｭｳﾘｮｳ"
+await '! kill -0 "$program_pid" 2>/dev/null' "the program did not end"
+entry_done="done $(nfkc "$entry")"
+entries="$(times "$entry_done")"
+start_program "サンプル住所録.txt"
+heard+=("$entry")
+await '[ "$(times "$entry_done")" -gt "$entries" ]' "the table's input box was not announced to its end"
+for pressed in F10 Right Down Escape Escape; do key "$pressed"; done
+await 'said "項目移動(J)"' "the screen reader's stand-in did not speak the menus"
+hear ctrl+h "$question"
+hear Escape "$entry"
+hear Escape "ｿﾞﾌﾞﾍﾟﾙﾅ ｼｭｳﾘｮｳ"
+await '! kill -0 "$program_pid" 2>/dev/null' "the program did not end"
+tail -n +"$((from + 1))" "$work/spoken" >"$work/beside"
+for text in "${heard[@]}"; do echo "done $(nfkc "$text")"; done >"$work/expected"
+grep -xFf "$work/expected" "$work/beside" >"$work/heard"
+diff "$work/expected" "$work/heard" || fail "the program's words were not all heard, in order"
+! grep -E '^said .* (メニュー|メニューコウモク|ボタン)( |$)' "$work/beside" ||
+  fail "the reader read the windows beside a screen reader"
 echo "passed"

@@ -11,13 +11,14 @@ set -euo pipefail
 # dictionary of the program's own words, and the accessibility bus's client library for reading
 # the windows.
 # The last line is for the tests of speech and of the accessibility bus: a session bus, the
-# accessibility bus with its Python client, and a clipboard manager.
+# accessibility bus with its Python client, a clipboard manager, and Orca, the screen reader the
+# program is heard beside.
 packages=(g++ cmake make pkg-config libgtest-dev qt6-base-dev libgl-dev clang libclang-rt-dev
           fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils python3
           xvfb openbox xdotool xclip x11-utils x11-xserver-utils
           speech-dispatcher libspeechd-dev espeak-ng mecab mecab-ipadic-utf8 libmecab-dev
           mecab-ipadic mecab-utils libatspi2.0-dev
-          dbus libglib2.0-bin at-spi2-core python3-pyatspi xfce4-clipman)
+          dbus libglib2.0-bin at-spi2-core python3-pyatspi xfce4-clipman orca)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,8 +3,8 @@
 # started here, whose voice (its generic module) writes each text it is given to a file, writes
 # what espeak-ng's Japanese voice makes of it to a WAV file, and then takes a while, as speaking
 # does. Keys go through the X server with xdotool; the user's copies are made with xclip. The
-# reader reads the program's windows from the accessibility bus, and then leaves them to a
-# screen reader's stand-in (screen_reader_stand_in.py) that speaks beside it.
+# reader reads the program's windows from the accessibility bus, and then leaves them to Orca,
+# which speaks beside it.
 # Run by tests/x11/with_x_server.sh (DISPLAY) under dbus-run-session (a session bus).
 # Arguments: the program, the reader, the folder of the program's start files.
 set -u
@@ -273,12 +273,12 @@ kill "$reader_pid"
 wait "$reader_pid" 2>/dev/null
 start_reader --kanji
 
-# A screen reader on the bus, speaking at its priority as soon as the focus moves: the reader
-# leaves the windows to it, and every text of the program is still said to its end, in order,
-# before the next key, through the start screen, a table, a menu and the item-jump dialog.
-/usr/bin/python3 "$(dirname "$0")/screen_reader_stand_in.py" >"$work/stand_in.out" 2>&1 &
+# Orca, the screen reader, speaking at its priority as the focus moves: the reader leaves the
+# windows to it, and every text of the program is still said to its end, in order, before the
+# next key, through the start screen, a table, a menu and the item-jump dialog.
+HOME="$work" orca --replace >"$work/orca.out" 2>&1 &
 pids+=("$!")
-await 'grep -q listening "$work/stand_in.out"' "the screen reader's stand-in did not start"
+await 'said "Screen reader on."' "Orca did not start: $(tail -n 5 "$work/orca.out")"
 from="$(wc -l <"$work/spoken")"
 heard=()
 # Presses a key and waits for the program's text to be spoken to its end.
@@ -298,8 +298,9 @@ entries="$(times "$entry_done")"
 start_program "サンプル住所録.txt"
 heard+=("$entry")
 await '[ "$(times "$entry_done")" -gt "$entries" ]' "the table's input box was not announced to its end"
+before="$(said_lines)"
 for pressed in F10 Right Down Escape Escape; do key "$pressed"; done
-await 'said "項目移動(J)"' "the screen reader's stand-in did not speak the menus"
+await '[ "$(said_lines)" -gt "$before" ]' "Orca did not speak the menus"
 hear ctrl+h "$question"
 hear Escape "$entry"
 hear Escape "ｿﾞﾌﾞﾍﾟﾙﾅ ｼｭｳﾘｮｳ"
@@ -309,5 +310,5 @@ for text in "${heard[@]}"; do echo "done $(nfkc "$text")"; done >"$work/expected
 grep -xFf "$work/expected" "$work/beside" >"$work/heard"
 diff "$work/expected" "$work/heard" || fail "the program's words were not all heard, in order"
 ! grep -E '^said .* (メニュー|メニューコウモク|ボタン)( |$)' "$work/beside" ||
-  fail "the reader read the windows beside a screen reader"
+  fail "the reader read the windows beside Orca"
 echo "passed"

@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, prepares the start folder ~/zobperna and starts the program
 # there, with the reading program beside it on a display (one already running for the display
-# speaks for this run too); the reader this script started is stopped when the program ends. Without arguments it shows the start screen in windows; when no display is available or
-# it cannot be opened, the program says so, and the short demo script runs on the sample address
+# speaks for this run too); the reader this script started is stopped when the program ends.
+# Without arguments it shows the start screen in windows; when no display is available or it
+# cannot be opened, the program says so, and the short demo script runs on the sample address
 # list without windows, printing what the program says. Arguments are given to the program as
-# they are.
+# they are. When the reader cannot speak, the program is not started: the user hears why through
+# espeak-ng (or the terminal bell), and the command ends with status 3.
+# ZOB_BUILT names a folder holding zobperna and zobperna-reader already built: installing and
+# building are then skipped (the tests run this script so).
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
-"$repo/scripts/setup.sh"
-# Only the program and its reader are built here (scripts/test.sh builds the tests); the first
-# build takes a while.
-echo "Building the program in $repo/build ..."
-"$repo/scripts/build.sh" zobperna zobperna-reader
+built="${ZOB_BUILT:-}"
+if [ -z "$built" ]; then
+  "$repo/scripts/setup.sh"
+  # Only the program and its reader are built here (scripts/test.sh builds the tests); the first
+  # build takes a while.
+  echo "Building the program in $repo/build ..."
+  "$repo/scripts/build.sh" zobperna zobperna-reader
+  built="$repo/build"
+fi
 
 start="$HOME/zobperna"
 # A shipped file is copied only where the start folder has none of its name, so the user's own
@@ -25,27 +33,53 @@ while IFS= read -r -d '' shipped; do
 done < <(find "$repo/data" -type f -print0)
 cd "$start"
 
-program="$repo/build/zobperna"
+program="$built/zobperna"
 sample="サンプル住所録.txt"
 
 reader=""
 reader_log=""
+reader_err=""
 stop_reader() {
   [ -n "$reader" ] && kill "$reader" 2>/dev/null
-  rm -f "$reader_log"
+  rm -f "$reader_log" "$reader_err"
+}
+# A user who cannot see the screen hears why nothing speaks: espeak-ng played directly, where it
+# is installed, and the terminal's bell in any case; the words are printed too.
+cannot_speak() {
+  local why="$1"
+  echo "zobperna: the reader cannot speak, so the program is not started: $why" >&2
+  echo "Is speech-dispatcher installed (scripts/setup.sh) and does spd-say speak?" >&2
+  printf '\a' >&2
+  espeak-ng -v ja "よみあげが できないので、ぞぶぺるなを はじめません。スピーチディスパッチャーを たしかめてください。" \
+    >/dev/null 2>&1 || true
+  exit 3
 }
 # The reader must be watching the clipboard before the program's first words; it says so on its
 # output, or ends at once (no speech service, or a reader already running, which it says).
+# speech-dispatcher is started first where it is not running, as its clients would start it.
 if [ -n "${DISPLAY:-}" ]; then
+  speech-dispatcher --spawn >/dev/null 2>&1 || true
   reader_log="$(mktemp)"
+  reader_err="$(mktemp)"
   trap stop_reader EXIT
-  "$repo/build/zobperna-reader" >"$reader_log" &
+  "$built/zobperna-reader" >"$reader_log" 2>"$reader_err" &
   reader=$!
+  ready=""
   for _ in $(seq 300); do
-    grep -q "reading the clipboard" "$reader_log" && break
+    grep -q "reading the clipboard" "$reader_log" && { ready=1; break; }
     kill -0 "$reader" 2>/dev/null || { reader=""; break; }
     sleep 0.1
   done
+  # What it said as it started is shown, and what it says later as it comes.
+  cat "$reader_err" >&2
+  [ -n "$ready" ] && tail -n 0 -f --pid="$reader" "$reader_err" >&2 &
+  # A reader already running speaks for this run; a display that cannot be opened is the
+  # program's to say, as it says it without a reader.
+  if [ -z "$ready" ] && ! grep -qE "a reader is already running|cannot be opened" "$reader_err"; then
+    [ -n "$reader" ] && cannot_speak "it did not start within 30 seconds"
+    why="$(grep "^zobperna-reader:" "$reader_err" | tail -n 1 || true)"
+    cannot_speak "${why:-it ended without saying why}"
+  fi
 fi
 
 if (($#)); then

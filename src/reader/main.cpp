@@ -7,9 +7,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -42,6 +44,16 @@ std::string lockFolder() {
   return runtime && *runtime ? runtime : "/tmp";
 }
 
+// For the latency benchmark: when ZOB_READER_TIMES names a file, each text's moments (seconds
+// since the epoch) are added to it: taken from the clipboard, read, handed to the service.
+void noteMoment(const char* moment) {
+  static const char* times = std::getenv("ZOB_READER_TIMES");
+  if (!times) return;
+  auto now = std::chrono::system_clock::now().time_since_epoch();
+  std::ofstream(times, std::ios::app)
+      << std::fixed << std::chrono::duration<double>(now).count() << ' ' << moment << std::endl;
+}
+
 // The clipboard texts and the windows' readings each have a connection of their own, so that
 // neither cancels the other: each cancels only its own earlier words.
 class Reader {
@@ -58,15 +70,18 @@ class Reader {
     std::optional<std::string> text =
         reader::textToSpeak(QGuiApplication::clipboard()->text().toStdString());
     if (!text) return;
+    noteMoment("taken");
     windows_.programSaid(*text);
     say(texts_, *text);
   }
 
  private:
   void say(reader::SpeechService& speech, const std::string& text) {
+    std::string spoken = readings_ ? readings_->of(text) : reader::normalisedForVoice(text);
+    noteMoment("read");
     std::string error;
-    if (!speech.say(readings_ ? readings_->of(text) : reader::normalisedForVoice(text), error))
-      std::cerr << "zobperna-reader: " << error << '\n';
+    if (!speech.say(spoken, error)) std::cerr << "zobperna-reader: " << error << '\n';
+    noteMoment("handed");
   }
 
   reader::SpeechService& texts_;

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The time from a key to the voice: the program in windows on a table of 1,000,000 records, with
+# the reader alone beside it (no screen reader) on an X server of its own (Xvfb) with a session
+# bus, and a speech-dispatcher whose voice notes the moment each text reaches it. Keys go in
+# through the X server; bench/speech_latency.py prints the median and the longest time per key,
+# split into the program (key to clipboard), the clipboard (to the reader), the readings and
+# speech-dispatcher. Run by hand, on a build without the sanitizers:
+#     bench/speech_latency.sh [BUILD_FOLDER [KEYS [KEY]]]
+# (build/, 50 keys, Down: the next record). Status 1 when a key went unspoken.
+set -euo pipefail
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(realpath "${1:-$repo/build}")" keys="${2:-50}" key="${3:-Down}"
+if [ -z "${ZOB_LATENCY_ON_X:-}" ]; then
+  ZOB_LATENCY_ON_X=1 exec "$repo/tests/x11/with_x_server.sh" dbus-run-session -- \
+    "$0" "$build" "$keys" "$key"
+fi
+export LC_ALL=C.UTF-8
+
+work="$(mktemp -d)"
+pids=()
+# speech-dispatcher may not end on a plain kill while its voice runs.
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  sleep 0.5
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+await() {
+  for _ in $(seq 600); do
+    eval "$1" && return 0
+    sleep 0.1
+  done
+  echo "$2" >&2
+  exit 2
+}
+
+# The table: the sample address list's records over and over.
+table="大きな住所録"
+mkdir "$work/start"
+cp "$repo/data/kサンプル住所録.txt" "$work/start/k$table.txt"
+python3 - "$repo/data/サンプル住所録.txt" "$work/start/$table.txt" <<'PY'
+import sys
+records = open(sys.argv[1], "rb").read().splitlines(keepends=True)
+with open(sys.argv[2], "wb") as table:
+    for start in range(0, 1000000, len(records)):
+        table.write(b"".join(records[:1000000 - start]))
+PY
+
+# The voice notes the moment it is given a text, then takes a while, as speaking does.
+mkdir -p "$work/conf/modules"
+cat >"$work/voice.sh" <<'VOICE'
+#!/bin/sh
+printf '%s %s\n' "$(date +%s.%N)" "$2" >>"$1"
+sleep 3
+VOICE
+chmod +x "$work/voice.sh"
+cat >"$work/conf/speechd.conf" <<CONF
+AddModule "timed" "sd_generic" "timed.conf"
+DefaultModule timed
+DefaultLanguage "ja"
+AudioOutputMethod "libao"
+CONF
+echo "default_driver=null" >"$work/.libao"
+cat >"$work/conf/modules/timed.conf" <<CONF
+GenericExecuteSynth "$work/voice.sh $work/voice.log \'\$DATA\'"
+GenericLanguage "ja" "ja" "utf-8"
+AddVoice "ja" "MALE1" "ja"
+DefaultVoice "ja"
+GenericMaxChunkLength 100000
+CONF
+printf 'GenericDelimiters "\a"\n' >>"$work/conf/modules/timed.conf"
+export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock"
+HOME="$work" speech-dispatcher -s -t 0 -C "$work/conf" -L "$work" -c unix_socket \
+  -S "$work/speechd.sock" >"$work/speechd.out" 2>&1 &
+pids+=("$!")
+await '[ -S "$work/speechd.sock" ]' "speech-dispatcher did not start"
+
+ZOB_READER_TIMES="$work/reader.times" "$build/zobperna-reader" >"$work/reader.out" 2>&1 &
+pids+=("$!")
+await 'grep -q "reading the clipboard" "$work/reader.out"' "the reader did not start"
+
+(cd "$work/start" && exec "$build/zobperna" "$table.txt" >"$work/program.out" 2>&1) &
+pids+=("$!")
+# The table's first words, then a moment for the window to settle.
+await '[ -s "$work/voice.log" ]' "the program did not speak"
+sleep 3
+python3 "$repo/bench/speech_latency.py" "$keys" "$key" "$work/voice.log" "$work/reader.times"

@@ -5,14 +5,17 @@
 # through the X server; bench/speech_latency.py prints the median and the longest time per key,
 # split into the program (key to clipboard), the clipboard (to the reader), the readings and
 # speech-dispatcher. Run by hand, on a build without the sanitizers:
-#     bench/speech_latency.sh [BUILD_FOLDER [KEYS [KEY]]]
-# (build/, 50 keys, Down: the next record). Status 1 when a key went unspoken.
+#     bench/speech_latency.sh [BUILD_FOLDER [KEYS [KEY [BUS]]]]
+# (build/, 50 keys, Down: the next record). BUS puts the accessibility bus beside them, switched
+# on as a screen reader switches it on, with bench/accessibility_listener.py on it: `focus`
+# listening to focus changes alone, a number N listening to every key too, answering each after
+# N ms. Status 1 when a key went unspoken.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(realpath "${1:-$repo/build}")" keys="${2:-50}" key="${3:-Down}"
+build="$(realpath "${1:-$repo/build}")" keys="${2:-50}" key="${3:-Down}" bus="${4:-}"
 if [ -z "${ZOB_LATENCY_ON_X:-}" ]; then
   ZOB_LATENCY_ON_X=1 exec "$repo/tests/x11/with_x_server.sh" dbus-run-session -- \
-    "$0" "$build" "$keys" "$key"
+    "$0" "$build" "$keys" "$key" "$bus"
 fi
 export LC_ALL=C.UTF-8
 
@@ -80,6 +83,17 @@ await '[ -S "$work/speechd.sock" ]' "speech-dispatcher did not start"
 ZOB_READER_TIMES="$work/reader.times" "$build/zobperna-reader" >"$work/reader.out" 2>&1 &
 pids+=("$!")
 await 'grep -q "reading the clipboard" "$work/reader.out"' "the reader did not start"
+
+if [ -n "$bus" ]; then
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled "<true>" \
+    >/dev/null
+  delay=()
+  [ "$bus" != focus ] && delay=("$bus")
+  /usr/bin/python3 "$repo/bench/accessibility_listener.py" "${delay[@]}" >"$work/listener.out" 2>&1 &
+  pids+=("$!")
+  await 'grep -q listening "$work/listener.out"' "the accessibility listener did not start"
+fi
 
 (cd "$work/start" && exec "$build/zobperna" "$table.txt" >"$work/program.out" 2>&1) &
 pids+=("$!")

@@ -7,7 +7,7 @@
 # speech-dispatcher. Run by hand, on a build without the sanitizers:
 #     bench/speech_latency.sh [BUILD_FOLDER [KEYS [KEY [BUS]]]]
 # (build/, 50 keys, Down: the next record). BUS puts the accessibility bus beside them, switched
-# on as a screen reader switches it on, with bench/accessibility_listener.py on it: `focus`
+# on as a screen reader switches it on, with tests/accessibility/key_listener.py on it: `focus`
 # listening to focus changes alone, a number N listening to every key too, answering each after
 # N ms. Status 1 when a key went unspoken.
 set -euo pipefail
@@ -90,7 +90,7 @@ if [ -n "$bus" ]; then
     >/dev/null
   delay=()
   [ "$bus" != focus ] && delay=("$bus")
-  /usr/bin/python3 "$repo/bench/accessibility_listener.py" "${delay[@]}" >"$work/listener.out" 2>&1 &
+  /usr/bin/python3 "$repo/tests/accessibility/key_listener.py" "${delay[@]}" >"$work/listener.out" 2>&1 &
   pids+=("$!")
   await 'grep -q listening "$work/listener.out"' "the accessibility listener did not start"
 fi
@@ -100,4 +100,11 @@ pids+=("$!")
 # The table's first words, then a moment for the window to settle.
 await '[ -s "$work/voice.log" ]' "the program did not speak"
 sleep 3
-python3 "$repo/bench/speech_latency.py" "$keys" "$key" "$work/voice.log" "$work/reader.times"
+status=0
+python3 "$repo/bench/speech_latency.py" "$keys" "$key" "$work/voice.log" "$work/reader.times" ||
+  status=$?
+if [ -n "$bus" ] && [ "$bus" != focus ]; then
+  echo "keys the listener on the accessibility bus was told of: $(grep -c "^key $key\$" "$work/listener.out")"
+fi
+grep -h "keyEventError" "$work/program.out" | head -n 3
+exit "$status"

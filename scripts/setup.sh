@@ -13,7 +13,7 @@ set -euo pipefail
 # The last line is for the tests of speech and of the accessibility bus: a session bus, the
 # accessibility bus with its Python client, a clipboard manager, and Orca, the screen reader the
 # program is heard beside.
-packages=(g++ cmake make pkg-config libgtest-dev qt6-base-dev libgl-dev clang libclang-rt-dev
+packages=(g++ cmake make pkg-config libgtest-dev qt6-base-dev libx11-dev libgl-dev clang libclang-rt-dev
           fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils python3
           xvfb openbox xdotool xclip x11-utils x11-xserver-utils
           speech-dispatcher libspeechd-dev espeak-ng mecab mecab-ipadic-utf8 libmecab-dev

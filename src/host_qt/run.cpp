@@ -9,6 +9,7 @@
 #include "host_qt/clipboard_at_exit.h"
 #include "host_qt/painting.h"
 #include "host_qt/qt_host.h"
+#include "host_qt/unheld_keys.h"
 #include "platform/ui/devices.h"
 #include "platform/ui/runtime.h"
 
@@ -41,7 +42,7 @@ int runInWindows(int argc, char** argv, const std::function<void()>& start, std:
     errors << "zobperna: no display is available; run with --headless and a key script\n";
     return 2;
   }
-  QApplication app(argc, argv);
+  ProgramApplication app(argc, argv);
   if (!displayOpened(chosenByUser)) {
     errors << "zobperna: the display cannot be opened; run with --headless and a key script\n";
     return 2;

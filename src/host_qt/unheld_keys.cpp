@@ -46,6 +46,11 @@ bool isKey(const QEvent& event) {
   return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
 }
 
+// The keys a screen reader's commands are pressed with (Orca's desktop and laptop layouts).
+bool isScreenReaderModifier(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Insert || key.key() == Qt::Key_CapsLock;
+}
+
 // The registry's modifier bits, as its key listeners match them.
 uint registryModifiers(const QKeyEvent& key) {
   enum { kShift = 0, kShiftLock = 1, kControl = 2, kAlt = 3, kMeta = 4 };
@@ -94,6 +99,9 @@ bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
   if (!event->spontaneous() || !isKey(*event) || !QAccessible::isActive())
     return QApplication::notify(receiver, event);
   const auto& key = static_cast<const QKeyEvent&>(*event);
+  if (isScreenReaderModifier(key)) screenReaderModifierDown_ = key.type() == QEvent::KeyPress;
+  if (isScreenReaderModifier(key) || screenReaderModifierDown_)
+    return QApplication::notify(receiver, event);
   tellRegistry(key);
   // A key sent by the program itself is one Qt's bridge lets through at once.
   QKeyEvent unheld(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),

@@ -10,9 +10,21 @@ import time
 import pyatspi
 
 
+insert_down = False
+
+
 def key(event):
+    """With "commands" as the second argument, Insert and the keys pressed while it is down are a
+    screen reader's commands: taken at once, as a screen reader takes its own."""
+    global insert_down
     if event.type == pyatspi.KEY_PRESSED_EVENT:
         print("key", event.event_string, flush=True)
+    if sys.argv[2:] == ["commands"]:
+        if event.event_string == "Insert":
+            insert_down = event.type == pyatspi.KEY_PRESSED_EVENT
+            return True
+        if insert_down:
+            return True
     time.sleep(int(sys.argv[1]) / 1000)
     return False
 

@@ -1,6 +1,7 @@
 #include "storage/item_restructure.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,22 @@ constexpr double kMovedItemsPause = 1.5;
 ItemEntry itemOf(int item) {
   const StorageState& st = storage();
   return {st.itemName[item], st.itemAlign[item], st.itemWidth[item]};
+}
+
+// The bytes after the last whole record as a record's data padded with blanks; nothing when the
+// file ends with a whole record. A record cut short (a copy that stopped, a file joined by hand)
+// is laid out anew with the others and becomes whole, rather than left in the old layout or lost.
+std::optional<Bytes> tailAsRecord(TableReader& table) {
+  const std::string tail = table.tail();
+  if (tail.empty()) return std::nullopt;
+  return recordData(tail);
+}
+
+// Each record's bytes, then the tail as one more record.
+template <typename Record>
+void forEachRecordAndTail(TableReader& table, Record record) {
+  for (long i = 1; i <= table.count(); ++i) record(table.get(i));
+  if (const std::optional<Bytes> tail = tailAsRecord(table)) record(*tail);
 }
 
 }  // namespace
@@ -74,11 +91,11 @@ JobEnd insertItems(int firstItem, int lastItem, JobHooks& hooks) {
   TableSwap swap;
   const size_t at = st.itemStart[firstItem] - 1;
   Bytes record;  // one buffer for every record
-  for (long i = 1; i <= table.count(); ++i) {
-    setRecordData(record, table.get(i));
+  forEachRecordAndTail(table, [&](std::string_view data) {
+    setRecordData(record, data);
     record.insert(at, n, ' ');
     swap.put(record);
-  }
+  });
   std::vector<ItemEntry> items;
   for (int i = 0; i <= st.itemCount; ++i) {
     if (i == firstItem)
@@ -103,12 +120,12 @@ JobEnd deleteItems(int fromItem, int toItem, JobHooks& hooks) {
   TableSwap swap;
   const size_t from = st.itemStart[fromItem] - 1;
   Bytes record;  // one buffer for every record
-  for (long i = 1; i <= table.count(); ++i) {
-    setRecordData(record, table.get(i));
+  forEachRecordAndTail(table, [&](std::string_view data) {
+    setRecordData(record, data);
     size_t end = std::min<size_t>(st.itemStart[toItem] + st.itemWidth[toItem] - 1, record.size());
     record.erase(from, end - from);
     swap.put(record);
-  }
+  });
   std::vector<ItemEntry> items;
   for (int i = 0; i <= st.itemCount; ++i)
     if (i < fromItem || i > toItem) items.push_back(itemOf(i));
@@ -139,13 +156,16 @@ JobEnd moveItems(int fromItem, int toItem, int destItem, JobHooks& hooks) {
   TableSwap swap;
   JobProgress progress(hooks, u"項目移動中");
   Bytes moved;  // one buffer for every record
-  for (long i = 1; i <= n; ++i) {
-    if (progress.step(i, n)) return JobEnd::kStopped;
-    std::string_view data = table.get(i);
+  auto moveCells = [&](std::string_view data) {
     moved.clear();
     for (auto [start, width] : cells) moved += cellView(data, start, width);
     swap.put(moved);
+  };
+  for (long i = 1; i <= n; ++i) {
+    if (progress.step(i, n)) return JobEnd::kStopped;
+    moveCells(table.get(i));
   }
+  if (const std::optional<Bytes> tail = tailAsRecord(table)) moveCells(*tail);
   std::vector<ItemEntry> items;
   for (int k : order) items.push_back(itemOf(k));
   replaceWithLayout(swap, items);

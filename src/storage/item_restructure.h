@@ -5,6 +5,9 @@
 // the new layout while the job builds it; afterwards the table's item variables (itemCount,
 // itemName, itemAlign, itemWidth, itemWidthLoaded, itemStart, itemCountText) describe it.
 //
+// Bytes after the last whole record (a record cut short) are laid out anew as one more record,
+// padded with blanks, so their cells move with their items.
+//
 // Expectations and what is left to the caller are those of restructure.h. The entry-item flags
 // are the caller's to move.
 

@@ -76,6 +76,7 @@ JobEnd writeRecordRun(long first, long count, bool insert, const Text& title, co
   }
   for (long i = std::max(after, 1L); i <= n; ++i)
     if (!put(table.get(i))) return JobEnd::kStopped;
+  swap.putAsIs(table.tail());
   beforeCommit();
   swap.commit();
   resetTableModel();
@@ -96,6 +97,7 @@ JobEnd deleteRecords(long fromRec, long toRec, JobHooks& hooks) {
     if (progress.step(i, n)) return JobEnd::kStopped;
     if (i < lo || i > hi) swap.put(table.get(i)), ++kept;
   }
+  swap.putAsIs(table.tail());
   swap.commit();
   st.currentRecord = std::clamp(st.currentRecord, 1L, std::max(kept, 1L));
   resetTableModel();
@@ -130,6 +132,7 @@ JobEnd eraseRange(long fromRec, long toRec, int fromItem, int toItem, JobHooks& 
                     std::string_view(blanks).substr(0, std::max(st.itemWidth[c], 0)));
     swap.put(record);
   }
+  swap.putAsIs(table.tail());
   swap.commit();
   resetTableModel();
   return JobEnd::kCompleted;

@@ -1,7 +1,8 @@
 #pragma once
 // Whole-table jobs on records: inserting blank records, deleting records and blanking a block
 // of cells. Each rebuilds the table through the work files of table_swap.h, so a stop, an error
-// or a crash leaves the table wholly old or wholly new.
+// or a crash leaves the table wholly old or wholly new. Bytes after the last whole record (a
+// record cut short) stay behind the records, as they were.
 //
 // A job talks to its surroundings only through JobHooks: the progress dialog, the runtime's
 // event loop, speech, the message dialog and the clip file. The base class does nothing (and

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "restructure_test_fixture.h"
 #include "storage/item_restructure.h"
 #include "storage/record_moves.h"
@@ -170,6 +172,32 @@ TEST_F(ItemJobs, MoveItemsReordersCellsAndLayout) {
   std::string before = dataFile();
   EXPECT_EQ(moveItems(1, 3, 2, hooks), JobEnd::kRefused);  // a destination inside the block
   EXPECT_EQ(dataFile(), before);
+}
+
+// Bytes after the last whole record are laid out anew with the records, as one more record: the
+// cells of a record cut short move with their items instead of being lost.
+TEST_F(ItemJobs, AShortTailBecomesARecordInTheNewLayout) {
+  const std::vector<ItemDef> three{{u"A", u"L", 2}, {u"B", u"L", 3}, {u"C", u"L", 4}};
+  const Bytes full = "aabbbcccc";
+  const std::string tail = "xxyyyz";
+  struct Case {
+    const char* what;
+    std::function<JobEnd()> job;
+    Bytes record, tailRecord;  // each record's data after the job, the tail's
+  };
+  const std::vector<Case> cases = {
+      {"insert", [this] { return insertItems(1, 1, hooks); }, "aa bbbcccc", "xx yyyz"},
+      {"delete", [this] { return deleteItems(1, 1, hooks); }, "aacccc", "xxz"},
+      {"move", [this] { return moveItems(2, 2, 0, hooks); }, "ccccaabbb", "z   xxyyy"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeHost("d/Kt.txt", definitionBytes(layoutLines(three)));
+    writeHost("d/t.txt", dataFileOf({full, full}) + tail);
+    ASSERT_FALSE(openTableModel(u"\\d\\t.txt", u"T").failed());
+    EXPECT_EQ(c.job(), JobEnd::kCompleted);
+    EXPECT_EQ(dataFile(), dataFileOf({c.record, c.record, c.tailRecord}));
+  }
 }
 
 TEST_F(ItemJobs, MoveRecordsPutsTheBlockInFrontOfTheDestination) {

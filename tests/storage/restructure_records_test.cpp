@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "restructure_test_fixture.h"
 #include "storage/records.h"
 
@@ -91,6 +93,35 @@ TEST_F(RecordJobs, DeleteRecordsKeepsTheOthersAndTheCursorInTheTable) {
     EXPECT_EQ(storage().currentRecord, c.cursorAfter);
     EXPECT_LE(storage().pageTop, storage().currentRecord);
     expectOnlyTheTable();
+  }
+}
+
+// Bytes after the last whole record are no record: every record job leaves them behind the
+// records as they were.
+TEST_F(RecordJobs, AShortTailAfterTheRecordsIsKept) {
+  const std::string tail = "    21SHORTREC";
+  struct Case {
+    const char* what;
+    std::function<JobEnd()> job;
+    std::vector<long> order;
+  };
+  const std::vector<Case> cases = {
+      {"delete", [this] { return deleteRecords(1, 1, hooks); }, {2, 3}},
+      {"insert", [this] { return insertRecords(1, hooks); }, {0, 1, 2, 3}},
+      {"erase", [this] { return eraseRange(1, 3, 1, 2, hooks); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeHost("d/Kt.txt", definitionBytes(layoutLines(threeItems())));
+    writeHost("d/t.txt", dataFileOf(numberedRecords(3)) + tail);
+    ASSERT_FALSE(openTableModel(u"\\d\\t.txt", u"T").failed());
+    storage().currentRecord = 1;
+    EXPECT_EQ(c.job(), JobEnd::kCompleted);
+    const std::string data = dataFile();
+    EXPECT_EQ(data.substr(data.size() - tail.size()), tail);
+    if (!c.order.empty()) {
+      EXPECT_EQ(data, dataFileOf(recordsInOrder(c.order)) + tail);
+    }
   }
 }
 

@@ -60,19 +60,27 @@ bool confirmRecordSort(bool range, long first, long last) {
 
 std::optional<SortKey> askSortKey(const std::function<int()>& askDirection) {
   const StorageState& st = storage();
+  Text refusal;
   for (;;) {
-    Text answer = toHalfWidthInput(askText(Text(u"キー項目番号を入力して下さい。"),
+    Text answer = toHalfWidthInput(askText(refusal + u"キー項目番号を入力して下さい。",
                                            Text(u"並べ替えｷｰ項目の指定"), Str(st.currentItem)));
     if (answer.empty()) return std::nullopt;
     std::optional<int> item = sortKeyItem(answer, st.itemCount);
     if (!item) {
       platform::ui::Beep();
+      refusal = noSuchKeyItem(answer, st.itemCount);
       continue;
     }
+    refusal.clear();
     int direction = askDirection();
     if (direction == kAnswerCancel) continue;
     return SortKey{*item, direction == kAnswerYes};
   }
+}
+
+Text noSuchKeyItem(const Text& answer, int itemCount) {
+  return platform::Trim(answer) + u"番の項目はありません。項目番号は0～" +
+         platform::Trim(Str(itemCount)) + u"です。";
 }
 
 std::optional<int> sortKeyItem(const Text& answer, int itemCount) {

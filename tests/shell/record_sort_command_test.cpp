@@ -174,25 +174,29 @@ TEST_F(OneKeySort, AnEmptyKeyEndsTheCommandWithTheRangeStillDesignated) {
   EXPECT_FALSE(sheetForm().LblMUSK.Visible());
 }
 
-// A key outside the items is asked again with a beep; so is the key when the direction question
-// is cancelled.
+// A key outside the items is asked again with a beep and the reason before the question; so is
+// the key when the direction question is cancelled, without a reason.
 TEST_F(OneKeySort, AKeyOutsideTheItemsOrACancelledDirectionAsksTheKeyAgain) {
   openNames();
   s().key("F2");
   s().key("Enter");
-  for (const char16_t* refused : {u"3", u"2.5", u"-1"}) {
+  for (const char16_t* refused : {u"3", u"2.5", u"-1", u"99", u"99999999999"}) {
     SCOPED_TRACE(platform::toUtf8(refused));
     int before = beeps();
     answer(refused);
     EXPECT_EQ(beeps(), before + 1);
     ASSERT_TRUE(program().frmTin.isLoaded());
     EXPECT_EQ(frmTin().Caption(), u"並べ替えｷｰ項目の指定");
+    EXPECT_EQ(frmTin().Label1.Caption(), Text(refused) +
+                                             u"番の項目はありません。項目番号は0～2です。"
+                                             u"キー項目番号を入力して下さい。");
   }
   answer(u"2");
   ASSERT_TRUE(program().frmCMSG.isLoaded());
   s().key("Esc");
   ASSERT_TRUE(program().frmTin.isLoaded());
   EXPECT_EQ(frmTin().Caption(), u"並べ替えｷｰ項目の指定");
+  EXPECT_EQ(frmTin().Label1.Caption(), u"キー項目番号を入力して下さい。");
   answer(u"1");
   direction("N");
   EXPECT_EQ(fileIds(), (std::vector<int>{3, 1, 5, 2, 4}));

@@ -190,6 +190,20 @@ platform::Variant evalExpressionReading(Text& formula, RecordInHand record) {
 
 }  // namespace
 
+FormulaFault formulaFault(const Text& formula) {
+  if (!withItemValues(formula)) return FormulaFault::kUnknownItem;
+  try {
+    evaluate(formula, std::nullopt);
+    return FormulaFault::kNone;
+  } catch (const MalformedFormula&) {
+    return FormulaFault::kMalformed;
+  } catch (const platform::RuntimeError& e) {
+    if (!isArithmeticFault(e)) throw;
+    return e.number() == platform::err::kDivisionByZero ? FormulaFault::kDivisionByZero
+                                                        : FormulaFault::kOverflow;
+  }
+}
+
 platform::Variant evalExpression(Text& formula) {
   return evalExpressionReading(formula, std::nullopt);
 }

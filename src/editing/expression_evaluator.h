@@ -70,6 +70,10 @@ class PreparedFormula {
   mutable std::u16string steps_;
 };
 
+// Why evalExpression fails on the formula with the current record, for the user to hear.
+enum class FormulaFault { kNone, kMalformed, kUnknownItem, kDivisionByZero, kOverflow };
+FormulaFault formulaFault(const platform::Text& formula);
+
 // The formula with every item reference replaced by its cell's value in the Double text form
 // (blank, "*" and word cells are 0); "error" when a reference names an item beyond itemCount.
 platform::Text substituteItemRefs(platform::Text formula);

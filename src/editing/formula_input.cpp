@@ -74,6 +74,21 @@ size_t currentWidth() {
   return static_cast<size_t>(std::max(st.itemWidth.at(st.currentItem), 0));
 }
 
+// The fault named where the user can mend it: an item number, a divisor, a value too large.
+Text formulaFaultMessage(FormulaFault fault) {
+  const Text message = u"式値入力記述式に誤りがあります";
+  switch (fault) {
+    case FormulaFault::kUnknownItem:
+      return message + u"｡@後の項目番号が不正です";
+    case FormulaFault::kDivisionByZero:
+      return message + u"｡0で割っています";
+    case FormulaFault::kOverflow:
+      return message + u"｡計算できない値です(0÷0か大きすぎる値)";
+    default:
+      return message;
+  }
+}
+
 void formulaValue(int slot) {
   Text formula = sheet().formulaSlots.at(slot);
   if (platform::Trim(formula).empty()) {
@@ -82,7 +97,7 @@ void formulaValue(int slot) {
   }
   platform::Variant value = evalExpression(formula);
   if (formula == u"error") {
-    msgOK(u"式値入力記述式に誤りがあります", u"error in atai");
+    msgOK(formulaFaultMessage(formulaFault(sheet().formulaSlots.at(slot))), u"error in atai");
     return;
   }
   size_t width = currentWidth();

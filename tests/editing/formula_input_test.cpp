@@ -140,18 +140,33 @@ TEST_F(FormulaInput, PadTwoOpensTheDeviationScoresOnTheRawScoreBox) {
   EXPECT_EQ(lastSaid(), u"素点記入項目番号を記入して下さい､テキストボックス。｡.");
 }
 
-// Faults of the text and of the arithmetic are told alike, and the box keeps what it held.
+// A fault is told with what the user can mend where it is known (an item number, a divisor, a
+// value out of reach), and the box keeps what it held.
 TEST_F(FormulaInput, AFormulaThatFailsIsToldAndLeavesTheBox) {
-  for (const Text& formula : {Text(u"1+"), Text(u"(1"), Text(u"1 + 2"), Text(u"@1/@3"),
-                              Text(u"0/0"), Text(u"@9"), Text(u"5000*2000")}) {
+  const Text fault = u"式値入力記述式に誤りがあります";
+  const Text divisor = fault + u"｡0で割っています";
+  const Text noValue = fault + u"｡計算できない値です(0÷0か大きすぎる値)";
+  const Text item = fault + u"｡@後の項目番号が不正です";
+  struct Case {
+    Text formula, message;
+  };
+  for (const Case& c : std::vector<Case>{{u"1+", fault},
+                                         {u"(1", fault},
+                                         {u"1 + 2", fault},
+                                         {u"@1/@3", divisor},
+                                         {u"(2+@1)/(@2-2)", divisor},
+                                         {u"0/0", noValue},
+                                         {u"@9", item},
+                                         {u"@1+@99999999999", item},
+                                         {u"5000*2000", fault}}) {
+    const Text& formula = c.formula;
     SCOPED_TRACE(platform::toUtf8(formula));
     open({row("1", "2", "0")});
     setSlot(6, formula);
     moveTo(1, 5);
     s().type(u"7");
     s().key("Ctrl+NumPad9");
-    EXPECT_EQ(closeMessage(),
-              std::make_pair(Text(u"error in atai"), Text(u"式値入力記述式に誤りがあります")));
+    EXPECT_EQ(closeMessage(), std::make_pair(Text(u"error in atai"), c.message));
     EXPECT_EQ(box(), u"7");
     EXPECT_EQ(sheet().formulaSlots[6], formula) << "the formula itself stays";
   }

@@ -1,6 +1,8 @@
 #include "platform/ui/file_lists.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/files/file_errors.h"
@@ -148,8 +150,12 @@ void DirListBox::resetToDesign() {
   }
 }
 
+// Hidden files are left out, as a file list leaves them out by default: on the host they are
+// the names that begin with a point (a table's lock file among them).
 void FileListBox::listFiles() {
-  setEntries(fileSystem().listEntries(childPath(path_, pattern_), true, false), 0, -1);
+  std::vector<Text> names = fileSystem().listEntries(childPath(path_, pattern_), true, false);
+  std::erase_if(names, [](const Text& name) { return name.starts_with(u'.'); });
+  setEntries(std::move(names), 0, -1);
 }
 
 void FileListBox::setPath(std::u16string_view path) {

@@ -65,11 +65,14 @@ class Drive {
     return {std::istreambuf_iterator<char>(in), {}};
   }
   bool exists(const std::string& name) const { return std::filesystem::exists(root_ / name); }
-  // The names in the folder, so that a target can see that a job left no work file behind.
+  // The names in the folder, so that a target can see that a job left no work file behind; the
+  // mark of the table the program holds open is not one of them.
   std::vector<std::string> names() const {
     std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(root_))
-      found.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(root_)) {
+      std::string name = entry.path().filename().string();
+      if (!name.starts_with(".~lock.")) found.push_back(std::move(name));
+    }
     std::sort(found.begin(), found.end());
     return found;
   }

@@ -1,13 +1,16 @@
 // A table's data file made elsewhere, as the program opens and pages through it: records of any
 // bytes (stray halves of CP932 characters, control bytes, no CR LF), a short last record. The
-// input's first byte picks one of a few layouts, the rest is the data file. Opening and reading
-// every page and cell changes no byte; every cell's text is as wide as its bytes; each
-// record written back as it was read keeps its 254 data bytes (and the tail stays); and a job's
-// copy through the work files gives the same file byte for byte.
+// input's first byte picks one of a few layouts, the rest is the data file. A file whose first or
+// last record does not end in CR LF is refused and left as it was. Opening and reading every page
+// and cell changes no byte; every cell's text is as wide as its bytes; each record written back
+// as it was read keeps its 254 data bytes (and the tail stays), and moving through the table
+// leaves the file as it was; and a job's copy through the work files gives the same file byte for
+// byte.
 
 #include <cstdint>
 
 #include "fuzz_drive.h"
+#include "platform/error.h"
 #include "platform/text/encoding.h"
 #include "storage/record_cache.h"
 #include "storage/table_swap.h"
@@ -40,6 +43,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zob_fuzz::Drive& drive = zob_fuzz::Drive::fresh();
   drive.write("Kt.txt", definitionFile(data[0]));
   drive.write("t.txt", file);
+  const size_t whole = file.size() / 256;
+  auto endsInCrLf = [&file](size_t record) {
+    return file.compare(record * 256 + 254, 2, "\r\n") == 0;
+  };
+  if (whole > 0 && (!endsInCrLf(0) || !endsInCrLf(whole - 1))) {
+    bool refused = false;
+    try {
+      zob::openTableModel(u"\\t.txt", u"T");
+    } catch (const platform::RuntimeError&) {
+      refused = true;
+    }
+    require(refused, "a file of other lines opened as a table");
+    require(drive.read("t.txt") == file, "a refused file changed");
+    return 0;
+  }
   require(!zob::openTableModel(u"\\t.txt", u"T").failed(), "the table did not open");
 
   zob::StorageState& st = zob::storage();
@@ -71,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(written.compare(r * 256, 254, file, r * 256, 254) == 0,
             "a record written back as it was read holds other data");
   require(written.substr(count * 256) == file.substr(count * 256), "the short tail changed");
+  require(written == file, "moving through the table changed it");
 
   {
     zob::TableReader table;

@@ -1,5 +1,7 @@
 #include "design/frm_design.h"
 
+#include <optional>
+
 #include "design/table_redesign.h"
 #include "editing/half_width.h"
 #include "files/frm_disk.h"
@@ -17,6 +19,7 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
+#include "shell/open_sequence.h"
 #include "shell/program.h"
 #include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
@@ -25,6 +28,7 @@
 #include "storage/item_file.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/table_lock.h"
 
 namespace zob {
 namespace {
@@ -356,6 +360,16 @@ void FrmDESIGN::commitDesign() {
     Grid1.SetFocus();
     return;
   }
+  // A new table's name may be a table another run has open: nothing of it is written then.
+  std::optional<TableLockHold> mark;
+  try {
+    mark.emplace(drive + u":" + path);
+  } catch (const TableInUse& inUse) {
+    Beep();
+    msgOK(dataFileRefusal(path, inUse), u"");
+    Text3.SetFocus();
+    return;
+  }
   if (!redesign) closeAllFiles();
   takeDesignFromGrid();
   if (answer == kAnswerYes) {
@@ -375,6 +389,7 @@ void FrmDESIGN::commitDesign() {
     return;
   }
   if (!openCommittedTable(drive, path)) return;
+  mark->keepAlone();
   showCommittedTable();
 }
 

@@ -512,11 +512,12 @@ void FrmDISK::openChosenTable() {
       reopenCurrentTable();
       File1.SetFocus();
     }
-  } catch (const platform::RuntimeError&) {
+  } catch (const platform::RuntimeError& failure) {
     // Whatever failed, the table that was current stays so, with its own file as #1.
     platform::fileSystem().Close(kTableFile);
     storage() = kept;
     reopenCurrentTable();
+    msgOK(dataFileRefusal(dataPath, failure), u"");
     if (!isLoaded()) {
       if (tableIsCurrent()) endJob(0);
       return;

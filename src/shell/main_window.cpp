@@ -13,6 +13,7 @@
 #include "speech/common_keys.h"
 #include "speech/speech.h"
 #include "storage/records.h"
+#include "storage/table_lock.h"
 
 namespace zob {
 namespace {
@@ -79,6 +80,7 @@ void MainWindow::Form_QueryUnload(int&, int) {
 // A settings file that cannot be written costs the saved mode, never the end of the run.
 void MainWindow::Form_Unload(int&) {
   closeAllFiles();
+  releaseTableLocks();
   writeSpeechSettings();
   closeAllFiles();
   platform::ui::End();

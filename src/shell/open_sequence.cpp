@@ -11,6 +11,7 @@
 #include "sheet/status_boxes.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/table_lock.h"
 
 namespace zob {
 
@@ -30,6 +31,14 @@ ItemFileOutcome openTableFromDialog(const platform::Text& path, const platform::
   endJob(0);
   form1().txtinputbox.SetFocus();
   return outcome;
+}
+
+Text dataFileRefusal(const Text& path, const platform::RuntimeError& failure) {
+  if (dynamic_cast<const TableInUse*>(&failure) != nullptr)
+    return path + u"は他のzobﾍﾟﾙﾅで使用中です。閉じられるまで開けません";
+  if (dynamic_cast<const TableUnreadable*>(&failure) != nullptr)
+    return path + u"は読み取りが許されていないため読み込めません";
+  return path + u"はzobﾍﾟﾙﾅﾌｧｲﾙではありません";
 }
 
 bool reopenCurrentTable() {

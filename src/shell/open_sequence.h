@@ -4,6 +4,7 @@
 // window shows the table in the view the user had (the standard sheet, or the card of one
 // record), the cursor on record 1, item 0, the focus in the cell box.
 
+#include "platform/error.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/form.h"
 #include "storage/item_file.h"
@@ -21,6 +22,11 @@ struct OpenFrom {
 // back.
 ItemFileOutcome openTableFromDialog(const platform::Text& path, const platform::Text& drive,
                                     const OpenFrom& from);
+
+// What the user is told when the data file `path` (without the drive) did not open: that
+// another run has it open (TableInUse), that it may not be read (TableUnreadable), else that it
+// is no table of ours.
+platform::Text dataFileRefusal(const platform::Text& path, const platform::RuntimeError& failure);
 
 // A current table (filePath not blank) has its data file open as #1: opened again when a job
 // closed it. False when it cannot be opened; true when it is open or no table is current.

@@ -13,6 +13,7 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
+#include "shell/open_sequence.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"
 #include "shell/speech_settings.h"
@@ -117,9 +118,9 @@ bool openTable(const TableName& name) {
   };
   try {
     if (openTableModel(name.path, name.drive).failed()) return failed();
-  } catch (const platform::RuntimeError&) {
+  } catch (const platform::RuntimeError& failure) {
     platform::fileSystem().Close(kTableFile);  // whatever failed, no half-opened table stays
-    msgOK(name.path + u"はzobﾍﾟﾙﾅﾌｧｲﾙではありません", u"");
+    msgOK(dataFileRefusal(name.path, failure), u"");
     return failed();
   }
   showOpenedTable();

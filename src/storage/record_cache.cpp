@@ -1,10 +1,14 @@
 #include "storage/record_cache.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "platform/files/file_errors.h"
 #include "platform/files/file_system.h"
 #include "storage/records.h"
+#include "storage/table_lock.h"
 #include "storage/table_swap.h"
 
 namespace zob {
@@ -25,11 +29,36 @@ void refuseReadOnly(const Text& dataFile) {
     throw platform::fileError(platform::err::kPathFileAccess);
 }
 
+bool endsInCrLf(long recNo) {
+  return getRecord(kTableFile, recNo).ends_with(kCrLf);
+}
+
+// A data file whose first or last record does not end in CR LF holds lines of some other length
+// or none: read as records of recordLength, every record written back would overwrite two bytes
+// of its text with a line end. Two records tell it without reading the whole file.
+void refuseOtherLineLengths() {
+  const long count = recordCount(kTableFile);
+  if (count > 0 && (!endsInCrLf(1) || !endsInCrLf(count)))
+    throw platform::fileError(platform::err::kBadRecordLength);
+}
+
+// A data file its owner may not read is told as such, not as a file of another kind: by its
+// permission bits, as the runtime tells a read-only file, or by the system's refusal.
+void refuseUnreadable(const Text& dataFile) {
+  struct stat st {};
+  const std::string host = platform::fileSystem().hostPath(dataFile);
+  if (::stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  if ((st.st_mode & S_IRUSR) == 0 || ::access(host.c_str(), R_OK) != 0) throw TableUnreadable();
+}
+
 void readIntoWorkSlot1(long recNo) {
   if (recNo <= recordCount(kTableFile)) slot(1) = getRecord(kTableFile, recNo);
 }
 
 }  // namespace
+
+TableUnreadable::TableUnreadable()
+    : platform::RuntimeError(platform::err::kPermissionDenied, "Permission denied") {}
 
 int currentSlot() {
   return static_cast<int>(storage().currentRecord - storage().pageTop + 2);
@@ -60,10 +89,18 @@ bool flushRecord() {
   const StorageState& st = storage();
   if (st.pageHoldsWidthPreview) return false;
   Bytes data = recordData(slot(currentSlot()));
-  bool pastEnd = st.currentRecord > recordCount(kTableFile);
-  if (pastEnd && (data == st.slashRecord || data == st.blankRecord)) return false;
-  putRecord(kTableFile, st.currentRecord, data + kCrLf);
-  return st.currentRecord >= recordCount(kTableFile);
+  if (st.currentRecord > recordCount(kTableFile)) {
+    if (data == st.slashRecord || data == st.blankRecord) return false;
+    putRecord(kTableFile, st.currentRecord, data + kCrLf);
+    return true;
+  }
+  // The record keeps the bytes that end it on disk, and one that holds what the disk holds is
+  // not written at all: moving through a table leaves its file as it was, whatever ends its lines.
+  const Bytes onDisk = getRecord(kTableFile, st.currentRecord);
+  const Bytes record = data + onDisk.substr(std::min(onDisk.size(), data.size()));
+  if (record == onDisk) return false;
+  putRecord(kTableFile, st.currentRecord, record);
+  return st.currentRecord == recordCount(kTableFile);
 }
 
 Text getCellText(int item) {
@@ -101,15 +138,24 @@ void resetTableModel() {
 }
 
 ItemFileOutcome openTableModel(const Text& path, const Text& drive) {
+  const Text dataFile = drive + u":" + path;
+  TableLockHold lock(dataFile);  // before anything of a table another run holds is touched
   recoverTableFiles(path, drive);
   ItemFileOutcome outcome = readItemFile(path, drive);
   if (outcome.failed()) return outcome;
   StorageState& st = storage();
   platform::FileSystem& fs = platform::fileSystem();
   fs.Close(kTableFile);
-  const Text dataFile = drive + u":" + path;
+  refuseUnreadable(dataFile);
   refuseReadOnly(dataFile);
   fs.Open(dataFile, platform::OpenMode::kRandom, kTableFile, st.recordLength);
+  try {
+    refuseOtherLineLengths();
+  } catch (const platform::RuntimeError&) {
+    fs.Close(kTableFile);
+    throw;
+  }
+  lock.keepAlone();
   st.filePath = path;
   st.fileDrive = drive;
   computeItemStarts(st.itemWidth, st.itemCount, st.itemStart);

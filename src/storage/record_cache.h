@@ -12,6 +12,7 @@
 // Redrawing, the caption, the status boxes and the focus are the caller's: the functions say
 // what changed so that the window code can follow.
 
+#include "platform/error.h"
 #include "storage/item_file.h"
 
 namespace zob {
@@ -24,11 +25,12 @@ int currentSlot();
 void loadPage(long recNo);
 // One record towards the start, unless the cursor or the page is already at record 1.
 void scrollPageUp();
-// Writes the current record's 254 data bytes and CR LF as record currentRecord, unless it lies
-// past the end and still holds the blank or "/" line, or the page holds a width preview (its
-// record was written before the preview began, and the preview's layout is not the file's).
-// True when the record written is the last one of the file, so the window's record count (its
-// caption) must be renewed.
+// Writes the current record's 254 data bytes as record currentRecord, followed by the two bytes
+// that end it on disk (CR LF for a record past the end), unless that is what the file holds
+// already, it lies past the end and still holds the blank or "/" line, or the page holds a width
+// preview (its record was written before the preview began, and the preview's layout is not the
+// file's). True when the record written is the last one of the file, so the window's record
+// count (its caption) must be renewed.
 bool flushRecord();
 
 // An item of the current record's slot, of work slot 1, or of record recNo read into work
@@ -50,14 +52,23 @@ void storeTextInCell(const Text& input);
 // status boxes, shows the view, clears the job tag and the range and redraws.
 void resetTableModel();
 
-// Opens the table drive:path: first brings it back to a whole table and removes what jobs that
-// never ended left (recoverTableFiles), then reads its definition file, then closes the previous
-// table and opens the data file as #1 (Random, recordLength), computes the item starts, puts the
-// cursor on record 1, item 0, reads record 1 into work slot 1 when there is one and loads the
-// first page. On a failed read nothing changes (the previous table stays open) and the failure,
-// told already, is returned. A data file that cannot be opened, read-only ones included, throws,
-// with no table left open. filePath and fileDrive take the new table's on success. The caller
-// then shows the view.
+// Opens the table drive:path: first marks it as this run's (TableLockHold: TableInUse, with
+// nothing touched, when another run holds it), then brings it back to a whole table and removes
+// what jobs that never ended left (recoverTableFiles), then reads its definition file, then closes
+// the previous table and opens the data file as #1 (Random, recordLength), computes the item
+// starts, puts the cursor on record 1, item 0, reads record 1 into work slot 1 when there is one
+// and loads the first page. On a failed read nothing changes (the previous table stays open) and
+// the failure, told already, is returned. A data file that cannot be opened, read-only ones
+// included, throws, with no table left open (TableUnreadable for one that may not be read), and so
+// does one whose first or last record does not
+// end in CR LF (59: lines of another length, or none). filePath and fileDrive take the new table's
+// on success. The caller then shows the view.
 ItemFileOutcome openTableModel(const Text& path, const Text& drive);
+
+// What openTableModel throws for a data file that may not be read (70).
+class TableUnreadable : public platform::RuntimeError {
+ public:
+  TableUnreadable();
+};
 
 }  // namespace zob

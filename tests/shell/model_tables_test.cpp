@@ -105,7 +105,11 @@ TEST_F(ModelTables, ALostItemFileComesBackAndTheEntriesStay) {
     for (const std::string& name : hostNames()) fs::remove_all(host(name));
     install(1, 2);
     if (!c.itemFile) fs::remove(host(itemFile(1)));
-    if (c.dataFile) writeHost(dataFile(1), std::string(5 * 256, 'x'));
+    if (c.dataFile) {
+      std::string records;
+      for (int r = 0; r < 5; ++r) records += record(Bytes(kRecordDataBytes, 'x'));
+      writeHost(dataFile(1), records);
+    }
     if (!c.dataFile) fs::remove(host(dataFile(1)));
     if (!c.itemTemplate) fs::remove(host(itemTemplate(1)));
     if (!c.dataTemplate) fs::remove(host(dataTemplate(1)));

@@ -1,6 +1,8 @@
 // Start-up from the command line: the program-wide defaults, the speech settings file, the
 // forms of the argument, and the table opened onto its first record.
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "platform/error.h"
@@ -205,6 +207,13 @@ TEST_F(StartUp, ANameThatIsNotATableLeavesTheMainWindowWithNoTable) {
   writeTable("t", {"     1"});
   writeHost("Kdir.txt", definitionBytes(threeItemLines()));
   std::filesystem::create_directory(host("dir.txt"));
+  // Pipes are refused rather than waited on for a writer that never comes.
+  ASSERT_EQ(::mkfifo(host("Kfifo.txt").c_str(), 0644), 0);
+  writeHost("fifo.txt", record("     1"));
+  writeHost("Kpipe.txt", definitionBytes(threeItemLines()));
+  ASSERT_EQ(::mkfifo(host("pipe.txt").c_str(), 0644), 0);
+  writeTable("locked", {"     1"});
+  std::filesystem::permissions(host("locked.txt"), std::filesystem::perms::owner_write);
   struct Case {
     Text argument, message, title;
   };
@@ -216,6 +225,9 @@ TEST_F(StartUp, ANameThatIsNotATableLeavesTheMainWindowWithNoTable) {
             u"\\dir.txt"
             u"はzobﾍﾟﾙﾅﾌｧｲﾙではありません",
             u""},
+           {u"fifo.txt", kNotOurFile, u"項目挿入不可能"},
+           {u"pipe.txt", u"\\pipe.txtはzobﾍﾟﾙﾅﾌｧｲﾙではありません", u""},
+           {u"locked.txt", u"\\locked.txtは読み取りが許されていないため読み込めません", u""},
        }) {
     std::string what = platform::toUtf8(c.argument);
     begin(c.argument);
@@ -231,6 +243,33 @@ TEST_F(StartUp, ANameThatIsNotATableLeavesTheMainWindowWithNoTable) {
     // No table is named as the current one, so none is read out or opened again.
     EXPECT_EQ(storage().filePath, u"") << what;
     EXPECT_EQ(storage().fileDrive, u"") << what;
+  }
+}
+
+// Files of lines that are not 256-byte records: refused, and the keys that move the cursor and
+// read the record afterwards change none of their bytes.
+TEST_F(StartUp, AFileOfOtherLinesIsRefusedAndKeptByteForByte) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"lf", std::string(254, 'a') + "\n" + std::string(254, 'b') + "\n"},
+           {"cr", std::string(254, 'a') + "\r" + std::string(254, 'b') + "\r"},
+           {"none", std::string(700, 'c')},
+       }) {
+    const std::string file = std::string(c.name) + ".txt";
+    writeHost("K" + file, definitionBytes(threeItemLines()));
+    writeHost(file, c.bytes);
+    begin(platform::toText(file));
+    EXPECT_EQ(frmOK().Label1.Caption(),
+              u"\\" + platform::toText(file) + u"はzobﾍﾟﾙﾅﾌｧｲﾙではありません")
+        << c.name;
+    s().key("Enter");
+    for (const char* key : {"Alt+M", "Down", "Alt+M", "Ctrl+End", "Alt+M"}) s().key(key);
+    EXPECT_FALSE(tableOpen()) << c.name;
+    s().close(mainWindow());
+    EXPECT_EQ(readHost(file), c.bytes) << c.name;
   }
 }
 

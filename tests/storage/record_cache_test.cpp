@@ -137,8 +137,8 @@ TEST_F(RecordCache, FlushWritesTheCurrentRecordAndTellsWhenItIsTheLast) {
   storeTextInCell(u"x");
   EXPECT_FALSE(flushRecord());
   moveTo(3);
-  EXPECT_TRUE(flushRecord());  // unchanged, but the last record
-  moveTo(4);                   // the blank line after the last record
+  EXPECT_FALSE(flushRecord());  // the last record, unchanged: nothing written
+  moveTo(4);                    // the blank line after the last record
   EXPECT_FALSE(flushRecord());
   EXPECT_EQ(recordCount(kTableFile), 3);
   storage().currentItem = 1;
@@ -175,6 +175,59 @@ TEST_F(RecordCache, AWidthPreviewIsNeverWrittenBackUntilItEnds) {
   storeTextInCell(u"typed");
   EXPECT_TRUE(flushRecord());
   EXPECT_EQ(readHost("t.txt"), record("    r1typed" + Bytes(21, ' ') + "1234"));
+}
+
+// A record that is not the first or the last may end in other bytes than CR LF (a file joined
+// by hand): stepping through never writes it, and an edit of its data keeps the bytes after it.
+TEST_F(RecordCache, MovingWithoutAnEditLeavesTheFileAsItWas) {
+  Bytes odd = record(numberedId(2));
+  odd.replace(254, 2, "\nX");
+  writeHost("Kt.txt", definitionBytes(threeItemLines()));
+  writeHost("t.txt", record(numberedId(1)) + odd + record(numberedId(3)));
+  ASSERT_FALSE(openTableModel(u"t.txt", u"T").failed());
+  const std::string before = readHost("t.txt");
+  for (long recNo : {2L, 3L, 4L, 1L, 3L}) moveTo(recNo);
+  EXPECT_FALSE(flushRecord());
+  EXPECT_EQ(readHost("t.txt"), before);
+
+  moveTo(2);
+  storeTextInCell(u"e");
+  EXPECT_FALSE(flushRecord());
+  fs_->Close();
+  odd.replace(0, 6, "     e");
+  EXPECT_EQ(readHost("t.txt"), record(numberedId(1)) + odd + record(numberedId(3)));
+}
+
+// Lines of another length, or none, are no records: opening them would write line ends into
+// their text at the first step. Two records tell it; a short tail after whole records does not.
+TEST_F(RecordCache, RefusesAFileWhoseFirstOrLastRecordDoesNotEndInCrLf) {
+  const Bytes line255 = Bytes(254, 'a') + "\n";
+  const Bytes crOnly = Bytes(254, 'b') + "\r";
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"LF line ends", line255 + line255 + line255},
+           {"CR line ends", crOnly + crOnly + crOnly},
+           {"no line end", Bytes(600, 'c')},
+           {"the last record's end", record("a") + Bytes(256, 'd')},
+       }) {
+    openTable(2);
+    writeHost("Kodd.txt", definitionBytes(threeItemLines()));
+    writeHost("odd.txt", c.bytes);
+    try {
+      openTableModel(u"odd.txt", u"T");
+      ADD_FAILURE() << c.what << " opened";
+    } catch (const platform::RuntimeError& e) {
+      EXPECT_EQ(e.number(), platform::err::kBadRecordLength) << c.what;
+    }
+    EXPECT_FALSE(fs_->isOpen(kTableFile)) << c.what;
+    EXPECT_EQ(readHost("odd.txt"), c.bytes) << c.what;
+  }
+  writeHost("tail.txt", record("a") + "    21SHORTREC");
+  writeHost("Ktail.txt", definitionBytes(threeItemLines()));
+  EXPECT_FALSE(openTableModel(u"tail.txt", u"T").failed());
 }
 
 TEST_F(RecordCache, AShortSlotIsWrittenAsAWholeRecord) {

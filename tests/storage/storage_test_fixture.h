@@ -71,10 +71,14 @@ class StorageTest : public ::testing::Test {
     std::ifstream in(host(relative), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
+  // The names in a folder, but for the mark of the table this run holds open (its own tests
+  // look at it).
   std::vector<std::string> hostNames(const std::string& relative = "") const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(host(relative)))
-      names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(host(relative))) {
+      std::string name = entry.path().filename().string();
+      if (!name.starts_with(".~lock.")) names.push_back(std::move(name));
+    }
     std::sort(names.begin(), names.end());
     return names;
   }

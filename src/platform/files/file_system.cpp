@@ -397,7 +397,7 @@ void FileSystem::Open(std::u16string_view path, OpenMode mode, int fileNo, int r
   if (recordLength < 1 || recordLength > kMaxRecordLength) throw fileError(err::kBadRecordLength);
   Location loc = locate(path);
   if (!loc.folderFound) throw fileError(err::kPathNotFound);
-  if (loc.isFolder()) throw fileError(err::kPathFileAccess);
+  if (loc.isFolder() || loc.isStream()) throw fileError(err::kPathFileAccess);
   bool sequentialWrite = mode == OpenMode::kOutput || mode == OpenMode::kAppend;
   if (loc.exists && isOpenHere(loc.st, sequentialWrite ? OpenUse::kAny : OpenUse::kSequentialWrite))
     throw fileError(err::kFileAlreadyOpen);
@@ -431,7 +431,8 @@ void FileSystem::Open(std::u16string_view path, OpenMode mode, int fileNo, int r
 int FileSystem::openForBulk(std::u16string_view path, bool writing) const {
   Location loc = locate(path);
   if (!loc.folderFound || loc.parts.empty()) throw fileError(err::kPathNotFound);
-  if (loc.isFolder() || (writing && loc.readOnly())) throw fileError(err::kPathFileAccess);
+  if (loc.isFolder() || loc.isStream() || (writing && loc.readOnly()))
+    throw fileError(err::kPathFileAccess);
   if (!writing && !loc.exists) throw fileError(err::kFileNotFound);
   if (loc.exists && isOpenHere(loc.st, writing ? OpenUse::kAny : OpenUse::kSequentialWrite))
     throw fileError(err::kFileAlreadyOpen);

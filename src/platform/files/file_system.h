@@ -19,7 +19,7 @@
 // not found, 54 bad file mode, 55 file already open, 58 file already exists, 59 bad record
 // length, 61 disk full, 62 input past end, 63 bad record number, 67 too many files, 70
 // permission denied, 71 disk not ready, 74 rename across drives, 75 path/file access error
-// (also: writing to a read-only file, opening a folder), 76 path not found.
+// (also: writing to a read-only file, opening a folder, a pipe or a socket), 76 path not found.
 
 #include <sys/stat.h>
 
@@ -190,6 +190,8 @@ class FileSystem {
     bool isFolder() const { return exists && S_ISDIR(st.st_mode); }
     bool isFile() const { return exists && !S_ISDIR(st.st_mode); }
     bool readOnly() const { return exists && (st.st_mode & S_IWUSR) == 0; }
+    // A pipe or a socket: opening one waits for a writer, and its bytes are gone once read.
+    bool isStream() const { return exists && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)); }
   };
 
   const Drive& readyDrive(char16_t letter) const;

@@ -59,6 +59,24 @@ TEST(StrConvWidth, NarrowSplitsVoicedKana) {
                              });
 }
 
+// Every kana with a voiced or semi-voiced form: the half-width pair becomes the one full-width
+// character and back. A lost pair makes a search for a half-width word miss it in full-width text.
+TEST(StrConvWidth, EveryVoicedAndSemiVoicedKanaBothWays) {
+  const StrConvCase pairs[] = {
+      {u"ｶﾞ", u"ガ"}, {u"ｷﾞ", u"ギ"}, {u"ｸﾞ", u"グ"}, {u"ｹﾞ", u"ゲ"}, {u"ｺﾞ", u"ゴ"},
+      {u"ｻﾞ", u"ザ"}, {u"ｼﾞ", u"ジ"}, {u"ｽﾞ", u"ズ"}, {u"ｾﾞ", u"ゼ"}, {u"ｿﾞ", u"ゾ"},
+      {u"ﾀﾞ", u"ダ"}, {u"ﾁﾞ", u"ヂ"}, {u"ﾂﾞ", u"ヅ"}, {u"ﾃﾞ", u"デ"}, {u"ﾄﾞ", u"ド"},
+      {u"ﾊﾞ", u"バ"}, {u"ﾋﾞ", u"ビ"}, {u"ﾌﾞ", u"ブ"}, {u"ﾍﾞ", u"ベ"}, {u"ﾎﾞ", u"ボ"},
+      {u"ｳﾞ", u"ヴ"}, {u"ﾊﾟ", u"パ"}, {u"ﾋﾟ", u"ピ"}, {u"ﾌﾟ", u"プ"}, {u"ﾍﾟ", u"ペ"},
+      {u"ﾎﾟ", u"ポ"},
+  };
+  for (const StrConvCase& pair : pairs) {
+    SCOPED_TRACE(toUtf8(pair.in));
+    EXPECT_EQ(toUtf8(StrConv(pair.in, kWide)), toUtf8(pair.out));
+    EXPECT_EQ(toUtf8(StrConv(pair.out, kNarrow)), toUtf8(pair.in));
+  }
+}
+
 TEST(StrConvWidth, EveryHalfWidthFormRoundTripsThroughCp932) {
   Text halves;
   for (char16_t u = u' '; u <= u'~'; ++u) halves.push_back(u);

@@ -54,6 +54,8 @@ TEST_F(HelpViewer, EachFormOfThePhraseIsTriedInTurnAndTheFirstFoundWins) {
       {"words capitalised", u"hello world", u"say Hello World", 4, 11},
       {"full width", u"ｱｲｳ", u"xxアイウ", 2, 3},
       {"half width", u"ＡＢ", u"xxAB", 2, 2},
+      {"full width, voiced and semi-voiced", u"ﾃﾞｰﾀﾄﾞﾊﾟ", u"xxデータドパ", 2, 5},
+      {"half width, voiced and semi-voiced", u"データドパ", u"xxﾃﾞｰﾀﾄﾞﾊﾟ", 2, 5},
       {"katakana", u"あいう", u"xxアイウ", 2, 3},
       {"hiragana", u"アイウ", u"xxあいう", 2, 3},
       {"upper case before a full-width form standing earlier", u"abc", u"ａｂｃ ABC", 4, 3},

@@ -15,6 +15,7 @@
 #include "sheet/status_boxes.h"
 #include "shell/program.h"
 #include "speech/frm_ok.h"
+#include "speech/speech.h"
 #include "stats_correlation/frm_mean.h"
 
 namespace zob {
@@ -216,7 +217,12 @@ void FrmSAITEN::Command1_Click() {
   const bool summarised = runScoring();
   Unload();
   unloadBoardFileDialogs();
-  if (summarised) frmMEAN().Show(platform::ui::vbModal);
+  if (summarised) {
+    frmMEAN().Show(platform::ui::vbModal);
+  } else {
+    Text said = kNoScoresTakePart;
+    talk(said);
+  }
   endJob(1);
 }
 

@@ -7,7 +7,8 @@
 // The run button checks the board and the four item boxes, tells the first fault with a message
 // and leaves the focus on the box at fault; nothing is written before every check has passed.
 // Then the table is scored (scoring_pass.h), the form closes, and when a record took part the
-// summary window shows the item's figures. Command2 (Esc) and closing the form end the job without
+// summary window shows the item's figures; when none did, that is said, so that a run without a
+// result does not end in silence. Command2 (Esc) and closing the form end the job without
 // a run. Every end leaves the job word empty and the sheet redrawn; a run keeps the range.
 //
 // The board is typed through the editor box Text1, which always shows the grid's current cell
@@ -24,6 +25,9 @@
 #include "speech/focus_announce.h"
 
 namespace zob {
+
+// Said after a run in which no record had a usable raw score.
+inline constexpr char16_t kNoScoresTakePart[] = u"素点ﾉｱﾙ記録ｶﾞﾅｲﾀﾒ､集計ﾊ ｱﾘﾏｾﾝ｡";
 
 class FrmSAITEN : public platform::ui::Form {
  public:

@@ -141,8 +141,12 @@ void FrmKAI::talkS(Text kind) {
 void FrmKAI::readkai() {
   const SpeechState& sp = speech();
   if (!speakingAndPaced()) return;
-  Text said = sp.talkPause + u"ｶｲ､ｼﾞｼﾞｮｳﾁﾊ｡" + Label5.Caption() + u"｡連関値は｡" + Label6.Caption() +
-              u"｡自由度は｡" + Label7.Caption() + u"｡確率は" + Label12.Caption();
+  // After a failed recomputation the labels hold the figures of an earlier table, or none.
+  Text said = Label13.Caption() == kErrorNote
+                  ? sp.talkPause + kNoTestSaid
+                  : sp.talkPause + u"ｶｲ､ｼﾞｼﾞｮｳﾁﾊ｡" + Label5.Caption() + u"｡連関値は｡" +
+                        Label6.Caption() + u"｡自由度は｡" + Label7.Caption() + u"｡確率は" +
+                        Label12.Caption();
   talk(said);
 }
 

@@ -7,7 +7,8 @@
 //
 // The counts are 16-bit as the window always had them: a count or a total outside -32768..32767,
 // or negative counts that leave the product of the margins 0 or negative, beep and show
-// "error !!", keeping what the failed recomputation had not reached yet.
+// "error !!", keeping what the failed recomputation had not reached yet; reading the results then
+// says that there are none.
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -18,6 +19,10 @@
 namespace zob {
 
 using platform::Text;
+
+// What Ctrl+PageDown says while the counts typed give no result.
+inline constexpr char16_t kNoTestSaid[] =
+    u"ｴﾗｰ｡この頻度ではｶｲ､ｼﾞｼﾞｮｳﾁを計算できません｡頻度と合計は32767までです｡";
 
 class FrmKAI : public platform::ui::Form {
  public:

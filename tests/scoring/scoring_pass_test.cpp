@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "scoring_fixture.h"
+#include "support/said.h"
 
 namespace zob {
 namespace {
@@ -285,7 +286,7 @@ TEST_F(ScoringTest, DeviationTargetsMayNameOneItemOrTheId) {
 }
 
 // No record takes part: nothing is written in deviation mode, the raw scores "*" in scoring
-// mode, and the summary is not shown.
+// mode, and the summary is not shown; the user hears that there is none.
 TEST_F(ScoringTest, ARunWithoutRecordsTakingPartEndsWithoutTheSummary) {
   openTable({line({u"A", u"", u"", u"", u"x"})});
   const Bytes before = readHost("t.txt");
@@ -293,6 +294,7 @@ TEST_F(ScoringTest, ARunWithoutRecordsTakingPartEndsWithoutTheSummary) {
   setBoxes(u"4", u"5", u"", u"");
   run();
   EXPECT_FALSE(summaryShown());
+  EXPECT_EQ(lastSaid(), said(kNoScoresTakePart));
   EXPECT_FALSE(program().frmSAITEN.isLoaded());
   EXPECT_EQ(readHost("t.txt"), before);
   EXPECT_EQ(sheet().jobTag, u"");
@@ -303,6 +305,7 @@ TEST_F(ScoringTest, ARunWithoutRecordsTakingPartEndsWithoutTheSummary) {
   setBoxes(u"4", u"5", u"", u"");
   run();
   EXPECT_FALSE(summaryShown());
+  EXPECT_EQ(lastSaid(), said(kNoScoresTakePart));
   EXPECT_EQ(column(kRaw, 2), (std::vector<Text>{u"*", u"*"}));
   EXPECT_EQ(column(kT, 2), (std::vector<Text>{u"", u""}));
 }

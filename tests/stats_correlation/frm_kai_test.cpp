@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "support/said.h"
 #include "support/scenario_runs.h"
 #include "typed_window_fixture.h"
 
@@ -125,8 +126,9 @@ TEST_F(FrmKai, TypedTextIsReadAsACount) {
 }
 
 // A count or a total out of the 16-bit range, or margins whose product is 0 or negative: a beep
-// and "error !!"; the labels the recomputation had not reached keep their texts. The next
-// change recomputes from scratch.
+// and "error !!"; the labels the recomputation had not reached keep their texts, and reading the
+// results says there are none rather than the figures left over. The next change recomputes from
+// scratch.
 TEST_F(FrmKai, FailuresBeepAndKeepWhatWasNotReached) {
   struct Case {
     const char* what;
@@ -151,6 +153,7 @@ TEST_F(FrmKai, FailuresBeepAndKeepWhatWasNotReached) {
     EXPECT_EQ(beeps(), before + 1);
     EXPECT_EQ(totals(), c.totals);
     EXPECT_EQ(results(), shown);
+    EXPECT_EQ(saidOn("Ctrl+PageDown"), said(kNoTestSaid));
   }
   s().call([this] { kai().Text1.setText(u"3"); });
   EXPECT_EQ(totals(), (std::vector<Text>{u"33", u"60", u"23", u"70"}));

@@ -10,6 +10,7 @@ set -euo pipefail
 # dictionary for kana readings, IPADIC's sources with MeCab's tools, which build the reader's
 # dictionary of the program's own words, and the accessibility bus's client library for reading
 # the windows.
+# libgmp-dev gives the tests exact rational arithmetic for their reference values.
 # The last line is for the tests of speech and of the accessibility bus: a session bus, the
 # accessibility bus with its Python client, a clipboard manager, and Orca, the screen reader the
 # program is heard beside.
@@ -17,7 +18,7 @@ packages=(g++ cmake make pkg-config libgtest-dev qt6-base-dev libx11-dev libgl-d
           fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils python3
           xvfb openbox xdotool xclip x11-utils x11-xserver-utils
           speech-dispatcher libspeechd-dev espeak-ng mecab mecab-ipadic-utf8 libmecab-dev
-          mecab-ipadic mecab-utils libatspi2.0-dev
+          mecab-ipadic mecab-utils libatspi2.0-dev libgmp-dev
           dbus libglib2.0-bin at-spi2-core python3-pyatspi xfce4-clipman orca)
 missing=()
 for p in "${packages[@]}"; do

@@ -417,11 +417,14 @@ ScoringOutcome scoreTable(const ScoringJob& job) {
     return outcome;
   }
 
-  ScoreSummary summary{.firstRecord = first, .lastRecord = last, .n = n, .sum = sum.value()};
-  summary.mean = summary.sum / n;
-  platform::runSideBySide(kBatchParts,
-                          [&](size_t part) { parts[part].takeDeviations(summary.mean); });
-  platform::Deviations deviations(summary.mean);
+  ScoreSummary summary{.firstRecord = first,
+                       .lastRecord = last,
+                       .n = n,
+                       .sum = platform::printedNearest(sum.total())};
+  summary.mean = platform::printedMean(sum, n);
+  const double centre = sum.value() / n;
+  platform::runSideBySide(kBatchParts, [&](size_t part) { parts[part].takeDeviations(centre); });
+  platform::Deviations deviations(centre);
   summary.maximum = parts.front().maximum;
   summary.minimum = parts.front().minimum;
   for (const PartReading& part : parts) {
@@ -429,9 +432,9 @@ ScoringOutcome scoreTable(const ScoringJob& job) {
     summary.maximum = std::max(summary.maximum, part.maximum);
     summary.minimum = std::min(summary.minimum, part.minimum);
   }
-  const double squares = deviations.squares(n);
-  summary.sd = std::sqrt(squares / n);
-  summary.sd1 = n > 1 ? std::sqrt(squares / (n - 1)) : 0;
+  const platform::DoubleDouble squares = deviations.squares(n);
+  summary.sd = platform::printedDeviation(squares, n);
+  summary.sd1 = n > 1 ? platform::printedDeviation(squares, n - 1) : 0;
   outcome.summary = summary;
 
   if (run.scoring() || run.hasTargets())

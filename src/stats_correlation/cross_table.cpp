@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/error.h"
+#include "platform/number/double_double.h"
 #include "platform/number/number.h"
 #include "storage/text_utilities.h"
 
@@ -61,28 +62,32 @@ TableTest testTable(const CrossTable& t) {
     test.outcome = Outcome::kNoRecords;
     return test;
   }
-  const double total = static_cast<double>(t.grandTotal);
-  float chiSquare = 0;
+  // Each cell's (O - E)² / E with E = R·C/N is (O·N - R·C)² / (N·R·C): a ratio of whole numbers.
+  using platform::DoubleDouble, platform::exactly;
+  const __int128 total = t.grandTotal;
+  DoubleDouble chiSquare;
   for (int y = 1; y <= t.lastRow; ++y) {
     for (int x = 1; x <= t.lastColumn; ++x) {
-      const auto expected = static_cast<float>(t.rowTotal[y] / total * t.columnTotal[x]);
-      if (expected == 0 || t.count[x][y] == 0) {
+      const __int128 margins = static_cast<__int128>(t.rowTotal[y]) * t.columnTotal[x];
+      if (margins == 0 || t.count[x][y] == 0) {
         test.outcome = Outcome::kEmptyCell;
         return test;
       }
-      const float difference = static_cast<float>(t.count[x][y]) - expected;
-      chiSquare = static_cast<float>(chiSquare + double(difference) * difference / expected);
+      const __int128 apart = t.count[x][y] * total - margins;
+      chiSquare = chiSquare + exactly(apart * apart) / exactly(total * margins);
     }
   }
-  test.chiSquare = chiSquare;
+  test.chiSquare = platform::printedNearest(chiSquare);
   test.degreesOfFreedom = (t.lastRow - 1) * (t.lastColumn - 1);
   if (test.degreesOfFreedom == 0) {
     test.outcome = Outcome::kOneCategory;
     return test;
   }
   test.outcome = Outcome::kTested;
-  test.phi = std::sqrt(chiSquare / (total * std::sqrt(test.degreesOfFreedom)));
-  test.probability = chiSquareProbability(chiSquare, test.degreesOfFreedom);
+  test.phi = platform::printedNearest(
+      sqrt(chiSquare /
+           (exactly(total) * sqrt(DoubleDouble{static_cast<double>(test.degreesOfFreedom)}))));
+  test.probability = chiSquareProbability(chiSquare.hi + chiSquare.lo, test.degreesOfFreedom);
   return test;
 }
 

@@ -43,10 +43,12 @@ CellTable fillCellTable(const CrossTable& table, int column, int row);
 // The chi-square test of columns 1..lastColumn and rows 1..lastRow, by the first rule that
 // applies: too many categories (more than 5 columns or 16 rows), no record counted, a cell of
 // the table with no count, one category in either item (no degree of freedom), or the test.
+// Chi-square is summed from each cell's exact ratio of whole numbers; it and phi are the doubles
+// that print their exact values correctly rounded to 15 digits.
 struct TableTest {
   enum class Outcome { kTooLarge, kNoRecords, kEmptyCell, kOneCategory, kTested };
   Outcome outcome = Outcome::kNoRecords;
-  float chiSquare = 0;  // summed cell by cell in single precision, as the expected counts are held
+  double chiSquare = 0;
   int degreesOfFreedom = 0;
   double phi = 0;  // √(chi-square / (N·√df)): Tschuprow's coefficient, phi for a 2x2 table
   double probability = 0;

@@ -23,38 +23,42 @@ FactorStatistics factorStatistics(const Matrix& data) {
   }
   std::vector<platform::Deviations> deviations;
   for (int p = 0; p < m; ++p) {
-    st.mean.push_back(sum[p].value() / n);
-    deviations.emplace_back(st.mean[p]);
+    st.mean.push_back(platform::printedMean(sum[p], n));
+    deviations.emplace_back(sum[p].value() / n);
   }
   // Row p holds the products of p's deviations with those of q > p.
   std::vector<platform::CompensatedSum> products(static_cast<size_t>(m) * m);
-  std::vector<double> d(m);
+  std::vector<platform::DoubleDouble> d(m);
   for (int r = 0; r < n; ++r) {
     const double* x = data.row(r);
     for (int p = 0; p < m; ++p) d[p] = deviations[p].add(x[p]);
     for (int p = 0; p < m; ++p) {
       platform::CompensatedSum* s = &products[static_cast<size_t>(p) * m];
-      for (int q = p + 1; q < m; ++q) s[q].add(d[p] * d[q]);
+      for (int q = p + 1; q < m; ++q) s[q].add(platform::productOf(d[p], d[q]));
     }
   }
+  // The sums of squares and products about the means, the diagonal the squares.
+  std::vector<platform::DoubleDouble> centred(static_cast<size_t>(m) * m);
+  const auto at = [m](int p, int q) { return static_cast<size_t>(p) * m + q; };
+  for (int p = 0; p < m; ++p) {
+    centred[at(p, p)] = deviations[p].squares(n);
+    for (int q = p + 1; q < m; ++q)
+      centred[at(p, q)] = centred[at(q, p)] =
+          platform::centredProducts(products[at(p, q)].total(), deviations[p], deviations[q], n);
+  }
+  const platform::DoubleDouble divisor{static_cast<double>(n - 1)};
   st.covariance = Matrix(m, m);
+  for (int p = 0; p < m; ++p)
+    for (int q = 0; q < m; ++q) st.covariance(p, q) = (centred[at(p, q)] / divisor).hi;
   for (int p = 0; p < m; ++p) {
-    st.covariance(p, p) = deviations[p].squares(n) / (n - 1);
-    for (int q = p + 1; q < m; ++q) {
-      const double crossed = products[static_cast<size_t>(p) * m + q].value();
-      st.covariance(p, q) =
-          platform::centredProducts(crossed, deviations[p], deviations[q], n) / (n - 1);
-      st.covariance(q, p) = st.covariance(p, q);
-    }
-  }
-  for (int p = 0; p < m; ++p) {
-    st.variance.push_back(st.covariance(p, p));
-    st.stdDev.push_back(std::sqrt(st.variance[p]));
+    st.variance.push_back(platform::printedNearest(centred[at(p, p)] / divisor));
+    st.stdDev.push_back(platform::printedDeviation(centred[at(p, p)], n - 1));
   }
   st.corr = Matrix(m, m);
   for (int p = 0; p < m; ++p) {
     for (int q = p; q < m; ++q) {
-      st.corr(p, q) = st.covariance(p, q) / (st.stdDev[p] * st.stdDev[q]);
+      st.corr(p, q) = platform::printedNearest(centred[at(p, q)] /
+                                               (sqrt(centred[at(p, p)]) * sqrt(centred[at(q, q)])));
       st.corr(q, p) = st.corr(p, q);
     }
   }

@@ -40,14 +40,12 @@ PairCorrelation pearsonPair(std::span<const double> x, std::span<const double> y
   platform::CompensatedSum products;
   for (size_t j = 0; j < x.size(); ++j) {
     if (x[j] == 0 || y[j] == 0) continue;
-    products.add(dx.add(x[j]) * dy.add(y[j]));
+    products.add(platform::productOf(dx.add(x[j]), dy.add(y[j])));
   }
-  const double sxx = dx.squares(n), syy = dy.squares(n);
-  if (sxx == 0 || syy == 0) return pair;
-  // The root of the product taken in the wider type: one rounding fewer than two roots, and no
-  // overflow of the product.
-  const long double spread = std::sqrt(static_cast<long double>(sxx) * syy);
-  pair.r = static_cast<double>(platform::centredProducts(products.value(), dx, dy, n) / spread);
+  const platform::DoubleDouble sxx = dx.squares(n), syy = dy.squares(n);
+  if (sxx.hi == 0 || syy.hi == 0) return pair;
+  pair.r = platform::printedNearest(platform::centredProducts(products.total(), dx, dy, n) /
+                                    (sqrt(sxx) * sqrt(syy)));
   return pair;
 }
 

@@ -5,9 +5,9 @@
 // A record takes part in a pair only when neither of its two values is 0: a blank cell and a
 // cell without a number read 0 (the runtime's Val), so they leave the record out of that pair
 // alone. r is worked out from sums of deviations from the kept records' means that carry their
-// roundings along (platform/number/accurate_sums.h), so a large mean or a long table loses no
-// printed digit; there is none when fewer than two records are kept or either item holds one
-// value throughout.
+// roundings along (platform/number/accurate_sums.h), in double-double precision to the last step,
+// and is the double that prints the exact r correctly rounded to 15 digits; there is none when
+// fewer than two records are kept or either item holds one value throughout.
 
 #include <optional>
 #include <span>

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <optional>
 
+#include "platform/number/double_double.h"
 #include "platform/text/large_text.h"
 
 namespace zob {
@@ -150,18 +151,24 @@ RankCorrelation rankCorrelation(const ValueGroups& x, const ValueGroups& y,
     fourD += counts(r) * d * d;
   }
 
+  // With S = (n^3 - n)/6, D = 4D/4 and T = 12T/12, every coefficient is a ratio of whole
+  // numbers (times a root): worked out from those exactly, with no cancellation in the last step.
+  using platform::DoubleDouble, platform::exactly, platform::printedNearest;
   const Wide n = result.n;
-  const double cubeLessN = static_cast<double>(n * n * n - n);
-  const double s = static_cast<double>((n * n * n - n) / 6);
-  const double d = static_cast<double>(fourD) / 4;
-  const double tx = static_cast<double>(ranksX.ties) / 12;
-  const double ty = static_cast<double>(ranksY.ties) / 12;
-  result.allTied = s - 2 * tx == 0 || s - 2 * ty == 0;
+  const Wide cubeLessN = n * n * n - n;
+  const Wide twiceM = 2 * cubeLessN;
+  // 12(S - D - Tx - Ty)
+  const Wide agreement = twiceM - 3 * fourD - ranksX.ties - ranksY.ties;
+  result.allTied = cubeLessN == ranksX.ties || cubeLessN == ranksY.ties;
   if (!result.allTied)
-    result.consistency = (s - d - tx - ty) / (std::sqrt(s - 2 * tx) * std::sqrt(s - 2 * ty));
-  result.correctness = 1 - 6 * (d + tx + ty) / cubeLessN;
-  result.criticalRatio =
-      (std::abs(d - s) - 1) / std::sqrt(s * s * (1 / static_cast<double>(result.n - 1)));
+    result.consistency = printedNearest(exactly(agreement) /
+                                        (DoubleDouble{2} * sqrt(exactly(cubeLessN - ranksX.ties)) *
+                                         sqrt(exactly(cubeLessN - ranksY.ties))));
+  result.correctness = printedNearest(exactly(agreement) / exactly(twiceM));
+  // (|D - S| - 1) / √(S² / (n - 1)) = (|3·4D - 2(n^3 - n)| - 12) √(n - 1) / (2(n^3 - n))
+  const Wide apart = 3 * fourD - twiceM;
+  result.criticalRatio = printedNearest(exactly((apart < 0 ? -apart : apart) - 12) /
+                                        exactly(twiceM) * sqrt(exactly(n - 1)));
   return result;
 }
 

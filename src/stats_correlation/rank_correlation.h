@@ -3,7 +3,9 @@
 // values (ties by exact equality of the values, in double precision, so that numbers of eight
 // digits and more, dates among them, stay apart), the tie-corrected coefficient
 // ("consistency"), the coefficient 1 - 6(D + Tx + Ty)/(n^3 - n) ("correctness") and the critical
-// ratio of D against its expected value, without tie correction.
+// ratio of D against its expected value, without tie correction. The three come from whole
+// numbers (4D and 12T are whole), each the double that prints its exact value correctly rounded
+// to 15 digits.
 //
 // Each item is put in order once (valueGroups); a pair then counts the records it keeps in each
 // group of equal values, which gives every group its average rank, in two passes over the

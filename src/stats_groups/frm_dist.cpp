@@ -433,7 +433,7 @@ void FrmDIST::showFigures() {
   lblU.setCaption(Str(classes_.u));
   lblMAX.setCaption(Str(distMax));
   lblMIN.setCaption(Str(distMin));
-  lblWIDTH.setCaption(Str(static_cast<float>(classes_.classWidth)));
+  lblWIDTH.setCaption(Str(classes_.classWidth));
   showRecordLabels();
   Label12.setCaption(
       Format(static_cast<double>(distLastRecord - distFirstRecord + 1) - classes_.n, u"= ###0"));

@@ -41,17 +41,17 @@ GroupFigures groupFigures(const GroupedValues& values) {
   std::array<platform::Deviations, kMaxGroups + 1> deviations;
   for (int g = 1; g <= kMaxGroups; ++g) {
     if (f.count[g] == 0) continue;
-    f.sum[g] = sums[g].value();
-    f.mean[g] = f.sum[g] / f.count[g];
-    deviations[g] = platform::Deviations(f.mean[g]);
+    f.sum[g] = platform::printedNearest(sums[g].total());
+    f.mean[g] = platform::printedMean(sums[g], f.count[g]);
+    deviations[g] = platform::Deviations(sums[g].value() / f.count[g]);
     f.last = g;
   }
   for (size_t i = 0; i < values.size(); ++i) deviations[values.group(i)].add(values.value(i));
   for (int g = 1; g <= f.last; ++g) {
     if (f.count[g] <= 1) continue;
-    const double squares = deviations[g].squares(f.count[g]);
-    f.u[g] = std::sqrt(squares / (f.count[g] - 1));
-    f.sd[g] = std::sqrt(squares / f.count[g]);
+    const platform::DoubleDouble squares = deviations[g].squares(f.count[g]);
+    f.u[g] = platform::printedDeviation(squares, f.count[g] - 1);
+    f.sd[g] = platform::printedDeviation(squares, f.count[g]);
   }
   return f;
 }

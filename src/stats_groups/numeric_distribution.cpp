@@ -86,13 +86,13 @@ DistributionClasses computeClasses(std::span<const double> values, double max, d
     c.counts[cls >= 1 && cls <= k ? static_cast<int>(cls) : 0] += 1;
   }
   if (c.n == 0) return c;
-  c.total = total.value();
-  c.mean = c.total / c.n;
-  platform::Deviations deviations(c.mean);
+  c.total = platform::printedNearest(total.total());
+  c.mean = platform::printedMean(total, c.n);
+  platform::Deviations deviations(total.value() / c.n);
   for (double x : values) deviations.add(x);
-  const double squares = deviations.squares(c.n);
-  c.sd = std::sqrt(squares / c.n);
-  c.u = c.n - 1 == 0 ? 0 : std::sqrt(squares / (c.n - 1));
+  const platform::DoubleDouble squares = deviations.squares(c.n);
+  c.sd = platform::printedDeviation(squares, c.n);
+  c.u = c.n - 1 == 0 ? 0 : platform::printedDeviation(squares, c.n - 1);
   return c;
 }
 

@@ -23,15 +23,15 @@ ItemMeanFigures itemMeanFigures(std::span<const double> values, double dropped) 
   f.dropped = dropped;
   platform::CompensatedSum sum;
   for (double v : values) sum.add(v);
-  f.sum = sum.value();
+  f.sum = platform::printedNearest(sum.total());
   f.N = static_cast<double>(values.size());
   if (values.empty()) return f;
-  f.mean = f.sum / f.N;
-  platform::Deviations deviations(f.mean);
+  f.mean = platform::printedMean(sum, f.N);
+  platform::Deviations deviations(sum.value() / f.N);
   for (double v : values) deviations.add(v);
-  const double squares = deviations.squares(f.N);
-  f.SD = std::sqrt(squares / f.N);
-  f.SDu = f.N == 1 ? 0 : std::sqrt(squares / (f.N - 1));
+  const platform::DoubleDouble squares = deviations.squares(f.N);
+  f.SD = platform::printedDeviation(squares, f.N);
+  f.SDu = f.N == 1 ? 0 : platform::printedDeviation(squares, f.N - 1);
   return f;
 }
 

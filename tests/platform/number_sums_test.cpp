@@ -1,5 +1,6 @@
 // Sums that carry their roundings: cases where adding in plain double precision goes wrong, and
-// squares and products about a centre that misses the mean.
+// squares and products about a centre that misses the mean; and the rounding of such a pair to
+// the 15 digits a figure prints.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/number/accurate_sums.h"
+#include "platform/number/number.h"
 
 namespace platform {
 namespace {
@@ -81,13 +83,13 @@ TEST(Deviations, SquaresAboutTheExactMeanWhateverTheCentre) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Deviations deviations(c.centre);
-    for (double x : c.values) EXPECT_EQ(deviations.add(x), x - c.centre);
-    EXPECT_DOUBLE_EQ(deviations.squares(static_cast<double>(c.values.size())), c.squares);
+    for (double x : c.values) EXPECT_EQ(deviations.add(x).hi, x - c.centre);
+    EXPECT_DOUBLE_EQ(deviations.squares(static_cast<double>(c.values.size())).hi, c.squares);
     // The same values in two runs, joined.
     Deviations first(c.centre), second(c.centre);
     for (size_t i = 0; i < c.values.size(); ++i) (i % 2 == 0 ? first : second).add(c.values[i]);
     first.add(second);
-    EXPECT_DOUBLE_EQ(first.squares(static_cast<double>(c.values.size())), c.squares);
+    EXPECT_DOUBLE_EQ(first.squares(static_cast<double>(c.values.size())).hi, c.squares);
   }
 }
 
@@ -98,8 +100,36 @@ TEST(Deviations, CentredProductsAboutTheExactMeans) {
     SCOPED_TRACE(centreY);
     Deviations dx(2), dy(centreY);
     CompensatedSum products;
-    for (int i = 0; i < 3; ++i) products.add(dx.add(x[i]) * dy.add(y[i]));
-    EXPECT_DOUBLE_EQ(centredProducts(products.value(), dx, dy, 3), 5);
+    for (int i = 0; i < 3; ++i) products.add(productOf(dx.add(x[i]), dy.add(y[i])));
+    EXPECT_DOUBLE_EQ(centredProducts(products.total(), dx, dy, 3).hi, 5);
+  }
+}
+
+// The pair's value decides the last printed digit where hi alone lies on the other side of a
+// half-way point of the 15-digit grid.
+TEST(PrintedNearest, RoundsThePairNotItsFirstPart) {
+  struct Case {
+    const char* what;
+    DoubleDouble value;
+    Text printed;
+  } cases[] = {
+      // The double 1.000000000000005 lies 1.07e-16 above the half-way point.
+      {"hi above the half-way point, the pair below", {1.000000000000005, -1.1e-16}, u" 1"},
+      {"hi above the half-way point, the pair too",
+       {1.000000000000005, 1e-17},
+       u" 1.00000000000001"},
+      // The double .1234567890123455 lies 3.04e-18 below it.
+      {"hi below, the pair above", {.1234567890123455, 1e-17}, u" .123456789012346"},
+      {"hi below, the pair too", {.1234567890123455, -1e-18}, u" .123456789012345"},
+      {"a negative pair", {-.1234567890123455, -1e-17}, u"-.123456789012346"},
+      {"a pair in the exponent form", {1.234567890123455e-7, 1e-24}, u" 1.23456789012346E-07"},
+      {"no second part", {1.000000000000005, 0}, u" 1.00000000000001"},
+      {"a carry into a new digit", {9.999999999999995, 5e-16}, u" 10"},
+      {"zero", {0, 0}, u" 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Str(printedNearest(c.value)), c.printed);
   }
 }
 

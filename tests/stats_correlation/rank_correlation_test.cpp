@@ -12,6 +12,8 @@
 #include <numeric>
 #include <random>
 
+#include "platform/number/number.h"
+
 namespace zob {
 namespace {
 
@@ -125,12 +127,12 @@ TEST(RankCorrelation, CorrectnessAndCriticalRatioFollowTheTieSums) {
   const RankCorrelation reversed = ofPairs({1, 2, 3}, {3, 2, 1});
   EXPECT_EQ(reversed.consistency, -1);
   EXPECT_EQ(reversed.correctness, -1);
-  EXPECT_EQ(reversed.criticalRatio, 3 / std::sqrt(8.0));
+  EXPECT_EQ(platform::Str(reversed.criticalRatio), platform::Str(3 / std::sqrt(8.0)));
   // 1, 1, 2 against 1, 2, 3: ranks 1.5, 1.5, 3; Tx = .5, Ty = 0, D = .5.
   const RankCorrelation tied = ofPairs({1, 1, 2}, {1, 2, 3});
-  EXPECT_EQ(tied.consistency, 3 / (2 * std::sqrt(3.0)));
+  EXPECT_EQ(platform::Str(tied.consistency), platform::Str(3 / (2 * std::sqrt(3.0))));
   EXPECT_EQ(tied.correctness, .75);
-  EXPECT_EQ(tied.criticalRatio, 2.5 / std::sqrt(8.0));
+  EXPECT_EQ(platform::Str(tied.criticalRatio), platform::Str(2.5 / std::sqrt(8.0)));
   // Without ties both coefficients are 1 - 6D/(n^3 - n): here D = 1 + 1 + 4 + 0 + 4 = 10.
   const RankCorrelation plain = ofPairs({1, 2, 3, 4, 5}, {2, 1, 5, 4, 3});
   EXPECT_DOUBLE_EQ(plain.consistency, .5);
@@ -167,7 +169,7 @@ TEST(RankCorrelation, OnlyTheKeptRecordsAreRanked) {
   const RankCorrelation r = rankCorrelation(gx, gy, {1, 0, 1, 0, 1});
   EXPECT_EQ(r.n, 3);
   EXPECT_EQ(r.consistency, 1);
-  EXPECT_EQ(r.criticalRatio, (4 - 1) / std::sqrt(16 / 2.0));
+  EXPECT_EQ(platform::Str(r.criticalRatio), platform::Str((4 - 1) / std::sqrt(16 / 2.0)));
   EXPECT_EQ(rankCorrelation(gx, gy, {0, 0, 1, 0, 0}).n, 1);
 }
 

@@ -81,7 +81,7 @@ TEST_F(DistributionWindow, OpensOnTheCursorsItemWithItsFiguresAndSaysSo) {
   EXPECT_EQ(form().lblMEAN.Caption(), u" 40.5");
   EXPECT_EQ(form().lblMAX.Caption(), u" 100");
   EXPECT_EQ(form().lblMIN.Caption(), u" 0");
-  EXPECT_EQ(form().lblWIDTH.Caption(), u" 7.111111");
+  EXPECT_EQ(form().lblWIDTH.Caption(), u" 7.11111111111111");
   EXPECT_EQ(form().lblFST.Caption(), u"1");
   EXPECT_EQ(form().lblLST.Caption(), u"7");
   EXPECT_EQ(form().lblFILE.Caption(), u"T:\\t.txt");
@@ -99,7 +99,7 @@ TEST_F(DistributionWindow, ALetterKeyReadsTheFiguresAsTheLabelsShowThem) {
             said(u"項目 1:Aﾉ　ﾌﾞﾝﾌﾟ。ﾃﾞｰﾀｽｳ(N)は 3。排除ﾃﾞｰﾀｽｳ= 0。 合計= 30000006。平均値は"
                  u" 10000002。ｻｲﾀﾞｲﾁは 10000003。最小値は 10000001。標準偏差(SD)ﾜ"
                  u" .816496580927726。ｻﾝﾌﾟﾙﾄｼﾃﾉ標準偏差(u)ﾜ 1。階級幅　ｽﾅﾜﾁ　横軸の区切り幅"
-                 u"　は .1422222。度数表示ｺﾏﾝﾄﾞﾎﾞﾀﾝのｸﾘｯｸで度数ﾋｮｳが　ﾖﾏﾚﾏｽ"));
+                 u"　は .142222222222222。度数表示ｺﾏﾝﾄﾞﾎﾞﾀﾝのｸﾘｯｸで度数ﾋｮｳが　ﾖﾏﾚﾏｽ"));
   // Paced: a second letter at once says nothing; A to D and a letter with Shift never read.
   const size_t count = s().journal().size();
   s().key("S");

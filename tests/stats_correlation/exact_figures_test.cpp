@@ -1,0 +1,353 @@
+// Every figure the statistics print with 15 significant digits, held against its exact value:
+// each cell's double is taken as the exact rational it is, the figure's formula is worked out in
+// rationals (GMP), and the 15-digit decimal that the exact value rounds to, roots included, is
+// decided by exact comparison with the half-way points of the 15-digit grid. What Str prints must
+// be that decimal: equal, not within a unit.
+//
+// The tables are generated: 30 to 80 records of decimals of up to six places, negatives, small
+// whole numbers full of ties, and values of eight and twelve digits with a small spread, where the
+// last digits are the hardest to keep.
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/number/number.h"
+#include "stats_correlation/cross_table.h"
+#include "stats_correlation/factor_math.h"
+#include "stats_correlation/pearson.h"
+#include "stats_correlation/rank_correlation.h"
+#include "stats_groups/group_figures.h"
+#include "stats_groups/numeric_distribution.h"
+#include "stats_groups/trend_report.h"
+
+namespace zob {
+namespace {
+
+using platform::Str;
+using platform::Text;
+using Q = mpq_class;
+
+Q power(const Q& base, int k) {
+  Q result = 1;
+  for (int i = 0; i < k; ++i) result *= base;
+  return result;
+}
+
+Q tenTo(int e) {
+  mpz_class p;
+  mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(e)));
+  return e >= 0 ? Q(p) : Q(mpz_class(1), p);
+}
+
+// The 15-digit decimal nearest q^(1/degree), q > 0, as "digits e exponent": the d of 15 digits
+// with ((d - 1/2)·unit)^degree <= q < ((d + 1/2)·unit)^degree, the even one on a tie.
+std::string roundedTo15(const Q& q, int degree) {
+  const double approx = std::pow(q.get_d(), 1.0 / degree);
+  int e = static_cast<int>(std::floor(std::log10(approx)));
+  const mpz_class lowest("100000000000000"), beyond("1000000000000000");
+  for (;;) {
+    const Q unit = tenTo(e - 14);
+    mpz_class d(static_cast<long>(std::llround(approx / std::pow(10.0, e - 14))));
+    const Q half(1, 2);
+    while (power((Q(d) + half) * unit, degree) <= q) ++d;
+    while (power((Q(d) - half) * unit, degree) > q) --d;
+    // A value on the half-way point goes to the even digit, as printing a double rounds.
+    if (power((Q(d) - half) * unit, degree) == q && d % 2 != 0) --d;
+    if (d >= beyond) {
+      ++e;
+    } else if (d < lowest) {
+      --e;
+    } else {
+      return d.get_str() + "e" + std::to_string(e - 14);
+    }
+  }
+}
+
+// What Str prints for the exact value ±q^(1/degree).
+Text printedExact(const Q& q, int degree = 1, bool negative = false) {
+  if (q == 0) return Str(0.0);
+  const double value = std::strtod(roundedTo15(q, degree).c_str(), nullptr);
+  return Str(negative ? -value : value);
+}
+Text printedExactSigned(const Q& q) {
+  return printedExact(abs(q), 1, q < 0);
+}
+
+// ---- Tables -------------------------------------------------------------------------------------
+
+enum class Kind { kDecimals, kTies, kEightDigits, kTwelveDigits, kTwelveDigitDecimals };
+constexpr Kind kKinds[] = {Kind::kDecimals, Kind::kTies, Kind::kEightDigits, Kind::kTwelveDigits,
+                           Kind::kTwelveDigitDecimals};
+
+// A cell's text, read as the table's cells are read: never 0, which leaves a record out of a
+// correlation pair.
+double cell(Kind kind, std::mt19937_64& random) {
+  const auto between = [&random](long low, long high) {
+    return low + static_cast<long>(random() % static_cast<unsigned long>(high - low + 1));
+  };
+  char text[48];
+  switch (kind) {
+    case Kind::kDecimals: {
+      const int places = static_cast<int>(between(1, 6));
+      long whole = between(-999999, 999999);
+      if (whole == 0) whole = 7;
+      std::snprintf(text, sizeof text, "%lde-%d", whole, places);
+      break;
+    }
+    case Kind::kTies: {
+      static constexpr const char* kFew[] = {"-3", "-1.5", "1", "2", "2.5", "4"};
+      return std::strtod(kFew[between(0, 5)], nullptr);
+    }
+    case Kind::kEightDigits:  // few distinct values: ties among large numbers
+      std::snprintf(text, sizeof text, "%ld", 20261200 + 7 * between(0, 14));
+      break;
+    case Kind::kTwelveDigits:
+      std::snprintf(text, sizeof text, "%ld", 734512908311 + between(-4000, 4000));
+      break;
+    case Kind::kTwelveDigitDecimals:
+      std::snprintf(text, sizeof text, "-98765.%07ld", between(1000000, 9999999));
+      break;
+  }
+  return std::strtod(text, nullptr);
+}
+
+using Column = std::vector<double>;
+
+struct Table {
+  std::vector<Column> columns;  // one a kind, in the order of kKinds
+  size_t records() const { return columns[0].size(); }
+};
+
+std::vector<Table> generatedTables() {
+  std::vector<Table> tables;
+  std::mt19937_64 random(20261217);
+  for (size_t records : {30, 41, 57, 64, 80}) {
+    Table t;
+    for (Kind kind : kKinds) {
+      Column c;
+      for (size_t r = 0; r < records; ++r) c.push_back(cell(kind, random));
+      t.columns.push_back(std::move(c));
+    }
+    tables.push_back(std::move(t));
+  }
+  return tables;
+}
+
+// ---- Exact figures --------------------------------------------------------------------------
+
+Q sumOf(const Column& c) {
+  Q sum = 0;
+  for (double x : c) sum += Q(x);
+  return sum;
+}
+
+// Σ(x - mean x)(y - mean y), exact.
+Q centredProducts(const Column& x, const Column& y) {
+  Q xy = 0;
+  for (size_t r = 0; r < x.size(); ++r) xy += Q(x[r]) * Q(y[r]);
+  return xy - sumOf(x) * sumOf(y) / Q(static_cast<long>(x.size()));
+}
+
+// r = Sxy / √(Sxx·Syy), printed as the square root of r² with r's sign.
+Text exactR(const Column& x, const Column& y) {
+  const Q sxy = centredProducts(x, y);
+  return printedExact(sxy * sxy / (centredProducts(x, x) * centredProducts(y, y)), 2, sxy < 0);
+}
+
+// Twice each value's average rank, ties by equality of the doubles, and Σ(t³ - t) over the ties.
+struct Ranks {
+  std::vector<long> twice;
+  long ties = 0;
+};
+Ranks ranksOf(const Column& c) {
+  Ranks ranks{std::vector<long>(c.size()), 0};
+  for (size_t i = 0; i < c.size(); ++i) {
+    long below = 0, equal = 0;
+    for (double v : c) {
+      below += v < c[i];
+      equal += v == c[i];
+    }
+    ranks.twice[i] = 2 * below + equal + 1;
+  }
+  Column sorted = c;
+  std::sort(sorted.begin(), sorted.end());
+  for (size_t i = 0; i < sorted.size();) {
+    size_t j = i;
+    while (j < sorted.size() && sorted[j] == sorted[i]) ++j;
+    const long t = static_cast<long>(j - i);
+    ranks.ties += t * t * t - t;
+    i = j;
+  }
+  return ranks;
+}
+
+struct ExactRank {
+  Text consistency, correctness, criticalRatio;
+};
+ExactRank exactRank(const Column& x, const Column& y) {
+  const Ranks rx = ranksOf(x), ry = ranksOf(y);
+  const Q n = static_cast<long>(x.size());
+  Q d = 0;
+  for (size_t i = 0; i < x.size(); ++i) {
+    const long apart = rx.twice[i] - ry.twice[i];
+    d += Q(apart * apart) / 4;
+  }
+  const Q tx(rx.ties, 12), ty(ry.ties, 12);
+  const Q s = (n * n * n - n) / 6;
+  const Q agreement = s - d - tx - ty;
+  const Q ratio = abs(d - s) - 1;
+  return {printedExact(agreement * agreement / ((s - 2 * tx) * (s - 2 * ty)), 2, agreement < 0),
+          printedExactSigned(1 - 6 * (d + tx + ty) / (n * n * n - n)),
+          printedExact(ratio * ratio * (n - 1) / (s * s), 2, ratio < 0)};
+}
+
+// Sum, mean and the SDs with divisors N and N - 1.
+struct ExactSpread {
+  Text sum, mean, sd, u;
+};
+ExactSpread exactSpread(const Column& c) {
+  const Q n = static_cast<long>(c.size());
+  const Q squares = centredProducts(c, c);
+  return {printedExactSigned(sumOf(c)), printedExactSigned(sumOf(c) / n),
+          printedExact(squares / n, 2), printedExact(squares / (n - 1), 2)};
+}
+
+// ---- The figures held against them --------------------------------------------------------------
+
+class ExactFigures : public ::testing::Test {
+ protected:
+  static const std::vector<Table>& tables() {
+    static const std::vector<Table> generated = generatedTables();
+    return generated;
+  }
+};
+
+TEST_F(ExactFigures, PearsonAndSpearmanOfEveryPair) {
+  for (size_t t = 0; t < tables().size(); ++t) {
+    const Table& table = tables()[t];
+    for (size_t i = 0; i < table.columns.size(); ++i) {
+      for (size_t j = i + 1; j < table.columns.size(); ++j) {
+        SCOPED_TRACE("table " + std::to_string(t) + ", columns " + std::to_string(i) + "/" +
+                     std::to_string(j));
+        const Column &x = table.columns[i], &y = table.columns[j];
+        const PairCorrelation pair = pearsonPair(x, y);
+        ASSERT_TRUE(pair.r);
+        EXPECT_EQ(Str(*pair.r), exactR(x, y));
+
+        const RankCorrelation rank = rankCorrelation(x, y);
+        const ExactRank exact = exactRank(x, y);
+        EXPECT_EQ(Str(rank.consistency), exact.consistency);
+        EXPECT_EQ(Str(rank.correctness), exact.correctness);
+        EXPECT_EQ(Str(rank.criticalRatio), exact.criticalRatio);
+      }
+    }
+  }
+}
+
+TEST_F(ExactFigures, SumsMeansAndDeviationsOfEveryJobThatPrintsThem) {
+  for (size_t t = 0; t < tables().size(); ++t) {
+    const Table& table = tables()[t];
+    for (size_t i = 0; i < table.columns.size(); ++i) {
+      SCOPED_TRACE("table " + std::to_string(t) + ", column " + std::to_string(i));
+      const Column& c = table.columns[i];
+      const ExactSpread exact = exactSpread(c);
+
+      const ItemMeanFigures trend = itemMeanFigures(c, 0);
+      EXPECT_EQ(Str(trend.sum), exact.sum);
+      EXPECT_EQ(Str(trend.mean), exact.mean);
+      EXPECT_EQ(Str(trend.SD), exact.sd);
+      EXPECT_EQ(Str(trend.SDu), exact.u);
+
+      const ValueRange range = findValueRange(c);
+      const DistributionClasses classes = computeClasses(c, range.max, range.min, 10);
+      EXPECT_EQ(Str(classes.total), exact.sum);
+      EXPECT_EQ(Str(classes.mean), exact.mean);
+      EXPECT_EQ(Str(classes.sd), exact.sd);
+      EXPECT_EQ(Str(classes.u), exact.u);
+
+      // The records in two groups, every other one.
+      GroupedValues grouped;
+      Column groups[3];
+      for (size_t r = 0; r < c.size(); ++r) {
+        const auto g = static_cast<std::uint8_t>(1 + r % 2);
+        grouped.push_back({c[r], g, true});
+        groups[g].push_back(c[r]);
+      }
+      const GroupFigures figures = groupFigures(grouped);
+      for (int g = 1; g <= 2; ++g) {
+        const ExactSpread group = exactSpread(groups[g]);
+        EXPECT_EQ(Str(figures.sum[g]), group.sum);
+        EXPECT_EQ(Str(figures.mean[g]), group.mean);
+        EXPECT_EQ(Str(figures.sd[g]), group.sd);
+        EXPECT_EQ(Str(figures.u[g]), group.u);
+      }
+    }
+  }
+}
+
+TEST_F(ExactFigures, TheFactorAnalysisBasicStatisticsAndCorrelations) {
+  for (size_t t = 0; t < tables().size(); ++t) {
+    SCOPED_TRACE("table " + std::to_string(t));
+    const Table& table = tables()[t];
+    const int m = static_cast<int>(table.columns.size());
+    Matrix data(static_cast<int>(table.records()), m);
+    for (int r = 0; r < data.rows(); ++r)
+      for (int p = 0; p < m; ++p) data(r, p) = table.columns[p][r];
+    const FactorStatistics st = factorStatistics(data);
+    const Q lessOne = static_cast<long>(table.records() - 1);
+    for (int p = 0; p < m; ++p) {
+      const Column& x = table.columns[p];
+      EXPECT_EQ(Str(st.mean[p]), exactSpread(x).mean);
+      EXPECT_EQ(Str(st.variance[p]), printedExact(centredProducts(x, x) / lessOne));
+      EXPECT_EQ(Str(st.stdDev[p]), exactSpread(x).u);
+      for (int q = p + 1; q < m; ++q) EXPECT_EQ(Str(st.corr(p, q)), exactR(x, table.columns[q]));
+    }
+  }
+}
+
+// Tables of counts: small ones, one with a count of 1 beside large ones, and large counts.
+TEST_F(ExactFigures, ChiSquareAndPhiOfCrossTables) {
+  std::mt19937_64 random(17122026);
+  const struct {
+    int columns, rows;
+    long low, high;
+  } kShapes[] = {{2, 2, 1, 40},  {2, 2, 80000, 120000}, {3, 4, 1, 9},
+                 {5, 3, 1, 500}, {3, 3, 1, 2000000},    {4, 16, 1, 60}};
+  for (const auto& shape : kShapes) {
+    SCOPED_TRACE(std::to_string(shape.columns) + "x" + std::to_string(shape.rows));
+    CrossTable table;
+    for (int x = 1; x <= shape.columns; ++x)
+      for (int y = 1; y <= shape.rows; ++y)
+        table.count[x][y] =
+            shape.low +
+            static_cast<long>(random() % static_cast<unsigned long>(shape.high - shape.low + 1));
+    table.fillMargins();
+    const TableTest test = testTable(table);
+    ASSERT_EQ(test.outcome, TableTest::Outcome::kTested);
+
+    const Q n = static_cast<long>(table.grandTotal);
+    Q chi = 0;
+    for (int x = 1; x <= shape.columns; ++x) {
+      for (int y = 1; y <= shape.rows; ++y) {
+        const Q expected = Q(static_cast<long>(table.rowTotal[y])) *
+                           Q(static_cast<long>(table.columnTotal[x])) / n;
+        const Q apart = Q(static_cast<long>(table.count[x][y])) - expected;
+        chi += apart * apart / expected;
+      }
+    }
+    EXPECT_EQ(Str(test.chiSquare), printedExact(chi));
+    // Phi = √(chi / (N·√df)), so Phi⁴ = chi² / (N²·df).
+    EXPECT_EQ(Str(test.phi), printedExact(chi * chi / (n * n * test.degreesOfFreedom), 4));
+  }
+}
+
+}  // namespace
+}  // namespace zob

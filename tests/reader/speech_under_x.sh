@@ -254,7 +254,7 @@ await 'said "$(nfkc "$entry")"' "the table's input box was not announced"
 question="どの項目に飛びますか？項目番号を!なお、ﾌﾟﾗｽまたはﾏｲﾅｽ符号付きで数値を指定すると、今の項目からの相対指定になります"
 walk "$((before + 1))" F10 "ﾌｧｲﾙ(F) メニュー" Right "項目移動(J) メニュー" \
   Down "記録ジャンプ メニューコウモク コントロール プラス J" Escape "項目移動(J) メニュー" Escape "" \
-  ctrl+h "$question" Tab "OK ボタン" Tab "ｷｬﾝｾﾙ ボタン" Escape "$entry"
+  ctrl+h "$question" Tab "オーケー ボタン" Tab "ｷｬﾝｾﾙ ボタン" Escape "$entry"
 
 # The same with the kana readings: the menu's name is heard without kanji.
 kill "$reader_pid"

@@ -8,6 +8,7 @@
 #include "editing/block_lists.h"
 #include "fuzz_drive.h"
 #include "platform/text/encoding.h"
+#include "storage/item_file.h"
 #include "storage/record_cache.h"
 
 using zob_fuzz::require;
@@ -51,11 +52,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   drive.write("Kt.txt", kDefinition);
   drive.write("t.txt", table);
   require(!zob::openTableModel(u"\\t.txt", u"T").failed(), "the table did not open");
+  zob::StorageState& st = zob::storage();
+  st.refItemCount = 1;
+  st.refItemName[0] = u"C";
+  st.refItemAlign[0] = u"R";
+  st.refItemWidth[0] = 3;
+  st.refItemName[1] = u"A";
+  st.refItemAlign[1] = u"R";
+  st.refItemWidth[1] = 4;
+  platform::WorkFile definition(platform::fileSystem(), u"T:\\kout.txt");
+  zob::writeRefItemFile(definition, u"memo", u"stamp");
   int step = 0;
-  zob::writeBlockRecords(u"T:\\out.txt", blocks, {2, 0}, step);
+  zob::writeBlockTable(definition, u"T:\\out.txt", u"T:\\kout.txt", blocks, {2, 0}, step);
   const std::string out = drive.read("out.txt");
   require(out.size() == static_cast<size_t>(named) * 256, "the extraction wrote other records");
-  require(drive.names() == std::vector<std::string>({"Kt.txt", "out.txt", "t.txt"}),
+  require(drive.names() == std::vector<std::string>({"Kt.txt", "kout.txt", "out.txt", "t.txt"}),
           "the extraction left a work file");
   return 0;
 }

@@ -563,15 +563,25 @@ std::vector<Case> clipAndBlockCases(long n) {
                        return inserted + data;
                      },
                      nullptr, Reference::kCopy, 3.0}),
-      wholeTableJob({"block extract 3 items " + size, kItems, table,
-                     [n] {
-                       int step = 0;
-                       writeBlockRecords(u"out.txt", {{1, n}}, {0, 1, 2}, step);
-                       if (platform::fileSystem().FileLen(u"out.txt") != n * kRecordLength)
-                         throw std::runtime_error("the extraction is not whole");
-                     },
-                     unchanged, nullptr, Reference::kCopy, 3.0},
-                    kWholeTableTarget, "out.txt"),
+      wholeTableJob(
+          {"block extract 3 items " + size, kItems, table,
+           [n] {
+             StorageState& st = storage();
+             st.refItemCount = 2;
+             for (int k = 0; k <= 2; ++k) {
+               st.refItemName[k] = st.itemName[k];
+               st.refItemAlign[k] = st.itemAlign[k];
+               st.refItemWidth[k] = st.itemWidth[k];
+             }
+             platform::WorkFile definition(platform::fileSystem(), u"kout.txt");
+             writeRefItemFile(definition, u"memo", u"stamp");
+             int step = 0;
+             writeBlockTable(definition, u"out.txt", u"kout.txt", {{1, n}}, {0, 1, 2}, step);
+             if (platform::fileSystem().FileLen(u"out.txt") != n * kRecordLength)
+               throw std::runtime_error("the extraction is not whole");
+           },
+           unchanged, nullptr, Reference::kCopy, 3.0},
+          kWholeTableTarget, "out.txt"),
   };
 }
 

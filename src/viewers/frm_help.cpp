@@ -145,6 +145,8 @@ void FrmHelp::design() {
   Label2.setCaption(u"選択範囲がある場合は選択範囲を印刷");
   Label2.Move(2400, 480, 4200, 255);
   RichTextBox1.Move(0, 840, 9550, 5980);
+  // The reports are tables laid out in bytes: only a fixed-pitch face keeps their columns.
+  RichTextBox1.setFontName(u"ＭＳ ゴシック");
   RichTextBox1.setTabIndex(0);
   Text1.setTabIndex(1);
   Command1.setTabIndex(2);

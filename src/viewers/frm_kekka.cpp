@@ -85,6 +85,7 @@ void FrmKEKKA::design() {
   Command6.setCancel(true);
   Command6.Move(6600, 540, 1335, 375);
   RichTextBox1.Move(120, 1320, 9300, 5400);
+  RichTextBox1.setFontName(u"ＭＳ ゴシック");
 }
 
 FrmKEKKA& frmKEKKA() {

@@ -26,6 +26,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/image_control.h"
 #include "platform/ui/inert_controls.h"
+#include "platform/ui/label_lines.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/picturebox.h"
@@ -106,19 +107,59 @@ struct Adapter {
   }
 };
 
-// A label is opaque, as the forms' labels are: what lies under it does not show through. Its
-// caption wraps within its width unless the label grows to fit one line (AutoSize without
-// WordWrap).
-void mirrorLabel(const ui::Label& label, QLabel& widget) {
-  widget.setText(withQtLineEnds(label.Caption()));
-  widget.setWordWrap(label.WordWrap() || !label.AutoSize());
-  widget.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+// A control's font in points, in the face the host shows the named font in.
+QFont controlFont(const Text& name, double points, bool bold = false) {
+  QFont font(qtFont({name, points}).family());
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// A label is opaque, as the forms' labels are: what lies under it does not show through. It
+// draws the lines the runtime laid its caption out in, one em apart as in the designed face, so
+// that a caption that fits the runtime's layout fits the window; its text stays the caption, as
+// the accessibility bus reads it.
+class CaptionLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+  void setLines(QStringList lines, int pitch) {
+    if (lines == lines_ && pitch == pitch_) return;
+    lines_ = std::move(lines);
+    pitch_ = pitch;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    const QRect inside = contentsRect();
+    const double ascent = QFontMetricsF(font()).ascent();
+    for (int i = 0; i < lines_.size(); ++i) {
+      painter.drawText(QPointF(inside.left(), inside.top() + i * pitch_ + ascent), lines_[i]);
+    }
+  }
+
+ private:
+  QStringList lines_;
+  int pitch_ = 0;
+};
+
+void mirrorLabel(const ui::Label& label, CaptionLabel& widget) {
+  const QString caption = withQtLineEnds(label.Caption());
+  if (widget.text() != caption) widget.setText(caption);
+  QStringList lines;
+  for (const Text& line : ui::captionLines(label)) lines << qtText(line);
+  widget.setLines(lines, static_cast<int>(
+                             std::lround(ui::captionLinePitch(label.FontSize()) / kTwipsPerPixel)));
   // The frame and the font restyle the label even when set as they are: only changes are set.
   const QFrame::Shape shape = label.BorderStyle() ? QFrame::Box : QFrame::NoFrame;
   if (widget.frameShape() != shape) widget.setFrameShape(shape);
-  QFont font = widget.font();
-  font.setPointSizeF(label.FontSize());
-  font.setBold(label.FontBold());
+  // The face the runtime measures captions in.
+  const QFont font = controlFont(u"ＭＳ Ｐゴシック", label.FontSize(), label.FontBold());
   if (!widget.testAttribute(Qt::WA_SetFont) || widget.font() != font) widget.setFont(font);
   widget.setAutoFillBackground(true);
   mirrorColors(widget, label.BackColor(), label.ForeColor());
@@ -136,14 +177,6 @@ void mirrorCheckBox(const ui::CheckBox& box, QCheckBox& widget) {
   widget.setCheckState(box.Value() == 1   ? Qt::Checked
                        : box.Value() == 2 ? Qt::PartiallyChecked
                                           : Qt::Unchecked);
-}
-
-// A control's font in points, in the face the host shows the named font in.
-QFont controlFont(const Text& name, double points, bool bold = false) {
-  QFont font(qtFont({name, points}).family());
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
 }
 
 // Set only when it differs: setting a font restyles the widget even when it is the same.
@@ -389,7 +422,8 @@ bool mirrorAs(const ui::Control& control, QWidget& widget) {
 }
 
 constexpr std::array kKinds{
-    ControlKind{Adapter<ui::Label, QLabel>::make, mirrorAs<ui::Label, QLabel, mirrorLabel>},
+    ControlKind{Adapter<ui::Label, CaptionLabel>::make,
+                mirrorAs<ui::Label, CaptionLabel, mirrorLabel>},
     ControlKind{Adapter<ui::CommandButton, QPushButton>::make,
                 mirrorAs<ui::CommandButton, QPushButton, mirrorButton>},
     ControlKind{Adapter<ui::CheckBox, QCheckBox>::make,

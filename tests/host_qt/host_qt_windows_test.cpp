@@ -279,10 +279,8 @@ TEST_F(QtWindows, ALabelWrapsItsCaptionWithinItsBox) {
             u"処理する記録数を入力して下さい。数値を指定しない場合は全記録が対象です");
       },
       {[this] {
-        auto& label = widget<QLabel>(form.Label1);
-        EXPECT_TRUE(label.wordWrap());
-        EXPECT_GT(label.heightForWidth(label.width()), label.fontMetrics().height());
-        EXPECT_LE(label.heightForWidth(label.width()), label.height());
+        EXPECT_GT(platform::ui::captionLines(form.Label1).size(), 1u);
+        expectCaptionInside(run.host, form.Label1);
         closeAll();
       }});
 }

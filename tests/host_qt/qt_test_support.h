@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,7 +19,10 @@
 #include <vector>
 
 #include "host_qt/qt_host.h"
+#include "host_qt/qt_text.h"
+#include "platform/text/encoding.h"
 #include "platform/ui/form.h"
+#include "platform/ui/label_lines.h"
 #include "platform/ui/runtime.h"
 
 namespace zob_test {
@@ -121,6 +126,46 @@ inline QStringList pdfTextLines(const std::string& pdf) {
     if (!line.trimmed().isEmpty()) lines << line.trimmed();
   }
   return lines;
+}
+
+// The pixels of `image` that are not `background`: what a widget drew on its face.
+inline int inkOf(const QImage& image, QColor background) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) != background;
+  return count;
+}
+
+// A label's caption lies inside its box: every line it is laid out in measured in the face the
+// label draws, all the lines one under another, and what it draws the same as in a box with room
+// to spare (no glyph cut at an edge). The lines hold the whole caption.
+inline void expectCaptionInside(const platform::host::QtHost& host,
+                                const platform::ui::Label& label) {
+  SCOPED_TRACE(label.path());
+  QWidget* widget = host.widgetOf(label);
+  ASSERT_NE(widget, nullptr);
+  const std::vector<platform::Text> lines = platform::ui::captionLines(label);
+  const QRect inside = widget->contentsRect();
+  const QFontMetricsF metrics(widget->font());
+  platform::Text joined;
+  for (const platform::Text& line : lines) {
+    EXPECT_LE(metrics.horizontalAdvance(platform::host::qtText(line)), inside.width())
+        << platform::toUtf8(line);
+    joined += line;
+  }
+  const double pitch = platform::ui::captionLinePitch(label.FontSize()) / 15;
+  EXPECT_LE(lines.size() * pitch, inside.height());
+  platform::Text caption = label.Caption();
+  std::erase_if(caption, [](char16_t c) { return c == u'\r' || c == u'\n'; });
+  EXPECT_EQ(platform::toUtf8(joined), platform::toUtf8(caption));
+
+  const QColor face = widget->palette().color(widget->backgroundRole());
+  const int ink = inkOf(widget->grab().toImage(), face);
+  EXPECT_GT(ink, 0);
+  const QSize size = widget->size();
+  widget->resize(size + QSize(200, 200));
+  EXPECT_EQ(inkOf(widget->grab().toImage(), face), ink);
+  widget->resize(size);
 }
 
 inline void closeBox(QWidget* window) {

@@ -1,8 +1,11 @@
 #include "platform/ui/controls.h"
 
+#include <cmath>
+
 #include "platform/error.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/label_lines.h"
 #include "platform/ui/runtime.h"
 
 namespace platform::ui {
@@ -13,17 +16,18 @@ bool isLineBreak(char16_t c) {
   return c == u'\r' || c == u'\n';
 }
 
-// The lines a caption takes when wrapped at `width` twips.
-int wrappedLineCount(std::u16string_view text, double width, double fontSize) {
-  int lines = 1;
+}  // namespace
+
+std::vector<Text> wrappedLines(std::u16string_view text, double width, double fontSize) {
+  std::vector<Text> lines;
   double used = 0;
   size_t lineStart = 0;
   size_t afterBlank = std::u16string_view::npos;  // where a line may start after a blank
   for (size_t i = 0; i < text.size(); ++i) {
     char16_t c = text[i];
     if (isLineBreak(c)) {
+      lines.emplace_back(text.substr(lineStart, i - lineStart));
       if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-      ++lines;
       used = 0;
       lineStart = i + 1;
       afterBlank = std::u16string_view::npos;
@@ -31,19 +35,30 @@ int wrappedLineCount(std::u16string_view text, double width, double fontSize) {
     }
     double w = screenTextWidth(text.substr(i, 1), fontSize);
     if (used + w > width && i > lineStart) {
-      ++lines;
       bool blankInLine = afterBlank != std::u16string_view::npos && afterBlank > lineStart;
-      lineStart = blankInLine ? afterBlank : i;
+      size_t next = blankInLine ? afterBlank : i;
+      lines.emplace_back(text.substr(lineStart, next - lineStart));
+      lineStart = next;
       used = screenTextWidth(text.substr(lineStart, i - lineStart), fontSize);
       afterBlank = std::u16string_view::npos;
     }
     used += w;
     if (c == u' ') afterBlank = i + 1;
   }
+  lines.emplace_back(text.substr(lineStart));
   return lines;
 }
 
-}  // namespace
+// A label that grows to fit its caption keeps it on its own lines; any other wraps.
+std::vector<Text> captionLines(const Label& label) {
+  const bool wraps = label.WordWrap() || !label.AutoSize();
+  return wrappedLines(label.Caption(), wraps ? label.Width() : HUGE_VAL, label.FontSize());
+}
+
+double captionLinePitch(double fontSize) {
+  constexpr double kTwipsPerPoint = 20;
+  return fontSize * kTwipsPerPoint;
+}
 
 void Label::setCaption(const Text& caption) {
   if (caption == caption_) return;
@@ -70,9 +85,8 @@ void Label::setFontSize(double size) {
 
 void Label::fitToCaption() {
   if (!autoSize_) return;
-  int lineHeight = static_cast<int>(screenTextHeight(u"", fontSize_));
   if (wordWrap_) {
-    setHeight(wrappedLineCount(caption_, Width(), fontSize_) * lineHeight);
+    setHeight(static_cast<int>(captionLines(*this).size() * captionLinePitch(fontSize_)));
   } else {
     Move(Left(), Top(), static_cast<int>(screenTextWidth(caption_, fontSize_)),
          static_cast<int>(screenTextHeight(caption_, fontSize_)));

@@ -19,7 +19,7 @@ using platform::host::DriveMapping;
 using platform::host::RunnerOptions;
 
 constexpr const char* kUsage =
-    "usage: zobperna [TABLE]\n"
+    "usage: zobperna [--serial COMn=DEVICE]... [TABLE]\n"
     "       zobperna --headless --keys FILE|- [--speech-log FILE] [--clock \"YYYY-MM-DD "
     "HH:MM:SS\"]\n"
     "                [--key-interval SECONDS] [--drive L=HOSTDIR]... [--trace] [--clipboard "

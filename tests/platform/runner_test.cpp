@@ -258,7 +258,12 @@ TEST(Executable, HelpPrintsTheUsageAndSucceeds) {
                           " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + binary +
                           " " + option + " > out 2> err";
     EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0);
-    EXPECT_EQ(readFile(folder.path() / "out").rfind("usage: zobperna", 0), 0u);
+    const std::string usage = readFile(folder.path() / "out");
+    EXPECT_EQ(usage.rfind("usage: zobperna", 0), 0u);
+    // The first line is the windowed form, which takes the modem's devices as the script runs do.
+    EXPECT_NE(usage.substr(0, usage.find('\n')).find("[--serial COMn=DEVICE]..."),
+              std::string::npos)
+        << usage;
     EXPECT_EQ(readFile(folder.path() / "err"), "");
   }
 }

@@ -507,6 +507,9 @@ void QtHost::focusMoved(ui::Control* control) {
   if (!shown) return;
   FormWindow& window = *shown;
   window.mirrorChanges();
+  // The program moves the focus at the user's keys: the style then rings the focused control as
+  // it does after a Tab.
+  window.window()->setAttribute(Qt::WA_KeyboardFocusChange);
   if (QWidget* widget = window.widgetOf(*control)) {
     widget->setFocus(Qt::OtherFocusReason);
   } else {

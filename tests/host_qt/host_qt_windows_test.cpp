@@ -285,6 +285,25 @@ TEST_F(QtWindows, ALabelWrapsItsCaptionWithinItsBox) {
       }});
 }
 
+// A keyboard user sees where the focus is: the focused button is drawn with a ring it has not
+// when the focus is elsewhere.
+TEST_F(QtWindows, TheFocusedButtonIsRinged) {
+  QImage focused;
+  run.run(
+      [this] {
+        form.Show();
+        form.Command1.SetFocus();
+      },
+      {[&] {
+         focused = run.host.widgetOf(form.Command1)->grab().toImage();
+         form.Text1.SetFocus();
+       },
+       [&] {
+         EXPECT_NE(run.host.widgetOf(form.Command1)->grab().toImage(), focused);
+         closeAll();
+       }});
+}
+
 TEST_F(QtWindows, AStopReachesARunningJobAtItsYields) {
   bool stop = false;
   long steps = 0;

@@ -93,6 +93,16 @@ TEST(QtPrintedForms, TheDistributionWindowPrintsLightWithDarkLabels) {
   ASSERT_FALSE(page.isNull());
   EXPECT_EQ(pixelsWhere(page, onPage(9000, 240, 600, 450), light), 30 * 22);  // the bare face
   expectDarkTextOnLight(page, onPage(6840, 2040, 900, 255));                  // 平均値=
+  // The button ﾌｫｰﾑ印刷 prints its caption in its middle, clear of its edges.
+  const QRect button = onPage(6840, 5520, 960, 375);
+  const QRect inside = button.adjusted(2, 2, -2, -2);
+  QRect ink;
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      if (dark(page.pixel(x, y))) ink |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_LE(std::abs(ink.center().x() - button.center().x()), 2) << ink.x() << " " << ink.width();
+  EXPECT_LE(std::abs(ink.center().y() - button.center().y()), 2) << ink.y() << " " << ink.height();
 }
 
 TEST(QtPrintedForms, TheTrendWindowPrintsItsFaceLabelsAndThumbnails) {

@@ -260,7 +260,13 @@ TEST(PrintForm, APrintedFormDrawsItsFaceImagesAndButtons) {
                        {Shape::kLine, {1000, 500}, {2500, 1500}, 0},
                        {Shape::kFilledBox, {3000, 3000}, {3900, 3375}, 0x8000000F},
                        {Shape::kBox, {3000, 3000}, {3900, 3375}, 0x80000008},
-                       {Shape::kText, {3000, 3000}, {}, 0x80000008}}));
+                       // raised: lit above and left, shaded below and right, a pixel inside
+                       {Shape::kLine, {3015, 3015}, {3870, 3015}, 0xFFFFFF},
+                       {Shape::kLine, {3015, 3015}, {3015, 3345}, 0xFFFFFF},
+                       {Shape::kLine, {3015, 3345}, {3870, 3345}, 0x808080},
+                       {Shape::kLine, {3870, 3015}, {3870, 3345}, 0x808080},
+                       // the caption in the middle: 630 twips wide and 180 high headless
+                       {Shape::kText, {3135, 3097.5}, {}, 0x80000008}}));
   EXPECT_EQ(image.entries.back().text, u"終(ESC)");
 }
 

@@ -144,6 +144,38 @@ DrawEntry outline(const Control& c, Color color) {
   return box;
 }
 
+DrawEntry lineOf(Point from, Point to, Color color) {
+  DrawEntry line;
+  line.from = from;
+  line.to = to;
+  line.color = color;
+  return line;
+}
+
+// A button as the window shows it: raised, lit above and left and shaded below and right inside
+// its outline, with its caption in the middle.
+void appendButton(const CommandButton& button, DrawEntries& out) {
+  constexpr Color kLit = 0xFFFFFF;
+  constexpr Color kShade = 0x808080;
+  constexpr double kEdge = 15;  // one pixel in from the outline
+  out.push_back(filledBox(button, static_cast<Color>(button.BackColor())));
+  out.push_back(outline(button, kWindowText));
+  const double left = button.Left() + kEdge;
+  const double top = button.Top() + kEdge;
+  const double right = button.Left() + button.Width() - 2 * kEdge;
+  const double bottom = button.Top() + button.Height() - 2 * kEdge;
+  out.push_back(lineOf({left, top}, {right, top}, kLit));
+  out.push_back(lineOf({left, top}, {left, bottom}, kLit));
+  out.push_back(lineOf({left, bottom}, {right, bottom}, kShade));
+  out.push_back(lineOf({right, top}, {right, bottom}, kShade));
+  const Font font{u"ＭＳ Ｐゴシック", 9, false};
+  DrawEntry caption = textAt(button, button.Caption(), font, kWindowText);
+  const TextMetrics& metrics = currentTextMetrics();
+  caption.from.x += (button.Width() - metrics.width(button.Caption(), font)) / 2;
+  caption.from.y += (button.Height() - metrics.height(button.Caption(), font)) / 2;
+  out.push_back(caption);
+}
+
 // The image control's picture at its size: stretched to the control, or as it is.
 void appendImage(const Image& image, DrawEntries& out) {
   const Picture& picture = image.Picture();
@@ -188,9 +220,7 @@ Picture formImage(const Form& form) {
       out.push_back(textAt(*c, box->Text(), {box->FontName(), box->FontSize(), box->FontBold()},
                            kWindowText));
     } else if (auto* button = dynamic_cast<const CommandButton*>(c)) {
-      out.push_back(filledBox(*c, static_cast<Color>(button->BackColor())));
-      out.push_back(outline(*c, kWindowText));
-      out.push_back(textAt(*c, button->Caption(), {u"ＭＳ Ｐゴシック", 9, false}, kWindowText));
+      appendButton(*button, out);
     } else if (auto* picture = dynamic_cast<const Image*>(c)) {
       appendImage(*picture, out);
     }

@@ -270,6 +270,34 @@ TEST(PrintForm, APrintedFormDrawsItsFaceImagesAndButtons) {
   EXPECT_EQ(image.entries.back().text, u"終(ESC)");
 }
 
+// A label narrower than its caption: five full-width characters a line, headless.
+class FrmNote : public RecordingForm {
+ public:
+  Label Label1{this, "Label1"};
+  FrmNote() : RecordingForm("FrmNote") {}
+
+ protected:
+  void design() override {
+    Move(0, 0, 6000, 4500);
+    Label1.setCaption(u"左右の幅を超える見出し");
+    Label1.Move(300, 600, 1000, 600);
+  }
+};
+
+TEST(PrintForm, APrintedLabelShowsItsCaptionInTheLinesItIsLaidOutIn) {
+  FrmNote form;
+  host::Session s;
+  showOnStart(s, form);
+  s.call([&] { form.PrintForm(); });
+  const Picture& image = ui::printer().documents().at(0).pages.at(0).pictures.at(0).picture;
+  std::vector<std::pair<Text, Point>> texts;
+  for (const DrawEntry& e : image.entries)
+    if (e.shape == Shape::kText) texts.emplace_back(e.text, e.from);
+  EXPECT_EQ(texts,
+            (std::vector<std::pair<Text, Point>>{
+                {u"左右の幅を", {300, 600}}, {u"超える見出", {300, 780}}, {u"し", {300, 960}}}));
+}
+
 // System colours are drawn in the platform's standard colours; other values as they are.
 TEST(DrawnColor, SystemColoursAreThePlatformsOwn) {
   const std::pair<Color, Color> cases[] = {

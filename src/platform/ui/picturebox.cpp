@@ -5,6 +5,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image_control.h"
+#include "platform/ui/label_lines.h"
 #include "platform/ui/runtime.h"
 #include "platform/ui/textbox.h"
 
@@ -152,6 +153,20 @@ DrawEntry lineOf(Point from, Point to, Color color) {
   return line;
 }
 
+// A label as the window shows it: its caption in the lines it is laid out in.
+void appendLabel(const Label& label, DrawEntries& out) {
+  out.push_back(filledBox(label, static_cast<Color>(label.BackColor())));
+  const Font font{u"ＭＳ Ｐゴシック", label.FontSize(), label.FontBold()};
+  const double pitch = captionLinePitch(label.FontSize());
+  double y = 0;
+  for (const Text& line : captionLines(label)) {
+    DrawEntry text = textAt(label, line, font, static_cast<Color>(label.ForeColor()));
+    text.from.y += y;
+    out.push_back(text);
+    y += pitch;
+  }
+}
+
 // A button as the window shows it: raised, lit above and left and shaded below and right inside
 // its outline, with its caption in the middle.
 void appendButton(const CommandButton& button, DrawEntries& out) {
@@ -211,10 +226,7 @@ Picture formImage(const Form& form) {
       Point inner{c->Left() + kPictureBorder, c->Top() + kPictureBorder};
       for (const DrawEntry& entry : picture->shownEntries()) out.push_back(offset(entry, inner));
     } else if (auto* label = dynamic_cast<const Label*>(c)) {
-      out.push_back(filledBox(*c, static_cast<Color>(label->BackColor())));
-      out.push_back(textAt(*c, label->Caption(),
-                           {u"ＭＳ Ｐゴシック", label->FontSize(), label->FontBold()},
-                           static_cast<Color>(label->ForeColor())));
+      appendLabel(*label, out);
     } else if (auto* box = dynamic_cast<const TextBox*>(c)) {
       out.push_back(filledBox(*c, static_cast<Color>(box->BackColor())));
       out.push_back(textAt(*c, box->Text(), {box->FontName(), box->FontSize(), box->FontBold()},

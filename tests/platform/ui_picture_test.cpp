@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 #include "platform/error.h"
@@ -242,16 +243,22 @@ class FrmThumb : public RecordingForm {
   }
 };
 
-TEST(PrintForm, APrintedFormDrawsItsFaceImagesAndButtons) {
-  FrmThumb form;
+// The picture PrintForm prints of `form`, shown in a run of its own, once `prepare` has run.
+Picture printedForm(
+    Form& form, const std::function<void()>& prepare = [] {}) {
   host::Session s;
   showOnStart(s, form);
-  Picture chart{3000, 2000, 0xC0FFC0, nullptr, {entry(Shape::kLine, {0, 0}, {3000, 2000})}};
   s.call([&] {
-    form.Image1.setPicture(chart);
+    prepare();
     form.PrintForm();
   });
-  const Picture& image = ui::printer().documents().at(0).pages.at(0).pictures.at(0).picture;
+  return ui::printer().documents().at(0).pages.at(0).pictures.at(0).picture;
+}
+
+TEST(PrintForm, APrintedFormDrawsItsFaceImagesAndButtons) {
+  FrmThumb form;
+  Picture chart{3000, 2000, 0xC0FFC0, nullptr, {entry(Shape::kLine, {0, 0}, {3000, 2000})}};
+  const Picture image = printedForm(form, [&] { form.Image1.setPicture(chart); });
   EXPECT_EQ(image.backColor, 0x0080FFu);
   std::vector<std::tuple<Shape, Point, Point, Color>> drawn;
   for (const DrawEntry& e : image.entries) drawn.push_back({e.shape, e.from, e.to, e.color});
@@ -286,10 +293,7 @@ class FrmNote : public RecordingForm {
 
 TEST(PrintForm, APrintedLabelShowsItsCaptionInTheLinesItIsLaidOutIn) {
   FrmNote form;
-  host::Session s;
-  showOnStart(s, form);
-  s.call([&] { form.PrintForm(); });
-  const Picture& image = ui::printer().documents().at(0).pages.at(0).pictures.at(0).picture;
+  const Picture image = printedForm(form);
   std::vector<std::pair<Text, Point>> texts;
   for (const DrawEntry& e : image.entries)
     if (e.shape == Shape::kText) texts.emplace_back(e.text, e.from);

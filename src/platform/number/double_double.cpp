@@ -39,7 +39,48 @@ ReadDigits readDigits(double a) {
   return digits;
 }
 
+constexpr DoubleDouble kLog2 = {0.6931471805599453, 2.3190468138462996e-17};
+// exp works on a/2^kHalvings, where a short series is exact to the pair's length, and squares
+// the result back up.
+constexpr int kHalvings = 8;
+
+// e^r − 1 for |r| below 2^−(kHalvings + 1), by its Taylor series.
+DoubleDouble expMinusOneOfSmall(DoubleDouble r) {
+  DoubleDouble term = r;
+  DoubleDouble sum = r;
+  for (int n = 2; std::fabs(term.hi) > 1e-34 * std::fabs(sum.hi); ++n) {
+    term = term * r / DoubleDouble{static_cast<double>(n)};
+    sum = sum + term;
+  }
+  return sum;
+}
+
 }  // namespace
+
+DoubleDouble exp(DoubleDouble a) {
+  if (a.hi < -746) return {};
+  if (a.hi > 710) return {HUGE_VAL, 0};
+  // a = k·log 2 + r with |r| <= log 2 / 2, so e^a = 2^k·e^r.
+  const double k = std::nearbyint(a.hi / kLog2.hi);
+  const DoubleDouble r = a - kLog2 * DoubleDouble{k};
+  const double scale = std::ldexp(1.0, -kHalvings);
+  // e^(2s) − 1 = (e^s − 1)·(e^s − 1 + 2): squaring stays apart from 1 and so loses nothing.
+  DoubleDouble small = expMinusOneOfSmall({r.hi * scale, r.lo * scale});
+  for (int i = 0; i < kHalvings; ++i) small = small * (small + DoubleDouble{2});
+  const DoubleDouble er = small + DoubleDouble{1};
+  const int power = static_cast<int>(k);
+  return {std::ldexp(er.hi, power), std::ldexp(er.lo, power)};
+}
+
+DoubleDouble log(DoubleDouble a) {
+  // a = m·2^k with m in [1/2, 1), so that e^(−log m) below stays far from the subnormal range.
+  int k = 0;
+  const double mHi = std::frexp(a.hi, &k);
+  const DoubleDouble m = {mHi, std::ldexp(a.lo, -k)};
+  // One Newton step y + m·e^(−y) − 1 from the double logarithm doubles its digits.
+  const DoubleDouble y = {std::log(mHi), 0};
+  return kLog2 * DoubleDouble{static_cast<double>(k)} + y + m * exp(-y) - DoubleDouble{1};
+}
 
 double printedNearest(DoubleDouble v) {
   if (v.lo == 0 || v.hi == 0 || !std::isfinite(v.hi)) return v.hi;

@@ -81,6 +81,14 @@ inline DoubleDouble exactly(__int128 v) {
   return {hi, static_cast<double>(v - static_cast<__int128>(hi))};
 }
 
+// e^a to some 30 significant digits, a digit or two fewer where |a| runs into the hundreds; the
+// second part runs out of digits where e^a falls below 1e-290 or so, 0 below the smallest double,
+// inf above the largest.
+DoubleDouble exp(DoubleDouble a);
+
+// The natural logarithm of a positive value, to some 30 significant digits.
+DoubleDouble log(DoubleDouble a);
+
 double printedNearest(DoubleDouble v);
 
 }  // namespace platform

@@ -10,9 +10,10 @@ namespace zob {
 using platform::Text;
 
 // The probability that a chi-square variable with degreesOfFreedom (at least 1) reaches
-// chiSquare (not negative): the regularised upper incomplete gamma Q(v/2, x/2), to full double
-// precision however far out the tail lies; 1 at 0.
-double chiSquareProbability(double chiSquare, double degreesOfFreedom);
+// chiSquare (not negative): the regularised upper incomplete gamma Q(v/2, x/2), however far out
+// the tail lies until it falls below the smallest double; 1 at 0. Its 15-digit printed form is
+// the exact value rounded.
+double chiSquareProbability(double chiSquare, int degreesOfFreedom);
 
 // a b
 // c d

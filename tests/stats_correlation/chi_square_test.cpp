@@ -1,6 +1,6 @@
-// The chi-square tail and the 2x2 test: the tail against R's pchisq from the middle of the
-// distribution out to where it is far below any series' reach, and the 2x2 test's correction,
-// sign, zero counts and figures against R's chisq.test.
+// The chi-square tail and the 2x2 test: the tail's 15 printed digits against R's pchisq from the
+// middle of the distribution out to where it is far below any series' reach, and the 2x2 test's
+// correction, sign, zero counts and figures against R's chisq.test.
 
 #include "stats_correlation/chi_square.h"
 
@@ -8,12 +8,16 @@
 
 #include <cmath>
 
+#include "platform/number/number.h"
+
 namespace zob {
 namespace {
 
 TEST(ChiSquareProbability, KnownValuesOfTheTail) {
   struct Case {
-    double x, v, p, within;
+    double x;
+    int v;
+    double p, within;
   } cases[] = {
       {10, 1, 0.0015654022580, 1e-13},  {10, 2, 0.0067379469991, 1e-13},
       {10, 3, 0.0185661354630, 1e-13},  {10, 4, 0.0404276819945, 1e-13},
@@ -27,7 +31,7 @@ TEST(ChiSquareProbability, KnownValuesOfTheTail) {
 }
 
 // pchisq(x, v, lower.tail = FALSE) for these x (rows) and v (columns).
-constexpr double kDegrees[] = {1, 2, 3, 4, 5, 7, 10, 16, 25, 40, 59, 60};
+constexpr int kDegrees[] = {1, 2, 3, 4, 5, 7, 10, 16, 25, 40, 59, 60};
 struct TailRow {
   double x;
   double p[std::size(kDegrees)];
@@ -98,13 +102,64 @@ constexpr TailRow kRTails[] = {
       1.161138236365771e-183, 3.8491878010419652e-171, 1.5930996276176765e-170}},
 };
 
-TEST(ChiSquareProbability, AgreesWithRsTailToTenDigits) {
-  for (const TailRow& row : kRTails) {
-    for (size_t k = 0; k < std::size(kDegrees); ++k) {
-      const double ours = chiSquareProbability(row.x, kDegrees[k]);
-      EXPECT_NEAR(ours, row.p[k], 1e-10 * row.p[k]) << "x " << row.x << " v " << kDegrees[k];
-    }
-  }
+// pchisq(x, v, lower.tail = FALSE) at the chi-square values of the cross tabulation's tests: its
+// tables of counts, the tables the report prints, and the generated ones the exact figures use.
+constexpr struct {
+  double x;
+  int v;
+  double p;
+} kRTailsOfCrossTables[] = {
+    {0.79365079365079361, 1, 0.3729984836134872},
+    {11.068070987906662, 6, 0.086295262143677984},
+    {127.127528839932, 60, 9.9137664627810393e-07},
+    {5582.0401244030891, 2, 0},
+    {0.45212298096913484, 3, 0.92927659731084744},
+    {0.21593209422156789, 3, 0.97497723600035013},
+    {12.231208650280054, 1, 0.00046996744383651979},
+    {528.25106566307306, 1, 6.7832863465233445e-117},
+    {9.708384811645681, 6, 0.13748198817600046},
+    {385.27996452920905, 8, 2.6326154506644293e-78},
+    {1419414.1649876048, 4, 0},
+    {553.68170751501168, 45, 8.6173497099512092e-89},
+};
+
+// Where R's double prints another 15th digit than the exact value (worked out to 40 digits apart
+// from R and from this code), the exact value lies near a half-way point of the 15-digit grid and
+// R's double, from a fraction of a unit of its last place off to two (nine far out in the tail),
+// lies across it. The exact value rounded to 15 digits is the reference there; the comments give
+// its next digits.
+constexpr struct {
+  double x;
+  int v;
+  double exact;
+} kExactWhereRStrays[] = {
+    {1, 7, .994828536516515},                        // …4823
+    {10, 59, .999999999999930},                      // …4822
+    {20, 1, 7.74421643104408e-06},                   // …3638
+    {20, 4, 4.99399227387333e-04},                   // …3669
+    {75, 5, 9.30295180940261e-15},                   // …2909
+    {75, 25, 6.78428576238600e-07},                  // …5999
+    {75, 59, 7.81419395820999e-02},                  // …2093
+    {100, 3, 1.55415943138960e-21},                  // …4921
+    {1000, 59, 3.84918780104196e-171},               // …49999
+    {528.25106566307306, 1, 6.78328634652335e-117},  // …6271
+    {553.68170751501168, 45, 8.61734970995122e-89},  // …1446
+};
+
+platform::Text printedReference(double x, int v, double rsTail) {
+  for (const auto& e : kExactWhereRStrays)
+    if (e.x == x && e.v == v) return platform::Str(e.exact);
+  return platform::Str(rsTail);
+}
+
+TEST(ChiSquareProbability, PrintsRsTailToFifteenDigits) {
+  const auto expectPrinted = [](double x, int v, double rsTail) {
+    EXPECT_EQ(platform::Str(chiSquareProbability(x, v)), printedReference(x, v, rsTail))
+        << "x " << x << " v " << v;
+  };
+  for (const TailRow& row : kRTails)
+    for (size_t k = 0; k < std::size(kDegrees); ++k) expectPrinted(row.x, kDegrees[k], row.p[k]);
+  for (const auto& c : kRTailsOfCrossTables) expectPrinted(c.x, c.v, c.p);
 }
 
 TEST(ChiSquare2x2, CorrectionSignAndZeroCounts) {

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/number/number.h"
+
 namespace zob {
 namespace {
 
@@ -113,7 +115,8 @@ TEST(TestTable, EachRuleGivesItsLine) {
   }
 }
 
-// chisq.test(correct = FALSE) of the same tables: the statistic, df and p.value.
+// chisq.test(correct = FALSE) of the same tables: the statistic, df and p.value, P to the 15
+// digits it prints.
 TEST(TestTable, FiguresAgreeWithR) {
   std::vector<std::vector<long long>> widest(16, std::vector<long long>(5));
   for (int y = 1; y <= 16; ++y)
@@ -138,10 +141,11 @@ TEST(TestTable, FiguresAgreeWithR) {
     ASSERT_EQ(test.outcome, TableTest::Outcome::kTested);
     EXPECT_NEAR(test.chiSquare, c.chiSquare, 1e-6 * c.chiSquare);
     EXPECT_EQ(test.degreesOfFreedom, c.df);
-    EXPECT_NEAR(test.probability, c.p, 1e-5 * c.p + 1e-300);
-    EXPECT_EQ(test.probability, chiSquareProbability(test.chiSquare, c.df));
+    EXPECT_EQ(platform::Str(test.probability), platform::Str(c.p));
+    // test.chiSquare holds only the 15 digits it prints.
     const double n = static_cast<double>(c.table.grandTotal);
-    EXPECT_DOUBLE_EQ(test.phi, std::sqrt(test.chiSquare / (n * std::sqrt(double(c.df)))));
+    EXPECT_NEAR(test.phi, std::sqrt(test.chiSquare / (n * std::sqrt(double(c.df)))),
+                1e-14 * test.phi);
   }
 }
 

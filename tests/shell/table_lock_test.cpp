@@ -38,6 +38,9 @@ class TableLock : public ShellTest {
 TEST_F(TableLock, ATableAnotherRunHoldsIsRefusedWithNothingOfItTouched) {
   writeTable("t", {"     1"});
   writeHost("t.txt.~zw0", "left by the other run's job");
+  // The other run's job is still writing it, and holds it locked as every running job does.
+  const int job = ::open(host("t.txt.~zw0").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_EQ(::flock(job, LOCK_EX | LOCK_NB), 0);
   const int other = holdAsAnotherRun();
   begin(u"t.txt");
   EXPECT_EQ(frmOK().Label1.Caption(), kInUse);
@@ -47,6 +50,7 @@ TEST_F(TableLock, ATableAnotherRunHoldsIsRefusedWithNothingOfItTouched) {
   s().close(mainWindow());
   EXPECT_TRUE(std::filesystem::exists(lockFile()));  // the other run's, kept
   ::close(other);
+  ::close(job);
 }
 
 // A run killed leaves its file without a lock: the next run takes it over, writes itself in it,

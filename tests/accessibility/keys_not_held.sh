@@ -54,6 +54,10 @@ await '[ "$(grep -c "^key Down$" "$work/listener.out")" = 3 ]' \
 ! grep -q "keyEventError" "$work/program.out" || fail "keys were held for the accessibility bus"
 # A screen reader's command, pressed with its Insert, is the screen reader's alone: the program
 # neither moves nor says anything, and the next plain key still moves it.
+# The listener answers the keys it was told of one after another: the command is pressed once it
+# has answered them all, as a screen reader that keeps up answers its command keys at once.
+await '[ "$(grep -c "^answered$" "$work/listener.out")" = "$(grep -c "^\(key\|up\) " "$work/listener.out")" ]' \
+  "the key listener did not answer the keys it was told of"
 before="$(said)"
 xdotool key --clearmodifiers Insert+Down
 await 'grep -q "^key Insert$" "$work/listener.out"' "the key listener was not told of Insert"

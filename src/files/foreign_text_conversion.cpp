@@ -16,7 +16,6 @@
 #include "sheet/form1.h"
 #include "sheet/range_masks.h"
 #include "shell/program.h"
-#include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/job_progress.h"
 #include "speech/muted_speech.h"
@@ -67,11 +66,10 @@ void appendSourceLine(FileSystem& fs, int source, platform::BulkWriter& out, Byt
   if (line) line->finish();
 }
 
-// Cuts every line of the open source into records written to `out`, with the progress window
-// showing how far it got; false when the user stopped it. The window changes when the share read
-// does: its percentage at every tenth, and the record just written as a sign of life.
-bool writeRecords(FileSystem& fs, int source, platform::BulkWriter& out,
-                  ProgressDialogHooks& progress) {
+// Cuts every line of the open source into records written to `out`, `hooks` showing how far it
+// got; false when the user stopped it. The window changes when the share read does: its
+// percentage at every tenth, and the record just written as a sign of life.
+bool writeRecords(FileSystem& fs, int source, platform::BulkWriter& out, JobHooks& hooks) {
   Bytes records;
   int shown = -1;
   // Taken once: asking the file system for the length at every line was half the job.
@@ -79,16 +77,16 @@ bool writeRecords(FileSystem& fs, int source, platform::BulkWriter& out,
   while (!fs.Eof(source)) {
     const int percent = percentRead(fs, source, length);
     const bool moved = percent != shown;
-    if (moved && percent % 10 == 0) progress.showProgress(platform::Str(percent) + u"%完了");
+    if (moved && percent % 10 == 0) hooks.showProgress(platform::Str(percent) + u"%完了");
     shown = percent;
-    if (progress.yieldStopRequested()) return false;
+    if (hooks.yieldStopRequested()) return false;
     records.clear();
     appendSourceLine(fs, source, out, records);
     out.write(records);
     if (!moved) continue;
     const std::string_view last(records.data() + records.size() - kRecordDataBytes - 2,
                                 kRecordDataBytes);
-    frmDOE().Label1.setCaption(platform::toText(last));
+    hooks.showWrittenRecord(platform::toText(last));
   }
   return true;
 }
@@ -101,6 +99,40 @@ void writeItemDefinition(FileSystem& fs, const Text& workPath, const Text& fileP
 
 }  // namespace
 
+ConversionEnd writeConvertedTable(int source, const DrivePath& output, JobHooks& hooks) {
+  FileSystem& fs = platform::fileSystem();
+  std::optional<platform::WorkFile> data;
+  try {
+    recoverTableFiles(output.path, output.drive);
+    data.emplace(fs, dataFileOf(output));
+  } catch (const RuntimeError&) {
+    fs.Close(source);
+    return ConversionEnd::kOutputNotMade;
+  }
+  hooks.clearStopRequest();
+  hooks.showTitle(u"ﾍﾟﾙﾅﾌｧｲﾙ変換中");
+  try {
+    platform::BulkWriter out(fs, data->path());
+    const bool whole = writeRecords(fs, source, out, hooks);
+    fs.Close(source);
+    if (!whole) return ConversionEnd::kStopped;
+    out.finish();
+  } catch (const RuntimeError&) {
+    fs.Close(source);
+    throw;
+  }
+  std::optional<platform::WorkFile> items;
+  try {
+    items.emplace(fs, newItemFilePath(output.path, output.drive));
+  } catch (const RuntimeError&) {
+    return ConversionEnd::kItemFileNotMade;
+  }
+  writeItemDefinition(fs, items->path(), output.path);
+  putTableFilesInPlace(*data, dataFileOf(output), *items,
+                       newItemFilePath(output.path, output.drive));
+  return ConversionEnd::kCompleted;
+}
+
 // The dialog stays inert while the records are written, so that nothing starts a second job.
 bool convertForeignText(const Text& source, const DrivePath& output) {
   FileSystem& fs = platform::fileSystem();
@@ -112,54 +144,33 @@ bool convertForeignText(const Text& source, const DrivePath& output) {
     msgOK(kSourceNotOpened, u"");
     return false;
   }
-  std::optional<platform::WorkFile> data;
-  try {
-    recoverTableFiles(output.path, output.drive);
-    data.emplace(fs, dataFileOf(output));
-  } catch (const RuntimeError&) {
-    fs.Close(sourceNo);
-    msgOK(u"出力ﾌｧｲﾙが開けません。もう一度確認してください", u"出力ﾌｧｲﾙが開けない");
-    giveDialogBack();
-    return false;
-  }
   resetHozonForm();
   ProgressDialogHooks progress;
-  progress.clearStopRequest();
-  progress.showTitle(u"ﾍﾟﾙﾅﾌｧｲﾙ変換中");
+  ConversionEnd end{};
   try {
-    platform::BulkWriter out(fs, data->path());
-    const bool whole = writeRecords(fs, sourceNo, out, progress);
-    fs.Close(sourceNo);
-    if (!whole) {
-      giveDialogBack();
-      return false;
-    }
-    out.finish();
+    end = writeConvertedTable(sourceNo, output, progress);
   } catch (const RuntimeError& failure) {
-    fs.Close(sourceNo);
     progress.unloadDialog();
     reportFailedWrite(failure);
     return false;
   }
-  progress.unloadDialog();
-  std::optional<platform::WorkFile> items;
-  try {
-    items.emplace(fs, newItemFilePath(output.path, output.drive));
-  } catch (const RuntimeError&) {
-    storage().ioStatus = u"er";
-    msgOK(u"不適切なﾌｧｲﾙを指定しました。", u"ディスクエラー");
-    giveDialogBack();
-    return false;
+  switch (end) {
+    case ConversionEnd::kCompleted:
+      progress.unloadDialog();
+      return true;
+    case ConversionEnd::kStopped:
+      break;
+    case ConversionEnd::kOutputNotMade:
+      msgOK(u"出力ﾌｧｲﾙが開けません。もう一度確認してください", u"出力ﾌｧｲﾙが開けない");
+      break;
+    case ConversionEnd::kItemFileNotMade:
+      progress.unloadDialog();
+      storage().ioStatus = u"er";
+      msgOK(u"不適切なﾌｧｲﾙを指定しました。", u"ディスクエラー");
+      break;
   }
-  try {
-    writeItemDefinition(fs, items->path(), output.path);
-    putTableFilesInPlace(*data, dataFileOf(output), *items,
-                         newItemFilePath(output.path, output.drive));
-  } catch (const RuntimeError& failure) {
-    reportFailedWrite(failure);
-    return false;
-  }
-  return true;
+  giveDialogBack();
+  return false;
 }
 
 namespace {

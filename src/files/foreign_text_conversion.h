@@ -12,6 +12,7 @@
 
 #include "files/output_name.h"
 #include "platform/text/encoding.h"
+#include "storage/restructure.h"
 
 namespace zob {
 
@@ -23,6 +24,21 @@ using platform::Text;
 // between quotes where it needs them) and the item count 0, then item 0 named by its number,
 // left-aligned and 254 bytes wide.
 Bytes convertedItemDefinition(const Text& filePath);
+
+// How a conversion job ended; on any end but the first the output is as it was.
+enum class ConversionEnd {
+  kCompleted,        // both files in place
+  kStopped,          // the user stopped it
+  kOutputNotMade,    // the data work file could not be made
+  kItemFileNotMade,  // the definition work file could not be made
+};
+
+// The conversion's work on the disk, without any screen: every line of the text file open as
+// #source cut into records of the data work file, #source then closed (on every end), the
+// definition work file written and both put in place of the output's files. `hooks` show how far
+// it got and may stop it. File failures are thrown as platform::RuntimeError, the output as it
+// was.
+ConversionEnd writeConvertedTable(int source, const DrivePath& output, JobHooks& hooks);
 
 // Writes the table `output` from the text file `source` (drive paths) and puts its two files in
 // place, the progress window showing how far it got; false, with nothing changed, when the user

@@ -33,6 +33,10 @@ void ProgressDialogHooks::showProgress(const Text& label) {
   frmDOE().Label2.setCaption(label);
 }
 
+void ProgressDialogHooks::showWrittenRecord(const Text& record) {
+  frmDOE().Label1.setCaption(record);
+}
+
 bool ProgressDialogHooks::yieldStopRequested() {
   return zob::yieldStopRequested();
 }

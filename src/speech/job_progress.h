@@ -32,6 +32,7 @@ class ProgressDialogHooks : public JobHooks {
   // focus, which speaks the title.
   void showTitle(const Text& title) override;
   void showProgress(const Text& label) override;
+  void showWrittenRecord(const Text& record) override;
   bool yieldStopRequested() override;
   // A paced announcement (not said within talkInterval of the previous one).
   void announce(const Text& text) override;

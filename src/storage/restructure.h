@@ -34,6 +34,8 @@ class JobHooks {
   virtual void showTitle(const Text&) {}
   // The progress dialog's label (" 40%完了").
   virtual void showProgress(const Text&) {}
+  // The progress dialog's other label: a record just written, as a sign of life.
+  virtual void showWrittenRecord(const Text&) {}
   // Lets the runtime deliver pending events; true when the user has asked the job to stop.
   virtual bool yieldStopRequested() { return false; }
   // Speaks a text as a paced announcement.

@@ -6,6 +6,7 @@
 
 #include "../storage/job_crash_fixture.h"
 #include "editing/block_lists.h"
+#include "files/foreign_text_conversion.h"
 #include "files/output_jobs.h"
 #include "platform/error_text.h"
 #include "platform/files/file_errors.h"
@@ -21,6 +22,8 @@ const DrivePath kOutput{u"T", u"\\out.txt"};
 constexpr char16_t kStartFolder[] = u"T:\\";
 constexpr long kTableRecords = 3000;  // several write blocks of each job
 constexpr long kOldRecords = 5;
+// The text file the conversion reads, in the start folder.
+constexpr char kTextSource[] = "notes.txt";
 
 PreparedOutput outputWithTableLayout(long keptRecords) {
   PreparedOutput prepared{keptRecords, std::make_unique<OutputFiles>(kOutput)};
@@ -59,6 +62,24 @@ void extractBlocks() {
                   {{kTableRecords / 2, kTableRecords}, {1, 10}}, {2, 0}, step);
 }
 
+// Lines ended by CR LF and by LF alone, one record each: as many as the table's records.
+std::string textLines() {
+  std::string text;
+  for (long n = 1; n <= kTableRecords; ++n)
+    text += "line " + std::to_string(n) + (n % 2 == 0 ? "\n" : "\r\n");
+  return text;
+}
+
+// The text file converted into the output, as the job runs without a screen.
+void convertText() {
+  platform::FileSystem& fs = platform::fileSystem();
+  const int source = fs.FreeFile();
+  fs.Open(u"T:\\notes.txt", platform::OpenMode::kInput, source);
+  JobHooks quiet;
+  if (writeConvertedTable(source, kOutput, quiet) != ConversionEnd::kCompleted)
+    throw std::runtime_error("conversion");
+}
+
 struct OutputCase {
   const char* name;
   std::function<void()> run;
@@ -81,6 +102,7 @@ const OutputCase kOutputJobs[] = {
      }},
     {"extraction", extractEveryThird},
     {"blockExtraction", extractBlocks},
+    {"textConversion", convertText},
 };
 
 struct OutputPair {
@@ -101,6 +123,7 @@ class OutputJobCrash : public JobCrash, public ::testing::WithParamInterface<Out
     std::string old;
     for (long n = 1; n <= kOldRecords; ++n) old += record("OLD" + std::to_string(n));
     writeHost("out.txt", old);
+    writeHost(kTextSource, textLines());
     return output();
   }
   OutputPair output() const { return {readHost("out.txt"), readHost("kout.txt")}; }
@@ -108,10 +131,11 @@ class OutputJobCrash : public JobCrash, public ::testing::WithParamInterface<Out
     writeHost("out.txt", pair.data);
     writeHost("kout.txt", pair.items);
   }
-  // The start folder holds the output's pair, the table's folder and the clip file; the table's
-  // folder the table alone.
+  // The start folder holds the output's pair, the table's folder, the clip file and the text
+  // file; the table's folder the table alone.
   void expectNoWorkFileLeft() const {
-    EXPECT_EQ(hostNames(), (std::vector<std::string>{"PIMCLip", "d", "kout.txt", "out.txt"}));
+    EXPECT_EQ(hostNames(),
+              (std::vector<std::string>{"PIMCLip", "d", "kout.txt", kTextSource, "out.txt"}));
     expectOnlyTheTable();
   }
 };

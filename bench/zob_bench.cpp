@@ -566,13 +566,7 @@ std::vector<Case> clipAndBlockCases(long n) {
       wholeTableJob(
           {"block extract 3 items " + size, kItems, table,
            [n] {
-             StorageState& st = storage();
-             st.refItemCount = 2;
-             for (int k = 0; k <= 2; ++k) {
-               st.refItemName[k] = st.itemName[k];
-               st.refItemAlign[k] = st.itemAlign[k];
-               st.refItemWidth[k] = st.itemWidth[k];
-             }
+             takeOutputLayout({0, 1, 2});
              platform::WorkFile definition(platform::fileSystem(), u"kout.txt");
              writeRefItemFile(definition, u"memo", u"stamp");
              int step = 0;

@@ -52,14 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   drive.write("Kt.txt", kDefinition);
   drive.write("t.txt", table);
   require(!zob::openTableModel(u"\\t.txt", u"T").failed(), "the table did not open");
-  zob::StorageState& st = zob::storage();
-  st.refItemCount = 1;
-  st.refItemName[0] = u"C";
-  st.refItemAlign[0] = u"R";
-  st.refItemWidth[0] = 3;
-  st.refItemName[1] = u"A";
-  st.refItemAlign[1] = u"R";
-  st.refItemWidth[1] = 4;
+  zob::takeOutputLayout({2, 0});
   platform::WorkFile definition(platform::fileSystem(), u"T:\\kout.txt");
   zob::writeRefItemFile(definition, u"memo", u"stamp");
   int step = 0;

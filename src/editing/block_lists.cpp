@@ -133,4 +133,14 @@ void writeBlockTable(platform::WorkFile& definition, const Text& dataFile, const
   putTableFilesInPlace(data, dataFile, definition, itemFile);
 }
 
+void takeOutputLayout(const std::vector<int>& items) {
+  StorageState& st = storage();
+  st.refItemCount = static_cast<int>(items.size()) - 1;
+  for (size_t k = 0; k < items.size(); ++k) {
+    st.refItemName[k] = st.itemName[items[k]];
+    st.refItemAlign[k] = st.itemAlign[items[k]];
+    st.refItemWidth[k] = st.itemWidth[items[k]];
+  }
+}
+
 }  // namespace zob

@@ -5,7 +5,8 @@
 // (nextRange, storage/text_utilities.h). And what a block extraction makes of them: the output
 // file's name, the memo of its definition file and its records.
 //
-// The list functions are pure. writeBlockTable expects the table open as file #1.
+// The list functions are pure. takeOutputLayout reads the open table's items; writeBlockTable
+// expects the table open as file #1.
 
 #include <string_view>
 #include <utility>
@@ -48,6 +49,10 @@ bool isDriveLetter(const Text& drive);
 // with its sign place and "､" while the memo is no longer than 200 characters (then "等" and no
 // more), and "を転送による".
 Text extractionMemo(const Text& sourcePath, const std::vector<int>& items);
+
+// The output items' layout, taken from the open table's items, into the second table's lists
+// (storage's refItem variables), as the definition file of an extraction is written from them.
+void takeOutputLayout(const std::vector<int>& items);
 
 // The new table of a block extraction, dataFile (a drive path) and its definition file itemFile,
 // put in place: for each record of the record blocks, the listed items' bytes joined, padded

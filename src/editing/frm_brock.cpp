@@ -135,17 +135,6 @@ std::optional<OutputName> askOutputName() {
   }
 }
 
-// The output items' layout, taken from the source items, into the second table's lists.
-void takeOutputLayout(const std::vector<int>& items) {
-  StorageState& st = storage();
-  st.refItemCount = static_cast<int>(items.size()) - 1;
-  for (size_t k = 0; k < items.size(); ++k) {
-    st.refItemName[k] = st.itemName[items[k]];
-    st.refItemAlign[k] = st.itemAlign[items[k]];
-    st.refItemWidth[k] = st.itemWidth[items[k]];
-  }
-}
-
 // The output's definition file written as its work file, asked again while it cannot be
 // created; false when the user cancels or the disk is full (told).
 bool writeOutputDefinition(std::optional<platform::WorkFile>& work, const Text& memo,

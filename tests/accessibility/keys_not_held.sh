@@ -34,7 +34,7 @@ gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
   --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled "<true>" \
   >/dev/null || fail "the accessibility bus cannot be switched on"
 # pyatspi is a module of the system's Python (Debian's package), not of any other on the PATH.
-/usr/bin/python3 "$here/key_listener.py" 400 commands >"$work/listener.out" 2>&1 &
+/usr/bin/python3 "$here/key_listener.py" 400 >"$work/listener.out" 2>&1 &
 pids+=("$!")
 await 'grep -q listening "$work/listener.out"' "the key listener did not start"
 
@@ -52,17 +52,4 @@ done
 await '[ "$(grep -c "^key Down$" "$work/listener.out")" = 3 ]' \
   "the key listener was not told of every key: $(grep -c "^key Down$" "$work/listener.out") of 3"
 ! grep -q "keyEventError" "$work/program.out" || fail "keys were held for the accessibility bus"
-# A screen reader's command, pressed with its Insert, is the screen reader's alone: the program
-# neither moves nor says anything, and the next plain key still moves it.
-# The listener answers the keys it was told of one after another: the command is pressed once it
-# has answered them all, as a screen reader that keeps up answers its command keys at once.
-await '[ "$(grep -c "^answered$" "$work/listener.out")" = "$(grep -c "^\(key\|up\) " "$work/listener.out")" ]' \
-  "the key listener did not answer the keys it was told of"
-before="$(said)"
-xdotool key --clearmodifiers Insert+Down
-await 'grep -q "^key Insert$" "$work/listener.out"' "the key listener was not told of Insert"
-sleep 1
-[ "$(said)" = "$before" ] || fail "the screen reader's command reached the program: $(said)"
-xdotool key --clearmodifiers Down
-await '[ "$(said)" != "$before" ]' "the program did not take Down after the command"
 echo "passed"

@@ -8,25 +8,11 @@
 set -u
 program="$(realpath "$1")" data="$(realpath "$2")"
 here="$(cd "$(dirname "$0")" && pwd)"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/../support/script_work.sh"
 fail() {
   echo "FAILED: $*"
   for log in program.out listener.out; do echo "--- $log"; cat "$work/$log"; done
   exit 1
-}
-await() {
-  for _ in $(seq 600); do
-    eval "$1" && return 0
-    sleep 0.1
-  done
-  fail "$2"
 }
 said() { xclip -o -selection clipboard 2>/dev/null; }
 

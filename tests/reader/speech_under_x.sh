@@ -11,14 +11,7 @@ set -u
 program="$(realpath "$1")" reader="$(realpath "$2")" data="$(realpath "$3")"
 export LC_ALL=C.UTF-8
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/script_work.sh"
 
 fail() {
   echo "FAILED: $*"
@@ -26,16 +19,6 @@ fail() {
     [ -s "$work/$log" ] && { echo "--- $log"; cat "$work/$log"; }
   done
   exit 1
-}
-
-# Waits for a condition (a command) with one generous backstop, failing with `what` after it.
-await() {
-  local condition="$1" what="$2"
-  for _ in $(seq 1200); do
-    eval "$condition" && return 0
-    sleep 0.1
-  done
-  fail "$what"
 }
 
 said() { grep -qxF "said $1" "$work/spoken" 2>/dev/null; }

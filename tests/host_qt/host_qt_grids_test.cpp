@@ -1,10 +1,12 @@
 // Grids in real windows: scrolled, their fixed rows and columns stay in view in line with the
 // scrolled part; the item grid of the frequency count window highlights its current row, the one
 // it reads out, at opening and after the arrows, and keeps its label column in view however much
-// wider than the grid it is.
+// wider than the grid it is; the cross tabulation's item grid keeps its mark column in view, with
+// a scroll bar for the label column that does not fit.
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTableWidget>
 #include <set>
 
@@ -13,6 +15,7 @@
 #include "qt_test_forms.h"
 #include "qt_test_support.h"
 #include "shell/start_up.h"
+#include "stats_correlation/frm_rp.h"
 #include "stats_groups/frm_disp.h"
 
 namespace zob_test {
@@ -90,6 +93,41 @@ TEST(QtItemGrid, TheHighlightedRowIsTheCurrentOneWithItsLabelInView) {
        [&] { expectCurrentRowShownWithItsLabel(run, 1); }, [] { pressChord(Qt::Key_Down, {}); },
        [&] { expectCurrentRowShownWithItsLabel(run, 2); }, [] { pressChord(Qt::Key_Escape, {}); },
        [&] { closeBox(run.host.windowOf(zob::program().form1.object())); }});
+}
+
+// The mark column whole in view at the left, and the scroll bar shown for the label column, which
+// does not fit.
+void expectMarkColumnInView(WindowRun& run, int row) {
+  ASSERT_TRUE(zob::program().frmRP.isLoaded());
+  zob::FrmRP& form = zob::program().frmRP.object();
+  ASSERT_EQ(form.Grid1.Row(), row);
+  auto* table = dynamic_cast<QTableWidget*>(run.host.widgetOf(form.Grid1));
+  ASSERT_NE(table, nullptr);
+  const QRect mark = table->visualRect(table->model()->index(row, 0));
+  EXPECT_FALSE(table->isColumnHidden(0));
+  EXPECT_EQ(mark.left(), 0);
+  EXPECT_TRUE(table->viewport()->rect().contains(mark));
+  const int columns = table->columnWidth(0) + table->columnWidth(1);
+  EXPECT_GT(columns, table->viewport()->width());
+  EXPECT_TRUE(table->horizontalScrollBar()->isVisible());
+}
+
+// From the statistics menu by keys; the arrows move the current cell from the mark column to the
+// label column (the row's mark is read there, and the label read after it).
+TEST(QtItemGrid, TheCrossTabulationGridKeepsItsMarkColumnInView) {
+  SampleTableFolder folder;
+  WindowRun run(folder.path());
+  auto down = [] { pressChord(Qt::Key_Down, {}); };
+  run.run([] { zob::startSystem(kSampleTable); },
+          {[] {
+             pressChord(Qt::Key_S, Qt::AltModifier);
+             for (int i = 0; i < 7; ++i) pressChord(Qt::Key_Down, {});
+             pressChord(Qt::Key_Return, {});
+           },
+           [&] { expectMarkColumnInView(run, 0); }, down, [&] { expectMarkColumnInView(run, 1); },
+           down, [&] { expectMarkColumnInView(run, 2); }, down,
+           [&] { expectMarkColumnInView(run, 3); }, [] { pressChord(Qt::Key_Escape, {}); },
+           [&] { closeBox(run.host.windowOf(zob::program().form1.object())); }});
 }
 
 }  // namespace

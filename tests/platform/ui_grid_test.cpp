@@ -243,6 +243,21 @@ INSTANTIATE_TEST_SUITE_P(
                     1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Column 2, 5000 twips, is wider than the 2000 the scrollable columns have: shown from where it
+// starts, it keeps column 1 in view; reached from the right it is scrolled to the left edge.
+TEST_F(GridTest, AColumnWiderThanTheViewIsShownWhereItStarts) {
+  s.call([&] {
+    form.Grid1.setColWidth(2, 5000);
+    form.Grid1.SetFocus();
+  });
+  std::vector<Place> places;
+  for (const char* k : {"Right", "Right", "Left"}) {
+    s.key(k);
+    places.push_back(placeOf(form.Grid1));
+  }
+  EXPECT_EQ(places, (std::vector<Place>{{1, 2, 1, 1}, {1, 3, 1, 3}, {1, 2, 1, 2}}));
+}
+
 TEST_F(GridTest, AKeyMovesTheCellBetweenKeyDownAndKeyUpAndTypesNothing) {
   s.call([&] { form.Grid1.SetFocus(); });
   form.events.clear();

@@ -29,6 +29,16 @@ int shownEnd(int first, int count, int space, const std::function<int(int)>& siz
   return i;
 }
 
+// Whether `index`, at or after `first`, is shown from `first`: it lies wholly in the space, or it
+// is wider than the space and starts in it (scrolling further would hide what lies before it
+// and still not show it whole); `first` itself always counts.
+bool shownFrom(int first, int index, int space, const std::function<int(int)>& size) {
+  int start = 0;
+  for (int i = first; i < index; ++i) start += size(i);
+  const int width = size(index);
+  return index == first || start + width <= space || (width > space && start < space);
+}
+
 // The first scrollable index from which `index` is shown, as far right (down) as possible.
 int firstShowing(int index, int lowest, int space, const std::function<int(int)>& size) {
   int first = index;
@@ -218,7 +228,7 @@ Grid::Axis Grid::colAxis() const {
 void Grid::scrollIntoView(int row, int col) {
   auto firstFor = [](const Axis& axis, int index) {
     if (index < axis.first) return index;
-    if (index < shownEnd(axis.first, axis.count, axis.space, axis.size)) return axis.first;
+    if (shownFrom(axis.first, index, axis.space, axis.size)) return axis.first;
     return firstShowing(index, axis.fixed, axis.space, axis.size);
   };
   int top = row < fixedRows_ ? topRow_ : firstFor(rowAxis(), row);

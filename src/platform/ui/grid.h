@@ -16,8 +16,10 @@
 //   a page, always within the scrollable part. The grid takes no typing.
 // - The user's moves (keys, clicks) collapse the selection to the new cell and scroll just enough
 //   to show it: a row is shown when it fits below the fixed rows within Height by RowHeight, a
-//   column when it fits right of the fixed columns within Width by ColWidth; at least one
-//   scrollable row and column always count as shown. A page is the rows shown from TopRow.
+//   column when it fits right of the fixed columns within Width by ColWidth; one wider (higher)
+//   than that space is shown when it starts in it, so that the columns before it stay in view;
+//   at least one scrollable row and column always count as shown. A page is the rows shown from
+//   TopRow.
 // - A mouse click on a cell scrolls it into view; on a scrollable cell it makes it current. Then
 //   MouseDown, MouseUp (button, shift, and x/y of the cell's middle in twips from the grid's
 //   top-left) and Click follow; a double click adds DblClick and a second MouseUp. A right click

@@ -1,5 +1,6 @@
 #include "design/frm_design.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "design/table_redesign.h"
@@ -244,8 +245,11 @@ void FrmDESIGN::layOutGrid(const Text& numberHeader) {
   Grid1.setRowHeight(0, static_cast<int>(TextHeight(u"0")));
   const int units[] = {6, 35, 4, 8};
   const Text headers[] = {numberHeader, u"項目名", u"左/右詰", u"項目幅"};
+  // The unit is the form's, the headers are drawn in the grid's font: a column widens to show
+  // its header whole.
   for (int col = 0; col < 4; ++col) {
-    Grid1.setColWidth(col, static_cast<int>(units[col] * unit));
+    Grid1.setColWidth(
+        col, std::max(static_cast<int>(units[col] * unit), Grid1.widthShowing(headers[col])));
     Grid1.setCol(col);
     Grid1.setText(headers[col]);
   }

@@ -2,14 +2,17 @@
 // scrolled part; the item grid of the frequency count window highlights its current row, the one
 // it reads out, at opening and after the arrows, and keeps its label column in view however much
 // wider than the grid it is; the cross tabulation's item grid keeps its mark column in view, with
-// a scroll bar for the label column that does not fit.
+// a scroll bar for the label column that does not fit; the design grid shows each header whole.
 
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 #include <set>
 
+#include "design/frm_design.h"
 #include "platform/ui/grid.h"
 #include "qt_sample_table.h"
 #include "qt_test_forms.h"
@@ -128,6 +131,55 @@ TEST(QtItemGrid, TheCrossTabulationGridKeepsItsMarkColumnInView) {
            down, [&] { expectMarkColumnInView(run, 2); }, down,
            [&] { expectMarkColumnInView(run, 3); }, [] { pressChord(Qt::Key_Escape, {}); },
            [&] { closeBox(run.host.windowOf(zob::program().form1.object())); }});
+}
+
+// Runs `then` once `ready` holds, or after five seconds of polling.
+void whenReady(const std::function<bool()>& ready, const std::function<void()>& then,
+               int patience = 500) {
+  if (ready() || patience == 0) return then();
+  QTimer::singleShot(10, [=] { whenReady(ready, then, patience - 1); });
+}
+
+// The design form by F5 on the sample table, measured once its grid is laid out (the form shows
+// itself early in its loading). Qt draws an item's text between margins of the focus frame's width
+// and a pixel on each side.
+TEST(QtDesignGrid, EachHeaderIsMeasuredInsideItsCell) {
+  SampleTableFolder folder;
+  WindowRun run(folder.path());
+  int measured = 0;
+  auto table = [&] {
+    return zob::program().frmDESIGN.isLoaded() ? dynamic_cast<QTableWidget*>(run.host.widgetOf(
+                                                     zob::program().frmDESIGN.object().Grid1))
+                                               : nullptr;
+  };
+  auto measure = [&] {
+    QTableWidget* grid = table();
+    ASSERT_NE(grid, nullptr);
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const QFontMetricsF metrics(grid->font());
+    for (int col = 0; col < grid->columnCount(); ++col, ++measured) {
+      const QString header = grid->item(0, col)->text();
+      SCOPED_TRACE(header.toStdString());
+      const QRect cell = grid->visualRect(grid->model()->index(0, col));
+      EXPECT_LE(metrics.horizontalAdvance(header) + 2 * margin, cell.width());
+      EXPECT_TRUE(grid->viewport()->rect().contains(cell));
+    }
+  };
+  auto closeAll = [&] {
+    closeBox(run.host.windowOf(zob::program().frmDESIGN.object()));
+    whenReady([] { return !zob::program().frmDESIGN.isLoaded(); },
+              [&] { closeBox(run.host.windowOf(zob::program().form1.object())); });
+  };
+  run.run([] { zob::startSystem(kSampleTable); },
+          {[] { pressChord(Qt::Key_F5, {}); },
+           [&] {
+             whenReady([&] { return table() && table()->columnCount() == 4; },
+                       [&] {
+                         measure();
+                         closeAll();
+                       });
+           }});
+  EXPECT_EQ(measured, 4);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/ui/grid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/error.h"
 #include "platform/ui/keys.h"
@@ -10,6 +11,9 @@ namespace platform::ui {
 namespace {
 
 constexpr int kDefaultColWidth = 600;
+// Twips a cell keeps clear on each side of its text: more than a window's table draws (its focus
+// frame's margin, a pixel, and the grid line).
+constexpr int kCellTextMargin = 75;
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 
@@ -157,6 +161,11 @@ int Grid::RowHeight(int row) const {
   checkRow(row);
   if (rowHeights_[row] >= 0) return rowHeights_[row];
   return static_cast<int>(currentTextMetrics().height(u"", Font{fontName_, fontSize_}));
+}
+
+int Grid::widthShowing(const platform::Text& text) const {
+  const double width = currentTextMetrics().width(text, Font{fontName_, fontSize_});
+  return static_cast<int>(std::ceil(width)) + 2 * kCellTextMargin;
 }
 
 void Grid::setRowHeight(int row, int twips) {

@@ -78,6 +78,10 @@ class Grid : public Control {
   double FontSize() const { return fontSize_; }
   void setFontSize(double size);
 
+  // The width in twips of a column that shows `text` whole: the text measured in the grid's font
+  // and the margin a cell keeps on either side of its text.
+  int widthShowing(const platform::Text& text) const;
+
   // Any cell's text, for hosts and checks; row and column must lie in the grid.
   const platform::Text& cellText(int row, int col) const;
 

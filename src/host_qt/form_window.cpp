@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -69,6 +70,7 @@ void FormWindow::mirrorForm() {
                            : form_.WindowState() == 2 ? Qt::WindowMaximized
                                                       : Qt::WindowNoState;
   setWindowState(state);
+  limitGrowthToScreen();
   placeClient();
 }
 
@@ -208,6 +210,20 @@ void FormWindow::followFrame() {
   QMargins margins = windowHandle()->frameMargins();
   typicalFrame_ = margins;
   if (margins != placedWith_ && windowState() == Qt::WindowNoState) placeWindow();
+  limitGrowthToScreen();
+}
+
+void FormWindow::limitGrowthToScreen() {
+  if (!isWindow()) return;
+  if (windowState() != Qt::WindowNoState || !screen()) {
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return;
+  }
+  const QRect area = screen()->availableGeometry();
+  const QMargins margins = frame();
+  const QPoint at = pos();  // the frame's top-left
+  setMaximumSize(std::max(width(), area.right() + 1 - at.x() - margins.left() - margins.right()),
+                 std::max(height(), area.bottom() + 1 - at.y() - margins.top() - margins.bottom()));
 }
 
 void FormWindow::placeClient() {

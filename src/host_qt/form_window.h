@@ -88,6 +88,10 @@ class FormWindow : public QWidget {
   void mirrorFace();
   void placeWindow();
   void placeClient();
+  // A window manager keeps a window on the screen, and pushes one grown past the screen's edge
+  // back (a sheet below the main window up under it): in its normal state a window may grow only
+  // to the screen's edge from where it stands, never to less than its size.
+  void limitGrowthToScreen();
   // The widget a control's widget lies in: its container's, or the client area.
   QWidget& holderOf(ui::Control& control);
 

@@ -1,6 +1,7 @@
 // Windows as laid out on a real X server with a window manager, measured through Qt: the dialogs
 // designed by their inside have that inside, and every control of theirs lies in it; the main
-// window shows the title of every menu on the screen, none of them hidden for want of room.
+// window shows the title of every menu on the screen, none of them hidden for want of room; the
+// sheet resized by the window manager keeps its frame where it was placed, below the main window.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "../host_qt/qt_sample_table.h"
 #include "../host_qt/qt_test_support.h"
 #include "platform/ui/menu.h"
+#include "sheet/frm_sheet.h"
 #include "shell/program.h"
 #include "shell/start_up.h"
 #include "speech/frm_doe.h"
@@ -52,6 +54,18 @@ class WindowLayout : public testing::Test {
                 if (window->frameGeometry() == window->geometry()) return false;
               }
               return true;
+            }};
+  }
+
+  // The window's frame has stayed where it is for half a second: what the window manager and the
+  // program do after a change of the window has been done.
+  XStep settled(const std::string& what, std::function<QWidget*()> window) {
+    auto last = std::make_shared<std::pair<QRect, int>>();
+    return {what + " settles", {}, [window, last] {
+              const QRect frame = window()->frameGeometry();
+              last->second = frame == last->first ? last->second + 1 : 0;
+              last->first = frame;
+              return last->second * XSteps::kPollMilliseconds >= 500;
             }};
   }
 
@@ -135,6 +149,45 @@ TEST_F(WindowLayout, TheMainWindowShowsEveryMenuTitleOnTheScreen) {
       });
   EXPECT_EQ(menus, 13);
   EXPECT_EQ(titles.size(), menus) << titles.join(' ').toStdString();
+}
+
+// A user's resize through the window manager (here xdotool's) to the screen's height, more than
+// there is below the sheet: the sheet grows to the screen's bottom and its frame, title bar and
+// buttons stay where they were, below the main window. (A window manager keeps a window on the
+// screen: a window grown past its bottom it would push up, under the main window.)
+TEST_F(WindowLayout, TheSheetResizedByTheWindowManagerKeepsItsPlace) {
+  auto sheet = [this] { return windowOf(program().frmSHEET.object()); };
+  auto mainWindow = [this] { return windowOf(program().form1.object()); };
+  QRect placed;
+  auto resize = std::make_shared<std::unique_ptr<Command>>();
+  run([] { zob::startSystem(kSampleTable); },
+      {
+          framed("the main window and the sheet",
+                 [&] {
+                   return std::vector<QWidget*>{mainWindow(), sheet()};
+                 }),
+          settled("the sheet", sheet),
+          {"the sheet's frame is measured and xdotool sizes it 800 wide, as high as the screen",
+           [&] {
+             placed = sheet()->frameGeometry();
+             const int height = sheet()->screen()->geometry().height();
+             *resize = std::make_unique<Command>(
+                 "xdotool", QStringList{"windowsize", QString::number(sheet()->winId()), "800",
+                                        QString::number(height)});
+           },
+           [&] { return (*resize)->finished() && sheet()->width() == 800; }},
+          settled("the resized sheet", sheet),
+          {"the sheet's frame is measured again",
+           [&] {
+             const QRect frame = sheet()->frameGeometry();
+             EXPECT_EQ(frame.topLeft(), placed.topLeft());
+             EXPECT_GT(frame.height(), placed.height());
+             EXPECT_LE(frame.bottom(), sheet()->screen()->availableGeometry().bottom());
+             EXPECT_GT(frame.top(), mainWindow()->frameGeometry().bottom());
+           },
+           {}},
+          {"the main window is closed", [&] { closeBox(mainWindow()); }, {}},
+      });
 }
 
 }  // namespace

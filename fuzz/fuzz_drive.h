@@ -26,6 +26,7 @@
 #include "storage/item_file.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob_fuzz {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The application shell's own variables. One ShellState lives in the Program.
+// The application shell's own variables, held by the run.
 
 #include "platform/text/encoding.h"
 

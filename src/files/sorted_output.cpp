@@ -4,6 +4,7 @@
 
 #include "files/form_hozon.h"
 #include "files/output_jobs.h"
+#include "files/sort_questions.h"
 #include "platform/error.h"
 #include "platform/number/number.h"
 #include "platform/ui/runtime.h"
@@ -14,7 +15,6 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/record_sort_command.h"
 #include "speech/job_progress.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"

@@ -7,8 +7,8 @@
 
 #include "../sheet/sheet_test_fixture.h"
 #include "editing/clip_file.h"
+#include "sheet/open_sequence.h"
 #include "sheet/sheet_state.h"
-#include "shell/open_sequence.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/speech_state.h"

@@ -2,11 +2,10 @@
 // cut to the table; the ends of the table; the cell taken into the box, blanked or left for the
 // next record; the always-shown item switch.
 
-#include "shell/jump_commands.h"
-
 #include <string>
 
 #include "editing/frm_spitem.h"
+#include "editing/jump_questions.h"
 #include "menu_fixture.h"
 #include "speech/text_input_dialog.h"
 #include "storage/record_cache.h"

@@ -2,11 +2,10 @@
 // proposal, typed keys of either width, letters and fractions, the direction question and what
 // cancelling each question does; the sorted bytes, a stop, and no range left designated.
 
-#include "shell/record_sort_command.h"
-
 #include <optional>
 #include <string>
 
+#include "files/sort_questions.h"
 #include "menu_fixture.h"
 #include "speech/frm_doe.h"
 #include "speech/question_dialogs.h"

@@ -7,10 +7,10 @@
 #include "design/frm_design.h"
 #include "files/frm_disk.h"
 #include "shell/frm_lunch.h"
-#include "shell/shell_state.h"
 #include "shell_test_fixture.h"
 #include "speech/frm_ok.h"
 #include "speech/speech_state.h"
+#include "storage/shell_state.h"
 #include "viewers/frm_help.h"
 
 namespace zob {

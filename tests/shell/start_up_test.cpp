@@ -9,12 +9,12 @@
 #include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
 #include "shell/frm_lunch.h"
-#include "shell/shell_state.h"
 #include "shell_test_fixture.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
 #include "storage/record_cache.h"
+#include "storage/shell_state.h"
 #include "storage/storage_state.h"
 #include "support/item_file_messages.h"
 

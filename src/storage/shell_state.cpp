@@ -1,4 +1,4 @@
-#include "shell/shell_state.h"
+#include "storage/shell_state.h"
 
 #include "platform/ui/run_slot.h"
 

@@ -19,7 +19,9 @@
 #include "shell/program.h"
 #include "shell/start_up.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "stats_groups/frm_dist.h"
+#include "storage/storage_state.h"
 
 namespace zob::bench {
 namespace {

@@ -24,7 +24,6 @@
 #include "platform/host/session.h"
 #include "platform/text/strings.h"
 #include "program_hosts.h"
-#include "shell/program.h"
 #include "speech/speech.h"
 #include "stats_groups/data_kind_report.h"
 #include "storage/records.h"

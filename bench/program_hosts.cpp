@@ -18,6 +18,7 @@
 #include "platform/ui/runtime.h"
 #include "shell/program.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 
 namespace zob::bench {
 namespace {

@@ -19,7 +19,6 @@
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "sheet/sheet_state.h"
-#include "shell/program.h"
 #include "speech/speech_state.h"
 #include "stats_correlation/frm_rs.h"
 
@@ -132,7 +131,7 @@ void rankTheEightItems() {
   form.Text3.setText(u"5");
   form.Text4.setText(u"8");
   form.Command1.userClick();
-  if (program().frmRS.isLoaded()) throw std::runtime_error("the Spearman run did not complete");
+  if (frmRSSlot().isLoaded()) throw std::runtime_error("the Spearman run did not complete");
 }
 
 }  // namespace

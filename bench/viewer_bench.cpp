@@ -15,7 +15,6 @@
 #include "platform/host/session.h"
 #include "platform/text/strings.h"
 #include "program_hosts.h"
-#include "shell/program.h"
 #include "speech/speech.h"
 #include "viewers/frm_help.h"
 
@@ -60,7 +59,7 @@ class ViewerRun {
     auto start = Clock::now();
     session_->start([] { loadResultText(u"data.txt"); });
     const double seconds = secondsSince(start);
-    if (!program().frmHelp.isLoaded()) throw std::runtime_error("the results file was not shown");
+    if (!frmHelpSlot().isLoaded()) throw std::runtime_error("the results file was not shown");
     return seconds;
   }
   // The caret at the start of the line `lines` lines above the last, then Down `lines` times,

@@ -20,12 +20,13 @@
 #include "platform/error.h"
 #include "platform/files/file_system.h"
 #include "shell/program.h"
-#include "shell/shell_state.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
 #include "storage/item_file.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/shell_state.h"
+#include "storage/storage_state.h"
 
 namespace zob_fuzz {
 

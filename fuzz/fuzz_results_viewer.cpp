@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "fuzz_session.h"
-#include "shell/program.h"
 #include "speech/speech_state.h"
 #include "viewers/frm_help.h"
 
@@ -31,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::host::Session& s = program.session();
   s.call([] { zob::loadResultText(u"T:\\KEKKA.TXT"); });
   // No input is near the box's limit: the file is always shown.
-  require(s.waiting() == platform::host::Waiting::Modal && zob::program().frmHelp.isLoaded() &&
+  require(s.waiting() == platform::host::Waiting::Modal && zob::frmHelpSlot().isLoaded() &&
               zob::frmHelp().Visible(),
           "the viewer did not show the file");
   std::optional<zob::Text> shown;

@@ -10,7 +10,7 @@
 #include "platform/host/session.h"
 #include "platform/ui/devices.h"
 #include "platform/ui/runtime.h"
-#include "shell/program.h"
+#include "sheet/form1.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -48,9 +48,8 @@ void mapSerialDevices(const RunnerOptions& options) {
 // Esc on the main window's cell box is how a user ends a run from the keyboard: the first Esc
 // empties a box holding text or drops a range, the next one closes.
 bool escFromTheCellBox(platform::host::Session& s) {
-  zob::Program& program = zob::program();
-  if (!program.form1.isLoaded()) return false;
-  if (s.runtime().focusedControl() != &program.form1.object().txtinputbox) return false;
+  if (!zob::form1Slot().isLoaded()) return false;
+  if (s.runtime().focusedControl() != &zob::form1Slot().object().txtinputbox) return false;
   s.key("Esc");
   return true;
 }

@@ -15,10 +15,11 @@
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "sheet/sheet_state.h"
-#include "shell/program.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/item_file.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/text_utilities.h"
 
 namespace zob {
@@ -167,7 +168,7 @@ void FrmDESIGN::File1_GotFocus() {
 // Ctrl+L shows the items of the design last copied, to look at only.
 void FrmDESIGN::File1_KeyUp(int keyCode, int shift) {
   if (keyCode == 'L' && shift == platform::ui::shiftMask::kCtrl) {
-    if (program().frmItemList.isLoaded()) program().frmItemList.object().Unload();
+    if (frmItemListSlot().isLoaded()) frmItemListSlot().object().Unload();
     showItemListForViewing();
     return;
   }

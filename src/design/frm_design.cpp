@@ -16,19 +16,20 @@
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/name_memo_boxes.h"
+#include "sheet/open_sequence.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/open_sequence.h"
-#include "shell/program.h"
 #include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/item_file.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/table_lock.h"
 
 namespace zob {
@@ -74,7 +75,7 @@ void readTableLayout() {
 // The open dialog, behind the CSV design, waits for the CSV file to read into the table just
 // made: its open and show-all buttons hidden, the CSV button and cancel usable.
 void waitForCsvFile() {
-  if (!program().frmDISK.isLoaded()) return;
+  if (!frmDISKSlot().isLoaded()) return;
   FrmDISK& dialog = frmDISK();
   dialog.Command1.setVisible(false);
   dialog.cmdNOTPIM.setVisible(false);
@@ -86,7 +87,7 @@ void waitForCsvFile() {
 
 // The open dialog, behind a CSV design given up, back at its first step.
 void backToTableListing() {
-  if (!program().frmDISK.isLoaded()) return;
+  if (!frmDISKSlot().isLoaded()) return;
   FrmDISK& dialog = frmDISK();
   dialog.File1.setPattern(u"k?*.txt");
   for (platform::ui::CommandButton* button :
@@ -178,8 +179,12 @@ void FrmDESIGN::design() {
     c->setTabIndex(tab++);
 }
 
+platform::ui::FormSlot<FrmDESIGN>& frmDESIGNSlot() {
+  static platform::ui::FormSlot<FrmDESIGN> slot;
+  return slot;
+}
 FrmDESIGN& frmDESIGN() {
-  return program().frmDESIGN();
+  return frmDESIGNSlot()();
 }
 
 bool FrmDESIGN::isRedesign() const {

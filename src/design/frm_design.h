@@ -217,5 +217,7 @@ class FrmDESIGN : public platform::ui::Form {
 
 // The form's default instance (loads it when it is not loaded).
 FrmDESIGN& frmDESIGN();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmDESIGN>& frmDESIGNSlot();
 
 }  // namespace zob

@@ -15,12 +15,13 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/job_progress.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -38,7 +39,7 @@ constexpr char16_t kNotWrittenTitle[] = u"ディスクエラー";
 void enableSheetWindows(bool enabled) {
   form1().setEnabled(enabled);
   frmSHEET().setEnabled(enabled);
-  if (program().frmGrid.isLoaded()) frmGrid().setEnabled(enabled);
+  if (frmGridSlot().isLoaded()) frmGrid().setEnabled(enabled);
 }
 
 // A modifier pressed on its own, before the key it modifies.
@@ -99,8 +100,12 @@ void FrmFLN::design() {
     c->setTabIndex(tab++);
 }
 
+platform::ui::FormSlot<FrmFLN>& frmFLNSlot() {
+  static platform::ui::FormSlot<FrmFLN> slot;
+  return slot;
+}
 FrmFLN& frmFLN() {
-  return program().frmFLN();
+  return frmFLNSlot()();
 }
 
 void FrmFLN::talkS(Text& kind) {

@@ -71,5 +71,7 @@ class FrmFLN : public platform::ui::Form {
 
 // The dialog's default instance (loads it when it is not loaded).
 FrmFLN& frmFLN();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmFLN>& frmFLNSlot();
 
 }  // namespace zob

@@ -2,8 +2,8 @@
 
 #include "platform/error.h"
 #include "platform/files/file_system.h"
-#include "shell/settings_file.h"
-#include "shell/shell_state.h"
+#include "storage/settings_file.h"
+#include "storage/shell_state.h"
 
 namespace zob {
 namespace {

@@ -13,14 +13,15 @@
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
 #include "sheet/range_masks.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/edit_feedback.h"
 #include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -262,8 +263,12 @@ void FrmTEL::phoneseting() {
   port.SetCommState();
 }
 
+platform::ui::FormSlot<FrmTEL>& frmTELSlot() {
+  static platform::ui::FormSlot<FrmTEL> slot;
+  return slot;
+}
 FrmTEL& frmTEL() {
-  return program().frmTEL();
+  return frmTELSlot()();
 }
 
 }  // namespace zob

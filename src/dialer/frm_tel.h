@@ -82,5 +82,7 @@ class FrmTEL : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmTEL& frmTEL();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmTEL>& frmTELSlot();
 
 }  // namespace zob

@@ -203,4 +203,12 @@ void Form5::Command2_GotFocus() {
   talk(said);
 }
 
+platform::ui::FormSlot<Form5>& form5Slot() {
+  static platform::ui::FormSlot<Form5> slot;
+  return slot;
+}
+Form5& form5() {
+  return form5Slot()();
+}
+
 }  // namespace zob

@@ -51,5 +51,7 @@ class Form5 : public platform::ui::Form {
 };
 
 Form5& form5();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<Form5>& form5Slot();
 
 }  // namespace zob

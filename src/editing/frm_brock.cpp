@@ -12,12 +12,11 @@
 #include "platform/text/strings.h"
 #include "platform/ui/runtime.h"
 #include "sheet/form1.h"
+#include "sheet/open_sequence.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/open_sequence.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/edit_feedback.h"
 #include "speech/form_keys.h"
@@ -25,10 +24,12 @@
 #include "speech/muted_speech.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
 #include "storage/item_file.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/table_swap.h"
 #include "storage/text_utilities.h"
 
@@ -402,8 +403,12 @@ void FrmBROCK::extractBlock() {
   stayOnSourceTable();
 }
 
+platform::ui::FormSlot<FrmBROCK>& frmBROCKSlot() {
+  static platform::ui::FormSlot<FrmBROCK> slot;
+  return slot;
+}
 FrmBROCK& frmBROCK() {
-  return program().frmBROCK();
+  return frmBROCKSlot()();
 }
 
 void openBlockExtraction() {

@@ -56,6 +56,8 @@ class FrmBROCK : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmBROCK& frmBROCK();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmBROCK>& frmBROCKSlot();
 
 // The main window's block extraction: jobTag "BTYU", the guide, the paced show and the focus in
 // the record box. The caller makes sure the table has records.

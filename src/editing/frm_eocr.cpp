@@ -13,14 +13,15 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/table_swap.h"
 
 namespace zob {
@@ -277,8 +278,12 @@ void FrmEOCR::writeCell(long record, int item, const Text& converted) {
   refreshSheet(st.currentItem);
 }
 
+platform::ui::FormSlot<FrmEOCR>& frmEOCRSlot() {
+  static platform::ui::FormSlot<FrmEOCR> slot;
+  return slot;
+}
 FrmEOCR& frmEOCR() {
-  return program().frmEOCR();
+  return frmEOCRSlot()();
 }
 
 }  // namespace zob

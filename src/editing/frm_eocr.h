@@ -73,5 +73,7 @@ class FrmEOCR : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmEOCR& frmEOCR();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmEOCR>& frmEOCRSlot();
 
 }  // namespace zob

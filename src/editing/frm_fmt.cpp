@@ -11,12 +11,13 @@
 #include "sheet/cursor.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_state.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -197,8 +198,12 @@ void FrmFMT::rewriteRange() {
   loadPage(storage().currentRecord);
 }
 
+platform::ui::FormSlot<FrmFMT>& frmFMTSlot() {
+  static platform::ui::FormSlot<FrmFMT> slot;
+  return slot;
+}
 FrmFMT& frmFMT() {
-  return program().frmFMT();
+  return frmFMTSlot()();
 }
 
 }  // namespace zob

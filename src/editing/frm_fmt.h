@@ -61,5 +61,7 @@ class FrmFMT : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmFMT& frmFMT();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmFMT>& frmFMTSlot();
 
 }  // namespace zob

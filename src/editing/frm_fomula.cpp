@@ -10,11 +10,11 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/edit_feedback.h"
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -263,8 +263,12 @@ void FrmFOMULA::Command1_Click() {
   setMainCaption();
 }
 
+platform::ui::FormSlot<FrmFOMULA>& frmFOMULASlot() {
+  static platform::ui::FormSlot<FrmFOMULA> slot;
+  return slot;
+}
 FrmFOMULA& frmFOMULA() {
-  return program().frmFOMULA();
+  return frmFOMULASlot()();
 }
 
 }  // namespace zob

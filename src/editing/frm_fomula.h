@@ -56,5 +56,7 @@ class FrmFOMULA : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmFOMULA& frmFOMULA();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmFOMULA>& frmFOMULASlot();
 
 }  // namespace zob

@@ -15,7 +15,6 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/muted_speech.h"
@@ -24,6 +23,7 @@
 #include "speech/spoken_cell.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -422,8 +422,12 @@ Text rangeContents(long firstRecord, long lastRecord, int firstItem, int lastIte
   return platform::toText(said);
 }
 
+platform::ui::FormSlot<FrmHANI>& frmHANISlot() {
+  static platform::ui::FormSlot<FrmHANI> slot;
+  return slot;
+}
 FrmHANI& frmHANI() {
-  return program().frmHANI();
+  return frmHANISlot()();
 }
 
 }  // namespace zob

@@ -67,6 +67,8 @@ class FrmHANI : public platform::ui::Form {
 
 // The form's default instance (loads it when it is not loaded).
 FrmHANI& frmHANI();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmHANI>& frmHANISlot();
 
 // What a read-out of the range's contents speaks: for each record from the smaller record bound
 // to the larger, " ｷﾞｮｳ", its number and a blank, then the record's bytes from the start of the

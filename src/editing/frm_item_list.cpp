@@ -8,10 +8,10 @@
 #include "search/form7.h"
 #include "search/frm_msort.h"
 #include "sheet/view_common.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/frm_rs.h"
 #include "storage/records.h"
@@ -75,7 +75,7 @@ Text nameField(std::u16string_view name) {
 
 // Every opening starts from the item arrays as they are now, so a list still open goes first.
 void showList(bool choosing, int modal = platform::ui::vbModal) {
-  program().frmItemList.object().Unload();
+  frmItemListSlot().object().Unload();
   FrmItemList& list = frmItemList();
   list.Command1.setEnabled(true);
   list.Command2.setEnabled(choosing);
@@ -213,6 +213,14 @@ void showItemListToLookUp() {
 
 void showItemListForViewing() {
   showList(false);
+}
+
+platform::ui::FormSlot<FrmItemList>& frmItemListSlot() {
+  static platform::ui::FormSlot<FrmItemList> slot;
+  return slot;
+}
+FrmItemList& frmItemList() {
+  return frmItemListSlot()();
 }
 
 }  // namespace zob

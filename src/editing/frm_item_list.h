@@ -77,6 +77,8 @@ class FrmItemList : public platform::ui::Form {
 
 // The list's default instance (loads it when it is not loaded).
 FrmItemList& frmItemList();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmItemList>& frmItemListSlot();
 
 // A line of the list: the number and the width each in a 4-character field after their sign
 // place (" 3  ", " 254"), the name filled with blanks or cut to 30 CP932 bytes (a double-byte

@@ -14,7 +14,6 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/job_progress.h"
@@ -24,6 +23,7 @@
 #include "storage/record_cache.h"
 #include "storage/record_moves.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -251,12 +251,16 @@ void FrmMSSG::Command2_Click() {
   if (!isJob(u"work")) closeMoveDialog();
 }
 
+platform::ui::FormSlot<FrmMSSG>& frmMSSGSlot() {
+  static platform::ui::FormSlot<FrmMSSG> slot;
+  return slot;
+}
 FrmMSSG& frmMSSG() {
-  return program().frmMSSG();
+  return frmMSSGSlot()();
 }
 
 void unloadFrmMSSG() {
-  if (program().frmMSSG.isLoaded()) program().frmMSSG.object().Unload();
+  if (frmMSSGSlot().isLoaded()) frmMSSGSlot().object().Unload();
 }
 
 Text describePendingJob() {

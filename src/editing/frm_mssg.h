@@ -51,6 +51,8 @@ class FrmMSSG : public platform::ui::Form {
 
 // The form's default instance (loads it when it is not loaded).
 FrmMSSG& frmMSSG();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmMSSG>& frmMSSGSlot();
 // Unloads the form when it is loaded; nothing otherwise.
 void unloadFrmMSSG();
 

@@ -30,4 +30,12 @@ void FrmSPITEM::Form_Unload(int&) {
   form1().txtinputbox.SetFocus();
 }
 
+platform::ui::FormSlot<FrmSPITEM>& frmSPITEMSlot() {
+  static platform::ui::FormSlot<FrmSPITEM> slot;
+  return slot;
+}
+FrmSPITEM& frmSPITEM() {
+  return frmSPITEMSlot()();
+}
+
 }  // namespace zob

@@ -25,5 +25,7 @@ class FrmSPITEM : public platform::ui::Form {
 };
 
 FrmSPITEM& frmSPITEM();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmSPITEM>& frmSPITEMSlot();
 
 }  // namespace zob

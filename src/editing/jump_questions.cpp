@@ -1,9 +1,26 @@
 #include "editing/jump_questions.h"
 
-#include "shell/jump_commands.h"
+#include <algorithm>
+
+#include "editing/half_width.h"
+#include "platform/number/number.h"
+#include "platform/text/strings.h"
 #include "speech/text_input_dialog.h"
+#include "storage/storage_state.h"
 
 namespace zob {
+
+double jumpTarget(const Text& answer, double from) {
+  Text typed = toHalfWidthInput(answer);
+  Text trimmed = platform::LTrim(typed);
+  bool relative = !trimmed.empty() && (trimmed[0] == u'+' || trimmed[0] == u'-');
+  double number = platform::Val(typed);
+  return relative ? from + number : number;
+}
+
+int itemWithinTable(double target) {
+  return platform::CInt(std::clamp(target, 0.0, static_cast<double>(storage().itemCount)));
+}
 
 int askItemJump(int fromItem) {
   Text answer = askText(

@@ -15,12 +15,12 @@
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
 #include "sheet/range_masks.h"
-#include "shell/program.h"
 #include "speech/frm_ok.h"
 #include "speech/job_progress.h"
 #include "speech/muted_speech.h"
 #include "storage/item_file.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/table_swap.h"
 
 namespace zob {
@@ -185,7 +185,7 @@ void showConvertedTable(const DrivePath& output) {
     }
     form1().Show();
     formHOZON().Unload();
-    if (program().frmDISK.isLoaded()) frmDISK().Unload();
+    if (frmDISKSlot().isLoaded()) frmDISK().Unload();
     endJob(0);
   }
   const StorageState& st = storage();
@@ -204,7 +204,7 @@ Bytes convertedItemDefinition(const Text& filePath) {
 }
 
 void convertIntoTable() {
-  if (!program().frmDISK.isLoaded()) {
+  if (!frmDISKSlot().isLoaded()) {
     platform::ui::Beep();
     return;
   }

@@ -16,14 +16,15 @@
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/item_file.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/text_utilities.h"
 
 namespace zob {
@@ -109,8 +110,12 @@ void FormHOZON::design() {
   Label2.Move(120, 4260, 7200, 495);
 }
 
+platform::ui::FormSlot<FormHOZON>& formHOZONSlot() {
+  static platform::ui::FormSlot<FormHOZON> slot;
+  return slot;
+}
 FormHOZON& formHOZON() {
-  return program().formHOZON();
+  return formHOZONSlot()();
 }
 
 void resetHozonForm() {
@@ -165,7 +170,7 @@ void FormHOZON::Form_Load() {
 
 // The source file's name before its first "." and "_ZOB", after the folder.
 void FormHOZON::proposeConvertedName() {
-  if (!program().frmDISK.isLoaded()) return;
+  if (!frmDISKSlot().isLoaded()) return;
   const FrmDISK& source = frmDISK();
   Text file = Trim(source.File1.List(source.File1.ListIndex()));
   int dot = platform::InStr(file, u".");
@@ -316,7 +321,7 @@ void FormHOZON::giveBackToOpener(const Text& job) {
     redrawSheet();
   } else if (job == kConvertWord) {
     sh.jobTag.clear();
-    if (!program().frmDISK.isLoaded()) return;
+    if (!frmDISKSlot().isLoaded()) return;
     FrmDISK& source = frmDISK();
     source.Label2.setCaption(u"上記ﾌｧｲﾙ名はK+ﾌｧｲﾙで表示されています");
     source.File1.setPattern(u"K*.TXT");
@@ -326,12 +331,12 @@ void FormHOZON::giveBackToOpener(const Text& job) {
     if (source.File1.ListCount() > 0) source.File1.setListIndex(0);
     source.File1.SetFocus();
   } else if (job == kKeyTableWord) {
-    if (program().frmMSORT.isLoaded()) {
+    if (frmMSORTSlot().isLoaded()) {
       frmMSORT().Command1.setEnabled(true);
       frmMSORT().Command2.setEnabled(true);
     }
     sh.jobTag.clear();
-  } else if (program().form2.isLoaded()) {
+  } else if (form2Slot().isLoaded()) {
     form2().Text1.SetFocus();
   }
 }

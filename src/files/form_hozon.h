@@ -81,6 +81,8 @@ class FormHOZON : public platform::ui::Form {
 
 // The dialog's default instance (loads it when it is not loaded).
 FormHOZON& formHOZON();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FormHOZON>& formHOZONSlot();
 
 // Before an output job writes: the dialog's buttons and lists disabled and its name box locked,
 // so that the dialog stays on the screen, inert, until the job ends it.

@@ -6,10 +6,11 @@
 #include "platform/number/number.h"
 #include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -46,8 +47,12 @@ void FrmCSV::design() {
   Command2.Move(2400, 1920, 2000, 495);
 }
 
+platform::ui::FormSlot<FrmCSV>& frmCSVSlot() {
+  static platform::ui::FormSlot<FrmCSV> slot;
+  return slot;
+}
 FrmCSV& frmCSV() {
-  return program().frmCSV();
+  return frmCSVSlot()();
 }
 
 void FrmCSV::Form_Load() {

@@ -43,5 +43,7 @@ class FrmCSV : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmCSV& frmCSV();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmCSV>& frmCSVSlot();
 
 }  // namespace zob

@@ -13,20 +13,23 @@
 #include "platform/ui/picturebox.h"
 #include "platform/ui/runtime.h"
 #include "sheet/form1.h"
+#include "sheet/frm_kojind.h"
+#include "sheet/frm_sheet.h"
+#include "sheet/open_sequence.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/open_sequence.h"
-#include "shell/program.h"
 #include "speech/form_keys.h"
 #include "speech/form_routines.h"
 #include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/item_file.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/text_utilities.h"
 
 namespace zob {
@@ -94,10 +97,9 @@ constexpr char16_t kCsvButtonSaid[] =
 
 // The windows the dialog keeps from taking input while it is loaded.
 void enableMainWindows(bool enabled) {
-  Program& p = program();
-  if (p.form1.isLoaded()) p.form1.object().setEnabled(enabled);
-  if (p.frmKOJIND.isLoaded()) p.frmKOJIND.object().setEnabled(enabled);
-  if (p.frmSHEET.isLoaded()) p.frmSHEET.object().setEnabled(enabled);
+  if (form1Slot().isLoaded()) form1Slot().object().setEnabled(enabled);
+  if (frmKOJINDSlot().isLoaded()) frmKOJINDSlot().object().setEnabled(enabled);
+  if (frmSHEETSlot().isLoaded()) frmSHEETSlot().object().setEnabled(enabled);
 }
 
 // The main window's boxes, sheet and caption for the current table, when there is one.
@@ -198,8 +200,12 @@ void FrmDISK::design() {
   }
 }
 
+platform::ui::FormSlot<FrmDISK>& frmDISKSlot() {
+  static platform::ui::FormSlot<FrmDISK> slot;
+  return slot;
+}
 FrmDISK& frmDISK() {
-  return program().frmDISK();
+  return frmDISKSlot()();
 }
 
 bool FrmDISK::isJob(const char16_t* word) const {
@@ -265,7 +271,7 @@ void FrmDISK::Form_QueryUnload(int& cancel, int unloadMode) {
 }
 
 void FrmDISK::Form_Unload(int&) {
-  if (program().frmItemList.isLoaded()) program().frmItemList.object().Unload();
+  if (frmItemListSlot().isLoaded()) frmItemListSlot().object().Unload();
   enableMainWindows(true);
 }
 
@@ -531,7 +537,7 @@ void FrmDISK::openChosenTable() {
 // file are as they were afterwards.
 void FrmDISK::dispItem() {
   const StorageState kept = storage();
-  if (program().frmItemList.isLoaded()) program().frmItemList.object().Unload();
+  if (frmItemListSlot().isLoaded()) frmItemListSlot().object().Unload();
   if (Trim(chosenEntry()).empty() || readItemFile(pathOfEntry(true), chosenDrive()).failed()) {
     platform::ui::Beep();
   } else {

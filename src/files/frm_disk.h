@@ -98,5 +98,7 @@ class FrmDISK : public platform::ui::Form {
 
 // The dialog's default instance (loads it when it is not loaded).
 FrmDISK& frmDISK();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmDISK>& frmDISKSlot();
 
 }  // namespace zob

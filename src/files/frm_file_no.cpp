@@ -11,14 +11,15 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/picturebox.h"
 #include "platform/ui/runtime.h"
+#include "sheet/open_sequence.h"
 #include "sheet/range_masks.h"
-#include "shell/open_sequence.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/item_file.h"
+#include "storage/storage_state.h"
 #include "storage/text_utilities.h"
 
 namespace zob {
@@ -104,8 +105,12 @@ void FrmFileNo::design() {
   Check1.setVisible(false);
 }
 
+platform::ui::FormSlot<FrmFileNo>& frmFileNoSlot() {
+  static platform::ui::FormSlot<FrmFileNo> slot;
+  return slot;
+}
 FrmFileNo& frmFileNo() {
-  return program().frmFileNo();
+  return frmFileNoSlot()();
 }
 
 void FrmFileNo::talkS(Text kind) {

@@ -68,6 +68,8 @@ class FrmFileNo : public platform::ui::Form {
 
 // The dialog's default instance (loads it when it is not loaded).
 FrmFileNo& frmFileNo();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmFileNo>& frmFileNoSlot();
 
 // A line of the item list for item `item` of the chosen table: the number with its sign place
 // right-aligned in 5 characters, ":", the name without blanks at its ends, "(", the width with

@@ -5,11 +5,11 @@
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
-#include "shell/program.h"
 #include "speech/folder_dialog.h"
 #include "speech/form_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -60,8 +60,12 @@ void FrmSBHOZ::design() {
   Label3.Move(5160, 1440, 900, 315);
 }
 
+platform::ui::FormSlot<FrmSBHOZ>& frmSBHOZSlot() {
+  static platform::ui::FormSlot<FrmSBHOZ> slot;
+  return slot;
+}
 FrmSBHOZ& frmSBHOZ() {
-  return program().frmSBHOZ();
+  return frmSBHOZSlot()();
 }
 
 void FrmSBHOZ::Form_Load() {

@@ -44,5 +44,7 @@ class FrmSBHOZ : public BoardFileDialog {
 
 // The dialog's default instance (loads it when it is not loaded).
 FrmSBHOZ& frmSBHOZ();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmSBHOZ>& frmSBHOZSlot();
 
 }  // namespace zob

@@ -5,10 +5,10 @@
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
-#include "shell/program.h"
 #include "speech/form_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/item_file.h"
 #include "storage/storage_state.h"
 
@@ -85,8 +85,12 @@ void FrmSBread::design() {
   Label3.Move(5160, 1440, 900, 315);
 }
 
+platform::ui::FormSlot<FrmSBread>& frmSBreadSlot() {
+  static platform::ui::FormSlot<FrmSBread> slot;
+  return slot;
+}
 FrmSBread& frmSBread() {
-  return program().frmSBread();
+  return frmSBreadSlot()();
 }
 
 // The dialog keeps quiet until it is shown.

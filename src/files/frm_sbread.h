@@ -52,5 +52,7 @@ class FrmSBread : public BoardFileDialog {
 
 // The dialog's default instance (loads it when it is not loaded).
 FrmSBread& frmSBread();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmSBread>& frmSBreadSlot();
 
 }  // namespace zob

@@ -12,11 +12,12 @@
 #include "sheet/cursor.h"
 #include "sheet/range_jobs.h"
 #include "sheet/sheet_state.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -87,8 +88,12 @@ void FrmWPC::design() {
   Command2.Move(2400, 3000, 2000, 495);
 }
 
+platform::ui::FormSlot<FrmWPC>& frmWPCSlot() {
+  static platform::ui::FormSlot<FrmWPC> slot;
+  return slot;
+}
 FrmWPC& frmWPC() {
-  return program().frmWPC();
+  return frmWPCSlot()();
 }
 
 void FrmWPC::Form_Load() {

@@ -49,5 +49,7 @@ class FrmWPC : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmWPC& frmWPC();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmWPC>& frmWPCSlot();
 
 }  // namespace zob

@@ -11,20 +11,20 @@
 #include "search/form7.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
+#include "sheet/open_sequence.h"
 #include "sheet/range_jobs.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
 #include "sheet/view_common.h"
-#include "shell/open_sequence.h"
-#include "shell/program.h"
 #include "speech/frm_ok.h"
 #include "speech/question_dialogs.h"
 #include "storage/item_file.h"
 #include "storage/record_cache.h"
 #include "storage/record_sort.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/table_swap.h"
 
 namespace zob {
@@ -261,7 +261,7 @@ void copyWholeTable() {
       copyAndAsk(*prepared, {.first = 1, .last = recordCount(kTableFile)}, kSaveAsLine);
   if (!moved) return;
   formHOZON().Unload();
-  if (program().form7.isLoaded()) form7().Unload();
+  if (form7Slot().isLoaded()) form7().Unload();
   endJob(0);
   if (*moved) focusCellBox();
 }

@@ -4,6 +4,7 @@
 
 #include "files/form_hozon.h"
 #include "files/output_jobs.h"
+#include "files/sort_questions.h"
 #include "platform/error.h"
 #include "platform/number/number.h"
 #include "platform/ui/runtime.h"
@@ -14,14 +15,13 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/program.h"
-#include "shell/record_sort_command.h"
 #include "speech/job_progress.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
 #include "storage/record_cache.h"
 #include "storage/record_sort.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -60,7 +60,7 @@ void showTableFromStart() {
   st.currentRecord = 1;
   st.currentItem = 0;
   st.pageTop = 1;
-  if (program().formHOZON.isLoaded()) formHOZON().Unload();
+  if (formHOZONSlot().isLoaded()) formHOZON().Unload();
   form1().setCaption(st.fileDrive + u":" + st.filePath + u"/記録数:" +
                      Str(recordCount(kTableFile)));
   showCursorPage();
@@ -145,7 +145,7 @@ void sortByKeyTable() {
   hideMaskAndDropRange();
   sheet().jobTag.clear();
   if (!askToStayOnTable(kKeyTableLine)) switchToOutput(output);
-  if (program().frmMSORT.isLoaded()) frmMSORT().Unload();
+  if (frmMSORTSlot().isLoaded()) frmMSORT().Unload();
   showTableFromStart();
   sheet().jobTag.clear();
   hideMaskAndDropRange();

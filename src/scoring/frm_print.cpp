@@ -14,13 +14,14 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/frm_doe.h"
 #include "speech/job_progress.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/table_swap.h"
 
 namespace zob {
@@ -224,8 +225,12 @@ void FrmPRINT::printRecords(long firstRecord, long lastRecord, const ListedItems
   }
 }
 
+platform::ui::FormSlot<FrmPRINT>& frmPRINTSlot() {
+  static platform::ui::FormSlot<FrmPRINT> slot;
+  return slot;
+}
 FrmPRINT& frmPRINT() {
-  return program().frmPRINT();
+  return frmPRINTSlot()();
 }
 
 }  // namespace zob

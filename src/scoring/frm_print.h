@@ -63,5 +63,7 @@ class FrmPRINT : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmPRINT& frmPRINT();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmPRINT>& frmPRINTSlot();
 
 }  // namespace zob

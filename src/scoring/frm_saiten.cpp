@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "files/frm_sbhoz.h"
+#include "files/frm_sbread.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/runtime.h"
@@ -13,10 +15,10 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/program.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
 #include "stats_correlation/frm_mean.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -49,8 +51,8 @@ void returnToSheet() {
 
 // The board-file dialogs go with the form.
 void unloadBoardFileDialogs() {
-  if (program().frmSBHOZ.isLoaded()) program().frmSBHOZ.object().Unload();
-  if (program().frmSBread.isLoaded()) program().frmSBread.object().Unload();
+  if (frmSBHOZSlot().isLoaded()) frmSBHOZSlot().object().Unload();
+  if (frmSBreadSlot().isLoaded()) frmSBreadSlot().object().Unload();
 }
 
 // Two numbers joined as the summary shows a band: " 65 ---  55".
@@ -435,8 +437,12 @@ void FrmSAITEN::showProgress(const LastScored& last) {
   Label10.setCaption(platform::Str(last.score) + u"点");
 }
 
+platform::ui::FormSlot<FrmSAITEN>& frmSAITENSlot() {
+  static platform::ui::FormSlot<FrmSAITEN> slot;
+  return slot;
+}
 FrmSAITEN& frmSAITEN() {
-  return program().frmSAITEN();
+  return frmSAITENSlot()();
 }
 
 }  // namespace zob

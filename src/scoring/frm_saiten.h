@@ -123,6 +123,8 @@ class FrmSAITEN : public platform::ui::Form {
 
 // The form's default instance (loads it when it is not loaded).
 FrmSAITEN& frmSAITEN();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmSAITEN>& frmSAITENSlot();
 
 // The guide line of a board column: for the answer and the points it names the question by the
 // row's item number and the first ten characters of its name.

@@ -3,7 +3,6 @@
 #include "platform/ui/devices.h"
 #include "platform/ui/printer.h"
 #include "sheet/range_masks.h"
-#include "shell/program.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 
@@ -20,7 +19,7 @@ void reportPrintFailure(const platform::RuntimeError& failure) {
 }
 
 void endFailedPrintJob(const platform::RuntimeError& failure, int keepRange) {
-  if (program().frmDOE.isLoaded()) frmDOE().Unload();
+  if (frmDOESlot().isLoaded()) frmDOE().Unload();
   platform::ui::printer().killDoc();
   endJob(keepRange);
   reportPrintFailure(failure);

@@ -6,6 +6,7 @@
 
 #include "platform/error.h"
 #include "platform/number/number.h"
+#include "platform/text/strings.h"
 #include "platform/ui/devices.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/runtime.h"
@@ -13,13 +14,14 @@
 #include "scoring/print_faults.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_state.h"
-#include "shell/program.h"
 #include "speech/frm_doe.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -253,7 +255,7 @@ void printLabels() {
     endFailedPrintJob(failure, 0);
     return;
   }
-  if (program().frmDOE.isLoaded()) frmDOE().Unload();
+  if (frmDOESlot().isLoaded()) frmDOE().Unload();
   endJob(0);
 }
 

@@ -9,7 +9,6 @@
 #include "platform/files/work_file.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
-#include "shell/program.h"
 #include "storage/item_file.h"
 #include "storage/storage_state.h"
 
@@ -102,11 +101,11 @@ ScoreBoard readBoardFile(const Text& path) {
 }
 
 void openBoardSaveDialog(const BoardFileSteps& steps) {
-  openBoardDialog(program().frmSBHOZ, steps);
+  openBoardDialog(frmSBHOZSlot(), steps);
 }
 
 void openBoardReadDialog(const BoardFileSteps& steps) {
-  openBoardDialog(program().frmSBread, steps);
+  openBoardDialog(frmSBreadSlot(), steps);
 }
 
 }  // namespace zob

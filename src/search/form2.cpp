@@ -6,13 +6,14 @@
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "search/search_box_speech.h"
+#include "search/search_state.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -181,8 +182,12 @@ void Form2::Command2_Click() {
   refreshSheet(storage().currentItem);
 }
 
+platform::ui::FormSlot<Form2>& form2Slot() {
+  static platform::ui::FormSlot<Form2> slot;
+  return slot;
+}
 Form2& form2() {
-  return program().form2();
+  return form2Slot()();
 }
 
 }  // namespace zob

@@ -76,5 +76,7 @@ inline constexpr char16_t kExtractionOptionsHeading[] = u"検索条件ﾃﾞﾌ�
 
 // The window's default instance (loads it when it is not loaded).
 Form2& form2();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<Form2>& form2Slot();
 
 }  // namespace zob

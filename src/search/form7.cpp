@@ -13,11 +13,11 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
 
@@ -218,7 +218,7 @@ void Form7::Command1_GotFocus() {
 // run closed the window, the press is spent.
 void Form7::Command1_Click() {
   if (!isLoaded()) return;
-  if (program().formHOZON.isLoaded() && sheet().jobTag == kConditionWord) {
+  if (formHOZONSlot().isLoaded() && sheet().jobTag == kConditionWord) {
     platform::ui::Beep();
     return;
   }
@@ -293,8 +293,12 @@ Text Form7::checkConditionTable() {
   return fault.message;
 }
 
+platform::ui::FormSlot<Form7>& form7Slot() {
+  static platform::ui::FormSlot<Form7> slot;
+  return slot;
+}
 Form7& form7() {
-  return program().form7();
+  return form7Slot()();
 }
 
 }  // namespace zob

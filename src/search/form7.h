@@ -146,5 +146,7 @@ class Form7 : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 Form7& form7();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<Form7>& form7Slot();
 
 }  // namespace zob

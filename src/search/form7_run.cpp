@@ -18,12 +18,12 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/program.h"
 #include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/question_dialogs.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -191,9 +191,9 @@ void Form7::endRun(int answer, bool closeForm2, bool quietEnd) {
   StorageState& st = storage();
   const SearchState& se = search();
   const bool moved = answer == kAnswerNo && switchToOutput(outputOfNameBox());
-  if (closeForm2 && program().form2.isLoaded()) form2().Unload();
+  if (closeForm2 && form2Slot().isLoaded()) form2().Unload();
   Unload();
-  if (program().formHOZON.isLoaded()) formHOZON().Unload();
+  if (formHOZONSlot().isLoaded()) formHOZON().Unload();
   if (!moved) {
     st.currentRecord = se.startRecord;
     st.currentItem = se.startItem;

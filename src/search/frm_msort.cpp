@@ -14,7 +14,6 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/job_progress.h"
@@ -165,8 +164,12 @@ void FrmMSORT::sortInPlace(const std::vector<SortKey>& keys) {
   showTableFromStart();
 }
 
+platform::ui::FormSlot<FrmMSORT>& frmMSORTSlot() {
+  static platform::ui::FormSlot<FrmMSORT> slot;
+  return slot;
+}
 FrmMSORT& frmMSORT() {
-  return program().frmMSORT();
+  return frmMSORTSlot()();
 }
 
 }  // namespace zob

@@ -84,5 +84,7 @@ class FrmMSORT : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmMSORT& frmMSORT();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmMSORT>& frmMSORTSlot();
 
 }  // namespace zob

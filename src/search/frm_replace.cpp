@@ -13,15 +13,16 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/record_blocks.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -272,8 +273,12 @@ void FrmREPLACE::Command1_Click() {
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
 }
 
+platform::ui::FormSlot<FrmREPLACE>& frmREPLACESlot() {
+  static platform::ui::FormSlot<FrmREPLACE> slot;
+  return slot;
+}
 FrmREPLACE& frmREPLACE() {
-  return program().frmREPLACE();
+  return frmREPLACESlot()();
 }
 
 }  // namespace zob

@@ -75,5 +75,7 @@ class FrmREPLACE : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmREPLACE& frmREPLACE();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmREPLACE>& frmREPLACESlot();
 
 }  // namespace zob

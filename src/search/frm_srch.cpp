@@ -13,16 +13,17 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/edit_feedback.h"
 #include "speech/edit_phrases.h"
 #include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -406,8 +407,12 @@ SearchOptions FrmSRCH::options() const {
           .backward = Check4.Value() == 1};
 }
 
+platform::ui::FormSlot<FrmSRCH>& frmSRCHSlot() {
+  static platform::ui::FormSlot<FrmSRCH> slot;
+  return slot;
+}
 FrmSRCH& frmSRCH() {
-  return program().frmSRCH();
+  return frmSRCHSlot()();
 }
 
 }  // namespace zob

@@ -90,5 +90,7 @@ class FrmSRCH : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmSRCH& frmSRCH();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmSRCH>& frmSRCHSlot();
 
 }  // namespace zob

@@ -12,13 +12,14 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/program.h"
 #include "speech/frm_ok.h"
 #include "speech/job_progress.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/restructure.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -103,7 +104,8 @@ bool isNumPadDigit(int keyCode) {
 }  // namespace
 
 CommandKeyState& commandKeys() {
-  return program().commandKeys;
+  static platform::ui::RunSlot<CommandKeyState> slot;
+  return slot();
 }
 
 void insertBlankRecords(double count) {

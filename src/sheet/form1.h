@@ -257,6 +257,8 @@ class Form1 : public platform::ui::Form {
 };
 
 Form1& form1();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<Form1>& form1Slot();
 
 // The caption names the open table and its record count; file #1 must be open.
 void setMainCaption();

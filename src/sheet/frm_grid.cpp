@@ -86,4 +86,12 @@ void FrmGrid::Command1_Click() {
   focusCellBox();
 }
 
+platform::ui::FormSlot<FrmGrid>& frmGridSlot() {
+  static platform::ui::FormSlot<FrmGrid> slot;
+  return slot;
+}
+FrmGrid& frmGrid() {
+  return frmGridSlot()();
+}
+
 }  // namespace zob

@@ -38,5 +38,7 @@ class FrmGrid : public platform::ui::Form {
 };
 
 FrmGrid& frmGrid();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmGrid>& frmGridSlot();
 
 }  // namespace zob

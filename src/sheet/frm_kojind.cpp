@@ -174,4 +174,12 @@ void FrmKOJIND::Command1_Click() {
   focusCellBox();
 }
 
+platform::ui::FormSlot<FrmKOJIND>& frmKOJINDSlot() {
+  static platform::ui::FormSlot<FrmKOJIND> slot;
+  return slot;
+}
+FrmKOJIND& frmKOJIND() {
+  return frmKOJINDSlot()();
+}
+
 }  // namespace zob

@@ -47,6 +47,8 @@ class FrmKOJIND : public platform::ui::Form {
 };
 
 FrmKOJIND& frmKOJIND();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmKOJIND>& frmKOJINDSlot();
 
 // Switches to the card view of the current record: the card is shown, its caption names the
 // record, Label1 its ID, and the grid is laid out for the table's items (the page must be loaded).

@@ -305,4 +305,12 @@ void FrmSHEET::dropDrag(double x) {
   endJob(1);
 }
 
+platform::ui::FormSlot<FrmSHEET>& frmSHEETSlot() {
+  static platform::ui::FormSlot<FrmSHEET> slot;
+  return slot;
+}
+FrmSHEET& frmSHEET() {
+  return frmSHEETSlot()();
+}
+
 }  // namespace zob

@@ -75,5 +75,7 @@ class FrmSHEET : public platform::ui::Form {
 };
 
 FrmSHEET& frmSHEET();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmSHEET>& frmSHEETSlot();
 
 }  // namespace zob

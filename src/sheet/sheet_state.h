@@ -1,7 +1,7 @@
 #pragma once
 // The variables of the sheet and its cell editor that every screen shares: the view, the job
 // word, the range, the input scope and limit, and the measures of the sheet. One SheetState
-// lives in the Program; start-up gives them their start values.
+// lives in the run; start-up gives them their start values.
 
 #include <array>
 

@@ -9,14 +9,14 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/form1.h"
+#include "sheet/open_sequence.h"
 #include "shell/model_tables.h"
-#include "shell/open_sequence.h"
-#include "shell/program.h"
-#include "shell/shell_state.h"
 #include "speech/form_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
+#include "storage/shell_state.h"
 #include "storage/text_utilities.h"
 #include "viewers/frm_help.h"
 
@@ -416,8 +416,16 @@ void FrmLunch::mnuH_Click() {
     help.setCaption(kHelpFile);
     help.Show();
   } catch (const platform::RuntimeError&) {
-    if (program().frmHelp.isLoaded()) program().frmHelp.object().Unload();
+    if (frmHelpSlot().isLoaded()) frmHelpSlot().object().Unload();
   }
+}
+
+platform::ui::FormSlot<FrmLunch>& frmLunchSlot() {
+  static platform::ui::FormSlot<FrmLunch> slot;
+  return slot;
+}
+FrmLunch& frmLunch() {
+  return frmLunchSlot()();
 }
 
 }  // namespace zob

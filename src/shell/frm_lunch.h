@@ -126,5 +126,7 @@ class FrmLunch : public platform::ui::Form {
 };
 
 FrmLunch& frmLunch();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmLunch>& frmLunchSlot();
 
 }  // namespace zob

@@ -2,12 +2,11 @@
 // (the cell into the box, a blanked cell, the head of the next record), the always-shown item
 // and the entry-item mode.
 
-#include "shell/jump_commands.h"
-
 #include <algorithm>
 
 #include "editing/frm_mssg.h"
 #include "editing/half_width.h"
+#include "editing/jump_questions.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/runtime.h"
@@ -38,18 +37,6 @@ void moveRecordPoint() {
 }
 
 }  // namespace
-
-double jumpTarget(const Text& answer, double from) {
-  Text typed = toHalfWidthInput(answer);
-  Text trimmed = platform::LTrim(typed);
-  bool relative = !trimmed.empty() && (trimmed[0] == u'+' || trimmed[0] == u'-');
-  double number = platform::Val(typed);
-  return relative ? from + number : number;
-}
-
-int itemWithinTable(double target) {
-  return platform::CInt(std::clamp(target, 0.0, static_cast<double>(storage().itemCount)));
-}
 
 // A target past the end is the last record; the page is read around the record reached, also
 // when a record move only takes it as its point.

@@ -15,7 +15,6 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "shell/main_window.h"
-#include "shell/program.h"
 #include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/question_dialogs.h"
@@ -26,6 +25,7 @@
 #include "stats_groups/frm_disp.h"
 #include "storage/item_file.h"
 #include "storage/record_cache.h"
+#include "storage/storage_state.h"
 #include "viewers/frm_outf.h"
 #include "viewers/results_file.h"
 
@@ -100,8 +100,8 @@ void openScoringBoard(std::initializer_list<const char16_t*> reloadFrom, const c
                       bool boardFiles) {
   SheetState& sh = sheet();
   for (const char16_t* mode : reloadFrom) {
-    if (sh.jobTag == mode && program().frmSAITEN.isLoaded()) {
-      program().frmSAITEN.object().Unload();
+    if (sh.jobTag == mode && frmSAITENSlot().isLoaded()) {
+      frmSAITENSlot().object().Unload();
       break;
     }
   }

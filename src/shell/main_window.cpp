@@ -6,13 +6,17 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
+#include "sheet/form1.h"
+#include "sheet/frm_grid.h"
+#include "sheet/frm_kojind.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
-#include "shell/program.h"
 #include "shell/speech_settings.h"
 #include "speech/common_keys.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/table_lock.h"
 
 namespace zob {
@@ -52,10 +56,9 @@ void MainWindow::Form_Activate() {
 // The sheet views are minimized and restored with the window; a view that is not loaded is not
 // loaded for it.
 void MainWindow::Form_Resize() {
-  Program& p = program();
-  if (p.frmSHEET.isLoaded()) p.frmSHEET.object().setWindowState(WindowState());
-  if (p.frmGrid.isLoaded()) p.frmGrid.object().setWindowState(WindowState());
-  if (p.frmKOJIND.isLoaded()) p.frmKOJIND.object().setWindowState(WindowState());
+  if (frmSHEETSlot().isLoaded()) frmSHEETSlot().object().setWindowState(WindowState());
+  if (frmGridSlot().isLoaded()) frmGridSlot().object().setWindowState(WindowState());
+  if (frmKOJINDSlot().isLoaded()) frmKOJINDSlot().object().setWindowState(WindowState());
 }
 
 void MainWindow::Form_KeyDown(int& keyCode, int& shift) {
@@ -84,6 +87,15 @@ void MainWindow::Form_Unload(int&) {
   writeSpeechSettings();
   closeAllFiles();
   platform::ui::End();
+}
+
+platform::ui::FormSlot<Form1>& form1Slot() {
+  static platform::ui::FormSlot<Form1> slot{
+      []() -> std::unique_ptr<Form1> { return std::make_unique<MainWindow>(); }};
+  return slot;
+}
+Form1& form1() {
+  return form1Slot()();
 }
 
 }  // namespace zob

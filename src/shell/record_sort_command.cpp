@@ -2,13 +2,10 @@
 // Three questions (confirmation, key item, direction), then the sort with the progress dialog,
 // whose stop leaves the table as it was. Afterwards no record range is designated.
 
-#include "shell/record_sort_command.h"
-
 #include <optional>
 
-#include "editing/half_width.h"
+#include "files/sort_questions.h"
 #include "platform/error.h"
-#include "platform/number/number.h"
 #include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
 #include "sheet/frm_sheet.h"
@@ -20,15 +17,12 @@
 #include "speech/frm_doe.h"
 #include "speech/job_progress.h"
 #include "speech/question_dialogs.h"
-#include "speech/text_input_dialog.h"
 #include "storage/record_cache.h"
 #include "storage/record_sort.h"
 #include "storage/records.h"
 
 namespace zob {
 namespace {
-
-using platform::Str;
 
 // The records kept in order and the range gone, however the sort ended.
 void endSort(ProgressDialogHooks& progress) {
@@ -44,50 +38,6 @@ void endSort(ProgressDialogHooks& progress) {
 }
 
 }  // namespace
-
-bool confirmRecordSort(bool range, long first, long last) {
-  if (range) {
-    return askOkCancel(u"ｷｰ項目のﾃﾞｰﾀに従って" + Str(first) + u"～" + Str(last) +
-                           u"記録（行）を並べ替えます。\r",
-                       u"指定範囲の記録の並べ替え") != kAnswerCancel;
-  }
-  return askOkCancel(
-             u"ｷｰ項目のﾃﾞｰﾀに従って全記録（行）を並べ替えます。\rもし、並べ替えの記録範囲"
-             u"を特定したいなら。前もってshift+ctrl+↑↓で範囲指定した後、本メニューを再度"
-             u"選択してください。",
-             u"全記録の並べ替え") != kAnswerCancel;
-}
-
-std::optional<SortKey> askSortKey(const std::function<int()>& askDirection) {
-  const StorageState& st = storage();
-  Text refusal;
-  for (;;) {
-    Text answer = toHalfWidthInput(askText(refusal + u"キー項目番号を入力して下さい。",
-                                           Text(u"並べ替えｷｰ項目の指定"), Str(st.currentItem)));
-    if (answer.empty()) return std::nullopt;
-    std::optional<int> item = sortKeyItem(answer, st.itemCount);
-    if (!item) {
-      platform::ui::Beep();
-      refusal = noSuchKeyItem(answer, st.itemCount);
-      continue;
-    }
-    refusal.clear();
-    int direction = askDirection();
-    if (direction == kAnswerCancel) continue;
-    return SortKey{*item, direction == kAnswerYes};
-  }
-}
-
-Text noSuchKeyItem(const Text& answer, int itemCount) {
-  return platform::Trim(answer) + u"番の項目はありません。項目番号は0～" +
-         platform::Trim(Str(itemCount)) + u"です。";
-}
-
-std::optional<int> sortKeyItem(const Text& answer, int itemCount) {
-  double number = platform::Val(toHalfWidthInput(answer));
-  if (number < 0 || number > itemCount) return std::nullopt;
-  return platform::CInt(number);
-}
 
 // A range designated from its higher end sorts the same records. The current record is written
 // back first, so the sort moves its edit with it.

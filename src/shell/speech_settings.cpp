@@ -3,9 +3,9 @@
 #include "platform/error.h"
 #include "platform/files/file_system.h"
 #include "platform/number/number.h"
-#include "shell/settings_file.h"
-#include "shell/shell_state.h"
 #include "speech/speech_state.h"
+#include "storage/settings_file.h"
+#include "storage/shell_state.h"
 
 namespace zob {
 namespace {

@@ -9,19 +9,21 @@
 #include "platform/ui/runtime.h"
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
+#include "sheet/open_sequence.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/open_sequence.h"
-#include "shell/program.h"
-#include "shell/shell_state.h"
+#include "shell/frm_lunch.h"
 #include "shell/speech_settings.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/shell_state.h"
+#include "storage/storage_state.h"
 #include "storage/table_swap.h"
 #include "storage/text_utilities.h"
 
@@ -180,12 +182,11 @@ namespace {
 // writes the record under the cursor back, keeps the settings and puts the user's clipboard text
 // back; the start screen, before any table is open, only puts the clipboard text back.
 void closeAtSessionEnd() {
-  Program& p = program();
   platform::ui::Form* main = nullptr;
-  if (p.frmLunch.isLoaded()) {
-    main = &p.frmLunch.object();
-  } else if (p.form1.isLoaded()) {
-    main = &p.form1.object();
+  if (frmLunchSlot().isLoaded()) {
+    main = &frmLunchSlot().object();
+  } else if (form1Slot().isLoaded()) {
+    main = &form1Slot().object();
   }
   if (!main) {
     sayGoodbye();
@@ -201,7 +202,7 @@ void startSystem(const Text& commandLine) {
   platform::ui::runtime().setEndRequestSteps(closeAtSessionEnd);
   setPrintStopEnd(endJob);  // a printing job stopped from the progress dialog ends as every job
   shell().commandLine = commandLine;
-  FrmLunch& lunch = program().frmLunch.object();
+  FrmLunch& lunch = frmLunchSlot().object();
   lunch.Load();
   // With a table named the start screen is closed before the main window takes over, unseen.
   if (commandLine.empty()) {

@@ -5,14 +5,14 @@
 #include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
 #include "shell/main_window.h"
-#include "shell/program.h"
-#include "shell/shell_state.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/job_progress.h"
 #include "speech/muted_speech.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech_state.h"
+#include "storage/shell_state.h"
+#include "storage/storage_state.h"
 #include "storage/table_swap.h"
 #include "viewers/frm_help.h"
 #include "viewers/frm_kekf.h"
@@ -78,7 +78,7 @@ void MainWindow::mnuKEKKA_Click() {
         askOkCancel(
             u"zobペルナのあるフォルダにはKEKKA.TXTがありません。OKで別のフォルダを指定できます",
             u"KEKKA.TXTない") == kAnswerOk;
-    if (program().frmKEKKA.isLoaded()) program().frmKEKKA.object().Unload();
+    if (frmKEKKASlot().isLoaded()) frmKEKKASlot().object().Unload();
     if (otherFolder) {
       frmKEKKA().Show();
       frmKEKF().Show(platform::ui::vbModal);

@@ -138,4 +138,12 @@ void setPrintStopEnd(PrintStopEnd endJob) {
   printStopEnd() = std::move(endJob);
 }
 
+platform::ui::FormSlot<FrmDOE>& frmDOESlot() {
+  static platform::ui::FormSlot<FrmDOE> slot;
+  return slot;
+}
+FrmDOE& frmDOE() {
+  return frmDOESlot()();
+}
+
 }  // namespace zob

@@ -46,6 +46,8 @@ class FrmDOE : public platform::ui::Form {
 
 // The dialog's default instance (loads it when it is not loaded).
 FrmDOE& frmDOE();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmDOE>& frmDOESlot();
 
 // How a printing job stopped from the dialog (job word "labelp" or "PRINT") is ended on the
 // sheet: endJob with keepRange 0 (range cleared) or 1 (range kept). The sheet installs its

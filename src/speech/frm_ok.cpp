@@ -90,4 +90,12 @@ void reportByMessage(const Text& message, const Text& title) {
   msgOK(message, title);
 }
 
+platform::ui::FormSlot<FrmOK>& frmOKSlot() {
+  static platform::ui::FormSlot<FrmOK> slot;
+  return slot;
+}
+FrmOK& frmOK() {
+  return frmOKSlot()();
+}
+
 }  // namespace zob

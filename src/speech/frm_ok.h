@@ -31,6 +31,8 @@ class FrmOK : public platform::ui::Form {
 
 // The dialog's default instance (loads it when it is not loaded).
 FrmOK& frmOK();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmOK>& frmOKSlot();
 
 void msgOK(const Text& message, const Text& title);
 

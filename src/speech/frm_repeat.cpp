@@ -79,4 +79,12 @@ void FrmRepeat::Form_KeyDown(int& keyCode, int& shift) {
   talkS(text);
 }
 
+platform::ui::FormSlot<FrmRepeat>& frmRepeatSlot() {
+  static platform::ui::FormSlot<FrmRepeat> slot;
+  return slot;
+}
+FrmRepeat& frmRepeat() {
+  return frmRepeatSlot()();
+}
+
 }  // namespace zob

@@ -34,5 +34,7 @@ class FrmRepeat : public platform::ui::Form {
 
 // The dialog's default instance (loads it when it is not loaded).
 FrmRepeat& frmRepeat();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmRepeat>& frmRepeatSlot();
 
 }  // namespace zob

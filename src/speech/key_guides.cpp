@@ -379,4 +379,36 @@ FrmCTRLK::FrmCTRLK() : KeyGuide(kCtrlGuide) {}
 FrmFUNC::FrmFUNC() : KeyGuide(kFunctionGuide) {}
 FrmSFUNC::FrmSFUNC() : KeyGuide(kShiftFunctionGuide) {}
 
+platform::ui::FormSlot<FrmALT>& frmALTSlot() {
+  static platform::ui::FormSlot<FrmALT> slot;
+  return slot;
+}
+FrmALT& frmALT() {
+  return frmALTSlot()();
+}
+
+platform::ui::FormSlot<FrmCTRLK>& frmCTRLKSlot() {
+  static platform::ui::FormSlot<FrmCTRLK> slot;
+  return slot;
+}
+FrmCTRLK& frmCTRLK() {
+  return frmCTRLKSlot()();
+}
+
+platform::ui::FormSlot<FrmFUNC>& frmFUNCSlot() {
+  static platform::ui::FormSlot<FrmFUNC> slot;
+  return slot;
+}
+FrmFUNC& frmFUNC() {
+  return frmFUNCSlot()();
+}
+
+platform::ui::FormSlot<FrmSFUNC>& frmSFUNCSlot() {
+  static platform::ui::FormSlot<FrmSFUNC> slot;
+  return slot;
+}
+FrmSFUNC& frmSFUNC() {
+  return frmSFUNCSlot()();
+}
+
 }  // namespace zob

@@ -110,5 +110,10 @@ FrmALT& frmALT();
 FrmCTRLK& frmCTRLK();
 FrmFUNC& frmFUNC();
 FrmSFUNC& frmSFUNC();
+// Their slots: whether each is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmALT>& frmALTSlot();
+platform::ui::FormSlot<FrmCTRLK>& frmCTRLKSlot();
+platform::ui::FormSlot<FrmFUNC>& frmFUNCSlot();
+platform::ui::FormSlot<FrmSFUNC>& frmSFUNCSlot();
 
 }  // namespace zob

@@ -254,4 +254,20 @@ int askOkCancel(const Text& message, const Text& title) {
   return static_cast<int>(speech().sharedArgs[0].number());
 }
 
+platform::ui::FormSlot<FrmCMSG>& frmCMSGSlot() {
+  static platform::ui::FormSlot<FrmCMSG> slot;
+  return slot;
+}
+FrmCMSG& frmCMSG() {
+  return frmCMSGSlot()();
+}
+
+platform::ui::FormSlot<FrmOKCAN>& frmOKCANSlot() {
+  static platform::ui::FormSlot<FrmOKCAN> slot;
+  return slot;
+}
+FrmOKCAN& frmOKCAN() {
+  return frmOKCANSlot()();
+}
+
 }  // namespace zob

@@ -69,6 +69,9 @@ class FrmOKCAN : public platform::ui::Form {
 // The dialogs' default instances (each loads its form when it is not loaded).
 FrmCMSG& frmCMSG();
 FrmOKCAN& frmOKCAN();
+// Their slots: whether each is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmCMSG>& frmCMSGSlot();
+platform::ui::FormSlot<FrmOKCAN>& frmOKCANSlot();
 
 // What askCMsg and askCMsg2 answer (askOkCancel answers kAnswerCancel for its cancel too).
 constexpr int kAnswerYes = 6, kAnswerNo = 7, kAnswerCancel = 2;

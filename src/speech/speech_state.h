@@ -1,7 +1,7 @@
 #pragma once
 // The speech variables every screen shares: the reading mode, the pacing of automatic
 // announcements, the user's own clipboard text and the marks put into spoken texts. One
-// SpeechState lives in the Program; start-up gives them their start values.
+// SpeechState lives in the run; start-up gives them their start values.
 
 #include <array>
 

@@ -128,4 +128,12 @@ Text askText(const platform::Variant& prompt, const platform::Variant& title,
   return speech().inputResult.text();
 }
 
+platform::ui::FormSlot<FrmTin>& frmTinSlot() {
+  static platform::ui::FormSlot<FrmTin> slot;
+  return slot;
+}
+FrmTin& frmTin() {
+  return frmTinSlot()();
+}
+
 }  // namespace zob

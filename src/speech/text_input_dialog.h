@@ -44,6 +44,8 @@ class FrmTin : public platform::ui::Form {
 
 // The dialog's default instance (loads it when it is not loaded).
 FrmTin& frmTin();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmTin>& frmTinSlot();
 
 // Prompt, title and proposed text may be numbers as well as texts: each is taken as its text.
 Text askText(const platform::Variant& prompt, const platform::Variant& title,

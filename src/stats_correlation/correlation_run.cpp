@@ -8,7 +8,6 @@
 #include "platform/ui/runtime.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_state.h"
-#include "shell/program.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
@@ -27,7 +26,7 @@ constexpr char16_t kStopped[] = u"強制終了!!";
 // The viewer when it is still there: the user may close it during the run, and reaching it
 // would bring it back.
 FrmHelp* shownViewer() {
-  return program().frmHelp.isLoaded() ? &frmHelp() : nullptr;
+  return frmHelpSlot().isLoaded() ? &frmHelp() : nullptr;
 }
 
 void setViewerButtons(FrmHelp& viewer, bool enabled) {

@@ -1,6 +1,5 @@
 #include "stats_correlation/cross_tabulation_job.h"
 
-#include "shell/program.h"
 #include "stats_correlation/cross_report.h"
 #include "stats_correlation/cross_tabulation.h"
 #include "stats_correlation/frm_rp.h"
@@ -12,7 +11,7 @@ namespace {
 // The window's Check1 as it is now; once the window is gone (the run then stops at its next
 // test) the value the run started with, as reaching the window would load it again.
 bool acrossGroupsNow(const CorrelationChoice& choice) {
-  if (!program().frmRP.isLoaded()) return choice.check1;
+  if (!frmRPSlot().isLoaded()) return choice.check1;
   return frmRP().Check1.Value() == 1;
 }
 

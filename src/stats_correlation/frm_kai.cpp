@@ -8,7 +8,6 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/range_masks.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/edit_feedback.h"
 #include "speech/speech.h"
@@ -191,8 +190,12 @@ void FrmKAI::calckai() {
   }
 }
 
+platform::ui::FormSlot<FrmKAI>& frmKAISlot() {
+  static platform::ui::FormSlot<FrmKAI> slot;
+  return slot;
+}
 FrmKAI& frmKAI() {
-  return program().frmKAI();
+  return frmKAISlot()();
 }
 
 }  // namespace zob

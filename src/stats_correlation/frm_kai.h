@@ -73,5 +73,7 @@ class FrmKAI : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmKAI& frmKAI();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmKAI>& frmKAISlot();
 
 }  // namespace zob

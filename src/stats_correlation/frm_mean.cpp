@@ -5,7 +5,6 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/printer.h"
 #include "sheet/range_masks.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
@@ -119,8 +118,12 @@ void FrmMEAN::Command2_Click() {
   endJob(1);
 }
 
+platform::ui::FormSlot<FrmMEAN>& frmMEANSlot() {
+  static platform::ui::FormSlot<FrmMEAN> slot;
+  return slot;
+}
 FrmMEAN& frmMEAN() {
-  return program().frmMEAN();
+  return frmMEANSlot()();
 }
 
 }  // namespace zob

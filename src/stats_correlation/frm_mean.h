@@ -67,5 +67,7 @@ class FrmMEAN : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmMEAN& frmMEAN();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmMEAN>& frmMEANSlot();
 
 }  // namespace zob

@@ -7,10 +7,10 @@
 #include "sheet/cursor.h"
 #include "sheet/item_mark_grid.h"
 #include "sheet/sheet_state.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "stats_correlation/cross_tabulation_job.h"
 #include "stats_correlation/factor_job.h"
 #include "stats_correlation/pearson_matrix.h"
@@ -245,13 +245,13 @@ void FrmRP::Command1_Click() {
     runCorrelationJob(job, choice(job.rangeOfAnyKind), path, dialog.Check1.Value() == 1);
   }
   if (isLoaded()) Unload();
-  if (program().frmOUTF.isLoaded()) frmOUTF().Unload();
+  if (frmOUTFSlot().isLoaded()) frmOUTF().Unload();
 }
 
 void FrmRP::Command2_Click() {
   sheet().jobTag = kBreak;
   Unload();
-  if (program().frmOUTF.isLoaded()) frmOUTF().Unload();
+  if (frmOUTFSlot().isLoaded()) frmOUTF().Unload();
 }
 
 void FrmRP::Command3_Click() {
@@ -260,12 +260,16 @@ void FrmRP::Command3_Click() {
   dialog.Show();
 }
 
+platform::ui::FormSlot<FrmRP>& frmRPSlot() {
+  static platform::ui::FormSlot<FrmRP> slot;
+  return slot;
+}
 FrmRP& frmRP() {
-  return program().frmRP();
+  return frmRPSlot()();
 }
 
 void showResultsPathInFrmRP() {
-  if (program().frmRP.isLoaded()) frmRP().Label4.setCaption(resultsPath(frmOUTF().Dir1.Path()));
+  if (frmRPSlot().isLoaded()) frmRP().Label4.setCaption(resultsPath(frmOUTF().Dir1.Path()));
 }
 
 }  // namespace zob

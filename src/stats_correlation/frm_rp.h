@@ -82,6 +82,8 @@ class FrmRP : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmRP& frmRP();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmRP>& frmRPSlot();
 
 // The window's Label4 shows KEKKA.TXT in the results-folder dialog's folder, when it is loaded.
 void showResultsPathInFrmRP();

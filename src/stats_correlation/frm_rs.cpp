@@ -7,13 +7,13 @@
 #include "sheet/cursor.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_state.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/edit_feedback.h"
 #include "speech/edit_phrases.h"
 #include "speech/folder_dialog.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "stats_correlation/frm_rp.h"
 #include "stats_correlation/rank_ranges.h"
 #include "stats_correlation/spearman_job.h"
@@ -230,8 +230,12 @@ void FrmRS::Dir1_Changed() {
                     u"\r" + u"KEKKA.TXTのﾃﾞﾚｸﾄは変更できます｡");
 }
 
+platform::ui::FormSlot<FrmRS>& frmRSSlot() {
+  static platform::ui::FormSlot<FrmRS> slot;
+  return slot;
+}
 FrmRS& frmRS() {
-  return program().frmRS();
+  return frmRSSlot()();
 }
 
 }  // namespace zob

@@ -82,5 +82,7 @@ class FrmRS : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmRS& frmRS();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmRS>& frmRSSlot();
 
 }  // namespace zob

@@ -5,7 +5,6 @@
 #include "platform/number/number.h"
 #include "platform/ui/keys.h"
 #include "sheet/range_masks.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/edit_feedback.h"
 #include "speech/speech.h"
@@ -171,8 +170,12 @@ void FrmT::calcT() {
   lblFDF.setCaption(test.fDegreesOfFreedom);
 }
 
+platform::ui::FormSlot<FrmT>& frmTSlot() {
+  static platform::ui::FormSlot<FrmT> slot;
+  return slot;
+}
 FrmT& frmT() {
-  return program().frmT();
+  return frmTSlot()();
 }
 
 }  // namespace zob

@@ -63,5 +63,7 @@ class FrmT : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmT& frmT();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmT>& frmTSlot();
 
 }  // namespace zob

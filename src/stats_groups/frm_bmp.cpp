@@ -7,14 +7,15 @@
 #include "platform/ui/picturebox.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/folder_dialog.h"
 #include "speech/form_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "stats_groups/frm_dist.h"
 #include "stats_groups/frm_line.h"
+#include "storage/storage_state.h"
 #include "storage/text_utilities.h"
 
 namespace zob {
@@ -97,8 +98,12 @@ void FrmBMP::design() {
   Command3.setTabIndex(6);
 }
 
+platform::ui::FormSlot<FrmBMP>& frmBMPSlot() {
+  static platform::ui::FormSlot<FrmBMP> slot;
+  return slot;
+}
 FrmBMP& frmBMP() {
-  return program().frmBMP();
+  return frmBMPSlot()();
 }
 
 void FrmBMP::Form_Load() {

@@ -61,5 +61,7 @@ class FrmBMP : public platform::ui::Form {
 
 // The dialog's default instance (loads it when it is not loaded).
 FrmBMP& frmBMP();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmBMP>& frmBMPSlot();
 
 }  // namespace zob

@@ -15,7 +15,6 @@
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/frm_repeat.h"
@@ -31,6 +30,7 @@
 #include "stats_groups/trend_modes.h"
 #include "storage/record_blocks.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/text_utilities.h"
 #include "viewers/frm_help.h"
 #include "viewers/frm_outf.h"
@@ -192,7 +192,7 @@ void FrmCDMES::Form_KeyUp(int& keyCode, int& shift) {
 // Closing the window before the trend window is up ends the trend job its opener named.
 void FrmCDMES::Form_Unload(int&) {
   platform::Text& jobTag = sheet().jobTag;
-  if (jobTag == u"MLINE" && !program().frmLINE.isLoaded()) jobTag.clear();
+  if (jobTag == u"MLINE" && !frmLINESlot().isLoaded()) jobTag.clear();
 }
 
 void FrmCDMES::talkS(Text& kind) {
@@ -209,7 +209,7 @@ void FrmCDMES::Command1_Click() {
 // end with "BREAK" on the line it left open.
 void FrmCDMES::Command2_Click() {
   Unload();
-  if (program().frmOUTF.isLoaded()) frmOUTF().Unload();
+  if (frmOUTFSlot().isLoaded()) frmOUTF().Unload();
   Text& jobTag = sheet().jobTag;
   if (jobTag.find(u"MLINE") == Text::npos) return;
   const bool meansMode = jobTag != u"MLINE";
@@ -391,7 +391,7 @@ void FrmCDMES::runGroupStatistics(int groupItem) {
   report.close();
   st.otherPath = *path;
   Unload();
-  if (program().frmOUTF.isLoaded()) frmOUTF().Unload();
+  if (frmOUTFSlot().isLoaded()) frmOUTF().Unload();
   frame.Show();
 
   SpeechState& sp = speech();
@@ -410,14 +410,14 @@ void FrmCDMES::runGroupStatistics(int groupItem) {
     talkS(said);
     viewer.Show(platform::ui::vbModal);
   }
-  if (program().mdiForm1.isLoaded()) mdiForm1().Unload();
+  if (mdiForm1Slot().isLoaded()) mdiForm1().Unload();
 }
 
 // The frame shown for the run is active once the message closes; an empty one would hold the
 // keyboard with nothing in it. It goes when no group's window shows in it, and the dialog takes
 // the keyboard back.
 void FrmCDMES::returnForAnotherTry() {
-  if (program().mdiForm1.isLoaded()) {
+  if (mdiForm1Slot().isLoaded()) {
     MDIForm1& frame = mdiForm1();
     const std::vector<platform::ui::Form*> children = frame.children();
     if (std::none_of(children.begin(), children.end(),
@@ -461,8 +461,12 @@ FrmMDIST& FrmCDMES::windowOfGroup(int g) {
   return *window;
 }
 
+platform::ui::FormSlot<FrmCDMES>& frmCDMESSlot() {
+  static platform::ui::FormSlot<FrmCDMES> slot;
+  return slot;
+}
 FrmCDMES& frmCDMES() {
-  return program().frmCDMES();
+  return frmCDMESSlot()();
 }
 
 }  // namespace zob

@@ -81,5 +81,7 @@ class FrmCDMES : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmCDMES& frmCDMES();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmCDMES>& frmCDMESSlot();
 
 }  // namespace zob

@@ -8,11 +8,11 @@
 #include "sheet/item_mark_grid.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/folder_dialog.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "stats_groups/data_kind_report.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
@@ -92,8 +92,12 @@ void FrmDISP::design() {
   Label1.Move(120, 5040, 8055, 615);
 }
 
+platform::ui::FormSlot<FrmDISP>& frmDISPSlot() {
+  static platform::ui::FormSlot<FrmDISP> slot;
+  return slot;
+}
 FrmDISP& frmDISP() {
-  return program().frmDISP();
+  return frmDISPSlot()();
 }
 
 void FrmDISP::Form_Load() {
@@ -196,14 +200,14 @@ void FrmDISP::countDataKinds() {
   }
   if (writeKindCounts(job) != KindCountEnd::kDone) return;
   Unload();
-  if (program().frmHelp.isLoaded()) viewer.RichTextBox1.SetFocus();
+  if (frmHelpSlot().isLoaded()) viewer.RichTextBox1.SetFocus();
 }
 
 // Closes the form and the viewer, and stops a count that runs.
 void FrmDISP::Command2_Click() {
   if (sheet().jobTag == kCountJob) speech().sharedArgs[0] = 1;
   Unload();
-  if (program().frmHelp.isLoaded()) frmHelp().Unload();
+  if (frmHelpSlot().isLoaded()) frmHelp().Unload();
   setMainCaption();
   refreshSheet(storage().currentItem);
 }

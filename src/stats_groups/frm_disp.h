@@ -71,5 +71,7 @@ class FrmDISP : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmDISP& frmDISP();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmDISP>& frmDISPSlot();
 
 }  // namespace zob

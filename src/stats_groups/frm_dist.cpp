@@ -17,16 +17,17 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
 #include "stats_groups/frm_bmp.h"
 #include "stats_groups/group_distribution.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/text_utilities.h"
 #include "viewers/frm_help.h"
 
@@ -170,8 +171,12 @@ void FrmDIST::design() {
     button->setTabIndex(tab++);
 }
 
+platform::ui::FormSlot<FrmDIST>& frmDISTSlot() {
+  static platform::ui::FormSlot<FrmDIST> slot;
+  return slot;
+}
 FrmDIST& frmDIST() {
-  return program().frmDIST();
+  return frmDISTSlot()();
 }
 
 void FrmDIST::Form_Load() {

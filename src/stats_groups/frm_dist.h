@@ -111,5 +111,7 @@ class FrmDIST : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmDIST& frmDIST();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmDIST>& frmDISTSlot();
 
 }  // namespace zob

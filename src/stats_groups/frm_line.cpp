@@ -9,7 +9,6 @@
 #include "search/search_state.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_state.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/question_dialogs.h"
@@ -279,12 +278,12 @@ void FrmLINE::mnuSYOKI_Click() {
     case TrendExtremes::kStopped:
       return;
     case TrendExtremes::kNoNumbers:
-      if (program().mdiForm1.isLoaded()) mdiForm1().Unload();
+      if (mdiForm1Slot().isLoaded()) mdiForm1().Unload();
       return endJob(1);
     case TrendExtremes::kTooLarge:
     case TrendExtremes::kTooSmall:
       Unload();
-      if (program().frmCDMES.isLoaded()) frmCDMES().Unload();
+      if (frmCDMESSlot().isLoaded()) frmCDMES().Unload();
       return endJob(1);
     case TrendExtremes::kFound:
       break;
@@ -429,12 +428,16 @@ void FrmLINE::mnuPSAVE_Click() {
 
 void FrmLINE::mnuE_Click() {
   Unload();
-  if (program().frmCDMES.isLoaded()) frmCDMES().Unload();
+  if (frmCDMESSlot().isLoaded()) frmCDMES().Unload();
   endJob(1);
 }
 
+platform::ui::FormSlot<FrmLINE>& frmLINESlot() {
+  static platform::ui::FormSlot<FrmLINE> slot;
+  return slot;
+}
 FrmLINE& frmLINE() {
-  return program().frmLINE();
+  return frmLINESlot()();
 }
 
 }  // namespace zob

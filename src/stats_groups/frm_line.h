@@ -114,5 +114,7 @@ class FrmLINE : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmLINE& frmLINE();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmLINE>& frmLINESlot();
 
 }  // namespace zob

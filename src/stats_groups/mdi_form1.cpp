@@ -1,7 +1,5 @@
 #include "stats_groups/mdi_form1.h"
 
-#include "shell/program.h"
-
 namespace zob {
 
 void MDIForm1::design() {
@@ -12,12 +10,16 @@ void MDIForm1::Form_Load() {
   Arrange(platform::ui::vbCascade);
 }
 
+platform::ui::FormSlot<MDIForm1>& mdiForm1Slot() {
+  static platform::ui::FormSlot<MDIForm1> slot;
+  return slot;
+}
 MDIForm1& mdiForm1() {
-  return program().mdiForm1();
+  return mdiForm1Slot()();
 }
 
 MDIForm1& mdiForm1Object() {
-  return program().mdiForm1.object();
+  return mdiForm1Slot().object();
 }
 
 }  // namespace zob

@@ -19,6 +19,8 @@ class MDIForm1 : public platform::ui::MDIForm {
 
 // The window's default instance (loads it when it is not loaded).
 MDIForm1& mdiForm1();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<MDIForm1>& mdiForm1Slot();
 // The same instance without loading it: the parent its child windows name when they are made.
 MDIForm1& mdiForm1Object();
 

@@ -1,6 +1,6 @@
 #pragma once
 // The open table as every screen shares it: its paths, its item layout, the filler records,
-// the record cache with its page, and the cursor. One StorageState lives in the Program; the
+// the record cache with its page, and the cursor. One StorageState lives in the run; the
 // names are the ones every screen uses for them.
 
 #include <array>

@@ -17,13 +17,13 @@
 #include "sheet/form1.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/edit_feedback.h"
 #include "speech/form_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "stats_groups/frm_disp.h"
 #include "storage/storage_state.h"
 
@@ -155,8 +155,12 @@ void FrmHelp::design() {
   Command4.setTabIndex(5);
 }
 
+platform::ui::FormSlot<FrmHelp>& frmHelpSlot() {
+  static platform::ui::FormSlot<FrmHelp> slot;
+  return slot;
+}
 FrmHelp& frmHelp() {
-  return program().frmHelp();
+  return frmHelpSlot()();
 }
 
 int findPhrase(std::u16string_view text, const Text& phrase, int start) {
@@ -208,7 +212,7 @@ void FrmHelp::Command3_Click() {
   Unload();
   if (sheet().jobTag != kFrequencyCountJob) return;
   speech().sharedArgs[0] = 1;
-  if (program().frmDISP.isLoaded()) frmDISP().Unload();
+  if (frmDISPSlot().isLoaded()) frmDISP().Unload();
   setMainCaption();
   refreshSheet(storage().currentItem);
 }

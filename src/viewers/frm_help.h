@@ -60,6 +60,8 @@ class FrmHelp : public platform::ui::Form {
 
 // The viewer's default instance (loads it when it is not loaded).
 FrmHelp& frmHelp();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmHelp>& frmHelpSlot();
 
 // Where a phrase is found at or after start (1-based) in text: the first of its forms that occurs
 // there wins, tried as typed, in upper case, lower case, with each word capitalised, full width,

@@ -1,10 +1,10 @@
 #include "viewers/frm_kekf.h"
 
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/folder_dialog.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "viewers/frm_kekka.h"
 #include "viewers/results_file.h"
 
@@ -56,8 +56,12 @@ void FrmKEKF::design() {
   Command3.Move(3240, 3420, 2055, 375);
 }
 
+platform::ui::FormSlot<FrmKEKF>& frmKEKFSlot() {
+  static platform::ui::FormSlot<FrmKEKF> slot;
+  return slot;
+}
 FrmKEKF& frmKEKF() {
-  return program().frmKEKF();
+  return frmKEKFSlot()();
 }
 
 void FrmKEKF::Form_Activate() {

@@ -48,5 +48,7 @@ class FrmKEKF : public platform::ui::Form {
 
 // The picker's default instance (loads it when it is not loaded).
 FrmKEKF& frmKEKF();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmKEKF>& frmKEKFSlot();
 
 }  // namespace zob

@@ -2,11 +2,11 @@
 
 #include "platform/error.h"
 #include "platform/error_text.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "viewers/frm_help.h"
 #include "viewers/frm_kekf.h"
 
@@ -88,8 +88,12 @@ void FrmKEKKA::design() {
   RichTextBox1.setFontName(u"ＭＳ ゴシック");
 }
 
+platform::ui::FormSlot<FrmKEKKA>& frmKEKKASlot() {
+  static platform::ui::FormSlot<FrmKEKKA> slot;
+  return slot;
+}
 FrmKEKKA& frmKEKKA() {
-  return program().frmKEKKA();
+  return frmKEKKASlot()();
 }
 
 // The text is replaced whole; a file that cannot be read leaves it as it was.

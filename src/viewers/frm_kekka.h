@@ -56,5 +56,7 @@ class FrmKEKKA : public platform::ui::Form {
 
 // The window's default instance (loads it when it is not loaded).
 FrmKEKKA& frmKEKKA();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmKEKKA>& frmKEKKASlot();
 
 }  // namespace zob

@@ -4,11 +4,11 @@
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "sheet/sheet_state.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/folder_dialog.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "stats_correlation/frm_rp.h"
 
 namespace zob {
@@ -52,8 +52,12 @@ void FrmOUTF::design() {
   Label1.setWordWrap(true);
 }
 
+platform::ui::FormSlot<FrmOUTF>& frmOUTFSlot() {
+  static platform::ui::FormSlot<FrmOUTF> slot;
+  return slot;
+}
 FrmOUTF& frmOUTF() {
-  return program().frmOUTF();
+  return frmOUTFSlot()();
 }
 
 void FrmOUTF::talkS(Text kind) {

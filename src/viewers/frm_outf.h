@@ -48,5 +48,7 @@ class FrmOUTF : public platform::ui::Form {
 
 // The dialog's default instance (loads it, unseen, when it is not loaded).
 FrmOUTF& frmOUTF();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmOUTF>& frmOUTFSlot();
 
 }  // namespace zob

@@ -8,7 +8,6 @@
 #include "platform/text/strings.h"
 #include "platform/ui/runtime.h"
 #include "sheet/range_masks.h"
-#include "shell/program.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/frm_ok.h"
@@ -95,8 +94,12 @@ void FrmWord::design() {
   Command3.setTabIndex(4);
 }
 
+platform::ui::FormSlot<FrmWord>& frmWordSlot() {
+  static platform::ui::FormSlot<FrmWord> slot;
+  return slot;
+}
 FrmWord& frmWord() {
-  return program().frmWord();
+  return frmWordSlot()();
 }
 
 bool FrmWord::fillFromTable() {

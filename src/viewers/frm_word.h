@@ -56,5 +56,7 @@ class FrmWord : public platform::ui::Form {
 
 // The editor's default instance (loads it when it is not loaded).
 FrmWord& frmWord();
+// Its slot: whether it is loaded, and the object without loading it.
+platform::ui::FormSlot<FrmWord>& frmWordSlot();
 
 }  // namespace zob

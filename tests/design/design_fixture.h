@@ -17,7 +17,7 @@ class DesignFormTest : public SheetTest {
  protected:
   // From the start screen when it is up (its "Y"), otherwise as the new-table command does.
   void openNewTableForm() {
-    if (program().frmLunch.isLoaded()) {
+    if (frmLunchSlot().isLoaded()) {
       s().key("Y");
       return;
     }
@@ -31,8 +31,8 @@ class DesignFormTest : public SheetTest {
   // The item design command's F5 from the main window.
   void openRedesignForm() { s().key("F5"); }
 
-  FrmDESIGN& d() { return program().frmDESIGN.object(); }
-  bool designOpen() const { return program().frmDESIGN.isLoaded(); }
+  FrmDESIGN& d() { return frmDESIGNSlot().object(); }
+  bool designOpen() const { return frmDESIGNSlot().isLoaded(); }
   const Text& cell(int row, int col) { return d().Grid1.cellText(row, col); }
   // The grid's rows 1 .. as "name|align|width".
   std::vector<Text> gridLines() {

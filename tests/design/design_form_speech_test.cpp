@@ -269,7 +269,7 @@ TEST_F(DesignFormSpeech, AfterARefusedCountTheControlTabbedToStaysSilentOnce) {
   s().key("Tab");
   typeName(u"255");
   s().key("Tab");
-  ASSERT_TRUE(program().frmOK.isLoaded());
+  ASSERT_TRUE(frmOKSlot().isLoaded());
   const size_t before = s().journal().size();
   s().key("Enter");
   EXPECT_EQ(focused(), &d().Text1);

@@ -1,11 +1,15 @@
 // The design form as the user meets it: a new table from the defaults, the name box, the count
 // box and the whole-grid refusals, the cancel, and the failures that leave every file as it was.
 
+#include "design/frm_design.h"
 #include "design_fixture.h"
 #include "platform/host/session.h"
+#include "sheet/form1.h"
 #include "sheet/name_memo_boxes.h"
+#include "sheet/sheet_state.h"
 #include "speech/frm_ok.h"
 #include "speech/question_dialogs.h"
+#include "speech/speech_state.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
@@ -166,7 +170,7 @@ TEST_F(DesignFormTest, TheWholeGridCheckRefusesWithTheItemAndTheReason) {
     openNewTableForm();
     typeName(u"T:\\new");
     c.edit();
-    if (program().frmOK.isLoaded()) closeMessage();  // Enter on the last width
+    if (frmOKSlot().isLoaded()) closeMessage();  // Enter on the last width
     int beeps = beepsNow();
     s().click(d().Command1);
     EXPECT_EQ(beepsNow(), beeps + 1);
@@ -310,7 +314,7 @@ TEST_F(DesignFormTest, EscInTheCountBoxDoesNothing) {
   s().click(d().Text1);
   s().key("Esc");
   EXPECT_TRUE(designOpen());
-  EXPECT_FALSE(program().frmOKCAN.isLoaded());
+  EXPECT_FALSE(frmOKCANSlot().isLoaded());
   EXPECT_EQ(focused(), &d().Text1);
 }
 
@@ -319,11 +323,11 @@ TEST_F(DesignFormTest, CancellingANewTableWithNoTableOpenAsksWhetherToEnd) {
   for (const char16_t* commandLine : {u"", u"nope.txt"}) {
     SCOPED_TRACE(platform::toUtf8(commandLine));
     begin(commandLine);
-    if (program().frmOK.isLoaded()) s().key("Enter");  // the message that it is not a table
+    if (frmOKSlot().isLoaded()) s().key("Enter");  // the message that it is not a table
     openNewTableForm();
     s().wait(1);
     s().key("Esc");
-    ASSERT_TRUE(program().frmOKCAN.isLoaded());
+    ASSERT_TRUE(frmOKCANSlot().isLoaded());
     EXPECT_EQ(frmOKCAN().Caption(), u"確認");
     EXPECT_EQ(frmOKCAN().Label1.Caption(), u"zobペルナを終了しますか？");
     s().key("Esc");  // cancel: the form stays

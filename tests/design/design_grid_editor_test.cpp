@@ -32,7 +32,7 @@ class DesignGridEditor : public DesignFormTest {
     int beeps = beepsNow();
     c.keys();
     std::optional<std::pair<Text, Text>> shown;
-    if (program().frmOK.isLoaded()) {
+    if (frmOKSlot().isLoaded()) {
       shown = std::make_pair(frmOK().Caption(), frmOK().Label1.Caption());
       s().key("Enter");
     }

@@ -3,9 +3,15 @@
 // whose definition file is malformed told and skipped, Ctrl+L on the design copied, and the
 // commit that wants a name after the copied folder.
 
+#include "design/frm_design.h"
 #include "design_fixture.h"
 #include "editing/frm_item_list.h"
+#include "sheet/form1.h"
+#include "sheet/sheet_state.h"
+#include "speech/frm_ok.h"
+#include "speech/question_dialogs.h"
 #include "speech/speech.h"
+#include "storage/storage_state.h"
 #include "support/said.h"
 
 namespace zob {
@@ -96,7 +102,7 @@ TEST_F(DesignReference, ArrowingThroughTheTablesCopiesEachDesignAndTheCommitWant
   // Kbad.txt: its message, and the copy of abc stays.
   s().wait(1);
   s().key("Down");
-  ASSERT_TRUE(program().frmOK.isLoaded());
+  ASSERT_TRUE(frmOKSlot().isLoaded());
   EXPECT_EQ(frmOK().Caption(), u"項目ﾌｧｲﾙ読込エラー");
   EXPECT_EQ(frmOK().Label1.Caption(), u"zobﾍﾟﾙﾅﾌｧｲﾙでないか、項目設定を記述したﾌｧｲﾙが不良です");
   s().key("Enter");
@@ -124,13 +130,13 @@ TEST_F(DesignReference, ArrowingThroughTheTablesCopiesEachDesignAndTheCommitWant
 
   // Ctrl+L shows the copied items, to look at only.
   s().key("Ctrl+L");
-  ASSERT_TRUE(program().frmItemList.isLoaded());
-  FrmItemList& list = program().frmItemList.object();
+  ASSERT_TRUE(frmItemListSlot().isLoaded());
+  FrmItemList& list = frmItemListSlot().object();
   EXPECT_EQ(list.List1.ListCount(), 1);
   EXPECT_EQ(list.List1.List(0), itemListLine(0, u"コード", 8, u"L"));
   EXPECT_FALSE(list.Command2.Enabled());
   s().key("Esc");
-  EXPECT_FALSE(program().frmItemList.isLoaded());
+  EXPECT_FALSE(frmItemListSlot().isLoaded());
 
   // The button closes the chooser; the commit without a name is refused.
   s().key("Shift+Tab");
@@ -139,7 +145,7 @@ TEST_F(DesignReference, ArrowingThroughTheTablesCopiesEachDesignAndTheCommitWant
   EXPECT_FALSE(form.File1.Visible());
   EXPECT_TRUE(form.Text3.TabStop());
   s().click(form.Command1);
-  ASSERT_TRUE(program().frmOK.isLoaded());
+  ASSERT_TRUE(frmOKSlot().isLoaded());
   EXPECT_EQ(frmOK().Label1.Caption(), u"ﾌｧｲﾙ名がありません。ﾌｧｲﾙ名は？");
   s().key("Enter");
   EXPECT_EQ(focused(), &form.Text3);
@@ -209,7 +215,7 @@ TEST_F(DesignReference, EscClosesTheChooserFirst) {
   EXPECT_EQ(d().chooserOpen, 0);
   EXPECT_EQ(lastSaid(), said(u"参照ファイルリストクローズ"));
   s().key("Esc");
-  ASSERT_TRUE(program().frmOKCAN.isLoaded()) << "no table open: the end of the run is asked";
+  ASSERT_TRUE(frmOKCANSlot().isLoaded()) << "no table open: the end of the run is asked";
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <filesystem>
 
 #include "../sheet/view_test_fixture.h"
+#include "sheet/sheet_state.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "storage/storage_state.h"
 #include "support/said.h"
 #include "support/scenario_runs.h"
 
@@ -50,14 +52,14 @@ class WidthDialog : public ViewTest {
     s().wait(1);
     s().key(key);
   }
-  FrmFLN& dialog() { return program().frmFLN.object(); }
+  FrmFLN& dialog() { return frmFLNSlot().object(); }
   // Tab from the key box to the `tabs`-th button, which says its caption, then Space on it.
   void pressButton(int tabs) {
     for (int tab = 0; tab < tabs; ++tab) s().key("Tab");
     s().wait(1);
     s().key("Space");
   }
-  bool dialogOpen() const { return program().frmFLN.isLoaded(); }
+  bool dialogOpen() const { return frmFLNSlot().isLoaded(); }
   std::vector<int> widths() const {
     const StorageState& st = storage();
     return {st.itemWidth.begin(), st.itemWidth.begin() + st.itemCount + 1};
@@ -292,12 +294,12 @@ TEST_F(WidthDialog, ConfirmRewritesEveryRecordAndTheDefinitionFileWhileTheSheetW
     EXPECT_FALSE(dialogOpen());
     EXPECT_FALSE(f().Enabled());
     EXPECT_FALSE(standard().Enabled());
-    ASSERT_TRUE(program().frmDOE.isLoaded());
+    ASSERT_TRUE(frmDOESlot().isLoaded());
     EXPECT_EQ(frmDOE().Label1.Caption(), u"データ書き換え中  中止不可");
     EXPECT_FALSE(frmDOE().Command1.Enabled());
     s().key("Esc");  // the stop button is off: nothing stops the rewrite
     s().settle();
-    EXPECT_FALSE(program().frmDOE.isLoaded());
+    EXPECT_FALSE(frmDOESlot().isLoaded());
     expectSheetBack();
     EXPECT_EQ(lastSaid(), said(u"書き換え終了"));
     std::string data;
@@ -329,7 +331,7 @@ TEST_F(WidthDialog, ARewriteThatCannotWriteTellsSoAndKeepsTheTableAsItWas) {
     openOn(1, "Ctrl+Space");
     c.press();
     s().settle();
-    ASSERT_TRUE(program().frmOK.isLoaded());
+    ASSERT_TRUE(frmOKSlot().isLoaded());
     EXPECT_EQ(frmOK().Caption(), u"ディスクエラー");
     EXPECT_EQ(frmOK().Label1.Caption(), u"ﾌｧｲﾙに書き込めませんでした。項目幅は元のままです");
     s().key("Enter");

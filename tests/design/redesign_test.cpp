@@ -53,12 +53,12 @@ class Redesign : public DesignFormTest {
   // Enter on the last width tells that the items are done; the message is closed.
   void put(const std::u16string& text) {
     DesignFormTest::put(text);
-    if (program().frmOK.isLoaded()) s().key("Enter");
+    if (frmOKSlot().isLoaded()) s().key("Enter");
   }
   // Commits; answers the rewrite question when it comes. Whether it came.
   bool commit(int answer) {
     s().click(d().Command1);
-    if (!program().frmCMSG.isLoaded()) return false;
+    if (!frmCMSGSlot().isLoaded()) return false;
     question = frmCMSG().lblMSG.Caption();
     s().click(answer == kYes  ? frmCMSG().cmdYES
               : answer == kNo ? frmCMSG().cmdNO
@@ -252,7 +252,7 @@ TEST_F(Redesign, AFullDiskDuringTheRewriteIsToldAsAFullDiskAndLeavesBothFiles) {
   at(2, 3);
   put(u"4");
   s().click(d().Command1);
-  ASSERT_TRUE(program().frmCMSG.isLoaded());
+  ASSERT_TRUE(frmCMSGSlot().isLoaded());
   {
     zob_test::FileSizeLimit fullAfterOneRecord(kRecordDataBytes + 2);
     s().click(frmCMSG().cmdYES);

@@ -13,7 +13,9 @@
 #include "dialer/dw_comm.h"
 #include "platform/ui/devices.h"
 #include "speech/frm_ok.h"
+#include "speech/speech_state.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "support/pseudo_terminal.h"
 
 namespace zob {
@@ -53,8 +55,8 @@ class Dialer : public SheetTest {
 
   // The main window's 電話(&T), which shows the window modeless and sets nothing first.
   void openDialer() { s().menu(mainWindow().mnuTEL); }
-  FrmTEL& tel() { return program().frmTEL.object(); }
-  bool dialerLoaded() const { return program().frmTEL.isLoaded(); }
+  FrmTEL& tel() { return frmTELSlot().object(); }
+  bool dialerLoaded() const { return frmTELSlot().isLoaded(); }
   platform::ui::Devices& devices() { return s().runtime().devices(); }
   std::vector<Event> sent() { return devices().recordingSerialPort()->events(); }
 };
@@ -234,7 +236,7 @@ TEST_F(Dialer, APortThatCannotBeOpenedOrWrittenIsToldAndTheWindowStaysReady) {
     devices().mapSerialDevices({"", c.device, ""});
     const int beeps = s().host().beepCount();
     s().key("Enter");
-    ASSERT_EQ(s().runtime().modalForm(), &program().frmOK.object()) << c.what;
+    ASSERT_EQ(s().runtime().modalForm(), &frmOKSlot().object()) << c.what;
     EXPECT_EQ(frmOK().Label1.Caption(), c.message) << c.what;
     EXPECT_EQ(frmOK().Caption(), u"通信ポートのエラー");
     EXPECT_EQ(s().host().beepCount(), beeps + 1) << c.what;

@@ -2,6 +2,7 @@
 // keys while it is the active window.
 
 #include "editing/frm_spitem.h"
+#include "sheet/sheet_state.h"
 #include "sheet/sheet_test_fixture.h"
 #include "speech/spoken_cell.h"
 #include "support/said.h"
@@ -24,7 +25,7 @@ TEST_F(AlwaysShownItem, TheCaptionTakesTheFirstFortyCharactersOfTheName) {
   s().wait(1);
   moveTo(1, 2);
   s().dblclick(f().Label3);
-  FrmSPITEM& window = program().frmSPITEM.object();
+  FrmSPITEM& window = frmSPITEMSlot().object();
   EXPECT_EQ(window.Caption(), u"項目 2:" + kLongName.substr(0, 39));
   EXPECT_EQ(window.Label1.Caption(), u"abc");
   moveTo(2, 1);
@@ -38,9 +39,9 @@ TEST_F(AlwaysShownItem, TheCloseBoxSwitchesItOffForAltG) {
   moveTo(1, 1);
   s().dblclick(f().Label3);
   ASSERT_EQ(sheet().alwaysShownItem, 1);
-  s().close(program().frmSPITEM.object());
+  s().close(frmSPITEMSlot().object());
   EXPECT_EQ(sheet().alwaysShownItem, -1);
-  EXPECT_FALSE(program().frmSPITEM.isLoaded());
+  EXPECT_FALSE(frmSPITEMSlot().isLoaded());
   EXPECT_EQ(focused(), &f().txtinputbox);
   s().wait(1);
   s().key("Alt+G");

@@ -4,7 +4,10 @@
 #include "editing/clip_file.h"
 
 #include "../sheet/range_fixture.h"
+#include "sheet/sheet_state.h"
 #include "speech/frm_doe.h"
+#include "speech/frm_ok.h"
+#include "speech/speech_state.h"
 
 namespace zob {
 namespace {
@@ -15,9 +18,9 @@ TEST_F(ClipFile, WithoutARangeOnlyAMessageIsShown) {
   open();
   s().call([] { speech().sharedArgs[0] = 1; });
   s().call([] { makeClipFile(); });
-  EXPECT_EQ(program().frmOK.object().Label1.Caption(),
+  EXPECT_EQ(frmOKSlot().object().Label1.Caption(),
             u"Alt+矢印またはshift+矢印でClip範囲を指定した上で本ﾒﾆｭｰを選択して下さい.");
-  EXPECT_EQ(program().frmOK.object().Caption(), u"ｸﾘｯﾌﾟ範囲の指定");
+  EXPECT_EQ(frmOKSlot().object().Caption(), u"ｸﾘｯﾌﾟ範囲の指定");
   s().key("Enter");
   EXPECT_EQ(speech().sharedArgs[0], 1);
   EXPECT_FALSE(std::filesystem::exists(host("PIMCLip")));
@@ -37,7 +40,7 @@ TEST_F(ClipFile, HoldsTheBlockInAscendingOrderAndPutsItsTextOnTheClipboard) {
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().rangeFirstRecord, 0);
   EXPECT_FALSE(sheetForm().LblMUSK.Visible());
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
 }
 
 // The clipboard text is made in parts side by side; a character whose two bytes lie in two cells,
@@ -89,7 +92,7 @@ TEST_F(ClipFile, AStoppedDeleteLeavesTheTableAndTheOldClipFile) {
   };
   const std::vector<Case> cases = {
       {"Esc", [](auto& s) { s.key("Esc"); }},
-      {"the stop button", [](auto& s) { s.click(program().frmDOE.object().Command1); }},
+      {"the stop button", [](auto& s) { s.click(frmDOESlot().object().Command1); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
@@ -100,15 +103,15 @@ TEST_F(ClipFile, AStoppedDeleteLeavesTheTableAndTheOldClipFile) {
     designate("Alt+Down", {"Ctrl+Down"});
     s().key("Delete");
     s().key("Enter");
-    ASSERT_TRUE(program().frmDOE.isLoaded());  // waiting at the clip file's first yield
-    EXPECT_EQ(program().frmDOE.object().Label1.Caption(), u"ｸﾘｯﾌﾟﾌｧｲﾙ作成中");
+    ASSERT_TRUE(frmDOESlot().isLoaded());  // waiting at the clip file's first yield
+    EXPECT_EQ(frmDOESlot().object().Label1.Caption(), u"ｸﾘｯﾌﾟﾌｧｲﾙ作成中");
     c.stop(s());
     s().settle();
     EXPECT_EQ(readHost("t.txt"), before);
     EXPECT_EQ(readHost("PIMCLip"), "old");
     EXPECT_EQ(sheet().rangeKind, 0);
     EXPECT_EQ(sheet().jobTag, u"");
-    EXPECT_FALSE(program().frmDOE.isLoaded());
+    EXPECT_FALSE(frmDOESlot().isLoaded());
     EXPECT_EQ(focused(), &f().txtinputbox);
   }
 }

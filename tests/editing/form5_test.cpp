@@ -33,7 +33,7 @@ class EntryItems : public SheetTest {
     s().wait(1);
     s().menu(f().mnuItem);
   }
-  Form5& form() { return program().form5.object(); }
+  Form5& form() { return form5Slot().object(); }
   Text markCell(int row) { return form().Grid1.cellText(row, 1); }
   std::vector<int> flags(int count) const {
     return {sheet().entryItem.begin(), sheet().entryItem.begin() + count};
@@ -138,7 +138,7 @@ TEST_F(EntryItems, OkPutsTheCursorOnTheFirstEntryItemFromWhereItStands) {
     s().click(form().Grid1, 2, 1);
     s().click(form().Grid1, 5, 1);
     s().click(form().Command1);
-    EXPECT_FALSE(program().form5.isLoaded());
+    EXPECT_FALSE(form5Slot().isLoaded());
     EXPECT_EQ(storage().currentItem, c.to);
     EXPECT_EQ(storage().currentRecord, 1);
     EXPECT_EQ(sheet().allItemsInput, 0);
@@ -169,7 +169,7 @@ TEST_F(EntryItems, CancelGoesBackToAllItemsAndKeepsTheMarksForTheNextOpening) {
   int before = beeps();
   s().key("Esc");
   EXPECT_EQ(beeps() - before, 1);
-  EXPECT_FALSE(program().form5.isLoaded());
+  EXPECT_FALSE(form5Slot().isLoaded());
   EXPECT_EQ(sheet().allItemsInput, 1);
   EXPECT_EQ(f().Label11.Caption(), u"全項目");
   openForm();
@@ -186,7 +186,7 @@ TEST_F(EntryItems, TheEntryItemLabelSwitchesTheScope) {
   s().click(f().Label6);
   EXPECT_EQ(sheet().allItemsInput, 1);
   EXPECT_EQ(f().Label11.Caption(), u"全項目(0～ 12)");
-  EXPECT_FALSE(program().form5.isLoaded());
+  EXPECT_FALSE(form5Slot().isLoaded());
   s().click(f().Label6);
   EXPECT_EQ(sheet().allItemsInput, 0);
   EXPECT_TRUE(form().Visible());
@@ -204,7 +204,7 @@ TEST_F(EntryItems, TheFrameLeavesTheScopeAndTheEditorStillSteps) {
   moveTo(1, 3);
   openForm();
   s().close(form());
-  EXPECT_FALSE(program().form5.isLoaded());
+  EXPECT_FALSE(form5Slot().isLoaded());
   EXPECT_EQ(sheet().allItemsInput, 0);
   s().click(f().txtinputbox);
   s().type(u"x");

@@ -44,7 +44,7 @@ class FormatWindow : public SheetTest {
     designate(1, 1, 3, 3);
     openForm();
   }
-  FrmFMT& form() { return program().frmFMT.object(); }
+  FrmFMT& form() { return frmFMTSlot().object(); }
   void openForm() {
     s().key("Ctrl+F");
     s().wait(1);
@@ -69,7 +69,7 @@ TEST_F(FormatWindow, WithoutARangeTheMenuOnlyTellsSo) {
   openForm();
   EXPECT_EQ(closeMessage(),
             (std::pair<Text, Text>{u"範囲の指定", u"範囲指定の上このメニュ－を選択して下さい。"}));
-  EXPECT_FALSE(program().frmFMT.isLoaded());
+  EXPECT_FALSE(frmFMTSlot().isLoaded());
 }
 
 TEST_F(FormatWindow, OpensOnThePatternWithTheCurrentCellAsSample) {
@@ -164,7 +164,7 @@ TEST_F(FormatWindow, TheRewriteFitsEachTextToItsItem) {
   EXPECT_EQ(cell(2, 2), u"0   ");
   EXPECT_EQ(cell(2, 3), u"0       ");
   EXPECT_EQ(cell(1, 0), u"   1");
-  EXPECT_FALSE(program().frmFMT.isLoaded());
+  EXPECT_FALSE(frmFMTSlot().isLoaded());
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(focused(), &f().txtinputbox);
   EXPECT_EQ(f().txtinputbox.Text(), u"");
@@ -250,7 +250,7 @@ TEST_F(FormatWindow, EscKeepsTheRangeAndTheCurrentRecordsEdit) {
   typePattern(u"0.0");
   s().call([] { storeTextInCell(u"xy"); });
   s().key("Esc");
-  EXPECT_FALSE(program().frmFMT.isLoaded());
+  EXPECT_FALSE(frmFMTSlot().isLoaded());
   EXPECT_EQ(fileRecord(1), record(recordOf(u"1", u"5", u"xy", u"")));
   EXPECT_EQ(sheet().rangeKind, 1);
   EXPECT_EQ(sheet().rangeLastItem, 3);

@@ -73,7 +73,7 @@ TEST_F(FormulaInput, EachKeyPutsItsNumberOrAsksWhenItIsTooWide) {
     setSlot(0, c.formula);
     moveTo(1, c.item);
     s().key(c.key);
-    ASSERT_EQ(program().frmOKCAN.isLoaded(), c.answer != nullptr);
+    ASSERT_EQ(frmOKCANSlot().isLoaded(), c.answer != nullptr);
     if (c.answer) {
       EXPECT_EQ(frmOKCAN().Caption(), u"表示巾超過");
       s().key(c.answer);
@@ -128,7 +128,7 @@ TEST_F(FormulaInput, PadTwoOpensTheDeviationScoresOnTheRawScoreBox) {
   s().key("Ctrl+NumPad2");
   EXPECT_EQ(beeps() - before, 1);
   EXPECT_EQ(sheet().jobTag, u"SIKISYORI");
-  ASSERT_TRUE(program().frmSAITEN.isLoaded());
+  ASSERT_TRUE(frmSAITENSlot().isLoaded());
   FrmSAITEN& form = frmSAITEN();
   EXPECT_TRUE(form.Visible());
   EXPECT_EQ(form.Caption(), u"偏差値記入");

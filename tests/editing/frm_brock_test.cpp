@@ -8,8 +8,12 @@
 
 #include "../sheet/range_fixture.h"
 #include "editing/block_lists.h"
+#include "sheet/sheet_state.h"
+#include "speech/question_dialogs.h"
+#include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
 #include "storage/item_file.h"
+#include "storage/storage_state.h"
 #include "support/file_size_limit.h"
 #include "support/scenario_runs.h"
 
@@ -18,7 +22,7 @@ namespace {
 
 class BlockWindow : public RangeTest {
  protected:
-  FrmBROCK& window() { return program().frmBROCK.object(); }
+  FrmBROCK& window() { return frmBROCKSlot().object(); }
   void openWindow(int records = 120) {
     open(records);
     s().menu(f().mnuMBROCK);
@@ -31,7 +35,7 @@ class BlockWindow : public RangeTest {
   }
   // Answers the text-input dialog that waits.
   void answer(const Text& text) {
-    ASSERT_EQ(s().runtime().modalForm(), &program().frmTin.object());
+    ASSERT_EQ(s().runtime().modalForm(), &frmTinSlot().object());
     s().call([=] { frmTin().Text1.setText(text); });
     s().key("Enter");
   }
@@ -56,7 +60,7 @@ TEST_F(BlockWindow, TheMenuPresetsTheGuideAndPutsTheFocusInTheRecordBox) {
   int before = beeps();
   s().menu(f().mnuMBROCK);
   EXPECT_EQ(beeps(), before + 1);
-  EXPECT_FALSE(program().frmBROCK.isLoaded());
+  EXPECT_FALSE(frmBROCKSlot().isLoaded());
 }
 
 TEST_F(BlockWindow, EachControlSaysWhatItIs) {
@@ -96,7 +100,7 @@ TEST_F(BlockWindow, EmptyListsAreFilledWithEverythingAndConfirmedByASecondEnter)
   EXPECT_EQ(window().Text2.Text(), u"0-9");
   EXPECT_EQ(beeps(), before + 2);
   s().key("Enter");
-  EXPECT_EQ(s().runtime().modalForm(), &program().frmTin.object());
+  EXPECT_EQ(s().runtime().modalForm(), &frmTinSlot().object());
   EXPECT_EQ(frmTin().Text1.Text(), u"T:\\extract.txt");
 }
 
@@ -141,7 +145,7 @@ TEST_F(BlockWindow, AFaultyListIsToldAndTheFocusGoesBackToItsBox) {
     EXPECT_EQ(title, c.title);
     EXPECT_EQ(message, c.message);
     EXPECT_EQ(focused(), c.title == kRecords ? &window().Text1 : &window().Text2);
-    EXPECT_FALSE(program().frmTin.isLoaded());
+    EXPECT_FALSE(frmTinSlot().isLoaded());
   }
 }
 
@@ -153,7 +157,7 @@ TEST_F(BlockWindow, ThePrintAndGraphWindowsGetTheListsBack) {
   });
   lists(u" 1-5 ", u"2");
   s().key("Enter");
-  EXPECT_TRUE(program().frmBROCK.isLoaded());
+  EXPECT_TRUE(frmBROCKSlot().isLoaded());
   EXPECT_EQ(window().Text1.Text(), u"1-5");
   EXPECT_EQ(window().Text2.Text(), u"2");
 
@@ -168,12 +172,12 @@ TEST_F(BlockWindow, ThePrintAndGraphWindowsGetTheListsBack) {
     s().key("Enter");
     EXPECT_EQ(window().Text2.Text(), u"1-9");  // graph lists start at item 1
     s().key("Enter");
-    EXPECT_FALSE(program().frmBROCK.isLoaded());
+    EXPECT_FALSE(frmBROCKSlot().isLoaded());
     EXPECT_EQ(speech().sharedArgs[0].text(), u"1-5");
     EXPECT_EQ(speech().sharedArgs[1].text(), u"1-9");
     s().call([] { frmBROCK().Show(); });
     s().key("Esc");
-    EXPECT_FALSE(program().frmBROCK.isLoaded());
+    EXPECT_FALSE(frmBROCKSlot().isLoaded());
     EXPECT_EQ(speech().sharedArgs[0].text(), u"");
     EXPECT_EQ(speech().sharedArgs[1].text(), u"");
     EXPECT_EQ(sheet().jobTag, platform::fromUtf8(tag));
@@ -183,7 +187,7 @@ TEST_F(BlockWindow, ThePrintAndGraphWindowsGetTheListsBack) {
 TEST_F(BlockWindow, EscEndsTheExtraction) {
   openWindow();
   s().key("Esc");
-  EXPECT_FALSE(program().frmBROCK.isLoaded());
+  EXPECT_FALSE(frmBROCKSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(focused(), &f().txtinputbox);
 }
@@ -194,7 +198,7 @@ TEST_F(BlockWindow, TheListedItemsOfTheListedRecordsMakeANewTable) {
   lists(u"10-15/80-100/3", u"3/0/3");
   s().key("Enter");
   answer(u"T:\\out.txt");
-  EXPECT_EQ(s().runtime().modalForm(), &program().frmCMSG.object());
+  EXPECT_EQ(s().runtime().modalForm(), &frmCMSGSlot().object());
   const std::string data = readHost("out.txt");
   ASSERT_EQ(data.size(), 28u * 256);
   std::vector<int> sources;
@@ -216,7 +220,7 @@ TEST_F(BlockWindow, TheListedItemsOfTheListedRecordsMakeANewTable) {
   EXPECT_NE(definition.find("2000 ' 2\r\n2001 ' 4\r\n2002 ' 2\r\n"), std::string::npos);
 
   s().key("Y");  // go on with the source table
-  EXPECT_FALSE(program().frmBROCK.isLoaded());
+  EXPECT_FALSE(frmBROCKSlot().isLoaded());
   EXPECT_EQ(storage().filePath, u"\\t.txt");
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(focused(), &f().txtinputbox);
@@ -229,12 +233,12 @@ TEST_F(BlockWindow, AnsweringNoGoesOnWithTheExtractedTable) {
   answer(u"sub\\part");
   answer(u"T");
   // No folder "sub" yet: asked whether to try again, which works once it is there.
-  ASSERT_EQ(s().runtime().modalForm(), &program().frmOKCAN.object());
+  ASSERT_EQ(s().runtime().modalForm(), &frmOKCANSlot().object());
   EXPECT_EQ(question().Caption(), u"抽出ファイル指定エラー");
   std::filesystem::create_directory(host("sub"));
   s().key("Enter");
   s().key("N");
-  EXPECT_FALSE(program().frmBROCK.isLoaded());
+  EXPECT_FALSE(frmBROCKSlot().isLoaded());
   EXPECT_EQ(storage().filePath, u"\\sub\\part.TXT");
   EXPECT_EQ(storage().fileDrive, u"T");
   EXPECT_EQ(storage().itemCount, 0);
@@ -251,7 +255,7 @@ TEST_F(BlockWindow, AnUnreadableNewDefinitionFileLeavesTheUserOnTheSourceTable) 
   s().key("N");
   closeMessage();  // the definition file's fault
   EXPECT_EQ(storage().filePath, u"\\t.txt");
-  EXPECT_FALSE(program().frmBROCK.isLoaded());
+  EXPECT_FALSE(frmBROCKSlot().isLoaded());
   EXPECT_EQ(focused(), &f().txtinputbox);
 }
 
@@ -270,8 +274,8 @@ TEST_F(BlockWindow, OutputNamesThatAreRefusedOrGivenUp) {
   EXPECT_EQ(frmTin().Caption(), u"抽出ファイルのドライブ");
   answer(u"");  // given up: a beep, the window stays
   EXPECT_EQ(beeps(), before + 2);
-  EXPECT_TRUE(program().frmBROCK.isLoaded());
-  EXPECT_FALSE(program().frmTin.isLoaded());
+  EXPECT_TRUE(frmBROCKSlot().isLoaded());
+  EXPECT_FALSE(frmTinSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"BTYU");
 }
 
@@ -284,7 +288,7 @@ TEST_F(BlockWindow, AFailureWhileTheRecordsAreWrittenIsToldByItsStepAndTheWindow
   auto [title, message] = closeMessage();
   EXPECT_EQ(title, u" 異常");
   EXPECT_EQ(message, u"異常7");
-  EXPECT_TRUE(program().frmBROCK.isLoaded());
+  EXPECT_TRUE(frmBROCKSlot().isLoaded());
   EXPECT_TRUE(tableOpen());
   EXPECT_EQ(storage().filePath, u"\\t.txt");
 }
@@ -310,7 +314,7 @@ TEST_F(BlockWindow, AFullDiskIsSaidAndLeavesAnExistingOutputAsItWas) {
     EXPECT_EQ(readHost("kout.txt"), "old items");
     for (const std::string& name : hostNames()) EXPECT_EQ(name.find(".~zw"), std::string::npos);
   }
-  EXPECT_TRUE(program().frmBROCK.isLoaded());
+  EXPECT_TRUE(frmBROCKSlot().isLoaded());
   EXPECT_TRUE(tableOpen());
   EXPECT_EQ(storage().filePath, u"\\t.txt");
 }

@@ -34,7 +34,7 @@ class FormulaTable : public SheetTest {
     s().wait(1);
     s().menu(f().mnuFOMULA);
   }
-  FrmFOMULA& w() { return program().frmFOMULA.object(); }
+  FrmFOMULA& w() { return frmFOMULASlot().object(); }
   Text cell(int row, int col) { return w().Grid1.cellText(row, col); }
   const Text& box() { return f().txtinputbox.Text(); }
   int beeps() { return s().host().beepCount(); }
@@ -96,7 +96,7 @@ TEST_F(FormulaTable, TypingChangesTheTableAtOnceAndEscKeepsEveryRowTrimmed) {
   s().key("Down");
   s().type(u"１＋２");  // full width, kept as typed
   s().key("Esc");
-  EXPECT_FALSE(program().frmFOMULA.isLoaded());
+  EXPECT_FALSE(frmFOMULASlot().isLoaded());
   const std::array<Text, 7> kept = {u"@1+@2", u"@4*2", u"(@3-@1)/2", u"１＋２", u"@5+@", u"", u"9"};
   EXPECT_EQ(sheet().formulaSlots, kept);
   EXPECT_EQ(sheet().jobTag, u"");
@@ -138,10 +138,10 @@ TEST_F(FormulaTable, CtrlLAddsTheChosenItemAsAReferenceWithTheCaretAtTheEnd) {
   s().key("Down");
   s().type(u"2*");
   s().key("Ctrl+L");
-  ASSERT_TRUE(program().frmItemList.isLoaded());
+  ASSERT_TRUE(frmItemListSlot().isLoaded());
   for (int i = 0; i < 8; ++i) s().key("Down");  // from no line to item 7
   s().key("Enter");
-  EXPECT_FALSE(program().frmItemList.isLoaded());
+  EXPECT_FALSE(frmItemListSlot().isLoaded());
   EXPECT_EQ(w().Text1.Text(), u"2*@7");
   EXPECT_EQ(w().Text1.SelStart(), 4);
   EXPECT_EQ(cell(5, 1), u"2*@7");
@@ -163,7 +163,7 @@ TEST_F(FormulaTable, TheFrameEndsTheWindowAsEscDoes) {
   s().key("Down");
   s().type(u" 7 ");
   s().close(w());
-  EXPECT_FALSE(program().frmFOMULA.isLoaded());
+  EXPECT_FALSE(frmFOMULASlot().isLoaded());
   EXPECT_EQ(sheet().formulaSlots[1], u"7");
 }
 

@@ -5,6 +5,7 @@
 
 #include "../sheet/sheet_test_fixture.h"
 #include "editing/frm_item_list.h"
+#include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
 
 namespace zob {
@@ -65,8 +66,8 @@ class ItemList : public SheetTest {
     begin(u"t.txt");
     s().wait(1);
   }
-  FrmItemList& list() { return program().frmItemList.object(); }
-  bool listLoaded() const { return program().frmItemList.isLoaded(); }
+  FrmItemList& list() { return frmItemListSlot().object(); }
+  bool listLoaded() const { return frmItemListSlot().isLoaded(); }
   platform::ui::Control* focusedAnywhere() { return s().runtime().focusedControl(); }
 };
 

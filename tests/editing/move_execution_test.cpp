@@ -15,7 +15,7 @@ class MoveExecution : public RangeTest {
   // The form gone and the sheet as after a range command: no range, no masks, the cell box
   // ready.
   void expectEndedOnTheCellBox() {
-    EXPECT_FALSE(program().frmMSSG.isLoaded());
+    EXPECT_FALSE(frmMSSGSlot().isLoaded());
     EXPECT_EQ(sheet().rangeKind, 0);
     EXPECT_EQ(sheet().jobTag, u"");
     EXPECT_FALSE(sheetForm().LblMUSK.Visible());
@@ -86,7 +86,7 @@ TEST_F(MoveExecution, AnItemMoveRefusesAPointInItsRangeAndTakesTheOneAfterIt) {
   EXPECT_EQ(beeps() - beepsBefore, 1);
   EXPECT_EQ(closeMessage(),
             (std::pair<Text, Text>{u"移動点の再設定", u"移動点と移動項目範囲と重なっています"}));
-  EXPECT_TRUE(program().frmMSSG.isLoaded());
+  EXPECT_TRUE(frmMSSGSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"moveitem");
   EXPECT_EQ(readHost("t.txt"), before);
 
@@ -109,14 +109,14 @@ TEST_F(MoveExecution, AMoveWhileItWritesStopsOnlyByTheProgressDialog) {
     designate("Alt+Down", {"Down"});
     s().key("Down");
     s().key("Enter");  // returns at the move's first yield
-    ASSERT_TRUE(program().frmDOE.isLoaded());
+    ASSERT_TRUE(frmDOESlot().isLoaded());
     ASSERT_EQ(sheet().jobTag, u"work");
     if (stop) {
-      s().click(program().frmDOE.object().Command1);
+      s().click(frmDOESlot().object().Command1);
     } else {
       s().click(mssg().Command2);
       EXPECT_EQ(sheet().jobTag, u"work");
-      EXPECT_TRUE(program().frmMSSG.isLoaded());
+      EXPECT_TRUE(frmMSSGSlot().isLoaded());
     }
     s().settle();
     if (stop) {
@@ -148,7 +148,7 @@ TEST_F(MoveExecution, TheMenusCopyAndMoveNeedABlock) {
     s().menu(s().menuNamed(c.menu));
     EXPECT_EQ(beeps() - before, 1);
     EXPECT_EQ(closeMessage(), (std::pair<Text, Text>{u"ｺﾋﾟｰ範囲の先指定要", c.message}));
-    EXPECT_FALSE(program().frmMSSG.isLoaded());
+    EXPECT_FALSE(frmMSSGSlot().isLoaded());
   }
 }
 

@@ -57,7 +57,7 @@ class MovePointTest : public MovePoint {
       s().key(step.key);
       EXPECT_EQ(point(), step.point);
       EXPECT_EQ(beeps() - before, step.beeps);
-      EXPECT_TRUE(program().frmMSSG.isLoaded());
+      EXPECT_TRUE(frmMSSGSlot().isLoaded());
     }
   }
 };
@@ -87,7 +87,7 @@ TEST_F(MovePointTest, ARangeReachingTheEndKeepsThePointOnItForEnterToRefuse) {
   s().key("Enter");
   EXPECT_EQ(closeMessage(),
             (std::pair<Text, Text>{u"移動点の再設定", u"移動点と移動項目範囲と重なっています"}));
-  EXPECT_TRUE(program().frmMSSG.isLoaded());
+  EXPECT_TRUE(frmMSSGSlot().isLoaded());
   EXPECT_EQ(mssg().Label1.Caption(), u"項目の移動実行中．．．．");
   EXPECT_EQ(sheet().jobTag, u"moveitem");
 }
@@ -96,7 +96,7 @@ TEST_F(MovePointTest, CtrlRightGivesUpAMoveThatHasNoPlaceBeforeItsRange) {
   open();
   openItemMove(1, 9, "Left");
   s().key("Ctrl+Right");
-  EXPECT_FALSE(program().frmMSSG.isLoaded());
+  EXPECT_FALSE(frmMSSGSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(focused(), &f().txtinputbox);
@@ -207,7 +207,7 @@ TEST_F(MovePointTest, EscGivesTheJobUpWithTheCursorOnTheLastPoint) {
   s().key("Down");
   s().key("Right");
   s().key("Esc");
-  EXPECT_FALSE(program().frmMSSG.isLoaded());
+  EXPECT_FALSE(frmMSSGSlot().isLoaded());
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_FALSE(sheetForm().LblMUSK.Visible());

@@ -7,8 +7,12 @@
 
 #include "../sheet/sheet_test_fixture.h"
 #include "editing/clip_file.h"
-#include "shell/open_sequence.h"
+#include "sheet/open_sequence.h"
+#include "sheet/sheet_state.h"
 #include "speech/frm_doe.h"
+#include "speech/frm_ok.h"
+#include "speech/speech_state.h"
+#include "storage/storage_state.h"
 #include "support/scenario_runs.h"
 
 namespace zob {
@@ -114,7 +118,7 @@ TEST_F(PasteTest, APasteOnTheLastRecordAddsOneAndItsUndoLeavesItBlank) {
             " 10 \r\n\"" + old10.substr(0, 30) + "\"\r\n\"" + Bytes(30, ' ') + "\"\r\n");
   EXPECT_EQ(storage().currentRecord, 10);
   EXPECT_EQ(f().txtinputbox.Text(), u"X1 ");
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
 
   for (int time = 1; time <= 2; ++time) {
     SCOPED_TRACE(time);
@@ -212,10 +216,10 @@ TEST_F(PasteTest, AStoppedPasteLeavesTheTableAndTheLastCompletedUndo) {
     const std::string before = readHost("t.txt");
     moveTo(5, 1);
     s().menu(insert ? f().mnuIPASTE : f().mnuPAST);
-    ASSERT_TRUE(program().frmDOE.isLoaded());  // at the job's first yield
-    EXPECT_EQ(program().frmDOE.object().Label1.Caption(),
+    ASSERT_TRUE(frmDOESlot().isLoaded());  // at the job's first yield
+    EXPECT_EQ(frmDOESlot().object().Label1.Caption(),
               insert ? u"挿入張り付け作業中" : u"上書き張り付け作業中");
-    s().click(program().frmDOE.object().Command1);
+    s().click(frmDOESlot().object().Command1);
     s().settle();
     EXPECT_EQ(readHost("t.txt"), before);
     EXPECT_EQ(readHost("PIMCLip.bak"), " 1 \r\n\"earlier\"\r\n");
@@ -235,7 +239,7 @@ TEST_F(PasteTest, AnUndoFileThatCannotBeMadeIsToldAndTheTableStays) {
   EXPECT_EQ(title, u"実行時エラー");
   s().settle();
   EXPECT_EQ(readHost("t.txt"), before);
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(hostNames(), (std::vector<std::string>{"Kt.txt", "PIMCLip", "PIMCLip.bak", "t.txt"}));
 }
 
@@ -269,7 +273,7 @@ TEST_F(PasteTest, UndoAnswersThatNoPasteWasMadeWithoutAFileOrOnAnotherTableOfThi
   // Cancel asks nothing more and changes nothing.
   s().menu(f().mnuDEPAST);
   s().key("Esc");
-  EXPECT_FALSE(program().frmOK.isLoaded());
+  EXPECT_FALSE(frmOKSlot().isLoaded());
 }
 
 // The clip, the paste over the table, its undo and the insert paste as the user meets them:

@@ -202,7 +202,7 @@ TEST_F(RangeWindow, CtrlInsWritesTheClipFileAndEndsTheDesignation) {
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().rangeLastRecord, 0);
   EXPECT_EQ(sheet().jobTag, u"");
-  EXPECT_FALSE(program().frmHANI.isLoaded());
+  EXPECT_FALSE(frmHANISlot().isLoaded());
   EXPECT_FALSE(sheetForm().LblMUSK.Visible());
   EXPECT_EQ(focused(), &f().txtinputbox);
 }

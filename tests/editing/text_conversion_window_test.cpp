@@ -31,7 +31,7 @@ class TextConversionWindow : public SheetTest {
     begin(u"t.txt");
     s().wait(1);
   }
-  FrmEOCR& form() { return program().frmEOCR.object(); }
+  FrmEOCR& form() { return frmEOCRSlot().object(); }
   void openForm() {
     s().menu(f().mnuEOCR);
     s().wait(1);
@@ -50,7 +50,7 @@ class TextConversionWindow : public SheetTest {
   }
   Bytes fileRecord(long n) const { return readHost("t.txt").substr((n - 1) * 256, 256); }
   Text cell(long n, int item) const { return platform::toText(itemBytes(fileRecord(n), item)); }
-  bool asking() { return program().frmCMSG.isLoaded(); }
+  bool asking() { return frmCMSGSlot().isLoaded(); }
   Text question() { return frmCMSG().lblMSG.Caption(); }
   int beeps() { return s().host().beepCount(); }
   Text said(const Text& text) { return text + kSpeechEndMark; }
@@ -273,7 +273,7 @@ TEST_F(TextConversionWindow, CancelAtTheThirdQuestionKeepsTheTwoYesAnswers) {
   EXPECT_EQ(question(), u"ぎょう 1.項目 3ｶﾞｯｺｳ.該当します。変換しますか");
   s().key("Esc");
   EXPECT_FALSE(asking());
-  EXPECT_FALSE(program().frmOK.isLoaded());
+  EXPECT_FALSE(frmOKSlot().isLoaded());
   EXPECT_EQ(cell(1, 1), u"ａｂ  ");
   EXPECT_EQ(cell(1, 2), u"  Ｃｄ");
   EXPECT_EQ(storage().currentRecord, 1);
@@ -312,7 +312,7 @@ TEST_F(TextConversionWindow, EscClosesAndClearsTheRange) {
     sh.rangeLastItem = 3;
   });
   s().key("Esc");
-  EXPECT_FALSE(program().frmEOCR.isLoaded());
+  EXPECT_FALSE(frmEOCRSlot().isLoaded());
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().rangeLastRecord, 0);
   EXPECT_EQ(focused(), &f().txtinputbox);

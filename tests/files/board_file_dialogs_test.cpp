@@ -15,7 +15,9 @@
 #include "platform/error.h"
 #include "scoring/score_board_files.h"
 #include "speech/frm_ok.h"
+#include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -123,8 +125,8 @@ class BoardDialogs : public ShellTest {
     start(table);
     s().call([this] { openBoardReadDialog(steps()); });
   }
-  FrmSBHOZ& save() { return program().frmSBHOZ.object(); }
-  FrmSBread& read() { return program().frmSBread.object(); }
+  FrmSBHOZ& save() { return frmSBHOZSlot().object(); }
+  FrmSBread& read() { return frmSBreadSlot().object(); }
   platform::ui::Control* focused() { return s().runtime().activeForm()->ActiveControl(); }
   std::vector<Text> fileList(platform::ui::FileListBox& list) {
     std::vector<Text> names;
@@ -132,8 +134,8 @@ class BoardDialogs : public ShellTest {
     return names;
   }
   std::pair<Text, Text> closeMessage() {
-    EXPECT_TRUE(program().frmOK.isLoaded());
-    if (!program().frmOK.isLoaded()) return {};
+    EXPECT_TRUE(frmOKSlot().isLoaded());
+    if (!frmOKSlot().isLoaded()) return {};
     std::pair<Text, Text> shown{frmOK().Caption(), frmOK().Label1.Caption()};
     s().key("Enter");
     return shown;
@@ -163,7 +165,7 @@ TEST_F(BoardDialogs, TheSaveDialogProposesTheTablesFirstBoardInItsFolder) {
             u"この場合上書きされます。。｡.");
   s().key("Enter");
   EXPECT_EQ(written, std::vector<Text>{u"T:\\data\\test.000"});
-  EXPECT_FALSE(program().frmSBHOZ.isLoaded());
+  EXPECT_FALSE(frmSBHOZSlot().isLoaded());
 }
 
 TEST_F(BoardDialogs, TheLastSavedExtensionComesBackUnlessTheFolderChanges) {
@@ -180,7 +182,7 @@ TEST_F(BoardDialogs, TheLastSavedExtensionComesBackUnlessTheFolderChanges) {
   s().call([this] { openBoardSaveDialog(steps()); });
   EXPECT_EQ(d.Text1.Text(), u"005");
   s().key("Esc");
-  EXPECT_FALSE(program().frmSBHOZ.isLoaded());
+  EXPECT_FALSE(frmSBHOZSlot().isLoaded());
 
   s().call([this] {
     storage().filePath = u"\\data\\test.txt";
@@ -239,7 +241,7 @@ TEST_F(BoardDialogs, AFileThatCannotBeWrittenIsToldAndTheDialogStays) {
                                    u"T:\\data\\test.000に採点盤を保存できませんでした。ﾌｫﾙﾀﾞやﾌｧ"
                                    u"ｲﾙ名を確かめて下さい"}));
   EXPECT_EQ(s().host().beepCount(), beeps + 1);
-  EXPECT_TRUE(program().frmSBHOZ.isLoaded());
+  EXPECT_TRUE(frmSBHOZSlot().isLoaded());
   EXPECT_TRUE(written.empty());
   writeFails = false;
   s().click(save().Command1);
@@ -261,7 +263,7 @@ TEST_F(BoardDialogs, ADriveChangeTakesTheFirstFileThereAndABadDriveGoesBack) {
   EXPECT_EQ(d.Text1.Text(), u"007");  // the first file, chosen after the folder change's "000"
   s().key("Up");
   s().key("Up");  // q: has no folder behind it
-  ASSERT_TRUE(program().frmOK.isLoaded());
+  ASSERT_TRUE(frmOKSlot().isLoaded());
   EXPECT_EQ(closeMessage(),
             (std::pair<Text, Text>{u"ﾄﾞﾗｲﾌﾞｴﾗｰ", u"ドライブが 用意されていないのでは ないですか"}));
   EXPECT_EQ(d.Drive1.Drive(), u"t:");  // the drive the list had when it got the focus
@@ -333,7 +335,7 @@ TEST_F(BoardDialogs, TheSaveDialogsButtonsAndGuide) {
   s().call([&] { d.Command2.SetFocus(); });
   EXPECT_EQ(s().journal().size(), said);  // the cancel button is silent
   s().key("Alt+F");
-  EXPECT_TRUE(program().frmTin.isLoaded());
+  EXPECT_TRUE(frmTinSlot().isLoaded());
   EXPECT_EQ(frmTin().Caption(), u"フォルダの作成");
 }
 
@@ -342,13 +344,13 @@ TEST_F(BoardDialogs, AFolderThatCannotBeMadeIsSaidAfterTheButtonSpeaks) {
   openSave();
   s().wait(1);
   s().key("Alt+F");
-  ASSERT_TRUE(program().frmTin.isLoaded());
+  ASSERT_TRUE(frmTinSlot().isLoaded());
   const int beeps = s().host().beepCount();
   s().wait(1);
   s().key("Enter");  // the proposed folder, which exists
   EXPECT_EQ(s().host().beepCount(), beeps + 1);
   EXPECT_EQ(lastSaid(), u"T:\\data\\フォルダ作成失敗。｡.");
-  EXPECT_TRUE(program().frmSBHOZ.isLoaded());
+  EXPECT_TRUE(frmSBHOZSlot().isLoaded());
 }
 
 TEST_F(BoardDialogs, WithSpeechOffOnlyTheReadButtonPauses) {
@@ -419,7 +421,7 @@ TEST_F(BoardDialogs, ChoosingAFileFillsBothBoxesAndChecksItsExtension) {
     EXPECT_EQ(d.Text2.Text(), u"T:\\data\\test.");
     EXPECT_EQ(d.Text1.Text(), step.extension);
     if (step.told.first.empty()) {
-      EXPECT_FALSE(program().frmOK.isLoaded());
+      EXPECT_FALSE(frmOKSlot().isLoaded());
     } else {
       EXPECT_EQ(closeMessage(), step.told);
       EXPECT_EQ(d.File1.ListIndex(), 0);
@@ -476,7 +478,7 @@ TEST_F(BoardDialogs, TheReadStepTakesExactlyThreeDigits) {
   readFails = false;
   s().key("Enter");
   EXPECT_EQ(readFrom, std::vector<Text>{u"T:\\data\\test.001"});
-  EXPECT_FALSE(program().frmSBread.isLoaded());
+  EXPECT_FALSE(frmSBreadSlot().isLoaded());
   EXPECT_EQ(readsDone, 1);
 }
 
@@ -548,7 +550,7 @@ TEST_F(BoardDialogs, TheReadDialogsGuides) {
     EXPECT_EQ(lastSaid(), step.said);
   }
   s().key("Esc");
-  EXPECT_FALSE(program().frmSBread.isLoaded());
+  EXPECT_FALSE(frmSBreadSlot().isLoaded());
   EXPECT_TRUE(readFrom.empty());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/host/session.h"
 #include "shell/program.h"
 #include "shell/start_up.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

@@ -9,9 +9,12 @@
 
 #include "../design/design_fixture.h"
 #include "files/frm_disk.h"
+#include "sheet/sheet_state.h"
 #include "speech/frm_doe.h"
+#include "speech/speech_state.h"
 #include "storage/item_file.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "support/file_size_limit.h"
 
 namespace zob {
@@ -26,7 +29,7 @@ Bytes importedRecord(const Bytes& id, const Bytes& code, const Bytes& name) {
 
 class CsvImport : public DesignFormTest {
  protected:
-  FrmDISK& disk() { return program().frmDISK.object(); }
+  FrmDISK& disk() { return frmDISKSlot().object(); }
   // The table t (ID left in 6 bytes, CODE right in 4, NAME left in 16) holding `records`, open.
   void openImportTable(const std::vector<Bytes>& records = {}) {
     writeItems("t", {{u"ID", u"L", 6}, {u"CODE", u"R", 4}, {u"NAME", u"L", 16}}, records);
@@ -94,14 +97,14 @@ TEST_F(CsvImport, TheDesignedTableReceivesOneRecordPerLine) {
   EXPECT_EQ(readHost("imp.txt"), "");
 
   pressToRead(u"in.csv");
-  ASSERT_TRUE(program().frmDOE.isLoaded());
-  FrmDOE& progress = program().frmDOE.object();
+  ASSERT_TRUE(frmDOESlot().isLoaded());
+  FrmDOE& progress = frmDOESlot().object();
   EXPECT_EQ(progress.Label1.Caption(), u"CSVﾌｧｲﾙ変換、読み込み中");
-  EXPECT_FALSE(program().frmDISK.isLoaded());
+  EXPECT_FALSE(frmDISKSlot().isLoaded());
   s().call([] {});                                   // line 1 read, at the next yield
   EXPECT_EQ(progress.Label2.Caption(), u" 0%完了");  // a file shorter than 128 bytes
   s().settle();
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(readHost("imp.txt"), importedRecord("12", "ab,c", "x") + importedRecord("", "", "") +
                                      importedRecord("only", "", "") +
                                      importedRecord("  sp", "\"", "7"));
@@ -125,9 +128,9 @@ TEST_F(CsvImport, AStopKeepsTheLinesReadSoFar) {
   pressToRead(u"in.csv");
   s().call([] {});  // line 1 read, at the next yield
   s().call([] {});  // line 2
-  s().click(program().frmDOE.object().Command1);
+  s().click(frmDOESlot().object().Command1);
   s().settle();
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(readHost("imp.txt"), importedRecord("1", "", "") + importedRecord("2", "", ""));
   EXPECT_EQ(speech().sharedArgs[0], 0);
   EXPECT_EQ(sheet().jobTag, u"");
@@ -142,7 +145,7 @@ TEST_F(CsvImport, TheProgressCountsTheBlocksBegunBeforeEachLine) {
   writeHost("in.csv", line + line + line);
   designTable();
   pressToRead(u"in.csv");
-  FrmDOE& progress = program().frmDOE.object();
+  FrmDOE& progress = frmDOESlot().object();
   for (const char16_t* shown : {u" 0%完了", u" 67%完了", u" 100%完了"}) {
     s().call([] {});
     EXPECT_EQ(progress.Label2.Caption(), shown);
@@ -158,7 +161,7 @@ TEST_F(CsvImport, WithoutAChosenFileTheSecondPressBeepsAndTheNextDesignsAgain) {
   s().click(disk().Command2);
   EXPECT_EQ(beepsNow(), before + 1);
   EXPECT_EQ(speech().sharedArgs[0], 0);
-  EXPECT_TRUE(program().frmDISK.isLoaded());
+  EXPECT_TRUE(frmDISKSlot().isLoaded());
   s().click(disk().Command2);
   EXPECT_TRUE(designOpen());
 }
@@ -191,7 +194,7 @@ TEST_F(CsvImport, TheImportReplacesEveryRecordOfATableOfTheSameName) {
 
   writeHost("more.csv", "1\r\n2\r\n3\r\n");
   s().call([] { readCsvIntoTable(u"T:\\more.csv"); });
-  s().click(program().frmDOE.object().Command1);
+  s().click(frmDOESlot().object().Command1);
   s().settle();
   EXPECT_EQ(readHost("t.txt"), "");
 }

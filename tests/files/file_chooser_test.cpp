@@ -164,7 +164,7 @@ TEST_F(Chooser, SavingAsADriveChangeLeavesOnlyTheFolder) {
 TEST_F(Chooser, AFailingDriveOrFolderIsToldAndTheDriveGoesBack) {
   s().click(form.Drive1);  // the drive at the focus is t:
   s().key("Up");           // q: has no folder behind it
-  ASSERT_EQ(s().runtime().modalForm(), &program().frmOK.object());
+  ASSERT_EQ(s().runtime().modalForm(), &frmOKSlot().object());
   EXPECT_EQ(frmOK().Label1.Caption(), u"ドライブが 用意されていないのでは ないですか");
   EXPECT_EQ(frmOK().Caption(), u"ﾄﾞﾗｲﾌﾞｴﾗｰ");
   s().key("Enter");
@@ -178,7 +178,7 @@ TEST_F(Chooser, AFailingDriveOrFolderIsToldAndTheDriveGoesBack) {
   ASSERT_EQ(s().host().clipboardText().empty(), false);  // the list's speech is on it
   s().call([] { platform::ui::Clipboard::Clear(); });
   s().key("Tab");
-  ASSERT_EQ(s().runtime().modalForm(), &program().frmOK.object());
+  ASSERT_EQ(s().runtime().modalForm(), &frmOKSlot().object());
   EXPECT_EQ(frmOK().Caption(), u"ﾄﾞﾗｲﾌﾞｴﾗｰ");
   s().key("Enter");
   EXPECT_EQ(form.Dir1.Path(), u"T:\\");
@@ -285,7 +285,7 @@ TEST_F(Chooser, ANewFolderKeepsTheTargetsFileName) {
   enterFolder(u"T:\\data");
   setTarget(u"T:\\data\\out.txt");
   s().click(form.Command3);
-  ASSERT_EQ(s().runtime().modalForm(), &program().frmTin.object());
+  ASSERT_EQ(s().runtime().modalForm(), &frmTinSlot().object());
   s().call([] { frmTin().Text1.setText(u"T:\\data\\new"); });
   s().key("Enter");
   EXPECT_TRUE(std::filesystem::is_directory(host("data/new")));

@@ -29,15 +29,15 @@ Bytes recordLine(const Bytes& data) {
 // The range fixture's table t (12 records) open from T:\, beside foreign text files.
 class Conversion : public MenuTest {
  protected:
-  FormHOZON& output() { return program().formHOZON.object(); }
-  FrmDISK& source() { return program().frmDISK.object(); }
+  FormHOZON& output() { return formHOZONSlot().object(); }
+  FrmDISK& source() { return frmDISKSlot().object(); }
   // The file menu's conversion confirmed, `file` chosen in the listing of every file and Enter:
   // returns with the output dialog proposing its name.
   void chooseSource(const Text& file) {
     s().menu(f().mnuCPIM);
     s().key("Enter");
     s().settle();
-    ASSERT_TRUE(program().frmDISK.isLoaded());
+    ASSERT_TRUE(frmDISKSlot().isLoaded());
     s().call([this, file] {
       FrmDISK& d = source();
       for (int i = 0; i < d.File1.ListCount(); ++i)
@@ -83,9 +83,9 @@ TEST_F(Conversion, EveryLineBecomesRecordsOfANewTableThatIsThenCurrent) {
   EXPECT_EQ(recordCount(kTableFile), 9);
   EXPECT_EQ(storage().currentRecord, 1);
   EXPECT_EQ(sheet().jobTag, u"");
-  EXPECT_FALSE(program().formHOZON.isLoaded());
-  EXPECT_FALSE(program().frmDISK.isLoaded());
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(formHOZONSlot().isLoaded());
+  EXPECT_FALSE(frmDISKSlot().isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_TRUE(f().Enabled());
 }
 
@@ -109,18 +109,18 @@ TEST_F(Conversion, AStopLeavesNoOutputAndTheTableCurrent) {
   chooseSource(u"report.csv");
   s().key("Enter");
   s().key("Enter");  // returns at the conversion's first yield
-  ASSERT_TRUE(program().frmDOE.isLoaded());
-  EXPECT_EQ(program().frmDOE.object().Label1.Caption(), u"ﾍﾟﾙﾅﾌｧｲﾙ変換中");
-  EXPECT_EQ(program().frmDOE.object().Label2.Caption(), u" 0%完了");
-  s().click(program().frmDOE.object().Command1);
+  ASSERT_TRUE(frmDOESlot().isLoaded());
+  EXPECT_EQ(frmDOESlot().object().Label1.Caption(), u"ﾍﾟﾙﾅﾌｧｲﾙ変換中");
+  EXPECT_EQ(frmDOESlot().object().Label2.Caption(), u" 0%完了");
+  s().click(frmDOESlot().object().Command1);
   s().settle();
-  EXPECT_FALSE(program().frmDOE.isLoaded());
-  EXPECT_FALSE(program().frmOK.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
+  EXPECT_FALSE(frmOKSlot().isLoaded());
   std::vector<std::string> names = hostNames();
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"Kt.txt", "report.csv", "t.txt"}));
   expectTableTCurrent(table);
-  ASSERT_TRUE(program().formHOZON.isLoaded());
+  ASSERT_TRUE(formHOZONSlot().isLoaded());
   EXPECT_TRUE(output().Command1.Enabled());
   EXPECT_EQ(sheet().jobTag, u"CVPIMF");
 }
@@ -134,7 +134,7 @@ TEST_F(Conversion, TheWindowShowsTheLastRecordOfALineWhereTheShareMoved) {
   chooseSource(u"report.csv");
   s().key("Enter");
   s().key("Enter");  // returns at the conversion's first yield
-  FrmDOE& progress = program().frmDOE.object();
+  FrmDOE& progress = frmDOESlot().object();
   const Text blanks(254, u' ');
   const Text shown[] = {
       u"abc" + blanks.substr(3),           // 21%
@@ -178,7 +178,7 @@ TEST_F(Conversion, RefusalsAndFailuresWriteNothingAndKeepTheTable) {
     execute();
     if (c.message.empty()) {
       EXPECT_EQ(beeps(), beepsBefore + 2);  // the name completed, then the refusal
-      EXPECT_FALSE(program().frmOK.isLoaded());
+      EXPECT_FALSE(frmOKSlot().isLoaded());
     } else {
       EXPECT_EQ(closeMessage(), (std::pair<Text, Text>(c.title, c.message)));
     }
@@ -188,7 +188,7 @@ TEST_F(Conversion, RefusalsAndFailuresWriteNothingAndKeepTheTable) {
       EXPECT_EQ(readHost("letter.txt"), "dear\r\n");
     }
     expectTableTCurrent(table);
-    EXPECT_TRUE(program().formHOZON.isLoaded());
+    EXPECT_TRUE(formHOZONSlot().isLoaded());
   }
 }
 

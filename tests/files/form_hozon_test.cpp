@@ -17,9 +17,15 @@
 #include "search/key_table.h"
 #include "search/search_state.h"
 #include "sheet/cursor.h"
+#include "sheet/sheet_state.h"
+#include "speech/frm_doe.h"
+#include "speech/frm_ok.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
+#include "speech/text_input_dialog.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "support/scenario_runs.h"
 
 namespace zob {
@@ -94,8 +100,8 @@ constexpr char16_t kStayQuestion[] = u"<<<<<元のﾌｧｲﾙで作業します
 // The range fixture's table t (12 records, items ID and A .. I) open from T:\.
 class OutputDialog : public MenuTest {
  protected:
-  FormHOZON& dialog() { return program().formHOZON.object(); }
-  bool dialogOpen() { return program().formHOZON.isLoaded(); }
+  FormHOZON& dialog() { return formHOZONSlot().object(); }
+  bool dialogOpen() { return formHOZONSlot().isLoaded(); }
   // The name typed after the folder the box proposes, Execute pressed twice by Enter.
   void name(const std::u16string& file) {
     s().type(file);
@@ -109,7 +115,7 @@ class OutputDialog : public MenuTest {
   const Text& endQuestion() { return frmCMSG().lblMSG.Caption(); }
   // The end question answered: Y stays on the table, N goes to the output.
   void answerEnd(const char* key) {
-    ASSERT_TRUE(program().frmCMSG.isLoaded());
+    ASSERT_TRUE(frmCMSGSlot().isLoaded());
     s().key(key);
     s().settle();
   }
@@ -161,7 +167,7 @@ TEST_F(OutputDialog, SaveAsCompletesTheNameThenCopiesAndKeepsTheTable) {
   EXPECT_EQ(beeps(), beepsBefore + 1);
   EXPECT_EQ(d.RichTextBox1.Text(), u"T:\\copy.txt");
   EXPECT_NE(lastSaid().find(u"T:\\copy.txt。。OKなら再度CRをﾀﾀｲﾃｸﾀﾞｻｲ"), Text::npos);
-  EXPECT_FALSE(program().frmCMSG.isLoaded());
+  EXPECT_FALSE(frmCMSGSlot().isLoaded());
   s().key("Enter");
   s().settle();
   EXPECT_EQ(endQuestion(),
@@ -184,7 +190,7 @@ TEST_F(OutputDialog, AFolderThatCannotBeMadeIsSaidAfterTheButtonSpeaks) {
   openSaveAs();
   s().wait(1);
   s().key("Alt+F");
-  ASSERT_TRUE(program().frmTin.isLoaded());
+  ASSERT_TRUE(frmTinSlot().isLoaded());
   const int beepsBefore = beeps();
   s().wait(1);
   s().key("Enter");  // the proposed folder, which exists
@@ -235,10 +241,10 @@ TEST_F(OutputDialog, ASwitchToAnUnreadableCopyKeepsTheTable) {
   open();
   openSaveAs();
   name(u"copy");
-  ASSERT_TRUE(program().frmCMSG.isLoaded());
+  ASSERT_TRUE(frmCMSGSlot().isLoaded());
   writeHost("kcopy.txt", "junk\r\n");
   s().key("N");
-  EXPECT_TRUE(program().frmOK.isLoaded());
+  EXPECT_TRUE(frmOKSlot().isLoaded());
   closeMessage();
   s().settle();
   EXPECT_FALSE(dialogOpen());
@@ -298,7 +304,7 @@ TEST_F(OutputDialog, AnUnwritableDefinitionFileStopsTheJob) {
   name(u"out");
   auto [title, message] = closeMessage();
   EXPECT_EQ(title, u"ディスクエラー");
-  EXPECT_FALSE(program().frmCMSG.isLoaded());
+  EXPECT_FALSE(frmCMSGSlot().isLoaded());
   EXPECT_TRUE(dialog().Command1.Enabled());
   EXPECT_FALSE(dialog().RichTextBox1.Locked());
   EXPECT_EQ(focused(), &dialog().RichTextBox1);
@@ -318,8 +324,8 @@ TEST_F(OutputDialog, AFolderHighlightedButNotEnteredIsEnteredFirst) {
   EXPECT_EQ(dialog().Dir1.Path(), u"T:\\");
   s().click(dialog().Command1);
   EXPECT_EQ(dialog().Dir1.Path(), u"T:\\sub");
-  EXPECT_FALSE(program().frmCMSG.isLoaded());
-  EXPECT_FALSE(program().frmOK.isLoaded());
+  EXPECT_FALSE(frmCMSGSlot().isLoaded());
+  EXPECT_FALSE(frmOKSlot().isLoaded());
 }
 
 TEST_F(OutputDialog, ARangeCopyAppendsAfterATableOfTheSameDesignFromEitherEnd) {
@@ -439,7 +445,7 @@ TEST_F(Extraction, TheFirstPassFollowsTheOptionsAndTellsTheCounts) {
     EXPECT_EQ(form2().Label4.Caption(), u" 10");
     EXPECT_EQ(idsOf("hits.txt"), c.ids);
     answerEnd("Y");
-    EXPECT_FALSE(program().form2.isLoaded());
+    EXPECT_FALSE(form2Slot().isLoaded());
     EXPECT_FALSE(dialogOpen());
     EXPECT_EQ(storage().currentRecord, 4);
     EXPECT_EQ(storage().currentItem, c.startItem);
@@ -505,10 +511,10 @@ TEST_F(Extraction, TheEndButtonStopsThePassAndNoGoesToTheOutput) {
   s().key("Enter");
   s().key("Enter");  // returns at the scan's first yield
   s().click(form2().Command2);
-  ASSERT_TRUE(program().frmCMSG.isLoaded());
+  ASSERT_TRUE(frmCMSGSlot().isLoaded());
   EXPECT_TRUE(frmCMSG().Command1.Enabled());  // cancel goes on by hand
   answerEnd("Esc");
-  EXPECT_FALSE(program().frmCMSG.isLoaded());
+  EXPECT_FALSE(frmCMSGSlot().isLoaded());
   EXPECT_FALSE(form2().Command1.Enabled());
   EXPECT_EQ(form2().ActiveControl(), &form2().Command4);
   const size_t before = idsOf("hits.txt").size();
@@ -529,7 +535,7 @@ TEST_F(Extraction, TheEndButtonStopsThePassAndNoGoesToTheOutput) {
 class SortedCopy : public OutputDialog {
  protected:
   void direction(const char* key) {
-    ASSERT_TRUE(program().frmCMSG.isLoaded());
+    ASSERT_TRUE(frmCMSGSlot().isLoaded());
     s().key(key);
     s().settle();
   }
@@ -593,14 +599,14 @@ TEST_F(SortedCopy, TheKeyQuestionRefusesAndRepeats) {
   const int beepsBefore = beeps();
   answer(u"99");
   EXPECT_EQ(beeps(), beepsBefore + 1);
-  ASSERT_TRUE(program().frmTin.isLoaded());
+  ASSERT_TRUE(frmTinSlot().isLoaded());
   answer(u"2");
   direction("Esc");  // the key is asked again
-  ASSERT_TRUE(program().frmTin.isLoaded());
+  ASSERT_TRUE(frmTinSlot().isLoaded());
   answer(u"");
   EXPECT_TRUE(dialogOpen());
   EXPECT_TRUE(dialog().Command1.Enabled());
-  EXPECT_FALSE(program().frmTin.isLoaded());
+  EXPECT_FALSE(frmTinSlot().isLoaded());
   s().click(dialog().RichTextBox1);
   s().key("Enter");  // Execute again from the output preparation
   s().key("Enter");
@@ -622,14 +628,14 @@ TEST_F(SortedCopy, AStopLeavesTheTableAndNoOutput) {
   s().key("Enter");
   answer(u"1");
   s().key("Y");  // returns at the sort's first yield
-  ASSERT_TRUE(program().frmDOE.isLoaded());
-  EXPECT_EQ(program().frmDOE.object().Label1.Caption(), u"ソート中");
+  ASSERT_TRUE(frmDOESlot().isLoaded());
+  EXPECT_EQ(frmDOESlot().object().Label1.Caption(), u"ソート中");
   EXPECT_FALSE(std::filesystem::exists(host("sorted.txt")));
   EXPECT_FALSE(std::filesystem::exists(host("ksorted.txt")));
-  s().click(program().frmDOE.object().Command1);
+  s().click(frmDOESlot().object().Command1);
   s().settle();
-  EXPECT_FALSE(program().frmCMSG.isLoaded());
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmCMSGSlot().isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_FALSE(dialogOpen());
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(readHost("n.txt"), table);
@@ -641,7 +647,7 @@ TEST_F(SortedCopy, TheKeyTableSortsOnceOnTheCombinedKey) {
   const std::string table = readHost("n.txt");
   s().menu(f().mnuMSORTF);
   s().settle();
-  FrmMSORT& keys = program().frmMSORT.object();
+  FrmMSORT& keys = frmMSORTSlot().object();
   s().call([&keys] {
     keys.Grid1.setRows(3);
     const Text cells[2][2] = {{u"1", u"A"}, {u"2", u"D"}};
@@ -665,7 +671,7 @@ TEST_F(SortedCopy, TheKeyTableSortsOnceOnTheCombinedKey) {
   // bb 66 before bb 55: the names ascending, the codes descending among equal names.
   EXPECT_EQ(idsOf("multi.txt"), (std::vector<int>{4, 6, 2, 5, 1, 3}));
   EXPECT_EQ(readHost("n.txt"), table);
-  EXPECT_FALSE(program().frmMSORT.isLoaded());
+  EXPECT_FALSE(frmMSORTSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
   expectNoWorkFiles({"kmulti.txt", "Kn.txt", "multi.txt", "n.txt"});
 }
@@ -692,7 +698,7 @@ TEST_F(OutputDialog, CancelGivesEachOpenerBackWhatItHandedOver) {
   // the key table
   s().menu(f().mnuMSORTF);
   s().settle();
-  FrmMSORT& keys = program().frmMSORT.object();
+  FrmMSORT& keys = frmMSORTSlot().object();
   s().call([&keys] {
     keys.Grid1.setRow(1);
     keys.Grid1.setCol(1);

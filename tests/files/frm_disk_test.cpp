@@ -35,7 +35,7 @@ class OpenDialog : public ShellTest {
     writeHost("sub/c.txt", record("     7"));
     fs::create_directories(host("empty"));
   }
-  FrmDISK& dialog() { return program().frmDISK.object(); }
+  FrmDISK& dialog() { return frmDISKSlot().object(); }
   platform::ui::Control* focused() { return s().runtime().focusedControl(); }
   platform::ui::Form* modal() { return s().runtime().modalForm(); }
   // From the start screen, no table open.
@@ -85,7 +85,7 @@ TEST_F(OpenDialog, FromTheStartScreenEnterOpensTheChosenTableAtItsFirstCell) {
   s().key("Enter");
 
   const StorageState& st = storage();
-  EXPECT_FALSE(program().frmDISK.isLoaded());
+  EXPECT_FALSE(frmDISKSlot().isLoaded());
   EXPECT_EQ(st.filePath, u"\\b.txt");
   EXPECT_EQ(st.fileDrive, u"t");
   EXPECT_EQ(st.itemCount, 1);
@@ -94,7 +94,7 @@ TEST_F(OpenDialog, FromTheStartScreenEnterOpensTheChosenTableAtItsFirstCell) {
   EXPECT_EQ(sheet().cellText, u"   1");
   EXPECT_TRUE(mainWindow().Visible());
   EXPECT_TRUE(mainWindow().Enabled());
-  EXPECT_TRUE(program().frmSHEET.object().Enabled());
+  EXPECT_TRUE(frmSHEETSlot().object().Enabled());
   EXPECT_EQ(mainWindow().Caption(), u"zobペルナ (t:\\b.txt/記録数: 1)");
   EXPECT_EQ(focused(), &mainWindow().txtinputbox);
   EXPECT_EQ(s().host().beepCount(), 0);
@@ -172,7 +172,7 @@ TEST_F(OpenDialog, ADriveMoveFollowsWithTheFoldersFirstTableAndABadDriveGoesBack
   EXPECT_EQ(d.Text1.Text(), u"U:\\u.txt");
   s().key("Up");
   s().key("Up");  // q: has no folder behind it
-  ASSERT_EQ(modal(), &program().frmOK.object());
+  ASSERT_EQ(modal(), &frmOKSlot().object());
   EXPECT_EQ(frmOK().Label1.Caption(), u"ドライブが 用意されていないのでは ないですか");
   EXPECT_EQ(frmOK().Caption(), u"ﾄﾞﾗｲﾌﾞｴﾗｰ");
   s().key("Enter");
@@ -188,7 +188,7 @@ TEST_F(OpenDialog, SpaceShowsAListedTablesItemsAndLeavesTheCurrentTableAsItWas) 
   FrmDISK& d = dialog();
   s().key("Down");  // Kb.txt
   s().key("Space");
-  FrmItemList& list = program().frmItemList.object();
+  FrmItemList& list = frmItemListSlot().object();
   ASSERT_EQ(modal(), &list);
   EXPECT_EQ(list.List1.ListCount(), 2);
   EXPECT_EQ(list.List1.List(1), itemListLine(1, u"名前", 8, u"L"));
@@ -203,13 +203,13 @@ TEST_F(OpenDialog, SpaceShowsAListedTablesItemsAndLeavesTheCurrentTableAsItWas) 
 
   writeHost("Kb.txt", "100  ' 0,b,, 1\r\n");  // malformed now
   s().rclick(d.File1);
-  ASSERT_EQ(modal(), &program().frmOK.object());
+  ASSERT_EQ(modal(), &frmOKSlot().object());
   EXPECT_EQ(frmOK().Label1.Caption(), kNotOurFile);
   s().key("Enter");
   EXPECT_EQ(modal(), nullptr);
   EXPECT_EQ(s().host().beepCount(), 2);
   expectTableAOpen("after a malformed preview");
-  EXPECT_FALSE(program().frmItemList.isLoaded());
+  EXPECT_FALSE(frmItemListSlot().isLoaded());
 }
 
 TEST_F(OpenDialog, AMalformedTableIsRefusedWithItsMessageAndTheCurrentTableStays) {
@@ -219,14 +219,14 @@ TEST_F(OpenDialog, AMalformedTableIsRefusedWithItsMessageAndTheCurrentTableStays
   FrmDISK& d = dialog();
   s().key("Down");
   s().key("Enter");
-  ASSERT_EQ(modal(), &program().frmOK.object());
+  ASSERT_EQ(modal(), &frmOKSlot().object());
   EXPECT_EQ(frmOK().Label1.Caption(), kNotOurFile);
   s().key("Enter");
   EXPECT_TRUE(d.Visible());
   EXPECT_EQ(focused(), &d.File1);
   expectTableAOpen("after the refusal");
   s().key("Esc");
-  EXPECT_FALSE(program().frmDISK.isLoaded());
+  EXPECT_FALSE(frmDISKSlot().isLoaded());
   expectTableAOpen("after the cancel");
   EXPECT_EQ(sheet().jobTag, u"");
 }
@@ -275,7 +275,7 @@ TEST_F(OpenDialog, DeletingRemovesBothFilesButNeverTheOpenTableOrANonTable) {
       EXPECT_FALSE(fs::exists(host("b.txt")));
       EXPECT_EQ(d.File1.ListCount(), 3);  // the list no longer shows it
     } else {
-      ASSERT_EQ(modal(), &program().frmOK.object()) << c.entry;
+      ASSERT_EQ(modal(), &frmOKSlot().object()) << c.entry;
       EXPECT_EQ(frmOK().Label1.Caption(), c.message) << c.entry;
       s().key("Enter");
       EXPECT_EQ(hostNames(), before) << c.entry;
@@ -334,7 +334,7 @@ TEST_F(OpenDialog, EveryCancelLeavesTheCurrentTableOpenOnce) {
     } else {
       s().key("Esc");
     }
-    EXPECT_FALSE(program().frmDISK.isLoaded()) << what;
+    EXPECT_FALSE(frmDISKSlot().isLoaded()) << what;
     EXPECT_EQ(sheet().jobTag, u"") << what;
     EXPECT_TRUE(mainWindow().Enabled()) << what;
     EXPECT_EQ(focused(), &mainWindow().txtinputbox) << what;
@@ -359,7 +359,7 @@ TEST_F(OpenDialog, ATableFileThatCannotBeOpenedAgainIsToldAndTheDialogComesBack)
   fs::remove(host("a.txt"));
   fs::create_directory(host("a.txt"));
   s().key("Esc");
-  ASSERT_EQ(modal(), &program().frmOK.object());
+  ASSERT_EQ(modal(), &frmOKSlot().object());
   EXPECT_EQ(frmOK().Label1.Caption(), u"ﾌｧｲﾙがオープンできません。ﾌｧｲﾙ名を確認してください");
   s().key("Enter");
   EXPECT_TRUE(dialog().Visible());
@@ -373,7 +373,7 @@ TEST_F(OpenDialog, TheCardViewIsRefilledForTheNewTable) {
     frmDISK().File1.setListIndex(1);
     frmDISK().Command1.press();
   });
-  FrmKOJIND& card = program().frmKOJIND.object();
+  FrmKOJIND& card = frmKOJINDSlot().object();
   EXPECT_TRUE(card.Visible());
   EXPECT_EQ(card.Grid1.Rows(), 2);
   EXPECT_EQ(card.Label1.Caption(), u"ID:1");
@@ -385,7 +385,7 @@ TEST_F(OpenDialog, TheCsvButtonSendsTheUserToLayOutTheNewTable) {
   FrmDISK& d = dialog();
   s().click(d.Command2);
   EXPECT_EQ(sheet().jobTag, u"SVCread");
-  EXPECT_TRUE(program().frmDESIGN.object().Visible());
+  EXPECT_TRUE(frmDESIGNSlot().object().Visible());
   EXPECT_TRUE(mainWindow().Visible());
   EXPECT_EQ(d.File1.Pattern(), u"*.csv");
   for (platform::ui::CommandButton* b : {&d.Command1, &d.Command2, &d.Command3, &d.cmdNOTPIM})

@@ -7,8 +7,15 @@
 #include <filesystem>
 
 #include "../shell/other_table_fixture.h"
+#include "editing/frm_item_list.h"
 #include "platform/files/file_system.h"
+#include "sheet/form1.h"
+#include "sheet/sheet_state.h"
+#include "shell/main_window.h"
+#include "speech/question_dialogs.h"
+#include "speech/speech_state.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -170,7 +177,7 @@ TEST_F(OtherTableDialog, EnterShowsTheItemsThenFinishesAsADoubleClickDoes) {
   s().key("Down");
   s().key("Down");
   s().key("Enter");
-  EXPECT_FALSE(program().frmFileNo.isLoaded());
+  EXPECT_FALSE(frmFileNoSlot().isLoaded());
   EXPECT_EQ(speech().sharedArgs[0].number(), 1);
   EXPECT_EQ(frmCMSG().lblMSG.Caption(), u"大文字小文字を区別しますか");
   s().key("Esc");
@@ -180,7 +187,7 @@ TEST_F(OtherTableDialog, EnterShowsTheItemsThenFinishesAsADoubleClickDoes) {
   s().key("Tab");
   s().key("Down");
   s().dblclick(d().List1);
-  EXPECT_FALSE(program().frmFileNo.isLoaded());
+  EXPECT_FALSE(frmFileNoSlot().isLoaded());
   s().key("Esc");
 }
 
@@ -208,19 +215,19 @@ TEST_F(OtherTableDialog, TheTableBeingEditedIsRefusedWhateverTheCaseOfItsName) {
 TEST_F(OtherTableDialog, CancelReportsMinusOneAndKeepsTheLastTableChosen) {
   openT();
   Text said;
-  s().call([&] { said = program().form1.object().getfileno(); });
+  s().call([&] { said = static_cast<MainWindow&>(form1Slot().object()).getfileno(); });
   chooseInFileList(0);
   s().key("Down");
   s().key("Up");  // Ko.txt again
   s().key("Esc");
   EXPECT_EQ(said, u"t:\\o.txt ITEM= -1");
-  EXPECT_FALSE(program().frmFileNo.isLoaded());
+  EXPECT_FALSE(frmFileNoSlot().isLoaded());
   EXPECT_EQ(storage().refItemCount, 3);
   EXPECT_EQ(storage().itemCount, 1);
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(focused(), &f().txtinputbox);
 
-  s().call([&] { said = program().form1.object().getfileno(); });
+  s().call([&] { said = static_cast<MainWindow&>(form1Slot().object()).getfileno(); });
   s().close(d());  // the window frame cancels too
   EXPECT_EQ(said, u"t:\\o.txt ITEM= -1");
   EXPECT_EQ(speech().sharedArgs[0].number(), -1);

@@ -27,8 +27,8 @@ class Export : public MenuTest {
     begin(u"x.txt");
     s().wait(1);
   }
-  FrmCSV& csv() { return program().frmCSV.object(); }
-  FrmWPC& wpc() { return program().frmWPC.object(); }
+  FrmCSV& csv() { return frmCSVSlot().object(); }
+  FrmWPC& wpc() { return frmWPCSlot().object(); }
   std::vector<std::string> sortedNames() {
     std::vector<std::string> names = hostNames();
     std::sort(names.begin(), names.end());
@@ -61,7 +61,7 @@ TEST_F(Export, CsvQuotesEveryCellAsStoredWithACommaAfterEachField) {
   const auto& said = s().journal();
   EXPECT_TRUE(std::any_of(said.begin(), said.end(),
                           [](const Text& t) { return t.find(u"作業終了しました") != Text::npos; }));
-  EXPECT_FALSE(program().frmCSV.isLoaded());
+  EXPECT_FALSE(frmCSVSlot().isLoaded());
   EXPECT_EQ(focused(), &f().txtinputbox);
   EXPECT_EQ(sortedNames(), (std::vector<std::string>{"Kx.txt", "x.csv", "x.txt"}));
 }
@@ -119,7 +119,7 @@ TEST_F(Export, TrimmedTextBreaksLinesByTheOptions) {
     if (c.range) s().call([] { setRange(2, 4, 2, 0, 1); });
     runWpc(c.option);
     EXPECT_EQ(readHost("w.doc"), c.text);
-    EXPECT_FALSE(program().frmWPC.isLoaded());
+    EXPECT_FALSE(frmWPCSlot().isLoaded());
     EXPECT_EQ(focused(), &f().txtinputbox);
   }
 }
@@ -168,8 +168,8 @@ TEST_F(Export, CancelKeepsAnEarlierExport) {
     if (c.duringRun) s().click(run);  // returns at Run's first yield
     s().key("Esc");
     s().settle();
-    EXPECT_FALSE(program().frmCSV.isLoaded());
-    EXPECT_FALSE(program().frmWPC.isLoaded());
+    EXPECT_FALSE(frmCSVSlot().isLoaded());
+    EXPECT_FALSE(frmWPCSlot().isLoaded());
     EXPECT_EQ(readHost(file), "earlier");
     EXPECT_EQ(sortedNames(), (std::vector<std::string>{"Kx.txt", file, "x.txt"}));
     EXPECT_EQ(focused(), &f().txtinputbox);

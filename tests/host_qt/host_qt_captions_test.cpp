@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "files/sort_questions.h"
 #include "qt_test_support.h"
 #include "shell/program.h"
-#include "shell/record_sort_command.h"
 #include "speech/frm_repeat.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech_state.h"

@@ -9,6 +9,7 @@
 #include "qt_sample_table.h"
 #include "qt_test_support.h"
 #include "search/form7.h"
+#include "sheet/form1.h"
 #include "shell/start_up.h"
 
 namespace zob_test {
@@ -70,7 +71,7 @@ TEST(QtConditionTable, TwoTypedRowsShowInTheGridWithTheCurrentColumnMarked) {
              heading = backOf(form.Label6);
              otherHeading = backOf(form.Label5);
            },
-           [&] { closeBox(run.host.windowOf(zob::program().form1.object())); }});
+           [&] { closeBox(run.host.windowOf(zob::form1Slot().object())); }});
   EXPECT_EQ(heading, QColor(255, 255, 0));
   EXPECT_EQ(otherHeading, QColor(255, 255, 255));
   ASSERT_FALSE(shot.isNull());

@@ -17,6 +17,7 @@
 #include "qt_sample_table.h"
 #include "qt_test_forms.h"
 #include "qt_test_support.h"
+#include "sheet/form1.h"
 #include "shell/start_up.h"
 #include "stats_correlation/frm_rp.h"
 #include "stats_groups/frm_disp.h"
@@ -72,7 +73,7 @@ TEST(QtGrid, ScrolledTheFixedRowAndColumnStayInViewInLineWithTheRest) {
 // The row the table highlights, and whether the label column's start is in view, checked against
 // the grid's current row.
 void expectCurrentRowShownWithItsLabel(WindowRun& run, int row) {
-  zob::FrmDISP& form = zob::program().frmDISP.object();
+  zob::FrmDISP& form = zob::frmDISPSlot().object();
   ASSERT_EQ(form.Grid1.Row(), row);
   auto* table = dynamic_cast<QTableWidget*>(run.host.widgetOf(form.Grid1));
   ASSERT_NE(table, nullptr);
@@ -95,7 +96,7 @@ TEST(QtItemGrid, TheHighlightedRowIsTheCurrentOneWithItsLabelInView) {
        [&] { expectCurrentRowShownWithItsLabel(run, 0); }, [] { pressChord(Qt::Key_Down, {}); },
        [&] { expectCurrentRowShownWithItsLabel(run, 1); }, [] { pressChord(Qt::Key_Down, {}); },
        [&] { expectCurrentRowShownWithItsLabel(run, 2); }, [] { pressChord(Qt::Key_Escape, {}); },
-       [&] { closeBox(run.host.windowOf(zob::program().form1.object())); }});
+       [&] { closeBox(run.host.windowOf(zob::form1Slot().object())); }});
 }
 
 // The mark column whole in view at the left, and the scroll bar shown for the label column, which

@@ -37,7 +37,7 @@ TEST(QtHelpViewer, PrintsTheSelectedLinesToAPdfThatReadsBackAsThoseLines) {
         help.RichTextBox1.setSelLength(15);  // 東京都千代田区 CR LF 大阪府大阪市
       },
       {[&] { clickWidget(run.host.widgetOf(zob::frmHelp().Command2)); },
-       [&] { closeBox(run.host.windowOf(zob::program().frmHelp.object())); }});
+       [&] { closeBox(run.host.windowOf(zob::frmHelpSlot().object())); }});
   const std::string pdf = run.host.lastPrintout();
   ASSERT_TRUE(pdf.ends_with(".pdf")) << pdf;
   EXPECT_EQ(pdfTextLines(pdf), (QStringList{QString::fromUtf16(u"東京都千代田区"),
@@ -67,7 +67,7 @@ TEST(QtHelpViewer, TheBoxShowsTheLinesWithTheCaretAndSelectionWhereTheProgramHas
       },
       {[&] {
          auto* shown = dynamic_cast<platform::host::LongTextView*>(
-             run.host.widgetOf(zob::program().frmHelp.object().RichTextBox1));
+             run.host.widgetOf(zob::frmHelpSlot().object().RichTextBox1));
          ASSERT_NE(shown, nullptr);
          EXPECT_EQ(shown->linesInSight(), (QStringList{"ab", "cd", "ef"}));
          for (const Move& m : moves) {
@@ -82,7 +82,7 @@ TEST(QtHelpViewer, TheBoxShowsTheLinesWithTheCaretAndSelectionWhereTheProgramHas
          EXPECT_EQ(shown->linesInSight(), (QStringList{"xy", "z", "w"}));
          EXPECT_EQ(shown->caret(), (Place{5, 1}));
        },
-       [&] { closeBox(run.host.windowOf(zob::program().frmHelp.object())); }});
+       [&] { closeBox(run.host.windowOf(zob::frmHelpSlot().object())); }});
   zob::startFreshProgram();
 }
 
@@ -107,11 +107,11 @@ void withHelpViewerOn(const platform::Text& text,
       },
       {[&] {
          auto* shown = dynamic_cast<platform::host::LongTextView*>(
-             run.host.widgetOf(zob::program().frmHelp.object().RichTextBox1));
+             run.host.widgetOf(zob::frmHelpSlot().object().RichTextBox1));
          ASSERT_NE(shown, nullptr);
          look(*shown);
        },
-       [&] { closeBox(run.host.windowOf(zob::program().frmHelp.object())); }});
+       [&] { closeBox(run.host.windowOf(zob::frmHelpSlot().object())); }});
   zob::startFreshProgram();
 }
 

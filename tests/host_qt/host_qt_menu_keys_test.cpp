@@ -9,6 +9,7 @@
 #include "host_qt/form_window.h"
 #include "qt_sample_table.h"
 #include "qt_test_support.h"
+#include "sheet/form1.h"
 #include "shell/start_up.h"
 #include "speech/speech_state.h"
 
@@ -16,7 +17,7 @@ namespace zob_test {
 namespace {
 
 zob::Form1& mainForm() {
-  return zob::program().form1.object();
+  return zob::form1Slot().object();
 }
 
 class QtMenuKeys : public testing::Test {

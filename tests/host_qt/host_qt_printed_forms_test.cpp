@@ -14,7 +14,7 @@
 #include "platform/ui/devices.h"
 #include "platform/ui/printer.h"
 #include "qt_sample_table.h"
-#include "shell/program.h"
+#include "sheet/form1.h"
 #include "shell/start_up.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech_state.h"
@@ -118,12 +118,12 @@ TEST(QtPrintedForms, TheTrendWindowPrintsItsFaceLabelsAndThumbnails) {
   platform::host::Session s;
   s.start([] { zob::startSystem(u"line.txt"); });
   s.call([] { zob::speech().speechMode = 0; });
-  s.menu(zob::program().form1.object().mnuSUII);
+  s.menu(zob::form1Slot().object().mnuSUII);
   s.click(zob::frmCDMES().Command3);
   s.settle();
-  ASSERT_TRUE(zob::program().frmLINE.isLoaded());
+  ASSERT_TRUE(zob::frmLINESlot().isLoaded());
   s.menu(zob::frmLINE().mnuPRINT);
-  s.click(zob::program().frmOKCAN.object().Command1);
+  s.click(zob::frmOKCANSlot().object().Command1);
   const QImage page = printedPage();
   s.end();
 

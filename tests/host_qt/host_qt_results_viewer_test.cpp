@@ -27,7 +27,7 @@ TEST(QtResultsViewer, PrintsTheWholeTextWhenNothingIsSelected) {
         viewer.RichTextBox1.setText(u"ﾃﾞｰﾀ頻度集計\r\n1:性別\r\n終わり\r\n");
       },
       {[&] { clickWidget(run.host.widgetOf(zob::frmKEKKA().Command3)); },
-       [&] { closeBox(run.host.windowOf(zob::program().frmKEKKA.object())); }});
+       [&] { closeBox(run.host.windowOf(zob::frmKEKKASlot().object())); }});
   const std::string pdf = run.host.lastPrintout();
   ASSERT_TRUE(pdf.ends_with(".pdf")) << pdf;
   EXPECT_EQ(pdfTextLines(pdf),
@@ -64,9 +64,9 @@ TEST(QtResultsViewer, ReportBoxesDrawInAFixedPitchFace) {
       {[&] {
          expectBytesLineUp(run.host.widgetOf(zob::frmKEKKA().RichTextBox1), "frmKEKKA");
          expectBytesLineUp(run.host.widgetOf(zob::frmHelp().RichTextBox1), "frmHelp");
-         closeBox(run.host.windowOf(zob::program().frmHelp.object()));
+         closeBox(run.host.windowOf(zob::frmHelpSlot().object()));
        },
-       [&] { closeBox(run.host.windowOf(zob::program().frmKEKKA.object())); }});
+       [&] { closeBox(run.host.windowOf(zob::frmKEKKASlot().object())); }});
   zob::startFreshProgram();
 }
 

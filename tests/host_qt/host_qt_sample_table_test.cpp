@@ -13,6 +13,8 @@
 #include "qt_sample_table.h"
 #include "qt_scenario.h"
 #include "qt_test_support.h"
+#include "sheet/form1.h"
+#include "sheet/frm_sheet.h"
 #include "sheet/sheet_redraw.h"
 #include "shell/start_up.h"
 #include "storage/storage_state.h"
@@ -40,8 +42,8 @@ TEST(QtSampleTable, ScreenshotOfTheMainWindowAndTheSheetIsWrittenToTheBuildFolde
   QImage shot;
   run.run([] { zob::startSystem(kSampleTable); },
           {[&] {
-             zob::Form1& main = zob::program().form1.object();
-             zob::FrmSHEET& sheet = zob::program().frmSHEET.object();
+             zob::Form1& main = zob::form1Slot().object();
+             zob::FrmSHEET& sheet = zob::frmSHEETSlot().object();
              QWidget* mainWindow = run.host.windowOf(main);
              QWidget* sheetWindow = run.host.windowOf(sheet);
              ASSERT_TRUE(mainWindow && mainWindow->isVisible());
@@ -55,7 +57,7 @@ TEST(QtSampleTable, ScreenshotOfTheMainWindowAndTheSheetIsWrittenToTheBuildFolde
              EXPECT_EQ(QApplication::focusWidget(), input);
              shot = screenshotOf({mainWindow, sheetWindow});
            },
-           [&] { closeBox(run.host.windowOf(zob::program().form1.object())); }});
+           [&] { closeBox(run.host.windowOf(zob::form1Slot().object())); }});
   ASSERT_FALSE(shot.isNull());
   QString path = QCoreApplication::applicationDirPath() + "/sample_table_screenshot.png";
   ASSERT_TRUE(shot.save(path));
@@ -67,7 +69,7 @@ TEST(QtSampleTable, ScreenshotOfTheMainWindowAndTheSheetIsWrittenToTheBuildFolde
 TEST(QtSampleTable, ASheetScrolledRightShowsNothingLeftOfTheNumberColumn) {
   SampleTableFolder folder;
   WindowRun run(folder.path());
-  zob::FrmSHEET& sheet = zob::program().frmSHEET.object();
+  zob::FrmSHEET& sheet = zob::frmSHEETSlot().object();
   QImage shot;
   QRect strip;
   run.run([] { zob::startSystem(kSampleTable); },
@@ -86,7 +88,7 @@ TEST(QtSampleTable, ASheetScrolledRightShowsNothingLeftOfTheNumberColumn) {
                  QRect(0, cells->mapTo(window, QPoint(0, 0)).y(), numbersAt.x(), cells->height());
              shot = window->grab().toImage();
            },
-           [&] { closeBox(run.host.windowOf(zob::program().form1.object())); }});
+           [&] { closeBox(run.host.windowOf(zob::form1Slot().object())); }});
   ASSERT_FALSE(shot.isNull());
   ASSERT_GT(strip.width(), 0);
   int inked = 0;
@@ -128,7 +130,7 @@ std::vector<ScenarioStep> addressListScenario() {
       key("Enter", Qt::Key_Return, {}, "\r"),
       key("Up", Qt::Key_Up),
       key("Alt+N", Qt::Key_N, Qt::AltModifier),
-      closeWindow(zob::program().form1.object()),
+      closeWindow(zob::form1Slot().object()),
   });
 }
 

@@ -12,7 +12,7 @@
 #include "host_qt/painting.h"
 #include "platform/host/session.h"
 #include "qt_sample_table.h"
-#include "shell/program.h"
+#include "sheet/form1.h"
 #include "shell/start_up.h"
 #include "speech/speech_state.h"
 #include "stats_groups/frm_bmp.h"
@@ -41,10 +41,10 @@ TEST(QtTrendBitmap, TheSavedBitmapHasThePicturesSizeWithoutTheTitleBoxes) {
   }});
   s.start([] { zob::startSystem(u"line.txt"); });
   s.call([] { zob::speech().speechMode = 0; });
-  s.menu(zob::program().form1.object().mnuSUII);
+  s.menu(zob::form1Slot().object().mnuSUII);
   s.click(zob::frmCDMES().Command3);
   s.settle();
-  ASSERT_TRUE(zob::program().frmLINE.isLoaded());
+  ASSERT_TRUE(zob::frmLINESlot().isLoaded());
   s.menu(zob::frmLINE().mnuPSAVE);
   s.call([] { zob::frmBMP().Text1.setText(u"T:\\trend"); });
   s.click(zob::frmBMP().Command1);

@@ -2,8 +2,13 @@
 // takes on Enter, the column prompts, the item-number boxes' Enter and item list, and what every
 // box and button of the form says when it gets the focus.
 
+#include "editing/frm_item_list.h"
 #include "platform/clock/clock.h"
+#include "platform/text/strings.h"
+#include "scoring/frm_saiten.h"
 #include "scoring_fixture.h"
+#include "speech/frm_ok.h"
+#include "speech/speech_state.h"
 
 namespace zob {
 namespace {
@@ -154,7 +159,7 @@ TEST_F(BoardEditor, EnterTakesAnItemNumberAndNamesItsItem) {
     s().type(c.typed);
     s().key("Enter");
     if (c.name) {
-      EXPECT_FALSE(program().frmOK.isLoaded());
+      EXPECT_FALSE(frmOKSlot().isLoaded());
       EXPECT_EQ(f.Grid1.cellText(1, 2), *c.name);
       EXPECT_EQ(f.Grid1.Col(), 3);
       s().key("Ctrl+Left");
@@ -175,14 +180,14 @@ TEST_F(BoardEditor, CtrlLPicksTheItemInTheItemColumnOnly) {
   FrmSAITEN& f = openBoard();
   s().type(u"3");
   s().key("Ctrl+L");
-  ASSERT_TRUE(program().frmItemList.isLoaded());
+  ASSERT_TRUE(frmItemListSlot().isLoaded());
   s().key("Esc");  // cancelled: the box's text is committed all the same
   EXPECT_EQ(f.Grid1.cellText(1, 2), u"Q3");
   EXPECT_EQ(f.Grid1.Col(), 3);
   const int before = beeps();
   s().key("Ctrl+L");
   EXPECT_EQ(beeps(), before + 1);
-  EXPECT_FALSE(program().frmItemList.isLoaded() && frmItemList().Visible());
+  EXPECT_FALSE(frmItemListSlot().isLoaded() && frmItemList().Visible());
 }
 
 // Enter on the points ends the row: the next row's item column, its cell and prompt said.
@@ -289,7 +294,7 @@ TEST_F(BoardEditor, TheFormSaysNothingWhileItIsBuilt) {
   for (const char16_t* jobTag : {u"SAITEN", u"HENSA"}) {
     SCOPED_TRACE(platform::toUtf8(jobTag));
     s().call([] {
-      if (program().frmSAITEN.isLoaded()) program().frmSAITEN.object().Unload();
+      if (frmSAITENSlot().isLoaded()) frmSAITENSlot().object().Unload();
     });
     s().wait(1);
     const size_t said = s().journal().size();
@@ -347,7 +352,7 @@ TEST_F(BoardEditor, EnterInTheItemBoxesMovesOn) {
     s().key("Enter");
     EXPECT_EQ(focused(), &f.Text4);
     s().key("Ctrl+L");
-    ASSERT_TRUE(program().frmItemList.isLoaded());
+    ASSERT_TRUE(frmItemListSlot().isLoaded());
     s().key("End");
     s().key("Enter");
     EXPECT_EQ(f.Text4.Text(), u"7");

@@ -20,11 +20,11 @@ using platform::ui::printer;
 
 class DataPrinting : public MenuTest {
  protected:
-  FrmPRINT& form() { return program().frmPRINT.object(); }
+  FrmPRINT& form() { return frmPRINTSlot().object(); }
   // The print window opened on the table, boxes ticked as given.
   void openWindow(bool header, bool ruled, bool tenInch = false) {
     s().key("F9");
-    ASSERT_TRUE(program().frmPRINT.isLoaded());
+    ASSERT_TRUE(frmPRINTSlot().isLoaded());
     s().call([&] {
       form().Check1.setValue(header ? 1 : 0);
       form().Check2.setValue(ruled ? 1 : 0);
@@ -66,7 +66,7 @@ TEST_F(DataPrinting, WithoutARangeOnlyTheWholeTableCanBeChosen) {
   EXPECT_FALSE(form().Option3.Enabled());
   EXPECT_EQ(sheet().jobTag, u"PRINT");
   s().key("Esc");
-  EXPECT_FALSE(program().frmPRINT.isLoaded());
+  EXPECT_FALSE(frmPRINTSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
 
   s().call([] { setRange(1, 2, 3, 1, 2); });
@@ -108,8 +108,8 @@ TEST_F(DataPrinting, ARuledListingWithTheItemHeaderLineForLine) {
     for (const auto& page : printer().documents().back().pages)
       for (const auto& run : page.runs) EXPECT_EQ(run.font.size, 9.6);
   });
-  EXPECT_FALSE(program().frmPRINT.isLoaded());
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmPRINTSlot().isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
 }
 
@@ -170,7 +170,7 @@ TEST_F(DataPrinting, AStopAtAYieldEndsTheDocumentWithoutTheBottomRule) {
   s().click(form().Command1);  // Execute again: nothing
   s().click(form().Command2);  // Cancel: nothing
   s().close(form());           // the close box: nothing
-  EXPECT_TRUE(program().frmPRINT.isLoaded());
+  EXPECT_TRUE(frmPRINTSlot().isLoaded());
   s().click(frmDOE().Command1);
   const std::vector<std::vector<Text>> pages = lastPages();
   ASSERT_EQ(pages.size(), 1u);
@@ -180,8 +180,8 @@ TEST_F(DataPrinting, AStopAtAYieldEndsTheDocumentWithoutTheBottomRule) {
   for (int k = 1; k <= 5; ++k) expected.insert(expected.end(), {ruledRecord(k), inner});
   EXPECT_EQ(pages[0], expected);
   EXPECT_EQ(documents(), 1u);
-  EXPECT_FALSE(program().frmPRINT.isLoaded());
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmPRINTSlot().isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(sheet().rangeKind, 2);
   EXPECT_EQ(sheet().jobTag, u"");
 }
@@ -192,7 +192,7 @@ TEST_F(DataPrinting, APrinterFaultIsToldAndEndsTheJobKeepingTheRange) {
   openWindow(true, true);
   s().call([] { printer().setFailing(true); });
   s().key("Enter");
-  ASSERT_TRUE(program().frmOK.isLoaded());
+  ASSERT_TRUE(frmOKSlot().isLoaded());
   EXPECT_EQ(frmOK().Caption(), u"印刷エラー");
   s().key("Enter");
   s().call([] {
@@ -200,8 +200,8 @@ TEST_F(DataPrinting, APrinterFaultIsToldAndEndsTheJobKeepingTheRange) {
     printer().setFailing(false);
   });
   EXPECT_EQ(documents(), 0u);
-  EXPECT_FALSE(program().frmPRINT.isLoaded());
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmPRINTSlot().isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(sheet().rangeKind, 2);
   EXPECT_EQ(sheet().jobTag, u"");
 }
@@ -211,7 +211,7 @@ TEST_F(DataPrinting, CancelClosesTheWindowAndKeepsTheRange) {
   s().call([] { setRange(2, 1, 3, 0, 9); });
   openWindow(true, true);
   s().click(form().Command2);
-  EXPECT_FALSE(program().frmPRINT.isLoaded());
+  EXPECT_FALSE(frmPRINTSlot().isLoaded());
   EXPECT_EQ(sheet().rangeKind, 2);
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(documents(), 0u);

@@ -1,7 +1,12 @@
 // The scoring form: its layout by mode, every fault its run button finds (message, title, the box
 // that gets the focus, nothing written), and how each way of ending it leaves the sheet.
 
+#include "scoring/frm_saiten.h"
+
 #include "scoring_fixture.h"
+#include "search/search_state.h"
+#include "sheet/sheet_state.h"
+#include "stats_correlation/frm_mean.h"
 #include "support/scenario_runs.h"
 
 namespace zob {
@@ -310,7 +315,7 @@ TEST_F(FrmSaiten, TheFormulaKeysRunOnlySummarises) {
   s().key("Enter");
   EXPECT_EQ(readHost("t.txt"), before);
   EXPECT_EQ(sheet().jobTag, u"");
-  EXPECT_FALSE(program().frmSAITEN.isLoaded());
+  EXPECT_FALSE(frmSAITENSlot().isLoaded());
 }
 
 // Esc and closing the form end the job without a run; the sheet is back and the job word empty.
@@ -325,7 +330,7 @@ TEST_F(FrmSaiten, EveryEndLeavesNoJob) {
     } else {
       s().call([] { frmSAITEN().Unload(); });
     }
-    EXPECT_FALSE(program().frmSAITEN.isLoaded());
+    EXPECT_FALSE(frmSAITENSlot().isLoaded());
     EXPECT_EQ(sheet().jobTag, u"");
     EXPECT_EQ(s().runtime().activeForm(), &f());
   }

@@ -7,9 +7,14 @@
 
 #include "../shell/menu_fixture.h"
 #include "../support/printed_lines.h"
+#include "platform/text/strings.h"
 #include "platform/ui/devices.h"
 #include "platform/ui/printer.h"
+#include "sheet/sheet_state.h"
+#include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
+#include "speech/question_dialogs.h"
+#include "speech/text_input_dialog.h"
 #include "storage/records.h"
 
 namespace zob {
@@ -48,12 +53,12 @@ class AddressLabels : public MenuTest {
     begin(u"t.txt");
     s().wait(1);
   }
-  FrmTin& tin() { return program().frmTin.object(); }
+  FrmTin& tin() { return frmTinSlot().object(); }
   void start() { s().menu(f().mnuATENA); }
   // The four items, the counts and the sheet; then the stop question.
   void answerAll(const Text& stopKey = u"N") {
     for (const char16_t* a : {u"1", u"2", u"3", u"4", u"2", u"6", u"210", u"297"}) answer(a);
-    ASSERT_TRUE(program().frmCMSG.isLoaded());
+    ASSERT_TRUE(frmCMSGSlot().isLoaded());
     s().key(platform::toUtf8(stopKey));
     s().settle();
   }
@@ -89,19 +94,19 @@ TEST_F(AddressLabels, EachQuestionHasItsPromptTitleAndDefault) {
        u"1頁長)", u"297", u"297"},
   };
   for (const Question& q : questions) {
-    ASSERT_TRUE(program().frmTin.isLoaded());
+    ASSERT_TRUE(frmTinSlot().isLoaded());
     EXPECT_EQ(tin().Label1.Caption(), q.prompt);
     EXPECT_EQ(tin().Caption(), q.title);
     EXPECT_EQ(tin().Text1.Text(), q.proposed);
     answer(q.typed);
   }
-  ASSERT_TRUE(program().frmCMSG.isLoaded());
+  ASSERT_TRUE(frmCMSGSlot().isLoaded());
   EXPECT_EQ(
       frmCMSG().lblMSG.Caption(),
       u"1ﾍﾟｰｼﾞ毎に印字ｽﾄｯﾌﾟしますか?(手差しﾌﾟリンタ、ﾌﾟﾘﾝﾀ設定と異なる用紙使用等の場合ハイを)");
   s().key("Esc");  // cancel: nothing printed, nothing changed
   EXPECT_TRUE(documents().empty());
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
 }
 
 TEST_F(AddressLabels, BadAnswersAreAskedAgainAndEmptyOnesEndOrRestart) {
@@ -123,13 +128,13 @@ TEST_F(AddressLabels, BadAnswersAreAskedAgainAndEmptyOnesEndOrRestart) {
   EXPECT_EQ(tin().Caption(), u"1ﾍﾟｰｼﾞ幅");
   answer(u"210");
   answer(u"");  // an empty length ends at once
-  EXPECT_FALSE(program().frmTin.isLoaded());
+  EXPECT_FALSE(frmTinSlot().isLoaded());
   EXPECT_TRUE(documents().empty());
   EXPECT_EQ(sheet().jobTag, u"");
 
   start();
   answer(u"");  // an empty name answer ends with nothing asked more
-  EXPECT_FALSE(program().frmTin.isLoaded());
+  EXPECT_FALSE(frmTinSlot().isLoaded());
   EXPECT_TRUE(documents().empty());
 }
 
@@ -160,14 +165,14 @@ TEST_F(AddressLabels, AnA4SheetOfTwoBySixBreaksThePageAfterTheSixthRowOnly) {
   EXPECT_EQ(printedLines(docs[0]).back(), u"山田23   様山田24   様");
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().jobTag, u"");
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
 }
 
 TEST_F(AddressLabels, ALongAddressIsAskedAboutAndCutAfterThirtyCharacters) {
   openLabels(1, Text(31, u'あ'));
   start();
   answerAll();
-  ASSERT_TRUE(program().frmCMSG.isLoaded());
+  ASSERT_TRUE(frmCMSGSlot().isLoaded());
   EXPECT_EQ(frmCMSG().lblMSG.Caption(),
             u"記録 1:" + Text(31, u'あ') +
                 u"\r住所が長すぎるので強制的に２行に分割して印字します。分割点をコントロールしたい"
@@ -184,7 +189,7 @@ TEST_F(AddressLabels, ALongAddressIsAskedAboutAndCutAfterThirtyCharacters) {
   s().key("Esc");
   s().settle();
   s().call([] { EXPECT_EQ(printer().openDocument(), nullptr); });
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
 }
 
@@ -192,7 +197,7 @@ TEST_F(AddressLabels, StoppingAfterEachPageAsksBeforeGoingOn) {
   openLabels(13);
   start();
   answerAll(u"Y");
-  ASSERT_TRUE(program().frmCMSG.isLoaded());
+  ASSERT_TRUE(frmCMSGSlot().isLoaded());
   EXPECT_EQ(
       frmCMSG().lblMSG.Caption(),
       u"出力していますが、残りがまだあります、印字位置は正しいですか？ＯＫﾎﾞﾀﾝを叩いて下さい");
@@ -211,7 +216,7 @@ TEST_F(AddressLabels, StoppingAfterEachPageAsksBeforeGoingOn) {
   s().settle();
   EXPECT_EQ(documents().size(), 3u);
   EXPECT_EQ(sheet().rangeKind, 0);
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
 }
 
 TEST_F(AddressLabels, RecordsPastTheEndOfTheFileGiveNoLabel) {
@@ -230,13 +235,13 @@ TEST_F(AddressLabels, APrinterFaultIsToldAndEndsTheJobClearingTheRange) {
   start();
   s().call([] { printer().setFailing(true); });
   answerAll();
-  ASSERT_TRUE(program().frmOK.isLoaded());
+  ASSERT_TRUE(frmOKSlot().isLoaded());
   EXPECT_EQ(frmOK().Caption(), u"印刷エラー");
   s().key("Enter");
   s().call([] { printer().setFailing(false); });
   EXPECT_TRUE(documents().empty());
   EXPECT_EQ(sheet().rangeKind, 0);
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
 }
 

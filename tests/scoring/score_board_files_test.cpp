@@ -7,9 +7,14 @@
 
 #include <filesystem>
 
+#include "files/frm_sbhoz.h"
+#include "files/frm_sbread.h"
 #include "platform/error.h"
 #include "platform/files/file_system.h"
+#include "platform/text/strings.h"
+#include "scoring/frm_saiten.h"
 #include "scoring_fixture.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -110,7 +115,7 @@ class BoardFiles : public ScoringTest {
   // The read dialog opened from the form, the extension typed and Read pressed.
   void readBoard(const Text& extension) {
     s().click(form().Command3);
-    ASSERT_TRUE(program().frmSBread.isLoaded());
+    ASSERT_TRUE(frmSBreadSlot().isLoaded());
     s().call([&] { frmSBread().Text1.setText(extension); });
     s().click(frmSBread().Command1);
   }
@@ -158,10 +163,10 @@ TEST_F(BoardFiles, ABoardSavedFromTheFormIsReadBackIntoIt) {
             {u"", u"", u"", u""},
             {u"1", u"", u"z", u"9"}});
   s().click(f.Command4);
-  ASSERT_TRUE(program().frmSBHOZ.isLoaded());
+  ASSERT_TRUE(frmSBHOZSlot().isLoaded());
   s().call([] { frmSBHOZ().Text1.setText(u"005"); });
   s().click(frmSBHOZ().Command1);
-  EXPECT_FALSE(program().frmSBHOZ.isLoaded());
+  EXPECT_FALSE(frmSBHOZSlot().isLoaded());
   EXPECT_EQ(readHost("t.005"),
             "\r\n4\r\n5\r\n\r\n7\r\n1\r\na\r\n2\r\n2\r\nb,c\r\n3\r\n3\r\nd\r\n1\r\n");
   s().click(f.Command4);
@@ -172,7 +177,7 @@ TEST_F(BoardFiles, ABoardSavedFromTheFormIsReadBackIntoIt) {
   ASSERT_EQ(fresh.Grid1.Rows(), 11);
   EXPECT_FALSE(fresh.Command1.Enabled());
   readBoard(u"005");
-  EXPECT_FALSE(program().frmSBread.isLoaded());
+  EXPECT_FALSE(frmSBreadSlot().isLoaded());
   EXPECT_EQ(gridColumn(0), (std::vector<Text>{u" 1", u" 2", u" 3"}));
   EXPECT_EQ(gridColumn(1), (std::vector<Text>{u"1", u"2", u"3"}));
   EXPECT_EQ(gridColumn(2), (std::vector<Text>{storage().itemName[1], storage().itemName[2],
@@ -202,7 +207,7 @@ TEST_F(BoardFiles, AReadThatFailsChangesNothingOfTheForm) {
     readBoard(extension);
     EXPECT_EQ(closeMessage(),
               (std::pair<Text, Text>{u"採点盤ﾃﾞｰﾀ読み込みｴﾗ-", u"採点盤ではない可能性有り"}));
-    EXPECT_TRUE(program().frmSBread.isLoaded());
+    EXPECT_TRUE(frmSBreadSlot().isLoaded());
     EXPECT_EQ(f.Text2.Text(), u"4");
     EXPECT_EQ(f.Text6.Text(), u"");
     EXPECT_EQ(f.Grid1.Rows(), 11);

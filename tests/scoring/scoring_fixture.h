@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../sheet/sheet_test_fixture.h"
+#include "platform/text/strings.h"
 #include "scoring/frm_saiten.h"
 #include "search/search_state.h"
 #include "sheet/sheet_state.h"
@@ -69,11 +70,11 @@ class ScoringTest : public SheetTest {
   // The form opened afresh in a mode.
   FrmSAITEN& reopenForm(const Text& jobTag) {
     s().call([] {
-      if (program().frmSAITEN.isLoaded()) program().frmSAITEN.object().Unload();
+      if (frmSAITENSlot().isLoaded()) frmSAITENSlot().object().Unload();
     });
     return openForm(jobTag);
   }
-  FrmSAITEN& form() { return program().frmSAITEN.object(); }
+  FrmSAITEN& form() { return frmSAITENSlot().object(); }
   void setBoxes(const Text& raw, const Text& t, const Text& z, const Text& level) {
     s().call([&] {
       FrmSAITEN& f = form();
@@ -105,7 +106,7 @@ class ScoringTest : public SheetTest {
     if (form().Text1.Enabled()) s().click(form().Text1);
     s().click(form().Command1);
   }
-  bool summaryShown() { return program().frmMEAN.isLoaded() && frmMEAN().Visible(); }
+  bool summaryShown() { return frmMEANSlot().isLoaded() && frmMEAN().Visible(); }
 };
 
 }  // namespace zob

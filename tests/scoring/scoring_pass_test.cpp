@@ -5,7 +5,10 @@
 
 #include <cmath>
 
+#include "scoring/frm_saiten.h"
 #include "scoring_fixture.h"
+#include "sheet/sheet_state.h"
+#include "stats_correlation/frm_mean.h"
 #include "support/said.h"
 
 namespace zob {
@@ -109,7 +112,7 @@ TEST_F(ScoringTest, ScoringWritesRawScoresAndTheirDeviationScores) {
   EXPECT_EQ(summary.Label25.Caption(), u"素点");
   EXPECT_EQ(summary.Label12.Caption(), u"採点メニュ－実行による結果－－－－");
   s().key("Enter");
-  EXPECT_FALSE(program().frmMEAN.isLoaded());
+  EXPECT_FALSE(frmMEANSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
 }
 
@@ -295,7 +298,7 @@ TEST_F(ScoringTest, ARunWithoutRecordsTakingPartEndsWithoutTheSummary) {
   run();
   EXPECT_FALSE(summaryShown());
   EXPECT_EQ(lastSaid(), said(kNoScoresTakePart));
-  EXPECT_FALSE(program().frmSAITEN.isLoaded());
+  EXPECT_FALSE(frmSAITENSlot().isLoaded());
   EXPECT_EQ(readHost("t.txt"), before);
   EXPECT_EQ(sheet().jobTag, u"");
 

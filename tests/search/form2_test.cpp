@@ -10,9 +10,14 @@
 #include "extraction_choice.h"
 #include "files/form_hozon.h"
 #include "platform/clock/clock.h"
+#include "platform/text/strings.h"
 #include "rounded_output_cases.h"
+#include "search/search_state.h"
 #include "search_window_fixture.h"
+#include "sheet/sheet_state.h"
 #include "speech/question_dialogs.h"
+#include "speech/speech_state.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -29,7 +34,7 @@ class StringExtraction : public SearchWindowTest {
     s().menu(f().mnuFIND);
     s().wait(1);
   }
-  Form2& w() { return program().form2.object(); }
+  Form2& w() { return form2Slot().object(); }
   // The search string and the mode set, then the output named and executed in the dialog: back
   // here at the first pass's first yield.
   void startRun(int automatic) {
@@ -52,7 +57,7 @@ class StringExtraction : public SearchWindowTest {
     s().click(button);
     s().settle();
   }
-  bool asked() { return program().frmCMSG.isLoaded(); }
+  bool asked() { return frmCMSGSlot().isLoaded(); }
   const Text& question() { return frmCMSG().lblMSG.Caption(); }
   void answer(const char* key) {
     ASSERT_TRUE(asked());
@@ -98,7 +103,7 @@ TEST_F(StringExtraction, ExtractAndSkipGoOnHitByHitAndTheLastExtractAsks) {
   EXPECT_TRUE(heard);
   answer("Y");
   EXPECT_EQ(ids(), (std::vector<int>{2, 6, 12}));
-  EXPECT_FALSE(program().form2.isLoaded());
+  EXPECT_FALSE(form2Slot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(cursor(), std::make_pair(1L, 3));
 }
@@ -151,7 +156,7 @@ TEST_F(StringExtraction, TheEndButtonAtAHitAsksAndItsCancelNeverWritesAHitTwice)
   EXPECT_EQ(question(), Text(u"項目 3の検索\r終了しました!\r 2件あり、 1記録抽出しました\r") +
                             kChoice + u"\r" + kStay);
   answer("Esc");
-  EXPECT_TRUE(program().form2.isLoaded());
+  EXPECT_TRUE(form2Slot().isLoaded());
   EXPECT_EQ(speech().sharedArgs[0], 0);
   EXPECT_EQ(w().ActiveControl(), &w().Command4);
   press(w().Command4);  // extract 4, the last hit
@@ -182,7 +187,7 @@ TEST_F(StringExtraction, ClosingTheWindowDuringAScanStopsItAndKeepsWhatItWrote) 
   ASSERT_FALSE(asked());
   s().close(w());
   s().settle();
-  EXPECT_FALSE(program().form2.isLoaded());
+  EXPECT_FALSE(form2Slot().isLoaded());
   EXPECT_FALSE(asked());
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_TRUE(ids().empty());
@@ -331,7 +336,7 @@ TEST_F(StringExtraction, NoMakesTheOutputTheTableWithTheFocusInTheCellBox) {
   openWithMarks({2, 4});
   run(1);
   answer("N");
-  EXPECT_FALSE(program().form2.isLoaded());
+  EXPECT_FALSE(form2Slot().isLoaded());
   EXPECT_EQ(ids(), (std::vector<int>{2, 4}));
   EXPECT_EQ(platform::UCase(storage().filePath), u"\\HITS.TXT");
   EXPECT_EQ(focused(), &f().txtinputbox);
@@ -340,7 +345,7 @@ TEST_F(StringExtraction, NoMakesTheOutputTheTableWithTheFocusInTheCellBox) {
 TEST_F(StringExtraction, TheEndButtonWithoutARunClosesTheWindowAndTheJob) {
   openWithMarks();
   s().key("Esc");
-  EXPECT_FALSE(program().form2.isLoaded());
+  EXPECT_FALSE(form2Slot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
 }
 

@@ -7,11 +7,14 @@
 #include "extraction_choice.h"
 #include "files/form_hozon.h"
 #include "platform/number/number.h"
+#include "platform/text/strings.h"
 #include "rounded_output_cases.h"
 #include "search/form7.h"
 #include "search/search_state.h"
 #include "search_window_fixture.h"
+#include "sheet/sheet_state.h"
 #include "speech/question_dialogs.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -72,7 +75,7 @@ class ConditionRun : public SearchWindowTest {
     startRun(output);
     s().settle();
   }
-  bool asked() { return program().frmCMSG.isLoaded(); }
+  bool asked() { return frmCMSGSlot().isLoaded(); }
   const Text& question() { return frmCMSG().lblMSG.Caption(); }
   Text resultLine() {
     const Text& q = question();
@@ -113,8 +116,8 @@ TEST_F(ConditionRun, AutomaticWritesThePassingRecordsAndAsksWhereToGoOn) {
   EXPECT_EQ(readHost("kout.txt"), readHost("Kp.txt"));
   EXPECT_EQ(formHOZON().Caption(), u"T:\\out.txt: 2");
   answer("Y");
-  EXPECT_FALSE(program().form7.isLoaded());
-  EXPECT_FALSE(program().formHOZON.isLoaded());
+  EXPECT_FALSE(form7Slot().isLoaded());
+  EXPECT_FALSE(formHOZONSlot().isLoaded());
   EXPECT_EQ(platform::UCase(storage().filePath), u"\\P.TXT");
   EXPECT_EQ(storage().currentRecord, 2);
   EXPECT_EQ(storage().currentItem, 1);
@@ -171,7 +174,7 @@ TEST_F(ConditionRun, NoOpensTheOutputAsTheTable) {
   conditions(kBothRows, 1);
   run();
   answer("N");
-  EXPECT_FALSE(program().form7.isLoaded());
+  EXPECT_FALSE(form7Slot().isLoaded());
   EXPECT_EQ(platform::UCase(storage().filePath), u"\\OUT.TXT");
   EXPECT_EQ(storage().currentRecord, 1);
   EXPECT_EQ(storage().currentItem, 0);
@@ -290,7 +293,7 @@ TEST_F(ConditionRun, SearchAgainRunsIntoTheSameOutputAfterItsRecords) {
   conditions(kBothRows, 1);
   run();
   answer("Esc");
-  EXPECT_TRUE(program().form7.isLoaded());
+  EXPECT_TRUE(form7Slot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"MSRCH");
   EXPECT_TRUE(w().Command1.Enabled());
   EXPECT_FALSE(w().Command3.Enabled());
@@ -309,8 +312,8 @@ TEST_F(ConditionRun, SearchAgainRunsIntoTheSameOutputAfterItsRecords) {
   s().settle();
   ASSERT_TRUE(asked());
   answer("N");
-  EXPECT_FALSE(program().form7.isLoaded());
-  EXPECT_FALSE(program().formHOZON.isLoaded());
+  EXPECT_FALSE(form7Slot().isLoaded());
+  EXPECT_FALSE(formHOZONSlot().isLoaded());
   EXPECT_EQ(readHost("out.txt"),
             source(1) + source(4) + source(1) + source(4) + source(1) + source(4));
   EXPECT_EQ(storage().currentRecord, 1);
@@ -348,7 +351,7 @@ TEST_F(ConditionRun, TheEndButtonAsksWithYesAndNoOnly) {
           kChoice + u"\r" + kStay);
   EXPECT_FALSE(frmCMSG().Command1.Enabled());
   answer("Y");
-  EXPECT_FALSE(program().form7.isLoaded());
+  EXPECT_FALSE(form7Slot().isLoaded());
   EXPECT_EQ(names("out.txt"), std::vector<Text>{u"山田"});
   EXPECT_EQ(storage().currentRecord, 2);
   EXPECT_EQ(sheet().jobTag, u"");
@@ -371,7 +374,7 @@ TEST_F(ConditionRun, TheEndButtonDuringAScanStopsItWhereTheAnswerLeavesTheCursor
   s().click(w().Command2);
   ASSERT_TRUE(asked());
   answer("N");
-  EXPECT_FALSE(program().form7.isLoaded());
+  EXPECT_FALSE(form7Slot().isLoaded());
   EXPECT_EQ(platform::UCase(storage().filePath), u"\\OUT.TXT");
   EXPECT_EQ(storage().currentRecord, 1);
   EXPECT_TRUE(leftovers().empty());

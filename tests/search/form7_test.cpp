@@ -7,6 +7,8 @@
 #include "editing/frm_item_list.h"
 #include "files/form_hozon.h"
 #include "search_window_fixture.h"
+#include "sheet/sheet_state.h"
+#include "speech/frm_ok.h"
 
 namespace zob {
 namespace {
@@ -315,11 +317,11 @@ TEST_F(ConditionWindow, RowInsertKeepsWhatTheBoxHolds) {
 TEST_F(ConditionWindow, CtrlLPutsTheChosenItemNumberInTheBox) {
   s().key("Right");
   s().key("Ctrl+L");
-  ASSERT_TRUE(program().frmItemList.isLoaded());
+  ASSERT_TRUE(frmItemListSlot().isLoaded());
   s().key("Down");
   s().key("Down");
   s().key("Enter");
-  EXPECT_FALSE(program().frmItemList.isLoaded());
+  EXPECT_FALSE(frmItemListSlot().isLoaded());
   EXPECT_EQ(focused(), &w().Text1);
   EXPECT_EQ(w().Text1.Text(), u"1");
   s().key("Enter");
@@ -357,7 +359,7 @@ TEST_F(ConditionWindow, TheSearchButtonNamesTheFirstFaultOnItsCell) {
     const int before = beeps();
     s().click(w().Command1);
     EXPECT_EQ(beeps() - before, 1);
-    ASSERT_TRUE(program().frmOK.isLoaded());
+    ASSERT_TRUE(frmOKSlot().isLoaded());
     EXPECT_EQ(frmOK().Caption(), u"検索条件表の誤り");
     EXPECT_EQ(closeMessage().second, c.message);
     EXPECT_EQ(cell(), c.cell);
@@ -383,12 +385,12 @@ TEST_F(ConditionWindow, ASoundTableGoesToTheOutputDialogAndItsCancelComesBack) {
   EXPECT_EQ(table(), (Rows{{u" 1", u"L", u"03", u">=", u"abc"}}));
   EXPECT_EQ(w().lastConditionRow, 0);
   EXPECT_EQ(sheet().jobTag, u"MSRCH");
-  EXPECT_TRUE(program().formHOZON.isLoaded() && formHOZON().Visible());
+  EXPECT_TRUE(formHOZONSlot().isLoaded() && formHOZON().Visible());
   for (platform::ui::CommandButton* button :
        {&w().Command1, &w().Command2, &w().Command3, &w().Command4})
     EXPECT_FALSE(button->Enabled());
   s().key("Esc");
-  EXPECT_FALSE(program().formHOZON.isLoaded());
+  EXPECT_FALSE(formHOZONSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_TRUE(w().Command1.Enabled());
   EXPECT_TRUE(w().Command2.Enabled());
@@ -408,7 +410,7 @@ TEST_F(ConditionWindow, CheckBoxesToggleWithEnterAndGiveTheFocusBack) {
 
 TEST_F(ConditionWindow, EscClosesTheWindowAndEndsTheJob) {
   s().key("Esc");
-  EXPECT_FALSE(program().form7.isLoaded());
+  EXPECT_FALSE(form7Slot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
 }
 

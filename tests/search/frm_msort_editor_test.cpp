@@ -27,7 +27,7 @@ class KeyTableEditor : public MenuTest {
     s().menu(f().mnuMSORT);
     s().wait(1);
   }
-  FrmMSORT& w() { return program().frmMSORT.object(); }
+  FrmMSORT& w() { return frmMSORTSlot().object(); }
   platform::ui::Grid& grid() { return w().Grid1; }
   std::pair<int, int> cell() { return {grid().Row(), grid().Col()}; }
   Rows table() {
@@ -182,11 +182,11 @@ TEST_F(KeyTableEditor, RowsAreInsertedAndDeletedWithTheirNumbers) {
 TEST_F(KeyTableEditor, TheItemListPutsItsNumberIntoTheCell) {
   start();
   s().key("Ctrl+L");
-  ASSERT_TRUE(program().frmItemList.isLoaded());
+  ASSERT_TRUE(frmItemListSlot().isLoaded());
   s().key("Down");
   s().key("Down");
   s().key("Enter");
-  EXPECT_FALSE(program().frmItemList.isLoaded());
+  EXPECT_FALSE(frmItemListSlot().isLoaded());
   EXPECT_EQ(w().Text1.Text(), u"1");
   EXPECT_EQ(grid().cellText(1, 1), u"1");
   EXPECT_EQ(speech().dialogAnswer, 0);
@@ -263,7 +263,7 @@ TEST_F(KeyTableEditor, CancelLeavesTheRecordsAndGivesUpTheRange) {
   enter(u"1");
   enter(u"d");
   s().key("Esc");
-  EXPECT_FALSE(program().frmMSORT.isLoaded());
+  EXPECT_FALSE(frmMSORTSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().rangeLastRecord, 0);
@@ -286,7 +286,7 @@ TEST_F(KeyTableEditor, TypedKeysSortARecordRange) {
   std::reverse(ids.begin() + 9, ids.begin() + 20);
   EXPECT_EQ(fileIds(), ids);
   EXPECT_EQ(readHost("pim.$$$"), table);
-  EXPECT_FALSE(program().frmMSORT.isLoaded());
+  EXPECT_FALSE(frmMSORTSlot().isLoaded());
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(storage().currentRecord, 1);
   EXPECT_EQ(storage().currentItem, 0);

@@ -19,7 +19,7 @@ namespace {
 // The table n of the fixture: names dd bb ee aa cc bb, codes 33 55 11 44 22 66.
 class MultiKeySort : public MenuTest {
  protected:
-  FrmMSORT& window() { return program().frmMSORT.object(); }
+  FrmMSORT& window() { return frmMSORTSlot().object(); }
   // Opens the window for the sort in place and fills its key table, one row a key.
   void typeKeys(const std::vector<std::pair<Text, Text>>& keys) {
     s().menu(f().mnuMSORT);
@@ -76,8 +76,8 @@ TEST_F(MultiKeySort, SortsTheTableOrARangeOfItAndLeavesTheOldTableBeside) {
     s().settle();
     EXPECT_EQ(ids(), c.ids);
     EXPECT_EQ(readHost("pim.$$$"), table);
-    EXPECT_FALSE(program().frmMSORT.isLoaded());
-    EXPECT_FALSE(program().formHOZON.isLoaded());
+    EXPECT_FALSE(frmMSORTSlot().isLoaded());
+    EXPECT_FALSE(formHOZONSlot().isLoaded());
     EXPECT_EQ(sheet().rangeKind, 0);
     EXPECT_EQ(sheet().rangeFirstRecord, 0);
     EXPECT_FALSE(sheetForm().LblMUSK.Visible());
@@ -119,7 +119,7 @@ TEST_F(MultiKeySort, ACopyThatCannotBeWrittenLeavesTheTable) {
   EXPECT_FALSE(message.empty());
   s().settle();
   EXPECT_EQ(readHost("n.txt"), table);
-  ASSERT_TRUE(program().frmMSORT.isLoaded());
+  ASSERT_TRUE(frmMSORTSlot().isLoaded());
   EXPECT_TRUE(window().Command1.Enabled());
   EXPECT_TRUE(window().Command2.Enabled());
   EXPECT_EQ(storage().filePath, u"\\n.txt");

@@ -33,7 +33,7 @@ class ReplaceWindowSpeech : public SearchWindowTest {
     s().type(text);
     return session->journal().size() > before ? lastSaid() : Text();
   }
-  FrmREPLACE& rep() { return program().frmREPLACE.object(); }
+  FrmREPLACE& rep() { return frmREPLACESlot().object(); }
 };
 
 TEST_F(ReplaceWindowSpeech, EachBoxSaysItsTextAndItsWordsWhenTheFocusArrives) {

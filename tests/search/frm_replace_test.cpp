@@ -4,9 +4,14 @@
 
 #include "search/frm_replace.h"
 
+#include "search/search_state.h"
 #include "search_window_fixture.h"
 #include "sheet/frm_kojind.h"
+#include "sheet/frm_sheet.h"
+#include "sheet/sheet_state.h"
+#include "speech/frm_ok.h"
 #include "speech/question_dialogs.h"
+#include "storage/storage_state.h"
 #include "support/file_size_limit.h"
 #include "support/scenario_runs.h"
 
@@ -41,9 +46,9 @@ class ReplaceWindow : public SearchWindowTest {
     s().key("Enter");
     s().settle();
   }
-  FrmREPLACE& rep() { return program().frmREPLACE.object(); }
-  FrmCMSG& question() { return program().frmCMSG.object(); }
-  bool asking() { return program().frmCMSG.isLoaded() && question().Visible(); }
+  FrmREPLACE& rep() { return frmREPLACESlot().object(); }
+  FrmCMSG& question() { return frmCMSGSlot().object(); }
+  bool asking() { return frmCMSGSlot().isLoaded() && question().Visible(); }
   Bytes cell(long record, int item) const {
     static const int start[] = {0, 4, 14, 24};
     return fileRecordData(record).substr(start[item], item == 0 ? 4 : 10);
@@ -140,7 +145,7 @@ TEST_F(ReplaceWindow, AContinuousRunReplacesEveryMatchAndSaysTheCount) {
   EXPECT_EQ(zob::search().hitCount, 4);
   EXPECT_EQ(cursor(), std::make_pair(1L, 0));
   EXPECT_EQ(sheet().jobTag, u"");
-  EXPECT_TRUE(program().frmREPLACE.isLoaded());
+  EXPECT_TRUE(frmREPLACESlot().isLoaded());
   EXPECT_EQ(rep().RichTextBox1.Text(), u"abc");
   EXPECT_EQ(rep().RichTextBox2.Text(), u"Q");
   EXPECT_EQ(rep().Check5.Value(), 1);
@@ -267,7 +272,7 @@ TEST_F(ReplaceWindow, CancelEndsTheRunOnTheHit) {
   s().key("Y");
   s().key("Esc");
   EXPECT_FALSE(asking());
-  EXPECT_FALSE(program().frmOK.isLoaded());
+  EXPECT_FALSE(frmOKSlot().isLoaded());
   EXPECT_EQ(cursor(), std::make_pair(7L, 2));
   EXPECT_EQ(sheet().jobTag, u"srch");
   EXPECT_EQ(zob::search().hitCount, 1);
@@ -283,8 +288,8 @@ TEST_F(ReplaceWindow, AYesInTheGridViewChangesTheHitRecordOnly) {
   Bytes expected = readHost("t.txt");
   expected.replace(4 * 256 + 14, 10, left10(u"x"));
   moveTo(1, 0);
-  s().click(program().frmSHEET.object().Command3);
-  s().click(program().frmKOJIND.object().Command1);
+  s().click(frmSHEETSlot().object().Command3);
+  s().click(frmKOJINDSlot().object().Command1);
   ASSERT_EQ(sheet().displayKind, 2);
   openReplace();
   check(rep().Check1);
@@ -332,7 +337,7 @@ TEST_F(ReplaceWindow, TheBackButtonReturnsTheCursorAndKeepsTheRangeEscClearsBoth
   s().key("Esc");  // the run ends on the hit
   ASSERT_EQ(cursor(), std::make_pair(5L, 2));
   s().click(rep().Command1);
-  EXPECT_FALSE(program().frmREPLACE.isLoaded());
+  EXPECT_FALSE(frmREPLACESlot().isLoaded());
   EXPECT_EQ(cursor(), std::make_pair(1L, 2));
   EXPECT_EQ(f().txtREC.Text(), u" 1");
   EXPECT_EQ(sheet().rangeKind, 3);
@@ -342,10 +347,10 @@ TEST_F(ReplaceWindow, TheBackButtonReturnsTheCursorAndKeepsTheRangeEscClearsBoth
   openReplace();
   EXPECT_EQ(sheet().jobTag, u"srch");
   s().key("Esc");
-  EXPECT_FALSE(program().frmREPLACE.isLoaded());
+  EXPECT_FALSE(frmREPLACESlot().isLoaded());
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().jobTag, u"");
-  EXPECT_FALSE(program().frmSHEET.object().LblMUSK.Visible());
+  EXPECT_FALSE(frmSHEETSlot().object().LblMUSK.Visible());
   EXPECT_EQ(cursor(), std::make_pair(1L, 2));
 }
 

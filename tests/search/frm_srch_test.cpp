@@ -2,7 +2,14 @@
 // a round, the two ways out, the option boxes, a scan stopped by Esc or the close box, and the
 // graph windows' hand-back.
 
+#include "search/frm_srch.h"
+
+#include "search/search_state.h"
 #include "search_window_fixture.h"
+#include "sheet/frm_sheet.h"
+#include "sheet/sheet_state.h"
+#include "speech/speech_state.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -20,7 +27,7 @@ TEST_F(SearchWindow, F3OpensTheWindowOnASheetWithoutRange) {
   openSearch();
   EXPECT_TRUE(srch().Visible());
   EXPECT_EQ(sheet().rangeKind, 0);
-  EXPECT_FALSE(program().frmSHEET.object().LblMUSK.Visible());
+  EXPECT_FALSE(frmSHEETSlot().object().LblMUSK.Visible());
   EXPECT_EQ(sheet().jobTag, u"srch");
   EXPECT_EQ(focused(), &srch().Text1);
   EXPECT_EQ(srch().Label2.Caption(), u"全項目");
@@ -79,7 +86,7 @@ TEST_F(SearchWindow, EnterFindsTheNextCellAndSaysTheHit) {
   EXPECT_EQ(lastSaid(), u"見つかりました!!ぎょう 112項目 3。｡.");
   EXPECT_EQ(zob::search().foundFlags[0], 0);
   EXPECT_TRUE(f().Enabled());
-  EXPECT_TRUE(program().frmSHEET.object().Enabled());
+  EXPECT_TRUE(frmSHEETSlot().object().Enabled());
   EXPECT_TRUE(srch().Command1.Enabled());
   EXPECT_EQ(f().txtREC.Text(), u" 112");
   EXPECT_EQ(storage().pageTop, pageTopAround(kFarHit));
@@ -179,7 +186,7 @@ TEST_F(SearchWindow, TheBackButtonReturnsTheCursorAndEscLeavesItOnTheHit) {
     sh.rangeKind = 2;
     sh.rangeFirstRecord = 1;
     sh.rangeLastRecord = 3;
-    program().frmSHEET.object().LblMUSK.setVisible(true);
+    frmSHEETSlot().object().LblMUSK.setVisible(true);
   });
   s().key("Esc");
   EXPECT_FALSE(srchLoaded());
@@ -187,7 +194,7 @@ TEST_F(SearchWindow, TheBackButtonReturnsTheCursorAndEscLeavesItOnTheHit) {
   EXPECT_EQ(f().txtREC.Text(), u" 12");
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().rangeLastRecord, 0);
-  EXPECT_FALSE(program().frmSHEET.object().LblMUSK.Visible());
+  EXPECT_FALSE(frmSHEETSlot().object().LblMUSK.Visible());
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(focused(), &f().txtinputbox);
 
@@ -410,7 +417,7 @@ TEST_F(SearchWindow, EscOrTheCloseBoxStopsAScanAndGivesTheMainWindowBack) {
     beginFruitlessScan();
     ASSERT_EQ(s().waiting(), platform::host::Waiting::DoEvents);
     EXPECT_FALSE(f().Enabled());
-    EXPECT_FALSE(program().frmSHEET.object().Enabled());
+    EXPECT_FALSE(frmSHEETSlot().object().Enabled());
     EXPECT_FALSE(srch().Command1.Enabled());
     EXPECT_FALSE(srch().Command2.Enabled());
     EXPECT_TRUE(srch().Command3.Enabled());
@@ -422,7 +429,7 @@ TEST_F(SearchWindow, EscOrTheCloseBoxStopsAScanAndGivesTheMainWindowBack) {
     s().settle();
     EXPECT_FALSE(srchLoaded());
     EXPECT_TRUE(f().Enabled());
-    EXPECT_TRUE(program().frmSHEET.object().Enabled());
+    EXPECT_TRUE(frmSHEETSlot().object().Enabled());
     EXPECT_EQ(cursor(), std::make_pair(1L, 1));
     EXPECT_EQ(sheet().jobTag, u"");
     EXPECT_EQ(focused(), &f().txtinputbox);
@@ -534,7 +541,7 @@ TEST_F(SearchWindow, InTheGraphModesEscOnlyClosesTheWindow) {
   s().call([] {
     sheet().jobTag = u"MLINE";
     sheet().rangeKind = 2;
-    program().frmSRCH.object().Show(platform::ui::vbModal);
+    frmSRCHSlot().object().Show(platform::ui::vbModal);
   });
   s().key("Esc");
   EXPECT_FALSE(srchLoaded());

@@ -66,10 +66,10 @@ class SearchWindowTest : public SheetTest {
     s().key("Enter");
   }
 
-  FrmSRCH& srch() { return program().frmSRCH.object(); }
-  FrmOK& message() { return program().frmOK.object(); }
-  FrmTin& prompt() { return program().frmTin.object(); }
-  bool srchLoaded() { return program().frmSRCH.isLoaded(); }
+  FrmSRCH& srch() { return frmSRCHSlot().object(); }
+  FrmOK& message() { return frmOKSlot().object(); }
+  FrmTin& prompt() { return frmTinSlot().object(); }
+  bool srchLoaded() { return frmSRCHSlot().isLoaded(); }
   std::pair<long, int> cursor() const { return {storage().currentRecord, storage().currentItem}; }
   int beeps() { return s().host().beepCount(); }
   Bytes fileRecordData(long n) const { return readHost("t.txt").substr((n - 1) * 256, 254); }

@@ -2,8 +2,14 @@
 // sheet, choosing an item on the card, printing it, resizing the grid, and the way back.
 
 #include "../support/printed_lines.h"
+#include "platform/text/strings.h"
 #include "platform/ui/devices.h"
 #include "platform/ui/printer.h"
+#include "sheet/frm_grid.h"
+#include "sheet/frm_kojind.h"
+#include "sheet/frm_sheet.h"
+#include "sheet/sheet_state.h"
+#include "storage/storage_state.h"
 #include "view_test_fixture.h"
 
 namespace zob {
@@ -53,7 +59,7 @@ TEST_F(CardGridView, ThreePressesLeadThroughTheCardAndTheGridBackToTheSheet) {
 
   s().click(card().Command1);
   EXPECT_EQ(sheet().displayKind, 2);
-  EXPECT_FALSE(program().frmKOJIND.isLoaded());
+  EXPECT_FALSE(frmKOJINDSlot().isLoaded());
   EXPECT_TRUE(gridView().Visible());
   // Where the sheet stood, below the main window: not over it.
   EXPECT_EQ(std::pair(gridView().Left(), gridView().Top()),

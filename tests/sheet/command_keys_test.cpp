@@ -7,10 +7,14 @@
 #include "cell_editor_fixture.h"
 #include "design/frm_fln.h"
 #include "sheet/form1.h"
+#include "sheet/frm_sheet.h"
+#include "sheet/sheet_state.h"
+#include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "support/scenario_runs.h"
 
 namespace zob {
@@ -81,7 +85,7 @@ TEST_F(CommandKeys, CtrlShiftInsStoresTheTypedTextThenInsertsABlankRecordAtTheCu
   EXPECT_EQ(cursorRecord(), 2);
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(sheet().idAutoUpdate, 0);
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(box(), u"");
   EXPECT_NE(mainWindow().Caption().find(u"記録数: 3"), Text::npos);
 }
@@ -146,7 +150,7 @@ TEST_F(CommandKeys, ShiftSpaceWritesTheRecordBackAndOpensTheWidthDialogOneByteWi
   s().key("Shift+Space");
   EXPECT_EQ(fileRecord(1), record(row("1", "x", "12")));
   EXPECT_EQ(sheet().jobTag, u"chfln");
-  FrmFLN& dialog = program().frmFLN.object();
+  FrmFLN& dialog = frmFLNSlot().object();
   EXPECT_TRUE(dialog.Visible());
   EXPECT_EQ(s().runtime().activeForm()->ActiveControl(), &dialog.Text1);
   EXPECT_EQ(storage().itemWidth[2], 21);
@@ -164,7 +168,7 @@ TEST_F(CommandKeys, CtrlSpaceOpensTheWidthDialogWithTheItemOneByteNarrower) {
   s().call([] { storage().currentItem = 2; });
   s().key("Ctrl+Space");
   EXPECT_EQ(sheet().jobTag, u"chfln");
-  EXPECT_TRUE(program().frmFLN.object().Visible());
+  EXPECT_TRUE(frmFLNSlot().object().Visible());
   EXPECT_EQ(storage().itemWidth[2], 19);
   EXPECT_EQ(cachedCurrent().substr(16, 19), Bytes(15, ' ') + "1234");
   EXPECT_EQ(countSaid(s().journal(), u"Width19"), 1);
@@ -195,7 +199,7 @@ TEST_F(CommandKeys, TheWidthStepsAreRefusedWithABeepAtTheirLimits) {
     std::array<int, kMaxItems> widths = storage().itemWidth;
     int before = beeps();
     s().key(c.key);
-    EXPECT_EQ(program().frmFLN.isLoaded(), c.opens);
+    EXPECT_EQ(frmFLNSlot().isLoaded(), c.opens);
     EXPECT_EQ(beeps() - before, c.opens ? 0 : 1);
     EXPECT_EQ(storage().itemWidth == widths, !c.opens);
     EXPECT_EQ(sheet().jobTag, c.opens ? u"chfln" : u"");
@@ -210,11 +214,11 @@ TEST_F(CommandKeys, TheCardViewRefusesTheWidthChangeWithAMessage) {
     open({row("1", "AB", "12")});
     s().call([] { sheet().displayKind = 1; });
     s().key(key);
-    ASSERT_TRUE(program().frmOK.isLoaded());
+    ASSERT_TRUE(frmOKSlot().isLoaded());
     EXPECT_EQ(frmOK().Caption(), u"注意");
     EXPECT_EQ(frmOK().Label1.Caption(), u"個別記録表示中は項目幅変更は出来ません");
     s().key("Enter");
-    EXPECT_FALSE(program().frmFLN.isLoaded());
+    EXPECT_FALSE(frmFLNSlot().isLoaded());
     EXPECT_EQ(storage().itemWidth[1], 10);
     EXPECT_EQ(sheet().jobTag, u"");
     EXPECT_EQ(box(), u"");
@@ -277,7 +281,7 @@ TEST_F(CommandKeys, ASumWiderThanTheItemIsAskedAboutAndCutBehindAPercentSign) {
     open({row("999999", "", ""), row("1", "", ""), row("2", "", "")});
     goTo(3, 0);
     s().key("Ctrl+NumPad1");
-    ASSERT_TRUE(program().frmOKCAN.isLoaded());
+    ASSERT_TRUE(frmOKCANSlot().isLoaded());
     EXPECT_EQ(frmOKCAN().Caption(), u"表示巾超過");
     EXPECT_EQ(frmOKCAN().Label1.Caption(), u"計算結果は規定の表示巾を越しています\rSum=1000000");
     s().key(answer);

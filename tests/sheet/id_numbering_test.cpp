@@ -4,7 +4,10 @@
 #include "sheet/id_numbering.h"
 
 #include "cell_editor_fixture.h"
+#include "sheet/sheet_state.h"
+#include "speech/frm_ok.h"
 #include "speech/text_input_dialog.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -87,7 +90,7 @@ TEST_F(IdNumbering, TheMenuAsksForTheStartValue) {
   EXPECT_EQ(sheet().idAutoUpdate, 1);
   EXPECT_EQ(cachedCurrent(), record("    20"));
   s().call(toggleIdAuto);  // off without a question
-  EXPECT_FALSE(program().frmTin.isLoaded());
+  EXPECT_FALSE(frmTinSlot().isLoaded());
   s().call(toggleIdAuto);
   s().key("Esc");  // a cancelled question leaves it off
   EXPECT_EQ(sheet().idAutoUpdate, 0);
@@ -107,7 +110,7 @@ TEST_F(IdNumbering, ATableWithoutItemsOnlyHearsWhy) {
   writeHost("w.txt", record("abc"));
   begin(u"w.txt");
   s().call(toggleIdAuto);
-  FrmOK& dialog = program().frmOK.object();
+  FrmOK& dialog = frmOKSlot().object();
   ASSERT_TRUE(dialog.Visible());
   EXPECT_EQ(dialog.Caption(), u"注意");
   EXPECT_EQ(dialog.Label1.Caption(), u"項目区切り数０の場合は、この機能は使えません");

@@ -30,11 +30,11 @@ TEST_F(InputScope, ATypedLimitIsTakenWithinItsBoundsAndAskedAgainOutsideThem) {
     s().type(c.answer);
     s().key("Enter");
     if (c.limit < 0) {
-      EXPECT_TRUE(program().frmTin.isLoaded());
+      EXPECT_TRUE(frmTinSlot().isLoaded());
       EXPECT_EQ(beeps() - before, 1);
       s().key("Esc");
     }
-    EXPECT_FALSE(program().frmTin.isLoaded());
+    EXPECT_FALSE(frmTinSlot().isLoaded());
     EXPECT_EQ(sheet().inputLimit, std::max(c.limit, 0));
   }
   EXPECT_EQ(mainWindow().Label8.Caption(), u"入力字数制限: 249");
@@ -59,7 +59,7 @@ TEST_F(InputScope, EntryItemsAreSwitchedOnThroughTheFormAndOffAtOnce) {
   open({"     1"});
   s().call(toggleEntryItems);
   EXPECT_EQ(sheet().allItemsInput, 0);
-  Form5& form = program().form5.object();
+  Form5& form = form5Slot().object();
   EXPECT_TRUE(form.Visible());
   EXPECT_EQ(form.Caption(), u"記入項目の指定");
   EXPECT_EQ(s().runtime().focusedControl(), &form.Grid1);

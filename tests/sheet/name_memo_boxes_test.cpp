@@ -6,10 +6,13 @@
 
 #include <filesystem>
 
+#include "sheet/sheet_state.h"
 #include "sheet_test_fixture.h"
 #include "speech/character_names.h"
 #include "speech/edit_phrases.h"
 #include "speech/frm_ok.h"
+#include "speech/speech_state.h"
+#include "storage/storage_state.h"
 #include "support/scenario_runs.h"
 #include "support/temp_folder.h"
 
@@ -243,7 +246,7 @@ TEST_F(NameMemoBoxes, TheMemoBoxTakesACommaAndALineBreak) {
   s().key("Enter");
   s().type(u"b");
   s().click(f().txtinputbox);
-  EXPECT_FALSE(program().frmOK.isLoaded());
+  EXPECT_FALSE(frmOKSlot().isLoaded());
   EXPECT_EQ(storage().tableMemo, u"test,a\r\nb");
   EXPECT_TRUE(definitionFile().starts_with(platform::toBytes(u"100  ' 0,\"test,a\r\nb\",, 2\r\n")));
 }

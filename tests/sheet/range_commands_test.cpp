@@ -1,8 +1,13 @@
 // The commands on a designated range from the cell box: the questions they ask, what they do on
 // OK and leave alone on cancel, the move and copy form they open, and reading the range aloud.
 
+#include "editing/frm_mssg.h"
 #include "range_fixture.h"
+#include "sheet/sheet_state.h"
+#include "speech/frm_doe.h"
+#include "speech/question_dialogs.h"
 #include "storage/item_file.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -95,7 +100,7 @@ TEST_F(RangeCommands, DelOnRecordsRemovesThemThroughTheClipFile) {
   EXPECT_EQ(fileIds(), idsWithout(12, {3, 4, 5}));
   EXPECT_EQ(sheet().idAutoUpdate, 0);
   EXPECT_EQ(sheet().rangeKind, 0);
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   std::string clip = readHost("PIMCLip");
   EXPECT_EQ(clip.substr(0, 20), " 3 \r\n 3 \r\n 4 \r\n 5 \r\n");
   EXPECT_NE(clip.find("\"   3\"\r\n\"a3\"\r\n"), std::string::npos);
@@ -139,7 +144,7 @@ TEST_F(RangeCommands, DelOnItemsRemovesThemAndRefusesATableOfOnlyTheId) {
   int before = beeps();
   s().key("Delete");
   EXPECT_EQ(beeps(), before + 1);
-  EXPECT_FALSE(program().frmOKCAN.isLoaded());
+  EXPECT_FALSE(frmOKCANSlot().isLoaded());
   EXPECT_EQ(sheet().rangeKind, 0);
 }
 
@@ -150,7 +155,7 @@ TEST_F(RangeCommands, InsOnRecordsInsertsThatManyAtTheCursorWithoutAQuestion) {
   designate("Alt+Down", {"Down", "Down"});
   s().key("Insert");
   s().settle();
-  EXPECT_FALSE(program().frmOKCAN.isLoaded());
+  EXPECT_FALSE(frmOKCANSlot().isLoaded());
   std::string data = readHost("t.txt");
   ASSERT_EQ(data.size(), 15u * 256);
   EXPECT_EQ(fileRecordData(5).substr(0, 4), "   5");
@@ -199,7 +204,7 @@ TEST_F(RangeCommands, AnItemRangeMovesToThePointChosenInTheMoveForm) {
   EXPECT_EQ(form.Text1.Text(), u"移動項目：項目 2～ 3 を　項目 6の前に");
   s().key("Enter");
   s().settle();
-  EXPECT_FALSE(program().frmMSSG.isLoaded());
+  EXPECT_FALSE(frmMSSGSlot().isLoaded());
   EXPECT_EQ(fileRecordData(1).substr(0, 16), "   1a1d1e1b1c1f1");
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().jobTag, u"");
@@ -217,7 +222,7 @@ TEST_F(RangeCommands, LeftOnItemsPointsBeforeTheRange) {
   s().key("Esc");
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().jobTag, u"");
-  EXPECT_FALSE(program().frmMSSG.isLoaded());
+  EXPECT_FALSE(frmMSSGSlot().isLoaded());
   EXPECT_FALSE(sheetForm().LblPMUSK.Visible());
   EXPECT_EQ(focused(), &f().txtinputbox);
   EXPECT_EQ(box(), u"");
@@ -266,7 +271,7 @@ TEST_F(RangeCommands, MovesWithoutRoomBeepAndThoseOfNearlyEverythingDropTheRange
   EXPECT_EQ(beeps(), before + 1);
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(sheet().rangeKind, 3);
-  EXPECT_FALSE(program().frmMSSG.isLoaded());
+  EXPECT_FALSE(frmMSSGSlot().isLoaded());
   s().key("Right");  // the other way there is room
   EXPECT_EQ(sheet().jobTag, u"moveitem");
   EXPECT_EQ(sheet().movePoint, 3);

@@ -1,7 +1,10 @@
 // Starting a range from the cell box and extending it in the range form.
 
+#include "editing/frm_hani.h"
 #include "range_fixture.h"
+#include "sheet/sheet_state.h"
 #include "speech/frm_ok.h"
+#include "speech/speech_state.h"
 
 namespace zob {
 namespace {
@@ -50,7 +53,7 @@ TEST_F(RangeDesignation, EveryStartKeyOpensTheRangeFormOnTheCursor) {
     s().up(c.key);
     s().key("Esc");
     EXPECT_EQ(sheet().rangeKind, 0);
-    EXPECT_FALSE(program().frmHANI.isLoaded());
+    EXPECT_FALSE(frmHANISlot().isLoaded());
   }
 }
 
@@ -59,21 +62,21 @@ TEST_F(RangeDesignation, NoRangeStartsOnTheNewLineInTheCardViewOrOverTypedText) 
   moveTo(13, 1);
   s().key("Shift+Down");
   EXPECT_EQ(beeps(), 1);
-  EXPECT_FALSE(program().frmHANI.isLoaded());
+  EXPECT_FALSE(frmHANISlot().isLoaded());
 
   moveTo(2, 1);
   s().type(u"x");
   s().key("Shift+Left");  // selects typed text instead
-  EXPECT_FALSE(program().frmHANI.isLoaded());
+  EXPECT_FALSE(frmHANISlot().isLoaded());
   EXPECT_EQ(sheet().rangeKind, 0);
 
   s().call([] { sheet().displayKind = 1; });
   s().key("Alt+Down");
-  EXPECT_EQ(program().frmOK.object().Label1.Caption(), u"個別記録表示中は範囲の指定は出来ません");
-  EXPECT_EQ(program().frmOK.object().Caption(), u"注意");
+  EXPECT_EQ(frmOKSlot().object().Label1.Caption(), u"個別記録表示中は範囲の指定は出来ません");
+  EXPECT_EQ(frmOKSlot().object().Caption(), u"注意");
   s().key("Enter");
   EXPECT_EQ(sheet().rangeKind, 0);
-  EXPECT_FALSE(program().frmHANI.isLoaded());
+  EXPECT_FALSE(frmHANISlot().isLoaded());
 }
 
 TEST_F(RangeDesignation, TheCursorKeysExtendTheRangeAndEnterKeepsItInOrder) {
@@ -87,7 +90,7 @@ TEST_F(RangeDesignation, TheCursorKeysExtendTheRangeAndEnterKeepsItInOrder) {
   EXPECT_EQ(sh.rangeFirstItem, 3);
   EXPECT_EQ(sh.rangeLastItem, 4);
   EXPECT_EQ(sh.jobTag, u"");
-  EXPECT_FALSE(program().frmHANI.isLoaded());
+  EXPECT_FALSE(frmHANISlot().isLoaded());
   EXPECT_EQ(focused(), &f().txtinputbox);
   EXPECT_TRUE(sheetForm().LblMUSK.Visible());
 }

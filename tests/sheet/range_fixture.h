@@ -47,10 +47,10 @@ class RangeTest : public SheetTest {
   Bytes fileRecordData(long n) const { return readHost("t.txt").substr((n - 1) * 256, 254); }
   int beeps() { return s().host().beepCount(); }
   const Text& box() { return f().txtinputbox.Text(); }
-  FrmHANI& hani() { return program().frmHANI.object(); }
-  FrmMSSG& mssg() { return program().frmMSSG.object(); }
-  FrmOKCAN& question() { return program().frmOKCAN.object(); }
-  FrmSHEET& sheetForm() { return program().frmSHEET.object(); }
+  FrmHANI& hani() { return frmHANISlot().object(); }
+  FrmMSSG& mssg() { return frmMSSGSlot().object(); }
+  FrmOKCAN& question() { return frmOKCANSlot().object(); }
+  FrmSHEET& sheetForm() { return frmSHEETSlot().object(); }
   // The range as a designation leaves it, set directly (call it on the program's side).
   static void setRange(int kind, long firstRec, long lastRec, int firstItem, int lastItem) {
     SheetState& sh = sheet();

@@ -5,6 +5,8 @@
 
 #include "platform/clock/clock.h"
 #include "range_fixture.h"
+#include "sheet/sheet_state.h"
+#include "speech/speech_state.h"
 
 namespace zob {
 namespace {

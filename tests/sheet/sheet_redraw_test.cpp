@@ -8,7 +8,9 @@
 #include "sheet/frm_grid.h"
 #include "sheet/frm_kojind.h"
 #include "sheet/frm_sheet.h"
+#include "sheet/sheet_state.h"
 #include "sheet_test_fixture.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -35,7 +37,7 @@ class SheetRedraw : public SheetTest {
                      "     3"});
     begin(u"t.txt");
   }
-  FrmSHEET& sheetForm() { return program().frmSHEET.object(); }
+  FrmSHEET& sheetForm() { return frmSHEETSlot().object(); }
   long unit() const { return sheet().charWidthUnit; }
   long row() const { return sheet().lineHeight; }
 };
@@ -177,7 +179,7 @@ TEST_F(SheetRedraw, TheCardShowsTheRecordTrimmedAndMarksTheIdItem) {
   openThreeRecords();
   s().call([] { sheet().displayKind = 1; });
   moveTo(2, 0);
-  FrmKOJIND& card = program().frmKOJIND.object();
+  FrmKOJIND& card = frmKOJINDSlot().object();
   Grid& g = card.Grid1;
   EXPECT_EQ(card.Caption(), u"記録 2zobペルナカード形式表示");
   EXPECT_EQ(card.Label1.Caption(), u"ID:2");
@@ -214,7 +216,7 @@ TEST_P(CardScrolling, TheCurrentItemKeepsItsPlaceInTheCard) {
     frmKOJIND().Grid1.setTopRow(c.topRowBefore);
   });
   moveTo(1, c.item);
-  EXPECT_EQ(program().frmKOJIND.object().Grid1.TopRow(), c.topRowAfter);
+  EXPECT_EQ(frmKOJINDSlot().object().Grid1.TopRow(), c.topRowAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CardScrolling,
@@ -237,14 +239,14 @@ class GridRedraw : public SheetRedraw {
       frmGrid().Show();
     });
   }
-  Grid& grid() { return program().frmGrid.object().Grid1; }
+  Grid& grid() { return frmGridSlot().object().Grid1; }
 };
 
 TEST_F(GridRedraw, ThePageFillsOneRowPerRecordWithFillersShownAsBlanks) {
   openInGrid();
   moveTo(2, 1);
   Grid& g = grid();
-  FrmGrid& view = program().frmGrid.object();
+  FrmGrid& view = frmGridSlot().object();
   EXPECT_TRUE(view.Visible());
   EXPECT_EQ(std::tuple(g.Rows(), g.Cols()), std::tuple(21, 4));
   EXPECT_EQ(g.ColWidth(1), 10 * unit());

@@ -56,8 +56,8 @@ class SheetTest : public ShellTest {
 
   // The message dialog's title and message while it waits; closed afterwards with Enter.
   std::pair<Text, Text> closeMessage() {
-    EXPECT_TRUE(program().frmOK.isLoaded());
-    if (!program().frmOK.isLoaded()) return {};
+    EXPECT_TRUE(frmOKSlot().isLoaded());
+    if (!frmOKSlot().isLoaded()) return {};
     std::pair<Text, Text> shown{frmOK().Caption(), frmOK().Label1.Caption()};
     s().key("Enter");
     return shown;

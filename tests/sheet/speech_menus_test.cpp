@@ -7,7 +7,9 @@
 #include <filesystem>
 
 #include "platform/clock/clock.h"
+#include "sheet/sheet_state.h"
 #include "sheet_test_fixture.h"
+#include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
 #include "support/scenario_runs.h"
 #include "support/temp_folder.h"

@@ -2,8 +2,12 @@
 // their change handling makes, the record and item numbers typed for a jump, and the alignment
 // change that rewrites every record of the table.
 
+#include "editing/frm_spitem.h"
 #include "platform/ui/runtime.h"
+#include "sheet/sheet_state.h"
 #include "sheet_test_fixture.h"
+#include "speech/speech_state.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -260,7 +264,7 @@ TEST_F(StatusBoxes, TheItemNumberCaptionSwitchesTheAlwaysShownItem) {
   openThreeRecords();
   moveTo(2, 1);
   s().dblclick(f().Label3);
-  FrmSPITEM& shown = program().frmSPITEM.object();
+  FrmSPITEM& shown = frmSPITEMSlot().object();
   EXPECT_EQ(sheet().alwaysShownItem, 1);
   EXPECT_TRUE(shown.Visible());
   EXPECT_EQ(shown.Caption(), u"項目 1:氏名");
@@ -276,7 +280,7 @@ TEST_F(StatusBoxes, TheItemNumberCaptionSwitchesTheAlwaysShownItem) {
   EXPECT_EQ(lastSaid(), u"山田 ﾌﾞﾗﾝｸ ､。｡.");
   s().dblclick(f().Label3);
   EXPECT_EQ(sheet().alwaysShownItem, -1);
-  EXPECT_FALSE(program().frmSPITEM.isLoaded());
+  EXPECT_FALSE(frmSPITEMSlot().isLoaded());
   moveTo(1, 0);
   int before = beeps();
   s().dblclick(f().Label3);

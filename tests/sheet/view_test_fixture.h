@@ -10,7 +10,9 @@
 #include "sheet/frm_grid.h"
 #include "sheet/frm_kojind.h"
 #include "sheet/frm_sheet.h"
+#include "sheet/sheet_state.h"
 #include "sheet_test_fixture.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 
@@ -28,9 +30,9 @@ class ViewTest : public SheetTest {
     begin(u"t.txt");
   }
 
-  FrmSHEET& standard() { return program().frmSHEET.object(); }
-  FrmKOJIND& card() { return program().frmKOJIND.object(); }
-  FrmGrid& gridView() { return program().frmGrid.object(); }
+  FrmSHEET& standard() { return frmSHEETSlot().object(); }
+  FrmKOJIND& card() { return frmKOJINDSlot().object(); }
+  FrmGrid& gridView() { return frmGridSlot().object(); }
   long unit() const { return sheet().charWidthUnit; }
   long row() const { return sheet().lineHeight; }
   int beeps() { return s().host().beepCount(); }

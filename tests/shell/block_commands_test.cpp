@@ -55,7 +55,7 @@ TEST_F(BlockCommands, CopyAndMoveRefuseAnythingButACellBlock) {
       s().menu(f().*item);
       EXPECT_EQ(beeps(), before + 1);
       EXPECT_EQ(closeMessage(), std::make_pair(Text(u"ｺﾋﾟｰ範囲の先指定要"), refusal));
-      EXPECT_FALSE(program().frmMSSG.isLoaded());
+      EXPECT_FALSE(frmMSSGSlot().isLoaded());
       EXPECT_EQ(sheet().jobTag, u"");
       EXPECT_EQ(sheet().rangeKind, kind);
       EXPECT_EQ(storage().currentRecord, 4);
@@ -125,7 +125,7 @@ TEST_F(BlockCommands, WithoutATableTheyOnlyBeep) {
     int before = beeps();
     s().menu(f().*item);
     EXPECT_EQ(beeps(), before + 1);
-    EXPECT_FALSE(program().frmOK.isLoaded());
+    EXPECT_FALSE(frmOKSlot().isLoaded());
   }
 }
 

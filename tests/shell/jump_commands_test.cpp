@@ -2,11 +2,10 @@
 // cut to the table; the ends of the table; the cell taken into the box, blanked or left for the
 // next record; the always-shown item switch.
 
-#include "shell/jump_commands.h"
-
 #include <string>
 
 #include "editing/frm_spitem.h"
+#include "editing/jump_questions.h"
 #include "menu_fixture.h"
 #include "speech/text_input_dialog.h"
 #include "storage/record_cache.h"
@@ -227,10 +226,10 @@ TEST_F(JumpCommands, TheAlwaysShownItemIsAskedUntilItIsAnItemAndSwitchedOffAtOnc
   int before = beeps();
   answer(u"12");
   EXPECT_EQ(beeps(), before + 1);
-  ASSERT_TRUE(program().frmTin.isLoaded());  // the same question again
+  ASSERT_TRUE(frmTinSlot().isLoaded());  // the same question again
   EXPECT_EQ(frmTin().Caption(), u"常時ﾃﾞｰﾀ表示項目の設定");
   answer(u"4.5");
-  FrmSPITEM& shown = program().frmSPITEM.object();
+  FrmSPITEM& shown = frmSPITEMSlot().object();
   ASSERT_TRUE(shown.Visible());
   EXPECT_EQ(sheet().alwaysShownItem, 4);
   EXPECT_EQ(shown.Caption(), u"項目 4:D");
@@ -238,21 +237,21 @@ TEST_F(JumpCommands, TheAlwaysShownItemIsAskedUntilItIsAnItemAndSwitchedOffAtOnc
   EXPECT_EQ(focused(), &f().txtinputbox);
 
   s().key("Ctrl+A");
-  EXPECT_FALSE(program().frmTin.isLoaded());
-  EXPECT_FALSE(program().frmSPITEM.isLoaded());
+  EXPECT_FALSE(frmTinSlot().isLoaded());
+  EXPECT_FALSE(frmSPITEMSlot().isLoaded());
   EXPECT_EQ(sheet().alwaysShownItem, -1);
 
   // An empty answer changes nothing.
   s().key("Ctrl+A");
   answer(u"");
-  EXPECT_FALSE(program().frmSPITEM.isLoaded());
+  EXPECT_FALSE(frmSPITEMSlot().isLoaded());
   EXPECT_EQ(sheet().alwaysShownItem, -1);
 
   // The answer is read as typed: full-width digits are no number, which names the ID item.
   s().key("Ctrl+A");
   answer(u"３");
   EXPECT_EQ(sheet().alwaysShownItem, 0);
-  EXPECT_EQ(program().frmSPITEM.object().Caption(), u"項目 0:ID");
+  EXPECT_EQ(frmSPITEMSlot().object().Caption(), u"項目 0:ID");
 }
 
 }  // namespace

@@ -9,13 +9,17 @@
 #include "menu_fixture.h"
 #include "platform/ui/devices.h"
 #include "scoring/frm_saiten.h"
+#include "sheet/frm_sheet.h"
+#include "sheet/sheet_state.h"
 #include "speech/frm_ok.h"
 #include "speech/question_dialogs.h"
+#include "speech/speech_state.h"
 #include "stats_correlation/frm_rp.h"
 #include "stats_correlation/frm_rs.h"
 #include "stats_groups/frm_cdmes.h"
 #include "stats_groups/frm_disp.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "viewers/frm_outf.h"
 
 namespace zob {
@@ -69,7 +73,7 @@ TEST_F(Launchers, TheCorrelationWindowIsSetUpForEachOfItsJobs) {
     SCOPED_TRACE(platform::toUtf8(c.jobTag));
     s().click(f().txtinputbox);
     s().menu(f().*c.item);
-    FrmRP& form = program().frmRP.object();
+    FrmRP& form = frmRPSlot().object();
     EXPECT_EQ(activeForm(), &form);
     EXPECT_EQ(sheet().jobTag, c.jobTag);
     EXPECT_EQ(form.Caption(), c.caption);
@@ -79,7 +83,7 @@ TEST_F(Launchers, TheCorrelationWindowIsSetUpForEachOfItsJobs) {
     EXPECT_EQ(form.Check2.Visible(), c.check2Shown);
     EXPECT_EQ(form.Check2.Caption(), c.check2);
     s().key("Esc");
-    EXPECT_FALSE(program().frmRP.isLoaded());
+    EXPECT_FALSE(frmRPSlot().isLoaded());
     EXPECT_EQ(sheet().jobTag, u"BREAK") << "the cancel leaves the stop word";
   }
 }
@@ -90,7 +94,7 @@ TEST_F(Launchers, CrossTabulationRefusesATableWithoutItems) {
   s().menu(f().mnuCROS);
   EXPECT_EQ(closeMessage(),
             std::make_pair(Text(u"確認"), Text(u"項目数が0でクロス集計はできません")));
-  EXPECT_FALSE(program().frmRP.isLoaded());
+  EXPECT_FALSE(frmRPSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
 }
 
@@ -107,7 +111,7 @@ TEST_F(Launchers, GroupMeansNamesTheResultsFileOfTheResultsFolder) {
     });
     s().click(f().txtinputbox);
     s().menu(f().mnuGMEAN);
-    FrmCDMES& form = program().frmCDMES.object();
+    FrmCDMES& form = frmCDMESSlot().object();
     EXPECT_EQ(activeForm(), &form);
     EXPECT_EQ(sheet().jobTag, u"");
     EXPECT_EQ(form.Caption(), u"群別平均値の計算");
@@ -118,7 +122,7 @@ TEST_F(Launchers, GroupMeansNamesTheResultsFileOfTheResultsFolder) {
              u"結果はﾃﾞｨﾚｸﾄﾘ変更ﾌｫｰﾑで[新規]指定をしない限り") +
             path + u"に追加出力されます.\rKEKKA.TXTのﾃﾞﾚｸﾄは変更できます｡");
     EXPECT_TRUE(form.Command1.Enabled());
-    EXPECT_FALSE(program().frmOUTF.object().Visible());
+    EXPECT_FALSE(frmOUTFSlot().object().Visible());
     s().close(form);
   }
 }
@@ -128,15 +132,15 @@ TEST_F(Launchers, TrendsAskFirstWhileSpeechIsOnAndOpenWithTheFolderButtonOff) {
   open();
   for (const char* answer : {"N", "Esc"}) {
     s().menu(f().mnuSUII);
-    ASSERT_TRUE(program().frmCMSG.isLoaded());
+    ASSERT_TRUE(frmCMSGSlot().isLoaded());
     EXPECT_EQ(lastSaid().find(u"このメニューは音声案内をサポートしていません、実行しますか？"), 0u);
     s().key(answer);
-    EXPECT_FALSE(program().frmCDMES.isLoaded());
+    EXPECT_FALSE(frmCDMESSlot().isLoaded());
     EXPECT_EQ(sheet().jobTag, u"");
   }
   s().menu(f().mnuSUII);
   s().key("Y");
-  FrmCDMES& form = program().frmCDMES.object();
+  FrmCDMES& form = frmCDMESSlot().object();
   EXPECT_EQ(activeForm(), &form);
   EXPECT_EQ(sheet().jobTag, u"MLINE");
   EXPECT_EQ(form.Caption(), u"項目ﾃﾞｰﾀ推移.重ね書き");
@@ -151,8 +155,8 @@ TEST_F(Launchers, TrendsAskFirstWhileSpeechIsOnAndOpenWithTheFolderButtonOff) {
 
   s().call([] { speech().speechMode = 0; });
   s().menu(f().mnuSUII);
-  EXPECT_FALSE(program().frmCMSG.isLoaded());
-  EXPECT_EQ(activeForm(), &program().frmCDMES.object());
+  EXPECT_FALSE(frmCMSGSlot().isLoaded());
+  EXPECT_EQ(activeForm(), &frmCDMESSlot().object());
 }
 
 // Both groups cover items 1 to the last; the folder is the table's, all of it set silently.
@@ -166,7 +170,7 @@ TEST_F(Launchers, RankCorrelationOpensWithBothGroupsOverAllItemsAndTheTablesFold
   s().wait(1);
   size_t said = s().journal().size();
   s().menu(f().mnuRS);
-  FrmRS& form = program().frmRS.object();
+  FrmRS& form = frmRSSlot().object();
   EXPECT_EQ(activeForm(), &form);
   EXPECT_EQ(form.Caption(), u"ｽﾍﾟｱﾏﾝ順位相関係数(Rs)");
   EXPECT_EQ(sheet().jobTag, u"RS");
@@ -186,7 +190,7 @@ TEST_F(Launchers, TheFrequencyCountKeepsTheJobWord) {
   open();
   s().call([] { sheet().jobTag = u"RP"; });
   s().menu(f().mnuFREQ);
-  FrmDISP& form = program().frmDISP.object();
+  FrmDISP& form = frmDISPSlot().object();
   EXPECT_EQ(activeForm(), &form);
   EXPECT_EQ(form.Caption(), u"項目ﾃﾞｰﾀ単純集計");
   EXPECT_EQ(form.Label1.Caption(),
@@ -226,11 +230,11 @@ TEST_F(Launchers, TheScoringBoardIsReloadedOrKeptByMode) {
         frmSAITEN().Show();
         frmSAITEN().Text2.setText(u"7");  // a mark that a reload clears
       });
-      before = &program().frmSAITEN.object();
+      before = &frmSAITENSlot().object();
     }
     s().click(f().txtinputbox);
     s().menu(f().*step.item);
-    FrmSAITEN& board = program().frmSAITEN.object();
+    FrmSAITEN& board = frmSAITENSlot().object();
     EXPECT_TRUE(board.Visible());
     EXPECT_EQ(board.Caption(), step.caption);
     EXPECT_EQ(sheet().jobTag, step.jobTag);
@@ -242,7 +246,7 @@ TEST_F(Launchers, TheScoringBoardIsReloadedOrKeptByMode) {
       EXPECT_EQ(board.Text2.Text(), step.reloaded ? fresh : Text(u"7"));
     }
     s().key("Esc");  // Command2 ends the job
-    EXPECT_FALSE(program().frmSAITEN.isLoaded());
+    EXPECT_FALSE(frmSAITENSlot().isLoaded());
     EXPECT_EQ(sheet().jobTag, u"");
   }
 }
@@ -253,7 +257,7 @@ TEST_F(Launchers, CardPrintingAsksForTheRecordOrTheRangeAndPrintsOnOk) {
   open();
   moveTo(7, 2);
   s().key("Shift+F9");
-  ASSERT_TRUE(program().frmOKCAN.isLoaded());
+  ASSERT_TRUE(frmOKCANSlot().isLoaded());
   EXPECT_EQ(question().Caption(), u"個人記録印字");
   EXPECT_EQ(question().Label1.Caption(),
             u" 7～ 7まで個人記録を打ち出します。プリンタの準備をして下さい");
@@ -291,7 +295,7 @@ TEST_F(Launchers, AFailedCardPrintIsToldAndChangesNothing) {
   s().call([] { platform::ui::printer().setFailing(true); });
   s().key("Shift+F9");
   s().key("Enter");
-  ASSERT_TRUE(program().frmOK.isLoaded());
+  ASSERT_TRUE(frmOKSlot().isLoaded());
   EXPECT_EQ(frmOK().Caption(), u"印刷エラー");
   s().key("Enter");
   s().call([] { EXPECT_EQ(platform::ui::printer().openDocument(), nullptr); });

@@ -48,7 +48,7 @@ TEST_F(MainWindowLife, TheSessionsEndUnderAMessageClosesAsTheFrameDoes) {
   s().type(u"yamada");
   s().key("Enter");
   s().call([] { msgOK(u"待つ", u""); });
-  ASSERT_TRUE(program().frmOK.isLoaded());
+  ASSERT_TRUE(frmOKSlot().isLoaded());
   s().call([] { platform::ui::runtime().endOnRequest(); });
   EXPECT_TRUE(s().ended());
   const auto& journal = s().journal();

@@ -220,16 +220,16 @@ TEST_F(MenuBar, AShortcutNeedsItsExactModifiers) {
   open();
   s().wait(1);
   s().key("Ctrl+Shift+A");
-  EXPECT_FALSE(program().frmTin.isLoaded());
+  EXPECT_FALSE(frmTinSlot().isLoaded());
   EXPECT_TRUE(lastSaid().starts_with(u"zobペルナ (T:\\t.txt/記録数: 12)。ｿﾞﾌﾞペルナのベース"));
   s().key("Ctrl+Shift+L");
-  EXPECT_FALSE(program().frmItemList.isLoaded());
+  EXPECT_FALSE(frmItemListSlot().isLoaded());
   s().key("Ctrl+A");
-  ASSERT_TRUE(program().frmTin.isLoaded());
+  ASSERT_TRUE(frmTinSlot().isLoaded());
   EXPECT_EQ(frmTin().Caption(), u"常時ﾃﾞｰﾀ表示項目の設定");
   s().key("Esc");
   s().key("Ctrl+L");
-  EXPECT_TRUE(program().frmItemList.isLoaded());
+  EXPECT_TRUE(frmItemListSlot().isLoaded());
 }
 
 // The two move items name the keyboard's way; choosing them changes nothing and says nothing.

@@ -9,16 +9,28 @@
 #include "design/frm_fln.h"
 #include "editing/form5.h"
 #include "editing/frm_eocr.h"
+#include "editing/frm_fmt.h"
 #include "editing/frm_item_list.h"
 #include "files/form_hozon.h"
 #include "files/frm_disk.h"
 #include "menu_fixture.h"
 #include "search/form2.h"
+#include "search/form7.h"
 #include "search/frm_msort.h"
+#include "search/frm_srch.h"
+#include "sheet/form1.h"
+#include "sheet/frm_grid.h"
+#include "sheet/frm_kojind.h"
+#include "sheet/sheet_state.h"
 #include "speech/frm_ok.h"
+#include "speech/question_dialogs.h"
+#include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
+#include "stats_correlation/frm_kai.h"
+#include "stats_correlation/frm_t.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -90,22 +102,22 @@ TEST_F(MenuCommands, AWindowStillToComeClosesWithEscAndTheMenuStaysUsable) {
   s().menu(f().mnuMSORT);
   EXPECT_EQ(sheet().jobTag, u"MSORT");
   s().key("Esc");
-  EXPECT_FALSE(program().frmMSORT.isLoaded());
+  EXPECT_FALSE(frmMSORTSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
   s().menu(f().mnut);
   s().click(f().txtinputbox);
   s().menu(f().mnuKAI);
-  EXPECT_TRUE(program().frmT.isLoaded());
-  EXPECT_EQ(activeForm(), &program().frmKAI.object());
-  s().close(program().frmKAI.object());
-  EXPECT_FALSE(program().frmKAI.isLoaded());
+  EXPECT_TRUE(frmTSlot().isLoaded());
+  EXPECT_EQ(activeForm(), &frmKAISlot().object());
+  s().close(frmKAISlot().object());
+  EXPECT_FALSE(frmKAISlot().isLoaded());
 }
 
 TEST_F(MenuCommands, TheExtractionByStringTakesTheCellBoxText) {
   open();
   s().type(u"ab");
   s().menu(f().mnuFIND);
-  Form2& extraction = program().form2.object();
+  Form2& extraction = form2Slot().object();
   EXPECT_TRUE(extraction.Visible());
   EXPECT_EQ(extraction.Caption(), u"検索文字列を含む記録の抽出");
   EXPECT_EQ(extraction.Text1.Text(), u"ab");
@@ -125,7 +137,7 @@ TEST_F(MenuCommands, TheSearchClearsTheRangeSilentlyAndRefusesATableWithoutRecor
   // Nothing is said before the search box says itself.
   EXPECT_EQ(s().journal().size(), said + 1);
   EXPECT_EQ(s().journal().back(), u"ｹﾝｻｸﾓｼﾞﾚﾂﾃｷｽﾄﾎﾞｯｸｽ。｡.");
-  EXPECT_TRUE(program().frmSRCH.object().Visible());
+  EXPECT_TRUE(frmSRCHSlot().object().Visible());
   s().key("Esc");
   s().click(f().txtinputbox);
   designate("Shift+Down", {"Down"});
@@ -137,7 +149,7 @@ TEST_F(MenuCommands, TheSearchClearsTheRangeSilentlyAndRefusesATableWithoutRecor
   int before = beeps();
   s().key("F3");
   EXPECT_EQ(beeps(), before + 1);
-  EXPECT_FALSE(program().frmSRCH.isLoaded());
+  EXPECT_FALSE(frmSRCHSlot().isLoaded());
 }
 
 TEST_F(MenuCommands, TheFormatCommandNeedsARange) {
@@ -145,11 +157,11 @@ TEST_F(MenuCommands, TheFormatCommandNeedsARange) {
   s().menu(f().mnuF);
   EXPECT_EQ(closeMessage(),
             (std::pair<Text, Text>{u"範囲の指定", u"範囲指定の上このメニュ－を選択して下さい。"}));
-  EXPECT_FALSE(program().frmFMT.isLoaded());
+  EXPECT_FALSE(frmFMTSlot().isLoaded());
   designate("Alt+Down", {"Down"});
   s().key("Ctrl+F");
-  EXPECT_TRUE(program().frmFMT.object().Visible());
-  EXPECT_EQ(program().frmFMT.object().Caption(), u"データフォーマットの取得");
+  EXPECT_TRUE(frmFMTSlot().object().Visible());
+  EXPECT_EQ(frmFMTSlot().object().Caption(), u"データフォーマットの取得");
   EXPECT_EQ(sheet().rangeKind, 2);
 }
 
@@ -172,12 +184,12 @@ TEST_F(MenuCommands, F5OpensTheRedesignAndOnlyBeepsDuringAJob) {
   int before = beeps();
   s().key("F5");
   EXPECT_EQ(beeps(), before + 1);
-  EXPECT_FALSE(program().frmDESIGN.isLoaded());
+  EXPECT_FALSE(frmDESIGNSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"moveitem");
 
   s().call([] { sheet().jobTag.clear(); });
   s().key("F5");
-  FrmDESIGN& design = program().frmDESIGN.object();
+  FrmDESIGN& design = frmDESIGNSlot().object();
   ASSERT_TRUE(design.Visible());
   EXPECT_EQ(sheet().jobTag, u"tdesign");
   EXPECT_FALSE(design.Command3.Enabled());
@@ -289,12 +301,12 @@ TEST_F(MenuCommands, RecordBlockExtractionHandsARecordRangeToTheOutputDialog) {
               std::make_pair(Text(u"記録ﾌﾞﾛｯｸの先指定"),
                              Text(u"Alt+↓↑で転記記録範囲を指定した上で、本ﾒﾆｭｰを選択して下さい")));
     EXPECT_EQ(beeps(), beepsBefore);
-    EXPECT_FALSE(program().formHOZON.isLoaded());
+    EXPECT_FALSE(formHOZONSlot().isLoaded());
     EXPECT_EQ(sheet().jobTag, u"");
   }
   s().call([] { setRange(2, 4, 2, 0, 0); });
   s().menu(f().mnuBROCK);
-  ASSERT_TRUE(program().formHOZON.isLoaded());
+  ASSERT_TRUE(formHOZONSlot().isLoaded());
   EXPECT_TRUE(formHOZON().Visible());
   EXPECT_EQ(sheet().jobTag, u"rtenki");
   EXPECT_EQ(sheet().rangeKind, 2);
@@ -327,7 +339,7 @@ TEST_F(MenuCommands, NewTableClosesTheTableFirstAndOpensTheDesignForANewOne) {
   EXPECT_EQ(sh.rangeLastRecord, 0);
   EXPECT_EQ(sh.rangeFirstItem, 2);  // only the kind and the record bounds are reset
   EXPECT_EQ(sh.rangeLastItem, 4);
-  FrmDESIGN& design = program().frmDESIGN.object();
+  FrmDESIGN& design = frmDESIGNSlot().object();
   EXPECT_TRUE(design.Visible());
   EXPECT_TRUE(design.Text3.Enabled());
   EXPECT_EQ(focusPath(), "frmDESIGN.Text3");
@@ -345,7 +357,7 @@ TEST_F(MenuCommands, ReadingClosesTheTableAndOpensTheDialogOnTheTablesDrive) {
   EXPECT_FALSE(sheetForm().LblMUSK.Visible());
   EXPECT_FALSE(sheetForm().LblPMUSK.Visible());
   EXPECT_TRUE(sheetForm().Picture2.Visible());
-  FrmDISK& dialog = program().frmDISK.object();
+  FrmDISK& dialog = frmDISKSlot().object();
   EXPECT_TRUE(dialog.Visible());
   EXPECT_EQ(dialog.Caption(), u"zobﾍﾟﾙﾅﾌｧｲﾙ指定");
   EXPECT_EQ(dialog.Drive1.Drive(), u"t:");
@@ -359,7 +371,7 @@ TEST_F(MenuCommands, DeletingATableOpensTheDialogInItsDeleteMode) {
   open();
   s().menu(f().mnuDEL);
   EXPECT_EQ(sheet().jobTag, u"delfile");
-  FrmDISK& dialog = program().frmDISK.object();
+  FrmDISK& dialog = frmDISKSlot().object();
   EXPECT_TRUE(dialog.Visible());
   EXPECT_EQ(dialog.Caption(), u"削除ﾌｧｲﾙ指定");
   EXPECT_EQ(dialog.Command1.Caption(), u"削除(CR)");
@@ -378,12 +390,12 @@ TEST_F(MenuCommands, TheForeignFileConversionAsksFirstAndListsEveryFile) {
   EXPECT_EQ(sheet().jobTag, u"CVPIMF");
   s().key("Esc");
   EXPECT_EQ(sheet().jobTag, u"");
-  EXPECT_FALSE(program().frmDISK.isLoaded());
+  EXPECT_FALSE(frmDISKSlot().isLoaded());
 
   writeHost("notes.doc", "text\r\n");
   s().menu(f().mnuCPIM);
   s().key("Enter");
-  FrmDISK& dialog = program().frmDISK.object();
+  FrmDISK& dialog = frmDISKSlot().object();
   ASSERT_TRUE(dialog.Visible());
   EXPECT_EQ(sheet().jobTag, u"CVPIMF");
   EXPECT_EQ(dialog.Caption(), u"zobﾍﾟﾙﾅﾌｧｲﾙへの変換");
@@ -398,13 +410,13 @@ TEST_F(MenuCommands, TheForeignFileConversionAsksFirstAndListsEveryFile) {
 TEST_F(MenuCommands, TheItemListOpensModelessWithBothButtons) {
   open();
   s().key("Ctrl+L");
-  FrmItemList& list = program().frmItemList.object();
+  FrmItemList& list = frmItemListSlot().object();
   EXPECT_TRUE(list.Visible());
   EXPECT_TRUE(list.Command1.Enabled());
   EXPECT_TRUE(list.Command2.Enabled());
   s().click(f().txtinputbox);  // modeless: the main window takes the keys again
   s().key("Ctrl+L");           // and a second opening lists anew
-  EXPECT_TRUE(program().frmItemList.object().Visible());
+  EXPECT_TRUE(frmItemListSlot().object().Visible());
 }
 
 TEST_F(MenuCommands, TheEndItemEndsTheRunAsClosingTheWindowDoes) {
@@ -452,12 +464,12 @@ TEST_F(MenuCommands, MinimizingTheWindowTakesEveryLoadedSheetViewWithIt) {
     form1().setWindowState(1);
   });
   EXPECT_EQ(sheetForm().WindowState(), 1);
-  EXPECT_EQ(program().frmGrid.object().WindowState(), 1);
-  EXPECT_EQ(program().frmKOJIND.object().WindowState(), 1);
+  EXPECT_EQ(frmGridSlot().object().WindowState(), 1);
+  EXPECT_EQ(frmKOJINDSlot().object().WindowState(), 1);
   s().call([] { form1().setWindowState(0); });
   EXPECT_EQ(sheetForm().WindowState(), 0);
-  EXPECT_EQ(program().frmGrid.object().WindowState(), 0);
-  EXPECT_EQ(program().frmKOJIND.object().WindowState(), 0);
+  EXPECT_EQ(frmGridSlot().object().WindowState(), 0);
+  EXPECT_EQ(frmKOJINDSlot().object().WindowState(), 0);
 }
 
 }  // namespace

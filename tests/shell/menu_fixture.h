@@ -14,7 +14,7 @@ class MenuTest : public RangeTest {
  protected:
   // Types `text` over the text-input dialog's proposal (an empty text clears it) and confirms.
   void answer(const std::u16string& text) {
-    ASSERT_TRUE(program().frmTin.isLoaded());
+    ASSERT_TRUE(frmTinSlot().isLoaded());
     s().key("End");
     s().key("Shift+Home");
     if (text.empty()) {

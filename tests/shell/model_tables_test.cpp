@@ -24,7 +24,7 @@ constexpr char16_t kSampleMessage[] =
 
 class ModelTables : public ShellTest {
  protected:
-  FrmLunch& lunch() { return program().frmLunch.object(); }
+  FrmLunch& lunch() { return frmLunchSlot().object(); }
   static std::string utf8(const char16_t* text) { return platform::toUtf8(text); }
   const ModelTable& model(int code) { return *modelTable(code); }
   std::string itemFile(int code) { return "k" + utf8(model(code).dataFile); }
@@ -51,7 +51,7 @@ class ModelTables : public ShellTest {
     const StorageState& st = storage();
     return tableOpen() && st.fileDrive == u"T" &&
            st.filePath == u"\\" + Text(model(code).dataFile) && mainWindow().Visible() &&
-           !program().frmLunch.isLoaded();
+           !frmLunchSlot().isLoaded();
   }
 };
 
@@ -67,7 +67,7 @@ TEST_F(ModelTables, EachOpensFromItsMenuItemOntoItsFirstRecord) {
     EXPECT_EQ(st.itemCount, 2) << code;
     EXPECT_EQ(mainWindow().Caption(),
               u"zobペルナ (T:\\" + Text(model(code).dataFile) + u"/記録数: 3)");
-    EXPECT_TRUE(program().frmSHEET.object().Visible()) << code;
+    EXPECT_TRUE(frmSHEETSlot().object().Visible()) << code;
     EXPECT_TRUE(mainWindow().Enabled()) << code;
     EXPECT_EQ(s().runtime().focusedControl(), &mainWindow().txtinputbox) << code;
     EXPECT_EQ(st.recordCache[3], record("     2")) << code;
@@ -122,7 +122,7 @@ TEST_F(ModelTables, ALostItemFileComesBackAndTheEntriesStay) {
       EXPECT_EQ(recordCount(kTableFile), c.records) << c.what;
       continue;
     }
-    ASSERT_EQ(s().runtime().modalForm(), &program().frmOK.object()) << c.what;
+    ASSERT_EQ(s().runtime().modalForm(), &frmOKSlot().object()) << c.what;
     EXPECT_EQ(frmOK().Label1.Caption(), kModelMessage) << c.what;
     EXPECT_EQ(frmOK().Caption(), u"ファイル読み込みエラー") << c.what;
     s().key("Enter");
@@ -135,7 +135,7 @@ TEST_F(ModelTables, ALostItemFileComesBackAndTheEntriesStay) {
 TEST_F(ModelTables, AMissingSampleIsToldAsASample) {
   begin(u"");
   choose(101);
-  ASSERT_EQ(s().runtime().modalForm(), &program().frmOK.object());
+  ASSERT_EQ(s().runtime().modalForm(), &frmOKSlot().object());
   EXPECT_EQ(frmOK().Label1.Caption(), kSampleMessage);
   EXPECT_EQ(frmOK().Caption(), u"ファイル読み込みエラー");
   s().key("Enter");
@@ -147,7 +147,7 @@ TEST_F(ModelTables, AMalformedItemFileIsToldByItsOwnMessageAndABeep) {
   writeHost(itemFile(2), "100  ' 0,x,, 2\r\n1000 'ID,R\r\n");
   begin(u"");
   choose(2);
-  ASSERT_EQ(s().runtime().modalForm(), &program().frmOK.object());
+  ASSERT_EQ(s().runtime().modalForm(), &frmOKSlot().object());
   EXPECT_EQ(frmOK().Label1.Caption(), u"zobﾍﾟﾙﾅﾌｧｲﾙでないか、項目設定を記述したﾌｧｲﾙが不良です");
   s().key("Enter");
   EXPECT_EQ(s().runtime().modalForm(), nullptr);  // no message of the model's own
@@ -164,7 +164,7 @@ TEST_F(ModelTables, ADataFileThatCannotBeOpenedEndsTheRun) {
   fs::create_directory(host(dataFile(3)));
   begin(u"");
   choose(3);
-  ASSERT_EQ(s().runtime().modalForm(), &program().frmOK.object());
+  ASSERT_EQ(s().runtime().modalForm(), &frmOKSlot().object());
   EXPECT_EQ(frmOK().Label1.Caption(), u"異常");
   EXPECT_EQ(frmOK().Caption(), u"");
   s().key("Enter");

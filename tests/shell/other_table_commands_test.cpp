@@ -6,9 +6,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "files/frm_file_no.h"
 #include "other_table_fixture.h"
 #include "sheet/frm_sheet.h"
+#include "sheet/sheet_state.h"
+#include "speech/question_dialogs.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "support/scenario_runs.h"
 
 namespace zob {
@@ -24,7 +28,7 @@ class OtherTableCommands : public OtherTableTest {
     s().key("Tab");
     for (int i = 0; i <= item; ++i) s().key("Down");
     s().key("Enter");
-    ASSERT_FALSE(program().frmFileNo.isLoaded());
+    ASSERT_FALSE(frmFileNoSlot().isLoaded());
     ASSERT_EQ(frmCMSG().lblMSG.Caption(), u"大文字小文字を区別しますか");
   }
   void expectJobEnded() {
@@ -109,7 +113,7 @@ TEST_F(OtherTableCommands, StoppingBeforeTheJobChangesNothing) {
     c.stop();
     EXPECT_EQ(readHost("t.txt"), before);
     expectJobEnded();
-    EXPECT_FALSE(program().frmSHEET.object().LblMUSK.Visible());
+    EXPECT_FALSE(frmSHEETSlot().object().LblMUSK.Visible());
   }
 }
 

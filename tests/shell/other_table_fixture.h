@@ -42,7 +42,7 @@ class OtherTableTest : public SheetTest {
     moveTo(1, 1);
     s().wait(1);
   }
-  FrmFileNo& d() { return program().frmFileNo.object(); }
+  FrmFileNo& d() { return frmFileNoSlot().object(); }
   platform::ui::Form* modal() { return s().runtime().modalForm(); }
   // The IDs of t's records on disk, 0 for a blank record.
   std::vector<int> tIds() const {

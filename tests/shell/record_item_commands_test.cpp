@@ -137,7 +137,7 @@ TEST_F(RecordItemCommands, DeletingTheCurrentRecordAsksNothing) {
   moveTo(4, 2);
   s().menu(f().mnuKILLREC1);
   s().settle();
-  EXPECT_FALSE(program().frmOKCAN.isLoaded());
+  EXPECT_FALSE(frmOKCANSlot().isLoaded());
   EXPECT_EQ(fileIds(), idsWithout(12, 4, 4));
   EXPECT_EQ(storage().currentRecord, 4);
   expectBackInTheCellBox();

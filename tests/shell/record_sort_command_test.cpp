@@ -2,11 +2,10 @@
 // proposal, typed keys of either width, letters and fractions, the direction question and what
 // cancelling each question does; the sorted bytes, a stop, and no range left designated.
 
-#include "shell/record_sort_command.h"
-
 #include <optional>
 #include <string>
 
+#include "files/sort_questions.h"
 #include "menu_fixture.h"
 #include "speech/frm_doe.h"
 #include "speech/question_dialogs.h"
@@ -53,7 +52,7 @@ class OneKeySort : public MenuTest {
   const Text& questionText() { return question().Label1.Caption(); }
   // The direction question answered by its key: Y ascending, N descending.
   void direction(const char* key) {
-    ASSERT_TRUE(program().frmCMSG.isLoaded());
+    ASSERT_TRUE(frmCMSGSlot().isLoaded());
     EXPECT_EQ(frmCMSG().lblMSG.Caption(),
               u"昇順ですか？\r昇順は　はい  降順の場合は いいえ を選択して下さい");
     s().key(key);
@@ -98,7 +97,7 @@ TEST_F(OneKeySort, SortsEveryRecordByTheKeyItemInEitherDirection) {
     EXPECT_EQ(fileIds(), c.ids);
     EXPECT_EQ(storage().currentRecord, 3);  // the same place, whatever record is there now
     EXPECT_EQ(storage().currentItem, 1);
-    EXPECT_FALSE(program().frmDOE.isLoaded());
+    EXPECT_FALSE(frmDOESlot().isLoaded());
     expectNoRange();
   }
 }
@@ -154,7 +153,7 @@ TEST_F(OneKeySort, CancellingTheConfirmationEndsTheRangeAndSortsNothing) {
   designate("Alt+Down", {"Down"});
   s().key("F2");
   s().key("Esc");
-  EXPECT_FALSE(program().frmTin.isLoaded());
+  EXPECT_FALSE(frmTinSlot().isLoaded());
   EXPECT_EQ(readHost("t.txt"), before);
   expectNoRange();
   EXPECT_EQ(sheet().rangeLastItem, 2);
@@ -168,7 +167,7 @@ TEST_F(OneKeySort, AnEmptyKeyEndsTheCommandWithTheRangeStillDesignated) {
   s().key("F2");
   s().key("Enter");
   answer(u"");
-  EXPECT_FALSE(program().frmCMSG.isLoaded());
+  EXPECT_FALSE(frmCMSGSlot().isLoaded());
   EXPECT_EQ(readHost("t.txt"), before);
   EXPECT_EQ(sheet().rangeKind, 2);
   EXPECT_FALSE(sheetForm().LblMUSK.Visible());
@@ -185,16 +184,16 @@ TEST_F(OneKeySort, AKeyOutsideTheItemsOrACancelledDirectionAsksTheKeyAgain) {
     int before = beeps();
     answer(refused);
     EXPECT_EQ(beeps(), before + 1);
-    ASSERT_TRUE(program().frmTin.isLoaded());
+    ASSERT_TRUE(frmTinSlot().isLoaded());
     EXPECT_EQ(frmTin().Caption(), u"並べ替えｷｰ項目の指定");
     EXPECT_EQ(frmTin().Label1.Caption(), Text(refused) +
                                              u"番の項目はありません。項目番号は0～2です。"
                                              u"キー項目番号を入力して下さい。");
   }
   answer(u"2");
-  ASSERT_TRUE(program().frmCMSG.isLoaded());
+  ASSERT_TRUE(frmCMSGSlot().isLoaded());
   s().key("Esc");
-  ASSERT_TRUE(program().frmTin.isLoaded());
+  ASSERT_TRUE(frmTinSlot().isLoaded());
   EXPECT_EQ(frmTin().Caption(), u"並べ替えｷｰ項目の指定");
   EXPECT_EQ(frmTin().Label1.Caption(), u"キー項目番号を入力して下さい。");
   answer(u"1");
@@ -225,12 +224,12 @@ TEST_F(OneKeySort, AStopLeavesTheTableAsItWas) {
   s().key("Enter");
   answer(u"1");
   s().key("Y");  // returns at the sort's first yield
-  ASSERT_TRUE(program().frmDOE.isLoaded());
-  EXPECT_EQ(program().frmDOE.object().Label1.Caption(), u"並べ替え中");
-  s().click(program().frmDOE.object().Command1);
+  ASSERT_TRUE(frmDOESlot().isLoaded());
+  EXPECT_EQ(frmDOESlot().object().Label1.Caption(), u"並べ替え中");
+  s().click(frmDOESlot().object().Command1);
   s().settle();
   EXPECT_EQ(readHost("t.txt"), before);
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   expectNoRange();
   EXPECT_EQ(focused(), &f().txtinputbox);
 }

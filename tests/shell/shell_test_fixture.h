@@ -6,6 +6,7 @@
 
 #include "../storage/storage_test_fixture.h"
 #include "platform/host/session.h"
+#include "sheet/form1.h"
 #include "shell/program.h"
 #include "shell/start_up.h"
 
@@ -30,7 +31,7 @@ class ShellTest : public StorageTest {
   }
 
   platform::host::Session& s() { return *session; }
-  Form1& mainWindow() { return program().form1.object(); }
+  Form1& mainWindow() { return form1Slot().object(); }
   bool tableOpen() const { return fs_->isOpen(1); }
   Text lastSaid() const {
     const auto& journal = session->journal();

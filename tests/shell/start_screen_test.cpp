@@ -5,8 +5,12 @@
 #include <filesystem>
 
 #include "design/frm_design.h"
+#include "files/frm_disk.h"
+#include "shell/frm_lunch.h"
 #include "shell_test_fixture.h"
 #include "speech/frm_ok.h"
+#include "speech/speech_state.h"
+#include "storage/shell_state.h"
 #include "viewers/frm_help.h"
 
 namespace zob {
@@ -21,7 +25,7 @@ class StartScreen : public ShellTest {
     writeHost("pimTalk", " " + std::to_string(mode) + " \r\n");
     begin(u"");
   }
-  FrmLunch& lunch() { return program().frmLunch.object(); }
+  FrmLunch& lunch() { return frmLunchSlot().object(); }
   platform::ui::Control* focused() { return s().runtime().focusedControl(); }
   // What was said from the journal's entry `from` on.
   std::vector<Text> saidSince(size_t from) const {
@@ -58,7 +62,7 @@ TEST_F(StartScreen, OpensOnTheExistingFileButtonAndSaysItsGuideOnceFourSecondsLa
 
   // A model that cannot be opened: its message, and the welcome again 4 s after it closed.
   s().menu(lunch().mnuKAKEI);
-  ASSERT_EQ(s().runtime().modalForm(), &program().frmOK.object());
+  ASSERT_EQ(s().runtime().modalForm(), &frmOKSlot().object());
   EXPECT_EQ(frmOK().Caption(), u"ファイル読み込みエラー");
   s().key("Enter");
   before = said();
@@ -202,12 +206,12 @@ TEST_F(StartScreen, OnlyTheThreeButtonsTakeTheLetterKeys) {
 
   focus(l.Command3);
   s().key("Y");  // the end button too: a new table
-  EXPECT_TRUE(program().frmDESIGN.object().Visible());
+  EXPECT_TRUE(frmDESIGNSlot().object().Visible());
 
   start(2);
   s().key("N");  // on the existing-file button
-  EXPECT_FALSE(program().frmLunch.isLoaded());
-  EXPECT_TRUE(program().frmDISK.object().Visible());
+  EXPECT_FALSE(frmLunchSlot().isLoaded());
+  EXPECT_TRUE(frmDISKSlot().object().Visible());
 }
 
 TEST_F(StartScreen, EndingFromTheStartScreenLeavesTheSettingsFileAsItWas) {
@@ -240,10 +244,10 @@ TEST_F(StartScreen, EndingFromTheStartScreenLeavesTheSettingsFileAsItWas) {
 TEST_F(StartScreen, ANewTableShowsTheDesignFormOverTheDisabledMainWindow) {
   start(2);
   s().key("Y");
-  EXPECT_FALSE(program().frmLunch.isLoaded());
+  EXPECT_FALSE(frmLunchSlot().isLoaded());
   EXPECT_TRUE(mainWindow().Visible());
   EXPECT_FALSE(mainWindow().Enabled());
-  FrmDESIGN& design = program().frmDESIGN.object();
+  FrmDESIGN& design = frmDESIGNSlot().object();
   EXPECT_TRUE(design.Visible());
   EXPECT_EQ(design.Caption(), u"項目区切りの設定");
   EXPECT_EQ(focused(), &design.Text3);
@@ -255,13 +259,13 @@ TEST_F(StartScreen, ANewTableShowsTheDesignFormOverTheDisabledMainWindow) {
 TEST_F(StartScreen, TheHelpItemShowsTheHelpTextWhenItIsThere) {
   start(2);
   s().menu(lunch().mnuH);  // no help file: nothing happens
-  EXPECT_FALSE(program().frmHelp.isLoaded());
+  EXPECT_FALSE(frmHelpSlot().isLoaded());
   EXPECT_EQ(s().runtime().activeForm(), &lunch());
   EXPECT_EQ(s().runtime().modalForm(), nullptr);
 
   writeHost("zobペルナについて.txt", platform::toBytes(u"説明\r\n二行目"));
   s().menu(lunch().mnuH);
-  FrmHelp& help = program().frmHelp.object();
+  FrmHelp& help = frmHelpSlot().object();
   EXPECT_TRUE(help.Visible());
   EXPECT_EQ(help.Caption(), u"zobペルナについて.txt");
   EXPECT_EQ(help.RichTextBox1.Text(), u"説明\r\n二行目");
@@ -275,7 +279,7 @@ TEST_F(StartScreen, ALabelOpensItsModelOnlyWhenItsPictureHasTheFocus) {
   EXPECT_EQ(focused(), &l.Picture3);
   EXPECT_EQ(s().runtime().modalForm(), nullptr);
   s().click(l.Label7);  // no model files here: the attempt to open it is told
-  EXPECT_EQ(s().runtime().modalForm(), &program().frmOK.object());
+  EXPECT_EQ(s().runtime().modalForm(), &frmOKSlot().object());
 }
 
 }  // namespace

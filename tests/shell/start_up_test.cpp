@@ -6,10 +6,16 @@
 #include <algorithm>
 
 #include "platform/error.h"
+#include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
+#include "shell/frm_lunch.h"
 #include "shell_test_fixture.h"
+#include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/record_cache.h"
+#include "storage/shell_state.h"
+#include "storage/storage_state.h"
 #include "support/item_file_messages.h"
 
 namespace zob {
@@ -39,10 +45,10 @@ TEST_F(StartUp, OpensTheCommandLineTableOntoItsFirstRecord) {
   EXPECT_EQ(main.Label8.Caption(), u"字数制限:項目幅");
   EXPECT_EQ(main.Label11.Caption(), u"全項目(0～ 2)");
   EXPECT_EQ(s().runtime().focusedControl(), &main.txtinputbox);
-  EXPECT_TRUE(program().frmSHEET.object().Visible());
-  EXPECT_FALSE(program().frmSHEET.object().Picture1.entries().empty());  // the page is drawn
-  EXPECT_EQ(program().frmSHEET.object().Top(), main.Height());
-  EXPECT_FALSE(program().frmLunch.isLoaded());
+  EXPECT_TRUE(frmSHEETSlot().object().Visible());
+  EXPECT_FALSE(frmSHEETSlot().object().Picture1.entries().empty());  // the page is drawn
+  EXPECT_EQ(frmSHEETSlot().object().Top(), main.Height());
+  EXPECT_FALSE(frmLunchSlot().isLoaded());
   EXPECT_EQ(s().host().beepCount(), 0);
 }
 
@@ -157,14 +163,14 @@ TEST_F(StartUp, ReadsTheReadingModeAndMarksTheMenu) {
       EXPECT_EQ(main.mnuDTKOFF.Checked(), r.off) << r.what;
       EXPECT_EQ(main.mnuJY.Enabled(), !r.off) << r.what;
       EXPECT_EQ(main.lblSpeek.Visible(), !r.off) << r.what;
-      EXPECT_EQ(program().frmLunch.object().Check2.Value(), r.off ? 0 : 1) << r.what;
+      EXPECT_EQ(frmLunchSlot().object().Check2.Value(), r.off ? 0 : 1) << r.what;
     }
   }
 }
 
 TEST_F(StartUp, WithoutAnArgumentTheStartScreenWaitsWithNoTable) {
   begin(u"");
-  EXPECT_TRUE(program().frmLunch.object().Visible());
+  EXPECT_TRUE(frmLunchSlot().object().Visible());
   EXPECT_FALSE(mainWindow().Visible());
   EXPECT_EQ(mainWindow().Caption(), u"zobペルナ");
   EXPECT_FALSE(tableOpen());
@@ -231,7 +237,7 @@ TEST_F(StartUp, ANameThatIsNotATableLeavesTheMainWindowWithNoTable) {
        }) {
     std::string what = platform::toUtf8(c.argument);
     begin(c.argument);
-    ASSERT_EQ(s().runtime().modalForm(), &program().frmOK.object()) << what;
+    ASSERT_EQ(s().runtime().modalForm(), &frmOKSlot().object()) << what;
     EXPECT_EQ(frmOK().Label1.Caption(), c.message) << what;
     EXPECT_EQ(frmOK().Caption(), c.title) << what;
     s().key("Enter");
@@ -325,7 +331,7 @@ TEST_F(StartUp, RefusesABadDefinitionFileWithItsMessageAndABeep) {
     writeHost("Kbad.txt", definitionBytes(c.lines));
     writeHost("bad.txt", "");
     begin(u"bad.txt");
-    ASSERT_EQ(s().runtime().modalForm(), &program().frmOK.object()) << c.what;
+    ASSERT_EQ(s().runtime().modalForm(), &frmOKSlot().object()) << c.what;
     EXPECT_EQ(frmOK().Label1.Caption(), c.message) << c.what;
     EXPECT_EQ(frmOK().Caption(), c.title) << c.what;
     EXPECT_EQ(s().host().beepCount(), 1) << c.what;

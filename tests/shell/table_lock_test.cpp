@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "shell/open_sequence.h"
+#include "sheet/open_sequence.h"
 #include "shell_test_fixture.h"
 #include "speech/frm_ok.h"
 #include "storage/record_cache.h"

@@ -4,6 +4,7 @@
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/question_dialogs.h"
+#include "speech/speech_state.h"
 #include "support/scenario_runs.h"
 #include "viewers/frm_help.h"
 #include "viewers/frm_kekf.h"
@@ -50,7 +51,7 @@ TEST_F(TextCommands, EachHelpItemShowsItsTextWithItsCaption) {
     SCOPED_TRACE(c.file);
     s().click(f().txtinputbox);
     s().menu(f().*c.item);
-    FrmHelp& viewer = program().frmHelp.object();
+    FrmHelp& viewer = frmHelpSlot().object();
     EXPECT_TRUE(viewer.Visible());
     EXPECT_EQ(viewer.Caption(), c.caption);
     EXPECT_EQ(viewer.RichTextBox1.Text(), body(c.file));
@@ -63,8 +64,8 @@ TEST_F(TextCommands, AMissingHelpFileDoesNothing) {
   open();
   int before = beeps();
   s().menu(f().mnuREDME);
-  EXPECT_FALSE(program().frmHelp.isLoaded() && program().frmHelp.object().Visible());
-  EXPECT_FALSE(program().frmOK.isLoaded());
+  EXPECT_FALSE(frmHelpSlot().isLoaded() && frmHelpSlot().object().Visible());
+  EXPECT_FALSE(frmOKSlot().isLoaded());
   EXPECT_EQ(beeps(), before);
   EXPECT_EQ(activeForm(), &f());
 }
@@ -75,7 +76,7 @@ TEST_F(TextCommands, TheResultsFileOpensFromTheStartFolder) {
   writeHost("KEKKA.txt", "abc\r\n");
   size_t said = s().journal().size();
   s().menu(f().mnuKEKKA);
-  FrmKEKKA& viewer = program().frmKEKKA.object();
+  FrmKEKKA& viewer = frmKEKKASlot().object();
   EXPECT_TRUE(viewer.Visible());
   EXPECT_EQ(viewer.Caption(), u"KEKKA表示・編集");
   EXPECT_EQ(viewer.Text1.Text(), u"T:\\KEKKA.txt");
@@ -91,28 +92,28 @@ TEST_F(TextCommands, WithoutAResultsFileTheFolderQuestionDecides) {
   writeHost("res/x", "");
   open();
   s().menu(f().mnuKEKKA);
-  ASSERT_TRUE(program().frmOKCAN.isLoaded());
+  ASSERT_TRUE(frmOKCANSlot().isLoaded());
   EXPECT_EQ(question().Caption(), u"KEKKA.TXTない");
   EXPECT_EQ(question().Label1.Caption(),
             u"zobペルナのあるフォルダにはKEKKA.TXTがありません。OKで別のフォルダを指定できます");
   s().key("Esc");
-  EXPECT_FALSE(program().frmKEKKA.isLoaded());
-  EXPECT_FALSE(program().frmKEKF.isLoaded());
+  EXPECT_FALSE(frmKEKKASlot().isLoaded());
+  EXPECT_FALSE(frmKEKFSlot().isLoaded());
   EXPECT_EQ(speech().speechMode, 2);
 
   s().click(f().txtinputbox);
   s().menu(f().mnuKEKKA);
   s().key("Enter");
-  ASSERT_TRUE(program().frmKEKF.isLoaded());
-  FrmKEKF& folders = program().frmKEKF.object();
+  ASSERT_TRUE(frmKEKFSlot().isLoaded());
+  FrmKEKF& folders = frmKEKFSlot().object();
   EXPECT_EQ(folders.Caption(), u"KEKKAフォルダの指定");
-  FrmKEKKA& viewer = program().frmKEKKA.object();
+  FrmKEKKA& viewer = frmKEKKASlot().object();
   EXPECT_TRUE(viewer.Visible());
   EXPECT_EQ(viewer.Text1.Text(), u"");
   EXPECT_EQ(speech().speechMode, 0);  // silent while the dialog is open
   s().call([&folders] { folders.Dir1.setPath(u"T:\\res"); });
   s().click(folders.Command1);
-  EXPECT_FALSE(program().frmKEKF.isLoaded());
+  EXPECT_FALSE(frmKEKFSlot().isLoaded());
   EXPECT_EQ(viewer.Text1.Text(), u"T:\\res\\KEKKA.TXT");
   EXPECT_EQ(speech().speechMode, 2);
 }
@@ -125,10 +126,10 @@ TEST_F(TextCommands, CtrlWOpensTheEditorWithALinePerRecord) {
   s().key("Enter");  // in the page only; the text is read from the file
   s().key("Ctrl+W");
   s().settle();
-  FrmWord& editor = program().frmWord.object();
+  FrmWord& editor = frmWordSlot().object();
   EXPECT_TRUE(editor.Visible());
   EXPECT_EQ(editor.Caption(), u"ワープロ編集");
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   const Text& text = editor.RichTextBox1.Text();
   ASSERT_EQ(text.size(), 25u * 256);
   EXPECT_EQ(text.substr(0, 256), u"line1" + Text(249, u' ') + u"\r\n");
@@ -140,20 +141,20 @@ TEST_F(TextCommands, CtrlWOnATableWithoutRecordsOpensAnEmptyEditor) {
   openWithoutItems(0);
   s().key("Ctrl+W");
   s().settle();
-  EXPECT_TRUE(program().frmWord.object().Visible());
-  EXPECT_EQ(program().frmWord.object().RichTextBox1.Text(), u"");
+  EXPECT_TRUE(frmWordSlot().object().Visible());
+  EXPECT_EQ(frmWordSlot().object().RichTextBox1.Text(), u"");
 }
 
 // The progress dialog's stop ends the reading: no editor, the request cleared.
 TEST_F(TextCommands, AStopOpensNoEditor) {
   openWithoutItems(40);
   s().key("Ctrl+W");  // returns at the first yield
-  ASSERT_TRUE(program().frmDOE.isLoaded());
+  ASSERT_TRUE(frmDOESlot().isLoaded());
   EXPECT_EQ(frmDOE().Label1.Caption(), u"ﾌｧｲﾙ読み込み中");
   s().key("Esc");
   s().settle();
-  EXPECT_FALSE(program().frmWord.isLoaded() && program().frmWord.object().Visible());
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmWordSlot().isLoaded() && frmWordSlot().object().Visible());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_TRUE(speech().sharedArgs[0] == 0);
 }
 
@@ -162,14 +163,14 @@ TEST_F(TextCommands, CtrlWRefusesATableWithItems) {
   open();
   EXPECT_FALSE(f().mnuW.Enabled());
   s().key("Ctrl+W");
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   s().call([this] { f().mnuW.setEnabled(true); });
   int before = beeps();
   s().key("Ctrl+W");
   EXPECT_EQ(beeps(), before + 1);
   EXPECT_EQ(closeMessage(),
             std::make_pair(Text(u"確認"), Text(u"このﾒﾆｭｰは、項目区切り０個の場合のみ有効です。")));
-  EXPECT_FALSE(program().frmWord.isLoaded());
+  EXPECT_FALSE(frmWordSlot().isLoaded());
 }
 
 // Ctrl+W on a table without items and the readme from the help menu, from a key script.

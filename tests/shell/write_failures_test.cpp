@@ -29,7 +29,7 @@ class FullDisk : public ShellTest {
 
   // The failure's message waits; Enter closes it.
   void expectToldAndClose(const char* what) {
-    ASSERT_EQ(s().runtime().modalForm(), &program().frmOK.object()) << what;
+    ASSERT_EQ(s().runtime().modalForm(), &frmOKSlot().object()) << what;
     EXPECT_EQ(frmOK().Caption(), u"実行時エラー") << what;
     EXPECT_EQ(frmOK().Label1.Caption(),
               u"ﾌｧｲﾙ T:\\t.txt でエラーが起きました。ディスクの空きがありません")

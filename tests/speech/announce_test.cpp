@@ -1,6 +1,8 @@
 // Announcing the focused control: what each kind word reads of the control, the text said as it
 // stands when it names no kind (or another kind than the control's), and the pacing.
 
+#include "speech/frm_ok.h"
+#include "speech/speech_state.h"
 #include "speech_test_fixture.h"
 
 namespace zob {

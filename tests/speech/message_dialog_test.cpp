@@ -24,7 +24,7 @@ TEST_F(MessageDialog, SpeaksOnActivationAndClosesOnEnterOnly) {
   EXPECT_FALSE(returned);
   s().key("Enter");
   EXPECT_TRUE(returned);
-  EXPECT_FALSE(program().frmOK.isLoaded());
+  EXPECT_FALSE(frmOKSlot().isLoaded());
 }
 
 TEST_F(MessageDialog, WaitsThePacingIntervalBeforeItSpeaks) {

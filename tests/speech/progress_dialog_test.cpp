@@ -63,7 +63,7 @@ class ProgressDialog : public ShellTest {
   void yields(int count) {
     for (int k = 0; k < count; ++k) s().host().resume();
   }
-  FrmDOE& dialog() { return program().frmDOE.object(); }
+  FrmDOE& dialog() { return frmDOESlot().object(); }
   // What was spoken since the job started.
   std::vector<Text> saidSinceStart() const {
     const auto& journal = session->journal();
@@ -102,7 +102,7 @@ TEST_F(ProgressDialog, ShowsTheTitleBelowTheMainWindowAndEachTenthOfADeletion) {
 
   EXPECT_EQ(s().waiting(), platform::host::Waiting::Idle);
   EXPECT_EQ(ended, JobEnd::kCompleted);
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(speech().sharedArgs[0], 0);
   std::vector<Bytes> kept = numberedRecords(20);
   kept.erase(kept.begin());
@@ -171,7 +171,7 @@ TEST_P(ProgressStop, StopsADeletionAtTheNextYieldAndKeepsTheTable) {
   EXPECT_EQ(s().waiting(), platform::host::Waiting::Idle);
   EXPECT_EQ(ended, JobEnd::kStopped);
   EXPECT_TRUE(saidSinceStart(u"作業中止"));
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_FALSE(dialog().Timer1.Enabled());
   // Only the job's first reach loaded it: nothing reached it again after the stop.
   EXPECT_EQ(std::count(s().log().begin(), s().log().end(), "# implicit load FrmDOE"), 1);
@@ -309,7 +309,7 @@ TEST_P(PrintStop, StoppingAPrintingJobEndsItsDocumentAndTheJobOnTheSheet) {
   s().click(dialog().Command1);
   EXPECT_EQ(s().waiting(), platform::host::Waiting::Idle);
   EXPECT_EQ(speech().sharedArgs[0], 1);
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(endJobs, c.keepRange ? std::vector<int>{*c.keepRange} : std::vector<int>{});
   EXPECT_EQ(printer.documents().size(), c.documentEnded ? 1u : 0u);
   EXPECT_EQ(printer.openDocument() == nullptr, c.documentEnded);

@@ -85,13 +85,13 @@ TEST_F(QuestionDialogs, YesNoCancelAnswersByEveryKeyAndButton) {
     EXPECT_EQ(focused(), &f.cmdYES) << c.what;
     c.act(s(), f);
     EXPECT_EQ(answer, c.expected) << c.what;
-    EXPECT_FALSE(program().frmCMSG.isLoaded()) << c.what;
+    EXPECT_FALSE(frmCMSGSlot().isLoaded()) << c.what;
   }
 }
 
 TEST_F(QuestionDialogs, WithoutCancelOnlyYesOrNoEndsTheQuestion) {
   ask([] { return askCMsg2(kQuestion); });
-  FrmCMSG& f = program().frmCMSG.object();
+  FrmCMSG& f = frmCMSGSlot().object();
   s().key("Esc");
   s().close(f);
   EXPECT_THROW(s().click(f.Command1), platform::host::Undeliverable);
@@ -206,7 +206,7 @@ TEST_F(QuestionDialogs, OkCancelAnswersByEveryKeyButtonAndTheFrame) {
     c.act(s(), f);
     EXPECT_EQ(answer, c.expected) << c.what;
     EXPECT_EQ(speech().sharedArgs[0], c.expected) << c.what;
-    EXPECT_FALSE(program().frmOKCAN.isLoaded()) << c.what;
+    EXPECT_FALSE(frmOKCANSlot().isLoaded()) << c.what;
   }
 }
 

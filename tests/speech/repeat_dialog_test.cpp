@@ -39,7 +39,7 @@ TEST_F(RepeatDialog, EnterRepeatsTheSummaryAndEscClosesIt) {
   s().key("Esc");
   EXPECT_TRUE(returned);
   EXPECT_EQ(speech().handoverText, u"");
-  EXPECT_FALSE(program().frmRepeat.isLoaded());
+  EXPECT_FALSE(frmRepeatSlot().isLoaded());
 }
 
 TEST_F(RepeatDialog, EnterTwiceWithinThePacingIntervalSpeaksOnce) {

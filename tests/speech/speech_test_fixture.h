@@ -13,6 +13,7 @@
 #include "platform/ui/textbox.h"
 #include "shell/program.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 
 namespace zob {
 

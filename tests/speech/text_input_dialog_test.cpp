@@ -9,7 +9,9 @@
 
 #include "editing/frm_item_list.h"
 #include "platform/number/number.h"
+#include "speech/speech_state.h"
 #include "speech_test_fixture.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -86,7 +88,7 @@ TEST_F(TextInputDialog, ReturnsTheTypedTextOnOkAndNothingOnEveryOtherWayOut) {
     c.act(s(), frmTin());
     EXPECT_EQ(answer, c.expected) << c.what;
     EXPECT_EQ(speech().inputResult.text(), c.expected) << c.what;
-    EXPECT_FALSE(program().frmTin.isLoaded()) << c.what;
+    EXPECT_FALSE(frmTinSlot().isLoaded()) << c.what;
   }
 }
 
@@ -181,7 +183,7 @@ TEST_F(TextInputItemList, CtrlLPutsTheChosenItemNumberInPlaceOfTheText) {
   for (int i = 0; i < 6; ++i) s().key("Down");
   s().wait(1);
   s().key("Enter");
-  EXPECT_FALSE(program().frmItemList.isLoaded());
+  EXPECT_FALSE(frmItemListSlot().isLoaded());
   EXPECT_EQ(speech().dialogAnswer, 0);
   EXPECT_EQ(frmTin().Text1.Text(), u"5");
   EXPECT_EQ(session->journal().front(), u"12。記録数を入力してください。｡.");

@@ -60,8 +60,8 @@ class CrossTabulationWindow : public SheetTest {
     s().menu(f().mnuCROS);
     s().wait(1);
   }
-  FrmRP& form() { return program().frmRP.object(); }
-  FrmHelp& viewer() { return program().frmHelp.object(); }
+  FrmRP& form() { return frmRPSlot().object(); }
+  FrmHelp& viewer() { return frmHelpSlot().object(); }
   void mark(std::initializer_list<int> items, const char16_t* mark) {
     s().call([&] {
       for (int item : items) form().Grid1.setRow(item), form().Grid1.setText(mark);
@@ -103,9 +103,9 @@ TEST_F(CrossTabulationWindow,
   EXPECT_EQ(all.substr(dateAt + 10, 4), "    ") << "the time in the next print zone";
   const std::string body = all.substr(all.find("\r\n", dateAt) + 2);
   EXPECT_EQ(body, expectedReport("cross_three_items.expected"));
-  EXPECT_FALSE(program().frmRP.isLoaded());
-  EXPECT_FALSE(program().frmOUTF.isLoaded());
-  EXPECT_FALSE(program().frmHelp.isLoaded()) << "the report is not shown";
+  EXPECT_FALSE(frmRPSlot().isLoaded());
+  EXPECT_FALSE(frmOUTFSlot().isLoaded());
+  EXPECT_FALSE(frmHelpSlot().isLoaded()) << "the report is not shown";
   EXPECT_FALSE(fs_->isOpen(2));
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(sheet().rangeKind, 2);
@@ -150,8 +150,8 @@ TEST_F(CrossTabulationWindow, AStopDuringTheThirdPairEndsTheFileWithItsReport) {
   const std::string body = reportBody();
   EXPECT_TRUE(body.ends_with("------+------+------+\r\n" + toBytes(u"強制終了!!") + "\r\n"))
       << "the third pair's last block whole, then the stop";
-  EXPECT_FALSE(program().frmHelp.isLoaded());
-  EXPECT_FALSE(program().frmRP.isLoaded());
+  EXPECT_FALSE(frmHelpSlot().isLoaded());
+  EXPECT_FALSE(frmRPSlot().isLoaded());
   EXPECT_FALSE(fs_->isOpen(2));
   EXPECT_EQ(sheet().jobTag, u"");
 }

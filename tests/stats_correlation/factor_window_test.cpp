@@ -77,8 +77,8 @@ class FactorWindow : public SheetTest {
     s().menu(f().mnuFCTOR);
     s().wait(1);
   }
-  FrmRP& form() { return program().frmRP.object(); }
-  FrmHelp& viewer() { return program().frmHelp.object(); }
+  FrmRP& form() { return frmRPSlot().object(); }
+  FrmHelp& viewer() { return frmHelpSlot().object(); }
   void mark(const std::vector<int>& items) {
     for (int item : items) s().click(form().Grid1, item, 1);
   }
@@ -95,12 +95,11 @@ class FactorWindow : public SheetTest {
   Asked asked() {
     platform::ui::Form* dialog = s().runtime().modalForm();
     if (dialog == nullptr) return {"none"};
-    if (dialog == &program().frmTin.object()) {
+    if (dialog == &frmTinSlot().object()) {
       const FrmTin& tin = frmTin();
       return {"text", tin.Caption(), tin.Label1.Caption(), tin.Text1.Text()};
     }
-    if (dialog == &program().frmCMSG.object())
-      return {"yes/no", u"", frmCMSG().lblMSG.Caption(), u""};
+    if (dialog == &frmCMSGSlot().object()) return {"yes/no", u"", frmCMSG().lblMSG.Caption(), u""};
     return {dialog->name(), s().property("InputBox.Caption"),
             s().property("InputBox.Label1.Caption"), s().property("InputBox.Text1.Text")};
   }
@@ -162,8 +161,8 @@ TEST_F(FactorWindow, TheWholeRunAnsweredByKeysReportsEveryBlockAndShowsTheFile) 
   const std::string all = kekka();
   expectHeader(all);
   EXPECT_EQ(reportBody(), expectedReport("two_factors.expected"));
-  EXPECT_FALSE(program().frmRP.isLoaded());
-  EXPECT_FALSE(program().frmOUTF.isLoaded());
+  EXPECT_FALSE(frmRPSlot().isLoaded());
+  EXPECT_FALSE(frmOUTFSlot().isLoaded());
   ASSERT_TRUE(viewer().Visible());
   EXPECT_EQ(viewer().Caption(), u"T:\\KEKKA.TXT");
   EXPECT_EQ(viewer().RichTextBox1.Text(), platform::toText(all));
@@ -250,7 +249,7 @@ TEST_F(FactorWindow, EveryRefusalEndsTheRunWithTheHeaderKept) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     writeHost("KEKKA.TXT", "");
-    if (!program().frmRP.isLoaded()) s().menu(f().mnuFCTOR);
+    if (!frmRPSlot().isLoaded()) s().menu(f().mnuFCTOR);
     if (c.first > 0) {
       designateRecords(c.first, c.last);
     } else {
@@ -264,8 +263,8 @@ TEST_F(FactorWindow, EveryRefusalEndsTheRunWithTheHeaderKept) {
     s().settle();
     EXPECT_EQ(s().runtime().modalForm(), nullptr) << "no question after the refusal";
     EXPECT_EQ(s().host().beepCount(), beeps + c.beeps);
-    EXPECT_FALSE(program().frmHelp.isLoaded());
-    EXPECT_FALSE(program().frmRP.isLoaded());
+    EXPECT_FALSE(frmHelpSlot().isLoaded());
+    EXPECT_FALSE(frmRPSlot().isLoaded());
     EXPECT_FALSE(fs_->isOpen(2));
     EXPECT_EQ(sheet().jobTag, u"");
     EXPECT_EQ(sheet().rangeKind, c.first > 0 ? 2 : 0) << "the record range kept";

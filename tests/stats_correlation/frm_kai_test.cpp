@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "speech/speech_state.h"
 #include "support/said.h"
 #include "support/scenario_runs.h"
 #include "typed_window_fixture.h"
@@ -22,7 +23,7 @@ class FrmKai : public TypedWindowTest {
     s().menu(mainWindow().mnuKAI);
   }
 
-  FrmKAI& kai() { return program().frmKAI.object(); }
+  FrmKAI& kai() { return frmKAISlot().object(); }
   int beeps() { return s().host().beepCount(); }
 
   // The four counts as the user leaves them in the boxes: a b over c d.
@@ -219,7 +220,7 @@ TEST_F(FrmKai, EscClosesAndTheNextOpeningStartsEmpty) {
   startJobOverRange();
   s().type(u"12");
   s().key("Esc");
-  EXPECT_FALSE(program().frmKAI.isLoaded());
+  EXPECT_FALSE(frmKAISlot().isLoaded());
   expectJobEndedWithRangeKept();
   s().menu(mainWindow().mnuKAI);
   EXPECT_EQ(kai().Text1.Text(), u"");

@@ -6,6 +6,9 @@
 #include "../scoring/scoring_fixture.h"
 #include "platform/ui/devices.h"
 #include "platform/ui/printer.h"
+#include "sheet/sheet_state.h"
+#include "speech/frm_ok.h"
+#include "speech/speech_state.h"
 
 namespace zob {
 namespace {
@@ -112,7 +115,7 @@ TEST_F(FrmMean, PrintsTheWindowOnOnePage) {
   printer().setFailing(true);
   const int beeps = s().host().beepCount();
   s().key("Space");
-  ASSERT_TRUE(program().frmOK.isLoaded());
+  ASSERT_TRUE(frmOKSlot().isLoaded());
   EXPECT_EQ(frmOK().Caption(), u"プリンタエラー");
   EXPECT_EQ(frmOK().Label1.Caption(), u"プリンタエラーです。プリンタをチェックしてください");
   EXPECT_GT(s().host().beepCount(), beeps);
@@ -127,13 +130,13 @@ TEST_F(FrmMean, OnlyOkAndTheCloseBoxClose) {
   s().key("Esc");
   EXPECT_TRUE(summaryShown());
   s().key("Enter");
-  EXPECT_FALSE(program().frmMEAN.isLoaded());
+  EXPECT_FALSE(frmMEANSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(s().runtime().activeForm(), &f());
 
   runToSummary();
   s().close(summary());
-  EXPECT_FALSE(program().frmMEAN.isLoaded());
+  EXPECT_FALSE(frmMEANSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(s().runtime().activeForm(), &f());
 }

@@ -36,8 +36,8 @@ class CorrelationWindow : public SheetTest {
     s().menu(f().mnuRP);
     s().wait(1);
   }
-  FrmRP& form() { return program().frmRP.object(); }
-  FrmHelp& viewer() { return program().frmHelp.object(); }
+  FrmRP& form() { return frmRPSlot().object(); }
+  FrmHelp& viewer() { return frmHelpSlot().object(); }
   Text mark(int item) { return form().Grid1.cellText(item, 0); }
   // The keypad's key on the item's row, reached with the arrows from row 0.
   void keyOnRow(int item, std::string_view keyName) {
@@ -205,7 +205,7 @@ TEST_F(CorrelationWindow, CheckBoxesSayTheirStateEnterRunsFromCheck1UntilItIsCli
   EXPECT_FALSE(form().Command1.Default());
   s().key("Enter");
   EXPECT_EQ(form().Check1.Value(), 0) << "Enter toggles once the box was clicked";
-  EXPECT_TRUE(program().frmRP.isLoaded());
+  EXPECT_TRUE(frmRPSlot().isLoaded());
   s().wait(1);
   s().key("Tab");
   ASSERT_EQ(focused(), &form().Check2);
@@ -234,7 +234,7 @@ TEST_F(CorrelationWindow, EnterOnCheck1BeforeAnyClickRunsTheJob) {
   ASSERT_EQ(focused(), &form().Check1);
   s().key("Enter");
   s().settle();
-  EXPECT_FALSE(program().frmRP.isLoaded());
+  EXPECT_FALSE(frmRPSlot().isLoaded());
   EXPECT_EQ(form().Check1.Value(), 0);
   EXPECT_NE(kekka().find("[Item 1/1]"), std::string::npos);
 }
@@ -255,8 +255,8 @@ TEST_F(CorrelationWindow, GroupOneWithItselfInBothOrdersThenTheEndMarkAndTheRang
             "[Item 2/1] ***** (n=3)\r\n 2 , 1 , 3 ,-1 \r\n"
             "[Item 2/2] ***** (n=3)\r\n 2 , 2 , 3 , 1 \r\n\r\n"
             "9999\r\nRECORD 1 - 3 \r\n");
-  EXPECT_FALSE(program().frmRP.isLoaded());
-  EXPECT_FALSE(program().frmOUTF.isLoaded());
+  EXPECT_FALSE(frmRPSlot().isLoaded());
+  EXPECT_FALSE(frmOUTFSlot().isLoaded());
   ASSERT_TRUE(viewer().Visible());
   EXPECT_EQ(viewer().Caption(), u"T:\\KEKKA.TXT");
   EXPECT_EQ(storage().otherPath, u"T:\\KEKKA.TXT");
@@ -312,8 +312,8 @@ TEST_F(CorrelationWindow, ReportsOfSmallTablesByteForByte) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     writeHost("KEKKA.TXT", "");
-    if (program().frmHelp.isLoaded()) s().call([this] { viewer().Unload(); });
-    if (!program().frmRP.isLoaded()) openWindow();
+    if (frmHelpSlot().isLoaded()) s().call([this] { viewer().Unload(); });
+    if (!frmRPSlot().isLoaded()) openWindow();
     s().call([&] {
       form().Check1.setValue(c.check1);
       form().Check2.setValue(c.check2);
@@ -357,7 +357,7 @@ TEST_F(CorrelationWindow, AStopDuringTheThirdPairWritesItThenEndsWithTheRangeKep
   EXPECT_FALSE(viewer().Command1.Enabled());
   EXPECT_EQ(viewer().Caption(), u"ﾋﾟｱｿﾝ積率相関係数");
   s().click(form().Command1);  // taken at that yield; the run goes on to the second pair's
-  EXPECT_TRUE(program().frmRP.isLoaded()) << "no second run while one runs";
+  EXPECT_TRUE(frmRPSlot().isLoaded()) << "no second run while one runs";
   EXPECT_EQ(viewer().RichTextBox1.Text(), u"項目: 1/ 1実行中");
   s().call([] {});  // at the third pair's yield
   s().click(form().Command2);
@@ -367,8 +367,8 @@ TEST_F(CorrelationWindow, AStopDuringTheThirdPairWritesItThenEndsWithTheRangeKep
             "[Item 1/2] ***** (n=3)\r\n 1 , 2 , 3 ,-1 \r\n\r\n"
             "[Item 2/1] ***** (n=3)\r\n 2 , 1 , 3 ,-1 \r\n" +
                 toBytes(u"強制終了!!") + "\r\n");
-  EXPECT_FALSE(program().frmHelp.isLoaded());
-  EXPECT_FALSE(program().frmRP.isLoaded());
+  EXPECT_FALSE(frmHelpSlot().isLoaded());
+  EXPECT_FALSE(frmRPSlot().isLoaded());
   EXPECT_FALSE(fs_->isOpen(2));
   EXPECT_EQ(sheet().rangeKind, 2);
   EXPECT_EQ(sheet().jobTag, u"");
@@ -386,7 +386,7 @@ TEST_F(CorrelationWindow, ClosingTheWindowDuringARunStopsIt) {
 
 TEST_F(CorrelationWindow, EscWithoutARunClosesTheWindowAndLeavesTheStopWord) {
   s().key("Esc");
-  EXPECT_FALSE(program().frmRP.isLoaded());
+  EXPECT_FALSE(frmRPSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"BREAK");
   EXPECT_FALSE(std::filesystem::exists(host("KEKKA.TXT")));
 }
@@ -430,7 +430,7 @@ TEST_F(CorrelationWindow, AResultsFileThatCannotBeOpenedOrWrittenIsADiskError) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(host("KEKKA.TXT"));
     c.prepare();
-    if (!program().frmRP.isLoaded()) openWindow();
+    if (!frmRPSlot().isLoaded()) openWindow();
     const int beeps = s().host().beepCount();
     markByClick({1, 2});
     s().click(form().Command1);
@@ -439,8 +439,8 @@ TEST_F(CorrelationWindow, AResultsFileThatCannotBeOpenedOrWrittenIsADiskError) {
     s().settle();
     EXPECT_EQ(s().host().beepCount(), beeps + 1);
     EXPECT_FALSE(fs_->isOpen(2));
-    EXPECT_FALSE(program().frmHelp.isLoaded());
-    EXPECT_FALSE(program().frmRP.isLoaded());
+    EXPECT_FALSE(frmHelpSlot().isLoaded());
+    EXPECT_FALSE(frmRPSlot().isLoaded());
     EXPECT_EQ(sheet().jobTag, u"");
     EXPECT_EQ(readHost("t.txt"), table);
     if (!std::filesystem::is_symlink(host("KEKKA.TXT")))

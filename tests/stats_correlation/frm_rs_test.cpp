@@ -49,8 +49,8 @@ class RankWindow : public SheetTest {
     s().menu(f().mnuRS);
     s().wait(1);
   }
-  FrmRS& form() { return program().frmRS.object(); }
-  FrmHelp& viewer() { return program().frmHelp.object(); }
+  FrmRS& form() { return frmRSSlot().object(); }
+  FrmHelp& viewer() { return frmHelpSlot().object(); }
   void setBoxes(const std::array<Text, 4>& texts) {
     s().call([&] {
       form().Text1.setText(texts[0]);
@@ -130,8 +130,8 @@ TEST_F(RankWindow, TheRangeCheckPutsEachGroupInOrderAndRefusesWhatLiesOutside) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(host("KEKKA.TXT"));
-    if (program().frmHelp.isLoaded()) s().call([this] { viewer().Unload(); });
-    if (!program().frmRS.isLoaded()) openWindow();
+    if (frmHelpSlot().isLoaded()) s().call([this] { viewer().Unload(); });
+    if (!frmRSSlot().isLoaded()) openWindow();
     setBoxes(c.typed);
     s().call([this] { form().Check2.SetFocus(); });
     const int beeps = s().host().beepCount();
@@ -139,12 +139,12 @@ TEST_F(RankWindow, TheRangeCheckPutsEachGroupInOrderAndRefusesWhatLiesOutside) {
     s().settle();
     EXPECT_EQ(s().host().beepCount(), beeps + c.beeps);
     if (c.focus) {
-      ASSERT_TRUE(program().frmRS.isLoaded());
+      ASSERT_TRUE(frmRSSlot().isLoaded());
       EXPECT_EQ(boxes(), c.after);
       EXPECT_EQ(focused(), &(form().*c.focus));
       EXPECT_FALSE(std::filesystem::exists(host("KEKKA.TXT")));
     } else {
-      EXPECT_FALSE(program().frmRS.isLoaded());
+      EXPECT_FALSE(frmRSSlot().isLoaded());
       EXPECT_TRUE(std::filesystem::exists(host("KEKKA.TXT")));
     }
   }
@@ -322,10 +322,10 @@ TEST_F(RankWindow, CtrlLPutsTheChosenItemIntoTheBoxThatAsked) {
   for (auto box : boxes) {
     s().call([&] { (form().*box).SetFocus(); });
     s().key("Ctrl+L");
-    ASSERT_TRUE(program().frmItemList.isLoaded());
+    ASSERT_TRUE(frmItemListSlot().isLoaded());
     for (int down = 0; down <= item; ++down) s().key("Down");  // from no line to the item
     s().key("Enter");
-    EXPECT_FALSE(program().frmItemList.isLoaded());
+    EXPECT_FALSE(frmItemListSlot().isLoaded());
     EXPECT_EQ((form().*box).Text(), platform::CStr(item));
     EXPECT_EQ(speech().dialogAnswer, 0);
     ++item;
@@ -396,7 +396,7 @@ TEST_F(RankWindow, ACompletedRunShowsTheWholeFileAndLeavesTheIdCounterAlone) {
   setBoxes({u"1", u"1", u"2", u"2"});
   s().click(form().Command1);
   s().settle();
-  EXPECT_FALSE(program().frmRS.isLoaded());
+  EXPECT_FALSE(frmRSSlot().isLoaded());
   ASSERT_TRUE(viewer().Visible());
   EXPECT_EQ(viewer().Caption(), u"T:\\KEKKA.TXT");
   EXPECT_EQ(storage().otherPath, u"T:\\KEKKA.TXT");
@@ -422,11 +422,11 @@ TEST_F(RankWindow, CancelDuringARunClosesTheWindowAtOnceAndTheRunStopsBeforeTheN
   EXPECT_TRUE(viewer().Visible());
   EXPECT_FALSE(viewer().Command1.Enabled());
   s().click(form().Command1);  // taken at that yield; the run goes on to the second pair's
-  EXPECT_TRUE(program().frmRS.isLoaded()) << "no second run while one runs";
+  EXPECT_TRUE(frmRSSlot().isLoaded()) << "no second run while one runs";
   EXPECT_EQ(viewer().RichTextBox1.Text(), u"/ITEM 1:a/ITEM 2b　計算中．．．");
   const int beeps = s().host().beepCount();
   s().click(form().Command2);
-  EXPECT_FALSE(program().frmRS.isLoaded()) << "closed at once";
+  EXPECT_FALSE(frmRSSlot().isLoaded()) << "closed at once";
   s().settle();
   EXPECT_TRUE(
       reportBody().ends_with("/ITEM  1 :a\r\n/ITEM  2 :b\r\n" +
@@ -434,7 +434,7 @@ TEST_F(RankWindow, CancelDuringARunClosesTheWindowAtOnceAndTheRunStopsBeforeTheN
                              "   n= 3 \r\n  CR= 1.06066017177982 \r\n" + bytes(u"強制終了!!\r\n")))
       << reportBody();
   EXPECT_EQ(s().host().beepCount(), beeps + 1);
-  EXPECT_FALSE(program().frmHelp.isLoaded());
+  EXPECT_FALSE(frmHelpSlot().isLoaded());
   EXPECT_FALSE(fs_->isOpen(2));
   EXPECT_EQ(sheet().jobTag, u"BREAK");
   EXPECT_EQ(sheet().rangeKind, 0) << "the cancel ended the job on the sheet";
@@ -442,7 +442,7 @@ TEST_F(RankWindow, CancelDuringARunClosesTheWindowAtOnceAndTheRunStopsBeforeTheN
 
 TEST_F(RankWindow, EscWithoutARunClosesTheWindowAndLeavesTheStopWord) {
   s().key("Esc");
-  EXPECT_FALSE(program().frmRS.isLoaded());
+  EXPECT_FALSE(frmRSSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"BREAK");
   EXPECT_FALSE(s().ended());
   EXPECT_FALSE(std::filesystem::exists(host("KEKKA.TXT")));
@@ -458,15 +458,15 @@ TEST_F(RankWindow, AResultsFileThatCannotBeWrittenIsADiskErrorAndTheWindowStays)
   s().settle();
   EXPECT_EQ(s().host().beepCount(), beeps + 1);
   EXPECT_FALSE(fs_->isOpen(2));
-  EXPECT_FALSE(program().frmHelp.isLoaded());
-  EXPECT_TRUE(program().frmRS.isLoaded());
+  EXPECT_FALSE(frmHelpSlot().isLoaded());
+  EXPECT_TRUE(frmRSSlot().isLoaded());
   EXPECT_EQ(readHost("KEKKA.TXT"), "kept\r\n");
   std::filesystem::permissions(host("KEKKA.TXT"), std::filesystem::perms::owner_all);
 }
 
 TEST_F(RankWindow, TheFolderButtonMakesAFolderForTheResults) {
   s().click(form().Command3);
-  ASSERT_EQ(s().runtime().modalForm(), &program().frmTin.object());
+  ASSERT_EQ(s().runtime().modalForm(), &frmTinSlot().object());
   s().call([] { frmTin().Text1.setText(u"T:\\results"); });
   s().key("Enter");
   EXPECT_TRUE(std::filesystem::is_directory(host("results")));

@@ -4,6 +4,7 @@
 
 #include "stats_correlation/frm_t.h"
 
+#include "speech/speech_state.h"
 #include "typed_window_fixture.h"
 
 namespace zob {
@@ -18,7 +19,7 @@ class FrmTTest : public TypedWindowTest {
     s().menu(mainWindow().mnut);
   }
 
-  FrmT& form() { return program().frmT.object(); }
+  FrmT& form() { return frmTSlot().object(); }
 
   // M, SD and N of group 1, then of group 2, as the user leaves them in the boxes.
   void setFigures(const std::vector<Text>& figures) {
@@ -133,7 +134,7 @@ TEST_F(FrmTTest, EscClosesAndTheNextOpeningStartsEmpty) {
   startJobOverRange();
   setFigures({u"10", u"2", u"10", u"8", u"3", u"10"});
   s().key("Esc");
-  EXPECT_FALSE(program().frmT.isLoaded());
+  EXPECT_FALSE(frmTSlot().isLoaded());
   expectJobEndedWithRangeKept();
   s().menu(mainWindow().mnut);
   EXPECT_EQ(form().Text1.Text(), u"");

@@ -20,6 +20,7 @@
 #include "../scoring/scoring_fixture.h"
 #include "platform/text/strings.h"
 #include "stats_correlation/factor_math.h"
+#include "stats_correlation/frm_mean.h"
 #include "stats_correlation/frm_rp.h"
 #include "stats_groups/frm_dist.h"
 #include "stats_groups/group_figures.h"
@@ -116,7 +117,7 @@ class LongTableDigits : public ScoringTest {
 TEST_F(LongTableDigits, TheCorrelationMatrixInTheResultsFile) {
   s().menu(f().mnuRP);
   s().wait(1);
-  FrmRP& form = program().frmRP.object();
+  FrmRP& form = frmRPSlot().object();
   s().call([&] {
     for (int item = 1; item <= kLongItems; ++item)
       form.Grid1.setRow(item), form.Grid1.setText(u"1");
@@ -171,7 +172,7 @@ TEST_F(LongTableDigits, TheDistributionWindow) {
   s().wait(1);
   s().menu(f().mnuDIST);
   s().wait(1);
-  const FrmDIST& form = program().frmDIST.object();
+  const FrmDIST& form = frmDISTSlot().object();
   const ExactFigures exact = exactFigures(1);
   expectEveryDigit(form.lblMEAN.Caption(), exact.mean);
   expectEveryDigit(form.lblSD.Caption(), exact.sd);

@@ -3,6 +3,7 @@
 // closing them ends the job on its sheet.
 
 #include "../sheet/sheet_test_fixture.h"
+#include "sheet/sheet_state.h"
 
 namespace zob {
 

@@ -39,11 +39,11 @@ class BitmapDialog : public SheetTest {
       frmDIST().Show();
     });
   }
-  FrmBMP& dialog() { return program().frmBMP.object(); }
+  FrmBMP& dialog() { return frmBMPSlot().object(); }
   void openDialog(const Text& jobTag = u"") {
     s().call([jobTag] { sheet().jobTag = jobTag; });
     s().click(frmDIST().Command7);
-    ASSERT_TRUE(program().frmBMP.isLoaded());
+    ASSERT_TRUE(frmBMPSlot().isLoaded());
   }
   void toFolder(const Text& folder) {
     s().call([this, folder] { dialog().Dir1.setPath(folder); });
@@ -98,7 +98,7 @@ TEST_F(BitmapDialog, ExecuteFirstEntersTheHighlightedFolderThenSaves) {
   s().click(dialog().Command1);
   ASSERT_EQ(saved().size(), 1u);
   EXPECT_EQ(saved()[0].path, host("pics/chart.bmp"));
-  EXPECT_FALSE(program().frmBMP.isLoaded());
+  EXPECT_FALSE(frmBMPSlot().isLoaded());
 }
 
 TEST_F(BitmapDialog, TheNameGetsItsEndingOnlyWithoutAnyDot) {
@@ -145,7 +145,7 @@ TEST_F(BitmapDialog, TheJobTagNamesThePictureOrHandsTheNameBack) {
   openDialog(u"MDIST");
   s().key("Esc");
   EXPECT_EQ(speech().handoverText, u"cancel");
-  EXPECT_FALSE(program().frmBMP.isLoaded());
+  EXPECT_FALSE(frmBMPSlot().isLoaded());
   EXPECT_EQ(saved().size(), count);
 }
 
@@ -160,7 +160,7 @@ TEST_F(BitmapDialog, AFailedSaveIsToldAndTriedOnceMore) {
   s().click(dialog().Command1);
   EXPECT_EQ(closeMessage(), (std::pair<Text, Text>{u"ﾃﾞｨｽｸｴﾗｰ", u"ディスクエラーです"}));
   EXPECT_EQ(saved().size(), 1u);  // the second try
-  EXPECT_FALSE(program().frmBMP.isLoaded());
+  EXPECT_FALSE(frmBMPSlot().isLoaded());
 
   failures = 2;
   openDialog();
@@ -169,7 +169,7 @@ TEST_F(BitmapDialog, AFailedSaveIsToldAndTriedOnceMore) {
   EXPECT_EQ(closeMessage(), (std::pair<Text, Text>{u"ﾃﾞｨｽｸｴﾗｰ", u"ディスクエラーです"}));
   EXPECT_EQ(closeMessage(), (std::pair<Text, Text>{u"ﾃﾞｨｽｸｴﾗｰ", u"ディスクエラーです"}));
   EXPECT_EQ(saved().size(), 1u);
-  EXPECT_TRUE(program().frmBMP.isLoaded());
+  EXPECT_TRUE(frmBMPSlot().isLoaded());
 }
 
 }  // namespace

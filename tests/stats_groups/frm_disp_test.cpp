@@ -41,8 +41,8 @@ class FrequencyCount : public SheetTest {
     s().menu(f().mnuFREQ);
     s().wait(1);
   }
-  FrmDISP& form() { return program().frmDISP.object(); }
-  FrmHelp& viewer() { return program().frmHelp.object(); }
+  FrmDISP& form() { return frmDISPSlot().object(); }
+  FrmHelp& viewer() { return frmHelpSlot().object(); }
   Text mark(int item) { return form().Grid1.cellText(item, 0); }
   // Marks the items by a click on their rows, runs the count and closes its message.
   void run(std::initializer_list<int> items) {
@@ -95,7 +95,7 @@ TEST_F(FrequencyCount, TheRunAppendsItsReportLeavesTheViewerWithItAndTheIdCounte
   writeHost("KEKKA.TXT", "earlier\r\n");
   s().call([] { sheet().idNumber = 33; });
   run({1, 2});
-  EXPECT_FALSE(program().frmDISP.isLoaded());
+  EXPECT_FALSE(frmDISPSlot().isLoaded());
   ASSERT_TRUE(viewer().Visible());
   EXPECT_EQ(focused(), &viewer().RichTextBox1);
   EXPECT_EQ(sheet().jobTag, u"");
@@ -134,7 +134,7 @@ TEST_F(FrequencyCount, AStopEndsTheFileAfterTheLastWholeSectionFromEitherCancelB
   for (bool fromViewer : {false, true}) {
     SCOPED_TRACE(fromViewer ? "the viewer's cancel" : "the form's cancel");
     writeHost("KEKKA.TXT", "");
-    if (!program().frmDISP.isLoaded()) openForm();
+    if (!frmDISPSlot().isLoaded()) openForm();
     for (int item : {1, 2}) s().click(form().Grid1, item, 1);
     s().click(form().Command1);
     s().key("Enter");  // the message; the run stops at its first record's yield
@@ -149,8 +149,8 @@ TEST_F(FrequencyCount, AStopEndsTheFileAfterTheLastWholeSectionFromEitherCancelB
     EXPECT_TRUE(kekka.ends_with("+\r\n" + kRule + "\r\n" + toBytes(u"強制終了!!") + "\r\n"));
     EXPECT_NE(kekka.find(" 1:cyl"), std::string::npos);
     EXPECT_EQ(kekka.find(" 2:am"), std::string::npos);
-    EXPECT_FALSE(program().frmDISP.isLoaded());
-    EXPECT_FALSE(program().frmHelp.isLoaded());
+    EXPECT_FALSE(frmDISPSlot().isLoaded());
+    EXPECT_FALSE(frmHelpSlot().isLoaded());
     EXPECT_EQ(speech().sharedArgs[0], 0);
     EXPECT_EQ(sheet().jobTag, u"");
   }
@@ -205,7 +205,7 @@ TEST_F(FrequencyCount, TheOtherControlsSayThemselvesAndEnterRunsOnlyOnceTheBoxIs
 
 TEST_F(FrequencyCount, CancelWhileIdleLeavesNoStopRequestBehind) {
   s().key("Esc");
-  EXPECT_FALSE(program().frmDISP.isLoaded());
+  EXPECT_FALSE(frmDISPSlot().isLoaded());
   EXPECT_EQ(speech().sharedArgs[0], 0);
   openForm();
   run({1});
@@ -222,7 +222,7 @@ TEST_F(FrequencyCount, AResultsFileThatCannotBeOpenedIsToldWithItsPathAndTheJobP
   EXPECT_TRUE(message.starts_with(u"結果ﾌｧｲﾙ T:\\KEKKA.TXT を開けません。"));
   EXPECT_EQ(sheet().jobTag, u"before");
   EXPECT_FALSE(fs_->isOpen(2));
-  EXPECT_TRUE(program().frmDISP.isLoaded());
+  EXPECT_TRUE(frmDISPSlot().isLoaded());
   EXPECT_EQ(readHost("KEKKA.TXT"), "kept\r\n");
   std::filesystem::permissions(host("KEKKA.TXT"), std::filesystem::perms::owner_all);
 }

@@ -50,10 +50,10 @@ class DistributionWindow : public SheetTest {
     s().menu(mainWindow().mnuDIST);
     s().wait(1);
   }
-  static Form1& mainWindow() { return program().form1.object(); }
-  FrmDIST& form() { return program().frmDIST.object(); }
+  static Form1& mainWindow() { return form1Slot().object(); }
+  FrmDIST& form() { return frmDISTSlot().object(); }
   void answer(const Text& text) {
-    ASSERT_EQ(s().runtime().modalForm(), &program().frmTin.object());
+    ASSERT_EQ(s().runtime().modalForm(), &frmTinSlot().object());
     s().call([text] { frmTin().Text1.setText(text); });
     s().key("Enter");
   }
@@ -68,7 +68,7 @@ TEST_F(DistributionWindow, OpensOnTheCursorsItemWithItsFiguresAndSaysSo) {
   openOnValues({u"0", u"100", u"50", u"12kg", u"-0", u"abc", u""});
   const size_t before = s().journal().size();
   openWindow();
-  ASSERT_TRUE(program().frmDIST.isLoaded());
+  ASSERT_TRUE(frmDISTSlot().isLoaded());
   EXPECT_TRUE(form().Visible());
   const std::vector<Text> spoken(s().journal().begin() + before, s().journal().end());
   ASSERT_GE(spoken.size(), 2u);
@@ -153,7 +153,7 @@ TEST_F(DistributionWindow, EnterStepsToTheNextItemAndFromTheLastToTheId) {
   s().wait(1);
   s().key("Enter");
   EXPECT_EQ(form().distItem, 2);
-  ASSERT_EQ(s().runtime().modalForm(), &program().frmOK.object());  // item B holds no number
+  ASSERT_EQ(s().runtime().modalForm(), &frmOKSlot().object());  // item B holds no number
   EXPECT_EQ(closeMessage(), (std::pair<Text, Text>{u"データ個数不足",
                                                    u"数値データ数が０個なので分布表は描けません"}));
   EXPECT_EQ(form().lblMEAN.Caption(), u" *  ");
@@ -215,7 +215,7 @@ TEST_F(DistributionWindow, TheTableIsShownReadAndLeftByRereadingTheFile) {
   openWindow();
   press(form().cmdCLUP);
   s().click(form().Command5);
-  ASSERT_EQ(s().runtime().modalForm(), &program().frmHelp.object());
+  ASSERT_EQ(s().runtime().modalForm(), &frmHelpSlot().object());
   EXPECT_EQ(frmHelp().Caption(), u"度数ﾌﾞﾝﾌﾟﾋｮｳ");
   const Text text = frmHelp().RichTextBox1.Text();
   EXPECT_TRUE(text.starts_with(u"                階級          　　　　階級値　  人数\r\n"));
@@ -264,7 +264,7 @@ TEST_F(DistributionWindow, ADesignatedRangeIsReadAndTheEndButtonClearsIt) {
   EXPECT_EQ(form().lblN.Caption(), u" 2");
   EXPECT_EQ(form().lblTOTAL.Caption(), u" 合計= 5");
   press(form().Command6);
-  EXPECT_FALSE(program().frmDIST.isLoaded());
+  EXPECT_FALSE(frmDISTSlot().isLoaded());
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().rangeFirstRecord, 0);
   EXPECT_EQ(sheet().jobTag, u"");

@@ -11,15 +11,22 @@
 
 #include "../shell/menu_fixture.h"
 #include "editing/frm_brock.h"
+#include "platform/text/strings.h"
 #include "platform/ui/devices.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/runtime.h"
 #include "search/frm_srch.h"
+#include "sheet/sheet_state.h"
+#include "speech/frm_ok.h"
 #include "speech/question_dialogs.h"
+#include "speech/speech_state.h"
 #include "speech/spoken_cell.h"
+#include "speech/text_input_dialog.h"
 #include "stats_groups/frm_bmp.h"
 #include "stats_groups/frm_cdmes.h"
 #include "stats_groups/group_stats_state.h"
+#include "stats_groups/mdi_form1.h"
+#include "storage/storage_state.h"
 #include "viewers/frm_outf.h"
 #include "viewers/results_file.h"
 
@@ -64,7 +71,7 @@ class TrendWindow : public MenuTest {
   void openingView() {
     s().click(f().txtinputbox);
     s().menu(f().mnuSUII);
-    s().click(program().frmCDMES.object().Command3);
+    s().click(frmCDMESSlot().object().Command3);
     s().settle();
   }
   // Values 0 to 80: records (0, 40) and (80, 20).
@@ -72,11 +79,11 @@ class TrendWindow : public MenuTest {
     openTable({{"0", "40"}, {"80", "20"}});
     s().click(f().txtinputbox);
     s().menu(f().mnuSUII);
-    s().click(program().frmCDMES.object().Command3);
+    s().click(frmCDMESSlot().object().Command3);
     s().settle();
-    ASSERT_TRUE(program().frmLINE.isLoaded());
+    ASSERT_TRUE(frmLINESlot().isLoaded());
   }
-  FrmLINE& line() { return program().frmLINE.object(); }
+  FrmLINE& line() { return frmLINESlot().object(); }
   void choose(platform::ui::Menu& menu) {
     s().menu(menu);
     s().settle();
@@ -107,9 +114,9 @@ class TrendWindow : public MenuTest {
   // A menu that asks for a value, answered with `text`; the dialog's label and caption kept.
   std::pair<Text, Text> askedWith(platform::ui::Menu& menu, const std::u16string& text) {
     choose(menu);
-    EXPECT_TRUE(program().frmTin.isLoaded());
-    std::pair<Text, Text> asked{program().frmTin.object().Caption(),
-                                program().frmTin.object().Label1.Caption()};
+    EXPECT_TRUE(frmTinSlot().isLoaded());
+    std::pair<Text, Text> asked{frmTinSlot().object().Caption(),
+                                frmTinSlot().object().Label1.Caption()};
     answer(text);
     return asked;
   }
@@ -163,7 +170,7 @@ TEST_F(TrendWindow, ResetWithANegativeMinimumPutsTheZeroLineInside) {
   openTable({{"-20", "40"}, {"80", "20"}});
   s().click(f().txtinputbox);
   s().menu(f().mnuSUII);
-  s().click(program().frmCDMES.object().Command3);
+  s().click(frmCDMESSlot().object().Command3);
   s().settle();
   choose(line().mnuSYOKI);
   EXPECT_EQ(line().lineMinimum, -20);
@@ -289,7 +296,7 @@ TEST_F(TrendWindow, PrintingAsksPrintsOnePageAndShowsTheRecordTrend) {
   s().call([&] { w.Text1.setText(u"月ごとの記録"); });
   auto& printer = s().runtime().devices().printer();
   choose(w.mnuPRINT);
-  FrmOKCAN& question = program().frmOKCAN.object();
+  FrmOKCAN& question = frmOKCANSlot().object();
   EXPECT_EQ(question.Caption(), u"グラフの印刷");
   EXPECT_EQ(question.Label1.Caption(),
             u"現在表示中の画面を印刷します。準備が出来たらリターンキーを叩いて下さい");
@@ -297,7 +304,7 @@ TEST_F(TrendWindow, PrintingAsksPrintsOnePageAndShowsTheRecordTrend) {
   EXPECT_TRUE(printer.documents().empty());
   choose(w.mnuDOT);
   choose(w.mnuPRINT);
-  s().click(program().frmOKCAN.object().Command1);
+  s().click(frmOKCANSlot().object().Command1);
   s().settle();
   ASSERT_EQ(printer.documents().size(), 1u);
   ASSERT_EQ(printer.documents()[0].pages.size(), 1u);
@@ -316,7 +323,7 @@ TEST_F(TrendWindow, PrintingAsksPrintsOnePageAndShowsTheRecordTrend) {
   choose(w.mnuDOT);
   const int before = beeps();
   choose(w.mnuPRINT);
-  s().click(program().frmOKCAN.object().Command1);
+  s().click(frmOKCANSlot().object().Command1);
   s().settle();
   EXPECT_EQ(closeMessage(),
             std::make_pair(Text(u"プリンタエラー"),
@@ -346,10 +353,10 @@ TEST_F(TrendWindow, BlockOverlaysAccumulateInRedOverTheListedItems) {
   openTable({{"1", "2"}, {"3", "4"}, {"5", "6"}});
   s().click(f().txtinputbox);
   s().menu(f().mnuSUII);
-  s().click(program().frmCDMES.object().Command3);
+  s().click(frmCDMESSlot().object().Command3);
   s().settle();
   FrmLINE& w = line();
-  FrmBROCK& blocks = program().frmBROCK.object();
+  FrmBROCK& blocks = frmBROCKSlot().object();
   const GraphSettings before = graphSettings();
   const TrendRange range = groupStats().trendRange;
 
@@ -375,7 +382,7 @@ TEST_F(TrendWindow, BlockOverlaysAccumulateInRedOverTheListedItems) {
     if (t == u"1" || t == u"2") itemLabels.push_back(t);
   EXPECT_EQ(itemLabels, (std::vector<Text>{u"2", u"1", u"2"}));
   EXPECT_EQ(sheet().jobTag, u"MLINE");
-  EXPECT_FALSE(program().frmCDMES.isLoaded());  // the busy notice gone
+  EXPECT_FALSE(frmCDMESSlot().isLoaded());  // the busy notice gone
   EXPECT_TRUE(sameDrawing(w.Image2.Picture(), w.Picture1.Image()));
   // The record-value trend's settings and range stay for its next redraw.
   EXPECT_EQ(graphSettings().pointCount, before.pointCount);
@@ -403,10 +410,10 @@ TEST_F(TrendWindow, SearchOverlayDrawsTheRecordsFound) {
   openTable({{"ab", "1"}, {"xABy", "2"}, {"AB", "3"}, {"c", "4"}});
   s().click(f().txtinputbox);
   s().menu(f().mnuSUII);
-  s().click(program().frmCDMES.object().Command3);
+  s().click(frmCDMESSlot().object().Command3);
   s().settle();
   FrmLINE& w = line();
-  FrmSRCH& search = program().frmSRCH.object();
+  FrmSRCH& search = frmSRCHSlot().object();
   struct Case {
     bool wholeCell, caseMatters;
     std::vector<Text> ids;
@@ -460,11 +467,11 @@ TEST_F(TrendWindow, EndClosesBothWindowsAndKeepsTheRange) {
   openRecordTrend();
   s().call([] { RangeTest::setRange(1, 1, 1, 2, 2); });
   choose(line().mnuGH);
-  ASSERT_TRUE(program().frmCDMES.isLoaded());
+  ASSERT_TRUE(frmCDMESSlot().isLoaded());
   s().call([&] { line().Show(); });  // the user back in the trend window
   choose(line().mnuE);
-  EXPECT_FALSE(program().frmLINE.isLoaded());
-  EXPECT_FALSE(program().frmCDMES.isLoaded());
+  EXPECT_FALSE(frmLINESlot().isLoaded());
+  EXPECT_FALSE(frmCDMESSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
   EXPECT_EQ(sheet().rangeKind, 1);
 }
@@ -488,28 +495,28 @@ TEST_F(TrendWindow, ResetRefusesARangeItCannotScale) {
     openCells({{"1", c.b}, {"2", c.b}}, 6);
     s().call([] { RangeTest::setRange(1, 1, 2, 1, 1); });  // item A alone
     openingView();
-    ASSERT_TRUE(program().frmLINE.isLoaded());
+    ASSERT_TRUE(frmLINESlot().isLoaded());
     const Text caption = line().Caption();
     const platform::ui::Picture shown = line().Picture1.Image();
     s().call([] { RangeTest::setRange(1, 1, 2, 2, 2); });  // item B alone
     const int before = beeps();
     choose(line().mnuSYOKI);
     if (*c.title == 0) {
-      EXPECT_FALSE(program().frmOK.isLoaded());
+      EXPECT_FALSE(frmOKSlot().isLoaded());
       EXPECT_EQ(groupStats().chartMax, 3276);
       continue;
     }
     EXPECT_EQ(closeMessage(), std::make_pair(Text(c.title), Text(c.message)));
     EXPECT_EQ(beeps(), before + (c.windowStays ? 1 : 0));
-    EXPECT_EQ(program().frmLINE.isLoaded(), c.windowStays);
-    EXPECT_FALSE(program().mdiForm1.isLoaded());
+    EXPECT_EQ(frmLINESlot().isLoaded(), c.windowStays);
+    EXPECT_FALSE(mdiForm1Slot().isLoaded());
     EXPECT_EQ(sheet().jobTag, u"");
     EXPECT_EQ(sheet().rangeKind, 1);  // endJob with 1 keeps the range
     if (c.windowStays) {
       EXPECT_EQ(line().Caption(), caption);
       EXPECT_TRUE(sameDrawing(line().Picture1.Image(), shown));
     } else {
-      EXPECT_FALSE(program().frmCDMES.isLoaded());
+      EXPECT_FALSE(frmCDMESSlot().isLoaded());
     }
   }
 }
@@ -541,7 +548,7 @@ TEST_F(TrendWindow, BlockOverlayPlacesTheListedItemsInTurn) {
   openCells({cells, cells}, 1);
   openingView();
   FrmLINE& w = line();
-  FrmBROCK& blocks = program().frmBROCK.object();
+  FrmBROCK& blocks = frmBROCKSlot().object();
   auto overlay = [&](const Text& records, const Text& items) {
     choose(w.mnuKS);
     s().call([&] {
@@ -583,22 +590,22 @@ TEST_F(TrendWindow, TheBusyNoticeStandsWhileAnOverlayIsDrawn) {
   openTable(rows);
   openingView();
   FrmLINE& w = line();
-  FrmBROCK& blocks = program().frmBROCK.object();
+  FrmBROCK& blocks = frmBROCKSlot().object();
   choose(w.mnuKS);
   s().call([&] {
     blocks.Text1.setText(u"1-12");
     blocks.Text2.setText(u"1-2");
   });
   s().click(blocks.Command1);  // returns at the drawing's first yield
-  ASSERT_TRUE(program().frmCDMES.isLoaded());
-  FrmCDMES& notice = program().frmCDMES.object();
+  ASSERT_TRUE(frmCDMESSlot().isLoaded());
+  FrmCDMES& notice = frmCDMESSlot().object();
   EXPECT_TRUE(notice.Visible());
   EXPECT_EQ(notice.Label1.Caption(), u"作業中．．．．");
   EXPECT_FALSE(notice.Command3.Enabled());
   EXPECT_FALSE(notice.Command1.Enabled());
   EXPECT_TRUE(notice.Command2.Enabled());  // its stop button
   s().settle();
-  EXPECT_FALSE(program().frmCDMES.isLoaded());
+  EXPECT_FALSE(frmCDMESSlot().isLoaded());
   EXPECT_NE(speech().handoverText, u"作業中．．．．");
   EXPECT_EQ(overlayOf(w.Picture1.entries()).ids.size(), 12u);
 }
@@ -610,19 +617,19 @@ TEST_F(TrendWindow, TheStopButtonEndsASearchOverlay) {
   openTable(rows);
   openingView();
   FrmLINE& w = line();
-  FrmSRCH& search = program().frmSRCH.object();
+  FrmSRCH& search = frmSRCHSlot().object();
   choose(w.mnuKST);
   s().call([&] { search.Text1.setText(u"r"); });
   s().click(search.Command1);  // returns at the yield of record 10
-  ASSERT_TRUE(program().frmCDMES.isLoaded());
-  s().click(program().frmCDMES.object().Command2);
+  ASSERT_TRUE(frmCDMESSlot().isLoaded());
+  s().click(frmCDMESSlot().object().Command2);
   s().settle();
   std::vector<Text> found;
   for (int r = 1; r <= 9; ++r) found.push_back(u"r" + platform::CStr(static_cast<double>(r)));
   EXPECT_EQ(overlayOf(w.Picture1.entries()).ids, found);
   EXPECT_TRUE(sameDrawing(w.Image2.Picture(), w.Picture1.Image()));
   EXPECT_EQ(sheet().jobTag, u"MLINE");
-  EXPECT_FALSE(program().frmCDMES.isLoaded());
+  EXPECT_FALSE(frmCDMESSlot().isLoaded());
 }
 
 // The search window's back button is usable again once the window is shown; it only closes the
@@ -630,14 +637,14 @@ TEST_F(TrendWindow, TheStopButtonEndsASearchOverlay) {
 TEST_F(TrendWindow, TheSearchWindowsBackButtonClosesWithoutASearch) {
   openRecordTrend();
   FrmLINE& w = line();
-  FrmSRCH& search = program().frmSRCH.object();
+  FrmSRCH& search = frmSRCHSlot().object();
   choose(w.mnuKST);
   ASSERT_TRUE(search.Visible());
   EXPECT_TRUE(search.Command2.Enabled());
   s().call([&] { search.Text1.setText(u"r"); });
   s().click(search.Command2);
   s().settle();
-  EXPECT_FALSE(program().frmSRCH.isLoaded());
+  EXPECT_FALSE(frmSRCHSlot().isLoaded());
   EXPECT_TRUE(w.Picture1.entries().empty());  // the first overlay's clearing only
   EXPECT_TRUE(w.Image2.Picture().isEmpty());
   EXPECT_EQ(sheet().jobTag, u"MLINE");
@@ -707,8 +714,8 @@ TEST_F(TrendWindow, TheModesOfItemMeansPrepareTheRunWindow) {
     choose(*c.menu);
     EXPECT_EQ(sheet().jobTag, c.tag);
     EXPECT_FALSE(scaleMenusEnabled());
-    ASSERT_TRUE(program().frmCDMES.isLoaded());
-    FrmCDMES& run = program().frmCDMES.object();
+    ASSERT_TRUE(frmCDMESSlot().isLoaded());
+    FrmCDMES& run = frmCDMESSlot().object();
     EXPECT_TRUE(run.Visible());
     EXPECT_EQ(run.Caption(), c.caption);
     EXPECT_EQ(run.Label1.Caption(), c.label);

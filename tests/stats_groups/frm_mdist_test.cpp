@@ -15,6 +15,10 @@
 #include "platform/ui/devices.h"
 #include "platform/ui/mdi.h"
 #include "platform/ui/printer.h"
+#include "sheet/sheet_state.h"
+#include "speech/frm_ok.h"
+#include "speech/speech_state.h"
+#include "speech/text_input_dialog.h"
 #include "stats_groups/frm_bmp.h"
 #include "stats_groups/frm_cdmes.h"
 #include "stats_groups/group_stats_state.h"
@@ -74,7 +78,7 @@ class DistributionWindows : public MenuTest {
   void runOnThreeGroups() {
     runOn({{"1", "0"}, {"2", "5"}, {"1", "10"}, {"3", "20"}, {"2", "15"}, {"1", "30"}});
   }
-  FrmMDIST& window(int g) { return *program().frmCDMES.object().distributionWindow(g); }
+  FrmMDIST& window(int g) { return *frmCDMESSlot().object().distributionWindow(g); }
   void choose(FrmMDIST& w, platform::ui::Menu& menu) {
     if (activeForm() != &w) s().click(w.Picture1);
     s().menu(menu);
@@ -191,7 +195,7 @@ TEST_F(DistributionWindows, EqualLimitsAreAskedForAndKept) {
     answer(u"");  // the run's own question
     s().call([] { groupStats().groupSummary[1] = groupStats().groupSummary[2] = 7; });
     choose(window(1), window(1).mnuML);
-    ASSERT_TRUE(program().frmTin.isLoaded());
+    ASSERT_TRUE(frmTinSlot().isLoaded());
     EXPECT_EQ(frmTin().Caption(), u"図表描記のためのﾃﾞｰﾀ最小値の入力");
     EXPECT_EQ(frmTin().Label1.Caption(),
               u"7でﾃﾞｰﾀがみな同じです図表作成のため任意の最大値を入力して下さい。");
@@ -201,12 +205,12 @@ TEST_F(DistributionWindows, EqualLimitsAreAskedForAndKept) {
       EXPECT_EQ(frmTin().Label1.Caption(), u"同じく、任意の最小値を入力して下さい。");
       answer(c.answers[1]);
     }
-    EXPECT_FALSE(program().frmTin.isLoaded());
+    EXPECT_FALSE(frmTinSlot().isLoaded());
     EXPECT_EQ(groupStats().groupSummary[1], c.max);
     EXPECT_EQ(groupStats().groupSummary[2], c.min);
     EXPECT_EQ(bars(window(1)), 15u);
     choose(window(1), window(1).mnuML);  // asks no more
-    EXPECT_FALSE(program().frmTin.isLoaded());
+    EXPECT_FALSE(frmTinSlot().isLoaded());
   }
 }
 
@@ -305,7 +309,7 @@ TEST_F(DistributionWindows, TheResultsFileAndTheEnd) {
   FrmMDIST& two = window(2);
   choose(two, two.mnuKEKKA);
   EXPECT_EQ(sheet().jobTag, u"MDIST");
-  FrmHelp& viewer = program().frmHelp.object();
+  FrmHelp& viewer = frmHelpSlot().object();
   ASSERT_TRUE(viewer.Visible());
   EXPECT_EQ(viewer.Caption(), u"T:\\KEKKA.TXT");
   EXPECT_EQ(platform::toBytes(viewer.RichTextBox1.Text()), readHost("KEKKA.TXT"));
@@ -314,7 +318,7 @@ TEST_F(DistributionWindows, TheResultsFileAndTheEnd) {
 
   s().call([] { setRange(2, 1, 2, 0, 0); });
   choose(two, two.mnuESC);
-  EXPECT_FALSE(program().mdiForm1.isLoaded());
+  EXPECT_FALSE(mdiForm1Slot().isLoaded());
   for (int g = 1; g <= 3; ++g) EXPECT_FALSE(window(g).isLoaded());
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().jobTag, u"");
@@ -373,7 +377,7 @@ TEST_F(DistributionWindows, SavingThePictureAsABitmap) {
   FrmMDIST& one = window(1);
   const auto& saved = s().host().savedPictures();
   choose(one, one.mnuBSAVE);
-  ASSERT_TRUE(program().frmBMP.isLoaded());
+  ASSERT_TRUE(frmBMPSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"MDIST");
   s().call([] { frmBMP().Text1.setText(u"T:\\chart"); });
   s().click(frmBMP().Command1);
@@ -397,7 +401,7 @@ TEST_F(DistributionWindows, SavingThePictureAsABitmap) {
   s().click(frmBMP().Command1);
   EXPECT_EQ(beeps(), before + 1);
   EXPECT_EQ(closeMessage(), std::make_pair(Text(u"ﾃﾞｨｽｸｴﾗｰ"), Text(u"ディスクエラーです")));
-  EXPECT_FALSE(program().frmOK.isLoaded());
+  EXPECT_FALSE(frmOKSlot().isLoaded());
 }
 
 }  // namespace

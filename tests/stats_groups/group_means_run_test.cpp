@@ -8,10 +8,14 @@
 #include <string>
 
 #include "../shell/menu_fixture.h"
+#include "sheet/sheet_state.h"
 #include "speech/frm_repeat.h"
+#include "speech/speech_state.h"
+#include "speech/text_input_dialog.h"
 #include "stats_groups/frm_cdmes.h"
 #include "stats_groups/group_stats_state.h"
 #include "stats_groups/mdi_form1.h"
+#include "storage/storage_state.h"
 #include "viewers/frm_help.h"
 #include "viewers/frm_outf.h"
 
@@ -42,11 +46,11 @@ class GroupMeansRun : public MenuTest {
     s().click(f().txtinputbox);
     s().menu(f().mnuGMEAN);
     s().key("Enter");
-    ASSERT_TRUE(program().frmTin.isLoaded());
+    ASSERT_TRUE(frmTinSlot().isLoaded());
   }
-  FrmCDMES& cdmes() { return program().frmCDMES.object(); }
+  FrmCDMES& cdmes() { return frmCDMESSlot().object(); }
   std::string results() const { return readHost("KEKKA.TXT"); }
-  bool repeatShown() { return program().frmRepeat.isLoaded() && frmRepeat().Visible(); }
+  bool repeatShown() { return frmRepeatSlot().isLoaded() && frmRepeat().Visible(); }
   bool dialogHasTheKeyboard() {
     platform::ui::Control* focused = s().runtime().focusedControl();
     return s().runtime().activeForm() == &cdmes() && focused && &focused->form() == &cdmes();
@@ -70,7 +74,7 @@ TEST_F(GroupMeansRun, RefusalsAreToldAndAskedAgainThenTheRunEndsInTheViewer) {
     answer(r.answer);
     EXPECT_EQ(beeps(), before + 1);
     EXPECT_EQ(closeMessage(), std::make_pair(Text(u"不適当な項目番号"), Text(r.message)));
-    ASSERT_TRUE(program().frmTin.isLoaded());
+    ASSERT_TRUE(frmTinSlot().isLoaded());
   }
   EXPECT_FALSE(std::filesystem::exists(host("KEKKA.TXT")));
   answer(u"1");
@@ -87,7 +91,7 @@ TEST_F(GroupMeansRun, RefusalsAreToldAndAskedAgainThenTheRunEndsInTheViewer) {
   s().wait(1);
   s().key("Enter");
   EXPECT_EQ(lastSaid(), summary + u"。｡.");
-  EXPECT_FALSE(program().frmCDMES.isLoaded());
+  EXPECT_FALSE(frmCDMESSlot().isLoaded());
   EXPECT_EQ(storage().otherPath, u"T:\\KEKKA.TXT");
   EXPECT_EQ(sheet().idNumber, 77);  // the ID counter is the user's
   EXPECT_TRUE(mdiForm1Object().Visible());
@@ -95,13 +99,13 @@ TEST_F(GroupMeansRun, RefusalsAreToldAndAskedAgainThenTheRunEndsInTheViewer) {
 
   s().wait(1);
   s().key("Esc");
-  FrmHelp& viewer = program().frmHelp.object();
+  FrmHelp& viewer = frmHelpSlot().object();
   ASSERT_TRUE(viewer.Visible());
   EXPECT_EQ(viewer.Caption(), u"T:\\KEKKA.TXT");
   EXPECT_EQ(platform::toBytes(viewer.RichTextBox1.Text()), results());
   EXPECT_EQ(lastSaid().find(u"ｸﾞﾙｰﾌﾟ別集計終了！結果ﾌｧｲﾙが表示されています"), 0u);
   s().key("Esc");
-  EXPECT_FALSE(program().mdiForm1.isLoaded());
+  EXPECT_FALSE(mdiForm1Slot().isLoaded());
   EXPECT_FALSE(cdmes().distributionWindow(1)->isLoaded());
 }
 
@@ -111,15 +115,15 @@ TEST_F(GroupMeansRun, TheFolderButtonAndCancel) {
   s().click(f().txtinputbox);
   s().menu(f().mnuGMEAN);
   s().click(cdmes().Command1);
-  FrmOUTF& folder = program().frmOUTF.object();
+  FrmOUTF& folder = frmOUTFSlot().object();
   EXPECT_TRUE(folder.Visible());
   EXPECT_EQ(folder.Caption(), u"KEKKA.txtのﾃﾞﾚｸﾄﾘ");
   s().click(cdmes().Command3);
-  EXPECT_TRUE(program().frmTin.isLoaded());
+  EXPECT_TRUE(frmTinSlot().isLoaded());
   answer(u"");
   s().key("Esc");
-  EXPECT_FALSE(program().frmCDMES.isLoaded());
-  EXPECT_FALSE(program().frmOUTF.isLoaded());
+  EXPECT_FALSE(frmCDMESSlot().isLoaded());
+  EXPECT_FALSE(frmOUTFSlot().isLoaded());
 }
 
 TEST_F(GroupMeansRun, AnEmptyAnswerLeavesTheResultsFileAsItWasEvenWhenNewIsTicked) {
@@ -128,10 +132,10 @@ TEST_F(GroupMeansRun, AnEmptyAnswerLeavesTheResultsFileAsItWasEvenWhenNewIsTicke
   s().call([] { frmOUTF().Check1.setValue(1); });
   execute();
   answer(u"");
-  EXPECT_FALSE(program().frmTin.isLoaded());
+  EXPECT_FALSE(frmTinSlot().isLoaded());
   EXPECT_EQ(results(), "earlier\r\n");
   EXPECT_TRUE(cdmes().Visible());  // ready for another try
-  EXPECT_FALSE(program().mdiForm1.isLoaded());
+  EXPECT_FALSE(mdiForm1Slot().isLoaded());
 }
 
 // Each stop leaves what the run wrote: the header and the item's two empty lines.
@@ -150,7 +154,7 @@ TEST_F(GroupMeansRun, ABadGroupCellBesideAValueStopsTheRun) {
     EXPECT_TRUE(written.ends_with("(  1 )\x91\x67\r\n\r\n\r\n")) << written;
     EXPECT_TRUE(cdmes().Visible());
     EXPECT_TRUE(dialogHasTheKeyboard());
-    EXPECT_FALSE(program().mdiForm1.isLoaded());
+    EXPECT_FALSE(mdiForm1Slot().isLoaded());
     EXPECT_FALSE(repeatShown());
   }
 }
@@ -176,7 +180,7 @@ TEST_F(GroupMeansRun, NoUsableRecordIsNoDataAndTheDialogTakesTheKeyboardBack) {
     EXPECT_EQ(closeMessage(), std::make_pair(Text(u""), Text(u"no data ")));
     EXPECT_TRUE(cdmes().Visible());
     EXPECT_TRUE(dialogHasTheKeyboard());
-    EXPECT_EQ(program().mdiForm1.isLoaded(), c.twoItems);
+    EXPECT_EQ(mdiForm1Slot().isLoaded(), c.twoItems);
   }
   EXPECT_TRUE(cdmes().distributionWindow(2)->Visible());
 }
@@ -198,8 +202,8 @@ TEST_F(GroupMeansRun, WithSpeechOffTheWindowsStayAndNothingIsSaid) {
   const size_t said = s().journal().size();
   answer(u"1");
   EXPECT_EQ(s().journal().size(), said);
-  EXPECT_FALSE(program().frmRepeat.isLoaded());
-  EXPECT_FALSE(program().frmHelp.isLoaded());
+  EXPECT_FALSE(frmRepeatSlot().isLoaded());
+  EXPECT_FALSE(frmHelpSlot().isLoaded());
   EXPECT_EQ(storage().otherPath, u"T:\\KEKKA.TXT");
   ASSERT_TRUE(mdiForm1Object().Visible());
   for (int g = 1; g <= 3; ++g) {
@@ -235,12 +239,12 @@ TEST_F(GroupMeansRun, EqualValuesAskForTheChartRange) {
     s().call([] { speech().speechMode = 0; });
     execute();
     answer(u"1");
-    ASSERT_TRUE(program().frmTin.isLoaded());
+    ASSERT_TRUE(frmTinSlot().isLoaded());
     EXPECT_EQ(frmTin().Caption(), u"図表描記のためのﾃﾞｰﾀ最大値の入力");
     EXPECT_EQ(frmTin().Label1.Caption(),
               u"5でﾃﾞｰﾀがみな同じです図表作成のため任意の最大値を入力して下さい。");
     for (const char16_t* a : c.answers) answer(a);
-    EXPECT_FALSE(program().frmTin.isLoaded());
+    EXPECT_FALSE(frmTinSlot().isLoaded());
     EXPECT_EQ(groupStats().chartMax, c.max);
     EXPECT_EQ(groupStats().chartMin, c.min);
     EXPECT_EQ(groupStats().groupSummary[1], 5);  // the figures' own limits

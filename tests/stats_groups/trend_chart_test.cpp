@@ -8,7 +8,6 @@
 #include "../platform/ui_test_forms.h"
 #include "platform/ui/picturebox.h"
 #include "sheet/sheet_state.h"
-#include "shell/program.h"
 #include "stats_groups/group_stats_state.h"
 
 namespace zob {

@@ -11,9 +11,12 @@
 #include "../shell/menu_fixture.h"
 #include "editing/frm_brock.h"
 #include "search/frm_srch.h"
+#include "sheet/sheet_state.h"
+#include "speech/speech_state.h"
 #include "stats_groups/frm_cdmes.h"
 #include "stats_groups/frm_line.h"
 #include "stats_groups/group_stats_state.h"
+#include "storage/storage_state.h"
 #include "viewers/frm_outf.h"
 
 namespace zob {
@@ -50,8 +53,8 @@ class TrendModesRun : public MenuTest {
     return rows;
   }
 
-  FrmCDMES& cdmes() { return program().frmCDMES.object(); }
-  FrmLINE& line() { return program().frmLINE.object(); }
+  FrmCDMES& cdmes() { return frmCDMESSlot().object(); }
+  FrmLINE& line() { return frmLINESlot().object(); }
   // The trend menu command and Execute: the opening view drawn.
   void openingView() {
     s().click(f().txtinputbox);
@@ -78,7 +81,7 @@ TEST_F(TrendModesRun, TheOpeningViewDrawsARecordPerLineAndKeepsItsImage) {
   openingView();
   FrmLINE& window = line();
   ASSERT_TRUE(window.Visible());
-  EXPECT_FALSE(program().frmCDMES.isLoaded());
+  EXPECT_FALSE(frmCDMESSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"MLINE");
   EXPECT_EQ(window.Caption(), storage().filePath + u"記録 1- 4の項目( 1- 3)推移");
   EXPECT_EQ(window.Text3.Text(), u"項目番号");
@@ -112,8 +115,8 @@ TEST_F(TrendModesRun, TheOpeningViewRefusesBlocksItCannotScaleAndKeepsTheRange) 
     s().call([] { RangeTest::setRange(1, 1, 1, 2, 2); });  // the first record's A alone
     openingView();
     EXPECT_EQ(closeMessage(), std::make_pair(Text(c.title), Text(c.message)));
-    EXPECT_FALSE(program().frmLINE.isLoaded());
-    EXPECT_FALSE(program().frmCDMES.isLoaded());
+    EXPECT_FALSE(frmLINESlot().isLoaded());
+    EXPECT_FALSE(frmCDMESSlot().isLoaded());
     EXPECT_EQ(sheet().rangeKind, 1);
     EXPECT_EQ(sheet().jobTag, u"");
   }
@@ -144,7 +147,7 @@ TEST_F(TrendModesRun, MeansOverAllRecordsWriteOneOpenLine) {
                  u"#項目 2M= 5SD= 2.23606797749979SDu =  2.58198889747161; N =  4削除ﾃﾞｰﾀ=  0"
                  u"#項目 3M= 0SD= 0SDu =  0; N =  0削除ﾃﾞｰﾀ=  4"));
   EXPECT_EQ(sheet().jobTag, u"MLINE");
-  EXPECT_FALSE(program().frmCDMES.isLoaded());
+  EXPECT_FALSE(frmCDMESSlot().isLoaded());
   EXPECT_FALSE(line().Image3.Picture().isEmpty());
   const GraphSettings& g = graphSettings();
   EXPECT_EQ(g.pointCount, 4);      // the next free slot after three points
@@ -295,7 +298,7 @@ TEST_F(TrendModesRun, BlockMeansOverChosenRecordsAndItems) {
   writeHost("KEKKA.TXT", "earlier\r\n");
   s().menu(line().mnuKGG);
   s().click(cdmes().Command3);
-  FrmBROCK& blocks = program().frmBROCK.object();
+  FrmBROCK& blocks = frmBROCKSlot().object();
   ASSERT_TRUE(blocks.Visible());
   s().key("Esc");
   s().settle();
@@ -326,7 +329,7 @@ TEST_F(TrendModesRun, SearchMeansOverTheRecordsFound) {
   openingView();
   s().menu(line().mnuKSGH);
   s().click(cdmes().Command3);
-  FrmSRCH& search = program().frmSRCH.object();
+  FrmSRCH& search = frmSRCHSlot().object();
   ASSERT_TRUE(search.Visible());
   s().call([&] { search.Text1.setText(u"ab"); });
   s().click(search.Command1);
@@ -371,7 +374,7 @@ TEST_F(TrendModesRun, CancelEndsARunningReportWithBreak) {
     // Back at the mode's first yield once its argument is given.
     if (c.mode == u"MLINE1") s().key("Enter");  // item 1, proposed
     if (c.mode == u"MLINE3") {
-      FrmSRCH& search = program().frmSRCH.object();
+      FrmSRCH& search = frmSRCHSlot().object();
       s().call([&] { search.Text1.setText(u"1"); });
       s().click(search.Command1);
     }
@@ -379,7 +382,7 @@ TEST_F(TrendModesRun, CancelEndsARunningReportWithBreak) {
     s().settle();
     EXPECT_TRUE(afterDate().ends_with(sjis(c.ending))) << afterDate();
     EXPECT_EQ(sheet().jobTag, u"MLINE");
-    EXPECT_FALSE(program().frmCDMES.isLoaded());
+    EXPECT_FALSE(frmCDMESSlot().isLoaded());
   }
 }
 
@@ -388,7 +391,7 @@ TEST_F(TrendModesRun, CancelBeforeTheOpeningViewEndsTheTrendJob) {
   s().click(f().txtinputbox);
   s().menu(f().mnuSUII);
   s().key("Esc");
-  EXPECT_FALSE(program().frmCDMES.isLoaded());
+  EXPECT_FALSE(frmCDMESSlot().isLoaded());
   EXPECT_EQ(sheet().jobTag, u"");
 }
 

@@ -194,8 +194,8 @@ TEST_F(JobCrash, ADeleteKilledWhileItWritesTheClipFileLeavesNoWorkFileOnceOpened
   const Files before = onDisk();
   int status = runChild([] {
     deleteEveryRecordByKeys([] {
-      if (!program().frmDOE.isLoaded()) return;
-      const FrmDOE& progress = program().frmDOE.object();
+      if (!frmDOESlot().isLoaded()) return;
+      const FrmDOE& progress = frmDOESlot().object();
       if (progress.Label1.Caption() == u"ｸﾘｯﾌﾟﾌｧｲﾙ作成中" &&
           progress.Label2.Caption() == u" 50%完了")
         raise(SIGKILL);

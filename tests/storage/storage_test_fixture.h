@@ -19,6 +19,7 @@
 #include "platform/files/file_system.h"
 #include "shell/program.h"
 #include "storage/item_file.h"
+#include "storage/storage_state.h"
 #include "support/temp_folder.h"
 
 namespace zob {

@@ -6,8 +6,12 @@
 
 #include "../shell/shell_test_fixture.h"
 #include "platform/ui/devices.h"
+#include "search/search_state.h"
+#include "sheet/form1.h"
 #include "sheet/sheet_state.h"
+#include "speech/frm_ok.h"
 #include "speech/question_dialogs.h"
+#include "speech/speech_state.h"
 #include "support/printed_lines.h"
 #include "support/said.h"
 
@@ -22,7 +26,7 @@ class HelpViewer : public ShellTest {
     begin(u"t.txt");
     s().wait(1);
   }
-  FrmHelp& viewer() { return program().frmHelp.object(); }
+  FrmHelp& viewer() { return frmHelpSlot().object(); }
   // The viewer shown modeless with the text, as the help menu shows a help text.
   void show(const Text& text) {
     s().call([text] {
@@ -80,7 +84,7 @@ TEST_F(HelpViewer, APhraseNotFoundAfterTheCaretAsksToSearchFromTheTop) {
   EXPECT_EQ(selStart(), 3);
   EXPECT_EQ(viewer().searchStart, 7);
   search(u"xyz");
-  FrmOKCAN& question = program().frmOKCAN.object();
+  FrmOKCAN& question = frmOKCANSlot().object();
   ASSERT_EQ(s().runtime().modalForm(), &question);
   EXPECT_EQ(question.Caption(), u"最初から再検索");
   EXPECT_EQ(question.Label1.Caption(),
@@ -89,7 +93,7 @@ TEST_F(HelpViewer, APhraseNotFoundAfterTheCaretAsksToSearchFromTheTop) {
   EXPECT_EQ(selStart(), 3);
   EXPECT_EQ(selLength(), 3);
   search(u"none");
-  s().click(program().frmOKCAN.object().Command2);  // cancel: back to the phrase box
+  s().click(frmOKCANSlot().object().Command2);  // cancel: back to the phrase box
   EXPECT_EQ(focused(), &viewer().Text1);
   EXPECT_EQ(viewer().searchStart, 1);
 }
@@ -136,7 +140,7 @@ TEST_F(HelpViewer, AFailingPrinterIsToldAndTheViewerKeepsItsText) {
   show(u"東京都\r\n");
   platform::ui::printer().setFailing(true);
   s().click(viewer().Command2);
-  FrmOK& message = program().frmOK.object();
+  FrmOK& message = frmOKSlot().object();
   ASSERT_EQ(s().runtime().modalForm(), &message);
   EXPECT_EQ(message.Caption(), u"印刷ｴﾗｰ");
   s().key("Enter");
@@ -149,7 +153,7 @@ TEST_F(HelpViewer, CancelClosesTheViewerAndStopsOnlyAFrequencyCount) {
   show(u"abc");
   speech().sharedArgs[0] = 0;
   s().key("Esc");
-  EXPECT_FALSE(program().frmHelp.isLoaded());
+  EXPECT_FALSE(frmHelpSlot().isLoaded());
   EXPECT_TRUE(speech().sharedArgs[0] == 0);
 
   // A count as the frequency count runs it: the viewer filled line by line, yielding between.
@@ -172,7 +176,7 @@ TEST_F(HelpViewer, CancelClosesTheViewerAndStopsOnlyAFrequencyCount) {
   s().key("Esc");
   EXPECT_TRUE(stopped);
   EXPECT_EQ(lines, 1);
-  EXPECT_FALSE(program().frmHelp.isLoaded());
+  EXPECT_FALSE(frmHelpSlot().isLoaded());
   EXPECT_TRUE(form1().Caption().starts_with(u"zobペルナ ("));  // the caption renewed
 }
 
@@ -270,7 +274,7 @@ TEST_F(HelpViewer, LoadResultTextShowsTheFileModallyLineByLine) {
       u"結果ﾌｧｲﾙが表示されています.ｼﾌﾄ矢印ｷｰテキスト範囲指定操作で範囲部が読まれます。" + kEndMark);
   EXPECT_FALSE(fs_->isOpen(2));
   s().key("Esc");
-  EXPECT_FALSE(program().frmHelp.isLoaded());
+  EXPECT_FALSE(frmHelpSlot().isLoaded());
 }
 
 TEST_F(HelpViewer, ALargeFileShowsTheSameLinesWhereverTheyMeetTheEdgesOfItsReadingBlocks) {
@@ -295,11 +299,11 @@ TEST_F(HelpViewer, AViewerShownModelessComesBackModalWithTheFile) {
 
 TEST_F(HelpViewer, AFileThatCannotBeReadIsToldByItsPathAndNothingIsShown) {
   s().call([] { loadResultText(u"T:\\nowhere\\KEKKA.TXT"); });
-  FrmOK& message = program().frmOK.object();
+  FrmOK& message = frmOKSlot().object();
   ASSERT_EQ(s().runtime().modalForm(), &message);
   EXPECT_NE(message.Label1.Caption().find(u"T:\\nowhere\\KEKKA.TXT"), Text::npos);
   s().key("Enter");
-  EXPECT_FALSE(program().frmHelp.isLoaded());
+  EXPECT_FALSE(frmHelpSlot().isLoaded());
   EXPECT_FALSE(fs_->isOpen(2));
 }
 

@@ -27,8 +27,8 @@ class ResultsViewer : public ShellTest {
     begin(u"t.txt");
     s().wait(1);
   }
-  FrmKEKKA& viewer() { return program().frmKEKKA.object(); }
-  FrmKEKF& picker() { return program().frmKEKF.object(); }
+  FrmKEKKA& viewer() { return frmKEKKASlot().object(); }
+  FrmKEKF& picker() { return frmKEKFSlot().object(); }
   // The viewer shown with the path, its box holding the text.
   void show(const Text& path, const Text& text) {
     s().call([&] {
@@ -61,14 +61,14 @@ TEST_F(ResultsViewer, LoadingReplacesTheTextAndAPathThatNamesNoFileOpensThePicke
     SCOPED_TRACE(platform::toBytes(path));
     s().call([&] { viewer().Text1.setText(path); });
     s().click(viewer().Command9);
-    ASSERT_TRUE(program().frmOK.isLoaded());
+    ASSERT_TRUE(frmOKSlot().isLoaded());
     EXPECT_EQ(frmOK().Caption(), u"KEKKAファイルなし");
     EXPECT_EQ(frmOK().Label1.Caption(), path + u"が開けません。ファイルがあるか確かめてください");
     s().key("Enter");
     EXPECT_TRUE(picker().Visible());
     EXPECT_EQ(viewer().RichTextBox1.Text(), u"新しい\r\n");
     s().key("Esc");
-    EXPECT_FALSE(program().frmKEKF.isLoaded());
+    EXPECT_FALSE(frmKEKFSlot().isLoaded());
   }
 }
 
@@ -88,7 +88,7 @@ TEST_F(ResultsViewer, SavingWritesPlainCp932WithCrLfThroughAWorkFile) {
 TEST_F(ResultsViewer, ASaveThatFailsIsToldAndTheWindowKeepsItsText) {
   show(u"T:\\GONE\\KEKKA.TXT", u"kept\r\n");
   s().click(viewer().Command2);
-  ASSERT_TRUE(program().frmOK.isLoaded());
+  ASSERT_TRUE(frmOKSlot().isLoaded());
   EXPECT_EQ(frmOK().Caption(), u"保存ｴﾗｰ");
   EXPECT_TRUE(
       frmOK().Label1.Caption().starts_with(u"T:\\GONE\\KEKKA.TXT に保存できませんでした。"));
@@ -113,7 +113,7 @@ TEST_F(ResultsViewer, PrintsTheSelectionOrTheWholeTextAndTellsAFailingPrinter) {
   EXPECT_EQ(printedLines(documents[1]), (std::vector<Text>{u"東京都", u"大阪府"}));
   platform::ui::printer().setFailing(true);
   s().click(viewer().Command3);
-  ASSERT_EQ(s().runtime().modalForm(), &program().frmOK.object());
+  ASSERT_EQ(s().runtime().modalForm(), &frmOKSlot().object());
   EXPECT_EQ(frmOK().Caption(), u"印刷ｴﾗｰ");
   s().key("Enter");
   EXPECT_TRUE(viewer().Visible());
@@ -125,8 +125,8 @@ TEST_F(ResultsViewer, EscClosesWithoutAskingFromAnyControl) {
     show(u"T:\\KEKKA.TXT", u"edited\r\n");
     for (int i = 0; i < tabs; ++i) s().key("Tab");
     s().key("Esc");
-    EXPECT_FALSE(program().frmKEKKA.isLoaded()) << tabs << " tabs from the box";
-    EXPECT_FALSE(program().frmOK.isLoaded());
+    EXPECT_FALSE(frmKEKKASlot().isLoaded()) << tabs << " tabs from the box";
+    EXPECT_FALSE(frmOKSlot().isLoaded());
   }
 }
 
@@ -186,7 +186,7 @@ TEST_F(ResultsViewer, ThePickerWritesTheFoldersResultsPathIntoThePathBoxAndClose
                 kEndMark);
   s().wait(1);
   s().click(picker().Command1);  // the current folder, the drive's root
-  EXPECT_FALSE(program().frmKEKF.isLoaded());
+  EXPECT_FALSE(frmKEKFSlot().isLoaded());
   EXPECT_EQ(viewer().Text1.Text(), u"T:\\KEKKA.TXT");
   s().click(viewer().Command1);
   s().call([&] { picker().Dir1.setPath(u"T:\\DATA"); });
@@ -200,7 +200,7 @@ TEST_F(ResultsViewer, ThePickerWritesTheFoldersResultsPathIntoThePathBoxAndClose
   EXPECT_EQ(viewer().RichTextBox1.Text(), u"kept\r\n") << "nothing loaded until 読み込";
   s().click(viewer().Command1);
   s().key("Esc");
-  EXPECT_FALSE(program().frmKEKF.isLoaded());
+  EXPECT_FALSE(frmKEKFSlot().isLoaded());
   EXPECT_EQ(viewer().Text1.Text(), u"T:\\DATA\\KEKKA.TXT");
 }
 

@@ -45,7 +45,7 @@ class ResultsFolder : public StorageTest {
     StorageTest::TearDown();
   }
   platform::host::Session& s() { return *session; }
-  FrmOUTF& dialog() { return program().frmOUTF.object(); }
+  FrmOUTF& dialog() { return frmOUTFSlot().object(); }
   // As an opener shows it.
   void open() {
     s().call([] {
@@ -80,7 +80,7 @@ TEST_F(ResultsFolder, ARunReachingTheDialogFirstCreatesItUnseenAndAppendsInTheCu
   s().call([] { platform::fileSystem().ChDir(u"T:\\data"); });
   writeHost("data/KEKKA.TXT", "old\r\n");
   EXPECT_EQ(run("new"), Text(u"T:\\data\\KEKKA.TXT"));
-  EXPECT_TRUE(program().frmOUTF.isLoaded());
+  EXPECT_TRUE(frmOUTFSlot().isLoaded());
   EXPECT_FALSE(dialog().Visible());
   EXPECT_EQ(dialog().Check1.Value(), 0);
   EXPECT_EQ(readHost("data/KEKKA.TXT"), "old\r\nnew\r\n");
@@ -116,7 +116,7 @@ TEST_F(ResultsFolder, AResultsFileThatCannotBeOpenedIsToldByItsPathAndNothingSta
     s().call([&] { frmOUTF().Dir1.setPath(c.folder); });
     if (c.folderGone) std::filesystem::remove_all(host("empty"));
     run("lost");
-    FrmOK& message = program().frmOK.object();
+    FrmOK& message = frmOKSlot().object();
     ASSERT_EQ(s().runtime().modalForm(), &message);
     EXPECT_EQ(message.Caption(), u"結果ﾌｧｲﾙｴﾗｰ");
     EXPECT_NE(message.Label1.Caption().find(c.path), Text::npos);
@@ -181,7 +181,7 @@ TEST_F(ResultsFolder, ADriveChangeMakesTheDriveCurrentAndADriveNotReadyGoesBack)
   s().key("Shift+Tab");  // the drive at the focus is u: now
   s().key("Up");
   s().key("Up");  // q: has no folder behind it
-  FrmOK& message = program().frmOK.object();
+  FrmOK& message = frmOKSlot().object();
   ASSERT_EQ(s().runtime().modalForm(), &message);
   EXPECT_EQ(message.Caption(), u"ﾄﾞﾗｲﾌﾞｴﾗｰ");
   EXPECT_EQ(message.Label1.Caption(), u"ドライブが 用意されていないのでは ないですか");
@@ -220,14 +220,14 @@ TEST_F(ResultsFolder, TheCheckBoxButtonsAndFormKeys) {
   s().call([] { frmOUTF().Check1.setValue(1); });
   s().key("Esc");  // hidden, the choice kept
   EXPECT_FALSE(dialog().Visible());
-  EXPECT_TRUE(program().frmOUTF.isLoaded());
+  EXPECT_TRUE(frmOUTFSlot().isLoaded());
   EXPECT_EQ(run("x"), Text(u"T:\\data\\KEKKA.TXT"));
 }
 
 TEST_F(ResultsFolder, TheFolderButtonMakesAFolderThatBecomesTheResultsFolder) {
   open();
   s().click(dialog().Command2);
-  ASSERT_EQ(s().runtime().modalForm(), &program().frmTin.object());
+  ASSERT_EQ(s().runtime().modalForm(), &frmTinSlot().object());
   s().call([] { frmTin().Text1.setText(u"T:\\results"); });
   s().key("Enter");
   EXPECT_TRUE(std::filesystem::is_directory(host("results")));

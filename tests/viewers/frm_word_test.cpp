@@ -5,6 +5,8 @@
 
 #include "../shell/menu_fixture.h"
 #include "speech/frm_doe.h"
+#include "speech/speech_state.h"
+#include "storage/storage_state.h"
 #include "support/scenario_runs.h"
 
 namespace zob {
@@ -22,17 +24,17 @@ class WordEditor : public MenuTest {
   FrmWord& openEditor() {
     s().key("Ctrl+W");
     s().settle();
-    return program().frmWord.object();
+    return frmWordSlot().object();
   }
   void setText(const Text& text) {
-    s().call([&] { program().frmWord.object().RichTextBox1.setText(text); });
+    s().call([&] { frmWordSlot().object().RichTextBox1.setText(text); });
   }
   void typeWidth(const Text& width) {
-    FrmWord& editor = program().frmWord.object();
+    FrmWord& editor = frmWordSlot().object();
     s().click(editor.Text1);
     s().call([&] { editor.Text1.setText(width); });
   }
-  bool editorOpen() { return program().frmWord.isLoaded() && program().frmWord.object().Visible(); }
+  bool editorOpen() { return frmWordSlot().isLoaded() && frmWordSlot().object().Visible(); }
 };
 
 TEST_F(WordEditor, TheSaveWritesTheLinesAtTheNewWidthAndTheNextOpeningShowsThem) {
@@ -44,7 +46,7 @@ TEST_F(WordEditor, TheSaveWritesTheLinesAtTheNewWidthAndTheNextOpeningShowsThem)
   s().click(editor.Command2);
   s().settle();
   EXPECT_FALSE(editorOpen());
-  EXPECT_FALSE(program().frmDOE.isLoaded());
+  EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(readHost("t.txt"), record(Bytes(20, 'a')) + record(Bytes(10, 'a')) + record("short"));
   EXPECT_NE(readHost("Kt.txt").find("2000 ' 20"), std::string::npos);
   EXPECT_EQ(storage().itemWidth[0], 20);
@@ -100,7 +102,7 @@ TEST_F(WordEditor, TheAbortLeavesTheTableAsItWas) {
       s().click(editor.Command3);
     }
     s().settle();
-    EXPECT_FALSE(program().frmWord.isLoaded());
+    EXPECT_FALSE(frmWordSlot().isLoaded());
     EXPECT_EQ(readHost("t.txt"), data);
     EXPECT_EQ(storage().itemWidth[0], 254);
   }
@@ -112,11 +114,11 @@ TEST_F(WordEditor, AStopDuringTheSaveLeavesBothFilesAndClosesTheEditor) {
   FrmWord& editor = openEditor();
   typeWidth(u"30");
   s().click(editor.Command2);  // returns at the first yield
-  ASSERT_TRUE(program().frmDOE.isLoaded());
+  ASSERT_TRUE(frmDOESlot().isLoaded());
   EXPECT_EQ(frmDOE().Label1.Caption(), u"終末処理");
   s().key("Esc");
   s().settle();
-  EXPECT_FALSE(program().frmWord.isLoaded());
+  EXPECT_FALSE(frmWordSlot().isLoaded());
   EXPECT_EQ(readHost("t.txt"), data);
   EXPECT_EQ(readHost("Kt.txt"), items);
   EXPECT_EQ(storage().itemWidth[0], 254);
@@ -130,7 +132,7 @@ TEST_F(WordEditor, TheEditorTakesNoInputWhileItsTextIsSaved) {
   setText(u"kept\r\nlines");
   typeWidth(u"10");
   s().click(editor.Command2);  // returns at the first yield
-  ASSERT_TRUE(program().frmDOE.isLoaded());
+  ASSERT_TRUE(frmDOESlot().isLoaded());
   EXPECT_THROW(s().click(editor.RichTextBox1), platform::host::Undeliverable);
   s().settle();
   EXPECT_FALSE(editorOpen());
@@ -150,10 +152,10 @@ TEST_F(WordEditor, TheReloadReadsTheTableAgainAndItsStopAborts) {
   openWithoutItems(40, 8);
   FrmWord& other = openEditor();
   s().click(other.Command1);  // returns at the first yield
-  ASSERT_TRUE(program().frmDOE.isLoaded());
+  ASSERT_TRUE(frmDOESlot().isLoaded());
   s().key("Esc");
   s().settle();
-  EXPECT_FALSE(program().frmWord.isLoaded());
+  EXPECT_FALSE(frmWordSlot().isLoaded());
 }
 
 // Opened, the editor reads the caret line (its focus words are paced out by the dialog's title).

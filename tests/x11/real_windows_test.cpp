@@ -19,6 +19,7 @@
 
 #include "../host_qt/qt_sample_table.h"
 #include "../host_qt/qt_test_support.h"
+#include "files/form_hozon.h"
 #include "host_qt/form_window.h"
 #include "host_qt/menu_mirror.h"
 #include "platform/clock/clock.h"
@@ -31,11 +32,16 @@
 #include "scoring/frm_saiten.h"
 #include "search/form7.h"
 #include "search/frm_replace.h"
+#include "sheet/form1.h"
+#include "sheet/frm_grid.h"
+#include "sheet/frm_kojind.h"
+#include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
-#include "shell/program.h"
 #include "shell/start_up.h"
+#include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/frm_repeat.h"
+#include "speech/question_dialogs.h"
 #include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/frm_rp.h"
@@ -62,8 +68,7 @@ QString qs(const char16_t* text) {
 
 class RealWindows : public testing::Test {
  protected:
-  zob::Program& program() { return zob::program(); }
-  zob::Form1& main() { return program().form1.object(); }
+  zob::Form1& main() { return zob::form1Slot().object(); }
   QWidget* windowOf(platform::ui::Form& form) { return run_.host.windowOf(form); }
   QWidget* widgetOf(platform::ui::Control& control) { return run_.host.widgetOf(control); }
   const std::vector<platform::Text>& journal() const { return run_.host.clipboardJournal(); }
@@ -182,7 +187,7 @@ QRect rowBand(QWidget* picture, int row) {
 // sheet shows every entry of the sample, from row 1 on, inside its window. The screenshot is
 // left in the build folder for a person to look at.
 TEST_F(RealWindows, AtTheStartTheWindowsLieApartAndTheSheetShowsItsRows) {
-  zob::FrmSHEET& sheetView = program().frmSHEET.object();
+  zob::FrmSHEET& sheetView = zob::frmSHEETSlot().object();
   auto windows = [&] { return std::vector<QWidget*>{windowOf(main()), windowOf(sheetView)}; };
   // What the screen showed, with the places measured then.
   QImage screen;
@@ -233,9 +238,9 @@ TEST_F(RealWindows, AtTheStartTheWindowsLieApartAndTheSheetShowsItsRows) {
 }
 
 TEST_F(RealWindows, TheMainWindowKeepsTheKeyboardAndTheInputMethodThroughTheViews) {
-  zob::FrmSHEET& sheetView = program().frmSHEET.object();
-  zob::FrmKOJIND& cardView = program().frmKOJIND.object();
-  zob::FrmGrid& gridView = program().frmGrid.object();
+  zob::FrmSHEET& sheetView = zob::frmSHEETSlot().object();
+  zob::FrmKOJIND& cardView = zob::frmKOJINDSlot().object();
+  zob::FrmGrid& gridView = zob::frmGridSlot().object();
   platform::ui::TextBox& input = main().txtinputbox;
   auto inputHolds = [&input](const char16_t* text) {
     return [&input, text] { return input.Text() == text; };
@@ -361,16 +366,16 @@ TEST_F(RealWindows, EnterInTheReplacementsRichTextBoxRunsItsDefaultButton) {
       mainWindowHasTheKeyboard("at the start"),
       xdotool("F4 opens the replacement window with the search box focused", {"key", "F4"},
               [this] {
-                return program().frmREPLACE.isLoaded() &&
+                return zob::frmREPLACESlot().isLoaded() &&
                        QApplication::focusWidget() ==
-                           widgetOf(program().frmREPLACE.object().RichTextBox1);
+                           widgetOf(zob::frmREPLACESlot().object().RichTextBox1);
               }),
       xdotool("Enter there runs the replacement, refused for equal texts", {"key", "Return"},
-              [this] { return program().frmOK.isLoaded(); }),
+              [this] { return zob::frmOKSlot().isLoaded(); }),
       xdotool("Enter closes the message", {"key", "Return"},
-              [this] { return !program().frmOK.isLoaded(); }),
+              [this] { return !zob::frmOKSlot().isLoaded(); }),
       xdotool("Esc closes the replacement window", {"key", "Escape"},
-              [this] { return !program().frmREPLACE.isLoaded(); }),
+              [this] { return !zob::frmREPLACESlot().isLoaded(); }),
       mainWindowHasTheKeyboard("after the replacement window"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
@@ -384,14 +389,14 @@ TEST_F(RealWindows, CtrlPadTwoOpensTheDeviationScoresOnTheRawScoreBox) {
       xdotool("Num Lock on", {"key", "Num_Lock"}),
       xdotool("Ctrl+pad 2 opens the deviation scores on their raw-score box", {"key", "ctrl+KP_2"},
               [this] {
-                if (!program().frmSAITEN.isLoaded()) return false;
-                zob::FrmSAITEN& form = program().frmSAITEN.object();
+                if (!zob::frmSAITENSlot().isLoaded()) return false;
+                zob::FrmSAITEN& form = zob::frmSAITENSlot().object();
                 return QApplication::activeWindow() == windowOf(form) &&
                        QApplication::focusWidget() == widgetOf(form.Text2) &&
                        lastSaid(u"素点記入項目番号を記入して下さい､テキストボックス");
               }),
       xdotool("Esc ends the deviation scores", {"key", "Escape"},
-              [this] { return !program().frmSAITEN.isLoaded(); }),
+              [this] { return !zob::frmSAITENSlot().isLoaded(); }),
       mainWindowHasTheKeyboard("after the deviation scores"),
       xdotool("Num Lock off", {"key", "Num_Lock"}),
       sendOnly("Esc ends the program", {"key", "Escape"}),
@@ -403,9 +408,9 @@ TEST_F(RealWindows, CtrlPadTwoOpensTheDeviationScoresOnTheRawScoreBox) {
 // read from the clipboard by a second process; Enter names the item and moves on to the answer,
 // whose prompt is said; Esc ends the board and gives the keyboard back to the main window.
 TEST_F(RealWindows, TheScoringBoardIsTypedByKeysAndSaysItsCells) {
-  auto board = [this]() -> zob::FrmSAITEN& { return program().frmSAITEN.object(); };
+  auto board = [this]() -> zob::FrmSAITEN& { return zob::frmSAITENSlot().object(); };
   auto holds = [this, board](platform::ui::Control& control) {
-    return program().frmSAITEN.isLoaded() && QApplication::activeWindow() == windowOf(board()) &&
+    return zob::frmSAITENSlot().isLoaded() && QApplication::activeWindow() == windowOf(board()) &&
            QApplication::focusWidget() == widgetOf(control);
   };
   auto paced = [] {
@@ -446,7 +451,7 @@ TEST_F(RealWindows, TheScoringBoardIsTypedByKeysAndSaysItsCells) {
                                     .c_str());
               }),
       xdotool("Esc ends the board", {"key", "Escape"},
-              [this] { return !program().frmSAITEN.isLoaded(); }),
+              [this] { return !zob::frmSAITENSlot().isLoaded(); }),
       mainWindowHasTheKeyboard("after the board"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
@@ -459,16 +464,16 @@ TEST_F(RealWindows, TheCountWindowsGridTakesTheKeysAndEscGivesThemBack) {
       mainWindowHasTheKeyboard("at the start"),
       xdotool("Shift+F6 opens the count window with its item grid focused", {"key", "shift+F6"},
               [this] {
-                return program().frmDISP.isLoaded() &&
-                       QApplication::focusWidget() == widgetOf(program().frmDISP.object().Grid1);
+                return zob::frmDISPSlot().isLoaded() &&
+                       QApplication::focusWidget() == widgetOf(zob::frmDISPSlot().object().Grid1);
               }),
       xdotool("Down moves to item 1 in the grid", {"key", "Down"},
               [this] {
-                return program().frmDISP.object().Grid1.Row() == 1 &&
-                       QApplication::focusWidget() == widgetOf(program().frmDISP.object().Grid1);
+                return zob::frmDISPSlot().object().Grid1.Row() == 1 &&
+                       QApplication::focusWidget() == widgetOf(zob::frmDISPSlot().object().Grid1);
               }),
       xdotool("Esc closes the count window", {"key", "Escape"},
-              [this] { return !program().frmDISP.isLoaded(); }),
+              [this] { return !zob::frmDISPSlot().isLoaded(); }),
       mainWindowHasTheKeyboard("after the count window"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
@@ -485,8 +490,8 @@ TEST_F(RealWindows, TheResultsViewerTakesTypingAndEscClosesItWithoutAQuestion) {
     kekka << "result\r\n" << lines;
   }
   auto viewerBox = [this]() -> QWidget* {
-    return program().frmKEKKA.isLoaded() ? widgetOf(program().frmKEKKA.object().RichTextBox1)
-                                         : nullptr;
+    return zob::frmKEKKASlot().isLoaded() ? widgetOf(zob::frmKEKKASlot().object().RichTextBox1)
+                                          : nullptr;
   };
   // The caret is on line `line` (from 0), and the viewer's lines on the screen are what it paints.
   // (The scroll bar is left out: one pixel of its slider differs from a fresh painting even where
@@ -530,8 +535,8 @@ TEST_F(RealWindows, TheResultsViewerTakesTypingAndEscClosesItWithoutAQuestion) {
               {"key", "--repeat", "70", "Up"}, shownOnLine(10)),
       xdotool("Esc closes the viewer without asking", {"key", "Escape"},
               [this] {
-                return !program().frmKEKKA.isLoaded() && !program().frmOK.isLoaded() &&
-                       !program().frmOKCAN.isLoaded();
+                return !zob::frmKEKKASlot().isLoaded() && !zob::frmOKSlot().isLoaded() &&
+                       !zob::frmOKCANSlot().isLoaded();
               }),
       mainWindowHasTheKeyboard("after the viewer"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
@@ -546,20 +551,21 @@ TEST_F(RealWindows, ThePrintWindowTakesTheKeyboardAndEnterTicksItsBoxes) {
       mainWindowHasTheKeyboard("at the start"),
       xdotool("F9 opens the print window on its whole-table choice", {"key", "F9"},
               [this] {
-                return program().frmPRINT.isLoaded() &&
-                       QApplication::focusWidget() == widgetOf(program().frmPRINT.object().Option2);
+                return zob::frmPRINTSlot().isLoaded() &&
+                       QApplication::focusWidget() ==
+                           widgetOf(zob::frmPRINTSlot().object().Option2);
               }),
       xdotool("Tab goes to the header box", {"key", "Tab"},
               [this] {
-                return QApplication::focusWidget() == widgetOf(program().frmPRINT.object().Check1);
+                return QApplication::focusWidget() == widgetOf(zob::frmPRINTSlot().object().Check1);
               }),
       xdotool("Enter ticks it", {"key", "Return"},
               [this] {
-                return program().frmPRINT.object().Check1.Value() == 1 &&
-                       program().frmPRINT.isLoaded();
+                return zob::frmPRINTSlot().object().Check1.Value() == 1 &&
+                       zob::frmPRINTSlot().isLoaded();
               }),
       xdotool("Esc closes the print window", {"key", "Escape"},
-              [this] { return !program().frmPRINT.isLoaded(); }),
+              [this] { return !zob::frmPRINTSlot().isLoaded(); }),
       mainWindowHasTheKeyboard("after the print window"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
@@ -570,9 +576,9 @@ TEST_F(RealWindows, ThePrintWindowTakesTheKeyboardAndEnterTicksItsBoxes) {
 // it from the search button and gives it back to the table's box on Esc; Esc then gives the main
 // window its keyboard back.
 TEST_F(RealWindows, TheConditionWindowAndItsOutputDialogHandTheKeyboardOver) {
-  auto conditions = [this]() -> zob::Form7& { return program().form7.object(); };
+  auto conditions = [this]() -> zob::Form7& { return zob::form7Slot().object(); };
   auto boxHasTheKeyboard = [this, conditions] {
-    return program().form7.isLoaded() && QApplication::activeWindow() == windowOf(conditions()) &&
+    return zob::form7Slot().isLoaded() && QApplication::activeWindow() == windowOf(conditions()) &&
            QApplication::focusWidget() == widgetOf(conditions().Text1);
   };
   run({
@@ -586,16 +592,16 @@ TEST_F(RealWindows, TheConditionWindowAndItsOutputDialogHandTheKeyboardOver) {
       xdotool("Tab to the search button and Enter: the output-file dialog takes the keyboard",
               {"key", "Tab", "Tab", "Tab", "Tab", "Return"},
               [this] {
-                return program().formHOZON.isLoaded() &&
+                return zob::formHOZONSlot().isLoaded() &&
                        QApplication::focusWidget() ==
-                           widgetOf(program().formHOZON.object().RichTextBox1);
+                           widgetOf(zob::formHOZONSlot().object().RichTextBox1);
               }),
       xdotool("Esc cancels the dialog: the box has the keyboard again", {"key", "Escape"},
               [this, boxHasTheKeyboard] {
-                return !program().formHOZON.isLoaded() && boxHasTheKeyboard();
+                return !zob::formHOZONSlot().isLoaded() && boxHasTheKeyboard();
               }),
       xdotool("Esc closes the condition window", {"key", "Escape"},
-              [this] { return !program().form7.isLoaded(); }),
+              [this] { return !zob::form7Slot().isLoaded(); }),
       mainWindowHasTheKeyboard("after the condition window"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
@@ -619,29 +625,29 @@ TEST_F(RealWindows, TheGroupMeansDialogsHoldTheKeyboardOverTheDistributionWindow
       {"the menu command opens the run window with Execute focused",
        [this] { main().mnuGMEAN.choose(); },
        [this, holds] {
-         return program().frmCDMES.isLoaded() &&
-                holds(program().frmCDMES.object(), program().frmCDMES.object().Command3);
+         return zob::frmCDMESSlot().isLoaded() &&
+                holds(zob::frmCDMESSlot().object(), zob::frmCDMESSlot().object().Command3);
        }},
       xdotool("Enter runs it: the group item prompt has the keyboard", {"key", "Return"},
               [this, holds] {
-                return program().frmTin.isLoaded() &&
-                       holds(program().frmTin.object(), program().frmTin.object().Text1);
+                return zob::frmTinSlot().isLoaded() &&
+                       holds(zob::frmTinSlot().object(), zob::frmTinSlot().object().Text1);
               }),
       xdotool("item 0 typed and confirmed: the repeat dialog has the keyboard",
               {"key", "End", "BackSpace", "0", "Return"},
               [this, holds] {
-                zob::FrmCDMES& run = program().frmCDMES.object();
-                return program().frmRepeat.isLoaded() && run.distributionWindow(10) &&
+                zob::FrmCDMES& run = zob::frmCDMESSlot().object();
+                return zob::frmRepeatSlot().isLoaded() && run.distributionWindow(10) &&
                        run.distributionWindow(10)->Visible() &&
-                       holds(program().frmRepeat.object(), program().frmRepeat.object().Command1);
+                       holds(zob::frmRepeatSlot().object(), zob::frmRepeatSlot().object().Command1);
               }),
       xdotool("Esc goes on to the viewer", {"key", "Escape"},
               [this, holds] {
-                return program().frmHelp.isLoaded() &&
-                       holds(program().frmHelp.object(), program().frmHelp.object().RichTextBox1);
+                return zob::frmHelpSlot().isLoaded() &&
+                       holds(zob::frmHelpSlot().object(), zob::frmHelpSlot().object().RichTextBox1);
               }),
       xdotool("Esc closes the viewer and the frame of the distribution windows", {"key", "Escape"},
-              [this] { return !program().mdiForm1.isLoaded(); }),
+              [this] { return !zob::mdiForm1Slot().isLoaded(); }),
       mainWindowHasTheKeyboard("after the run"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
@@ -656,17 +662,17 @@ TEST_F(RealWindows, TheDistributionWindowTakesTheKeyboardAndGivesItBack) {
       xdotool("Shift+F7 opens the ID item's distribution with the next-item button focused",
               {"key", "shift+F7"},
               [this] {
-                return program().frmDIST.isLoaded() &&
-                       QApplication::focusWidget() == widgetOf(program().frmDIST.object().lblCR);
+                return zob::frmDISTSlot().isLoaded() &&
+                       QApplication::focusWidget() == widgetOf(zob::frmDISTSlot().object().lblCR);
               }),
       xdotool("Enter steps to the name, which holds no number", {"key", "Return"},
-              [this] { return program().frmOK.isLoaded(); }),
+              [this] { return zob::frmOKSlot().isLoaded(); }),
       xdotool("Enter closes the message", {"key", "Return"},
               [this] {
-                return !program().frmOK.isLoaded() && program().frmDIST.object().distItem == 1;
+                return !zob::frmOKSlot().isLoaded() && zob::frmDISTSlot().object().distItem == 1;
               }),
       xdotool("Esc closes the distribution window", {"key", "Escape"},
-              [this] { return !program().frmDIST.isLoaded(); }),
+              [this] { return !zob::frmDISTSlot().isLoaded(); }),
       mainWindowHasTheKeyboard("after the distribution window"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
@@ -677,7 +683,7 @@ TEST_F(RealWindows, TheDistributionWindowTakesTheKeyboardAndGivesItBack) {
 // ("終了(&E)") closes every window and gives the keyboard back to the main window.
 TEST_F(RealWindows, TheGroupDistributionWindowsTakeTheKeysOfTheirMenus) {
   auto lastWindow = [this]() -> zob::FrmMDIST* {
-    return program().frmCDMES.object().distributionWindow(10);
+    return zob::frmCDMESSlot().object().distributionWindow(10);
   };
   auto holdsKeyboard = [this](platform::ui::Form& form) {
     QWidget* window = windowOf(form);
@@ -693,13 +699,13 @@ TEST_F(RealWindows, TheGroupDistributionWindowsTakeTheKeysOfTheirMenus) {
          zob::speech().speechMode = 0;
          main().mnuGMEAN.choose();
        },
-       [this] { return program().frmCDMES.isLoaded() && program().frmCDMES.object().Visible(); }},
-      xdotool("Enter runs it", {"key", "Return"}, [this] { return program().frmTin.isLoaded(); }),
+       [this] { return zob::frmCDMESSlot().isLoaded() && zob::frmCDMESSlot().object().Visible(); }},
+      xdotool("Enter runs it", {"key", "Return"}, [this] { return zob::frmTinSlot().isLoaded(); }),
       xdotool("item 0 typed and confirmed: the last group's window holds the keyboard",
               {"key", "End", "BackSpace", "0", "Return"},
               [this, lastWindow, holdsKeyboard] {
                 zob::FrmMDIST* window = lastWindow();
-                return !program().frmCDMES.isLoaded() && window && window->Visible() &&
+                return !zob::frmCDMESSlot().isLoaded() && window && window->Visible() &&
                        holdsKeyboard(*window);
               }),
       {"speech on again", [] { zob::speech().speechMode = 1; }, {}},
@@ -711,7 +717,7 @@ TEST_F(RealWindows, TheGroupDistributionWindowsTakeTheKeysOfTheirMenus) {
                        zob::groupStats().groupSummary[5] > 1.1 && holdsKeyboard(*lastWindow());
               }),
       xdotool("Alt+E closes them all", {"key", "alt+e"},
-              [this] { return !program().mdiForm1.isLoaded() && zob::sheet().jobTag.empty(); }),
+              [this] { return !zob::mdiForm1Slot().isLoaded() && zob::sheet().jobTag.empty(); }),
       mainWindowHasTheKeyboard("after the group windows"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
@@ -722,7 +728,7 @@ TEST_F(RealWindows, TheGroupDistributionWindowsTakeTheKeysOfTheirMenus) {
 // Esc closes the window and gives the keyboard back.
 TEST_F(RealWindows, TheCorrelationGridMarksByTheKeypadAndEscGivesTheKeyboardBack) {
   auto grid = [this]() -> platform::ui::Grid* {
-    return program().frmRP.isLoaded() ? &program().frmRP.object().Grid1 : nullptr;
+    return zob::frmRPSlot().isLoaded() ? &zob::frmRPSlot().object().Grid1 : nullptr;
   };
   run({
       mainWindowHasTheKeyboard("at the start"),
@@ -748,7 +754,7 @@ TEST_F(RealWindows, TheCorrelationGridMarksByTheKeypadAndEscGivesTheKeyboardBack
       xdotool("Down and the main keyboard's 1 mark nothing", {"key", "Down", "1"},
               [grid] { return grid()->Row() == 2 && grid()->cellText(2, 0).empty(); }),
       xdotool("Esc closes the window, leaving the stop word", {"key", "Escape"},
-              [this] { return !program().frmRP.isLoaded() && zob::sheet().jobTag == u"BREAK"; }),
+              [this] { return !zob::frmRPSlot().isLoaded() && zob::sheet().jobTag == u"BREAK"; }),
       mainWindowHasTheKeyboard("after the correlation window"),
       xdotool("Num Lock off", {"key", "Num_Lock"}),
       sendOnly("Esc ends the program", {"key", "Escape"}),
@@ -766,7 +772,7 @@ TEST_F(RealWindows, TheTrendWindowIsOpenedAndDrivenByKeys) {
     return window && focus && (focus == window || window->isAncestorOf(focus));
   };
   auto line = [this]() -> zob::FrmLINE* {
-    return program().frmLINE.isLoaded() ? &program().frmLINE.object() : nullptr;
+    return zob::frmLINESlot().isLoaded() ? &zob::frmLINESlot().object() : nullptr;
   };
   auto scaleBefore = std::make_shared<float>(0);
   auto xclip = std::make_shared<Command>("xclip", QStringList{"-o", "-selection", "clipboard"});
@@ -780,14 +786,14 @@ TEST_F(RealWindows, TheTrendWindowIsOpenedAndDrivenByKeys) {
                 return menus && menus->path().back() == &main().mnuSUII;
               }),
       xdotool("Enter asks whether to go on without spoken guidance", {"key", "Return"},
-              [this] { return program().frmCMSG.isLoaded(); }),
+              [this] { return zob::frmCMSGSlot().isLoaded(); }),
       xdotool("Enter goes on to the run window", {"key", "Return"},
               [this] {
-                return program().frmCDMES.isLoaded() && program().frmCDMES.object().Visible();
+                return zob::frmCDMESSlot().isLoaded() && zob::frmCDMESSlot().object().Visible();
               }),
       xdotool("Enter draws the trend, and its window holds the keyboard", {"key", "Return"},
               [this, line, holdsKeyboard, scaleBefore] {
-                if (program().frmCDMES.isLoaded() || !line() || !line()->Visible()) return false;
+                if (zob::frmCDMESSlot().isLoaded() || !line() || !line()->Visible()) return false;
                 *scaleBefore = zob::graphSettings().yScale;
                 return !line()->Image1.Picture().isEmpty() && holdsKeyboard(*line());
               }),
@@ -807,7 +813,7 @@ TEST_F(RealWindows, TheTrendWindowIsOpenedAndDrivenByKeys) {
                 xclip->finishedWith([&](const QString& text) { return text == expected; });
        }},
       xdotool("Alt+E closes the trend window", {"key", "alt+e"},
-              [this] { return !program().frmLINE.isLoaded() && zob::sheet().jobTag.empty(); }),
+              [this] { return !zob::frmLINESlot().isLoaded() && zob::sheet().jobTag.empty(); }),
       mainWindowHasTheKeyboard("after the trend window"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
@@ -832,18 +838,18 @@ TEST_F(RealWindows, EachJobEndsWithTheInputBoxSayingItHasTheKeyboard) {
   run({
       mainWindowHasTheKeyboard("at the start"),
       xdotool("F2 asks to sort all records", {"key", "F2"},
-              [this] { return program().frmOKCAN.isLoaded(); }),
+              [this] { return zob::frmOKCANSlot().isLoaded(); }),
       xdotool("Enter asks for the key item", {"key", "Return"},
               [this, holds] {
-                return program().frmTin.isLoaded() &&
-                       holds(program().frmTin.object(), program().frmTin.object().Text1);
+                return zob::frmTinSlot().isLoaded() &&
+                       holds(zob::frmTinSlot().object(), zob::frmTinSlot().object().Text1);
               }),
       xdotool("item 0 typed over the proposal and confirmed asks for the order",
               {"key", "End", "shift+Home", "0", "Return"},
-              [this] { return program().frmCMSG.isLoaded(); }),
+              [this] { return zob::frmCMSGSlot().isLoaded(); }),
       xdotool("Y sorts ascending; the input box says it has the keyboard again", {"key", "y"},
               [this, boxSaidAfter] {
-                return !program().frmDOE.isLoaded() && boxSaidAfter(u"並べ替え中");
+                return !zob::frmDOESlot().isLoaded() && boxSaidAfter(u"並べ替え中");
               }),
       clipboardReadBy2ndProcess(u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ", [] { return true; }),
       mainWindowHasTheKeyboard("after the sort"),
@@ -857,10 +863,10 @@ TEST_F(RealWindows, EachJobEndsWithTheInputBoxSayingItHasTheKeyboard) {
                        sh.rangeLastRecord == 5;
               }),
       xdotool("Enter and Delete ask to delete them", {"key", "Return", "Delete"},
-              [this] { return program().frmOKCAN.isLoaded(); }),
+              [this] { return zob::frmOKCANSlot().isLoaded(); }),
       xdotool("Enter deletes them; the input box says it has the keyboard again", {"key", "Return"},
               [this, boxSaidAfter, records] {
-                return !program().frmDOE.isLoaded() && boxSaidAfter(u"記録削除中") &&
+                return !zob::frmDOESlot().isLoaded() && boxSaidAfter(u"記録削除中") &&
                        zob::recordCount(zob::kTableFile) == *records - 3;
               }),
       mainWindowHasTheKeyboard("after the deletion"),
@@ -927,10 +933,10 @@ TEST_F(RealWindows, AGroupRunWithoutDataGivesItsDialogTheKeyboardAndSigtermEndsT
     return window && QApplication::activeWindow() == window &&
            QApplication::focusWidget() == widgetOf(control);
   };
-  auto dialog = [this]() -> zob::FrmCDMES& { return program().frmCDMES.object(); };
+  auto dialog = [this]() -> zob::FrmCDMES& { return zob::frmCDMESSlot().object(); };
   auto noDataShown = [this] {
-    return program().frmOK.isLoaded() && program().frmOK.object().Visible() &&
-           program().mdiForm1.isLoaded() && program().mdiForm1.object().Visible();
+    return zob::frmOKSlot().isLoaded() && zob::frmOKSlot().object().Visible() &&
+           zob::mdiForm1Slot().isLoaded() && zob::mdiForm1Slot().object().Visible();
   };
   const platform::Text userText = u"利用者の文";
   run({
@@ -943,19 +949,19 @@ TEST_F(RealWindows, AGroupRunWithoutDataGivesItsDialogTheKeyboardAndSigtermEndsT
       {"the menu command opens the run window with Execute focused",
        [this] { main().mnuGMEAN.choose(); },
        [this, holds, dialog] {
-         return program().frmCDMES.isLoaded() && holds(dialog(), dialog().Command3);
+         return zob::frmCDMESSlot().isLoaded() && holds(dialog(), dialog().Command3);
        }},
       xdotool("Enter asks for the group item", {"key", "Return"},
-              [this] { return program().frmTin.isLoaded(); }),
+              [this] { return zob::frmTinSlot().isLoaded(); }),
       xdotool("Enter takes the proposed names: no data", {"key", "Return"}, noDataShown),
       xdotool("Enter closes the message: the dialog has the keyboard, the frame is gone",
               {"key", "Return"},
               [this, holds, dialog] {
-                return !program().frmOK.isLoaded() && !program().mdiForm1.isLoaded() &&
+                return !zob::frmOKSlot().isLoaded() && !zob::mdiForm1Slot().isLoaded() &&
                        holds(dialog(), dialog().Command3);
               }),
       xdotool("Enter tries again", {"key", "Return"},
-              [this] { return program().frmTin.isLoaded(); }),
+              [this] { return zob::frmTinSlot().isLoaded(); }),
       xdotool("Enter takes the names again: no data", {"key", "Return"}, noDataShown),
       {"SIGTERM", [] { std::raise(SIGTERM); }, {}},
   });

@@ -13,8 +13,8 @@
 #include "../host_qt/qt_sample_table.h"
 #include "../host_qt/qt_test_support.h"
 #include "platform/ui/menu.h"
+#include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
-#include "shell/program.h"
 #include "shell/start_up.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_repeat.h"
@@ -28,7 +28,6 @@ namespace {
 
 class WindowLayout : public testing::Test {
  protected:
-  zob::Program& program() { return zob::program(); }
   QWidget* windowOf(platform::ui::Form& form) { return run_.host.windowOf(form); }
 
   // Closes every loaded form by its window's close box, those loaded without being shown too.
@@ -75,9 +74,8 @@ class WindowLayout : public testing::Test {
 
 // The dialogs the Parts size by their inside, shown together with speech off.
 std::vector<platform::ui::Form*> dialogs() {
-  zob::Program& program = zob::program();
-  return {&program.frmOKCAN.object(), &program.frmTin.object(), &program.frmDOE.object(),
-          &program.frmRepeat.object(), &program.frmCMSG.object()};
+  return {&zob::frmOKCANSlot().object(), &zob::frmTinSlot().object(), &zob::frmDOESlot().object(),
+          &zob::frmRepeatSlot().object(), &zob::frmCMSGSlot().object()};
 }
 
 // Qt's window geometry is the inside of the frame: the window is as large as the form's inside,
@@ -118,7 +116,7 @@ TEST_F(WindowLayout, EachDialogHoldsEveryControlInsideItsClientArea) {
 
 // A title hidden behind Qt's own button for what does not fit is placed past its row's end.
 TEST_F(WindowLayout, TheMainWindowShowsEveryMenuTitleOnTheScreen) {
-  auto mainWindow = [this] { return windowOf(program().form1.object()); };
+  auto mainWindow = [this] { return windowOf(zob::form1Slot().object()); };
   QStringList titles;
   int menus = 0;
   run([] { zob::startSystem(kSampleTable); },
@@ -127,7 +125,7 @@ TEST_F(WindowLayout, TheMainWindowShowsEveryMenuTitleOnTheScreen) {
           {"the titles are measured",
            [&] {
              for (const platform::ui::Menu* menu :
-                  platform::ui::menuItems(program().form1.object(), nullptr)) {
+                  platform::ui::menuItems(zob::form1Slot().object(), nullptr)) {
                menus += menu->Visible() ? 1 : 0;
              }
              const QRect screen = mainWindow()->screen()->geometry();

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/text/encoding.h"
+#include "platform/ui/run_slot.h"
 
 namespace platform::ui {
 
@@ -182,24 +183,28 @@ class Form {
 };
 
 // The default instance of a form class, reached through the form's accessor: the first reach
-// creates and loads it (logged as an implicit load), as does a reach after Unload.
+// creates and loads it (logged as an implicit load), as does a reach after Unload. The run holds
+// the object (run_slot.h); each window defines its slot beside itself.
 template <class F>
 class FormSlot {
  public:
+  constexpr FormSlot() = default;
+  constexpr explicit FormSlot(typename RunSlot<F>::Make make) : form_(make) {}
+
   F& operator()() {
     F& form = object();
     if (!form.isLoaded()) form.loadImplicitly();
     return form;
   }
-  bool isLoaded() const { return form_ && form_->isLoaded(); }
-  // The object without loading it.
-  F& object() {
-    if (!form_) form_ = std::make_unique<F>();
-    return *form_;
+  bool isLoaded() const {
+    const F* form = form_.existing();
+    return form && form->isLoaded();
   }
+  // The object without loading it.
+  F& object() { return form_(); }
 
  private:
-  std::unique_ptr<F> form_;
+  RunSlot<F> form_;
 };
 
 }  // namespace platform::ui

@@ -1,7 +1,6 @@
 #pragma once
-// The one-key record sort of the menu (MainWindow::mnuSORT_Click, record_sort_command.cpp), the
-// questions it shares with the sorted copy into another file, and the pure part of them: what a
-// typed key item answer asks for.
+// The questions of a sort by one key item, which the menu's record sort and the sorted copy into
+// another file both ask, and the pure part of them: what a typed key item answer asks for.
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "shell/open_sequence.h"
+#include "sheet/open_sequence.h"
 
 #include "platform/error.h"
 #include "platform/files/file_system.h"

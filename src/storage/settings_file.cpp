@@ -1,9 +1,9 @@
-#include "shell/settings_file.h"
+#include "storage/settings_file.h"
 
 #include "platform/error.h"
 #include "platform/files/file_system.h"
 #include "platform/files/work_file.h"
-#include "shell/shell_state.h"
+#include "storage/shell_state.h"
 
 namespace zob {
 

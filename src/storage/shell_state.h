@@ -1,5 +1,6 @@
 #pragma once
-// The application shell's own variables. One ShellState lives in the Program.
+// The application shell's own variables: where the program started and what it was given. The
+// start folder also holds the settings files that the dialer and the speech settings keep.
 
 #include "platform/text/encoding.h"
 

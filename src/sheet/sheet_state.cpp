@@ -1,0 +1,16 @@
+#include "sheet/sheet_state.h"
+
+#include "platform/ui/run_slot.h"
+
+namespace zob {
+
+SheetState& sheet() {
+  static platform::ui::RunSlot<SheetState> slot;
+  return slot();
+}
+
+bool isJob(const char16_t* tag) {
+  return sheet().jobTag == tag;
+}
+
+}  // namespace zob

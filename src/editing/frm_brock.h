@@ -1,7 +1,7 @@
 #pragma once
 // The block-list window "多記録、項目ﾌﾞﾛｯｸ指定": a list of record blocks (Text1) and one of item
 // blocks (Text2), checked on Enter and handed to the job that opened the window, which it knows
-// by jobTag:
+// by the job (sheet/job.h gives each its word):
 //   "BTYU"   the main window's block extraction: the listed items of the listed records written
 //            into a new table, then the choice of the table to go on with (extractBlock);
 //   "PRINT"  the data printing window: the lists stay in the boxes, the window stays open;
@@ -57,8 +57,8 @@ class FrmBROCK : public platform::ui::Form {
 // The window's default instance (loads it when it is not loaded).
 FrmBROCK& frmBROCK();
 
-// The main window's block extraction: jobTag "BTYU", the guide, the paced show and the focus in
-// the record box. The caller makes sure the table has records.
+// The main window's block extraction: job kBlockExtraction, the guide, the paced show and the focus
+// in the record box. The caller makes sure the table has records.
 void openBlockExtraction();
 
 }  // namespace zob

@@ -145,7 +145,7 @@ void paste(bool insert) {
   JobEnd end = runWithDialog(hooks, [insert](JobHooks& h) { return pasteClip(insert, h); });
   if (end == JobEnd::kCompleted) {
     dropRange();
-    if (insert) sheet().jobTag.clear();
+    if (insert) sheet().job = Job::kNone;
   }
   redrawAfterPaste();
   if (!insert) putCellInInputBox(getCellText(storage().currentItem));

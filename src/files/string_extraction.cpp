@@ -97,7 +97,7 @@ void endExtraction(int answer) {
   const bool moved = answer == kAnswerNo && switchToOutput(outputOfNameBox());
   form2().Unload();
   formHOZON().Unload();
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   StorageState& st = storage();
   if (!moved) {
     st.currentRecord = search().startRecord;

@@ -93,7 +93,7 @@ void FrmPRINT::design() {
 
 void FrmPRINT::Form_Load() {
   const SheetState& sh = sheet();
-  sheet().jobTag = u"PRINT";
+  sheet().job = Job::kPrint;
   if (sh.rangeKind != 0) {
     Option1.setValue(true);
     return;
@@ -109,7 +109,7 @@ void FrmPRINT::Form_QueryUnload(int& cancel, int unloadMode) {
 // The job word of an open window goes with it, so that no later progress dialog takes its job
 // for a print.
 void FrmPRINT::Form_Unload(int& /*cancel*/) {
-  if (!printing_ && sheet().jobTag == u"PRINT") sheet().jobTag.clear();
+  if (!printing_ && sheet().job == Job::kPrint) sheet().job = Job::kNone;
 }
 
 void FrmPRINT::Form_KeyDown(int& keyCode, int& shift) {
@@ -155,7 +155,7 @@ void FrmPRINT::Command2_Click() {
   if (printing_) return;
   platform::ui::printer().endDoc();
   Unload();
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   StorageState& st = storage();
   loadPage(st.currentRecord);
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");

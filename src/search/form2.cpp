@@ -105,7 +105,7 @@ void Form2::design() {
 }
 
 void Form2::Form_Load() {
-  sheet().jobTag = kExtractionWord;
+  sheet().job = Job::kSearch;
 }
 
 void Form2::Form_Activate() {
@@ -119,8 +119,7 @@ void Form2::Form_Activate() {
 void Form2::Form_Unload(int&) {
   if (search().extractionScanning) speech().sharedArgs[0] = 1;
   closeExtractionOutput();
-  platform::Text& jobTag = sheet().jobTag;
-  if (jobTag == kExtractionWord) jobTag.clear();
+  if (isJob(Job::kSearch)) sheet().job = Job::kNone;
 }
 
 void Form2::Form_KeyDown(int& keyCode, int& shift) {

@@ -52,8 +52,8 @@ constexpr char16_t kSrchGuide[] =
     u"目番号を入力してCRをたたいて下さい。ＣＲのみをたたくと、現在の項目が項目番号としてしてい"
     u"されます。";
 
-bool isGraphTag(const Text& tag) {
-  return tag == u"MLINE" || tag == u"MLINE3";
+bool isGraphJob(Job job) {
+  return job == Job::kTrendChart || job == Job::kTrendSearchMeans;
 }
 
 }  // namespace
@@ -157,11 +157,11 @@ void FrmSRCH::design() {
 void FrmSRCH::Form_Load() {
   ++loads_;
   SheetState& sh = sheet();
-  graphMode_ = sh.jobTag.find(u"MLINE") != Text::npos;
+  graphMode_ = isTrendJob(sh.job);
   if (graphMode_) return;
   openRecord = storage().currentRecord;
   openItem = storage().currentItem;
-  sh.jobTag = u"srch";
+  sh.job = Job::kSearch;
 }
 
 // Every activation, also when a message box over the window closes, makes the buttons usable
@@ -187,7 +187,7 @@ void FrmSRCH::Form_QueryUnload(int& cancel, int unloadMode) {
 
 void FrmSRCH::Form_Unload(int&) {
   Timer1.setEnabled(false);
-  if (!graphMode_) sheet().jobTag.clear();
+  if (!graphMode_) sheet().job = Job::kNone;
 }
 
 void FrmSRCH::Form_KeyDown(int& keyCode, int& shift) {
@@ -210,7 +210,7 @@ void FrmSRCH::talkS(Text& kind) {
 }
 
 void FrmSRCH::Command1_Click() {
-  if (isGraphTag(sheet().jobTag)) {
+  if (isGraphJob(sheet().job)) {
     handBack();
   } else {
     startScan();
@@ -322,7 +322,7 @@ void FrmSRCH::Command3_Click() {
   Unload();
   if (graphMode_) return;
   StorageState& st = storage();
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   dropRange();
   loadPage(st.currentRecord);
   MutedSpeech muted;

@@ -121,14 +121,14 @@ void insertBlankRecords(double count) {
 // is asked for one record.
 void insertOneRecord() {
   if (!storePendingInput()) return;
-  sheet().jobTag = u"insertrecord";
+  sheet().job = Job::kInsertRecords;
   insertBlankRecords(1);
 }
 
 void openWidthDialog() {
   if (!tableFileOpen()) return;
   writeBackRecord();
-  sheet().jobTag = u"chfln";
+  sheet().job = Job::kItemWidth;
   FrmFLN& dialog = frmFLN();
   dialog.Show();
   dialog.Text1.SetFocus();

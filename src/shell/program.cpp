@@ -27,9 +27,6 @@ SheetState& sheet() {
   return program().sheet;
 }
 
-bool isJob(const char16_t* tag) {
-  return sheet().jobTag == tag;
-}
 ShellState& shell() {
   return program().shell;
 }

@@ -105,10 +105,9 @@ void FrmDOE::talkS(Text& kind) {
 void FrmDOE::Command1_Click() {
   Timer1.setEnabled(false);
   speech().sharedArgs[0] = 1;
-  const Text& jobTag = sheet().jobTag;
-  if (jobTag == u"labelp") {
+  if (isJob(Job::kAddressLabels)) {
     endStoppedPrinting(*this, 0);
-  } else if (jobTag == u"PRINT") {
+  } else if (isJob(Job::kPrint)) {
     endStoppedPrinting(*this, 1);
   } else {
     Text text = u"作業中止";

@@ -32,9 +32,6 @@ namespace {
 
 using platform::RuntimeError;
 
-// The frequency count runs with this job word and stops when the viewer is cancelled.
-constexpr char16_t kFrequencyCountJob[] = u"SFCC";
-
 constexpr int kLeastWidth = 6735;
 constexpr int kBoxRightGap = 50;
 constexpr int kBoxBottomGap = 380;
@@ -206,7 +203,7 @@ void printOrTell(const platform::ui::RichTextBox& box) {
 
 void FrmHelp::Command3_Click() {
   Unload();
-  if (sheet().jobTag != kFrequencyCountJob) return;
+  if (sheet().job != Job::kFrequencyCount) return;
   speech().sharedArgs[0] = 1;
   if (program().frmDISP.isLoaded()) frmDISP().Unload();
   setMainCaption();

@@ -57,7 +57,7 @@ TEST_F(DesignFormTest, ANewTableStartsWithTheDefaultsAndOpensForEntryWhenCommitt
   EXPECT_EQ(st.filePath, u"\\new.txt");
   EXPECT_EQ(st.currentRecord, 1);
   EXPECT_EQ(st.currentItem, 0);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(mainWindow().Caption(), u"zobペルナ (T:\\new.txt/記録数: 0)");
   EXPECT_EQ(focused(), &mainWindow().txtinputbox);
 
@@ -282,7 +282,7 @@ TEST_F(DesignFormTest, TheCsvDesignHandsBackToTheImport) {
     SCOPED_TRACE(commit ? "commit" : "cancel");
     begin(u"");
     s().call([] {
-      sheet().jobTag = u"SVCread";
+      sheet().job = Job::kCsvRead;
       form1().Show();
       frmDESIGN().Show();
     });
@@ -295,7 +295,7 @@ TEST_F(DesignFormTest, TheCsvDesignHandsBackToTheImport) {
     }
     EXPECT_FALSE(designOpen());
     EXPECT_EQ(speech().sharedArgs[0], commit ? 1 : 0);
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     if (!commit) {
       EXPECT_FALSE(mainWindow().Enabled());
     }

@@ -107,7 +107,7 @@ TEST_F(ClipFile, AStoppedDeleteLeavesTheTableAndTheOldClipFile) {
     EXPECT_EQ(readHost("t.txt"), before);
     EXPECT_EQ(readHost("PIMCLip"), "old");
     EXPECT_EQ(sheet().rangeKind, 0);
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     EXPECT_FALSE(program().frmDOE.isLoaded());
     EXPECT_EQ(focused(), &f().txtinputbox);
   }

@@ -42,7 +42,7 @@ class BlockWindow : public RangeTest {
 
 TEST_F(BlockWindow, TheMenuPresetsTheGuideAndPutsTheFocusInTheRecordBox) {
   openWindow();
-  EXPECT_EQ(sheet().jobTag, u"BTYU");
+  EXPECT_EQ(sheet().job, Job::kBlockExtraction);
   EXPECT_EQ(window().Caption(), u"多記録、項目ﾌﾞﾛｯｸ指定");
   EXPECT_TRUE(window().Label1.Caption().starts_with(
       u"　　  　項目ﾌﾞﾛｯｸ　記録ﾌﾞﾛｯｸの抽出ファイル作成　\r記録と項目の抽出範囲を"));
@@ -148,7 +148,7 @@ TEST_F(BlockWindow, AFaultyListIsToldAndTheFocusGoesBackToItsBox) {
 TEST_F(BlockWindow, ThePrintAndGraphWindowsGetTheListsBack) {
   open(120);
   s().call([] {
-    sheet().jobTag = u"PRINT";
+    sheet().job = Job::kPrint;
     frmBROCK().Show();
   });
   lists(u" 1-5 ", u"2");
@@ -157,11 +157,11 @@ TEST_F(BlockWindow, ThePrintAndGraphWindowsGetTheListsBack) {
   EXPECT_EQ(window().Text1.Text(), u"1-5");
   EXPECT_EQ(window().Text2.Text(), u"2");
 
-  for (const char* tag : {"MLINE", "MLINE2"}) {
-    SCOPED_TRACE(tag);
+  for (Job job : {Job::kTrendChart, Job::kTrendBlockMeans}) {
+    SCOPED_TRACE(testing::PrintToString(job));
     s().call([&] {
       frmBROCK().Unload();
-      sheet().jobTag = platform::fromUtf8(tag);
+      sheet().job = job;
       frmBROCK().Show();
     });
     lists(u"1-5", u"");
@@ -176,7 +176,7 @@ TEST_F(BlockWindow, ThePrintAndGraphWindowsGetTheListsBack) {
     EXPECT_FALSE(program().frmBROCK.isLoaded());
     EXPECT_EQ(speech().sharedArgs[0].text(), u"");
     EXPECT_EQ(speech().sharedArgs[1].text(), u"");
-    EXPECT_EQ(sheet().jobTag, platform::fromUtf8(tag));
+    EXPECT_EQ(sheet().job, job);
   }
 }
 
@@ -184,7 +184,7 @@ TEST_F(BlockWindow, EscEndsTheExtraction) {
   openWindow();
   s().key("Esc");
   EXPECT_FALSE(program().frmBROCK.isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(focused(), &f().txtinputbox);
 }
 
@@ -218,7 +218,7 @@ TEST_F(BlockWindow, TheListedItemsOfTheListedRecordsMakeANewTable) {
   s().key("Y");  // go on with the source table
   EXPECT_FALSE(program().frmBROCK.isLoaded());
   EXPECT_EQ(storage().filePath, u"\\t.txt");
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(focused(), &f().txtinputbox);
 }
 
@@ -272,7 +272,7 @@ TEST_F(BlockWindow, OutputNamesThatAreRefusedOrGivenUp) {
   EXPECT_EQ(beeps(), before + 2);
   EXPECT_TRUE(program().frmBROCK.isLoaded());
   EXPECT_FALSE(program().frmTin.isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"BTYU");
+  EXPECT_EQ(sheet().job, Job::kBlockExtraction);
 }
 
 TEST_F(BlockWindow, AFailureWhileTheRecordsAreWrittenIsToldByItsStepAndTheWindowStays) {

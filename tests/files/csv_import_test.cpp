@@ -105,7 +105,7 @@ TEST_F(CsvImport, TheDesignedTableReceivesOneRecordPerLine) {
   EXPECT_EQ(readHost("imp.txt"), importedRecord("12", "ab,c", "x") + importedRecord("", "", "") +
                                      importedRecord("only", "", "") +
                                      importedRecord("  sp", "\"", "7"));
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(speech().sharedArgs[0], 0);
   EXPECT_TRUE(f().Enabled());
   EXPECT_EQ(focused(), &f().txtinputbox);
@@ -130,7 +130,7 @@ TEST_F(CsvImport, AStopKeepsTheLinesReadSoFar) {
   EXPECT_FALSE(program().frmDOE.isLoaded());
   EXPECT_EQ(readHost("imp.txt"), importedRecord("1", "", "") + importedRecord("2", "", ""));
   EXPECT_EQ(speech().sharedArgs[0], 0);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(recordCount(kTableFile), 2);
   EXPECT_EQ(focused(), &f().txtinputbox);
 }
@@ -174,7 +174,7 @@ TEST_F(CsvImport, CancellingTheDesignBringsTheDialogBackToItsFirstStep) {
        {&disk().Command1, &disk().Command2, &disk().Command3, &disk().cmdNOTPIM})
     EXPECT_TRUE(b->Enabled()) << b->name();
   EXPECT_EQ(speech().sharedArgs[0], 0);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(focused(), &disk().Command3);
 }
 

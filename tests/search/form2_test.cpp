@@ -99,7 +99,7 @@ TEST_F(StringExtraction, ExtractAndSkipGoOnHitByHitAndTheLastExtractAsks) {
   answer("Y");
   EXPECT_EQ(ids(), (std::vector<int>{2, 6, 12}));
   EXPECT_FALSE(program().form2.isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(cursor(), std::make_pair(1L, 3));
 }
 
@@ -184,7 +184,7 @@ TEST_F(StringExtraction, ClosingTheWindowDuringAScanStopsItAndKeepsWhatItWrote) 
   s().settle();
   EXPECT_FALSE(program().form2.isLoaded());
   EXPECT_FALSE(asked());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_TRUE(ids().empty());
   for (const std::string& name : hostNames())
     EXPECT_EQ(name.find(".~zw"), std::string::npos) << name;
@@ -341,7 +341,7 @@ TEST_F(StringExtraction, TheEndButtonWithoutARunClosesTheWindowAndTheJob) {
   openWithMarks();
   s().key("Esc");
   EXPECT_FALSE(program().form2.isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST_F(SearchWindow, F3OpensTheWindowOnASheetWithoutRange) {
   EXPECT_TRUE(srch().Visible());
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_FALSE(program().frmSHEET.object().LblMUSK.Visible());
-  EXPECT_EQ(sheet().jobTag, u"srch");
+  EXPECT_EQ(sheet().job, Job::kSearch);
   EXPECT_EQ(focused(), &srch().Text1);
   EXPECT_EQ(srch().Label2.Caption(), u"全項目");
   EXPECT_EQ(lastSaid(), u"ｹﾝｻｸﾓｼﾞﾚﾂﾃｷｽﾄﾎﾞｯｸｽ。｡.");
@@ -168,7 +168,7 @@ TEST_F(SearchWindow, TheBackButtonReturnsTheCursorAndEscLeavesItOnTheHit) {
   EXPECT_EQ(cursor(), std::make_pair(2L, 1));
   EXPECT_EQ(storage().pageTop, 1);
   EXPECT_EQ(f().txtREC.Text(), u" 2");
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(focused(), &f().txtinputbox);
 
   openSearch();
@@ -188,14 +188,14 @@ TEST_F(SearchWindow, TheBackButtonReturnsTheCursorAndEscLeavesItOnTheHit) {
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().rangeLastRecord, 0);
   EXPECT_FALSE(program().frmSHEET.object().LblMUSK.Visible());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(focused(), &f().txtinputbox);
 
   // The close box ends the search as Esc does.
   openSearch();
   s().close(srch());
   EXPECT_FALSE(srchLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(focused(), &f().txtinputbox);
 }
 
@@ -424,7 +424,7 @@ TEST_F(SearchWindow, EscOrTheCloseBoxStopsAScanAndGivesTheMainWindowBack) {
     EXPECT_TRUE(f().Enabled());
     EXPECT_TRUE(program().frmSHEET.object().Enabled());
     EXPECT_EQ(cursor(), std::make_pair(1L, 1));
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     EXPECT_EQ(focused(), &f().txtinputbox);
     EXPECT_EQ(srch().searchStart.open, 1);
   }
@@ -441,7 +441,7 @@ TEST_F(SearchWindow, AScanStopsWhenItsWindowWasClosedAndOpenedAgainMeanwhile) {
   });
   s().settle();
   EXPECT_TRUE(srch().Visible());
-  EXPECT_EQ(sheet().jobTag, u"srch");
+  EXPECT_EQ(sheet().job, Job::kSearch);
   EXPECT_TRUE(srch().Command1.Enabled());
   EXPECT_TRUE(srch().Command2.Enabled());
   EXPECT_TRUE(f().Enabled());
@@ -496,22 +496,22 @@ TEST_F(SearchWindow, TheSearchBoxSaysItselfItsChangesAndWhereTheCursorIs) {
             Text::npos);
 }
 
-// The graph windows show the window modally with jobTag "MLINE" or "MLINE3" and take the string
-// and the options back; nothing is searched and the job word stays.
+// The graph windows show the window modally for the trend chart or the trend of search means and
+// take the string and the options back; nothing is searched and the job word stays.
 TEST_F(SearchWindow, InTheGraphModesTheSearchButtonHandsTheConditionsBack) {
-  for (const char16_t* tag : {u"MLINE", u"MLINE3"}) {
-    SCOPED_TRACE(platform::toUtf8(tag));
+  for (Job tag : {Job::kTrendChart, Job::kTrendSearchMeans}) {
+    SCOPED_TRACE(testing::PrintToString(tag));
     open();
     moveTo(3, 1);
     s().call([tag] {
-      sheet().jobTag = tag;
+      sheet().job = tag;
       // As the trend graph does: the back button and the direction box off before the show.
       frmSRCH().Command2.setEnabled(false);
       frmSRCH().Check4.setEnabled(false);
       frmSRCH().Show(platform::ui::vbModal);
     });
     ASSERT_TRUE(srch().Visible());
-    EXPECT_EQ(sheet().jobTag, tag);
+    EXPECT_EQ(sheet().job, tag);
     EXPECT_TRUE(srch().Command2.Enabled());  // its activation makes it usable again
     EXPECT_FALSE(srch().Check4.Enabled());
     s().type(u"  abc ");
@@ -523,7 +523,7 @@ TEST_F(SearchWindow, InTheGraphModesTheSearchButtonHandsTheConditionsBack) {
     EXPECT_EQ(args[1].number(), 1);
     EXPECT_EQ(args[2].number(), 1);
     EXPECT_EQ(args[3].number(), 0);
-    EXPECT_EQ(sheet().jobTag, tag);
+    EXPECT_EQ(sheet().job, tag);
     EXPECT_EQ(cursor(), std::make_pair(3L, 1));
     EXPECT_TRUE(f().Enabled());
   }
@@ -532,13 +532,13 @@ TEST_F(SearchWindow, InTheGraphModesTheSearchButtonHandsTheConditionsBack) {
 TEST_F(SearchWindow, InTheGraphModesEscOnlyClosesTheWindow) {
   open();
   s().call([] {
-    sheet().jobTag = u"MLINE";
+    sheet().job = Job::kTrendChart;
     sheet().rangeKind = 2;
     program().frmSRCH.object().Show(platform::ui::vbModal);
   });
   s().key("Esc");
   EXPECT_FALSE(srchLoaded());
-  EXPECT_EQ(sheet().jobTag, u"MLINE");
+  EXPECT_EQ(sheet().job, Job::kTrendChart);
   EXPECT_EQ(sheet().rangeKind, 2);
 }
 

@@ -280,14 +280,15 @@ TEST_F(ProgressDialog, AShortJobRightAfterAnAnnouncementEndsWithTheInputBoxSayin
 }
 
 struct PrintStopCase {
-  const char* jobTag;
+  const char* name;
+  Job job;
   std::optional<int> keepRange;  // what the sheet's end of the job is given; none: not called
   bool documentEnded;
   bool saysStopped;
 };
 
 void PrintTo(const PrintStopCase& c, std::ostream* os) {
-  *os << c.jobTag;
+  *os << c.name;
 }
 
 class PrintStop : public ProgressDialog, public ::testing::WithParamInterface<PrintStopCase> {};
@@ -300,7 +301,7 @@ TEST_P(PrintStop, StoppingAPrintingJobEndsItsDocumentAndTheJobOnTheSheet) {
   platform::ui::Printer& printer = s().runtime().devices().printer();
   said = s().journal().size();
   s().call([this, &c, &printer] {
-    sheet().jobTag = platform::fromUtf8(c.jobTag);
+    sheet().job = c.job;
     hooks.showTitle(u"印刷中");
     printer.print(u"一枚目");
     for (int k = 0; k < 100 && !hooks.yieldStopRequested(); ++k) {
@@ -316,11 +317,12 @@ TEST_P(PrintStop, StoppingAPrintingJobEndsItsDocumentAndTheJobOnTheSheet) {
   EXPECT_EQ(saidSinceStart(u"作業中止"), c.saysStopped);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByJobWord, PrintStop,
-                         ::testing::Values(PrintStopCase{"labelp", 0, true, false},
-                                           PrintStopCase{"PRINT", 1, true, false},
-                                           PrintStopCase{"CVPIMF", std::nullopt, false, true}),
-                         [](const auto& info) { return std::string(info.param.jobTag); });
+INSTANTIATE_TEST_SUITE_P(
+    ByJob, PrintStop,
+    ::testing::Values(PrintStopCase{"AddressLabels", Job::kAddressLabels, 0, true, false},
+                      PrintStopCase{"Print", Job::kPrint, 1, true, false},
+                      PrintStopCase{"ConvertText", Job::kConvertText, std::nullopt, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgressDialog, SpeaksItsCaptionAndItsButtonOnTheirKeys) {
   openTable(20);

@@ -156,7 +156,7 @@ TEST_F(HelpViewer, CancelClosesTheViewerAndStopsOnlyAFrequencyCount) {
   bool stopped = false;
   int lines = 0;
   s().call([&] {
-    sheet().jobTag = u"SFCC";
+    sheet().job = Job::kFrequencyCount;
     speech().sharedArgs[0] = 0;
     frmHelp().Show();
     frmHelp().setCaption(u"項目ﾃﾞｰﾀ単純集計");

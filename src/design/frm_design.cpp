@@ -477,7 +477,7 @@ void FrmDESIGN::showCommittedTable() {
     refreshSheet(st.currentItem);
     if (sh.job == Job::kCsvRead) {
       // The open dialog's CSV import goes on with the table just made; the dialog takes over.
-      speech().sharedArgs[0] = 1;
+      speech().csvAwaitsFile = true;
       Unload();
       waitForCsvFile();
       return;
@@ -503,7 +503,7 @@ void FrmDESIGN::cancelDesign() {
   if (sh.job == Job::kCsvRead) {
     // Unloaded in the CSV mode, which leaves the main window off: the open dialog is still up,
     // back at its first step.
-    speech().sharedArgs[0] = 0;
+    speech().csvAwaitsFile = false;
     Unload();
     backToTableListing();
     return;

@@ -330,8 +330,7 @@ void FrmBROCK::Command1_Click() {
     }
     extractBlock();
   } else if (isTrendJob(sh.job)) {
-    speech().sharedArgs[0] = Trim(Text1.Text());
-    speech().sharedArgs[1] = Trim(Text2.Text());
+    speech().blockLists = {.records = Trim(Text1.Text()), .items = Trim(Text2.Text())};
     Unload();
   }
 }
@@ -342,8 +341,7 @@ void FrmBROCK::Command2_Click() {
   SheetState& sh = sheet();
   Unload();
   if (isTrendJob(sh.job)) {
-    speech().sharedArgs[0] = Text();
-    speech().sharedArgs[1] = Text();
+    speech().blockLists = {};
   } else if (sh.job == Job::kBlockExtraction) {
     sh.job = Job::kNone;
     form1().txtinputbox.SetFocus();

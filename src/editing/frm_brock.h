@@ -5,8 +5,8 @@
 //   "BTYU"   the main window's block extraction: the listed items of the listed records written
 //            into a new table, then the choice of the table to go on with (extractBlock);
 //   "PRINT"  the data printing window: the lists stay in the boxes, the window stays open;
-//   "MLINE…" the graph windows: the lists in sharedArgs 0 and 1 and the window closed; Esc puts
-//            "" in both.
+//   "MLINE…" the graph windows: the lists in SpeechState::blockLists and the window closed;
+//            Esc puts "" in both.
 // An empty box is filled with the whole range on the first Enter (with a beep), and a second
 // Enter goes on. What is typed is kept trimmed and in half width as it is typed.
 //

@@ -125,7 +125,7 @@ JobEnd runWithDialog(ProgressDialogHooks& hooks, const std::function<JobEnd(JobH
     reportFailure(failure);
   }
   hooks.unloadDialog();
-  speech().sharedArgs[0] = 0;
+  speech().stopRequested = false;
   return end;
 }
 

@@ -225,7 +225,7 @@ void FrmDISK::talkD(Text kind) {
 void FrmDISK::Form_Load() {
   loadingForm = 1;
   enableMainWindows(false);
-  speech().sharedArgs[0] = 0;  // the CSV button's next press is a first one
+  speech().csvAwaitsFile = false;
   const StorageState& st = storage();
   if (tableIsCurrent()) {
     chooser.guarded([&] { Dir1.setPath(st.fileDrive + u":" + folderPart(st.filePath)); });
@@ -566,7 +566,7 @@ void FrmDISK::Command3_Click() {
     return;
   }
   if (csvWaiting && !converting) {
-    sp.sharedArgs[0] = 0;
+    sp.csvAwaitsFile = false;
     // The design made for the import goes unused: the table is shown as its files hold it.
     if (tableIsCurrent()) openTableModel(storage().filePath, storage().fileDrive);
   }
@@ -600,9 +600,9 @@ void FrmDISK::Command2_Click() {
   SpeechState& sp = speech();
   sheet().job = Job::kCsvRead;
   Text2.setVisible(false);
-  if (sp.sharedArgs[0] != 0) {
-    // Without a file chosen the flag stays 0: the next press opens the design form again.
-    sp.sharedArgs[0] = 0;
+  if (sp.csvAwaitsFile) {
+    // Without a file chosen the flag stays off: the next press opens the design form again.
+    sp.csvAwaitsFile = false;
     if (Trim(chosenEntry()).empty()) {
       platform::ui::Beep();
     } else {
@@ -610,7 +610,7 @@ void FrmDISK::Command2_Click() {
     }
     return;
   }
-  sp.sharedArgs[0] = 1;
+  sp.csvAwaitsFile = true;
   form1().Show();
   frmDESIGN().Show();
   File1.setPattern(u"*.csv");
@@ -625,7 +625,7 @@ void FrmDISK::csvREAD() {
   Text1.setText(withTrailingBackslash(Dir1.Path()) + chosenEntry());
   if (!opensForReading(Text1.Text())) {
     msgOK(u"ﾌｧｲﾙがオープンできません。ﾌｧｲﾙ名を確認してください", u"");
-    speech().sharedArgs[0] = 1;  // the next press reads again
+    speech().csvAwaitsFile = true;  // the next press reads again
     File1.SetFocus();
     return;
   }

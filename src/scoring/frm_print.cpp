@@ -166,7 +166,7 @@ bool FrmPRINT::printData(long firstRecord, long lastRecord, int firstItem, int l
   FrmDOE& dialog = frmDOE();
   dialog.setCaption(u"データ印刷中\"");
   dialog.Label1.setCaption(u"印刷中です－－");
-  speech().sharedArgs[0] = 0;
+  speech().stopRequested = false;
   dialog.Show();
   const ListedItems items{firstItem, lastItem, Check2.Value() == 1};
   bool stopped = false;

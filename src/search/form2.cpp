@@ -117,7 +117,7 @@ void Form2::Form_Activate() {
 // again; a run still open keeps what it wrote, and a scan that yields stops, since its output is
 // gone.
 void Form2::Form_Unload(int&) {
-  if (search().extractionScanning) speech().sharedArgs[0] = 1;
+  if (search().extractionScanning) speech().stopRequested = true;
   closeExtractionOutput();
   if (isJob(Job::kSearch)) sheet().job = Job::kNone;
 }

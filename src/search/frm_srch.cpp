@@ -296,11 +296,10 @@ void FrmSRCH::endRound(const SearchOptions& options) {
 }
 
 void FrmSRCH::handBack() {
-  auto& args = speech().sharedArgs;
-  args[0] = platform::Trim(Text1.Text());
-  args[1] = Check1.Value();
-  args[2] = Check2.Value();
-  args[3] = Check3.Value();
+  speech().graphSearch = {.searched = platform::Trim(Text1.Text()),
+                          .allItems = Check1.Value() == 1,
+                          .wholeCell = Check2.Value() == 1,
+                          .caseMatters = Check3.Value() == 1};
   Unload();
   int lock = 0;
   frm1lock(lock);

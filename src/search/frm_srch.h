@@ -7,7 +7,8 @@
 //
 // The main window's search command shows it modeless for Job::kSearch (normal mode); a graph
 // window shows it modally for kTrendChart or kTrendSearchMeans (graph mode), where the search
-// button only hands the string and the options back in sharedArgs 0 .. 3 and searchItem.
+// button only hands the string and the options back in SpeechState::graphSearch and
+// searchItem.
 //
 // While a scan runs the main window and the sheet are disabled and only this window's own
 // controls act: Esc, the cancel button or the close box stop the scan after the record it is

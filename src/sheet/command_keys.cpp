@@ -111,7 +111,7 @@ void insertBlankRecords(double count) {
   ProgressDialogHooks hooks;
   insertRecords(count, hooks);
   // The end of a record job on the screen, stopped or not.
-  speech().sharedArgs[0] = 0;
+  speech().stopRequested = false;
   hooks.unloadDialog();
   setMainCaption();
   endJob(0);

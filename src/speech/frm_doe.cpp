@@ -80,7 +80,7 @@ void FrmDOE::Form_Load() {
   const platform::ui::Form& main = form1();
   setTop(main.Top() + main.Height());
   SpeechState& sp = speech();
-  sp.sharedArgs[0] = 0;
+  sp.stopRequested = false;
   if (sp.speechMode != 1) return;
   Timer1.setEnabled(true);
   Text text = Label1.Caption() + Label2.Caption();
@@ -104,7 +104,7 @@ void FrmDOE::talkS(Text& kind) {
 
 void FrmDOE::Command1_Click() {
   Timer1.setEnabled(false);
-  speech().sharedArgs[0] = 1;
+  speech().stopRequested = true;
   if (isJob(Job::kAddressLabels)) {
     endStoppedPrinting(*this, 0);
   } else if (isJob(Job::kPrint)) {

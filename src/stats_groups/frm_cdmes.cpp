@@ -255,28 +255,28 @@ void FrmCDMES::trendModeRun(Job mode) {
     endBusy();
     return;
   }
-  auto& args = speech().sharedArgs;
+  SpeechState& sp = speech();
   std::optional<int> groupItem;
   Text recordBlocks, itemBlocks;
   SearchTerms terms;
   if (mode == Job::kTrendGroupMeans) {
     groupItem = askTrendGroupItem();
     if (!groupItem) return;
-    args[0] = *groupItem;
   } else if (mode == Job::kTrendBlockMeans) {
-    args[0] = args[1] = Text();
+    sp.blockLists = {};
     frmBROCK().Show(platform::ui::vbModal);
-    recordBlocks = args[0].text();
-    itemBlocks = args[1].text();
+    recordBlocks = sp.blockLists.records;
+    itemBlocks = sp.blockLists.items;
     if (recordBlocks.empty() && itemBlocks.empty()) return;
   } else if (mode == Job::kTrendSearchMeans) {
-    args[0] = platform::Variant();
+    sp.graphSearch = {};
     frmSRCH().Show(platform::ui::vbModal);
-    if (args[0].isEmpty()) return;  // closed without a search
-    terms = {.searched = args[0].text(),
-             .allItems = args[1].number() == 1,
-             .wholeCell = args[2].number() == 1,
-             .caseMatters = args[3].number() == 1,
+    const SpeechState::GraphSearch& asked = sp.graphSearch;
+    if (!asked.searched) return;  // closed without a search
+    terms = {.searched = *asked.searched,
+             .allItems = asked.allItems,
+             .wholeCell = asked.wholeCell,
+             .caseMatters = asked.caseMatters,
              .searchItem = search().searchItem};
   } else if (mode != Job::kTrendItemMeans) {
     return;

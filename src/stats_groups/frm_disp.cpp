@@ -199,7 +199,7 @@ void FrmDISP::countDataKinds() {
 
 // Closes the form and the viewer, and stops a count that runs.
 void FrmDISP::Command2_Click() {
-  if (sheet().job == Job::kFrequencyCount) speech().sharedArgs[0] = 1;
+  if (sheet().job == Job::kFrequencyCount) speech().stopRequested = true;
   Unload();
   if (program().frmHelp.isLoaded()) frmHelp().Unload();
   setMainCaption();

@@ -320,10 +320,10 @@ void FrmLINE::startOverlay() {
 void FrmLINE::mnuKS_Click() {
   disableScaleMenus();
   sheet().job = Job::kTrendChart;
-  auto& args = speech().sharedArgs;
-  for (int k = 0; k <= 3; ++k) args[k] = platform::Variant();
+  SpeechState& sp = speech();
+  sp.blockLists = {};
   frmBROCK().Show(platform::ui::vbModal);
-  const Text recordBlocks = args[0].text(), itemBlocks = args[1].text();
+  const Text recordBlocks = sp.blockLists.records, itemBlocks = sp.blockLists.items;
   if (recordBlocks.empty() && itemBlocks.empty()) return;
   startOverlay();
   FrmCDMES& notice = frmCDMES();
@@ -338,17 +338,17 @@ void FrmLINE::mnuKST_Click() {
   startOverlay();
   disableScaleMenus();
   sheet().job = Job::kTrendChart;
-  auto& args = speech().sharedArgs;
-  for (int k = 0; k <= 3; ++k) args[k] = platform::Variant();
+  SpeechState::GraphSearch& asked = speech().graphSearch;
+  asked = {};
   FrmSRCH& dialog = frmSRCH();
   dialog.Command2.setEnabled(false);
   dialog.Check4.setEnabled(false);
   dialog.Show(platform::ui::vbModal);
-  if (args[0].isEmpty()) return;  // closed without a search
-  const SearchTerms terms{.searched = args[0].text(),
-                          .allItems = args[1].number() == 1,
-                          .wholeCell = args[2].number() == 1,
-                          .caseMatters = args[3].number() == 1,
+  if (!asked.searched) return;  // closed without a search
+  const SearchTerms terms{.searched = *asked.searched,
+                          .allItems = asked.allItems,
+                          .wholeCell = asked.wholeCell,
+                          .caseMatters = asked.caseMatters,
                           .searchItem = search().searchItem};
   FrmCDMES& notice = frmCDMES();
   notice.beginBusy();

@@ -509,7 +509,6 @@ void trendSearchMeans(const SearchTerms& terms) {
   chart.axes();
   chart.g.pointCount = 1;
   const Text shown = terms.caseMatters ? terms.searched : platform::UCase(terms.searched);
-  speech().sharedArgs[0] = shown;
 
   const RecordSearch search(terms);
   std::vector<std::vector<double>> values(

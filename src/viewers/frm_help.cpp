@@ -204,7 +204,7 @@ void printOrTell(const platform::ui::RichTextBox& box) {
 void FrmHelp::Command3_Click() {
   Unload();
   if (sheet().job != Job::kFrequencyCount) return;
-  speech().sharedArgs[0] = 1;
+  speech().stopRequested = true;
   if (program().frmDISP.isLoaded()) frmDISP().Unload();
   setMainCaption();
   refreshSheet(storage().currentItem);

@@ -13,13 +13,13 @@ using ClipFile = RangeTest;
 
 TEST_F(ClipFile, WithoutARangeOnlyAMessageIsShown) {
   open();
-  s().call([] { speech().sharedArgs[0] = 1; });
+  s().call([] { speech().stopRequested = true; });
   s().call([] { makeClipFile(); });
   EXPECT_EQ(program().frmOK.object().Label1.Caption(),
             u"Alt+矢印またはshift+矢印でClip範囲を指定した上で本ﾒﾆｭｰを選択して下さい.");
   EXPECT_EQ(program().frmOK.object().Caption(), u"ｸﾘｯﾌﾟ範囲の指定");
   s().key("Enter");
-  EXPECT_EQ(speech().sharedArgs[0], 1);
+  EXPECT_TRUE(speech().stopRequested);
   EXPECT_FALSE(std::filesystem::exists(host("PIMCLip")));
 }
 

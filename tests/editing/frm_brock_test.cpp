@@ -169,13 +169,13 @@ TEST_F(BlockWindow, ThePrintAndGraphWindowsGetTheListsBack) {
     EXPECT_EQ(window().Text2.Text(), u"1-9");  // graph lists start at item 1
     s().key("Enter");
     EXPECT_FALSE(program().frmBROCK.isLoaded());
-    EXPECT_EQ(speech().sharedArgs[0].text(), u"1-5");
-    EXPECT_EQ(speech().sharedArgs[1].text(), u"1-9");
+    EXPECT_EQ(speech().blockLists.records, u"1-5");
+    EXPECT_EQ(speech().blockLists.items, u"1-9");
     s().call([] { frmBROCK().Show(); });
     s().key("Esc");
     EXPECT_FALSE(program().frmBROCK.isLoaded());
-    EXPECT_EQ(speech().sharedArgs[0].text(), u"");
-    EXPECT_EQ(speech().sharedArgs[1].text(), u"");
+    EXPECT_EQ(speech().blockLists.records, u"");
+    EXPECT_EQ(speech().blockLists.items, u"");
     EXPECT_EQ(sheet().job, job);
   }
 }

@@ -513,7 +513,7 @@ TEST_F(Extraction, TheEndButtonStopsThePassAndNoGoesToTheOutput) {
   EXPECT_EQ(form2().ActiveControl(), &form2().Command4);
   const size_t before = idsOf("hits.txt").size();
   EXPECT_LT(before, 12u);
-  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_FALSE(speech().stopRequested);
   EXPECT_EQ(storage().currentRecord, static_cast<long>(before) + 1);
 
   s().call([] { formHOZON().Unload(); });

@@ -152,7 +152,7 @@ TEST_F(StringExtraction, TheEndButtonAtAHitAsksAndItsCancelNeverWritesAHitTwice)
                             kChoice + u"\r" + kStay);
   answer("Esc");
   EXPECT_TRUE(program().form2.isLoaded());
-  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_FALSE(speech().stopRequested);
   EXPECT_EQ(w().ActiveControl(), &w().Command4);
   press(w().Command4);  // extract 4, the last hit
   ASSERT_TRUE(asked());

@@ -518,11 +518,11 @@ TEST_F(SearchWindow, InTheGraphModesTheSearchButtonHandsTheConditionsBack) {
     s().click(srch().Check2);
     s().key("Enter");
     EXPECT_FALSE(srchLoaded());
-    const auto& args = speech().sharedArgs;
-    EXPECT_EQ(args[0].text(), u"abc");
-    EXPECT_EQ(args[1].number(), 1);
-    EXPECT_EQ(args[2].number(), 1);
-    EXPECT_EQ(args[3].number(), 0);
+    const SpeechState::GraphSearch& asked = speech().graphSearch;
+    EXPECT_EQ(asked.searched, u"abc");
+    EXPECT_TRUE(asked.allItems);
+    EXPECT_TRUE(asked.wholeCell);
+    EXPECT_FALSE(asked.caseMatters);
     EXPECT_EQ(sheet().job, tag);
     EXPECT_EQ(cursor(), std::make_pair(3L, 1));
     EXPECT_TRUE(f().Enabled());

@@ -154,7 +154,7 @@ TEST_F(TextCommands, AStopOpensNoEditor) {
   s().settle();
   EXPECT_FALSE(program().frmWord.isLoaded() && program().frmWord.object().Visible());
   EXPECT_FALSE(program().frmDOE.isLoaded());
-  EXPECT_TRUE(speech().sharedArgs[0] == 0);
+  EXPECT_FALSE(speech().stopRequested);
 }
 
 // With items the menu item is off, so Ctrl+W does nothing; reached anyway, it refuses.

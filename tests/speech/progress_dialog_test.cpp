@@ -103,7 +103,7 @@ TEST_F(ProgressDialog, ShowsTheTitleBelowTheMainWindowAndEachTenthOfADeletion) {
   EXPECT_EQ(s().waiting(), platform::host::Waiting::Idle);
   EXPECT_EQ(ended, JobEnd::kCompleted);
   EXPECT_FALSE(program().frmDOE.isLoaded());
-  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_FALSE(speech().stopRequested);
   std::vector<Bytes> kept = numberedRecords(20);
   kept.erase(kept.begin());
   EXPECT_EQ(readHost("t.txt"), dataFileOf(kept));
@@ -194,7 +194,7 @@ TEST_F(ProgressDialog, AnInsertionThatFinishesAnnouncesItsCountAndLeavesNoStopRe
   EXPECT_EQ(ended, JobEnd::kCompleted);
   EXPECT_TRUE(saidSinceStart(u" 3業挿入されました。"));
   EXPECT_FALSE(saidSinceStart(u"作業中止"));
-  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_FALSE(speech().stopRequested);
   EXPECT_EQ(readHost("t.txt").size(), 8u * 256);
 }
 
@@ -222,7 +222,7 @@ TEST_F(ProgressDialog, AStopRequestLeftOverWithTheDialogStillLoadedDoesNotEndThe
   openTable(5);
   s().call([] {
     frmDOE().Show();
-    speech().sharedArgs[0] = 1;
+    speech().stopRequested = true;
   });
   startJob([](JobHooks& h) { return insertRecords(1, h); });
   s().settle();
@@ -309,7 +309,7 @@ TEST_P(PrintStop, StoppingAPrintingJobEndsItsDocumentAndTheJobOnTheSheet) {
   });
   s().click(dialog().Command1);
   EXPECT_EQ(s().waiting(), platform::host::Waiting::Idle);
-  EXPECT_EQ(speech().sharedArgs[0], 1);
+  EXPECT_TRUE(speech().stopRequested);
   EXPECT_FALSE(program().frmDOE.isLoaded());
   EXPECT_EQ(endJobs, c.keepRange ? std::vector<int>{*c.keepRange} : std::vector<int>{});
   EXPECT_EQ(printer.documents().size(), c.documentEnded ? 1u : 0u);

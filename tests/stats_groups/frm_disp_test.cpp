@@ -151,7 +151,7 @@ TEST_F(FrequencyCount, AStopEndsTheFileAfterTheLastWholeSectionFromEitherCancelB
     EXPECT_EQ(kekka.find(" 2:am"), std::string::npos);
     EXPECT_FALSE(program().frmDISP.isLoaded());
     EXPECT_FALSE(program().frmHelp.isLoaded());
-    EXPECT_EQ(speech().sharedArgs[0], 0);
+    EXPECT_FALSE(speech().stopRequested);
     EXPECT_EQ(sheet().job, Job::kNone);
   }
 }
@@ -206,7 +206,7 @@ TEST_F(FrequencyCount, TheOtherControlsSayThemselvesAndEnterRunsOnlyOnceTheBoxIs
 TEST_F(FrequencyCount, CancelWhileIdleLeavesNoStopRequestBehind) {
   s().key("Esc");
   EXPECT_FALSE(program().frmDISP.isLoaded());
-  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_FALSE(speech().stopRequested);
   openForm();
   run({1});
   EXPECT_TRUE(readHost("KEKKA.TXT").ends_with("++\r\n" + kRule + "\r\n"));

@@ -178,7 +178,7 @@ void cursorKey(int keyCode, int shift, bool boxBlank) {
 // Keys the cell editor leaves to the box or to the key-up speech.
 bool leftAlone(int keyCode, int shift, const Text& boxText) {
   const SheetState& sh = sheet();
-  if (speech().endKeyFlags[0] == 1 || sh.job == Job::kRangeDesignation) return true;
+  if (speech().caretToEndKeySent || sh.job == Job::kRangeDesignation) return true;
   bool sideways = keyCode == key::kLeft || keyCode == key::kRight;
   if (shift == kShift && sideways && !boxText.empty()) return true;
   if (keyCode == key::kPageDown && (shift == kShift || shift == kCtrl)) return true;

@@ -3,7 +3,6 @@
 // announcements, the user's own clipboard text and the marks put into spoken texts. One
 // SpeechState lives in the Program; start-up gives them their start values.
 
-#include <array>
 #include <optional>
 
 #include "platform/number/variant.h"
@@ -52,9 +51,9 @@ struct SpeechState {
 
   // The focused box's selection length after the last Shift+Left/Right, shared by every box.
   long rememberedSelLength = 0;
-  // Element 0 is 1 while caretToEnd's End key is on its way to the focused box; the others are
-  // not used.
-  std::array<int, 31> endKeyFlags{};
+  // True while caretToEnd's own End key is on its way to the focused box (endKeyFlags of old):
+  // key handlers that act on End leave that one alone.
+  bool caretToEndKeySent = false;
 };
 
 // The running program's speech state.

@@ -133,7 +133,7 @@ std::vector<Case> correlationCases() {
   c.makeData = correlationData;
   c.job = [] {
     speech().speechMode = 0;
-    sheet().jobTag = u"RP";
+    sheet().job = Job::kPearson;
     FrmRP& form = frmRP();
     for (int item = 1; item <= kItems; ++item) {
       form.Grid1.setRow(item);

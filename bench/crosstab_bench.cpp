@@ -123,7 +123,7 @@ writeLines(sprintf("%.17g", c(r$statistic, r$parameter, r$p.value)), "ref.txt")
 // run button pressed: KEKKA.TXT where the window's Label4 says.
 void crossTheTwoItems() {
   speech().speechMode = 0;
-  sheet().jobTag = u"CROS";
+  sheet().job = Job::kCrossTabulation;
   FrmRP& form = frmRP();
   for (int item = 1; item <= 2; ++item) {
     form.Grid1.setRow(item);

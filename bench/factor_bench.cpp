@@ -97,7 +97,7 @@ class Answers : public FactorDialogs {
 // frame into KEKKA.TXT, with the questions answered here.
 void runFactorAnalysis(const FactorTable& table) {
   speech().speechMode = 0;
-  sheet().jobTag = u"FACTOR";
+  sheet().job = Job::kFactorAnalysis;
   FrmRP& form = frmRP();
   for (int item = 1; item <= table.items; ++item) {
     form.Grid1.setRow(item);
@@ -109,7 +109,7 @@ void runFactorAnalysis(const FactorTable& table) {
                                 return factorJobAnsweredBy(answers, choice, run);
                               }};
   runCorrelationJob(job, form.choice(false), resultsPath(frmOUTF().Dir1.Path()), true);
-  if (sheet().jobTag != u"") throw std::runtime_error("the run did not complete");
+  if (sheet().job != Job::kNone) throw std::runtime_error("the run did not complete");
   form.Unload();
 }
 

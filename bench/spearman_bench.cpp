@@ -124,7 +124,7 @@ writeLines(sprintf("%.17g", r), "ref.txt")
 // the viewer at the end.
 void rankTheEightItems() {
   speech().speechMode = 0;
-  sheet().jobTag = u"RS";
+  sheet().job = Job::kRankCorrelation;
   FrmRS& form = frmRS();
   form.Text1.setText(u"1");
   form.Text2.setText(u"4");

@@ -527,7 +527,7 @@ std::vector<Case> clipAndBlockCases(long n) {
                        sh.rangeFirstItem = 1;
                        sh.rangeLastItem = 2;
                        makeClipFile();
-                       if (speech().sharedArgs[0] == 1)
+                       if (speech().stopRequested)
                          throw std::runtime_error("the clip was stopped");
                      },
                      unchanged, nullptr, Reference::kCopy, 3.0},

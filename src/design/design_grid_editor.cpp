@@ -203,7 +203,7 @@ void FrmDESIGN::checkDesignCell(Text& message) {
 // own keys (its guide, the current cell and record) pass untouched.
 void FrmDESIGN::itemin_KeyDown(int& keyCode, int& shift) {
   if (isKeyGuideKey(keyCode, shift)) return;
-  if (speech().endKeyFlags[0] == 1) return;
+  if (speech().caretToEndKeySent) return;
   const bool ctrlShift = shift == (mask::kCtrl | mask::kShift);
   if (keyCode == key::kInsert && noModifier(shift)) {
     gridEditor.switchMode(Label9);
@@ -225,7 +225,7 @@ void FrmDESIGN::itemin_KeyDown(int& keyCode, int& shift) {
 }
 
 void FrmDESIGN::itemin_KeyPress(int& keyAscii) {
-  if (speech().endKeyFlags[0] == 1 || keyAscii != key::kEnter) return;
+  if (speech().caretToEndKeySent || keyAscii != key::kEnter) return;
   keyAscii = 0;
   changeSpeechMuted = 1;
   enterCell();

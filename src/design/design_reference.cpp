@@ -78,7 +78,7 @@ void FrmDESIGN::wireReferenceChooser() {
 }
 
 bool FrmDESIGN::inCsvMode() const {
-  return sheet().jobTag == kCsvTag;
+  return sheet().job == Job::kCsvRead;
 }
 
 void FrmDESIGN::unvisible() {

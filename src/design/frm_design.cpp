@@ -188,8 +188,8 @@ FrmDESIGN& frmDESIGN() {
 }
 
 bool FrmDESIGN::isRedesign() const {
-  Text tag = Trim(sheet().jobTag);
-  return !tag.empty() && tag != kCsvTag;
+  const Job job = sheet().job;
+  return job != Job::kNone && job != Job::kCsvRead;
 }
 
 void FrmDESIGN::talkS(Text& kind) {
@@ -319,13 +319,13 @@ void FrmDESIGN::redrawDesignGrid() {
 // arrays, which need not describe the records any more.
 void FrmDESIGN::Form_Unload(int&) {
   SheetState& sh = sheet();
-  if (sh.jobTag == kCsvTag) {
-    sh.jobTag.clear();
+  if (sh.job == Job::kCsvRead) {
+    sh.job = Job::kNone;
     return;
   }
   form1().setEnabled(true);
-  if (sh.jobTag.empty()) return;
-  sh.jobTag.clear();
+  if (sh.job == Job::kNone) return;
+  sh.job = Job::kNone;
   if (!tableFileOpen()) return;
   readTableLayout();
   endJob(1);
@@ -484,15 +484,15 @@ void FrmDESIGN::showCommittedTable() {
     showInputLabels();
     frmSHEET().Show();
     refreshSheet(st.currentItem);
-    if (sh.jobTag == kCsvTag) {
+    if (sh.job == Job::kCsvRead) {
       // The open dialog's CSV import goes on with the table just made; the dialog takes over.
-      speech().sharedArgs[0] = 1;
+      speech().csvAwaitsFile = true;
       Unload();
       waitForCsvFile();
       return;
     }
     setMainCaption();
-    sh.jobTag.clear();
+    sh.job = Job::kNone;
     Unload();
   }
   form1().txtinputbox.SetFocus();
@@ -509,10 +509,10 @@ void FrmDESIGN::Command2_Click() {
 void FrmDESIGN::cancelDesign() {
   SheetState& sh = sheet();
   if (countBoxActive == 1) return;
-  if (sh.jobTag == kCsvTag) {
+  if (sh.job == Job::kCsvRead) {
     // Unloaded in the CSV mode, which leaves the main window off: the open dialog is still up,
     // back at its first step.
-    speech().sharedArgs[0] = 0;
+    speech().csvAwaitsFile = false;
     Unload();
     backToTableListing();
     return;
@@ -524,7 +524,7 @@ void FrmDESIGN::cancelDesign() {
     platform::waitSeconds(kChooserClosedPause);
     return;
   }
-  if (storage().filePath.empty() && sh.jobTag.empty()) {
+  if (storage().filePath.empty() && sh.job == Job::kNone) {
     if (askOkCancel(u"zobペルナを終了しますか？", u"確認") == kAnswerCancel) return;
     sayGoodbye();
     platform::ui::End();

@@ -1,10 +1,10 @@
 #pragma once
 // The table design form "項目区切りの設定": the item count (Text1), the memo (Text2), the data
 // file's name (Text3) and the design grid (Grid1) with its edit box itemin, one row per item with
-// its name, alignment ("L" or "R") and width in bytes. jobTag at the load tells the job: "" a new
-// table, "tdesign" a redesign of the open table, "SVCread" the new table a CSV import fills.
+// its name, alignment ("L" or "R") and width in bytes. The job at the load tells which: kNone a new
+// table, kRedesign a redesign of the open table, kCsvRead the new table a CSV import fills.
 //
-// The opener sets jobTag and shows the form; the load disables the main window until the form
+// The opener sets the job and shows the form; the load disables the main window until the form
 // is unloaded. The commit (Command1) writes the item-definition file and opens the table; in a
 // redesign whose widths or alignments changed it first asks whether the records are rewritten
 // to the new layout. The cancel (Command2, Esc) opens the table that was open again.
@@ -34,9 +34,6 @@
 #include "speech/grid_cell_editor.h"
 
 namespace zob {
-
-// The job word of a table design that a CSV import started.
-inline constexpr char16_t kCsvTag[] = u"SVCread";
 
 // The marker labels' colours: black beside the control that has the focus, light green otherwise.
 inline constexpr long kMarkerBlack = 0;

@@ -137,7 +137,7 @@ void FrmFLN::Form_Activate() {
 // Every way out but Confirm gives the preview up: the widths of the start come back and the
 // page is read again from the file, which the preview never touched.
 void FrmFLN::Form_Unload(int&) {
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   if (!confirming_) endWidthChange(itemWidthAtStart);
 }
 

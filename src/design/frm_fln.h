@@ -3,8 +3,8 @@
 // with a preview on the sheet's page, then confirms it for the whole table (Enter), gives it up
 // (Esc), steps back to the widths it started with on the page only, or restores the widths the
 // table was read with. Its openers (openWidthDialog, sheet/command_keys.h) write the current
-// record back, set jobTag to "chfln", show it modeless and give Text1 the focus; the cell
-// editor's openers then take the first step of the preview. While jobTag is "chfln" the main
+// record back, set the job to kItemWidth, show it modeless and give Text1 the focus; the cell
+// editor's openers then take the first step of the preview. While the job is kItemWidth the main
 // window hands the focus back to Text1.
 //
 // While it is loaded, and until a confirmed width is in both files of the table, the main window

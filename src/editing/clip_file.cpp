@@ -250,7 +250,7 @@ bool ClipFileHooks::clipFileStopped(long firstRecord, long lastRecord, int first
   sh.rangeFirstItem = firstItem;
   sh.rangeLastItem = lastItem;
   makeClipFile();
-  return speech().sharedArgs[0] == 1;
+  return speech().stopRequested;
 }
 
 }  // namespace zob

@@ -34,7 +34,7 @@ std::optional<long> readNumberLine(std::string_view line);
 std::optional<std::string_view> readQuotedLine(std::string_view line);
 
 // Without a range: a message, nothing else. Otherwise the clip file of the range (bounds taken
-// in ascending order); a stop by the user leaves the stop request (sharedArgs element 0) at 1.
+// in ascending order); a stop by the user leaves the stop request (SpeechState::stopRequested) set.
 // On both paths the range is dropped, its mask hidden and the sheet redrawn.
 void makeClipFile();
 

@@ -107,7 +107,7 @@ void formulaValue(int slot) {
 // The scoring form opened for the deviation scores of an item, on its raw-score box; the key takes
 // no formula, so it ends with a beep.
 void openDeviationScores() {
-  sheet().jobTag = u"SIKISYORI";
+  sheet().job = Job::kCellBoxDeviation;
   FrmSAITEN& form = frmSAITEN();
   form.Command4.setEnabled(false);
   form.Command3.setEnabled(false);

@@ -93,10 +93,6 @@ Text plain(long n) {
   return Trim(platform::Str(n));
 }
 
-bool isGraphJob(const Text& tag) {
-  return tag.find(u"MLINE") != Text::npos;
-}
-
 // Output items past 256, or wider than a record's data together, cannot be written.
 bool tooManyOrTooWide(const std::vector<int>& items) {
   if (items.size() > kMostOutputItems) return true;
@@ -316,7 +312,7 @@ void FrmBROCK::Command1_Click() {
   }
   const Text items = Trim(Text2.Text());
   if (items.empty()) {
-    fillEmptyBox(Text2, (isGraphJob(sh.jobTag) ? u"1-" : u"0-") + plain(st.itemCount));
+    fillEmptyBox(Text2, (isTrendJob(sh.job) ? u"1-" : u"0-") + plain(st.itemCount));
     return;
   }
   Text2.setText(items);
@@ -326,17 +322,16 @@ void FrmBROCK::Command1_Click() {
     return;
   }
   // The print window reads the lists from the boxes, and this window stays open for it.
-  if (sh.jobTag == u"PRINT") return;
-  if (sh.jobTag == u"BTYU") {
+  if (sh.job == Job::kPrint) return;
+  if (sh.job == Job::kBlockExtraction) {
     if (tooManyOrTooWide(expandItemList(items, kMostOutputItems))) {
       Beep();
       refuse(Text2, u"項目数又は項目幅の合計が多すぎます", kItemTitle);
       return;
     }
     extractBlock();
-  } else if (isGraphJob(sh.jobTag)) {
-    speech().sharedArgs[0] = Trim(Text1.Text());
-    speech().sharedArgs[1] = Trim(Text2.Text());
+  } else if (isTrendJob(sh.job)) {
+    speech().blockLists = {.records = Trim(Text1.Text()), .items = Trim(Text2.Text())};
     Unload();
   }
 }
@@ -346,11 +341,10 @@ void FrmBROCK::Command1_Click() {
 void FrmBROCK::Command2_Click() {
   SheetState& sh = sheet();
   Unload();
-  if (isGraphJob(sh.jobTag)) {
-    speech().sharedArgs[0] = Text();
-    speech().sharedArgs[1] = Text();
-  } else if (sh.jobTag == u"BTYU") {
-    sh.jobTag.clear();
+  if (isTrendJob(sh.job)) {
+    speech().blockLists = {};
+  } else if (sh.job == Job::kBlockExtraction) {
+    sh.job = Job::kNone;
     form1().txtinputbox.SetFocus();
   }
 }
@@ -392,7 +386,7 @@ void FrmBROCK::extractBlock() {
     tellFailedStep(step, failure);
     return;
   }
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   int answer = askCMsg2(
       u"作業終了しました!\r元のﾌｧｲﾙで作業しますか、抽出ﾌｧｲﾙにいきますか。元のﾌｧｲﾙの場合　はい　、"
       u"抽出ﾌｧｲﾙの場合 いいえ を押して下さい。\r<<<<<元のﾌｧｲﾙで作業しますか>>>>?");
@@ -412,7 +406,7 @@ FrmBROCK& frmBROCK() {
 }
 
 void openBlockExtraction() {
-  sheet().jobTag = u"BTYU";
+  sheet().job = Job::kBlockExtraction;
   FrmBROCK& window = frmBROCK();
   window.Label1.setCaption(kExtractionGuide);
   platform::waitSeconds(speech().talkInterval);

@@ -1,12 +1,12 @@
 #pragma once
 // The block-list window "多記録、項目ﾌﾞﾛｯｸ指定": a list of record blocks (Text1) and one of item
 // blocks (Text2), checked on Enter and handed to the job that opened the window, which it knows
-// by jobTag:
+// by the job (sheet/job.h gives each its word):
 //   "BTYU"   the main window's block extraction: the listed items of the listed records written
 //            into a new table, then the choice of the table to go on with (extractBlock);
 //   "PRINT"  the data printing window: the lists stay in the boxes, the window stays open;
-//   "MLINE…" the graph windows: the lists in sharedArgs 0 and 1 and the window closed; Esc puts
-//            "" in both.
+//   "MLINE…" the graph windows: the lists in SpeechState::blockLists and the window closed;
+//            Esc puts "" in both.
 // An empty box is filled with the whole range on the first Enter (with a beep), and a second
 // Enter goes on. What is typed is kept trimmed and in half width as it is typed.
 //
@@ -59,8 +59,8 @@ FrmBROCK& frmBROCK();
 // Its slot: whether it is loaded, and the object without loading it.
 platform::ui::FormSlot<FrmBROCK>& frmBROCKSlot();
 
-// The main window's block extraction: jobTag "BTYU", the guide, the paced show and the focus in
-// the record box. The caller makes sure the table has records.
+// The main window's block extraction: job kBlockExtraction, the guide, the paced show and the focus
+// in the record box. The caller makes sure the table has records.
 void openBlockExtraction();
 
 }  // namespace zob

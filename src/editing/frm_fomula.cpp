@@ -249,7 +249,7 @@ void FrmFOMULA::Label2_Change() {
 // emptied, without a word, before the main window takes the focus back, so that its arrival
 // says the box as the user finds it and not a value tried here.
 void FrmFOMULA::Command1_Click() {
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   for (int row = kFirstFormulaRow; row <= kLastFormulaRow; ++row)
     sheet().formulaSlots.at(row - kFirstFormulaRow) =
         platform::Trim(Grid1.cellText(row, kFormulaCol));

@@ -238,7 +238,7 @@ void FrmHANI::Form_Unload(int&) {
   SheetState& sh = sheet();
   sh.idAutoUpdate = 0;
   refreshSheet(storage().currentItem);
-  sh.jobTag.clear();
+  sh.job = Job::kNone;
 }
 
 void FrmHANI::Form_KeyDown(int& keyCode, int& shift) {
@@ -330,7 +330,7 @@ void FrmHANI::Text5_KeyUp(int keyCode, int shift) {
 }
 
 void FrmHANI::Command1_Click() {
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   frmSHEET().LblMUSK.setVisible(false);
   frmSHEET().Picture2.setVisible(true);
   dropRange();
@@ -350,7 +350,7 @@ void FrmHANI::Command2_Click() {
   sh.rangeLastRecord = std::max(firstRecord, lastRecord);
   sh.rangeFirstItem = std::min(firstItem, lastItem);
   sh.rangeLastItem = std::max(firstItem, lastItem);
-  sh.jobTag.clear();
+  sh.job = Job::kNone;
   Unload();
   form1().txtinputbox.SetFocus();
 }

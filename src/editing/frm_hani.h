@@ -1,12 +1,12 @@
 #pragma once
 // The range designation form. startRangeDesignation (sheet/range_start.h) opens it with the
-// range's first corner in the range variables and jobTag "HTYU"; every key of Text5 then moves
-// the cursor (by one, to the ends, by half a page, or to a typed item or record), the range's
-// second corner follows it, the sheet, the status boxes and the range mask are redrawn without a
-// word, and the range is read out: its state, or what the released key asks for (the cell, the
-// record, the range's contents, the guide). Enter (Command2) keeps the range, ordered and within
-// the table, for the range commands; Esc (Command1) throws it away; Ctrl+Ins writes it to the
-// clip file and throws it away.
+// range's first corner in the range variables and the job kRangeDesignation; every key of Text5
+// then moves the cursor (by one, to the ends, by half a page, or to a typed item or record), the
+// range's second corner follows it, the sheet, the status boxes and the range mask are redrawn
+// without a word, and the range is read out: its state, or what the released key asks for (the
+// cell, the record, the range's contents, the guide). Enter (Command2) keeps the range, ordered and
+// within the table, for the range commands; Esc (Command1) throws it away; Ctrl+Ins writes it to
+// the clip file and throws it away.
 //
 // Expects the table open as file #1 with at least one record and the sheet laid out.
 

@@ -43,9 +43,9 @@ constexpr int kShownValueLength = 20;
 // --- the readings of the released keys ---------------------------------------------------------
 
 Text pendingJobReading(const FrmMSSG& form) {
-  const Text prompt = isJob(u"copy") ? u"ｺﾋﾟｰ点を指定してください"
-                      : isJob(u"moveitem") ? u"移動します、項目移動点を指定してください"
-                                           : u"移動します、記録移動点を指定してください";
+  const Text prompt = isJob(Job::kCopyBlock) ? u"ｺﾋﾟｰ点を指定してください"
+                      : isJob(Job::kMoveItems) ? u"移動します、項目移動点を指定してください"
+                                               : u"移動します、記録移動点を指定してください";
   return speech().talkPause + form.Text1.Text() + prompt + u"CRを叩くと実行されます。";
 }
 
@@ -134,7 +134,7 @@ void showRunning(FrmMSSG& form, const Text& words) {
 // the destination. The job word goes first: the cell box that the form's unload activates would
 // otherwise hand its focus back to the form.
 void endMoveJob() {
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   unloadFrmMSSG();
   dropRange();
   FrmSHEET& sheetForm = frmSHEET();
@@ -223,18 +223,18 @@ void FrmMSSG::Text2_KeyUp(int keyCode, int shift) {
 void FrmMSSG::Command1_Click() {
   const SheetState& sh = sheet();
   ProgressDialogHooks hooks;
-  if (isJob(u"moveitem")) {
+  if (isJob(Job::kMoveItems)) {
     showRunning(*this, u"項目の移動実行中．．．．");
     if (refusedOverlap(sh.rangeFirstItem, sh.rangeLastItem)) return;
-    sheet().jobTag = u"work";
+    sheet().job = Job::kMoveRunning;
     moveItems(sh.rangeFirstItem, sh.rangeLastItem, static_cast<int>(sh.movePoint), hooks);
-  } else if (isJob(u"moverecord")) {
+  } else if (isJob(Job::kMoveRecords)) {
     showRunning(*this, u"記録の移動実行中．．．．");
     if (refusedOverlap(sh.rangeFirstRecord, sh.rangeLastRecord)) return;
-    sheet().jobTag = u"work";
+    sheet().job = Job::kMoveRunning;
     moveRecords(sh.rangeFirstRecord, sh.rangeLastRecord, sh.movePoint, hooks);
-  } else if (isJob(u"copy") || isJob(u"move")) {
-    bool move = isJob(u"move");
+  } else if (isJob(Job::kCopyBlock) || isJob(Job::kMoveBlock)) {
+    bool move = isJob(Job::kMoveBlock);
     showRunning(*this, move ? u"ﾃﾞｰﾀ移動実行中．．．．" : u"ｺﾋﾟｰ実行中．．．．");
     const StorageState& st = storage();
     copyCells({sh.rangeFirstRecord, sh.rangeLastRecord, sh.rangeFirstItem, sh.rangeLastItem},
@@ -248,7 +248,7 @@ void FrmMSSG::Command1_Click() {
 
 // A move being written is stopped from the progress dialog, not from here.
 void FrmMSSG::Command2_Click() {
-  if (!isJob(u"work")) closeMoveDialog();
+  if (!isJob(Job::kMoveRunning)) closeMoveDialog();
 }
 
 platform::ui::FormSlot<FrmMSSG>& frmMSSGSlot() {
@@ -266,15 +266,15 @@ void unloadFrmMSSG() {
 Text describePendingJob() {
   const SheetState& sh = sheet();
   const StorageState& st = storage();
-  if (isJob(u"moveitem"))
+  if (isJob(Job::kMoveItems))
     return u"移動項目：項目" + Str(sh.rangeFirstItem) + u"～" + Str(sh.rangeLastItem) +
            u" を　項目" + Str(sh.movePoint) + u"の前に";
-  if (isJob(u"moverecord"))
+  if (isJob(Job::kMoveRecords))
     return u"移動記録：記録" + Str(sh.rangeFirstRecord) + u"～" + Str(sh.rangeLastRecord) +
            u" を　記録" + Str(sh.movePoint) + u"の前に";
   Text cells = CStr(sh.rangeFirstRecord) + u"・" + CStr(sh.rangeFirstItem) + u"を" +
                CStr(st.currentRecord) + u"・" + CStr(st.currentItem);
-  if (isJob(u"move")) return u"ﾃﾞｰﾀ移動：行/列:" + cells + u"に移動";
+  if (isJob(Job::kMoveBlock)) return u"ﾃﾞｰﾀ移動：行/列:" + cells + u"に移動";
   return u"ﾃﾞｰﾀｺﾋﾟｰ：行/列:" + cells + u"にｺﾋﾟｰ";
 }
 

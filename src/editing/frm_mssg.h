@@ -6,11 +6,11 @@
 // the always-shown item. Enter (Command1) runs the job, Esc (Command2) gives it up through
 // closeMoveDialog. Refused points only beep.
 //
-// The opener (sheet/move_openers.h) sets jobTag ("moveitem", "moverecord", "copy" or "move"),
-// the range in ascending order, movePoint, the cursor and every caption, shows the form modeless
-// and focuses Text2. Item and record moves rebuild the table through the restructuring jobs with
-// the progress dialog, whose stop leaves the table as it was; cell copies and moves rewrite the
-// affected records of file #1 in place (cell_copy.h).
+// The opener (sheet/move_openers.h) sets the job (kMoveItems, kMoveRecords, kCopyBlock or
+// kMoveBlock), the range in ascending order, movePoint, the cursor and every caption, shows the
+// form modeless and focuses Text2. Item and record moves rebuild the table through the
+// restructuring jobs with the progress dialog, whose stop leaves the table as it was; cell copies
+// and moves rewrite the affected records of file #1 in place (cell_copy.h).
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -56,7 +56,7 @@ platform::ui::FormSlot<FrmMSSG>& frmMSSGSlot();
 // Unloads the form when it is loaded; nothing otherwise.
 void unloadFrmMSSG();
 
-// Text1 after the point moved, for the job in jobTag, the range, the cursor and movePoint.
+// Text1 after the point moved, for the job on the sheet, the range, the cursor and movePoint.
 Text describePendingJob();
 
 }  // namespace zob

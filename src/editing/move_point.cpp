@@ -62,7 +62,7 @@ bool stepItem(int step) {
     Beep();
     return false;
   }
-  if (isJob(u"moveitem"))
+  if (isJob(Job::kMoveItems))
     leaveNoMoveZone(item, step, sh.rangeFirstItem, sh.rangeLastItem, 0, st.itemCount - 2);
   pointAtItem(item);
   return true;
@@ -74,7 +74,7 @@ bool itemToEnd(bool last) {
   StorageState& st = storage();
   const SheetState& sh = sheet();
   int item = last ? st.itemCount : 0;
-  if (isJob(u"moveitem") && item >= sh.rangeFirstItem && item <= sh.rangeLastItem) {
+  if (isJob(Job::kMoveItems) && item >= sh.rangeFirstItem && item <= sh.rangeLastItem) {
     item = last ? sh.rangeFirstItem - 1 : sh.rangeLastItem + 1;
     st.currentItem = item;
     if (last ? item <= 0 : item >= st.itemCount) {
@@ -89,7 +89,7 @@ bool itemToEnd(bool last) {
 bool itemByQuestion() {
   const SheetState& sh = sheet();
   int item = askItemJump(storage().currentItem);
-  if (isJob(u"moveitem") && item >= sh.rangeFirstItem && item <= sh.rangeLastItem) {
+  if (isJob(Job::kMoveItems) && item >= sh.rangeFirstItem && item <= sh.rangeLastItem) {
     Beep();
     return false;
   }
@@ -107,7 +107,7 @@ bool stepRecord(int step) {
     Beep();
     return false;
   }
-  if (isJob(u"moverecord"))
+  if (isJob(Job::kMoveRecords))
     leaveNoMoveZone(record, step, sh.rangeFirstRecord, sh.rangeLastRecord, 1, n);
   pointAtRecord(record);
   return true;
@@ -122,7 +122,7 @@ bool recordToEnd(bool last) {
     Beep();
     return false;
   }
-  bool recordMove = isJob(u"moverecord");
+  bool recordMove = isJob(Job::kMoveRecords);
   if (last && recordMove && sh.rangeLastRecord >= n) return false;
   long record = last ? n : 1;
   if (recordMove && inNoMoveZone(sh.movePoint, sh.rangeFirstRecord, sh.rangeLastRecord))
@@ -137,7 +137,7 @@ bool recordJump(long record) {
   const SheetState& sh = sheet();
   record = std::clamp(record, 1L, std::max(tableRecords(), 1L));
   bool inRange = record >= sh.rangeFirstRecord && record <= sh.rangeLastRecord;
-  if (isJob(u"moveitem") || (isJob(u"moverecord") && inRange)) {
+  if (isJob(Job::kMoveItems) || (isJob(Job::kMoveRecords) && inRange)) {
     Beep();
     return false;
   }
@@ -157,12 +157,12 @@ bool movePointByKey(int keyCode, int shift) {
   const bool ctrl = shift == kCtrl;
   const long record = storage().currentRecord;
   const long page = storage().pageSize;
-  if (!isJob(u"moverecord")) {
+  if (!isJob(Job::kMoveRecords)) {
     if (keyCode == key::kLeft) return ctrl ? itemToEnd(false) : stepItem(-1);
     if (keyCode == key::kRight) return ctrl ? itemToEnd(true) : stepItem(1);
     if (keyCode == 'H' && ctrl) return itemByQuestion();
   }
-  if (!isJob(u"moveitem")) {
+  if (!isJob(Job::kMoveItems)) {
     if (keyCode == key::kUp) return ctrl ? recordToEnd(false) : stepRecord(-1);
     if (keyCode == key::kDown) return ctrl ? recordToEnd(true) : stepRecord(1);
   }

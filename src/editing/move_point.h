@@ -1,6 +1,6 @@
 #pragma once
-// The target point of a pending move or copy (jobTag "copy", "move", "moveitem" or
-// "moverecord"), moved by the keys of the move and copy form: the cursor moves and movePoint
+// The target point of a pending move or copy (job kCopyBlock, kMoveBlock, kMoveItems or
+// kMoveRecords), moved by the keys of the move and copy form: the cursor moves and movePoint
 // follows it. In a cell copy or move the point is the cursor cell, which may go anywhere in the
 // table. In an item or record move the point is the item or record before which the range is to
 // stand: the arrow keys step over the range and the place right after it, where the range would

@@ -125,7 +125,7 @@ JobEnd runWithDialog(ProgressDialogHooks& hooks, const std::function<JobEnd(JobH
     reportFailure(failure);
   }
   hooks.unloadDialog();
-  speech().sharedArgs[0] = 0;
+  speech().stopRequested = false;
   return end;
 }
 
@@ -145,7 +145,7 @@ void paste(bool insert) {
   JobEnd end = runWithDialog(hooks, [insert](JobHooks& h) { return pasteClip(insert, h); });
   if (end == JobEnd::kCompleted) {
     dropRange();
-    if (insert) sheet().jobTag.clear();
+    if (insert) sheet().job = Job::kNone;
   }
   redrawAfterPaste();
   if (!insert) putCellInInputBox(getCellText(storage().currentItem));

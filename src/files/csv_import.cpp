@@ -192,7 +192,7 @@ void writeImportedRecords(platform::FileLines& csv, long long csvLength, bool ut
     stopped = passed < count;
   }
   swap.putAsIs(unwritten);
-  if (stopped) speech().sharedArgs[0] = 0;
+  if (stopped) speech().stopRequested = false;
 }
 
 }  // namespace

@@ -33,11 +33,6 @@ namespace {
 using platform::Trim;
 using platform::ui::Beep;
 
-constexpr char16_t kSaveAsWord[] = u"saveas";
-constexpr char16_t kRangeCopyWord[] = u"rtenki";
-constexpr char16_t kSortWord[] = u"narabekaef";
-constexpr char16_t kKeyTableWord[] = u"MSORTF";
-
 constexpr char16_t kReplacedNote[] = u"同名の既存ファイルがある場合上書きされます";
 constexpr char16_t kAppendedNote[] = u"既存ﾌｧｲﾙ指定の場合、出力記録は既存記録の後に追加されます";
 
@@ -69,8 +64,8 @@ FormHOZON::FormHOZON()
       chooser(Drive1, Dir1, File1,
               {.pattern = u"?*.txt",
                .targetBox = &RichTextBox1,
-               .keepsFileName = [this] { return isJob(kConvertWord); },
-               .folderOnlyOnDriveChange = [this] { return isJob(kSaveAsWord); }}) {
+               .keepsFileName = [this] { return isJob(Job::kConvertText); },
+               .folderOnlyOnDriveChange = [this] { return isJob(Job::kSaveAs); }}) {
   chooser.wire();
   nameBoxReading.wire();
   Command1.onClick = [this] { Command1_Click(); };
@@ -134,10 +129,6 @@ void FormHOZON::readyForName() {
   RichTextBox1.setLocked(false);
 }
 
-bool FormHOZON::isJob(const char16_t* word) const {
-  return sheet().jobTag == word;
-}
-
 void FormHOZON::talkS(Text kind) {
   announceControl(ActiveControl(), kind);
 }
@@ -151,7 +142,7 @@ void FormHOZON::Form_Load() {
     if (tableIsCurrent()) {
       const StorageState& st = storage();
       chooser.guarded([&] { Dir1.setPath(st.fileDrive + u":" + folderPart(st.filePath)); });
-      if (isJob(kSaveAsWord)) {
+      if (isJob(Job::kSaveAs)) {
         setNameText(withTrailingBackslash(Dir1.Path()));
         Label2.setCaption(kReplacedNote);
         return;
@@ -159,7 +150,7 @@ void FormHOZON::Form_Load() {
     }
     setNameText(withTrailingBackslash(Dir1.Path()));
   }
-  if (isJob(kConvertWord)) {
+  if (isJob(Job::kConvertText)) {
     proposeConvertedName();
     Label2.setCaption(kReplacedNote);
   } else {
@@ -276,51 +267,51 @@ bool FormHOZON::takeOutputName() {
 }
 
 void FormHOZON::runJob() {
-  if (isJob(kConditionWord)) {
+  if (isJob(Job::kConditionSearch)) {
     platform::waitSeconds(0.1);
     Form7& conditions = form7();
     conditions.Command1.setEnabled(true);
     conditions.Command1.SetFocus();
-  } else if (isJob(kSaveAsWord)) {
+  } else if (isJob(Job::kSaveAs)) {
     copyWholeTable();
-  } else if (isJob(kRangeCopyWord)) {
+  } else if (isJob(Job::kRangeCopy)) {
     copyRecordRange();
-  } else if (isJob(kExtractionWord)) {
+  } else if (isJob(Job::kSearch)) {
     runExtractionFirstPass();
-  } else if (isJob(kSortWord)) {
+  } else if (isJob(Job::kSortIntoFile)) {
     sortIntoFile();
-  } else if (isJob(kKeyTableWord)) {
+  } else if (isJob(Job::kKeySortIntoFile)) {
     sortByKeyTable();
-  } else if (isJob(kConvertWord)) {
+  } else if (isJob(Job::kConvertText)) {
     convertIntoTable();
   }
 }
 
 void FormHOZON::Command2_Click() {
-  const Text job = sheet().jobTag;
+  const Job job = sheet().job;
   Unload();
   giveBackToOpener(job);
 }
 
 // Each opener gets back what it handed over.
-void FormHOZON::giveBackToOpener(const Text& job) {
+void FormHOZON::giveBackToOpener(Job job) {
   SheetState& sh = sheet();
-  if (job == kConditionWord) {
+  if (job == Job::kConditionSearch) {
     Form7& conditions = form7();
     conditions.Command1.setEnabled(true);
     conditions.Command2.setEnabled(true);
     conditions.Text1.SetFocus();
-    sh.jobTag.clear();
+    sh.job = Job::kNone;
     dropRange();
-  } else if (job == kSortWord || job == kRangeCopyWord) {
-    sh.jobTag.clear();
+  } else if (job == Job::kSortIntoFile || job == Job::kRangeCopy) {
+    sh.job = Job::kNone;
     dropRange();
     redrawSheet();
-  } else if (job == kSaveAsWord) {
-    sh.jobTag.clear();
+  } else if (job == Job::kSaveAs) {
+    sh.job = Job::kNone;
     redrawSheet();
-  } else if (job == kConvertWord) {
-    sh.jobTag.clear();
+  } else if (job == Job::kConvertText) {
+    sh.job = Job::kNone;
     if (!frmDISKSlot().isLoaded()) return;
     FrmDISK& source = frmDISK();
     source.Label2.setCaption(u"上記ﾌｧｲﾙ名はK+ﾌｧｲﾙで表示されています");
@@ -330,12 +321,12 @@ void FormHOZON::giveBackToOpener(const Text& job) {
     source.Text1.setText(u"");
     if (source.File1.ListCount() > 0) source.File1.setListIndex(0);
     source.File1.SetFocus();
-  } else if (job == kKeyTableWord) {
+  } else if (job == Job::kKeySortIntoFile) {
     if (frmMSORTSlot().isLoaded()) {
       frmMSORT().Command1.setEnabled(true);
       frmMSORT().Command2.setEnabled(true);
     }
-    sh.jobTag.clear();
+    sh.job = Job::kNone;
   } else if (form2Slot().isLoaded()) {
     form2().Text1.SetFocus();
   }

@@ -2,8 +2,8 @@
 // The output-file dialog "出力ﾌｧｲﾙ名": the user names the table file that a job writes into, by
 // typing into the name box (RichTextBox1) or with the speaking drive, folder and file lists, and
 // presses Execute (Command1) twice: the first press completes a name without ".txt" and says
-// it, the second runs the job the opener named in jobTag. Cancel (Command2, Esc, the window's
-// frame) closes the dialog and gives the opener back what the job word says.
+// it, the second runs the job the opener named in SheetState::job. Cancel (Command2, Esc, the
+// window's frame) closes the dialog and gives the opener back what the job word says.
 //
 // The jobs: "saveas" (the whole table under another name) and "rtenki" (a record range) in
 // output_jobs.cpp, "srch" (the first pass of the string extraction) in string_extraction.cpp,
@@ -21,6 +21,7 @@
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
 #include "platform/ui/richtextbox.h"
+#include "sheet/job.h"
 #include "speech/rich_text_reading.h"
 
 namespace zob {
@@ -69,10 +70,9 @@ class FormHOZON : public platform::ui::Form {
   void Command2_GotFocus();
   void buttonKeyUp(int keyCode, int shift);
 
-  bool isJob(const char16_t* word) const;
   bool takeOutputName();
   void runJob();
-  void giveBackToOpener(const Text& job);
+  void giveBackToOpener(Job job);
   void proposeConvertedName();
 
   FileChooser chooser;

@@ -37,9 +37,6 @@ namespace {
 
 using platform::Trim;
 
-constexpr char16_t kOpenWord[] = u"YOMIKOMI";
-constexpr char16_t kDeleteWord[] = u"delfile";
-
 constexpr char16_t kListGuide[] =
     u"上記ﾌｧｲﾙ名はK+ﾌｧｲﾙ名(=項目仕様ﾌｧｲﾙ)で表示されています。スペースで選択されているﾌｧｲﾙの項目内"
     u"容が表示されます。";
@@ -208,16 +205,12 @@ FrmDISK& frmDISK() {
   return frmDISKSlot()();
 }
 
-bool FrmDISK::isJob(const char16_t* word) const {
-  return sheet().jobTag == word;
-}
-
 Text FrmDISK::chosenEntry() const {
   return File1.List(File1.ListIndex());
 }
 
 Text FrmDISK::nameInList(const Text& entry) const {
-  return isJob(kConvertWord) ? entry : platform::Mid(entry, 2);
+  return isJob(Job::kConvertText) ? entry : platform::Mid(entry, 2);
 }
 
 // The folder of the folder list without its drive, "\" and the entry (or its data file).
@@ -238,15 +231,15 @@ void FrmDISK::talkD(Text kind) {
 void FrmDISK::Form_Load() {
   loadingForm = 1;
   enableMainWindows(false);
-  speech().sharedArgs[0] = 0;  // the CSV button's next press is a first one
+  speech().csvAwaitsFile = false;
   const StorageState& st = storage();
   if (tableIsCurrent()) {
     chooser.guarded([&] { Dir1.setPath(st.fileDrive + u":" + folderPart(st.filePath)); });
   }
   chooseFirstFile();
   if (File1.ListCount() == 0) Text1.setText(withTrailingBackslash(Dir1.Path()));
-  if (!isJob(kConvertWord)) {
-    bool deleting = isJob(kDeleteWord);
+  if (!isJob(Job::kConvertText)) {
+    bool deleting = isJob(Job::kDeleteFile);
     setCaption(deleting ? u"削除ﾌｧｲﾙ指定" : kOpenCaption);
     Command1.setCaption(deleting ? u"削除(CR)" : u"読込(CR)");
   }
@@ -254,7 +247,7 @@ void FrmDISK::Form_Load() {
 }
 
 void FrmDISK::Form_Activate() {
-  bool deleting = isJob(kDeleteWord);
+  bool deleting = isJob(Job::kDeleteFile);
   cmdNOTPIM.setEnabled(!deleting);
   Command2.setEnabled(!deleting);
   const SpeechState& sp = speech();
@@ -343,7 +336,8 @@ void FrmDISK::Drive1_Change() {
     File1.setPath(Dir1.Path());
     chooseFirstFile();
   });
-  if (followed && !isJob(kDeleteWord) && !isJob(kOpenWord) && !isJob(kConvertWord)) {
+  if (followed && !isJob(Job::kDeleteFile) && !isJob(Job::kOpenTable) &&
+      !isJob(Job::kConvertText)) {
     Drive1.SetFocus();
   }
 }
@@ -449,7 +443,7 @@ void FrmDISK::Command1_Click() {
     platform::ui::Beep();
     return;
   }
-  if (!isJob(kConvertWord) && !isJob(kDeleteWord)) {
+  if (!isJob(Job::kConvertText) && !isJob(Job::kDeleteFile)) {
     MutedSpeech quietly;
     form1().Show();
   }
@@ -457,13 +451,13 @@ void FrmDISK::Command1_Click() {
 }
 
 void FrmDISK::accessChosenFile() {
-  if (isJob(kConvertWord)) {
+  if (isJob(Job::kConvertText)) {
     // The conversion goes on in the output-file dialog, which takes the file from Text1.
     MutedSpeech quietly;
     FormHOZON& output = formHOZON();
     output.Show();
     output.RichTextBox1.SetFocus();
-  } else if (isJob(kDeleteWord)) {
+  } else if (isJob(Job::kDeleteFile)) {
     deleteChosenTable();
   } else {
     openChosenTable();
@@ -559,16 +553,16 @@ void FrmDISK::showDialogAgain() {
 void FrmDISK::Command3_Click() {
   SpeechState& sp = speech();
   SheetState& sh = sheet();
-  const bool deleting = isJob(kDeleteWord);
-  const bool converting = isJob(kConvertWord);
+  const bool deleting = isJob(Job::kDeleteFile);
+  const bool converting = isJob(Job::kConvertText);
   const bool csvWaiting = !Command1.Visible();
   Unload();
-  if (!tableIsCurrent() && (sh.jobTag.empty() || converting)) {
+  if (!tableIsCurrent() && (sh.job == Job::kNone || converting)) {
     platform::waitSeconds(sp.talkInterval);
     sayGoodbye();
     platform::ui::End();
   }
-  sh.jobTag.clear();
+  sh.job = Job::kNone;
   if (!reopenCurrentTable()) {
     showDialogAgain();
     return;
@@ -578,7 +572,7 @@ void FrmDISK::Command3_Click() {
     return;
   }
   if (csvWaiting && !converting) {
-    sp.sharedArgs[0] = 0;
+    sp.csvAwaitsFile = false;
     // The design made for the import goes unused: the table is shown as its files hold it.
     if (tableIsCurrent()) openTableModel(storage().filePath, storage().fileDrive);
   }
@@ -589,14 +583,14 @@ void FrmDISK::Command3_Click() {
 void FrmDISK::cmdNOTPIM_Click() {
   Text3.setVisible(false);
   SheetState& sh = sheet();
-  if (!sh.jobTag.empty()) {
-    sh.jobTag.clear();
+  if (sh.job != Job::kNone) {
+    sh.job = Job::kNone;
     Label2.setCaption(u"上記ﾌｧｲﾙ名はK+ﾌｧｲﾙで表示されています");
     File1.setPattern(u"K*.TXT");
     setCaption(kOpenCaption);
     cmdNOTPIM.setCaption(kShowAll);
   } else {
-    sh.jobTag = kConvertWord;
+    sh.job = Job::kConvertText;
     Label2.setCaption(u"zobペルナファイルでないファイルの読み込みへ");
     File1.setPattern(u"*.*");
     setCaption(u"zobﾍﾟﾙﾅﾌｧｲﾙへの変換");
@@ -610,11 +604,11 @@ void FrmDISK::cmdNOTPIM_Click() {
 // reads the chosen CSV file into it.
 void FrmDISK::Command2_Click() {
   SpeechState& sp = speech();
-  sheet().jobTag = kCsvTag;
+  sheet().job = Job::kCsvRead;
   Text2.setVisible(false);
-  if (sp.sharedArgs[0] != 0) {
-    // Without a file chosen the flag stays 0: the next press opens the design form again.
-    sp.sharedArgs[0] = 0;
+  if (sp.csvAwaitsFile) {
+    // Without a file chosen the flag stays off: the next press opens the design form again.
+    sp.csvAwaitsFile = false;
     if (Trim(chosenEntry()).empty()) {
       platform::ui::Beep();
     } else {
@@ -622,7 +616,7 @@ void FrmDISK::Command2_Click() {
     }
     return;
   }
-  sp.sharedArgs[0] = 1;
+  sp.csvAwaitsFile = true;
   form1().Show();
   frmDESIGN().Show();
   File1.setPattern(u"*.csv");
@@ -637,7 +631,7 @@ void FrmDISK::csvREAD() {
   Text1.setText(withTrailingBackslash(Dir1.Path()) + chosenEntry());
   if (!opensForReading(Text1.Text())) {
     msgOK(u"ﾌｧｲﾙがオープンできません。ﾌｧｲﾙ名を確認してください", u"");
-    speech().sharedArgs[0] = 1;  // the next press reads again
+    speech().csvAwaitsFile = true;  // the next press reads again
     File1.SetFocus();
     return;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The table open dialog: the user chooses a table with the speaking drive, folder and file lists
-// and, by the job word its opener set (jobTag), opens it as the current table ("" or
-// "YOMIKOMI"), deletes its two files ("delfile") or, with every file listed ("CVPIMF"), hands it
-// to the conversion. Tables are listed by their item-definition files ("K" and the data file's
+// and, by the job its opener set (SheetState::job), opens it as the current table (kNone or
+// kOpenTable), deletes its two files (kDeleteFile) or, with every file listed (kConvertText), hands
+// it to the conversion. Tables are listed by their item-definition files ("K" and the data file's
 // name), so a table's data file is its list entry without the first letter. Space (or the right
 // mouse button) on an entry shows that table's items in the item list, to look at only.
 //
@@ -18,9 +18,6 @@
 #include "platform/ui/textbox.h"
 
 namespace zob {
-
-// The job word of a conversion of a foreign text file.
-inline constexpr char16_t kConvertWord[] = u"CVPIMF";
 
 // Whether a table is open (its path is not blank).
 bool tableIsCurrent();
@@ -84,7 +81,6 @@ class FrmDISK : public platform::ui::Form {
   void dispItem();
   void sayWhatIsChosen();
 
-  bool isJob(const char16_t* word) const;
   Text chosenEntry() const;                  // File1's selected entry, "" for none
   Text pathOfEntry(bool dataFile) const;     // without the drive; ends in "\" for none
   Text chosenDrive() const;                  // the drive list's letter

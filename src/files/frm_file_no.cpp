@@ -217,7 +217,7 @@ void FrmFileNo::Command1_Click() {
 }
 
 void FrmFileNo::Command2_Click() {
-  speech().sharedArgs[0] = -1;
+  speech().otherTableItem = -1;
   Unload();
   const StorageState& st = storage();
   readItemFile(st.filePath, st.fileDrive);
@@ -230,7 +230,7 @@ bool FrmFileNo::chosenIsTableBeingEdited() const {
 }
 
 void FrmFileNo::Command3_Click() {
-  speech().sharedArgs[0] = List1.ListIndex();
+  speech().otherTableItem = List1.ListIndex();
   if (chosenIsTableBeingEdited()) {
     msgOK(u"編集中のﾌｧｲﾙは指定できません", u"確認");
     File1.SetFocus();

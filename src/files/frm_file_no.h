@@ -6,7 +6,7 @@
 // from another table.
 //
 // What it leaves for its opener, also after a cancel: otherPath and otherDrive name the last
-// table chosen (its data file), the ref item lists hold that table's layout, and sharedArgs(0)
+// table chosen (its data file), the ref item lists hold that table's layout, and otherTableItem
 // holds the chosen item (the index of the item list's line), or -1 when the dialog was
 // cancelled. A cancel also reads the open table's layout again and ends the job on the sheet.
 // The open table stays open as #1 whatever was chosen.

@@ -189,7 +189,7 @@ std::optional<bool> copyAndAsk(PreparedOutput& prepared, const TableCopy& copy,
     reportFailedWrite(failure);
     return std::nullopt;
   }
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   dropRange();
   return !askToStayOnTable(questionLine) && switchToOutput(prepared.files->output());
 }

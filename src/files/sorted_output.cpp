@@ -90,7 +90,7 @@ void sortIntoFile() {
   frmSHEET().LblMUSK.setVisible(false);
   if (!confirmed) {
     sh.clearRange();
-    sh.jobTag.clear();
+    sh.job = Job::kNone;
     formHOZON().Unload();
     refreshSheet(st.currentItem);
     setMainCaption();
@@ -116,13 +116,13 @@ void sortIntoFile() {
   }
   if (!sorted) {
     formHOZON().Unload();
-    sh.jobTag.clear();
+    sh.job = Job::kNone;
     showCursorPage();
     return;
   }
   progress.unloadDialog();
   hideMaskAndDropRange();
-  sh.jobTag.clear();
+  sh.job = Job::kNone;
   if (!askToStayOnTable(kSortLine)) switchToOutput(output);
   showTableFromStart();
 }
@@ -143,11 +143,11 @@ void sortByKeyTable() {
     return;
   }
   hideMaskAndDropRange();
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   if (!askToStayOnTable(kKeyTableLine)) switchToOutput(output);
   if (frmMSORTSlot().isLoaded()) frmMSORT().Unload();
   showTableFromStart();
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   hideMaskAndDropRange();
   const StorageState& st = storage();
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");

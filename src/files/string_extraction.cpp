@@ -63,7 +63,7 @@ void failRun(const platform::RuntimeError& failure) {
 
 // The scan stopped by the user: the cursor shown where it stood, silently.
 void endStoppedScan() {
-  speech().sharedArgs[0] = 0;
+  speech().stopRequested = false;
   platform::ui::Beep();
   loadPage(storage().currentRecord);
   MutedSpeech quietly;
@@ -99,7 +99,7 @@ void endExtraction(int answer) {
   const bool moved = answer == kAnswerNo && switchToOutput(outputOfNameBox());
   form2().Unload();
   formHOZON().Unload();
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   StorageState& st = storage();
   if (!moved) {
     st.currentRecord = search().startRecord;
@@ -214,7 +214,7 @@ ExtractionScanEnd scanForExtraction(ExtractionLeg leg) {
   for (; st.currentRecord <= table.count(); ++st.currentRecord) {
     platform::ui::DoEvents();
     // The end button may have closed the window in that yield.
-    if (speech().sharedArgs[0] == 1) return ExtractionScanEnd::kStopped;
+    if (speech().stopRequested) return ExtractionScanEnd::kStopped;
     if (st.currentRecord % 10 == 0) window.Label4.setCaption(Str(st.currentRecord));
     const bool allItems = window.Check1.Value() == 1;
     const bool wholeCell = window.Check2.Value() == 1;
@@ -272,7 +272,7 @@ void runExtractionFirstPass() {
     window.Command4.SetFocus();
   }
   // A request left by an earlier job, or the OK of a question (the same variable), stops nothing.
-  speech().sharedArgs[0] = 0;
+  speech().stopRequested = false;
   runLeg(ExtractionLeg::kFirstPass);
 }
 
@@ -288,7 +288,7 @@ void skipShownHit() {
 // next leg scans.
 void endExtractionByButton() {
   SearchState& se = search();
-  speech().sharedArgs[0] = 1;
+  speech().stopRequested = true;
   platform::waitSeconds(0.5);
   int answer;
   do {
@@ -298,7 +298,7 @@ void endExtractionByButton() {
     closeRun(answer);
     return;
   }
-  if (!se.extractionScanning) speech().sharedArgs[0] = 0;
+  if (!se.extractionScanning) speech().stopRequested = false;
   Form2& window = form2();
   window.Command3.setEnabled(true);
   window.Command4.setEnabled(true);

@@ -136,7 +136,7 @@ void FrmSAITEN::wireBoardEditor() {
       box->setText(toHalfWidthInput(box->Text()));
       if (next) {
         next->SetFocus();
-      } else if (isDeviationMode(sheet().jobTag)) {
+      } else if (isDeviationMode(sheet().job)) {
         Command1.SetFocus();
       } else {
         Text1.SetFocus();

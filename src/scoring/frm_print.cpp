@@ -94,7 +94,7 @@ void FrmPRINT::design() {
 
 void FrmPRINT::Form_Load() {
   const SheetState& sh = sheet();
-  sheet().jobTag = u"PRINT";
+  sheet().job = Job::kPrint;
   if (sh.rangeKind != 0) {
     Option1.setValue(true);
     return;
@@ -110,7 +110,7 @@ void FrmPRINT::Form_QueryUnload(int& cancel, int unloadMode) {
 // The job word of an open window goes with it, so that no later progress dialog takes its job
 // for a print.
 void FrmPRINT::Form_Unload(int& /*cancel*/) {
-  if (!printing_ && sheet().jobTag == u"PRINT") sheet().jobTag.clear();
+  if (!printing_ && sheet().job == Job::kPrint) sheet().job = Job::kNone;
 }
 
 void FrmPRINT::Form_KeyDown(int& keyCode, int& shift) {
@@ -156,7 +156,7 @@ void FrmPRINT::Command2_Click() {
   if (printing_) return;
   platform::ui::printer().endDoc();
   Unload();
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   StorageState& st = storage();
   loadPage(st.currentRecord);
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
@@ -167,7 +167,7 @@ bool FrmPRINT::printData(long firstRecord, long lastRecord, int firstItem, int l
   FrmDOE& dialog = frmDOE();
   dialog.setCaption(u"データ印刷中\"");
   dialog.Label1.setCaption(u"印刷中です－－");
-  speech().sharedArgs[0] = 0;
+  speech().stopRequested = false;
   dialog.Show();
   const ListedItems items{firstItem, lastItem, Check2.Value() == 1};
   bool stopped = false;

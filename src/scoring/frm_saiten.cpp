@@ -42,7 +42,7 @@ Text boardCell(const platform::ui::Grid& grid, int row, int col) {
 
 // Brings the sheet back after the form: what every way of ending it does.
 void returnToSheet() {
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   StorageState& st = storage();
   refreshSheet(st.currentItem);
   setMainCaption();
@@ -83,8 +83,8 @@ void fillSummary(const ScoreSummary& s, int rawItem, bool deviation) {
 
 }  // namespace
 
-bool isDeviationMode(const platform::Text& jobTag) {
-  return jobTag == u"SIKISYORI" || jobTag == u"HENSA";
+bool isDeviationMode(Job job) {
+  return job == Job::kCellBoxDeviation || job == Job::kDeviationScores;
 }
 
 FrmSAITEN::FrmSAITEN()
@@ -158,7 +158,7 @@ void FrmSAITEN::design() {
 // Nothing is said while the form is built.
 void FrmSAITEN::Form_Load() {
   editorSetByProgram = 1;
-  if (isDeviationMode(sheet().jobTag)) {
+  if (isDeviationMode(sheet().job)) {
     Text1.setEnabled(false);
     Text1.setVisible(false);
     Grid1.setVisible(false);
@@ -203,7 +203,7 @@ void FrmSAITEN::Form_Unload(int&) {
 // The run: the checks, then the pass; the form closes and the summary follows when a record took
 // part.
 void FrmSAITEN::Command1_Click() {
-  if (!isDeviationMode(sheet().jobTag)) {
+  if (!isDeviationMode(sheet().job)) {
     const Fault fault = checkScoringBoard();
     if (fault.box) {
       msgOK(fault.message, u"採点表の記入ミス");
@@ -383,7 +383,7 @@ FrmSAITEN::Fault FrmSAITEN::checkResultBoxes() {
       return {Text(field.field) + u"の値が正しくありません｡存在しない項目番号が指定されてます",
               &field.box};
   }
-  if (sheet().jobTag == u"HENSA" && isBlank(Text3.Text()) && isBlank(Text4.Text()) &&
+  if (sheet().job == Job::kDeviationScores && isBlank(Text3.Text()) && isBlank(Text4.Text()) &&
       isBlank(Text5.Text()))
     return {u"記入項目の指定がありません", &Text3};
   if (isBlank(Text2.Text())) return {u"素点項目の指定がありません", &Text2};
@@ -392,8 +392,7 @@ FrmSAITEN::Fault FrmSAITEN::checkResultBoxes() {
 
 // The pass over the table; true when it filled the summary.
 bool FrmSAITEN::runScoring() {
-  Text& jobTag = sheet().jobTag;
-  if (jobTag == u"SIKISYORI") jobTag = u"HENSA";
+  if (isJob(Job::kCellBoxDeviation)) sheet().job = Job::kDeviationScores;
   const ScoringJob job = scoringJob();
   const ScoringOutcome outcome = scoreTable(job);
   if (outcome.lastScored) showProgress(*outcome.lastScored);
@@ -405,7 +404,7 @@ bool FrmSAITEN::runScoring() {
 ScoringJob FrmSAITEN::scoringJob() const {
   const SheetState& sh = sheet();
   ScoringJob job;
-  job.mode = sh.jobTag == u"HENSA" ? ScoringMode::kDeviation : ScoringMode::kScoring;
+  job.mode = sh.job == Job::kDeviationScores ? ScoringMode::kDeviation : ScoringMode::kScoring;
   job.rawItem = platform::CLng(Val(Text2.Text()));
   auto target = [](const platform::ui::TextBox& box) {
     return isBlank(box.Text()) ? kNoItem : static_cast<int>(platform::Int(Val(box.Text())));

@@ -22,6 +22,7 @@
 #include "platform/ui/textbox.h"
 #include "scoring/score_board_files.h"
 #include "scoring/scoring_pass.h"
+#include "sheet/job.h"
 #include "speech/focus_announce.h"
 
 namespace zob {
@@ -131,6 +132,6 @@ platform::ui::FormSlot<FrmSAITEN>& frmSAITENSlot();
 platform::Text boardColumnPrompt(int col, const platform::Text& item, const platform::Text& name);
 
 // The deviation-score modes of the form; any other job word opens it for scoring.
-bool isDeviationMode(const platform::Text& jobTag);
+bool isDeviationMode(Job job);
 
 }  // namespace zob

@@ -242,7 +242,7 @@ void printLabels() {
     first = std::min(sh.rangeFirstRecord, sh.rangeLastRecord);
     last = std::min(std::max(sh.rangeFirstRecord, sh.rangeLastRecord), count);
   }
-  sheet().jobTag = u"labelp";
+  sheet().job = Job::kAddressLabels;
   platform::ui::DoEvents();
   FrmDOE& dialog = frmDOE();
   dialog.Label1.setCaption(u"ラベル印刷中。中止の際はＥＳＣを－－－");

@@ -106,7 +106,7 @@ void Form2::design() {
 }
 
 void Form2::Form_Load() {
-  sheet().jobTag = kExtractionWord;
+  sheet().job = Job::kSearch;
 }
 
 void Form2::Form_Activate() {
@@ -118,10 +118,9 @@ void Form2::Form_Activate() {
 // again; a run still open keeps what it wrote, and a scan that yields stops, since its output is
 // gone.
 void Form2::Form_Unload(int&) {
-  if (search().extractionScanning) speech().sharedArgs[0] = 1;
+  if (search().extractionScanning) speech().stopRequested = true;
   closeExtractionOutput();
-  platform::Text& jobTag = sheet().jobTag;
-  if (jobTag == kExtractionWord) jobTag.clear();
+  if (isJob(Job::kSearch)) sheet().job = Job::kNone;
 }
 
 void Form2::Form_KeyDown(int& keyCode, int& shift) {

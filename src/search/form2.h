@@ -21,9 +21,6 @@
 
 namespace zob {
 
-// The job word of a string extraction.
-inline constexpr char16_t kExtractionWord[] = u"srch";
-
 class OutputWorkFile;
 
 class Form2 : public platform::ui::Form {

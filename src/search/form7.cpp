@@ -24,7 +24,6 @@
 namespace zob {
 namespace {
 
-constexpr char16_t kSearchWord[] = u"srch";
 constexpr char16_t kFaultTitle[] = u"検索条件表の誤り";
 constexpr int kForm7OutputFile = 3;  // the output table while a run writes it
 
@@ -160,7 +159,7 @@ void Form7::design() {
 // here says nothing, since the box says the same once it takes the focus.
 void Form7::Form_Load() {
   StorageState& st = storage();
-  sheet().jobTag = kSearchWord;
+  sheet().job = Job::kSearch;
   dropRange();
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   refreshSheet(st.currentItem);
@@ -185,7 +184,7 @@ void Form7::Form_Load() {
 void Form7::Form_Unload(int&) {
   if (scanning_) stopRequest = 1;
   closeOutput();
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
 }
 
 void Form7::Form_KeyDown(int& keyCode, int& shift) {
@@ -210,7 +209,7 @@ void Form7::sayButton(const char16_t* words) {
 // ended with a search again, so does the user's next move here.
 void Form7::Command1_GotFocus() {
   sayButton(u"検索(CR)ｺﾏﾝﾄﾞぼたん");
-  if (sheet().jobTag == kConditionWord && !runIsOpen() && !preparingRun_) startRun();
+  if (sheet().job == Job::kConditionSearch && !runIsOpen() && !preparingRun_) startRun();
 }
 
 // A sound table hands the job to the output-file dialog; a faulty one is said and the box is put
@@ -218,7 +217,7 @@ void Form7::Command1_GotFocus() {
 // run closed the window, the press is spent.
 void Form7::Command1_Click() {
   if (!isLoaded()) return;
-  if (formHOZONSlot().isLoaded() && sheet().jobTag == kConditionWord) {
+  if (formHOZONSlot().isLoaded() && sheet().job == Job::kConditionSearch) {
     platform::ui::Beep();
     return;
   }
@@ -231,13 +230,13 @@ void Form7::Command1_Click() {
     button->setEnabled(false);
   FormHOZON& dialog = formHOZON();
   dialog.readyForName();
-  sheet().jobTag = kConditionWord;
+  sheet().job = Job::kConditionSearch;
   dialog.Show();
 }
 
 // Closing without a run: a scan still reading is asked to stop first.
 void Form7::Command2_Click() {
-  if (sheet().jobTag == kConditionWord) {
+  if (sheet().job == Job::kConditionSearch) {
     endRunByButton();
     return;
   }

@@ -36,9 +36,6 @@
 
 namespace zob {
 
-// The job word of an extraction by conditions.
-inline constexpr char16_t kConditionWord[] = u"MSRCH";
-
 class OutputWorkFile;
 
 class Form7 : public platform::ui::Form {

@@ -64,7 +64,7 @@ void FrmMSORT::design() {
 // The heading row and one key row, the cursor on the first key's item number; nothing is said
 // until the box takes the focus.
 void FrmMSORT::Form_Load() {
-  fileJob_ = sheet().jobTag == u"MSORTF";
+  fileJob_ = sheet().job == Job::kKeySortIntoFile;
   const long unit = sheet().charWidthUnit;
   const int widths[] = {7, 7, 15, 7};
   for (int col = 0; col < 4; ++col) Grid1.setColWidth(col, static_cast<int>(widths[col] * unit));
@@ -75,8 +75,7 @@ void FrmMSORT::Form_Load() {
 }
 
 void FrmMSORT::Form_Unload(int&) {
-  platform::Text& jobTag = sheet().jobTag;
-  if (jobTag == u"MSORT" || jobTag == u"MSORTF") jobTag.clear();
+  if (isJob(Job::kKeySort) || isJob(Job::kKeySortIntoFile)) sheet().job = Job::kNone;
 }
 
 void FrmMSORT::Form_KeyDown(int& keyCode, int& shift) {
@@ -117,7 +116,7 @@ void FrmMSORT::Command1_Click() {
     sortInPlace(sortKeysOf(rows));
     return;
   }
-  sheet().jobTag = u"MSORTF";
+  sheet().job = Job::kKeySortIntoFile;
   FormHOZON& dialog = formHOZON();
   dialog.readyForName();
   dialog.Show();
@@ -136,7 +135,7 @@ void FrmMSORT::showKeyTableFault(const KeyTableFault& fault) {
 
 // Closing without a sort: the records are left alone and the range is given up.
 void FrmMSORT::Command2_Click() {
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   Unload();
   dropRange();
   StorageState& st = storage();

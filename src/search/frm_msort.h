@@ -1,7 +1,7 @@
 #pragma once
-// The sort by several keys, in place (jobTag "MSORT") or into a file ("MSORTF"): the key table
-// Grid1 (row 0 the headings; each further row a key, column 1 its item number, column 3 "A" or
-// "D") with its edit box Text1 and the run and cancel buttons. A valid key table sorts the table
+// The sort by several keys, in place (Job::kKeySort) or into a file (kKeySortIntoFile): the key
+// table Grid1 (row 0 the headings; each further row a key, column 1 its item number, column 3 "A"
+// or "D") with its edit box Text1 and the run and cancel buttons. A valid key table sorts the table
 // itself, or hands the job to the output-file dialog, which sorts the table's records by it into
 // the file named there. Closing the window ends the job its opener named.
 //

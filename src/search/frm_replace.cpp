@@ -161,7 +161,7 @@ void FrmREPLACE::Form_Load() {
   const StorageState& st = storage();
   openRecord = st.currentRecord;
   openItem = st.currentItem;
-  sheet().jobTag = u"srch";
+  sheet().job = Job::kSearch;
   platform::waitSeconds(0.25);
   if (sheet().rangeKind != 0) {
     Check6.setEnabled(false);
@@ -170,7 +170,7 @@ void FrmREPLACE::Form_Load() {
 }
 
 void FrmREPLACE::Form_Unload(int&) {
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
 }
 
 void FrmREPLACE::Form_KeyDown(int& keyCode, int& shift) {
@@ -257,7 +257,7 @@ ReplaceOptions FrmREPLACE::options() const {
 void FrmREPLACE::Command4_Click() {
   writeBackRecord();
   Unload();
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   endJob(0);
 }
 

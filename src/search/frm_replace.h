@@ -8,7 +8,7 @@
 // The main window's replace command shows it modeless, with speech off while it appears. With a
 // range designated when it opens, the options of all items and of the direction are off and
 // every run keeps to the range: it starts at the range's first cell and stops at the cursor's.
-// While the window is open jobTag is "srch" until a run ends; Esc (終了) closes it and clears the
+// While the window is open the job is kSearch until a run ends; Esc (終了) closes it and clears the
 // range, 終了開始項目へ closes it with the cursor back where the window opened, the range kept.
 //
 // A run writes each record it leaves straight into the table's data file; it does not yield, so

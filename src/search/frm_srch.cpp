@@ -53,8 +53,8 @@ constexpr char16_t kSrchGuide[] =
     u"目番号を入力してCRをたたいて下さい。ＣＲのみをたたくと、現在の項目が項目番号としてしてい"
     u"されます。";
 
-bool isGraphTag(const Text& tag) {
-  return tag == u"MLINE" || tag == u"MLINE3";
+bool isGraphJob(Job job) {
+  return job == Job::kTrendChart || job == Job::kTrendSearchMeans;
 }
 
 }  // namespace
@@ -158,11 +158,11 @@ void FrmSRCH::design() {
 void FrmSRCH::Form_Load() {
   ++loads_;
   SheetState& sh = sheet();
-  graphMode_ = sh.jobTag.find(u"MLINE") != Text::npos;
+  graphMode_ = isTrendJob(sh.job);
   if (graphMode_) return;
   openRecord = storage().currentRecord;
   openItem = storage().currentItem;
-  sh.jobTag = u"srch";
+  sh.job = Job::kSearch;
 }
 
 // Every activation, also when a message box over the window closes, makes the buttons usable
@@ -188,7 +188,7 @@ void FrmSRCH::Form_QueryUnload(int& cancel, int unloadMode) {
 
 void FrmSRCH::Form_Unload(int&) {
   Timer1.setEnabled(false);
-  if (!graphMode_) sheet().jobTag.clear();
+  if (!graphMode_) sheet().job = Job::kNone;
 }
 
 void FrmSRCH::Form_KeyDown(int& keyCode, int& shift) {
@@ -211,7 +211,7 @@ void FrmSRCH::talkS(Text& kind) {
 }
 
 void FrmSRCH::Command1_Click() {
-  if (isGraphTag(sheet().jobTag)) {
+  if (isGraphJob(sheet().job)) {
     handBack();
   } else {
     startScan();
@@ -297,11 +297,10 @@ void FrmSRCH::endRound(const SearchOptions& options) {
 }
 
 void FrmSRCH::handBack() {
-  auto& args = speech().sharedArgs;
-  args[0] = platform::Trim(Text1.Text());
-  args[1] = Check1.Value();
-  args[2] = Check2.Value();
-  args[3] = Check3.Value();
+  speech().graphSearch = {.searched = platform::Trim(Text1.Text()),
+                          .allItems = Check1.Value() == 1,
+                          .wholeCell = Check2.Value() == 1,
+                          .caseMatters = Check3.Value() == 1};
   Unload();
   int lock = 0;
   frm1lock(lock);
@@ -323,7 +322,7 @@ void FrmSRCH::Command3_Click() {
   Unload();
   if (graphMode_) return;
   StorageState& st = storage();
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   dropRange();
   loadPage(st.currentRecord);
   MutedSpeech muted;

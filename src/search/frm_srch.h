@@ -5,9 +5,10 @@
 // next one, up to the cell where the run of searches began, which is tested last. Esc ends the
 // search with the cursor on the hit; 検索前状態 puts it back where the window was opened.
 //
-// The main window's search command shows it modeless with jobTag "srch" (normal mode); a graph
-// window shows it modally with jobTag "MLINE" or "MLINE3" (graph mode), where the search button
-// only hands the string and the options back in sharedArgs 0 .. 3 and searchItem.
+// The main window's search command shows it modeless for Job::kSearch (normal mode); a graph
+// window shows it modally for kTrendChart or kTrendSearchMeans (graph mode), where the search
+// button only hands the string and the options back in SpeechState::graphSearch and
+// searchItem.
 //
 // While a scan runs the main window and the sheet are disabled and only this window's own
 // controls act: Esc, the cancel button or the close box stop the scan after the record it is

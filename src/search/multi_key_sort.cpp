@@ -10,7 +10,7 @@ namespace zob {
 namespace {}  // namespace
 
 void sortTableByKeys(const std::vector<SortKey>& keys, const StopCheck& stopRequested) {
-  speech().sharedArgs[0] = 0;
+  speech().stopRequested = false;
   writeSortWorkFile();
   const SheetState& sh = sheet();
   const long count = recordCount(kTableFile);

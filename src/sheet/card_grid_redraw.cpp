@@ -209,7 +209,7 @@ bool drawGrid() {
   }
   view.Label1.setCaption(gridCellText(getCellText(st.currentItem), st.itemWidth[st.currentItem]));
   if (!view.Visible()) view.Show();
-  return sh.jobTag != u"chfln";
+  return sh.job != Job::kItemWidth;
 }
 
 }  // namespace zob

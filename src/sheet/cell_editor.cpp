@@ -178,7 +178,7 @@ void cursorKey(int keyCode, int shift, bool boxBlank) {
 // Keys the cell editor leaves to the box or to the key-up speech.
 bool leftAlone(int keyCode, int shift, const Text& boxText) {
   const SheetState& sh = sheet();
-  if (speech().endKeyFlags[0] == 1 || sh.jobTag == u"HTYU") return true;
+  if (speech().caretToEndKeySent || sh.job == Job::kRangeDesignation) return true;
   bool sideways = keyCode == key::kLeft || keyCode == key::kRight;
   if (shift == kShift && sideways && !boxText.empty()) return true;
   if (keyCode == key::kPageDown && (shift == kShift || shift == kCtrl)) return true;
@@ -297,7 +297,7 @@ void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {
   if (leftAlone(keyCode, shift, boxText)) return;
   if (rangeStartKey(keyCode, shift, boxText)) return;
   if (rangeCommand(keyCode, shift)) return;
-  if (sh.jobTag == u"moveitem" || sh.jobTag == u"moverecord") return;
+  if (sh.job == Job::kMoveItems || sh.job == Job::kMoveRecords) return;
   bool droppedRange = false;
   if (sh.rangeKind != 0) {
     if (keyCode == key::kAlt || keyCode == key::kCtrl) return;

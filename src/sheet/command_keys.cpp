@@ -113,7 +113,7 @@ void insertBlankRecords(double count) {
   ProgressDialogHooks hooks;
   insertRecords(count, hooks);
   // The end of a record job on the screen, stopped or not.
-  speech().sharedArgs[0] = 0;
+  speech().stopRequested = false;
   hooks.unloadDialog();
   setMainCaption();
   endJob(0);
@@ -123,14 +123,14 @@ void insertBlankRecords(double count) {
 // is asked for one record.
 void insertOneRecord() {
   if (!storePendingInput()) return;
-  sheet().jobTag = u"insertrecord";
+  sheet().job = Job::kInsertRecords;
   insertBlankRecords(1);
 }
 
 void openWidthDialog() {
   if (!tableFileOpen()) return;
   writeBackRecord();
-  sheet().jobTag = u"chfln";
+  sheet().job = Job::kItemWidth;
   FrmFLN& dialog = frmFLN();
   dialog.Show();
   dialog.Text1.SetFocus();

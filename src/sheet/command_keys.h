@@ -34,7 +34,7 @@ void insertBlankRecords(double count);
 // Ctrl+Shift+Ins, and the menu's one-record insertion: the typed text stored, then one blank
 // record at the cursor.
 void insertOneRecord();
-// Opens the item width dialog as every opener does: the current record written back, jobTag
+// Opens the item width dialog as every opener does: the current record written back, the job
 // "chfln", the dialog shown modeless with its key box Text1 focused. Nothing without a table.
 void openWidthDialog();
 

@@ -21,7 +21,7 @@ namespace zob {
 namespace {
 
 bool rangeDialogFollows() {
-  return sheet().jobTag == u"HTYU";
+  return sheet().job == Job::kRangeDesignation;
 }
 
 // Onto `item` of the record below (nextRecord) or above (moveToPrevRecord); when the record
@@ -165,7 +165,7 @@ void nextEntryItem() {
   if (rangeDialogFollows()) return;
   showNewCell();
   refreshSheet(st.currentItem);
-  if (sh.jobTag == u"moveitem") return;
+  if (sh.job == Job::kMoveItems) return;
   MutedSpeech muted;
   form1().txtinputbox.setText(u"");
   form1().txtinputbox.SetFocus();
@@ -192,7 +192,7 @@ void nextRecord(int& item) {
   }
   refreshSheet(item);
   showNewCell();
-  if (sh.jobTag == u"moverecord") return;
+  if (sh.job == Job::kMoveRecords) return;
   emptyInputBoxSilently();
   form1().txtinputbox.SetFocus();
 }
@@ -211,7 +211,7 @@ void moveToPrevItem() {
   form1().txtinputbox.setText(u"");
   refreshSheet(st.currentItem);
   showNewCell();
-  if (sheet().jobTag != u"moveitem") form1().txtinputbox.SetFocus();
+  if (sheet().job != Job::kMoveItems) form1().txtinputbox.SetFocus();
 }
 
 void moveToPrevRecord(int /*item*/) {
@@ -242,7 +242,7 @@ void moveToPrevRecord(int /*item*/) {
   }
   refreshSheet(st.currentItem);
   showNewCell();
-  if (sh.jobTag == u"moverecord" || rangeDialogFollows()) return;
+  if (sh.job == Job::kMoveRecords || rangeDialogFollows()) return;
   form1().txtinputbox.setText(u"");
   form1().txtinputbox.SetFocus();
 }

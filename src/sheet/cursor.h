@@ -5,9 +5,9 @@
 // Forward steps run to the line after the last record (record count + 1), which stays a blank
 // line in the cache and becomes a record only when something typed into it is written back;
 // backward steps stop at record 1, item 0 with a beep. While the range dialog follows the cursor
-// (jobTag "HTYU") only the cursor variables move: no write-back, no redraw, no status boxes.
-// Every step expects the table open as file #1. File errors are not caught: a record that cannot
-// be written back stops the step with the cursor on it, the box's text and the edited record
+// (Job::kRangeDesignation) only the cursor variables move: no write-back, no redraw, no status
+// boxes. Every step expects the table open as file #1. File errors are not caught: a record that
+// cannot be written back stops the step with the cursor on it, the box's text and the edited record
 // kept, and the error goes on to the caller (the runtime tells it).
 
 #include <optional>

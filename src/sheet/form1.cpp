@@ -17,7 +17,7 @@ namespace {
 
 // The entry-item label switches the input scope only while no job runs.
 void Label6_Click() {
-  if (sheet().jobTag.empty()) {
+  if (sheet().job == Job::kNone) {
     toggleEntryItems();
   } else {
     platform::ui::Beep();
@@ -62,11 +62,11 @@ void Form1::txtinputbox_GotFocus() {
                Width() - txtinputbox.Left() - 200);
   sh.pendingInputText = txtinputbox.Text();
   // A range designation or a cell copy/move waits for its target: its own box takes the keys.
-  if (sh.jobTag == u"HTYU") {
+  if (sh.job == Job::kRangeDesignation) {
     frmHANI().Text5.SetFocus();
     return;
   }
-  if (sh.jobTag == u"copy" || sh.jobTag == u"move") {
+  if (sh.job == Job::kCopyBlock || sh.job == Job::kMoveBlock) {
     frmMSSG().Text2.SetFocus();
     return;
   }

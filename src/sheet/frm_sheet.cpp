@@ -192,7 +192,7 @@ void FrmSHEET::Command3_KeyUp(int& keyCode, int& shift) {
 // A designated range is given up before the sheet changes its look.
 void FrmSHEET::cancelRange() {
   SheetState& sh = sheet();
-  sh.jobTag.clear();
+  sh.job = Job::kNone;
   sh.clearRange();
   LblMUSK.setVisible(false);
   LblPMUSK.setVisible(false);

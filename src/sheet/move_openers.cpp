@@ -80,7 +80,7 @@ void openItemMove(int keyCode) {
   if (sh.rangeFirstItem == 0 && sh.rangeLastItem >= st.itemCount - 2) return refuseMove();
   bool left = keyCode == key::kLeft;
   if (left ? sh.rangeFirstItem <= 0 : sh.rangeLastItem + 2 > st.itemCount) return Beep();
-  sh.jobTag = u"moveitem";
+  sh.job = Job::kMoveItems;
   sh.movePoint = pointBeside(sh.rangeFirstItem, sh.rangeLastItem, left);
   st.currentItem = static_cast<int>(sh.movePoint);
   showMoveForm(
@@ -103,7 +103,7 @@ void openRecordMove(int keyCode) {
   if (sh.rangeFirstRecord == 1 && sh.rangeLastRecord >= n - 2) return refuseMove();
   bool up = keyCode == key::kUp;
   if (up ? sh.rangeFirstRecord < 2 : sh.rangeLastRecord > n - 2) return Beep();
-  sh.jobTag = u"moverecord";
+  sh.job = Job::kMoveRecords;
   sh.movePoint = pointBeside(sh.rangeFirstRecord, sh.rangeLastRecord, up);
   st.currentRecord = sh.movePoint;
   showMoveForm(
@@ -120,7 +120,7 @@ void openRecordMove(int keyCode) {
 void startBlockJob(bool move) {
   SheetState& sh = sheet();
   StorageState& st = storage();
-  sh.jobTag = move ? u"move" : u"copy";
+  sh.job = move ? Job::kMoveBlock : Job::kCopyBlock;
   orderPair(sh.rangeFirstItem, sh.rangeLastItem);
   st.currentItem = sh.rangeFirstItem;
   st.currentRecord = sh.rangeFirstRecord;

@@ -2,7 +2,7 @@
 // The openers of the move and copy form (editing/frm_mssg.h) over a designated range: the cell
 // box's arrow keys right after a designation (an item range moves by Left or Right, a record
 // range by Up or Down, a cell block is copied by an arrow or moved by Ctrl+arrow), and the steps
-// the menu's copy and move of a cell block share with them. Each opener sets jobTag, the cursor,
+// the menu's copy and move of a cell block share with them. Each opener sets the job, the cursor,
 // movePoint and the form's captions, shows the form, draws the masks and gives the form's key box
 // the focus.
 //
@@ -27,8 +27,8 @@ struct MoveFormTexts {
   platform::Text runCaption;
 };
 
-// A cell block's job begun: "move" or "copy" in jobTag, the item bounds in order, the cursor on
-// the block's top-left cell and movePoint on its record.
+// A cell block's job begun: the job kMoveBlock or kCopyBlock, the item bounds in order, the cursor
+// on the block's top-left cell and movePoint on its record.
 void startBlockJob(bool move);
 // The form shown for the job begun, with the page around the cursor, the masks drawn and the
 // focus in its key box.

@@ -81,7 +81,7 @@ void deleteDesignatedItems() {
     Beep();
     return;
   }
-  sh.jobTag = u"killitem";
+  sh.job = Job::kDeleteItems;
   Text items = span(u"項目", sh.rangeFirstItem, sh.rangeLastItem, u"の範囲の項目");
   if (askOkCancel(items + u"　を　削除します。復活はできません。", u"項目の削除") != kAnswerOk)
     return;
@@ -95,7 +95,7 @@ void deleteDesignatedItems() {
 
 void insertAtDesignatedItems() {
   SheetState& sh = sheet();
-  sh.jobTag = u"insitem";
+  sh.job = Job::kInsertItems;
   int at = std::min(sh.rangeFirstItem, sh.rangeLastItem);
   int count = std::abs(sh.rangeLastItem - sh.rangeFirstItem) + 1;
   Text message = u"項目番号" + Str(at) + u"の位置に、" + Str(count) +
@@ -124,7 +124,7 @@ void eraseDesignatedBlock() {
 }
 
 void finishRangeCommand() {
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   dropRange();
   StorageState& st = storage();
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");

@@ -69,7 +69,7 @@ void deleteRange() {
       deleteDesignatedItems();
       break;
     case 2:
-      sh.jobTag = u"killrecord";
+      sh.job = Job::kDeleteRecords;
       if (confirmRecordDeletion(sh.rangeFirstRecord, sh.rangeLastRecord)) {
         deleteExistingRecords(sh.rangeFirstRecord, sh.rangeLastRecord);
         sh.idAutoUpdate = 0;
@@ -84,7 +84,7 @@ void deleteRange() {
 void insertRecordRange() {
   SheetState& sh = sheet();
   if (!storePendingInput()) return;
-  sh.jobTag = u"insertrecord";
+  sh.job = Job::kInsertRecords;
   insertBlankRecords(std::labs(sh.rangeLastRecord - sh.rangeFirstRecord) + 1);
   finishRangeCommand();
 }
@@ -114,7 +114,7 @@ bool rangeStartKey(int keyCode, int shift, const Text& boxText) {
   SheetState& sh = sheet();
   startRangeDesignation(sh.rangeFirstRecord, sh.rangeLastRecord, sh.rangeFirstItem,
                         sh.rangeLastItem);
-  return sh.jobTag == u"HTYU";
+  return sh.job == Job::kRangeDesignation;
 }
 
 void dropRangeForKey() {

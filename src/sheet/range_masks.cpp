@@ -56,7 +56,7 @@ void placeMask(Label& mask, long& fromRec, long& toRec, int& fromItem, int& toIt
 void redrawItemRange() {
   SheetState& sh = sheet();
   long total = recordCount(kTableFile);
-  if (sh.jobTag != u"HTYU") {
+  if (sh.job != Job::kRangeDesignation) {
     long first = 1, last = total;
     int point = sh.movePoint, pointTo = sh.movePoint;
     placePointMaskBelow(first, last, point, pointTo, kPointGreen);
@@ -70,7 +70,7 @@ void redrawItemRange() {
 void redrawRecordRange() {
   SheetState& sh = sheet();
   int allFrom = 0, allTo = storage().itemCount;
-  if (sh.jobTag != u"HTYU")
+  if (sh.job != Job::kRangeDesignation)
     placePointMaskBelow(sh.movePoint, sh.movePoint, allFrom, allTo, kPointGreen);
   if (sh.rangeFirstRecord > sh.movePoint + storage().pageSize / 2) {
     frmSHEET().LblMUSK.setVisible(false);
@@ -134,7 +134,7 @@ void dropRange() {
 }
 
 void closeMoveDialog() {
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   FrmSHEET& sheetForm = frmSHEET();
   sheetForm.LblMUSK.setVisible(false);
   sheetForm.LblPMUSK.setVisible(false);
@@ -155,7 +155,7 @@ void endJob(int keepRange) {
   StorageState& st = storage();
   SheetState& sh = sheet();
   loadPage(st.currentRecord);
-  sh.jobTag.clear();
+  sh.job = Job::kNone;
   if (keepRange != 1) dropRange();
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   refreshSheet(st.currentItem);

@@ -31,7 +31,7 @@ void startRangeDesignation(long& firstRecord, long& lastRecord, int& firstItem, 
   refreshSheet(storage().currentItem);
   form.showBounds(firstRecord, lastRecord, firstItem, lastItem);
   form.Show();
-  sh.jobTag = u"HTYU";
+  sh.job = Job::kRangeDesignation;
   form.Text5.SetFocus();
 }
 

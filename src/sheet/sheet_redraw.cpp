@@ -19,17 +19,16 @@ namespace {
 using platform::ui::PictureBox;
 
 // Jobs whose dialog waits for the user to point at the sheet keep the focus.
-bool jobKeepsFocus(const platform::Text& jobTag) {
-  static const std::array<platform::Text, 7> pointing = {
-      u"moveitem", u"move", u"moverecord", u"copy", u"srch", u"narabekaef", u"HTYU"};
-  for (const auto& tag : pointing)
-    if (jobTag == tag) return true;
-  return false;
+bool jobKeepsFocus(Job job) {
+  constexpr std::array pointing = {Job::kMoveItems,       Job::kMoveBlock, Job::kMoveRecords,
+                                   Job::kCopyBlock,       Job::kSearch,    Job::kSortIntoFile,
+                                   Job::kRangeDesignation};
+  return std::ranges::find(pointing, job) != pointing.end();
 }
 
 void giveKeyboardBack() {
   SheetState& sh = sheet();
-  if (jobKeepsFocus(sh.jobTag)) return;
+  if (jobKeepsFocus(sh.job)) return;
   if (sh.displayKind == 0 || sh.displayKind == 2) form1().setEnabled(true);
   form1().txtinputbox.SetFocus();
 }
@@ -168,7 +167,7 @@ bool drawStandardSheet(int item) {
   showCurrentCell(item, recordTotal);
   listRecordNumbers(recordTotal);
   printPage(recordTotal);
-  return sheet().jobTag != u"chfln";
+  return sheet().job != Job::kItemWidth;
 }
 
 }  // namespace

@@ -9,8 +9,4 @@ SheetState& sheet() {
   return slot();
 }
 
-bool isJob(const char16_t* tag) {
-  return sheet().jobTag == tag;
-}
-
 }  // namespace zob

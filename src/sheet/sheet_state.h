@@ -1,11 +1,12 @@
 #pragma once
-// The variables of the sheet and its cell editor that every screen shares: the view, the job
-// word, the range, the input scope and limit, and the measures of the sheet. One SheetState
-// lives in the run; start-up gives them their start values.
+// The variables of the sheet and its cell editor that every screen shares: the view, the job,
+// the range, the input scope and limit, and the measures of the sheet. One SheetState
+// lives in the Program; start-up gives them their start values.
 
 #include <array>
 
 #include "platform/text/encoding.h"
+#include "sheet/job.h"
 
 namespace zob {
 
@@ -14,8 +15,8 @@ constexpr int kCellBlock = 1, kRecordRange = 2, kItemRange = 3;
 
 struct SheetState {
   int displayKind = 0;  // 0 standard sheet, 1 card of one record, 2 grid
-  // The word by which an opener tells a shared form which job it finishes; "" when none runs.
-  platform::Text jobTag;
+  // The job by which an opener tells a shared form what it finishes (the job word jobTag of old).
+  Job job = Job::kNone;
   int rangeKind = 0;  // 0 none, 1 cell block, 2 whole records, 3 whole items
   long rangeFirstRecord = 0, rangeLastRecord = 0;
   int rangeFirstItem = 0, rangeLastItem = 0;
@@ -68,7 +69,9 @@ struct SheetState {
 
 // The running program's sheet state.
 SheetState& sheet();
-// Whether the job that points at the sheet is the one named tag.
-bool isJob(const char16_t* tag);
+// Whether the job that points at the sheet is `job`.
+inline bool isJob(Job job) {
+  return sheet().job == job;
+}
 
 }  // namespace zob

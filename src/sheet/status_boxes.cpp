@@ -400,7 +400,7 @@ void Form1::txtWIDTH_GotFocus() {
 }
 
 void Form1::txtLR_GotFocus() {
-  if (!sheet().jobTag.empty()) return;
+  if (sheet().job != Job::kNone) return;
   Text kind = u"さゆう配置ﾃｷｽﾄﾎﾞｯｸｽ";
   talkB(kind);
 }
@@ -428,10 +428,10 @@ void Form1::Label3_DblClick() {
 // The width label opens the item width dialog when no job runs; during the width change it
 // only gives the dialog the keys again.
 void Form1::lblWIDTH_Click() {
-  const Text& jobTag = sheet().jobTag;
-  if (jobTag.empty()) {
+  const Job job = sheet().job;
+  if (job == Job::kNone) {
     openWidthDialog();
-  } else if (jobTag == u"chfln") {
+  } else if (job == Job::kItemWidth) {
     frmFLN().Text1.SetFocus();
   }
 }
@@ -446,7 +446,7 @@ void Form1::lblJITEM_Click() {
 
 // The label flips the alignment and rewrites the records even when the item already had it.
 void Form1::Label9_Click() {
-  if (!sheet().jobTag.empty() || !tableFileOpen()) return;
+  if (sheet().job != Job::kNone || !tableFileOpen()) return;
   txtLR.setText(typedAlignment(txtLR.Text()) == u"L" ? u"R" : u"L");
   rewriteAlignment(platform::Trim(txtLR.Text()));
   txtinputbox.SetFocus();

@@ -18,7 +18,7 @@ void focusCellBox() {
 }
 
 void keepTypedRecord() {
-  if (sheet().jobTag == u"chfln") return;
+  if (sheet().job == Job::kItemWidth) return;
   writeBackRecord();
 }
 

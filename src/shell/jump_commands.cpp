@@ -56,14 +56,14 @@ void MainWindow::mnuJUMP_Click() {
     double last = static_cast<double>(recordCount(kTableFile));
     st.currentRecord = std::max(platform::CLng(std::min(target, last)), 1);
     loadPage(st.currentRecord);
-    if (sh.jobTag == u"moverecord") {
+    if (sh.job == Job::kMoveRecords) {
       moveRecordPoint();
       redrawRangeMasks();
       return;
     }
     sh.idAutoUpdate = 0;
   }
-  sh.jobTag.clear();
+  sh.job = Job::kNone;
   refreshSheet(st.currentItem);
   refreshStatusBoxes();
   backToCellBox();
@@ -79,7 +79,7 @@ void MainWindow::mnuHJ_Click() {
               Text(u"指定項目へ移動"), Text()),
       st.currentItem);
   st.currentItem = itemWithinTable(target);
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   refreshStatusBoxes();
   refreshSheet(st.currentItem);
   backToCellBox();

@@ -34,7 +34,7 @@ namespace {
 
 // How the correlation window is set up for one of its three jobs.
 struct CorrelationLaunch {
-  const char16_t* jobTag;
+  Job job;
   const char16_t* guide;
   const char16_t* caption;
   bool check1Shown;
@@ -48,7 +48,7 @@ constexpr char16_t kMatrixOption[] =
 constexpr char16_t kStandardScoreOption[] = u"ﾃﾞｰﾀを偏差値変換後Rp計算/原ﾃﾞｰﾀを用いて計算  ";
 
 constexpr CorrelationLaunch kPearson = {
-    u"RP",
+    Job::kPearson,
     u"指定項目間のﾋﾟｱｿﾝ積率相関係数マトリクスが得られます指定ﾃﾞﾚｸﾄﾘの[KEKKA.TXT]に結果が得られます"
     u") .なおﾃﾞｰﾀ値０のサンプルはＮより排除され計算されます。",
     u"ﾋﾟｱｿﾝ積率相関係数",
@@ -59,7 +59,7 @@ constexpr CorrelationLaunch kPearson = {
 };
 
 constexpr CorrelationLaunch kFactor = {
-    u"FACTOR",
+    Job::kFactorAnalysis,
     u"指定項目間の積率相関係数を用い主成分法による因子分析を行います。指定ﾃﾞﾚｸﾄﾘの[KEKKA.TXT]に"
     u"結果が得られます) .なおﾃﾞｰﾀ値０のサンプルはＮより排除され計算されます。",
     u"因子分析（主成分法）",
@@ -70,7 +70,7 @@ constexpr CorrelationLaunch kFactor = {
 };
 
 constexpr CorrelationLaunch kCross = {
-    u"CROS",
+    Job::kCrossTabulation,
     u"指定項目間のｸﾛｽ､連関値ﾋｮｳとｶｲ検定が行われます｡指定ﾃﾞﾚｸﾄﾘのKEKKA.TXTﾌｧｲﾙに結果が得られます"
     u"｡他のｴﾃﾞｨﾀで閲覧編集して下さい。ﾃﾞｰﾀは1から30までの数字で入っていること｡ﾃﾞｰﾀ０は別に集計"
     u"されｶｲ連関値計算のﾃﾞｰﾀになりません｡データを十分ﾁｪｯｸして下さい｡KEKKA表示ﾌｫｰﾑが長く続く場合"
@@ -83,7 +83,7 @@ constexpr CorrelationLaunch kCross = {
 };
 
 void openCorrelation(const CorrelationLaunch& job) {
-  sheet().jobTag = job.jobTag;
+  sheet().job = job.job;
   FrmRP& form = frmRP();
   form.Label1.setCaption(job.guide);
   form.setCaption(job.caption);
@@ -96,16 +96,15 @@ void openCorrelation(const CorrelationLaunch& job) {
 
 // The scoring board opened for a mode: reloaded when it is loaded for one of `reloadFrom`, so that
 // its load step runs for the new mode; the board-file buttons set after the show.
-void openScoringBoard(std::initializer_list<const char16_t*> reloadFrom, const char16_t* jobTag,
-                      bool boardFiles) {
+void openScoringBoard(std::initializer_list<Job> reloadFrom, Job job, bool boardFiles) {
   SheetState& sh = sheet();
-  for (const char16_t* mode : reloadFrom) {
-    if (sh.jobTag == mode && frmSAITENSlot().isLoaded()) {
+  for (Job mode : reloadFrom) {
+    if (sh.job == mode && frmSAITENSlot().isLoaded()) {
       frmSAITENSlot().object().Unload();
       break;
     }
   }
-  sh.jobTag = jobTag;
+  sh.job = job;
   FrmSAITEN& board = frmSAITEN();
   board.Show();
   board.Command3.setEnabled(boardFiles);
@@ -116,7 +115,7 @@ void openScoringBoard(std::initializer_list<const char16_t*> reloadFrom, const c
 
 void MainWindow::mnuGMEAN_Click() {
   if (!tableOpenOrBeep()) return;
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   Text path = resultsPath(frmOUTF().Dir1.Path());
   FrmCDMES& form = frmCDMES();
   form.setCaption(u"群別平均値の計算");
@@ -133,7 +132,7 @@ void MainWindow::mnuSUII_Click() {
   if (speech().speechMode != 0 &&
       askCMsg(u"このメニューは音声案内をサポートしていません、実行しますか？") != kAnswerYes)
     return;
-  sheet().jobTag = u"MLINE";
+  sheet().job = Job::kTrendChart;
   FrmCDMES& form = frmCDMES();
   form.setCaption(u"項目ﾃﾞｰﾀ推移.重ね書き");
   form.Label1.setCaption(
@@ -168,7 +167,7 @@ void MainWindow::mnuRS_Click() {
   FrmRS& form = frmRS();
   form.Show();
   const StorageState& st = storage();
-  sheet().jobTag = u"RS";
+  sheet().job = Job::kRankCorrelation;
   form.Text1.SetFocus();
   form.Text1.setText(u"1");
   form.Text2.setText(platform::CStr(st.itemCount));
@@ -189,11 +188,14 @@ void MainWindow::mnuFREQ_Click() {
 }
 
 void MainWindow::mnuSAITEN_Click() {
-  if (tableOpenOrBeep()) openScoringBoard({u"SIKISYORI", u"HENSA", u"SAITEN"}, u"SAITEN", true);
+  if (tableOpenOrBeep())
+    openScoringBoard({Job::kCellBoxDeviation, Job::kDeviationScores, Job::kScoring}, Job::kScoring,
+                     true);
 }
 
 void MainWindow::mnuHENSA_Click() {
-  if (tableOpenOrBeep()) openScoringBoard({u"SIKISYORI", u"SAITEN"}, u"HENSA", false);
+  if (tableOpenOrBeep())
+    openScoringBoard({Job::kCellBoxDeviation, Job::kScoring}, Job::kDeviationScores, false);
 }
 
 // The cards are printed from the file, which gets what the page holds of the current record

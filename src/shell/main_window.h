@@ -28,7 +28,7 @@ class MainWindow final : public Form1 {
   void Form_Unload(int& cancel) override;
 
   // Shows the other table's item dialog frmFileNo modally; once it is gone its results are in
-  // otherDrive, otherPath, the ref item lists and sharedArgs(0) (the item, -1 when cancelled).
+  // otherDrive, otherPath, the ref item lists and otherTableItem (the item, -1 when cancelled).
   // Returns otherDrive & ":" & otherPath & " ITEM= " & the item with its sign place
   // (other_table_commands.cpp).
   Text getfileno();

@@ -124,7 +124,7 @@ void MainWindow::mnuNEW_Click() {
   SheetState& sh = sheet();
   sh.idAutoUpdate = 0;
   sh.allItemsInput = 1;
-  sh.jobTag.clear();
+  sh.job = Job::kNone;
   sh.rangeKind = 0;
   sh.rangeFirstRecord = sh.rangeLastRecord = 0;
   FrmDESIGN& design = frmDESIGN();
@@ -139,23 +139,23 @@ void MainWindow::mnuREAD_Click() {
   sheetForm.LblPMUSK.setVisible(false);
   sheetForm.Picture2.setVisible(true);
   dropRange();
-  sheet().jobTag = u"YOMIKOMI";
+  sheet().job = Job::kOpenTable;
   showOpenDialog();
 }
 
 void MainWindow::mnuCPIM_Click() {
   SheetState& sh = sheet();
-  sh.jobTag = u"CVPIMF";
+  sh.job = Job::kConvertText;
   if (askOkCancel(
           u"ﾃｷｽﾄﾌｧｲﾙを本ﾌﾟﾛｸﾞﾗﾑで扱える形式にｺﾋﾟｰします｡即ち１行を１記録に直します。区切りは"
           u"適当に行われるので表示後[ﾋｮｳデザインの変更]メニュ－を選択して希望の項目数項目幅"
           u"等を設定し直して下さい",
           u"他ﾃｷｽﾄﾌｧｲﾙよりの変換") == kAnswerCancel) {
-    sh.jobTag.clear();
+    sh.job = Job::kNone;
     return;
   }
   showOpenDialog();
-  sh.jobTag = u"CVPIMF";
+  sh.job = Job::kConvertText;
   FrmDISK& dialog = frmDISK();
   dialog.Label2.setCaption(u"非zobﾍﾟﾙﾅﾌｧｲﾙを読みzobﾍﾟﾙﾅﾌｧｲﾙに変換しｱｸｾｽします");
   dialog.File1.setPattern(u"*.*");
@@ -173,14 +173,14 @@ void MainWindow::mnuCSV_Click() {
 }
 
 void MainWindow::mnuDEL_Click() {
-  sheet().jobTag = u"delfile";
+  sheet().job = Job::kDeleteFile;
   showOpenDialog();
 }
 
 // The dialog opens on the table's own folder and drive.
 void MainWindow::mnuRESAS_Click() {
   if (!tableOpenOrBeep()) return;
-  sheet().jobTag = u"saveas";
+  sheet().job = Job::kSaveAs;
   FormHOZON& dialog = formHOZON();
   dialog.Drive1.setDrive(storage().fileDrive + u":");
   dialog.Show();
@@ -228,11 +228,11 @@ void MainWindow::mnuDEPAST_Click() {
 // Refused while any job runs: the design form would rewrite the table under it.
 void MainWindow::mnuKOUMOKU_Click() {
   SheetState& sh = sheet();
-  if (!tableFileOpen() || !sh.jobTag.empty()) {
+  if (!tableFileOpen() || sh.job != Job::kNone) {
     Beep();
     return;
   }
-  sh.jobTag = u"tdesign";
+  sh.job = Job::kRedesign;
   FrmDESIGN& design = frmDESIGN();
   design.Command3.setEnabled(false);
   design.Show();
@@ -365,7 +365,7 @@ void MainWindow::mnuREPLACE_Click() {
 
 void MainWindow::mnuMSORT_Click() {
   if (!tableOpenOrBeep()) return;
-  sheet().jobTag = u"MSORT";
+  sheet().job = Job::kKeySort;
   frmMSORT().Show();
 }
 
@@ -420,19 +420,19 @@ void MainWindow::mnuBROCK_Click() {
   }
   pauseBeforeWindow();
   formHOZON().Show();
-  sheet().jobTag = u"rtenki";
+  sheet().job = Job::kRangeCopy;
 }
 
 void MainWindow::mnuSORTF_Click() {
   if (!tableOpenOrBeep()) return;
-  sheet().jobTag = u"narabekaef";
+  sheet().job = Job::kSortIntoFile;
   pauseBeforeWindow();
   formHOZON().Show();
 }
 
 void MainWindow::mnuMSORTF_Click() {
   if (!tableOpenOrBeep()) return;
-  sheet().jobTag = u"MSORTF";
+  sheet().job = Job::kKeySortIntoFile;
   pauseBeforeWindow();
   frmMSORT().Show();
 }

@@ -44,7 +44,7 @@ std::optional<CaseMode> askCaseMode() {
 
 // The chosen item of the second table, or -1 when the dialog was cancelled.
 int chosenItem() {
-  return static_cast<int>(speech().sharedArgs[0].number());
+  return speech().otherTableItem;
 }
 
 Text otherDataFile() {

@@ -43,7 +43,7 @@ void MainWindow::menuRKILL_Click() {
   if (!tableOpenOrBeep()) return;
   SheetState& sh = sheet();
   StorageState& st = storage();
-  sh.jobTag = u"killrecord";
+  sh.job = Job::kDeleteRecords;
   if (sh.rangeKind == kRecordRange) {
     long first = sh.rangeFirstRecord, last = sh.rangeLastRecord;
     if (confirmRecordDeletion(first, last) && deleteExistingRecords(first, last))
@@ -70,7 +70,7 @@ void MainWindow::mnuKILLREC1_Click() {
   if (!tableOpenOrBeep()) return;
   SheetState& sh = sheet();
   StorageState& st = storage();
-  sh.jobTag = u"killrecord";
+  sh.job = Job::kDeleteRecords;
   long record = st.currentRecord;
   if (deleteExistingRecords(record, record)) keepCursorOnRecords(record);
   loadPage(st.currentRecord);
@@ -112,7 +112,7 @@ void MainWindow::mnuINSREC1_Click() {
 // The count is asked after what was typed is stored; an empty or cancelled answer inserts none.
 void MainWindow::mnuINSRECM_Click() {
   if (!tableOpenOrBeep() || !storePendingInput()) return;
-  sheet().jobTag = u"insertrecord";
+  sheet().job = Job::kInsertRecords;
   insertBlankRecords(typedCount(askText(
       Text(u"空白記録（行)を挿入します。挿入記録数を指定してください。なおﾌｧｲﾙの長さに応じて時間が"
            u"かかる場合があります。"),

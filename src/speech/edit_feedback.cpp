@@ -47,9 +47,9 @@ void talkCaretChar() {
 
 void caretToEnd() {
   SpeechState& sp = speech();
-  sp.endKeyFlags[0] = 1;
+  sp.caretToEndKeySent = true;
   platform::ui::SendKeys("End");
-  sp.endKeyFlags[0] = 0;
+  sp.caretToEndKeySent = false;
 }
 
 }  // namespace zob

@@ -26,7 +26,7 @@ void talkCaretPosition();
 void talkCaretChar();
 
 // Sends End to the focused control and returns when it has been handled; meanwhile
-// endKeyFlags[0] is 1, by which key handlers that act on End leave this one alone.
+// caretToEndKeySent is true, by which key handlers that act on End leave this one alone.
 void caretToEnd();
 
 }  // namespace zob

@@ -80,7 +80,7 @@ void FrmDOE::Form_Load() {
   const platform::ui::Form& main = form1();
   setTop(main.Top() + main.Height());
   SpeechState& sp = speech();
-  sp.sharedArgs[0] = 0;
+  sp.stopRequested = false;
   if (sp.speechMode != 1) return;
   Timer1.setEnabled(true);
   Text text = Label1.Caption() + Label2.Caption();
@@ -104,11 +104,10 @@ void FrmDOE::talkS(Text& kind) {
 
 void FrmDOE::Command1_Click() {
   Timer1.setEnabled(false);
-  speech().sharedArgs[0] = 1;
-  const Text& jobTag = sheet().jobTag;
-  if (jobTag == u"labelp") {
+  speech().stopRequested = true;
+  if (isJob(Job::kAddressLabels)) {
     endStoppedPrinting(*this, 0);
-  } else if (jobTag == u"PRINT") {
+  } else if (isJob(Job::kPrint)) {
     endStoppedPrinting(*this, 1);
   } else {
     Text text = u"作業中止";

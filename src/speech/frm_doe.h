@@ -3,7 +3,7 @@
 // every three seconds in reading mode 1, and one stop button (Esc, Enter, Space or a click).
 //
 // The dialog does not drive the job. A job reaches it through frmDOE() (the first reach loads
-// it, which resets the stop request, speechState's sharedArgs element 0, to 0), sets Label1 to
+// it, which resets the stop request, SpeechState::stopRequested), sets Label1 to
 // its title, shows it modelessly, sets Label2 at its own steps, yields to the runtime on every
 // pass and tests the stop request right after the yield: the stop button sets it to 1 and
 // unloads the dialog, so a later reach would load it again and reset the request. A job that

@@ -10,11 +10,11 @@ namespace zob {
 
 bool yieldStopRequested() {
   platform::ui::DoEvents();
-  return speech().sharedArgs[0] == 1;
+  return speech().stopRequested;
 }
 
 void ProgressDialogHooks::clearStopRequest() {
-  speech().sharedArgs[0] = 0;
+  speech().stopRequested = false;
 }
 
 void ProgressDialogHooks::showTitle(const Text& title) {

@@ -3,7 +3,7 @@
 // progress dialog frmDOE, yield to the runtime so that its stop button and Esc are seen, and
 // speak and report through the speech layer.
 //
-// The stop request is element 0 of speech().sharedArgs (1 = stop). Each job clears it when it
+// The stop request is speech().stopRequested. Each job clears it when it
 // starts, so a request left over from an earlier job cannot end a new one unseen. The dialog
 // unloads itself when the user stops a job; a job that ends otherwise leaves it loaded, and its
 // caller unloads it with unloadDialog() as part of ending the job on the screen.

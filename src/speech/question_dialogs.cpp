@@ -218,11 +218,11 @@ void FrmOKCAN::Form_KeyDown(int& keyCode, int& shift) {
 }
 
 void FrmOKCAN::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
-  if (closedByFrame(unloadMode)) speech().sharedArgs[0] = kAnswerCancel;
+  if (closedByFrame(unloadMode)) speech().okCancelAnswer = kAnswerCancel;
 }
 
 void FrmOKCAN::answer(int value) {
-  speech().sharedArgs[0] = value;
+  speech().okCancelAnswer = value;
   Unload();
 }
 
@@ -251,7 +251,7 @@ int askOkCancel(const Text& message, const Text& title) {
   form.setCaption(title);
   form.Label1.setCaption(message);
   form.Show(platform::ui::vbModal);
-  return static_cast<int>(speech().sharedArgs[0].number());
+  return speech().okCancelAnswer;
 }
 
 platform::ui::FormSlot<FrmCMSG>& frmCMSGSlot() {

@@ -1,8 +1,8 @@
 #pragma once
 // The two modal questions every screen asks. askCMsg asks yes/no/cancel in FrmCMSG and returns
 // dialogAnswer (6 yes, 7 no, 2 cancel); askCMsg2 asks the same with the cancel button off, so only
-// 6 or 7 can come back. askOkCancel asks for confirmation in FrmOKCAN and returns sharedArgs
-// element 0 (1 OK, 2 cancel). Both forms speak the question when they open and repeat it on
+// 6 or 7 can come back. askOkCancel asks for confirmation in FrmOKCAN and returns its answer
+// (okCancelAnswer: 1 OK, 2 cancel). Both forms speak the question when they open and repeat it on
 // request, and unload themselves when answered.
 //
 // Neither answer is reset before a question; every way out writes one first. Closing a dialog

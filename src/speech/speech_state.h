@@ -3,7 +3,7 @@
 // announcements, the user's own clipboard text and the marks put into spoken texts. One
 // SpeechState lives in the run; start-up gives them their start values.
 
-#include <array>
+#include <optional>
 
 #include "platform/number/variant.h"
 #include "platform/text/encoding.h"
@@ -22,20 +22,38 @@ struct SpeechState {
   platform::Text talkComma;
 
   // The answers of the spoken dialogs and what one form hands the next.
-  int dialogAnswer = 0;  // yes/no/cancel: 6, 7, 2; or the code of a box awaiting an item number
-  // Element 0: the OK/cancel answer (1, 2) and the stop request of long jobs (1 = stop).
-  std::array<platform::Variant, 31> sharedArgs{};
+  int dialogAnswer = 0;    // yes/no/cancel: 6, 7, 2; or the code of a box awaiting an item number
+  int okCancelAnswer = 0;  // askOkCancel's answer: 1 OK, 2 cancel
   platform::Variant inputResult;  // the text-input dialog's typed text, "" on cancel
   platform::Text handoverText;
+
+  // What the other windows and jobs hand one another; these and okCancelAnswer were the used
+  // slots of the sharedArgs of old.
+  // The stop request of long jobs, set by their stop buttons; each job clears it when it starts.
+  bool stopRequested = false;
+  // True while the open dialog's CSV import waits for its file: the new table is designed, and
+  // the CSV button's next press reads the chosen file into it.
+  bool csvAwaitsFile = false;
+  int otherTableItem = 0;  // the item chosen in another table's item list; -1: cancelled
+  // The block-list window's record and item blocks for a graph window; both "" on Esc.
+  struct BlockLists {
+    platform::Text records, items;
+  } blockLists;
+  // The search window's string and options for a graph window; no string: closed without a
+  // search.
+  struct GraphSearch {
+    std::optional<platform::Text> searched;
+    bool allItems = false, wholeCell = false, caseMatters = false;
+  } graphSearch;
 
   // 1 while the program itself fills a rich text box: the box's edit speech keeps quiet then.
   int textSetByProgram = 0;
 
   // The focused box's selection length after the last Shift+Left/Right, shared by every box.
   long rememberedSelLength = 0;
-  // Element 0 is 1 while caretToEnd's End key is on its way to the focused box; the others are
-  // not used.
-  std::array<int, 31> endKeyFlags{};
+  // True while caretToEnd's own End key is on its way to the focused box (endKeyFlags of old):
+  // key handlers that act on End leave that one alone.
+  bool caretToEndKeySent = false;
 };
 
 // The running program's speech state.

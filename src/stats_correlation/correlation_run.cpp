@@ -98,7 +98,7 @@ void CorrelationRun::yield() {
 }
 
 bool CorrelationRun::stopRequested() const {
-  return sheet().jobTag == u"BREAK";
+  return sheet().job == Job::kStop;
 }
 
 void CorrelationRun::progress(const Text& text) {
@@ -159,7 +159,7 @@ CorrelationEnd runCorrelationJob(const CorrelationJob& job, const CorrelationCho
     return end;
   }
   storage().otherPath = path;
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
   showResults(path, job.closing);
   return end;
 }

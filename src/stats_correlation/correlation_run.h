@@ -22,6 +22,7 @@
 
 #include "platform/files/file_system.h"
 #include "platform/text/encoding.h"
+#include "sheet/job.h"
 
 namespace zob {
 
@@ -62,8 +63,8 @@ class CorrelationRun {
 enum class CorrelationEnd { kDone, kStopped, kDataRefused, kFileFault };
 
 struct CorrelationJob {
-  const char16_t* jobTag;  // the job word that runs it
-  const char16_t* title;   // the report's first line and the viewer's caption while it runs
+  Job job;                // the job that runs it
+  const char16_t* title;  // the report's first line and the viewer's caption while it runs
   // KEKKA.TXT where the window's Label4 says, rather than in the results-folder dialog's folder.
   bool pathInLabel4;
   std::function<CorrelationEnd(const CorrelationChoice&, CorrelationRun&)> run;

@@ -24,30 +24,29 @@ namespace key = platform::ui::key;
 
 constexpr int kNumPad2 = key::kNumPad0 + 2;
 constexpr int kLeftButton = 1;
-constexpr char16_t kBreak[] = u"BREAK";
 constexpr char16_t kRowGuide[] =
     u"上下矢印でｺｳﾓｸを移動して､ぐん１指定　ﾉ　場合　１、ぐん２指定の場合は　２　を、指定しない時は"
     u"　もう一度　なにかﾉ　ｷｰを叩いてください";
 
 // The jobs the run button starts, by the job word the opener stored.
 const CorrelationJob kJobs[] = {
-    {u"RP", u"ﾋﾟｱｿﾝ積率相関係数", false, pearsonMatrix},
-    {.jobTag = u"CROS",
+    {Job::kPearson, u"ﾋﾟｱｿﾝ積率相関係数", false, pearsonMatrix},
+    {.job = Job::kCrossTabulation,
      .title = u"クロス集計",
      .pathInLabel4 = true,
      .run = crossTabulationJob,
      .progressCaption = u"クロス集計結果",
      .rangeOfAnyKind = true,
      .showsResults = false},
-    {.jobTag = u"FACTOR",
+    {.job = Job::kFactorAnalysis,
      .title = kFactorTitle,
      .pathInLabel4 = false,
      .run = factorJob,
      .closing = kFactorClosing},
 };
 
-bool isWindowJob(const Text& jobTag) {
-  return jobTag == u"RP" || jobTag == u"CROS" || jobTag == u"FACTOR";
+bool isWindowJob(Job job) {
+  return job == Job::kPearson || job == Job::kCrossTabulation || job == Job::kFactorAnalysis;
 }
 
 bool movesInGrid(int keyCode) {
@@ -131,8 +130,8 @@ void FrmRP::Form_KeyUp(int& keyCode, int& shift) {
 
 // Closed by its frame, the window ends the job its opener named, or stops the run it has.
 void FrmRP::Form_Unload(int&) {
-  Text& jobTag = sheet().jobTag;
-  if (isWindowJob(jobTag)) jobTag = running_ ? Text(kBreak) : Text();
+  Job& job = sheet().job;
+  if (isWindowJob(job)) job = running_ ? Job::kStop : Job::kNone;
 }
 
 void FrmRP::talkS(Text kind) {
@@ -197,12 +196,12 @@ void FrmRP::Grid1_KeyUp(int keyCode) {
 }
 
 void FrmRP::Grid1_RowColChange() {
-  if (isWindowJob(sheet().jobTag) || gridBusy == 1) return;
+  if (isWindowJob(sheet().job) || gridBusy == 1) return;
   sayRow(stateWord(selectRowAndReadMark()));
 }
 
 void FrmRP::Grid1_GotFocus() {
-  if (isWindowJob(sheet().jobTag)) {
+  if (isWindowJob(sheet().job)) {
     Text said = Text(u"項目指定グリッドコントロール.") + kRowGuide;
     announce(said);
     return;
@@ -234,9 +233,9 @@ void FrmRP::Check1_Click() {
 
 void FrmRP::Command1_Click() {
   if (running_) return;
-  const Text jobTag = sheet().jobTag;
+  const Job current = sheet().job;
   for (const CorrelationJob& job : kJobs) {
-    if (jobTag != job.jobTag) continue;
+    if (job.job != current) continue;
     RunningFlag running(running_);
     writeBackRecord();  // what was typed into the current record counts
     FrmOUTF& dialog = frmOUTF();
@@ -249,7 +248,7 @@ void FrmRP::Command1_Click() {
 }
 
 void FrmRP::Command2_Click() {
-  sheet().jobTag = kBreak;
+  sheet().job = Job::kStop;
   Unload();
   if (frmOUTFSlot().isLoaded()) frmOUTF().Unload();
 }

@@ -140,8 +140,7 @@ void FrmRS::Form_KeyUp(int& keyCode, int& shift) {
 
 // Closed by its frame, the window ends the job its opener named.
 void FrmRS::Form_Unload(int&) {
-  platform::Text& jobTag = sheet().jobTag;
-  if (jobTag == u"RS") jobTag.clear();
+  if (isJob(Job::kRankCorrelation)) sheet().job = Job::kNone;
 }
 
 void FrmRS::talkS(Text kind) {
@@ -186,7 +185,7 @@ void FrmRS::itemBox_KeyUp(int box, int keyCode, int shift) {
 
 void FrmRS::Command1_Click() {
   if (running_) return;
-  sheet().jobTag = u"RS";
+  sheet().job = Job::kRankCorrelation;
   const RankRangeCheck check = checkRankRanges(
       {Text1.Text(), Text2.Text(), Text3.Text(), Text4.Text()}, storage().itemCount);
   for (int box = 0; box < 4; ++box)
@@ -207,7 +206,7 @@ void FrmRS::Command1_Click() {
 void FrmRS::Command2_Click() {
   Unload();
   endJob(0);
-  sheet().jobTag = u"BREAK";
+  sheet().job = Job::kStop;
 }
 
 void FrmRS::Command3_Click() {
@@ -221,8 +220,7 @@ void FrmRS::Command3_GotFocus() {
 // While the correlation window's job is under way the change is that window's; otherwise the
 // guide gives way to where the run will write.
 void FrmRS::Dir1_Changed() {
-  const Text& jobTag = sheet().jobTag;
-  if (jobTag == u"RP" || jobTag == u"CROS") {
+  if (isJob(Job::kPearson) || isJob(Job::kCrossTabulation)) {
     showResultsPathInFrmRP();
     return;
   }

@@ -34,7 +34,7 @@ CorrelationJob spearmanJob(ItemRange group1, ItemRange group2, bool omitZeros) {
   settings.group1 = group1;
   settings.group2 = group2;
   settings.omitZeros = omitZeros;
-  CorrelationJob job{u"RS", kSpearmanTitle, false,
+  CorrelationJob job{Job::kRankCorrelation, kSpearmanTitle, false,
                      [settings](const CorrelationChoice& choice, CorrelationRun& run) {
                        return rankGroups(settings, choice, run);
                      }};

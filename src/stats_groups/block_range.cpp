@@ -21,7 +21,7 @@ Text scanMaxMin(long firstItem, long lastItem, long firstRecord, long lastRecord
   const long inFile = std::min(lastRecord, table.count());
   for (long r = std::max(firstRecord, 1L); r <= inFile; ++r) {
     platform::ui::DoEvents();
-    if (sheet().jobTag == u"BREAK") return {};
+    if (sheet().job == Job::kStop) return {};
     const std::string_view record = table.get(r);
     for (long item = firstItem; item <= lastItem; ++item) {
       const std::optional<double> v =

@@ -106,7 +106,7 @@ bool countItem(TableReader& table, const KindCountJob& job, int item, KindCounte
   const long last = std::min(job.last, table.count());
   for (long r = job.first; r <= last; ++r) {
     if (yieldStopRequested()) {
-      speech().sharedArgs[0] = 0;
+      speech().stopRequested = false;
       return false;
     }
     counter.add(cellView(table.get(r), start, width));

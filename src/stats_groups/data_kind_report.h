@@ -11,7 +11,7 @@
 // then "強制終了!!".
 //
 // The run reads the table's data file once per item, yielding to the runtime at each record; the
-// stop request is element 0 of sharedArgs, which the run clears when it sees it. File #2 is
+// stop request is SpeechState::stopRequested, which the run clears when it sees it. File #2 is
 // closed whichever way the run ends; a results file that cannot be opened or written is told
 // naming its path.
 

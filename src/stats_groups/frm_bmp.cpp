@@ -179,7 +179,7 @@ void FrmBMP::Command1_Click() {
   }
   if (Text1.Text().find(u'.') == Text::npos) Text1.setText(Text1.Text() + u".bmp");
   const Text name = platform::Trim(Text1.Text());
-  if (sheet().jobTag == u"MDIST") {
+  if (sheet().job == Job::kGroupDistribution) {
     speech().handoverText = name;
   } else if (!savePictureAs(name) && !savePictureAs(name)) {
     return;
@@ -194,7 +194,7 @@ void FrmBMP::Command2_Click() {
 
 bool FrmBMP::savePictureAs(const Text& name) {
   const platform::ui::PictureBox& picture =
-      sheet().jobTag == u"MLINE" ? frmLINE().Picture1 : frmDIST().Picture1;
+      sheet().job == Job::kTrendChart ? frmLINE().Picture1 : frmDIST().Picture1;
   try {
     platform::ui::SavePicture(picture.Image(), name);
     return true;

@@ -191,8 +191,7 @@ void FrmCDMES::Form_KeyUp(int& keyCode, int& shift) {
 
 // Closing the window before the trend window is up ends the trend job its opener named.
 void FrmCDMES::Form_Unload(int&) {
-  platform::Text& jobTag = sheet().jobTag;
-  if (jobTag == u"MLINE" && !frmLINESlot().isLoaded()) jobTag.clear();
+  if (isJob(Job::kTrendChart) && !frmLINESlot().isLoaded()) sheet().job = Job::kNone;
 }
 
 void FrmCDMES::talkS(Text& kind) {
@@ -210,10 +209,10 @@ void FrmCDMES::Command1_Click() {
 void FrmCDMES::Command2_Click() {
   Unload();
   if (frmOUTFSlot().isLoaded()) frmOUTF().Unload();
-  Text& jobTag = sheet().jobTag;
-  if (jobTag.find(u"MLINE") == Text::npos) return;
-  const bool meansMode = jobTag != u"MLINE";
-  jobTag = u"BREAK";
+  Job& job = sheet().job;
+  if (!isTrendJob(job)) return;
+  const bool meansMode = job != Job::kTrendChart;
+  job = Job::kStop;
   if (!meansMode) return;
   try {
     platform::fileSystem().Print(kResultsFileNumber, {u"BREAK"});
@@ -224,8 +223,8 @@ void FrmCDMES::Command2_Click() {
 }
 
 void FrmCDMES::Command3_Click() {
-  const Text mode = sheet().jobTag;
-  if (mode.find(u"MLINE") == Text::npos) return groupStatisticsRun();
+  const Job mode = sheet().job;
+  if (!isTrendJob(mode)) return groupStatisticsRun();
   writeBackRecord();  // what was typed into the current record counts
   trendModeRun(mode);
 }
@@ -248,51 +247,51 @@ void FrmCDMES::endBusy() {
 }
 
 // A mode's arguments come first: the results file is opened only for a mode that runs.
-void FrmCDMES::trendModeRun(const Text& mode) {
-  if (mode == u"MLINE") {
+void FrmCDMES::trendModeRun(Job mode) {
+  if (mode == Job::kTrendChart) {
     frmLINE().Show();
     beginBusy();
     trendRecordValues();
     endBusy();
     return;
   }
-  auto& args = speech().sharedArgs;
+  SpeechState& sp = speech();
   std::optional<int> groupItem;
   Text recordBlocks, itemBlocks;
   SearchTerms terms;
-  if (mode == u"MLINE1") {
+  if (mode == Job::kTrendGroupMeans) {
     groupItem = askTrendGroupItem();
     if (!groupItem) return;
-    args[0] = *groupItem;
-  } else if (mode == u"MLINE2") {
-    args[0] = args[1] = Text();
+  } else if (mode == Job::kTrendBlockMeans) {
+    sp.blockLists = {};
     frmBROCK().Show(platform::ui::vbModal);
-    recordBlocks = args[0].text();
-    itemBlocks = args[1].text();
+    recordBlocks = sp.blockLists.records;
+    itemBlocks = sp.blockLists.items;
     if (recordBlocks.empty() && itemBlocks.empty()) return;
-  } else if (mode == u"MLINE3") {
-    args[0] = platform::Variant();
+  } else if (mode == Job::kTrendSearchMeans) {
+    sp.graphSearch = {};
     frmSRCH().Show(platform::ui::vbModal);
-    if (args[0].isEmpty()) return;  // closed without a search
-    terms = {.searched = args[0].text(),
-             .allItems = args[1].number() == 1,
-             .wholeCell = args[2].number() == 1,
-             .caseMatters = args[3].number() == 1,
+    const SpeechState::GraphSearch& asked = sp.graphSearch;
+    if (!asked.searched) return;  // closed without a search
+    terms = {.searched = *asked.searched,
+             .allItems = asked.allItems,
+             .wholeCell = asked.wholeCell,
+             .caseMatters = asked.caseMatters,
              .searchItem = search().searchItem};
-  } else if (mode != u"MLINE0") {
+  } else if (mode != Job::kTrendItemMeans) {
     return;
   }
   if (!openResultsFile()) return;
 
   FrmLINE& window = frmLINE();
-  if (mode == u"MLINE2") window.Picture1.Cls();
+  if (mode == Job::kTrendBlockMeans) window.Picture1.Cls();
   beginBusy();
   try {
-    if (mode == u"MLINE0") {
+    if (mode == Job::kTrendItemMeans) {
       trendItemMeans();
-    } else if (mode == u"MLINE1") {
+    } else if (mode == Job::kTrendGroupMeans) {
       trendGroupMeans(*groupItem);
-    } else if (mode == u"MLINE2") {
+    } else if (mode == Job::kTrendBlockMeans) {
       trendBlockMeans(kTrendRed, recordBlocks, itemBlocks);
     } else {
       trendSearchMeans(terms);
@@ -300,14 +299,15 @@ void FrmCDMES::trendModeRun(const Text& mode) {
   } catch (const platform::RuntimeError& failure) {
     closeResultsFileQuietly();
     endBusy();
-    sheet().jobTag = u"MLINE";
+    sheet().job = Job::kTrendChart;
     reportFailure(failure);
     return;
   }
   endBusy();
-  (mode == u"MLINE2" ? window.Image2 : window.Image3).setPicture(window.Picture1.Image());
+  (mode == Job::kTrendBlockMeans ? window.Image2 : window.Image3)
+      .setPicture(window.Picture1.Image());
   closeResultsFileQuietly();
-  sheet().jobTag = u"MLINE";
+  sheet().job = Job::kTrendChart;
 }
 
 std::optional<int> FrmCDMES::askTrendGroupItem() {

@@ -21,6 +21,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "sheet/job.h"
 #include "speech/focus_announce.h"
 #include "stats_groups/frm_mdist.h"
 #include "stats_groups/group_figures.h"
@@ -66,7 +67,7 @@ class FrmCDMES : public platform::ui::Form {
   std::optional<int> askGroupItem();
   // The group item of the group trend: an answer outside the items only beeps.
   std::optional<int> askTrendGroupItem();
-  void trendModeRun(const Text& mode);
+  void trendModeRun(Job mode);
   // After a run that stopped, the dialog stays open for another try and has the keyboard.
   void returnForAnotherTry();
   // Each group's chart of one item over the limits in groupStats(), which the user is asked to

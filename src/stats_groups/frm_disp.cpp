@@ -25,8 +25,6 @@ namespace {
 namespace key = platform::ui::key;
 
 constexpr char16_t kDispMark[] = u"1";
-// The frequency count runs with this job word, which the viewer's cancel looks for.
-constexpr char16_t kCountJob[] = u"SFCC";
 constexpr char16_t kGuidePrefix[] = u"指定項目のﾃﾞｰﾀを種類別にｶｳﾝﾄし頻度を表示します.";
 constexpr char16_t kDispRowGuide[] =
     u"矢印でｺｳﾓｸを移動して,指定　ﾉ　場合　１　を、指定しない時は　もう一度　１や、その他ﾉ　ｷｰを"
@@ -38,9 +36,9 @@ bool movesInDisplayGrid(int keyCode) {
 }
 
 // Puts the job word back however the run ends.
-struct JobTagKept {
-  Text saved = sheet().jobTag;
-  ~JobTagKept() { sheet().jobTag = saved; }
+struct JobKept {
+  Job saved = sheet().job;
+  ~JobKept() { sheet().job = saved; }
 };
 
 }  // namespace
@@ -181,8 +179,8 @@ void FrmDISP::Command1_Click() {
 // The form goes when the run ends, the viewer staying with the report and the focus.
 void FrmDISP::countDataKinds() {
   writeBackRecord();
-  JobTagKept tagKept;
-  sheet().jobTag = kCountJob;
+  JobKept jobKept;
+  sheet().job = Job::kFrequencyCount;
   FrmHelp& viewer = frmHelp();
   viewer.Show();
   Text folder = platform::Trim(Dir1.Path());
@@ -205,7 +203,7 @@ void FrmDISP::countDataKinds() {
 
 // Closes the form and the viewer, and stops a count that runs.
 void FrmDISP::Command2_Click() {
-  if (sheet().jobTag == kCountJob) speech().sharedArgs[0] = 1;
+  if (sheet().job == Job::kFrequencyCount) speech().stopRequested = true;
   Unload();
   if (frmHelpSlot().isLoaded()) frmHelp().Unload();
   setMainCaption();

@@ -208,7 +208,7 @@ void FrmDIST::Form_Load() {
 // clears it after.
 void FrmDIST::Form_Unload(int&) {
   endJob(1);
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
 }
 
 void FrmDIST::Form_KeyDown(int& keyCode, int& shift) {
@@ -302,7 +302,7 @@ void FrmDIST::Command6_Click() {
   Unload();
   closeMoveDialog();
   SheetState& sh = sheet();
-  sh.jobTag.clear();
+  sh.job = Job::kNone;
   sh.clearRange();
   StorageState& st = storage();
   loadPage(st.currentRecord);
@@ -469,12 +469,12 @@ void FrmDIST::showRecordLabels() {
 void FrmDIST::toggleTable() {
   Picture1.Cls();
   SheetState& sh = sheet();
-  if (!sh.jobTag.empty()) {
-    sh.jobTag.clear();
+  if (sh.job != Job::kNone) {
+    sh.job = Job::kNone;
     loadDistribution(distItem);
     return;
   }
-  sh.jobTag = u"TABLE";
+  sh.job = Job::kDistributionTable;
   const std::vector<Text> lines = classTable(classes_, distClassCount);
   for (const Text& line : lines) Picture1.Print(line);
   if (speech().speechMode == 0) return;
@@ -483,12 +483,12 @@ void FrmDIST::toggleTable() {
     text += lines[i];
     if (i + 1 < lines.size()) text += u"\r\n";
   }
-  const Text savedTag = sh.jobTag;
+  const Job savedJob = sh.job;
   FrmHelp& viewer = frmHelp();
   viewer.setCaption(u"度数ﾌﾞﾝﾌﾟﾋｮｳ");
   viewer.RichTextBox1.setText(text);
   viewer.Show(platform::ui::vbModal);
-  sheet().jobTag = savedTag;
+  sheet().job = savedJob;
   lblCR.SetFocus();
 }
 

@@ -32,8 +32,8 @@ constexpr long kPictureColour = 0xC0FFC0;
 constexpr int kTitleWidth = 20;
 
 // The run window for a mode of item means, its guide naming the results file.
-FrmCDMES& prepareMeansRun(const char16_t* jobTag, const char16_t* caption, const Text& guide) {
-  sheet().jobTag = jobTag;
+FrmCDMES& prepareMeansRun(Job job, const char16_t* caption, const Text& guide) {
+  sheet().job = job;
   FrmCDMES& form = frmCDMES();
   form.setCaption(caption);
   form.Label1.setCaption(guide);
@@ -169,7 +169,7 @@ void FrmLINE::Form_Load() {
 }
 
 void FrmLINE::Form_Unload(int&) {
-  sheet().jobTag.clear();
+  sheet().job = Job::kNone;
 }
 
 void FrmLINE::Form_KeyDown(int& keyCode, int& shift) {
@@ -318,17 +318,17 @@ void FrmLINE::startOverlay() {
 // whatever mode ran before, and a window closed without an answer draws nothing.
 void FrmLINE::mnuKS_Click() {
   disableScaleMenus();
-  sheet().jobTag = u"MLINE";
-  auto& args = speech().sharedArgs;
-  for (int k = 0; k <= 3; ++k) args[k] = platform::Variant();
+  sheet().job = Job::kTrendChart;
+  SpeechState& sp = speech();
+  sp.blockLists = {};
   frmBROCK().Show(platform::ui::vbModal);
-  const Text recordBlocks = args[0].text(), itemBlocks = args[1].text();
+  const Text recordBlocks = sp.blockLists.records, itemBlocks = sp.blockLists.items;
   if (recordBlocks.empty() && itemBlocks.empty()) return;
   startOverlay();
   FrmCDMES& notice = frmCDMES();
   notice.beginBusy();
   drawBlockOverlay(recordBlocks, itemBlocks);
-  sheet().jobTag = u"MLINE";
+  sheet().job = Job::kTrendChart;
   notice.endBusy();
   Image2.setPicture(Picture1.Image());
 }
@@ -336,30 +336,30 @@ void FrmLINE::mnuKS_Click() {
 void FrmLINE::mnuKST_Click() {
   startOverlay();
   disableScaleMenus();
-  sheet().jobTag = u"MLINE";
-  auto& args = speech().sharedArgs;
-  for (int k = 0; k <= 3; ++k) args[k] = platform::Variant();
+  sheet().job = Job::kTrendChart;
+  SpeechState::GraphSearch& asked = speech().graphSearch;
+  asked = {};
   FrmSRCH& dialog = frmSRCH();
   dialog.Command2.setEnabled(false);
   dialog.Check4.setEnabled(false);
   dialog.Show(platform::ui::vbModal);
-  if (args[0].isEmpty()) return;  // closed without a search
-  const SearchTerms terms{.searched = args[0].text(),
-                          .allItems = args[1].number() == 1,
-                          .wholeCell = args[2].number() == 1,
-                          .caseMatters = args[3].number() == 1,
+  if (!asked.searched) return;  // closed without a search
+  const SearchTerms terms{.searched = *asked.searched,
+                          .allItems = asked.allItems,
+                          .wholeCell = asked.wholeCell,
+                          .caseMatters = asked.caseMatters,
                           .searchItem = search().searchItem};
   FrmCDMES& notice = frmCDMES();
   notice.beginBusy();
   drawSearchOverlay(groupStats().trendRange, terms);
   Image2.setPicture(Picture1.Image());
   notice.endBusy();
-  sheet().jobTag = u"MLINE";
+  sheet().job = Job::kTrendChart;
 }
 
 void FrmLINE::mnuGH_Click() {
   disableScaleMenus();
-  FrmCDMES& form = prepareMeansRun(u"MLINE0", u"平均値推移",
+  FrmCDMES& form = prepareMeansRun(Job::kTrendItemMeans, u"平均値推移",
                                    Text(u"全記録の各項目における平均値の推移をグラフ表示します。") +
                                        u"\r" + u"また、グラフを描くと同時に" + resultsTarget() +
                                        u"に各項目における平均値、SD、Ｎ等も追加出力されます." +
@@ -370,7 +370,7 @@ void FrmLINE::mnuGH_Click() {
 
 void FrmLINE::mnuGWH_Click() {
   FrmCDMES& form = prepareMeansRun(
-      u"MLINE1", u"群別平均値推移",
+      Job::kTrendGroupMeans, u"群別平均値推移",
       Text(u" 指定項目のﾃﾞｰﾀをを群分ﾃﾞｰﾀ(1～n迄の数字が入っていること。但しｎ<=30)と"
            u"し各群の各項目における平均値の推移を色分け表示します。") +
           u"グラフを描くと同時にﾌｧｲﾙに各群平均値、SD、Ｎ等も" + resultsTarget() +
@@ -381,7 +381,7 @@ void FrmLINE::mnuGWH_Click() {
 
 void FrmLINE::mnuKGG_Click() {
   FrmCDMES& form = prepareMeansRun(
-      u"MLINE2", u"群別平均値推移",
+      Job::kTrendBlockMeans, u"群別平均値推移",
       Text(u" ﾌﾞﾛｯｸ指定によって選択される記録/項目の各項目における平均値の推移を示します。") +
           u"\r" + u"グラフを描くと同時にﾌｧｲﾙに各群平均値、SD、Ｎ等も" + resultsTarget() +
           u"に追加出力されます." + u"\r" + u"KEKKA.TXTのﾃﾞﾚｸﾄは変更できます｡");
@@ -391,7 +391,7 @@ void FrmLINE::mnuKGG_Click() {
 
 void FrmLINE::mnuKSGH_Click() {
   FrmCDMES& form = prepareMeansRun(
-      u"MLINE3", u"群別平均値推移",
+      Job::kTrendSearchMeans, u"群別平均値推移",
       Text(u" 検索によって選択される記録の各項目における平均値の推移を表示します。") + u"\r" +
           u"なお、グラフを描くと同時にﾌｧｲﾙに各群平均値、SD、Ｎ等も" + resultsTarget() +
           u"に追加出力されます." + u"\r" + u"KEKKA.TXTのﾃﾞﾚｸﾄは変更できます｡");
@@ -420,10 +420,9 @@ void FrmLINE::mnuPRINT_Click() {
 }
 
 void FrmLINE::mnuPSAVE_Click() {
-  Text& jobTag = sheet().jobTag;
-  jobTag = u"MLINE";
+  sheet().job = Job::kTrendChart;
   frmBMP().Show(platform::ui::vbModal);
-  jobTag = u"MLINE";
+  sheet().job = Job::kTrendChart;
 }
 
 void FrmLINE::mnuE_Click() {

@@ -258,7 +258,7 @@ void FrmMDIST::mnuP_Click() {
 // The dialog hands the name back; a dialog closed by its window frame leaves "cancel" as its
 // cancel button does, rather than the last text handed over for something else.
 void FrmMDIST::mnuBSAVE_Click() {
-  sheet().jobTag = u"MDIST";
+  sheet().job = Job::kGroupDistribution;
   Text& handover = speech().handoverText;
   handover = u"cancel";
   frmBMP().Show(platform::ui::vbModal);
@@ -272,7 +272,7 @@ void FrmMDIST::mnuBSAVE_Click() {
 }
 
 void FrmMDIST::mnuKEKKA_Click() {
-  sheet().jobTag = u"MDIST";
+  sheet().job = Job::kGroupDistribution;
   loadResultText(storage().otherPath);
 }
 

@@ -27,7 +27,7 @@ constexpr double kPointTickLength = 100;
 
 bool stopped() {
   platform::ui::DoEvents();
-  return sheet().jobTag == u"BREAK";
+  return sheet().job == Job::kStop;
 }
 
 void printAtXY(PictureBox& picture, double x, double y, const Text& text) {

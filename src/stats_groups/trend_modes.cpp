@@ -46,7 +46,7 @@ constexpr double kMarkRadius = 15;
 constexpr char16_t kTooManyRecords[] = u"記録数が多くて作業出来ません２０００以下に押さえて下さい";
 
 bool breakRequested() {
-  return sheet().jobTag == u"BREAK";
+  return sheet().job == Job::kStop;
 }
 
 // The yield of the modes of item means: at every tenth record.
@@ -404,7 +404,7 @@ void trendItemMeans() {
   chart.g.pointCount = 1;
   const auto columns = readAllRecords(range);
   if (!columns) {
-    sheet().jobTag = u"MLINE";
+    sheet().job = Job::kTrendChart;
     return;
   }
   for (size_t k = 0; k < columns->size(); ++k) {
@@ -427,7 +427,7 @@ void trendGroupMeans(int groupItem) {
   chart.axes();
   const Text scanned = scanMaxMin(groupItem, groupItem, range.firstRecord, range.lastRecord);
   auto end = [&] {
-    sh.jobTag = u"MLINE1";
+    sh.job = Job::kTrendGroupMeans;
     closeResultsFileQuietly();
   };
   if (breakRequested()) return end();
@@ -459,7 +459,7 @@ void trendBlockMeans(Color colour, const Text& recordBlocks, const Text& itemBlo
   Chart chart;
   const bool drawn = drawBlockAxes(chart.picture, chart.g, itemBlocks);
   frmLINE().showTitles(chart.g);
-  sh.jobTag = u"MLINE2";
+  sh.job = Job::kTrendBlockMeans;
   if (!drawn) return;
   chart.g.pointCount = 1;
 
@@ -474,7 +474,7 @@ void trendBlockMeans(Color colour, const Text& recordBlocks, const Text& itemBlo
   for (const NumberBlock& block : rangeListBlocks(recordBlocks)) {
     for (long r = static_cast<long>(block.from); r <= static_cast<long>(block.to); ++r) {
       if (stoppedAt(r)) {
-        sh.jobTag = u"MLINE2";
+        sh.job = Job::kTrendBlockMeans;
         return;
       }
       const std::string_view record = records.get(r);
@@ -509,7 +509,6 @@ void trendSearchMeans(const SearchTerms& terms) {
   chart.axes();
   chart.g.pointCount = 1;
   const Text shown = terms.caseMatters ? terms.searched : platform::UCase(terms.searched);
-  speech().sharedArgs[0] = shown;
 
   const RecordSearch search(terms);
   std::vector<std::vector<double>> values(
@@ -517,7 +516,7 @@ void trendSearchMeans(const SearchTerms& terms) {
   TrendRecords records;
   for (long r = range.firstRecord; r <= range.lastRecord; ++r) {
     if (stoppedAt(r)) {
-      sh.jobTag = u"MLINE3";
+      sh.job = Job::kTrendSearchMeans;
       return;
     }
     const std::string_view record = records.get(r);
@@ -525,7 +524,7 @@ void trendSearchMeans(const SearchTerms& terms) {
     for (size_t k = 0; k < values.size(); ++k)
       values[k].push_back(leadingValue(cellOf(record, range.firstItem + static_cast<int>(k))));
   }
-  sh.jobTag = u"MLINE3";
+  sh.job = Job::kTrendSearchMeans;
   if (values.empty() || values.front().empty())
     return msgOK(u"該当記録ありません", u"該当記録無し");
 

@@ -32,9 +32,6 @@ namespace {
 
 using platform::RuntimeError;
 
-// The frequency count runs with this job word and stops when the viewer is cancelled.
-constexpr char16_t kFrequencyCountJob[] = u"SFCC";
-
 constexpr int kLeastWidth = 6735;
 constexpr int kBoxRightGap = 50;
 constexpr int kBoxBottomGap = 380;
@@ -210,8 +207,8 @@ void printOrTell(const platform::ui::RichTextBox& box) {
 
 void FrmHelp::Command3_Click() {
   Unload();
-  if (sheet().jobTag != kFrequencyCountJob) return;
-  speech().sharedArgs[0] = 1;
+  if (sheet().job != Job::kFrequencyCount) return;
+  speech().stopRequested = true;
   if (frmDISPSlot().isLoaded()) frmDISP().Unload();
   setMainCaption();
   refreshSheet(storage().currentItem);

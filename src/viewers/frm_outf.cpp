@@ -86,8 +86,9 @@ void FrmOUTF::Command2_Click() {
 
 // The correlation window shows where its run will write, whichever of its jobs it serves.
 void FrmOUTF::Dir1_Changed() {
-  const Text& jobTag = sheet().jobTag;
-  const bool correlationJob = jobTag == u"RP" || jobTag == u"CROS" || jobTag == u"FACTOR";
+  const Job job = sheet().job;
+  const bool correlationJob =
+      job == Job::kPearson || job == Job::kCrossTabulation || job == Job::kFactorAnalysis;
   if (correlationJob) showResultsPathInFrmRP();
 }
 

@@ -108,7 +108,7 @@ bool FrmWord::fillFromTable() {
   hooks.clearStopRequest();
   std::optional<Text> text = wordText(itemsEnd(), hooks);
   if (!text) {
-    speech().sharedArgs[0] = 0;
+    speech().stopRequested = false;
     return false;
   }
   RichTextBox1.setText(std::move(*text));
@@ -145,7 +145,7 @@ void FrmWord::Command2_Click() {
   }
   setEnabled(true);
   if (end == JobEnd::kStopped) {
-    speech().sharedArgs[0] = 0;
+    speech().stopRequested = false;
     Command3_Click();
   }
   hooks.unloadDialog();

@@ -1,6 +1,6 @@
 #pragma once
 // The table design form opened as its openers open it: a new table from the start screen, or as
-// the new-table command does (an empty jobTag, the main window shown, the focus in the name
+// the new-table command does (no job, the main window shown, the focus in the name
 // box), and a redesign by the item design command's F5.
 
 #include <string>
@@ -22,7 +22,7 @@ class DesignFormTest : public SheetTest {
       return;
     }
     s().call([] {
-      sheet().jobTag.clear();
+      sheet().job = Job::kNone;
       form1().Show();
       frmDESIGN().Show();
       frmDESIGN().Text3.SetFocus();

@@ -61,7 +61,7 @@ TEST_F(DesignFormTest, ANewTableStartsWithTheDefaultsAndOpensForEntryWhenCommitt
   EXPECT_EQ(st.filePath, u"\\new.txt");
   EXPECT_EQ(st.currentRecord, 1);
   EXPECT_EQ(st.currentItem, 0);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(mainWindow().Caption(), u"zobペルナ (T:\\new.txt/記録数: 0)");
   EXPECT_EQ(focused(), &mainWindow().txtinputbox);
 
@@ -279,14 +279,14 @@ TEST_F(DesignFormTest, ACountAfterEditsKeepsWhatWasTypedInTheGrid) {
             (std::vector<Text>{u"ID No|L|6", u"氏名|L|16", u"item. 2|L|16", u"item. 3|L|16"}));
 }
 
-// The CSV import's design: the commit leaves the new table open and hands back with element 0 of
-// sharedArgs at 1; the cancel with 0, the main window still off behind the open dialog.
+// The CSV import's design: the commit leaves the new table open and the import waiting for its
+// file; the cancel does not, the main window still off behind the open dialog.
 TEST_F(DesignFormTest, TheCsvDesignHandsBackToTheImport) {
   for (bool commit : {true, false}) {
     SCOPED_TRACE(commit ? "commit" : "cancel");
     begin(u"");
     s().call([] {
-      sheet().jobTag = u"SVCread";
+      sheet().job = Job::kCsvRead;
       form1().Show();
       frmDESIGN().Show();
     });
@@ -298,8 +298,8 @@ TEST_F(DesignFormTest, TheCsvDesignHandsBackToTheImport) {
       s().key("Esc");
     }
     EXPECT_FALSE(designOpen());
-    EXPECT_EQ(speech().sharedArgs[0], commit ? 1 : 0);
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(speech().csvAwaitsFile, commit);
+    EXPECT_EQ(sheet().job, Job::kNone);
     if (!commit) {
       EXPECT_FALSE(mainWindow().Enabled());
     }

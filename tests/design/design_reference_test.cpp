@@ -193,7 +193,7 @@ TEST_F(DesignReference, InTheCsvDesignEnteringAFolderGoesOnToTheName) {
   begin(u"");
   s().wait(1);
   s().call([] {
-    sheet().jobTag = u"SVCread";
+    sheet().job = Job::kCsvRead;
     form1().Show();
     frmDESIGN().Show();
   });

@@ -8,13 +8,13 @@
 #include <functional>
 #include <sstream>
 
-#include "support/scenario_runs.h"
 #include "../storage/storage_test_fixture.h"
 #include "design/frm_design.h"
 #include "platform/host/script_runner.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
 #include "shell/start_up.h"
+#include "support/scenario_runs.h"
 
 namespace zob {
 namespace {
@@ -60,7 +60,7 @@ void fromTheStartScreen() {}
 
 // The item design command on the open table.
 void openRedesign() {
-  sheet().jobTag = u"tdesign";
+  sheet().job = Job::kRedesign;
   frmDESIGN().Command3.setEnabled(false);
   frmDESIGN().Show();
 }

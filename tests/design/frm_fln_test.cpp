@@ -80,7 +80,7 @@ class WidthDialog : public ViewTest {
   // The sheet's windows take input again and the keys are back in the cell box.
   void expectSheetBack() {
     EXPECT_FALSE(dialogOpen());
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     EXPECT_FALSE(standard().LblMUSK.Visible());
     EXPECT_TRUE(f().Enabled());
     EXPECT_TRUE(standard().Enabled());
@@ -413,14 +413,14 @@ TEST_F(WidthDialog, RestoreReFitsTheTextToTheWidthsTheTableWasReadWith) {
 TEST_F(WidthDialog, TheWidthLabelOpensTheDialogWhenNoJobRuns) {
   struct Case {
     const char* what;
-    Text jobTag;
+    Job job;
     bool dblclick;
     bool opens;
   };
   const Case cases[] = {
-      {"a click", u"", false, true},
-      {"a double click", u"", true, true},
-      {"a click during another job", u"srch", false, false},
+      {"a click", Job::kNone, false, true},
+      {"a double click", Job::kNone, true, true},
+      {"a click during another job", Job::kSearch, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -428,7 +428,7 @@ TEST_F(WidthDialog, TheWidthLabelOpensTheDialogWhenNoJobRuns) {
     s().key("Right");
     s().type(u"x");
     s().key("Enter");  // stored in the page, not yet in the file
-    s().call([&c] { sheet().jobTag = c.jobTag; });
+    s().call([&c] { sheet().job = c.job; });
     if (c.dblclick) {
       s().dblclick(f().lblWIDTH);
     } else {
@@ -436,10 +436,10 @@ TEST_F(WidthDialog, TheWidthLabelOpensTheDialogWhenNoJobRuns) {
     }
     EXPECT_EQ(dialogOpen(), c.opens);
     if (!c.opens) {
-      EXPECT_EQ(sheet().jobTag, c.jobTag);
+      EXPECT_EQ(sheet().job, c.job);
       continue;
     }
-    EXPECT_EQ(sheet().jobTag, u"chfln");
+    EXPECT_EQ(sheet().job, Job::kItemWidth);
     EXPECT_EQ(focused(), &dialog().Text1);
     EXPECT_EQ(readHost("t.txt").substr(0, 10), "AB  x     ") << "the record written back first";
     EXPECT_EQ(widths(), std::vector<int>({4, 6, 4, 5}));

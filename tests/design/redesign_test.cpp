@@ -112,7 +112,7 @@ TEST_F(Redesign, AnsweredYesRewritesEveryRecordToTheNewWidthsAndSides) {
   EXPECT_EQ(focused(), &mainWindow().txtinputbox);
   EXPECT_EQ(storage().itemWidth[1], 4);
   EXPECT_EQ(storage().itemStart[3], 13);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 TEST_F(Redesign, AnsweredNoRewritesOnlyTheDefinitionFile) {
@@ -299,7 +299,7 @@ TEST_F(Redesign, ClosedByTheWindowFrameTheMainWindowKeepsTheTablesLayout) {
   EXPECT_EQ(storage().itemCount, 3);
   EXPECT_EQ(storage().itemName[1], u"A");
   EXPECT_EQ(storage().itemStart[3], 19);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 }  // namespace

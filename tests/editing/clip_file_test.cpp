@@ -16,13 +16,13 @@ using ClipFile = RangeTest;
 
 TEST_F(ClipFile, WithoutARangeOnlyAMessageIsShown) {
   open();
-  s().call([] { speech().sharedArgs[0] = 1; });
+  s().call([] { speech().stopRequested = true; });
   s().call([] { makeClipFile(); });
   EXPECT_EQ(frmOKSlot().object().Label1.Caption(),
             u"Alt+矢印またはshift+矢印でClip範囲を指定した上で本ﾒﾆｭｰを選択して下さい.");
   EXPECT_EQ(frmOKSlot().object().Caption(), u"ｸﾘｯﾌﾟ範囲の指定");
   s().key("Enter");
-  EXPECT_EQ(speech().sharedArgs[0], 1);
+  EXPECT_TRUE(speech().stopRequested);
   EXPECT_FALSE(std::filesystem::exists(host("PIMCLip")));
 }
 
@@ -110,7 +110,7 @@ TEST_F(ClipFile, AStoppedDeleteLeavesTheTableAndTheOldClipFile) {
     EXPECT_EQ(readHost("t.txt"), before);
     EXPECT_EQ(readHost("PIMCLip"), "old");
     EXPECT_EQ(sheet().rangeKind, 0);
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     EXPECT_FALSE(frmDOESlot().isLoaded());
     EXPECT_EQ(focused(), &f().txtinputbox);
   }

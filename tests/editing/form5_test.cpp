@@ -191,7 +191,7 @@ TEST_F(EntryItems, TheEntryItemLabelSwitchesTheScope) {
   EXPECT_EQ(sheet().allItemsInput, 0);
   EXPECT_TRUE(form().Visible());
   s().click(form().Command1);
-  s().call([] { sheet().jobTag = u"srch"; });
+  s().call([] { sheet().job = Job::kSearch; });
   int before = beeps();
   s().click(f().Label6);
   EXPECT_EQ(beeps() - before, 1);

@@ -113,7 +113,7 @@ TEST_F(FormulaInput, EmptyFormulasOnlyBeep) {
     s().key(key);
     EXPECT_EQ(beeps() - before, 1);
     EXPECT_EQ(box(), u"7");
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
   }
 }
 
@@ -127,7 +127,7 @@ TEST_F(FormulaInput, PadTwoOpensTheDeviationScoresOnTheRawScoreBox) {
   const int before = beeps();
   s().key("Ctrl+NumPad2");
   EXPECT_EQ(beeps() - before, 1);
-  EXPECT_EQ(sheet().jobTag, u"SIKISYORI");
+  EXPECT_EQ(sheet().job, Job::kCellBoxDeviation);
   ASSERT_TRUE(frmSAITENSlot().isLoaded());
   FrmSAITEN& form = frmSAITEN();
   EXPECT_TRUE(form.Visible());

@@ -46,7 +46,7 @@ class BlockWindow : public RangeTest {
 
 TEST_F(BlockWindow, TheMenuPresetsTheGuideAndPutsTheFocusInTheRecordBox) {
   openWindow();
-  EXPECT_EQ(sheet().jobTag, u"BTYU");
+  EXPECT_EQ(sheet().job, Job::kBlockExtraction);
   EXPECT_EQ(window().Caption(), u"多記録、項目ﾌﾞﾛｯｸ指定");
   EXPECT_TRUE(window().Label1.Caption().starts_with(
       u"　　  　項目ﾌﾞﾛｯｸ　記録ﾌﾞﾛｯｸの抽出ファイル作成　\r記録と項目の抽出範囲を"));
@@ -152,7 +152,7 @@ TEST_F(BlockWindow, AFaultyListIsToldAndTheFocusGoesBackToItsBox) {
 TEST_F(BlockWindow, ThePrintAndGraphWindowsGetTheListsBack) {
   open(120);
   s().call([] {
-    sheet().jobTag = u"PRINT";
+    sheet().job = Job::kPrint;
     frmBROCK().Show();
   });
   lists(u" 1-5 ", u"2");
@@ -161,11 +161,11 @@ TEST_F(BlockWindow, ThePrintAndGraphWindowsGetTheListsBack) {
   EXPECT_EQ(window().Text1.Text(), u"1-5");
   EXPECT_EQ(window().Text2.Text(), u"2");
 
-  for (const char* tag : {"MLINE", "MLINE2"}) {
-    SCOPED_TRACE(tag);
+  for (Job job : {Job::kTrendChart, Job::kTrendBlockMeans}) {
+    SCOPED_TRACE(testing::PrintToString(job));
     s().call([&] {
       frmBROCK().Unload();
-      sheet().jobTag = platform::fromUtf8(tag);
+      sheet().job = job;
       frmBROCK().Show();
     });
     lists(u"1-5", u"");
@@ -173,14 +173,14 @@ TEST_F(BlockWindow, ThePrintAndGraphWindowsGetTheListsBack) {
     EXPECT_EQ(window().Text2.Text(), u"1-9");  // graph lists start at item 1
     s().key("Enter");
     EXPECT_FALSE(frmBROCKSlot().isLoaded());
-    EXPECT_EQ(speech().sharedArgs[0].text(), u"1-5");
-    EXPECT_EQ(speech().sharedArgs[1].text(), u"1-9");
+    EXPECT_EQ(speech().blockLists.records, u"1-5");
+    EXPECT_EQ(speech().blockLists.items, u"1-9");
     s().call([] { frmBROCK().Show(); });
     s().key("Esc");
     EXPECT_FALSE(frmBROCKSlot().isLoaded());
-    EXPECT_EQ(speech().sharedArgs[0].text(), u"");
-    EXPECT_EQ(speech().sharedArgs[1].text(), u"");
-    EXPECT_EQ(sheet().jobTag, platform::fromUtf8(tag));
+    EXPECT_EQ(speech().blockLists.records, u"");
+    EXPECT_EQ(speech().blockLists.items, u"");
+    EXPECT_EQ(sheet().job, job);
   }
 }
 
@@ -188,7 +188,7 @@ TEST_F(BlockWindow, EscEndsTheExtraction) {
   openWindow();
   s().key("Esc");
   EXPECT_FALSE(frmBROCKSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(focused(), &f().txtinputbox);
 }
 
@@ -222,7 +222,7 @@ TEST_F(BlockWindow, TheListedItemsOfTheListedRecordsMakeANewTable) {
   s().key("Y");  // go on with the source table
   EXPECT_FALSE(frmBROCKSlot().isLoaded());
   EXPECT_EQ(storage().filePath, u"\\t.txt");
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(focused(), &f().txtinputbox);
 }
 
@@ -276,7 +276,7 @@ TEST_F(BlockWindow, OutputNamesThatAreRefusedOrGivenUp) {
   EXPECT_EQ(beeps(), before + 2);
   EXPECT_TRUE(frmBROCKSlot().isLoaded());
   EXPECT_FALSE(frmTinSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"BTYU");
+  EXPECT_EQ(sheet().job, Job::kBlockExtraction);
 }
 
 TEST_F(BlockWindow, AFailureWhileTheRecordsAreWrittenIsToldByItsStepAndTheWindowStays) {

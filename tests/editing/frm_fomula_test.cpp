@@ -99,7 +99,7 @@ TEST_F(FormulaTable, TypingChangesTheTableAtOnceAndEscKeepsEveryRowTrimmed) {
   EXPECT_FALSE(frmFOMULASlot().isLoaded());
   const std::array<Text, 7> kept = {u"@1+@2", u"@4*2", u"(@3-@1)/2", u"１＋２", u"@5+@", u"", u"9"};
   EXPECT_EQ(sheet().formulaSlots, kept);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(s().runtime().focusedControl(), &f().txtinputbox);
 }
 

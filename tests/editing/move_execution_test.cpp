@@ -17,7 +17,7 @@ class MoveExecution : public RangeTest {
   void expectEndedOnTheCellBox() {
     EXPECT_FALSE(frmMSSGSlot().isLoaded());
     EXPECT_EQ(sheet().rangeKind, 0);
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     EXPECT_FALSE(sheetForm().LblMUSK.Visible());
     EXPECT_FALSE(sheetForm().LblPMUSK.Visible());
     EXPECT_TRUE(f().Enabled());
@@ -50,7 +50,7 @@ TEST_F(MoveExecution, AMoveOfTheLastRowsDownwardsLosesTheRowWithNoPlace) {
   moveTo(8, 1);
   designate("Shift+Down", {"Down", "Down", "Ctrl+Right"});
   s().key("Ctrl+Down");
-  ASSERT_EQ(sheet().jobTag, u"move");
+  ASSERT_EQ(sheet().job, Job::kMoveBlock);
   s().key("Down");
   s().key("Enter");
   EXPECT_EQ(fileRecordData(8), "   8" + Bytes(250, ' '));
@@ -87,7 +87,7 @@ TEST_F(MoveExecution, AnItemMoveRefusesAPointInItsRangeAndTakesTheOneAfterIt) {
   EXPECT_EQ(closeMessage(),
             (std::pair<Text, Text>{u"移動点の再設定", u"移動点と移動項目範囲と重なっています"}));
   EXPECT_TRUE(frmMSSGSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"moveitem");
+  EXPECT_EQ(sheet().job, Job::kMoveItems);
   EXPECT_EQ(readHost("t.txt"), before);
 
   s().call([] { sheet().movePoint = 6; });
@@ -110,12 +110,12 @@ TEST_F(MoveExecution, AMoveWhileItWritesStopsOnlyByTheProgressDialog) {
     s().key("Down");
     s().key("Enter");  // returns at the move's first yield
     ASSERT_TRUE(frmDOESlot().isLoaded());
-    ASSERT_EQ(sheet().jobTag, u"work");
+    ASSERT_EQ(sheet().job, Job::kMoveRunning);
     if (stop) {
       s().click(frmDOESlot().object().Command1);
     } else {
       s().click(mssg().Command2);
-      EXPECT_EQ(sheet().jobTag, u"work");
+      EXPECT_EQ(sheet().job, Job::kMoveRunning);
       EXPECT_TRUE(frmMSSGSlot().isLoaded());
     }
     s().settle();
@@ -174,7 +174,7 @@ TEST_F(MoveExecution, TheMenuOpensTheFormOnTheBlockWithItsOwnTexts) {
     moveTo(7, 5);  // the menu puts the cursor on the block
     s().menu(s().menuNamed(c.menu));
     FrmMSSG& form = mssg();
-    EXPECT_EQ(sheet().jobTag, std::string(c.menu) == "mnuCOPY" ? u"copy" : u"move");
+    EXPECT_EQ(sheet().job, std::string(c.menu) == "mnuCOPY" ? Job::kCopyBlock : Job::kMoveBlock);
     EXPECT_EQ(form.Caption(), c.caption);
     EXPECT_EQ(form.Text1.Text(), c.summary);
     EXPECT_EQ(form.Command1.Caption(), c.run);

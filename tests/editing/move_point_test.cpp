@@ -25,7 +25,7 @@ class MovePointTest : public MovePoint {
     for (int i = from; i < to; ++i) s().key("Right");
     s().key("Enter");
     s().key(key);
-    ASSERT_EQ(sheet().jobTag, u"moveitem");
+    ASSERT_EQ(sheet().job, Job::kMoveItems);
   }
   // A record range from..to designated on item 1, then the move opened by `key`.
   void openRecordMove(long from, long to, const char* key) {
@@ -34,14 +34,14 @@ class MovePointTest : public MovePoint {
     for (long r = from; r < to; ++r) s().key("Down");
     s().key("Enter");
     s().key(key);
-    ASSERT_EQ(sheet().jobTag, u"moverecord");
+    ASSERT_EQ(sheet().job, Job::kMoveRecords);
   }
   // The one cell (record, item) as a block, its copy opened by an arrow.
   void openCopy(long record, int item) {
     moveTo(record, item);
     designate("Shift+Down");
     s().key("Down");
-    ASSERT_EQ(sheet().jobTag, u"copy");
+    ASSERT_EQ(sheet().job, Job::kCopyBlock);
   }
   long point() const { return sheet().movePoint; }
   // Each key pressed in turn, with the point and the beeps after it.
@@ -89,7 +89,7 @@ TEST_F(MovePointTest, ARangeReachingTheEndKeepsThePointOnItForEnterToRefuse) {
             (std::pair<Text, Text>{u"移動点の再設定", u"移動点と移動項目範囲と重なっています"}));
   EXPECT_TRUE(frmMSSGSlot().isLoaded());
   EXPECT_EQ(mssg().Label1.Caption(), u"項目の移動実行中．．．．");
-  EXPECT_EQ(sheet().jobTag, u"moveitem");
+  EXPECT_EQ(sheet().job, Job::kMoveItems);
 }
 
 TEST_F(MovePointTest, CtrlRightGivesUpAMoveThatHasNoPlaceBeforeItsRange) {
@@ -97,7 +97,7 @@ TEST_F(MovePointTest, CtrlRightGivesUpAMoveThatHasNoPlaceBeforeItsRange) {
   openItemMove(1, 9, "Left");
   s().key("Ctrl+Right");
   EXPECT_FALSE(frmMSSGSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(focused(), &f().txtinputbox);
   EXPECT_EQ(fileIds().size(), 12u);
@@ -209,7 +209,7 @@ TEST_F(MovePointTest, EscGivesTheJobUpWithTheCursorOnTheLastPoint) {
   s().key("Esc");
   EXPECT_FALSE(frmMSSGSlot().isLoaded());
   EXPECT_EQ(sheet().rangeKind, 0);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_FALSE(sheetForm().LblMUSK.Visible());
   EXPECT_FALSE(sheetForm().LblPMUSK.Visible());
   EXPECT_EQ(storage().currentRecord, 3);

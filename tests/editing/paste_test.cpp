@@ -223,7 +223,7 @@ TEST_F(PasteTest, AStoppedPasteLeavesTheTableAndTheLastCompletedUndo) {
     s().settle();
     EXPECT_EQ(readHost("t.txt"), before);
     EXPECT_EQ(readHost("PIMCLip.bak"), " 1 \r\n\"earlier\"\r\n");
-    EXPECT_EQ(speech().sharedArgs[0], 0);
+    EXPECT_FALSE(speech().stopRequested);
     EXPECT_EQ(hostNames(), (std::vector<std::string>{"Kt.txt", "PIMCLip", "PIMCLip.bak", "t.txt"}));
   }
 }

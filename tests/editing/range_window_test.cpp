@@ -201,7 +201,7 @@ TEST_F(RangeWindow, CtrlInsWritesTheClipFileAndEndsTheDesignation) {
             " 2 \r\n 2 \r\n 3 \r\n 2 \r\n 1 \r\n 2 \r\n\"a2\"\r\n\"b2\"\r\n\"a3\"\r\n\"b3\"\r\n");
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().rangeLastRecord, 0);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_FALSE(frmHANISlot().isLoaded());
   EXPECT_FALSE(sheetForm().LblMUSK.Visible());
   EXPECT_EQ(focused(), &f().txtinputbox);

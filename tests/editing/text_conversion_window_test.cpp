@@ -155,7 +155,7 @@ TEST_F(TextConversionWindow, AContinuousRunOverAllItemsLeavesTheIdAlone) {
   EXPECT_EQ(cell(3, 3), u"ｶﾞｯｺｳ   ");  // katakana are not alphanumerics
   EXPECT_EQ(storage().currentRecord, 2);
   EXPECT_EQ(storage().currentItem, 2);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_TRUE(form().Command1.Enabled());
   EXPECT_EQ(focused(), &form().Command1);
 }

@@ -87,7 +87,7 @@ TEST_F(CsvImport, TheDesignedTableReceivesOneRecordPerLine) {
   designTable();
   // The design committed: the dialog waits for the file, the new table open and empty.
   EXPECT_FALSE(designOpen());
-  EXPECT_EQ(speech().sharedArgs[0], 1);
+  EXPECT_TRUE(speech().csvAwaitsFile);
   EXPECT_FALSE(disk().Command1.Visible());
   EXPECT_FALSE(disk().cmdNOTPIM.Visible());
   EXPECT_TRUE(disk().Command2.Enabled());
@@ -108,8 +108,8 @@ TEST_F(CsvImport, TheDesignedTableReceivesOneRecordPerLine) {
   EXPECT_EQ(readHost("imp.txt"), importedRecord("12", "ab,c", "x") + importedRecord("", "", "") +
                                      importedRecord("only", "", "") +
                                      importedRecord("  sp", "\"", "7"));
-  EXPECT_EQ(sheet().jobTag, u"");
-  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_EQ(sheet().job, Job::kNone);
+  EXPECT_FALSE(speech().csvAwaitsFile);
   EXPECT_TRUE(f().Enabled());
   EXPECT_EQ(focused(), &f().txtinputbox);
 
@@ -132,8 +132,8 @@ TEST_F(CsvImport, AStopKeepsTheLinesReadSoFar) {
   s().settle();
   EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(readHost("imp.txt"), importedRecord("1", "", "") + importedRecord("2", "", ""));
-  EXPECT_EQ(speech().sharedArgs[0], 0);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_FALSE(speech().stopRequested);
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(recordCount(kTableFile), 2);
   EXPECT_EQ(focused(), &f().txtinputbox);
 }
@@ -160,7 +160,7 @@ TEST_F(CsvImport, WithoutAChosenFileTheSecondPressBeepsAndTheNextDesignsAgain) {
   const int before = beepsNow();
   s().click(disk().Command2);
   EXPECT_EQ(beepsNow(), before + 1);
-  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_FALSE(speech().csvAwaitsFile);
   EXPECT_TRUE(frmDISKSlot().isLoaded());
   s().click(disk().Command2);
   EXPECT_TRUE(designOpen());
@@ -176,8 +176,8 @@ TEST_F(CsvImport, CancellingTheDesignBringsTheDialogBackToItsFirstStep) {
   for (platform::ui::CommandButton* b :
        {&disk().Command1, &disk().Command2, &disk().Command3, &disk().cmdNOTPIM})
     EXPECT_TRUE(b->Enabled()) << b->name();
-  EXPECT_EQ(speech().sharedArgs[0], 0);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_FALSE(speech().csvAwaitsFile);
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(focused(), &disk().Command3);
 }
 

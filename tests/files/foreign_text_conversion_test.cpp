@@ -82,7 +82,7 @@ TEST_F(Conversion, EveryLineBecomesRecordsOfANewTableThatIsThenCurrent) {
   EXPECT_EQ(storage().itemWidth[0], 254);
   EXPECT_EQ(recordCount(kTableFile), 9);
   EXPECT_EQ(storage().currentRecord, 1);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_FALSE(formHOZONSlot().isLoaded());
   EXPECT_FALSE(frmDISKSlot().isLoaded());
   EXPECT_FALSE(frmDOESlot().isLoaded());
@@ -122,7 +122,7 @@ TEST_F(Conversion, AStopLeavesNoOutputAndTheTableCurrent) {
   expectTableTCurrent(table);
   ASSERT_TRUE(formHOZONSlot().isLoaded());
   EXPECT_TRUE(output().Command1.Enabled());
-  EXPECT_EQ(sheet().jobTag, u"CVPIMF");
+  EXPECT_EQ(sheet().job, Job::kConvertText);
 }
 
 // The window's record is the last one of a line after whose yield the share read has moved: the

@@ -179,7 +179,7 @@ TEST_F(OutputDialog, SaveAsCompletesTheNameThenCopiesAndKeepsTheTable) {
   answerEnd("Y");
   EXPECT_FALSE(dialogOpen());
   EXPECT_EQ(storage().filePath, u"\\t.txt");
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(readHost("t.txt"), table);
   expectNoWorkFiles({"Kt.txt", "copy.txt", "kcopy.txt", "t.txt"});
 }
@@ -339,7 +339,7 @@ TEST_F(OutputDialog, ARangeCopyAppendsAfterATableOfTheSameDesignFromEitherEnd) {
     sh.rangeFirstRecord = 9;
     sh.rangeLastRecord = 5;
     formHOZON().Show();
-    sh.jobTag = u"rtenki";
+    sh.job = Job::kRangeCopy;
   });
   EXPECT_EQ(dialog().Label2.Caption(), u"既存ﾌｧｲﾙ指定の場合、出力記録は既存記録の後に追加されます");
   name(u"old");
@@ -350,7 +350,7 @@ TEST_F(OutputDialog, ARangeCopyAppendsAfterATableOfTheSameDesignFromEitherEnd) {
   EXPECT_EQ(idsOf("old.txt"), (std::vector<int>{1, 2, 5, 6, 7, 8, 9}));
   answerEnd("Y");
   EXPECT_EQ(sheet().rangeKind, 0);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(readHost("t.txt"), table);
 }
 
@@ -361,15 +361,15 @@ TEST_F(OutputDialog, AnOutputOfAnotherDesignIsRefusedAsSuch) {
   writeItems("other", {{u"X", u"L", 3}}, {"abc"});
   const std::string other = readHost("other.txt");
   const std::string otherDesign = readHost("Kother.txt");
-  for (const char16_t* job : {u"rtenki", u"narabekaef"}) {
-    SCOPED_TRACE(platform::toUtf8(job));
+  for (Job job : {Job::kRangeCopy, Job::kSortIntoFile}) {
+    SCOPED_TRACE(testing::PrintToString(job));
     s().call([job] {
       SheetState& sh = sheet();
       sh.rangeKind = 2;
       sh.rangeFirstRecord = 1;
       sh.rangeLastRecord = 2;
       formHOZON().Show();
-      sh.jobTag = job;
+      sh.job = job;
     });
     name(u"other");
     EXPECT_EQ(closeMessage(),
@@ -519,7 +519,7 @@ TEST_F(Extraction, TheEndButtonStopsThePassAndNoGoesToTheOutput) {
   EXPECT_EQ(form2().ActiveControl(), &form2().Command4);
   const size_t before = idsOf("hits.txt").size();
   EXPECT_LT(before, 12u);
-  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_FALSE(speech().stopRequested);
   EXPECT_EQ(storage().currentRecord, static_cast<long>(before) + 1);
 
   s().call([] { formHOZON().Unload(); });
@@ -584,7 +584,7 @@ TEST_F(SortedCopy, OneKeySortsARangeIntoTheFileAndLeavesTheTable) {
     EXPECT_EQ(storage().currentRecord, 1);
     EXPECT_EQ(storage().currentItem, 0);
     EXPECT_EQ(sheet().rangeKind, 0);
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     expectNoWorkFiles({"Kn.txt", "ksorted.txt", "n.txt", "sorted.txt"});
     std::filesystem::remove(host("sorted.txt"));
   }
@@ -637,7 +637,7 @@ TEST_F(SortedCopy, AStopLeavesTheTableAndNoOutput) {
   EXPECT_FALSE(frmCMSGSlot().isLoaded());
   EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_FALSE(dialogOpen());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(readHost("n.txt"), table);
   expectNoWorkFiles({"Kn.txt", "n.txt"});
 }
@@ -672,7 +672,7 @@ TEST_F(SortedCopy, TheKeyTableSortsOnceOnTheCombinedKey) {
   EXPECT_EQ(idsOf("multi.txt"), (std::vector<int>{4, 6, 2, 5, 1, 3}));
   EXPECT_EQ(readHost("n.txt"), table);
   EXPECT_FALSE(frmMSORTSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   expectNoWorkFiles({"kmulti.txt", "Kn.txt", "multi.txt", "n.txt"});
 }
 
@@ -682,7 +682,7 @@ TEST_F(OutputDialog, CancelGivesEachOpenerBackWhatItHandedOver) {
   openSaveAs();
   s().key("Esc");
   EXPECT_FALSE(dialogOpen());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   // a sorted copy, with a range designated
   s().call([] {
     sheet().rangeKind = 2;
@@ -694,7 +694,7 @@ TEST_F(OutputDialog, CancelGivesEachOpenerBackWhatItHandedOver) {
   s().key("Esc");
   EXPECT_FALSE(dialogOpen());
   EXPECT_EQ(sheet().rangeKind, 0);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   // the key table
   s().menu(f().mnuMSORTF);
   s().settle();
@@ -711,12 +711,12 @@ TEST_F(OutputDialog, CancelGivesEachOpenerBackWhatItHandedOver) {
   EXPECT_FALSE(dialogOpen());
   EXPECT_TRUE(keys.Command1.Enabled());
   EXPECT_TRUE(keys.Command2.Enabled());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   // the window still offers the copy it was opened for, not a sort of the table itself
   const std::string table = readHost("t.txt");
   s().click(keys.Command1);
   EXPECT_TRUE(dialogOpen());
-  EXPECT_EQ(sheet().jobTag, u"MSORTF");
+  EXPECT_EQ(sheet().job, Job::kKeySortIntoFile);
   s().key("Esc");
   EXPECT_EQ(readHost("t.txt"), table);
   s().close(keys);
@@ -737,12 +737,12 @@ TEST_F(OutputDialog, CancelGivesEachOpenerBackWhatItHandedOver) {
   s().type(u"=");
   s().key("Enter");
   s().click(form7().Command1);
-  EXPECT_EQ(sheet().jobTag, u"MSRCH");
+  EXPECT_EQ(sheet().job, Job::kConditionSearch);
   s().key("Esc");
   EXPECT_FALSE(dialogOpen());
   EXPECT_TRUE(form7().Command1.Enabled());
   EXPECT_EQ(form7().ActiveControl(), &form7().Text1);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 // Save as by keys, going to the copy, where the typed ID lands; a sorted copy by keys, staying

@@ -47,12 +47,12 @@ class OpenDialog : public ShellTest {
   }
   // With the table a open, as the file menu's commands open the dialog: the open command closes
   // the table's file first.
-  void overTable(const Text& jobWord) {
+  void overTable(Job job) {
     begin(u"a.txt");
     s().wait(1);
-    s().call([jobWord] {
-      if (jobWord == u"YOMIKOMI") platform::fileSystem().Close();
-      sheet().jobTag = jobWord;
+    s().call([job] {
+      if (job == Job::kOpenTable) platform::fileSystem().Close();
+      sheet().job = job;
       frmDISK().Drive1.setDrive(storage().fileDrive + u":");
       frmDISK().Show();
     });
@@ -184,7 +184,7 @@ TEST_F(OpenDialog, ADriveMoveFollowsWithTheFoldersFirstTableAndABadDriveGoesBack
 }
 
 TEST_F(OpenDialog, SpaceShowsAListedTablesItemsAndLeavesTheCurrentTableAsItWas) {
-  overTable(u"");
+  overTable(Job::kNone);
   FrmDISK& d = dialog();
   s().key("Down");  // Kb.txt
   s().key("Space");
@@ -215,7 +215,7 @@ TEST_F(OpenDialog, SpaceShowsAListedTablesItemsAndLeavesTheCurrentTableAsItWas) 
 TEST_F(OpenDialog, AMalformedTableIsRefusedWithItsMessageAndTheCurrentTableStays) {
   writeHost("Kb.txt", definitionBytes({u"100  ' 0,b,, 1", u"1000 'ID,R", u"1001 '名前,L",
                                        u"2000 ' 4", u"2001 ' 8x"}));
-  overTable(u"YOMIKOMI");
+  overTable(Job::kOpenTable);
   FrmDISK& d = dialog();
   s().key("Down");
   s().key("Enter");
@@ -228,13 +228,13 @@ TEST_F(OpenDialog, AMalformedTableIsRefusedWithItsMessageAndTheCurrentTableStays
   s().key("Esc");
   EXPECT_FALSE(frmDISKSlot().isLoaded());
   expectTableAOpen("after the cancel");
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 TEST_F(OpenDialog, ADataFileThatCannotBeOpenedLeavesTheCurrentTableCurrent) {
   fs::remove(host("b.txt"));
   fs::create_directory(host("b.txt"));
-  overTable(u"");
+  overTable(Job::kNone);
   s().key("Down");
   s().key("Enter");
   EXPECT_TRUE(dialog().Visible());
@@ -246,7 +246,7 @@ TEST_F(OpenDialog, DeletingRemovesBothFilesButNeverTheOpenTableOrANonTable) {
   writeHost("Korphan.txt", definitionBytes(threeItemLines()));
   writeHost("Kbad.txt", "100  ' 0,x,, 1\r\n");
   writeHost("bad.txt", "");
-  overTable(u"delfile");
+  overTable(Job::kDeleteFile);
   FrmDISK& d = dialog();
   EXPECT_EQ(d.Caption(), u"削除ﾌｧｲﾙ指定");
   EXPECT_EQ(d.Command1.Caption(), u"削除(CR)");
@@ -284,25 +284,26 @@ TEST_F(OpenDialog, DeletingRemovesBothFilesButNeverTheOpenTableOrANonTable) {
     expectTableAOpen(c.entry);
   }
   s().key("Esc");
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_TRUE(mainWindow().Enabled());
   expectTableAOpen("after the cancel");
 }
 
 TEST_F(OpenDialog, TheShowAllButtonAlternatesTheListings) {
   writeHost("notes.txt", "x");
-  overTable(u"YOMIKOMI");
+  overTable(Job::kOpenTable);
   FrmDISK& d = dialog();
   struct Press {
-    Text jobTag, pattern, caption, button;
+    Job job;
+    Text pattern, caption, button;
   };
   for (const Press& p : std::vector<Press>{
-           {u"", u"K*.TXT", u"zobﾍﾟﾙﾅﾌｧｲﾙ指定", u"すべてのファイルを表示する"},
-           {u"CVPIMF", u"*.*", u"zobﾍﾟﾙﾅﾌｧｲﾙへの変換", u"zobペルナファイルを表示する"},
-           {u"", u"K*.TXT", u"zobﾍﾟﾙﾅﾌｧｲﾙ指定", u"すべてのファイルを表示する"},
+           {Job::kNone, u"K*.TXT", u"zobﾍﾟﾙﾅﾌｧｲﾙ指定", u"すべてのファイルを表示する"},
+           {Job::kConvertText, u"*.*", u"zobﾍﾟﾙﾅﾌｧｲﾙへの変換", u"zobペルナファイルを表示する"},
+           {Job::kNone, u"K*.TXT", u"zobﾍﾟﾙﾅﾌｧｲﾙ指定", u"すべてのファイルを表示する"},
        }) {
     s().click(d.cmdNOTPIM);
-    EXPECT_EQ(sheet().jobTag, p.jobTag);
+    EXPECT_EQ(sheet().job, p.job);
     EXPECT_EQ(d.File1.Pattern(), p.pattern);
     EXPECT_EQ(d.Caption(), p.caption);
     EXPECT_EQ(d.cmdNOTPIM.Caption(), p.button);
@@ -322,20 +323,20 @@ TEST_F(OpenDialog, TheShowAllButtonAlternatesTheListings) {
       u"zobペルナファイルを表示するコマンドボタン。ﾌｧｲﾙの指定をzobペルナﾌｧｲﾙに限定します。"));
   s().key("Esc");  // with the job word changed and the table's file closed by the opener
   expectTableAOpen("after the cancel");
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 TEST_F(OpenDialog, EveryCancelLeavesTheCurrentTableOpenOnce) {
-  for (Text word : {u"", u"YOMIKOMI", u"delfile", u"CVPIMF"}) {
-    std::string what = "job word " + platform::toUtf8(word);
-    overTable(word);
-    if (word == u"") {
+  for (Job job : {Job::kNone, Job::kOpenTable, Job::kDeleteFile, Job::kConvertText}) {
+    std::string what = "job " + testing::PrintToString(job);
+    overTable(job);
+    if (job == Job::kNone) {
       s().close(dialog());  // the window frame cancels as Esc does
     } else {
       s().key("Esc");
     }
     EXPECT_FALSE(frmDISKSlot().isLoaded()) << what;
-    EXPECT_EQ(sheet().jobTag, u"") << what;
+    EXPECT_EQ(sheet().job, Job::kNone) << what;
     EXPECT_TRUE(mainWindow().Enabled()) << what;
     EXPECT_EQ(focused(), &mainWindow().txtinputbox) << what;
     expectTableAOpen(what.c_str());
@@ -355,7 +356,7 @@ TEST_F(OpenDialog, CancellingWithoutATableEndsTheRunAfterTheClosingWords) {
 }
 
 TEST_F(OpenDialog, ATableFileThatCannotBeOpenedAgainIsToldAndTheDialogComesBack) {
-  overTable(u"YOMIKOMI");
+  overTable(Job::kOpenTable);
   fs::remove(host("a.txt"));
   fs::create_directory(host("a.txt"));
   s().key("Esc");
@@ -367,7 +368,7 @@ TEST_F(OpenDialog, ATableFileThatCannotBeOpenedAgainIsToldAndTheDialogComesBack)
 }
 
 TEST_F(OpenDialog, TheCardViewIsRefilledForTheNewTable) {
-  overTable(u"");
+  overTable(Job::kNone);
   s().call([] {
     sheet().displayKind = 1;
     frmDISK().File1.setListIndex(1);
@@ -384,7 +385,7 @@ TEST_F(OpenDialog, TheCsvButtonSendsTheUserToLayOutTheNewTable) {
   fromStartScreen();
   FrmDISK& d = dialog();
   s().click(d.Command2);
-  EXPECT_EQ(sheet().jobTag, u"SVCread");
+  EXPECT_EQ(sheet().job, Job::kCsvRead);
   EXPECT_TRUE(frmDESIGNSlot().object().Visible());
   EXPECT_TRUE(mainWindow().Visible());
   EXPECT_EQ(d.File1.Pattern(), u"*.csv");

@@ -173,12 +173,12 @@ TEST_F(OtherTableDialog, EnterShowsTheItemsThenFinishesAsADoubleClickDoes) {
   s().key("Enter");  // no line: the list keeps the focus
   EXPECT_EQ(modal(), &d());
   EXPECT_EQ(focused(), &d().List1);
-  EXPECT_EQ(speech().sharedArgs[0].number(), -1);
+  EXPECT_EQ(speech().otherTableItem, -1);
   s().key("Down");
   s().key("Down");
   s().key("Enter");
   EXPECT_FALSE(frmFileNoSlot().isLoaded());
-  EXPECT_EQ(speech().sharedArgs[0].number(), 1);
+  EXPECT_EQ(speech().otherTableItem, 1);
   EXPECT_EQ(frmCMSG().lblMSG.Caption(), u"大文字小文字を区別しますか");
   s().key("Esc");
 
@@ -230,7 +230,7 @@ TEST_F(OtherTableDialog, CancelReportsMinusOneAndKeepsTheLastTableChosen) {
   s().call([&] { said = static_cast<MainWindow&>(form1Slot().object()).getfileno(); });
   s().close(d());  // the window frame cancels too
   EXPECT_EQ(said, u"t:\\o.txt ITEM= -1");
-  EXPECT_EQ(speech().sharedArgs[0].number(), -1);
+  EXPECT_EQ(speech().otherTableItem, -1);
 }
 
 }  // namespace

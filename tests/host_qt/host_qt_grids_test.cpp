@@ -102,8 +102,8 @@ TEST(QtItemGrid, TheHighlightedRowIsTheCurrentOneWithItsLabelInView) {
 // The mark column whole in view at the left, and the scroll bar shown for the label column, which
 // does not fit.
 void expectMarkColumnInView(WindowRun& run, int row) {
-  ASSERT_TRUE(zob::program().frmRP.isLoaded());
-  zob::FrmRP& form = zob::program().frmRP.object();
+  ASSERT_TRUE(zob::frmRPSlot().isLoaded());
+  zob::FrmRP& form = zob::frmRPSlot().object();
   ASSERT_EQ(form.Grid1.Row(), row);
   auto* table = dynamic_cast<QTableWidget*>(run.host.widgetOf(form.Grid1));
   ASSERT_NE(table, nullptr);
@@ -131,7 +131,7 @@ TEST(QtItemGrid, TheCrossTabulationGridKeepsItsMarkColumnInView) {
            [&] { expectMarkColumnInView(run, 0); }, down, [&] { expectMarkColumnInView(run, 1); },
            down, [&] { expectMarkColumnInView(run, 2); }, down,
            [&] { expectMarkColumnInView(run, 3); }, [] { pressChord(Qt::Key_Escape, {}); },
-           [&] { closeBox(run.host.windowOf(zob::program().form1.object())); }});
+           [&] { closeBox(run.host.windowOf(zob::form1Slot().object())); }});
 }
 
 // Runs `then` once `ready` holds, or after five seconds of polling.
@@ -149,8 +149,8 @@ TEST(QtDesignGrid, EachHeaderIsMeasuredInsideItsCell) {
   WindowRun run(folder.path());
   int measured = 0;
   auto table = [&] {
-    return zob::program().frmDESIGN.isLoaded() ? dynamic_cast<QTableWidget*>(run.host.widgetOf(
-                                                     zob::program().frmDESIGN.object().Grid1))
+    return zob::frmDESIGNSlot().isLoaded() ? dynamic_cast<QTableWidget*>(run.host.widgetOf(
+                                                     zob::frmDESIGNSlot().object().Grid1))
                                                : nullptr;
   };
   auto measure = [&] {
@@ -167,9 +167,9 @@ TEST(QtDesignGrid, EachHeaderIsMeasuredInsideItsCell) {
     }
   };
   auto closeAll = [&] {
-    closeBox(run.host.windowOf(zob::program().frmDESIGN.object()));
-    whenReady([] { return !zob::program().frmDESIGN.isLoaded(); },
-              [&] { closeBox(run.host.windowOf(zob::program().form1.object())); });
+    closeBox(run.host.windowOf(zob::frmDESIGNSlot().object()));
+    whenReady([] { return !zob::frmDESIGNSlot().isLoaded(); },
+              [&] { closeBox(run.host.windowOf(zob::form1Slot().object())); });
   };
   run.run([] { zob::startSystem(kSampleTable); },
           {[] { pressChord(Qt::Key_F5, {}); },

@@ -17,7 +17,7 @@ class BoardEditor : public ScoringTest {
  protected:
   FrmSAITEN& openBoard() {
     openTable({line({u"A01", u"a", u"b", u"c"})});
-    FrmSAITEN& f = openForm(u"SAITEN");
+    FrmSAITEN& f = openForm(Job::kScoring);
     s().click(f.Text1);
     return f;
   }
@@ -291,14 +291,14 @@ TEST_F(BoardEditor, EveryBoxAndButtonSaysWhatItIs) {
 // what the user hears next is where the opener puts the focus.
 TEST_F(BoardEditor, TheFormSaysNothingWhileItIsBuilt) {
   openTable({line({u"A01", u"a", u"b", u"c"})});
-  for (const char16_t* jobTag : {u"SAITEN", u"HENSA"}) {
-    SCOPED_TRACE(platform::toUtf8(jobTag));
+  for (Job job : {Job::kScoring, Job::kDeviationScores}) {
+    SCOPED_TRACE(testing::PrintToString(job));
     s().call([] {
       if (frmSAITENSlot().isLoaded()) frmSAITENSlot().object().Unload();
     });
     s().wait(1);
     const size_t said = s().journal().size();
-    openForm(jobTag);
+    openForm(job);
     EXPECT_EQ(s().journal().size(), said);
   }
   EXPECT_EQ(focused(), &form().Text2);
@@ -335,10 +335,10 @@ TEST_F(BoardEditor, TheBoardNameBoxReadsItsSelection) {
 // Enter in an item-number box: half width, then the next box; the last goes to the board, or
 // to the run button where there is none. Ctrl+L offers the item list for the box.
 TEST_F(BoardEditor, EnterInTheItemBoxesMovesOn) {
-  for (const char16_t* jobTag : {u"SAITEN", u"HENSA"}) {
-    SCOPED_TRACE(platform::toUtf8(jobTag));
+  for (Job job : {Job::kScoring, Job::kDeviationScores}) {
+    SCOPED_TRACE(testing::PrintToString(job));
     openTable({line({u"A01", u"a", u"b", u"c"})});
-    FrmSAITEN& f = openForm(jobTag);
+    FrmSAITEN& f = openForm(job);
     s().call([&] {
       f.Text2.SetFocus();
       f.Text2.setText(u"");
@@ -359,8 +359,9 @@ TEST_F(BoardEditor, EnterInTheItemBoxesMovesOn) {
     EXPECT_EQ(focused(), &f.Text4);
     s().key("Enter");
     s().key("Enter");
-    EXPECT_EQ(focused(), jobTag == Text(u"HENSA") ? static_cast<platform::ui::Control*>(&f.Command1)
-                                                  : &f.Text1);
+    EXPECT_EQ(focused(), job == Job::kDeviationScores
+                             ? static_cast<platform::ui::Control*>(&f.Command1)
+                             : &f.Text1);
   }
 }
 

@@ -64,10 +64,10 @@ TEST_F(DataPrinting, WithoutARangeOnlyTheWholeTableCanBeChosen) {
   EXPECT_FALSE(form().Option1.Enabled());
   EXPECT_TRUE(form().Option2.Value());
   EXPECT_FALSE(form().Option3.Enabled());
-  EXPECT_EQ(sheet().jobTag, u"PRINT");
+  EXPECT_EQ(sheet().job, Job::kPrint);
   s().key("Esc");
   EXPECT_FALSE(frmPRINTSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 
   s().call([] { setRange(1, 2, 3, 1, 2); });
   s().key("F9");
@@ -75,7 +75,7 @@ TEST_F(DataPrinting, WithoutARangeOnlyTheWholeTableCanBeChosen) {
   EXPECT_TRUE(form().Option1.Value());
   EXPECT_FALSE(form().Option2.Value());
   s().close(form());  // closed by its frame, it leaves no job word behind either
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 TEST_F(DataPrinting, ARuledListingWithTheItemHeaderLineForLine) {
@@ -110,7 +110,7 @@ TEST_F(DataPrinting, ARuledListingWithTheItemHeaderLineForLine) {
   });
   EXPECT_FALSE(frmPRINTSlot().isLoaded());
   EXPECT_FALSE(frmDOESlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 TEST_F(DataPrinting, TheWholeTableRewritesTheRangeBoundsButNotItsKind) {
@@ -183,7 +183,7 @@ TEST_F(DataPrinting, AStopAtAYieldEndsTheDocumentWithoutTheBottomRule) {
   EXPECT_FALSE(frmPRINTSlot().isLoaded());
   EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(sheet().rangeKind, 2);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 TEST_F(DataPrinting, APrinterFaultIsToldAndEndsTheJobKeepingTheRange) {
@@ -203,7 +203,7 @@ TEST_F(DataPrinting, APrinterFaultIsToldAndEndsTheJobKeepingTheRange) {
   EXPECT_FALSE(frmPRINTSlot().isLoaded());
   EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(sheet().rangeKind, 2);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 TEST_F(DataPrinting, CancelClosesTheWindowAndKeepsTheRange) {
@@ -213,7 +213,7 @@ TEST_F(DataPrinting, CancelClosesTheWindowAndKeepsTheRange) {
   s().click(form().Command2);
   EXPECT_FALSE(frmPRINTSlot().isLoaded());
   EXPECT_EQ(sheet().rangeKind, 2);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(documents(), 0u);
 }
 

@@ -32,7 +32,7 @@ TEST_F(FrmSaiten, EveryFaultIsToldWithItsTitleAndTheBoxAtFault) {
   const std::vector<Q> good = {{u"1", u"Q1", u"a", u"1"}};
   const Text board = u"採点表の記入ミス", boxes = u"記入欄指定ミス";
   struct Case {
-    const char16_t* jobTag;
+    Job job;
     Boxes boxes;
     std::vector<Q> questions;
     const char16_t* message;
@@ -41,166 +41,171 @@ TEST_F(FrmSaiten, EveryFaultIsToldWithItsTitleAndTheBoxAtFault) {
   };
   const Case cases[] = {
       // Blank boxes compare equal; the last comparison wins.
-      {u"SAITEN",
+      {Job::kScoring,
        {u"", u"", u"", u""},
        good,
        u"5段階値項目が素点記入項目と同じ",
        board,
        &FrmSAITEN::Text5},
-      {u"SAITEN",
+      {Job::kScoring,
        {u"8", u"5", u"6", u"7"},
        good,
        u"素点記入項目番号が不適切",
        board,
        &FrmSAITEN::Text2},
-      {u"SAITEN",
+      {Job::kScoring,
        {u"4", u"0", u"6", u"7"},
        good,
        u"Tscore記入項目番号が不適切",
        board,
        &FrmSAITEN::Text3},
-      {u"SAITEN",
+      {Job::kScoring,
        {u"4", u"5", u"8", u"7"},
        good,
        u"Zscore記入項目番号が不適切",
        board,
        &FrmSAITEN::Text4},
-      {u"SAITEN",
+      {Job::kScoring,
        {u"4", u"5", u"6", u"-1"},
        good,
        u"5段階値記入項目番号が不適切",
        board,
        &FrmSAITEN::Text5},
-      {u"SAITEN",
+      {Job::kScoring,
        {u"4", u"4", u"6", u"7"},
        good,
        u"T得点記入項目が素点記入項目と同じ",
        board,
        &FrmSAITEN::Text3},
-      {u"SAITEN",
+      {Job::kScoring,
        {u"4", u"5", u"4", u"7"},
        good,
        u"Z得点記入項目が素点記入項目と同じ",
        board,
        &FrmSAITEN::Text4},
-      {u"SAITEN",
+      {Job::kScoring,
        {u"4", u"5", u"5", u"7"},
        good,
        u"Z得点記入項目がT得点記入項目と同じ",
        board,
        &FrmSAITEN::Text4},
-      {u"SAITEN",
+      {Job::kScoring,
        {u"4", u"5", u"6", u"5"},
        good,
        u"5段階値記入項目がT値記入項目と同じ",
        board,
        &FrmSAITEN::Text5},
-      {u"SAITEN",
+      {Job::kScoring,
        {u"4", u"5", u"6", u"6"},
        good,
        u"5段階値記入項目がZ得点記入項目と同じ",
        board,
        &FrmSAITEN::Text5},
-      {u"SAITEN", {u"4", u"5", u"6", u"7"}, {}, u"ﾋｮｳが未記入", board, &FrmSAITEN::Text1},
-      {u"SAITEN",
+      {Job::kScoring, {u"4", u"5", u"6", u"7"}, {}, u"ﾋｮｳが未記入", board, &FrmSAITEN::Text1},
+      {Job::kScoring,
        {u"4", u"5", u"6", u"7"},
        {{u"1", u"Q1", u"", u"1"}},
        u"ﾋｮｳ未記入",
        board,
        &FrmSAITEN::Text1},
-      {u"SAITEN",
+      {Job::kScoring,
        {u"4", u"5", u"6", u"7"},
        {{u"8", u"Q1", u"a", u"1"}},
        u"不適切な項目番号",
        board,
        &FrmSAITEN::Text1},
-      {u"SAITEN",
+      {Job::kScoring,
        {u"4", u"5", u"6", u"7"},
        {{u"0", u"Q1", u"a", u"1"}},
        u"不適切な項目番号",
        board,
        &FrmSAITEN::Text1},
-      {u"SAITEN",
+      {Job::kScoring,
        {u"4", u"5", u"6", u"7"},
        {{u"4", u"Q1", u"a", u"1"}},
        u"採点項目が素点記入項目",
        board,
        &FrmSAITEN::Text1},
-      {u"SAITEN",
+      {Job::kScoring,
        {u"4", u"5", u"6", u"7"},
        {{u"5", u"Q1", u"a", u"1"}},
        u"採点項目がT値記入項目",
        board,
        &FrmSAITEN::Text1},
-      {u"SAITEN",
+      {Job::kScoring,
        {u"4", u"5", u"6", u"7"},
        {{u"6", u"Q1", u"a", u"1"}},
        u"採点項目がZ値記入項目",
        board,
        &FrmSAITEN::Text1},
-      {u"SAITEN",
+      {Job::kScoring,
        {u"4", u"5", u"6", u"7"},
        {{u"7", u"Q1", u"a", u"1"}},
        u"採点項目が5段階値記入項目",
        board,
        &FrmSAITEN::Text1},
-      {u"SAITEN",
+      {Job::kScoring,
        {u"4", u"5", u"6", u"7"},
        {{u"1", u"Q1", u"a", u"1000"}},
        u"不適切な配点<1000 >-1000のこと",
        board,
        &FrmSAITEN::Text1},
-      {u"SAITEN",
+      {Job::kScoring,
        {u"4", u"5", u"6", u"7"},
        {{u"1", u"Q1", u"a", u"-1000"}},
        u"不適切な配点<1000 >-1000のこと",
        board,
        &FrmSAITEN::Text1},
       // The board passes without a raw-score item; the run does not.
-      {u"SAITEN",
+      {Job::kScoring,
        {u"", u"5", u"6", u"7"},
        good,
        u"素点項目の指定がありません",
        boxes,
        &FrmSAITEN::Text2},
-      {u"HENSA",
+      {Job::kDeviationScores,
        {u"8", u"5", u"", u""},
        {},
        u"素点欄の値が正しくありません｡存在しない項目番号が指定されてます",
        boxes,
        &FrmSAITEN::Text2},
-      {u"HENSA",
+      {Job::kDeviationScores,
        {u"4", u"-1", u"", u""},
        {},
        u"T得点欄の値が正しくありません｡存在しない項目番号が指定されてます",
        boxes,
        &FrmSAITEN::Text3},
-      {u"SIKISYORI",
+      {Job::kCellBoxDeviation,
        {u"4", u"", u"8", u""},
        {},
        u"z得点欄の値が正しくありません｡存在しない項目番号が指定されてます",
        boxes,
        &FrmSAITEN::Text4},
-      {u"HENSA",
+      {Job::kDeviationScores,
        {u"4", u"", u"", u"7.5"},
        {},
        u"5段階値欄の値が正しくありません｡存在しない項目番号が指定されてます",
        boxes,
        &FrmSAITEN::Text5},
-      {u"HENSA",
+      {Job::kDeviationScores,
        {u"4", u"", u"", u""},
        {},
        u"記入項目の指定がありません",
        boxes,
        &FrmSAITEN::Text3},
-      {u"HENSA", {u"", u"", u"", u""}, {}, u"記入項目の指定がありません", boxes, &FrmSAITEN::Text3},
-      {u"HENSA",
+      {Job::kDeviationScores,
+       {u"", u"", u"", u""},
+       {},
+       u"記入項目の指定がありません",
+       boxes,
+       &FrmSAITEN::Text3},
+      {Job::kDeviationScores,
        {u"", u"5", u"", u""},
        {},
        u"素点項目の指定がありません",
        boxes,
        &FrmSAITEN::Text2},
-      {u"SIKISYORI",
+      {Job::kCellBoxDeviation,
        {u" ", u"", u"", u""},
        {},
        u"素点項目の指定がありません",
@@ -210,15 +215,15 @@ TEST_F(FrmSaiten, EveryFaultIsToldWithItsTitleAndTheBoxAtFault) {
   openScored();
   const Bytes before = readHost("t.txt");
   for (const Case& c : cases) {
-    SCOPED_TRACE(platform::toUtf8(c.message) + " in " + platform::toUtf8(c.jobTag));
-    FrmSAITEN& form = reopenForm(c.jobTag);
+    SCOPED_TRACE(platform::toUtf8(c.message) + " in " + testing::PrintToString(c.job));
+    FrmSAITEN& form = reopenForm(c.job);
     setBoard(c.questions);
     setBoxes(c.boxes.raw, c.boxes.t, c.boxes.z, c.boxes.level);
     run();
     EXPECT_EQ(closeMessage(), std::make_pair(c.title, Text(c.message)));
     EXPECT_EQ(focused(), &(form.*c.focus));
     EXPECT_TRUE(form.Visible());
-    EXPECT_EQ(sheet().jobTag, c.jobTag);
+    EXPECT_EQ(sheet().job, c.job);
     EXPECT_EQ(readHost("t.txt"), before);
   }
 }
@@ -227,7 +232,7 @@ TEST_F(FrmSaiten, EveryFaultIsToldWithItsTitleAndTheBoxAtFault) {
 // a fault of the board is found, and every row when none is used.
 TEST_F(FrmSaiten, TheBoardKeepsItsRowsInUse) {
   openScored();
-  FrmSAITEN& form = reopenForm(u"SAITEN");
+  FrmSAITEN& form = reopenForm(Job::kScoring);
   setBoard(
       {{u"1", u"Q1", u"a", u"999.5"}, {u"2", u"Q2", u"b", u"-999.5"}, {u"3", u"", u"c", u"1"}});
   setBoxes(u"4", u"", u"", u"");
@@ -242,7 +247,7 @@ TEST_F(FrmSaiten, TheBoardKeepsItsRowsInUse) {
   EXPECT_EQ(frmMEAN().Label17.Caption(), u" 2");
   s().key("Enter");
 
-  reopenForm(u"SAITEN");
+  reopenForm(Job::kScoring);
   setBoxes(u"4", u"", u"", u"");
   run();
   EXPECT_EQ(closeMessage().second, u"ﾋｮｳが未記入");
@@ -254,7 +259,7 @@ TEST_F(FrmSaiten, TheBoardKeepsItsRowsInUse) {
 // board's editor is reached.
 TEST_F(FrmSaiten, ScoringModeShowsTheBoard) {
   openScored();
-  FrmSAITEN& form = reopenForm(u"SAITEN");
+  FrmSAITEN& form = reopenForm(Job::kScoring);
   EXPECT_TRUE(form.Visible());
   EXPECT_EQ(form.Caption(), u"zobペルナ採点盤");
   EXPECT_TRUE(
@@ -283,9 +288,9 @@ TEST_F(FrmSaiten, ScoringModeShowsTheBoard) {
 TEST_F(FrmSaiten, DeviationModesOfferTheCurrentItem) {
   openScored();
   moveTo(2, 5);
-  for (const char16_t* jobTag : {u"HENSA", u"SIKISYORI"}) {
-    SCOPED_TRACE(platform::toUtf8(jobTag));
-    FrmSAITEN& form = reopenForm(jobTag);
+  for (Job job : {Job::kDeviationScores, Job::kCellBoxDeviation}) {
+    SCOPED_TRACE(testing::PrintToString(job));
+    FrmSAITEN& form = reopenForm(job);
     EXPECT_EQ(form.Caption(), u"偏差値記入");
     EXPECT_EQ(
         form.Label1.Caption(),
@@ -314,7 +319,7 @@ TEST_F(FrmSaiten, TheFormulaKeysRunOnlySummarises) {
   EXPECT_EQ(s().runtime().activeForm()->ActiveControl(), &frmMEAN().Command2);
   s().key("Enter");
   EXPECT_EQ(readHost("t.txt"), before);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_FALSE(frmSAITENSlot().isLoaded());
 }
 
@@ -323,7 +328,7 @@ TEST_F(FrmSaiten, EveryEndLeavesNoJob) {
   openScored();
   const Bytes before = readHost("t.txt");
   for (bool byEsc : {true, false}) {
-    reopenForm(u"SAITEN");
+    reopenForm(Job::kScoring);
     setBoxes(u"4", u"", u"", u"");
     if (byEsc) {
       s().key("Esc");
@@ -331,7 +336,7 @@ TEST_F(FrmSaiten, EveryEndLeavesNoJob) {
       s().call([] { frmSAITEN().Unload(); });
     }
     EXPECT_FALSE(frmSAITENSlot().isLoaded());
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     EXPECT_EQ(s().runtime().activeForm(), &f());
   }
   EXPECT_EQ(readHost("t.txt"), before);

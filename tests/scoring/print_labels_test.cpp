@@ -130,7 +130,7 @@ TEST_F(AddressLabels, BadAnswersAreAskedAgainAndEmptyOnesEndOrRestart) {
   answer(u"");  // an empty length ends at once
   EXPECT_FALSE(frmTinSlot().isLoaded());
   EXPECT_TRUE(documents().empty());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 
   start();
   answer(u"");  // an empty name answer ends with nothing asked more
@@ -164,7 +164,7 @@ TEST_F(AddressLabels, AnA4SheetOfTwoBySixBreaksThePageAfterTheSixthRowOnly) {
   EXPECT_NEAR(page.runs.back().at.y, 5 * 11 * pitch + 6 * pitch, 1e-6);
   EXPECT_EQ(printedLines(docs[0]).back(), u"山田23   様山田24   様");
   EXPECT_EQ(sheet().rangeKind, 0);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_FALSE(frmDOESlot().isLoaded());
 }
 
@@ -190,7 +190,7 @@ TEST_F(AddressLabels, ALongAddressIsAskedAboutAndCutAfterThirtyCharacters) {
   s().settle();
   s().call([] { EXPECT_EQ(printer().openDocument(), nullptr); });
   EXPECT_FALSE(frmDOESlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 TEST_F(AddressLabels, StoppingAfterEachPageAsksBeforeGoingOn) {
@@ -242,7 +242,7 @@ TEST_F(AddressLabels, APrinterFaultIsToldAndEndsTheJobClearingTheRange) {
   EXPECT_TRUE(documents().empty());
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_FALSE(frmDOESlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 }  // namespace

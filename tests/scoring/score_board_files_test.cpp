@@ -154,7 +154,7 @@ TEST_F(BoardFiles, TheFileIsWrittenWholeInCp932AndReadBack) {
 // showing more rows with the open table's names; the extension used is offered again.
 TEST_F(BoardFiles, ABoardSavedFromTheFormIsReadBackIntoIt) {
   openScored();
-  FrmSAITEN& f = openForm(u"SAITEN");
+  FrmSAITEN& f = openForm(Job::kScoring);
   setBoxes(u"4", u"5", u"", u"7");
   setBoard({{u"1", u"", u"a", u"2"},
             {u"2", u"", u"b,c", u"3"},
@@ -173,7 +173,7 @@ TEST_F(BoardFiles, ABoardSavedFromTheFormIsReadBackIntoIt) {
   EXPECT_EQ(frmSBHOZ().Text1.Text(), u"005");
   s().key("Esc");
 
-  FrmSAITEN& fresh = reopenForm(u"SAITEN");
+  FrmSAITEN& fresh = reopenForm(Job::kScoring);
   ASSERT_EQ(fresh.Grid1.Rows(), 11);
   EXPECT_FALSE(fresh.Command1.Enabled());
   readBoard(u"005");
@@ -199,7 +199,7 @@ TEST_F(BoardFiles, AReadThatFailsChangesNothingOfTheForm) {
   writeBoard("t.001", {"n", "1", "", "", "", "1", "a"});         // cut short
   writeBoard("t.002", {"n", "1", "", "", "", "300", "a", "1"});  // past the item slots
   writeBoard("t.003", {"head only", "2", "5", "6", "7"});
-  FrmSAITEN& f = openForm(u"SAITEN");
+  FrmSAITEN& f = openForm(Job::kScoring);
   setBoxes(u"4", u"", u"", u"");
   setBoard({{u"1", u"Q1", u"a", u"2"}});
   for (const char16_t* extension : {u"001", u"002", u"009"}) {

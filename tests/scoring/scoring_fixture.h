@@ -60,19 +60,19 @@ class ScoringTest : public SheetTest {
     return cells;
   }
 
-  FrmSAITEN& openForm(const Text& jobTag) {
-    s().call([jobTag] {
-      sheet().jobTag = jobTag;
+  FrmSAITEN& openForm(Job job) {
+    s().call([job] {
+      sheet().job = job;
       frmSAITEN();
     });
     return form();
   }
   // The form opened afresh in a mode.
-  FrmSAITEN& reopenForm(const Text& jobTag) {
+  FrmSAITEN& reopenForm(Job job) {
     s().call([] {
       if (frmSAITENSlot().isLoaded()) frmSAITENSlot().object().Unload();
     });
-    return openForm(jobTag);
+    return openForm(job);
   }
   FrmSAITEN& form() { return frmSAITENSlot().object(); }
   void setBoxes(const Text& raw, const Text& t, const Text& z, const Text& level) {

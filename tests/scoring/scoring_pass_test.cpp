@@ -82,7 +82,7 @@ TEST_F(ScoringTest, ScoringWritesRawScoresAndTheirDeviationScores) {
       line({u"A05", u"*", u"*", u"*"}),   // no answers either
       line({u"A06", u"a", u"１", u""}),   // 6
   });
-  openForm(u"SAITEN");
+  openForm(Job::kScoring);
   setBoard({{u"1", u"Q1", u"a", u"2"},
             {u"1", u"Q1", u"b", u"2"},
             {u"2", u"Q2", u"１", u"4"},
@@ -113,13 +113,13 @@ TEST_F(ScoringTest, ScoringWritesRawScoresAndTheirDeviationScores) {
   EXPECT_EQ(summary.Label12.Caption(), u"採点メニュ－実行による結果－－－－");
   s().key("Enter");
   EXPECT_FALSE(frmMEANSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 // A record whose answers are all "0" scores 0 and takes part in every figure like any other.
 TEST_F(ScoringTest, ARecordAnsweringOnlyZerosTakesPartWithItsZeroScore) {
   openTable({line({u"A01", u"1", u"1"}), line({u"A02", u"0", u"0", u"0"})});
-  openForm(u"SAITEN");
+  openForm(Job::kScoring);
   setBoard({{u"1", u"Q1", u"1", u"10"}, {u"2", u"Q2", u"1", u"10"}});
   setBoxes(u"4", u"5", u"6", u"7");
   run();
@@ -134,7 +134,7 @@ TEST_F(ScoringTest, ARecordAnsweringOnlyZerosTakesPartWithItsZeroScore) {
 // digits), and the fitted number is the one that counts.
 TEST_F(ScoringTest, ARawScoreTooWideForItsItemCountsAsWritten) {
   openTable({line({u"A01", u"a", u"a", u"a"}), line({u"A02", u"b"})});
-  openForm(u"SAITEN");
+  openForm(Job::kScoring);
   setBoard({{u"1", u"Q1", u"a", u"999.5"},
             {u"2", u"Q2", u"a", u"999.5"},
             {u"3", u"Q3", u"a", u"999.5"}});
@@ -151,7 +151,7 @@ TEST_F(ScoringTest, DeviationScoresTakeOnlyPlainNumbers) {
   std::vector<Bytes> data;
   for (const Text& raw : raws) data.push_back(line({u"A", u"", u"", u"", raw}));
   openTable(data);
-  openForm(u"HENSA");
+  openForm(Job::kDeviationScores);
   setBoxes(u"4", u"5", u"6", u"7");
   run();
   // "12.5" is what the item holds of "12.5.1": it takes part. "." counts 0.
@@ -171,7 +171,7 @@ TEST_F(ScoringTest, DeviationScoresOfAReferenceSetKeepTheirDigits) {
     data.push_back(line({u"R", u"", u"", u"", u"1.3"}));
   }
   openTable(data);
-  openForm(u"HENSA");
+  openForm(Job::kDeviationScores);
   setBoxes(u"4", u"5", u"6", u"7");
   run();
   FrmMEAN& summary = frmMEAN();
@@ -197,7 +197,7 @@ TEST_F(ScoringTest, ManyDistinctValuesEachKeepTheirOwnDeviationScores) {
       data.push_back(line({u"R", u"", u"", u"", platform::toText(std::to_string(value))}));
     }
   openTable(data);
-  openForm(u"HENSA");
+  openForm(Job::kDeviationScores);
   setBoxes(u"4", u"5", u"6", u"7");
   run();
   const std::vector<Text> t = column(kT, 2 * kValues), z = column(kZ, 2 * kValues);
@@ -225,7 +225,7 @@ TEST_F(ScoringTest, OnlyTheRecordsOfTheRangeThatExistAreScored) {
     sh.rangeFirstRecord = 9;
     sh.rangeLastRecord = 2;
   });
-  openForm(u"HENSA");
+  openForm(Job::kDeviationScores);
   setBoxes(u"4", u"5", u"", u"");
   run();
   const Bytes after = readHost("t.txt");
@@ -245,7 +245,7 @@ TEST_F(ScoringTest, OnlyTheRecordsOfTheRangeThatExistAreScored) {
 TEST_F(ScoringTest, TheSummaryShowsItsBandsAndAnSDOfOneRecord) {
   openTable({line({u"A", u"", u"", u"", u"50"}), line({u"A", u"", u"", u"", u"70"}),
              line({u"A", u"", u"", u"", u""})});
-  openForm(u"HENSA");
+  openForm(Job::kDeviationScores);
   setBoxes(u"4", u"5", u"", u"");
   run();
   FrmMEAN& summary = frmMEAN();
@@ -267,7 +267,7 @@ TEST_F(ScoringTest, TheSummaryShowsItsBandsAndAnSDOfOneRecord) {
   s().key("Enter");
 
   openTable({line({u"A", u"", u"", u"", u"50"}), line({u"A"})});
-  openForm(u"HENSA");
+  openForm(Job::kDeviationScores);
   setBoxes(u"4", u"5", u"6", u"7");
   run();
   EXPECT_EQ(frmMEAN().Label15.Caption(), u" 0");
@@ -280,7 +280,7 @@ TEST_F(ScoringTest, TheSummaryShowsItsBandsAndAnSDOfOneRecord) {
 // letters names item 0.
 TEST_F(ScoringTest, DeviationTargetsMayNameOneItemOrTheId) {
   openTable({line({u"A", u"", u"", u"", u"50"}), line({u"B", u"", u"", u"", u"70"})});
-  openForm(u"HENSA");
+  openForm(Job::kDeviationScores);
   setBoxes(u"4", u"4", u"4", u"abc");
   run();
   // The z text over the T score, fitted: the right-aligned item keeps its last bytes.
@@ -293,17 +293,17 @@ TEST_F(ScoringTest, DeviationTargetsMayNameOneItemOrTheId) {
 TEST_F(ScoringTest, ARunWithoutRecordsTakingPartEndsWithoutTheSummary) {
   openTable({line({u"A", u"", u"", u"", u"x"})});
   const Bytes before = readHost("t.txt");
-  openForm(u"HENSA");
+  openForm(Job::kDeviationScores);
   setBoxes(u"4", u"5", u"", u"");
   run();
   EXPECT_FALSE(summaryShown());
   EXPECT_EQ(lastSaid(), said(kNoScoresTakePart));
   EXPECT_FALSE(frmSAITENSlot().isLoaded());
   EXPECT_EQ(readHost("t.txt"), before);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 
   openTable({line({u"A"}), line({u"B", u"*"})});
-  openForm(u"SAITEN");
+  openForm(Job::kScoring);
   setBoard({{u"1", u"Q1", u"a", u"1"}});
   setBoxes(u"4", u"5", u"", u"");
   run();

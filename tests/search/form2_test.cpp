@@ -104,7 +104,7 @@ TEST_F(StringExtraction, ExtractAndSkipGoOnHitByHitAndTheLastExtractAsks) {
   answer("Y");
   EXPECT_EQ(ids(), (std::vector<int>{2, 6, 12}));
   EXPECT_FALSE(form2Slot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(cursor(), std::make_pair(1L, 3));
 }
 
@@ -157,7 +157,7 @@ TEST_F(StringExtraction, TheEndButtonAtAHitAsksAndItsCancelNeverWritesAHitTwice)
                             kChoice + u"\r" + kStay);
   answer("Esc");
   EXPECT_TRUE(form2Slot().isLoaded());
-  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_FALSE(speech().stopRequested);
   EXPECT_EQ(w().ActiveControl(), &w().Command4);
   press(w().Command4);  // extract 4, the last hit
   ASSERT_TRUE(asked());
@@ -189,7 +189,7 @@ TEST_F(StringExtraction, ClosingTheWindowDuringAScanStopsItAndKeepsWhatItWrote) 
   s().settle();
   EXPECT_FALSE(form2Slot().isLoaded());
   EXPECT_FALSE(asked());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_TRUE(ids().empty());
   for (const std::string& name : hostNames())
     EXPECT_EQ(name.find(".~zw"), std::string::npos) << name;
@@ -346,7 +346,7 @@ TEST_F(StringExtraction, TheEndButtonWithoutARunClosesTheWindowAndTheJob) {
   openWithMarks();
   s().key("Esc");
   EXPECT_FALSE(form2Slot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(ConditionRun, AutomaticWritesThePassingRecordsAndAsksWhereToGoOn) {
   EXPECT_EQ(platform::UCase(storage().filePath), u"\\P.TXT");
   EXPECT_EQ(storage().currentRecord, 2);
   EXPECT_EQ(storage().currentItem, 1);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(focused(), &f().txtinputbox);
   EXPECT_TRUE(leftovers().empty());
 }
@@ -294,7 +294,7 @@ TEST_F(ConditionRun, SearchAgainRunsIntoTheSameOutputAfterItsRecords) {
   run();
   answer("Esc");
   EXPECT_TRUE(form7Slot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"MSRCH");
+  EXPECT_EQ(sheet().job, Job::kConditionSearch);
   EXPECT_TRUE(w().Command1.Enabled());
   EXPECT_FALSE(w().Command3.Enabled());
   EXPECT_FALSE(w().Command4.Enabled());
@@ -354,7 +354,7 @@ TEST_F(ConditionRun, TheEndButtonAsksWithYesAndNoOnly) {
   EXPECT_FALSE(form7Slot().isLoaded());
   EXPECT_EQ(names("out.txt"), std::vector<Text>{u"山田"});
   EXPECT_EQ(storage().currentRecord, 2);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 
   // A window opened again scans from record 1.
   std::filesystem::remove(host("out.txt"));
@@ -403,7 +403,7 @@ TEST_F(ConditionRun, AnOutputThatCannotBeOpenedLeavesTheDialogForAnotherName) {
   EXPECT_EQ(closeMessage(),
             std::make_pair(Text(u"出力ﾌｧｲﾙ異常"),
                            Text(u"出力ﾌｧｲﾙが開けません,再度ﾌｧｲﾙ設定をチェｯｸして下さい")));
-  EXPECT_EQ(sheet().jobTag, u"MSRCH");
+  EXPECT_EQ(sheet().job, Job::kConditionSearch);
   EXPECT_TRUE(formHOZON().Command1.Enabled());
   for (platform::ui::CommandButton* button :
        {&w().Command1, &w().Command2, &w().Command3, &w().Command4})

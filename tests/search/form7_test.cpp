@@ -67,7 +67,7 @@ class ConditionWindow : public SearchWindowTest {
 
 TEST_F(ConditionWindow, OpensOnTheFirstTypeCellInInsertMode) {
   EXPECT_EQ(focused(), &w().Text1);
-  EXPECT_EQ(sheet().jobTag, u"srch");
+  EXPECT_EQ(sheet().job, Job::kSearch);
   EXPECT_EQ(table(), (Rows{{u" 1", u"", u"", u"", u""}, {u" 2", u"", u"", u"", u""}}));
   EXPECT_EQ(cell(), std::make_pair(0, 1));
   EXPECT_EQ(w().Label8.Caption(), u"挿入");
@@ -364,7 +364,7 @@ TEST_F(ConditionWindow, TheSearchButtonNamesTheFirstFaultOnItsCell) {
     EXPECT_EQ(closeMessage().second, c.message);
     EXPECT_EQ(cell(), c.cell);
     EXPECT_EQ(focused(), &w().Text1);
-    EXPECT_EQ(sheet().jobTag, u"srch");
+    EXPECT_EQ(sheet().job, Job::kSearch);
     Rows kept;
     for (const auto& row : table()) kept.push_back({row.begin() + 1, row.end()});
     EXPECT_EQ(kept, c.after);
@@ -384,14 +384,14 @@ TEST_F(ConditionWindow, ASoundTableGoesToTheOutputDialogAndItsCancelComesBack) {
     EXPECT_EQ(said.find(u"ﾆｭｳﾘｮｸｼﾃｸﾀﾞｻｲ"), Text::npos) << platform::toUtf8(said);
   EXPECT_EQ(table(), (Rows{{u" 1", u"L", u"03", u">=", u"abc"}}));
   EXPECT_EQ(w().lastConditionRow, 0);
-  EXPECT_EQ(sheet().jobTag, u"MSRCH");
+  EXPECT_EQ(sheet().job, Job::kConditionSearch);
   EXPECT_TRUE(formHOZONSlot().isLoaded() && formHOZON().Visible());
   for (platform::ui::CommandButton* button :
        {&w().Command1, &w().Command2, &w().Command3, &w().Command4})
     EXPECT_FALSE(button->Enabled());
   s().key("Esc");
   EXPECT_FALSE(formHOZONSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_TRUE(w().Command1.Enabled());
   EXPECT_TRUE(w().Command2.Enabled());
   EXPECT_EQ(focused(), &w().Text1);
@@ -411,7 +411,7 @@ TEST_F(ConditionWindow, CheckBoxesToggleWithEnterAndGiveTheFocusBack) {
 TEST_F(ConditionWindow, EscClosesTheWindowAndEndsTheJob) {
   s().key("Esc");
   EXPECT_FALSE(form7Slot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 }  // namespace

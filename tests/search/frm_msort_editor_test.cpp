@@ -264,7 +264,7 @@ TEST_F(KeyTableEditor, CancelLeavesTheRecordsAndGivesUpTheRange) {
   enter(u"d");
   s().key("Esc");
   EXPECT_FALSE(frmMSORTSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().rangeLastRecord, 0);
   EXPECT_FALSE(sheetForm().LblMUSK.Visible());

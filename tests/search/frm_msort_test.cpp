@@ -68,7 +68,7 @@ TEST_F(MultiKeySort, SortsTheTableOrARangeOfItAndLeavesTheOldTableBeside) {
     const std::string table = readHost("n.txt");
     writeHost("pim.$$$", std::string(20 * 256, 'x'));  // an older, longer copy
     s().call([c] {
-      speech().sharedArgs[0] = 1;  // the OK answer of a dialog, which is also a stop request
+      speech().stopRequested = true;  // left over from an earlier job
       if (c.first) setRange(2, c.first, c.last, 0, 0);
     });
     typeKeys(c.keys);

@@ -80,7 +80,7 @@ TEST_F(ReplaceWindow, F4OpensTheWindowSilentlyWithTheFocusInTheSearchBox) {
   openReplace();
   EXPECT_TRUE(rep().Visible());
   EXPECT_EQ(rep().Caption(), u"文字列の置換");
-  EXPECT_EQ(sheet().jobTag, u"srch");
+  EXPECT_EQ(sheet().job, Job::kSearch);
   EXPECT_EQ(focused(), &rep().RichTextBox1);
   EXPECT_EQ(session->journal().size(), said);
   for (CheckBox* box :
@@ -144,7 +144,7 @@ TEST_F(ReplaceWindow, AContinuousRunReplacesEveryMatchAndSaysTheCount) {
   EXPECT_EQ(cell(3, 1), left10(u"n3"));
   EXPECT_EQ(zob::search().hitCount, 4);
   EXPECT_EQ(cursor(), std::make_pair(1L, 0));
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_TRUE(frmREPLACESlot().isLoaded());
   EXPECT_EQ(rep().RichTextBox1.Text(), u"abc");
   EXPECT_EQ(rep().RichTextBox2.Text(), u"Q");
@@ -274,7 +274,7 @@ TEST_F(ReplaceWindow, CancelEndsTheRunOnTheHit) {
   EXPECT_FALSE(asking());
   EXPECT_FALSE(frmOKSlot().isLoaded());
   EXPECT_EQ(cursor(), std::make_pair(7L, 2));
-  EXPECT_EQ(sheet().jobTag, u"srch");
+  EXPECT_EQ(sheet().job, Job::kSearch);
   EXPECT_EQ(zob::search().hitCount, 1);
   EXPECT_EQ(cell(5, 2), left10(u"x"));
   EXPECT_EQ(cell(7, 2), left10(u"abc"));
@@ -341,15 +341,15 @@ TEST_F(ReplaceWindow, TheBackButtonReturnsTheCursorAndKeepsTheRangeEscClearsBoth
   EXPECT_EQ(cursor(), std::make_pair(1L, 2));
   EXPECT_EQ(f().txtREC.Text(), u" 1");
   EXPECT_EQ(sheet().rangeKind, 3);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(focused(), &f().txtinputbox);
 
   openReplace();
-  EXPECT_EQ(sheet().jobTag, u"srch");
+  EXPECT_EQ(sheet().job, Job::kSearch);
   s().key("Esc");
   EXPECT_FALSE(frmREPLACESlot().isLoaded());
   EXPECT_EQ(sheet().rangeKind, 0);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_FALSE(frmSHEETSlot().object().LblMUSK.Visible());
   EXPECT_EQ(cursor(), std::make_pair(1L, 2));
 }

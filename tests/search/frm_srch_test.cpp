@@ -28,7 +28,7 @@ TEST_F(SearchWindow, F3OpensTheWindowOnASheetWithoutRange) {
   EXPECT_TRUE(srch().Visible());
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_FALSE(frmSHEETSlot().object().LblMUSK.Visible());
-  EXPECT_EQ(sheet().jobTag, u"srch");
+  EXPECT_EQ(sheet().job, Job::kSearch);
   EXPECT_EQ(focused(), &srch().Text1);
   EXPECT_EQ(srch().Label2.Caption(), u"全項目");
   EXPECT_EQ(lastSaid(), u"ｹﾝｻｸﾓｼﾞﾚﾂﾃｷｽﾄﾎﾞｯｸｽ。｡.");
@@ -175,7 +175,7 @@ TEST_F(SearchWindow, TheBackButtonReturnsTheCursorAndEscLeavesItOnTheHit) {
   EXPECT_EQ(cursor(), std::make_pair(2L, 1));
   EXPECT_EQ(storage().pageTop, 1);
   EXPECT_EQ(f().txtREC.Text(), u" 2");
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(focused(), &f().txtinputbox);
 
   openSearch();
@@ -195,14 +195,14 @@ TEST_F(SearchWindow, TheBackButtonReturnsTheCursorAndEscLeavesItOnTheHit) {
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().rangeLastRecord, 0);
   EXPECT_FALSE(frmSHEETSlot().object().LblMUSK.Visible());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(focused(), &f().txtinputbox);
 
   // The close box ends the search as Esc does.
   openSearch();
   s().close(srch());
   EXPECT_FALSE(srchLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(focused(), &f().txtinputbox);
 }
 
@@ -431,7 +431,7 @@ TEST_F(SearchWindow, EscOrTheCloseBoxStopsAScanAndGivesTheMainWindowBack) {
     EXPECT_TRUE(f().Enabled());
     EXPECT_TRUE(frmSHEETSlot().object().Enabled());
     EXPECT_EQ(cursor(), std::make_pair(1L, 1));
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     EXPECT_EQ(focused(), &f().txtinputbox);
     EXPECT_EQ(srch().searchStart.open, 1);
   }
@@ -448,7 +448,7 @@ TEST_F(SearchWindow, AScanStopsWhenItsWindowWasClosedAndOpenedAgainMeanwhile) {
   });
   s().settle();
   EXPECT_TRUE(srch().Visible());
-  EXPECT_EQ(sheet().jobTag, u"srch");
+  EXPECT_EQ(sheet().job, Job::kSearch);
   EXPECT_TRUE(srch().Command1.Enabled());
   EXPECT_TRUE(srch().Command2.Enabled());
   EXPECT_TRUE(f().Enabled());
@@ -503,34 +503,34 @@ TEST_F(SearchWindow, TheSearchBoxSaysItselfItsChangesAndWhereTheCursorIs) {
             Text::npos);
 }
 
-// The graph windows show the window modally with jobTag "MLINE" or "MLINE3" and take the string
-// and the options back; nothing is searched and the job word stays.
+// The graph windows show the window modally for the trend chart or the trend of search means and
+// take the string and the options back; nothing is searched and the job word stays.
 TEST_F(SearchWindow, InTheGraphModesTheSearchButtonHandsTheConditionsBack) {
-  for (const char16_t* tag : {u"MLINE", u"MLINE3"}) {
-    SCOPED_TRACE(platform::toUtf8(tag));
+  for (Job tag : {Job::kTrendChart, Job::kTrendSearchMeans}) {
+    SCOPED_TRACE(testing::PrintToString(tag));
     open();
     moveTo(3, 1);
     s().call([tag] {
-      sheet().jobTag = tag;
+      sheet().job = tag;
       // As the trend graph does: the back button and the direction box off before the show.
       frmSRCH().Command2.setEnabled(false);
       frmSRCH().Check4.setEnabled(false);
       frmSRCH().Show(platform::ui::vbModal);
     });
     ASSERT_TRUE(srch().Visible());
-    EXPECT_EQ(sheet().jobTag, tag);
+    EXPECT_EQ(sheet().job, tag);
     EXPECT_TRUE(srch().Command2.Enabled());  // its activation makes it usable again
     EXPECT_FALSE(srch().Check4.Enabled());
     s().type(u"  abc ");
     s().click(srch().Check2);
     s().key("Enter");
     EXPECT_FALSE(srchLoaded());
-    const auto& args = speech().sharedArgs;
-    EXPECT_EQ(args[0].text(), u"abc");
-    EXPECT_EQ(args[1].number(), 1);
-    EXPECT_EQ(args[2].number(), 1);
-    EXPECT_EQ(args[3].number(), 0);
-    EXPECT_EQ(sheet().jobTag, tag);
+    const SpeechState::GraphSearch& asked = speech().graphSearch;
+    EXPECT_EQ(asked.searched, u"abc");
+    EXPECT_TRUE(asked.allItems);
+    EXPECT_TRUE(asked.wholeCell);
+    EXPECT_FALSE(asked.caseMatters);
+    EXPECT_EQ(sheet().job, tag);
     EXPECT_EQ(cursor(), std::make_pair(3L, 1));
     EXPECT_TRUE(f().Enabled());
   }
@@ -539,13 +539,13 @@ TEST_F(SearchWindow, InTheGraphModesTheSearchButtonHandsTheConditionsBack) {
 TEST_F(SearchWindow, InTheGraphModesEscOnlyClosesTheWindow) {
   open();
   s().call([] {
-    sheet().jobTag = u"MLINE";
+    sheet().job = Job::kTrendChart;
     sheet().rangeKind = 2;
     frmSRCHSlot().object().Show(platform::ui::vbModal);
   });
   s().key("Esc");
   EXPECT_FALSE(srchLoaded());
-  EXPECT_EQ(sheet().jobTag, u"MLINE");
+  EXPECT_EQ(sheet().job, Job::kTrendChart);
   EXPECT_EQ(sheet().rangeKind, 2);
 }
 

@@ -83,7 +83,7 @@ TEST_F(CommandKeys, CtrlShiftInsStoresTheTypedTextThenInsertsABlankRecordAtTheCu
   EXPECT_EQ(fileRecord(3), record(row("2", "x", "34")));
   EXPECT_EQ(fileSize(), 3u * 256);
   EXPECT_EQ(cursorRecord(), 2);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(sheet().idAutoUpdate, 0);
   EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(box(), u"");
@@ -149,7 +149,7 @@ TEST_F(CommandKeys, ShiftSpaceWritesTheRecordBackAndOpensTheWidthDialogOneByteWi
   s().wait(1);
   s().key("Shift+Space");
   EXPECT_EQ(fileRecord(1), record(row("1", "x", "12")));
-  EXPECT_EQ(sheet().jobTag, u"chfln");
+  EXPECT_EQ(sheet().job, Job::kItemWidth);
   FrmFLN& dialog = frmFLNSlot().object();
   EXPECT_TRUE(dialog.Visible());
   EXPECT_EQ(s().runtime().activeForm()->ActiveControl(), &dialog.Text1);
@@ -167,7 +167,7 @@ TEST_F(CommandKeys, CtrlSpaceOpensTheWidthDialogWithTheItemOneByteNarrower) {
   open({row("1", "AB", "1234")});
   s().call([] { storage().currentItem = 2; });
   s().key("Ctrl+Space");
-  EXPECT_EQ(sheet().jobTag, u"chfln");
+  EXPECT_EQ(sheet().job, Job::kItemWidth);
   EXPECT_TRUE(frmFLNSlot().object().Visible());
   EXPECT_EQ(storage().itemWidth[2], 19);
   EXPECT_EQ(cachedCurrent().substr(16, 19), Bytes(15, ' ') + "1234");
@@ -202,7 +202,7 @@ TEST_F(CommandKeys, TheWidthStepsAreRefusedWithABeepAtTheirLimits) {
     EXPECT_EQ(frmFLNSlot().isLoaded(), c.opens);
     EXPECT_EQ(beeps() - before, c.opens ? 0 : 1);
     EXPECT_EQ(storage().itemWidth == widths, !c.opens);
-    EXPECT_EQ(sheet().jobTag, c.opens ? u"chfln" : u"");
+    EXPECT_EQ(sheet().job, c.opens ? Job::kItemWidth : Job::kNone);
     EXPECT_EQ(box(), u"") << "Shift+Space types no blank";
   }
 }
@@ -220,7 +220,7 @@ TEST_F(CommandKeys, TheCardViewRefusesTheWidthChangeWithAMessage) {
     s().key("Enter");
     EXPECT_FALSE(frmFLNSlot().isLoaded());
     EXPECT_EQ(storage().itemWidth[1], 10);
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     EXPECT_EQ(box(), u"");
     s().key("Esc");
     EXPECT_TRUE(s().ended());

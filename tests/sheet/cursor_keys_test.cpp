@@ -200,7 +200,7 @@ TEST_F(CursorKeys, AStepUpMovesThePageWithTheCursor) {
 TEST_F(CursorKeys, WhileARangeIsDesignatedOnlyTheCursorMoves) {
   open({"     1", "     2"});
   s().call([] {
-    sheet().jobTag = u"HTYU";
+    sheet().job = Job::kRangeDesignation;
     storeTextInCell(u"5");
     nextRecord(storage().currentItem);
   });

@@ -83,7 +83,7 @@ TEST_F(RangeCommands, DelAsksTheRangesQuestionAndActsOnlyOnOk) {
     s().key("Esc");
     EXPECT_EQ(readHost("t.txt"), before);
     EXPECT_EQ(sheet().rangeKind, 0);
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     EXPECT_FALSE(sheetForm().LblMUSK.Visible());
     EXPECT_EQ(focused(), &f().txtinputbox);
   }
@@ -179,7 +179,7 @@ TEST_F(RangeCommands, InsOnItemsAsksAndInsertsOnOk) {
   s().key("Enter");
   EXPECT_EQ(storage().itemCount, 12);
   EXPECT_EQ(fileRecordData(1).substr(0, 16), "   1a1b1c1   d1e");
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 TEST_F(RangeCommands, AnItemRangeMovesToThePointChosenInTheMoveForm) {
@@ -188,7 +188,7 @@ TEST_F(RangeCommands, AnItemRangeMovesToThePointChosenInTheMoveForm) {
   designate("Alt+Right", {"Right"});  // items 2 and 3
   s().wait(1);
   s().key("Right");
-  EXPECT_EQ(sheet().jobTag, u"moveitem");
+  EXPECT_EQ(sheet().job, Job::kMoveItems);
   EXPECT_EQ(
       std::count(s().journal().begin(), s().journal().end(), mssg().Label1.Caption() + u"。｡."), 1);
   EXPECT_EQ(sheet().movePoint, 5);
@@ -207,7 +207,7 @@ TEST_F(RangeCommands, AnItemRangeMovesToThePointChosenInTheMoveForm) {
   EXPECT_FALSE(frmMSSGSlot().isLoaded());
   EXPECT_EQ(fileRecordData(1).substr(0, 16), "   1a1d1e1b1c1f1");
   EXPECT_EQ(sheet().rangeKind, 0);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(focused(), &f().txtinputbox);
 }
 
@@ -221,7 +221,7 @@ TEST_F(RangeCommands, LeftOnItemsPointsBeforeTheRange) {
   EXPECT_EQ(mssg().Text2.Text(), u"");
   s().key("Esc");
   EXPECT_EQ(sheet().rangeKind, 0);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_FALSE(frmMSSGSlot().isLoaded());
   EXPECT_FALSE(sheetForm().LblPMUSK.Visible());
   EXPECT_EQ(focused(), &f().txtinputbox);
@@ -242,7 +242,7 @@ TEST_F(RangeCommands, ARecordRangeMovesDownToThePointAndTheMainWindowWaits) {
     moveTo(c.first, 1);
     designate("Alt+Down", c.extend);
     s().key("Down");
-    EXPECT_EQ(sheet().jobTag, u"moverecord");
+    EXPECT_EQ(sheet().job, Job::kMoveRecords);
     EXPECT_EQ(sheet().movePoint, c.point);
     EXPECT_EQ(storage().currentRecord, c.point);
     EXPECT_FALSE(f().Enabled());
@@ -269,11 +269,11 @@ TEST_F(RangeCommands, MovesWithoutRoomBeepAndThoseOfNearlyEverythingDropTheRange
   int before = beeps();
   s().key("Left");  // no item before item 0: nothing changes
   EXPECT_EQ(beeps(), before + 1);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(sheet().rangeKind, 3);
   EXPECT_FALSE(frmMSSGSlot().isLoaded());
   s().key("Right");  // the other way there is room
-  EXPECT_EQ(sheet().jobTag, u"moveitem");
+  EXPECT_EQ(sheet().job, Job::kMoveItems);
   EXPECT_EQ(sheet().movePoint, 3);
   s().key("Esc");
   EXPECT_EQ(sheet().rangeKind, 0);
@@ -287,7 +287,7 @@ TEST_F(RangeCommands, MovesWithoutRoomBeepAndThoseOfNearlyEverythingDropTheRange
     s().key(key);
     EXPECT_EQ(beeps(), before + 1);
     EXPECT_EQ(sheet().rangeKind, 0);
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     EXPECT_FALSE(sheetForm().LblMUSK.Visible());
   }
 
@@ -298,9 +298,9 @@ TEST_F(RangeCommands, MovesWithoutRoomBeepAndThoseOfNearlyEverythingDropTheRange
   s().key("Down");
   EXPECT_EQ(beeps(), before + 1);
   EXPECT_EQ(sheet().rangeKind, 2);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   s().key("Up");
-  EXPECT_EQ(sheet().jobTag, u"moverecord");
+  EXPECT_EQ(sheet().job, Job::kMoveRecords);
   EXPECT_EQ(sheet().movePoint, 1);
 }
 
@@ -309,7 +309,7 @@ TEST_F(RangeCommands, AnArrowOnABlockOpensTheCopyOrMoveOfItsCells) {
   moveTo(3, 2);
   designate("Shift+Down", {"Down", "Right"});
   s().key("Down");
-  EXPECT_EQ(sheet().jobTag, u"copy");
+  EXPECT_EQ(sheet().job, Job::kCopyBlock);
   FrmMSSG& form = mssg();
   EXPECT_EQ(form.Caption(), u"ﾃﾞｰﾀｺﾋﾟ-");
   EXPECT_EQ(form.Text1.Text(), u"ﾃﾞｰﾀｺﾋﾟｰ：行/列:3・2を3・2にｺﾋﾟ-");
@@ -329,7 +329,7 @@ TEST_F(RangeCommands, AnArrowOnABlockOpensTheCopyOrMoveOfItsCells) {
   moveTo(3, 2);
   designate("Shift+Right");
   s().key("Ctrl+Right");
-  EXPECT_EQ(sheet().jobTag, u"move");
+  EXPECT_EQ(sheet().job, Job::kMoveBlock);
   EXPECT_EQ(mssg().Caption(), u"ﾃﾞｰﾀ移動");
   s().key("Right");
   s().key("Enter");

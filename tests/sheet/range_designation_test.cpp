@@ -37,7 +37,7 @@ TEST_F(RangeDesignation, EveryStartKeyOpensTheRangeFormOnTheCursor) {
     s().down(c.key);  // the release would already extend the range
     FrmHANI& f = hani();
     EXPECT_EQ(sheet().rangeKind, c.kind);
-    EXPECT_EQ(sheet().jobTag, u"HTYU");
+    EXPECT_EQ(sheet().job, Job::kRangeDesignation);
     EXPECT_EQ(f.Caption(), c.caption);
     EXPECT_EQ(f.Label6.Caption(), u"どこまで？(ｶ-ｿﾙ移動+CR)");
     EXPECT_EQ(f.Text1.Text(), c.bounds[0]);
@@ -89,7 +89,7 @@ TEST_F(RangeDesignation, TheCursorKeysExtendTheRangeAndEnterKeepsItInOrder) {
   EXPECT_EQ(sh.rangeLastRecord, 6);
   EXPECT_EQ(sh.rangeFirstItem, 3);
   EXPECT_EQ(sh.rangeLastItem, 4);
-  EXPECT_EQ(sh.jobTag, u"");
+  EXPECT_EQ(sh.job, Job::kNone);
   EXPECT_FALSE(frmHANISlot().isLoaded());
   EXPECT_EQ(focused(), &f().txtinputbox);
   EXPECT_TRUE(sheetForm().LblMUSK.Visible());
@@ -99,7 +99,7 @@ TEST_F(RangeDesignation, AClickOnTheCellBoxDuringADesignationSendsTheFocusToTheR
   open();
   moveTo(5, 2);
   s().key("Shift+Down");
-  ASSERT_EQ(sheet().jobTag, u"HTYU");
+  ASSERT_EQ(sheet().job, Job::kRangeDesignation);
   s().click(f().txtinputbox);
   EXPECT_EQ(focused(), &hani().Text5);
   s().key("Down");
@@ -126,7 +126,7 @@ TEST_F(RangeDesignation, EscThrowsTheRangeAwayAndBringsBackTheCurrentCell) {
   s().key("Esc");
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().rangeLastRecord, 0);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_FALSE(sheetForm().LblMUSK.Visible());
   EXPECT_TRUE(sheetForm().Picture2.Visible());
   EXPECT_EQ(focused(), &f().txtinputbox);

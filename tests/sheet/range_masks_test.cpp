@@ -84,14 +84,14 @@ TEST_F(ViewTest, ARecordRangeShowsTheMoveDestinationOnlyWhileNoDesignationRuns) 
   openRecords(5);
   moveTo(3, 0);
   designateRecords(1, 2);
-  for (const char16_t* tag : {u"HTYU", u"moverecord"}) {
+  for (Job tag : {Job::kRangeDesignation, Job::kMoveRecords}) {
     s().call([tag] {
-      sheet().jobTag = tag;
+      sheet().job = tag;
       sheet().movePoint = 9;  // beyond the table: kept at its last record
       frmSHEET().LblPMUSK.setVisible(false);
       redrawRangeMasks();
     });
-    bool designating = Text(tag) == u"HTYU";
+    bool designating = tag == Job::kRangeDesignation;
     EXPECT_EQ(standard().LblPMUSK.Visible(), !designating);
     EXPECT_EQ(sheet().movePoint, designating ? 9 : 5);
     EXPECT_TRUE(standard().LblMUSK.Visible());
@@ -103,13 +103,13 @@ TEST_F(ViewTest, EndingAJobKeepsTheRangeOnlyWhenAskedTo) {
   moveTo(3, 0);
   designateRecords(1, 2);
   s().call([] {
-    sheet().jobTag = u"job";
+    sheet().job = Job::kRangeCopy;
     redrawRangeMasks();
     endJob(1);
   });
   EXPECT_EQ(sheet().rangeKind, 2);
   EXPECT_TRUE(standard().LblMUSK.Visible());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   s().call([] { endJob(0); });
   EXPECT_EQ(std::tuple(sheet().rangeKind, sheet().rangeFirstRecord, sheet().rangeLastRecord),
             std::tuple(0, 0L, 0L));

@@ -138,7 +138,7 @@ TEST_F(SheetRedraw, AHiddenCurrentCellBoxStaysHiddenWhileARangeIsDesignated) {
 
 struct FocusCase {
   int displayKind;
-  const char16_t* jobTag;
+  Job job;
   bool disabledBefore;  // the main window is disabled when the redraw starts
   bool focusBack;       // the cell box has the focus afterwards
   bool enabledAfter;
@@ -154,7 +154,7 @@ TEST_P(RedrawFocus, TheCellBoxGetsTheKeyboardUnlessAJobPointsAtTheSheet) {
   s().call([this, &c] {
     f().txtREC.SetFocus();
     sheet().displayKind = c.displayKind;
-    sheet().jobTag = c.jobTag;
+    sheet().job = c.job;
     f().setEnabled(!c.disabledBefore);
     refreshSheet(storage().currentItem);
   });
@@ -163,17 +163,17 @@ TEST_P(RedrawFocus, TheCellBoxGetsTheKeyboardUnlessAJobPointsAtTheSheet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, RedrawFocus,
-                         ::testing::Values(FocusCase{0, u"", true, true, true},
-                                           FocusCase{0, u"chfln", true, false, false},
-                                           FocusCase{0, u"move", true, false, false},
-                                           FocusCase{0, u"HTYU", true, false, false},
-                                           FocusCase{0, u"srch", true, false, false},
-                                           FocusCase{2, u"", true, true, true},
-                                           FocusCase{2, u"chfln", true, false, false},
-                                           FocusCase{2, u"copy", true, false, false},
-                                           FocusCase{1, u"chfln", false, true, true},
-                                           FocusCase{1, u"", true, false, false},
-                                           FocusCase{1, u"narabekaef", false, false, true}));
+                         ::testing::Values(FocusCase{0, Job::kNone, true, true, true},
+                                           FocusCase{0, Job::kItemWidth, true, false, false},
+                                           FocusCase{0, Job::kMoveBlock, true, false, false},
+                                           FocusCase{0, Job::kRangeDesignation, true, false, false},
+                                           FocusCase{0, Job::kSearch, true, false, false},
+                                           FocusCase{2, Job::kNone, true, true, true},
+                                           FocusCase{2, Job::kItemWidth, true, false, false},
+                                           FocusCase{2, Job::kCopyBlock, true, false, false},
+                                           FocusCase{1, Job::kItemWidth, false, true, true},
+                                           FocusCase{1, Job::kNone, true, false, false},
+                                           FocusCase{1, Job::kSortIntoFile, false, false, true}));
 
 TEST_F(SheetRedraw, TheCardShowsTheRecordTrimmedAndMarksTheIdItem) {
   openThreeRecords();

@@ -197,7 +197,7 @@ TEST_F(SheetView, ADragKeepsTheDesignatedRange) {
   mouse(standard().Picture1, vbRightButton, Point{3000, 50}, Point{2000, 50});
   EXPECT_EQ(sheet().rangeKind, 2);
   EXPECT_EQ(sheet().rangeLastRecord, 4);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 enum class Reload { kZoom, kResize, kDrag, kClick };
@@ -239,7 +239,7 @@ TEST_F(SheetView, AWidthPreviewStaysInTheCacheThroughAZoom) {
   openRecords(5);
   moveTo(2, 1);
   editInCache(u"下見");
-  s().call([] { sheet().jobTag = u"chfln"; });
+  s().call([] { sheet().job = Job::kItemWidth; });
   s().click(standard().Command1);
   EXPECT_EQ(recordOnDisk(2).substr(6, 10), platform::toBytes(u"名前2     "));
 }

@@ -56,7 +56,7 @@ TEST_F(BlockCommands, CopyAndMoveRefuseAnythingButACellBlock) {
       EXPECT_EQ(beeps(), before + 1);
       EXPECT_EQ(closeMessage(), std::make_pair(Text(u"ｺﾋﾟｰ範囲の先指定要"), refusal));
       EXPECT_FALSE(frmMSSGSlot().isLoaded());
-      EXPECT_EQ(sheet().jobTag, u"");
+      EXPECT_EQ(sheet().job, Job::kNone);
       EXPECT_EQ(sheet().rangeKind, kind);
       EXPECT_EQ(storage().currentRecord, 4);
     }
@@ -72,7 +72,7 @@ TEST_F(BlockCommands, CopyOpensTheMoveFormOnTheBlocksFirstCell) {
   s().wait(1);
   s().menu(f().mnuCOPY);
   const SheetState& sh = sheet();
-  EXPECT_EQ(sh.jobTag, u"copy");
+  EXPECT_EQ(sh.job, Job::kCopyBlock);
   EXPECT_EQ(sh.rangeFirstItem, 2);
   EXPECT_EQ(sh.rangeLastItem, 6);
   EXPECT_EQ(storage().currentRecord, 3);
@@ -95,7 +95,7 @@ TEST_F(BlockCommands, CopyOpensTheMoveFormOnTheBlocksFirstCell) {
   EXPECT_EQ(fileRecordData(6).substr(0, 14), "   6a6b3c3d3e3");
   EXPECT_EQ(fileRecordData(7).substr(0, 14), "   7a7b4c4d4e4");
   EXPECT_EQ(fileRecordData(3).substr(0, 14), "   3a3b3c3d3e3");
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 // The move: its two-line button, its texts and its spoken guide; then the cells go.
@@ -106,7 +106,7 @@ TEST_F(BlockCommands, MoveSaysItsGuideAndMovesTheCells) {
   s().wait(1);
   s().menu(f().mnuMOVE);
   FrmMSSG& form = mssg();
-  EXPECT_EQ(sheet().jobTag, u"move");
+  EXPECT_EQ(sheet().job, Job::kMoveBlock);
   EXPECT_EQ(form.Caption(), u"移動");
   EXPECT_EQ(form.Text1.Text(), u"移動：行/列:5/1を5/1に移動");
   EXPECT_EQ(form.Command1.Caption(), u"移動\rCR");

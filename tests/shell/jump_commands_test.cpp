@@ -58,7 +58,7 @@ TEST_F(JumpCommands, ARecordJumpGoesToTheTypedRecordCutToTheTable) {
     SCOPED_TRACE(platform::toUtf8(c.answer));
     moveTo(10, 2);
     s().call([] {
-      sheet().jobTag = u"srch";
+      sheet().job = Job::kSearch;
       sheet().idAutoUpdate = 1;
     });
     s().key("Ctrl+J");
@@ -71,7 +71,7 @@ TEST_F(JumpCommands, ARecordJumpGoesToTheTypedRecordCutToTheTable) {
     EXPECT_EQ(record(), c.to);
     EXPECT_EQ(item(), 2);
     EXPECT_EQ(beeps(), before + c.beeps);
-    EXPECT_EQ(sheet().jobTag, u"");  // emptied also after a refusal
+    EXPECT_EQ(sheet().job, Job::kNone);  // emptied also after a refusal
     EXPECT_EQ(sheet().idAutoUpdate, c.beeps == 0 ? 0 : 1);
     EXPECT_EQ(f().txtREC.Text(), platform::Str(c.to));
     EXPECT_EQ(focused(), &f().txtinputbox);
@@ -95,12 +95,12 @@ TEST_F(JumpCommands, ARecordJumpDuringARecordMoveMovesItsPoint) {
   moveTo(5, 1);
   designate("Alt+Down", {"Down", "Down", "Down"});
   s().key("Down");
-  ASSERT_EQ(sheet().jobTag, u"moverecord");
+  ASSERT_EQ(sheet().job, Job::kMoveRecords);
   s().call([] { form1().mnuJUMP.choose(); });
   answer(u"120");  // beyond the first page, which holds at most 100 records
   EXPECT_EQ(sheet().movePoint, 120);
   EXPECT_EQ(record(), 120);
-  EXPECT_EQ(sheet().jobTag, u"moverecord");
+  EXPECT_EQ(sheet().job, Job::kMoveRecords);
   EXPECT_EQ(mssg().Text1.Text(), u"移動記録：記録 5～ 8 を　記録 120の前に");
   EXPECT_TRUE(sheetForm().LblPMUSK.Visible());
   EXPECT_EQ(storage().pageTop, 120 - storage().pageSize / 2 + 1);  // the page shows the point

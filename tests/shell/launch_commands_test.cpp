@@ -3,6 +3,7 @@
 // print commands with their question, their records and what they leave behind.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "../support/printed_lines.h"
@@ -51,7 +52,7 @@ TEST_F(Launchers, TheCorrelationWindowIsSetUpForEachOfItsJobs) {
   const Text standard = u"ﾃﾞｰﾀを偏差値変換後Rp計算/原ﾃﾞｰﾀを用いて計算  ";
   struct Case {
     Menu Form1::*item;
-    const char16_t* jobTag;
+    Job job;
     const char16_t* caption;
     const char16_t* guideStart;
     bool check1Shown;
@@ -60,22 +61,22 @@ TEST_F(Launchers, TheCorrelationWindowIsSetUpForEachOfItsJobs) {
     Text check2;
   };
   const Case cases[] = {
-      {&Form1::mnuRP, u"RP", u"ﾋﾟｱｿﾝ積率相関係数", u"指定項目間のﾋﾟｱｿﾝ積率相関係数マトリクス", true,
-       matrix, true, standard},
-      {&Form1::mnuFCTOR, u"FACTOR", u"因子分析（主成分法）", u"指定項目間の積率相関係数を用い",
-       false, matrix, false, standard},
-      {&Form1::mnuCROS, u"CROS", u"ｸﾛｽ集計", u"指定項目間のｸﾛｽ､連関値ﾋｮｳとｶｲ検定", true,
-       u"指定項目群内部の連関 /異なる指定項目群(群1,群2)間のｸﾛｽ,連関 ", false,
+      {&Form1::mnuRP, Job::kPearson, u"ﾋﾟｱｿﾝ積率相関係数",
+       u"指定項目間のﾋﾟｱｿﾝ積率相関係数マトリクス", true, matrix, true, standard},
+      {&Form1::mnuFCTOR, Job::kFactorAnalysis, u"因子分析（主成分法）",
+       u"指定項目間の積率相関係数を用い", false, matrix, false, standard},
+      {&Form1::mnuCROS, Job::kCrossTabulation, u"ｸﾛｽ集計", u"指定項目間のｸﾛｽ､連関値ﾋｮｳとｶｲ検定",
+       true, u"指定項目群内部の連関 /異なる指定項目群(群1,群2)間のｸﾛｽ,連関 ", false,
        u"プリンタに出力しない/出力する  "},
   };
   open();
   for (const Case& c : cases) {
-    SCOPED_TRACE(platform::toUtf8(c.jobTag));
+    SCOPED_TRACE(testing::PrintToString(c.job));
     s().click(f().txtinputbox);
     s().menu(f().*c.item);
     FrmRP& form = frmRPSlot().object();
     EXPECT_EQ(activeForm(), &form);
-    EXPECT_EQ(sheet().jobTag, c.jobTag);
+    EXPECT_EQ(sheet().job, c.job);
     EXPECT_EQ(form.Caption(), c.caption);
     EXPECT_EQ(form.Label1.Caption().rfind(c.guideStart, 0), 0u);
     EXPECT_EQ(form.Check1.Visible(), c.check1Shown);
@@ -84,7 +85,7 @@ TEST_F(Launchers, TheCorrelationWindowIsSetUpForEachOfItsJobs) {
     EXPECT_EQ(form.Check2.Caption(), c.check2);
     s().key("Esc");
     EXPECT_FALSE(frmRPSlot().isLoaded());
-    EXPECT_EQ(sheet().jobTag, u"BREAK") << "the cancel leaves the stop word";
+    EXPECT_EQ(sheet().job, Job::kStop) << "the cancel leaves the stop word";
   }
 }
 
@@ -95,7 +96,7 @@ TEST_F(Launchers, CrossTabulationRefusesATableWithoutItems) {
   EXPECT_EQ(closeMessage(),
             std::make_pair(Text(u"確認"), Text(u"項目数が0でクロス集計はできません")));
   EXPECT_FALSE(frmRPSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 // The guide names KEKKA.TXT in the results dialog's folder with exactly one "\" before it.
@@ -106,14 +107,14 @@ TEST_F(Launchers, GroupMeansNamesTheResultsFileOfTheResultsFolder) {
        {std::pair{u"T:\\res", u"T:\\res\\KEKKA.TXT"}, std::pair{u"T:\\", u"T:\\KEKKA.TXT"}}) {
     SCOPED_TRACE(platform::toUtf8(folder));
     s().call([folder = Text(folder)] {
-      sheet().jobTag = u"MLINE";
+      sheet().job = Job::kTrendChart;
       frmOUTF().Dir1.setPath(folder);
     });
     s().click(f().txtinputbox);
     s().menu(f().mnuGMEAN);
     FrmCDMES& form = frmCDMESSlot().object();
     EXPECT_EQ(activeForm(), &form);
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     EXPECT_EQ(form.Caption(), u"群別平均値の計算");
     EXPECT_EQ(
         form.Label1.Caption(),
@@ -136,13 +137,13 @@ TEST_F(Launchers, TrendsAskFirstWhileSpeechIsOnAndOpenWithTheFolderButtonOff) {
     EXPECT_EQ(lastSaid().find(u"このメニューは音声案内をサポートしていません、実行しますか？"), 0u);
     s().key(answer);
     EXPECT_FALSE(frmCDMESSlot().isLoaded());
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
   }
   s().menu(f().mnuSUII);
   s().key("Y");
   FrmCDMES& form = frmCDMESSlot().object();
   EXPECT_EQ(activeForm(), &form);
-  EXPECT_EQ(sheet().jobTag, u"MLINE");
+  EXPECT_EQ(sheet().job, Job::kTrendChart);
   EXPECT_EQ(form.Caption(), u"項目ﾃﾞｰﾀ推移.重ね書き");
   EXPECT_EQ(
       form.Label1.Caption(),
@@ -151,7 +152,7 @@ TEST_F(Launchers, TrendsAskFirstWhileSpeechIsOnAndOpenWithTheFolderButtonOff) {
       u"表示するだけでなく、特定記録のみや、群別平均値での表示も可能です。");
   EXPECT_FALSE(form.Command1.Enabled());
   s().key("Esc");
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 
   s().call([] { speech().speechMode = 0; });
   s().menu(f().mnuSUII);
@@ -173,7 +174,7 @@ TEST_F(Launchers, RankCorrelationOpensWithBothGroupsOverAllItemsAndTheTablesFold
   FrmRS& form = frmRSSlot().object();
   EXPECT_EQ(activeForm(), &form);
   EXPECT_EQ(form.Caption(), u"ｽﾍﾟｱﾏﾝ順位相関係数(Rs)");
-  EXPECT_EQ(sheet().jobTag, u"RS");
+  EXPECT_EQ(sheet().job, Job::kRankCorrelation);
   EXPECT_EQ(form.Text1.Text(), u"1");
   EXPECT_EQ(form.Text2.Text(), u"2");
   EXPECT_EQ(form.Text3.Text(), u"1");
@@ -188,7 +189,7 @@ TEST_F(Launchers, RankCorrelationOpensWithBothGroupsOverAllItemsAndTheTablesFold
 // Caption and guide are set after the show; the job word stays as it was.
 TEST_F(Launchers, TheFrequencyCountKeepsTheJobWord) {
   open();
-  s().call([] { sheet().jobTag = u"RP"; });
+  s().call([] { sheet().job = Job::kPearson; });
   s().menu(f().mnuFREQ);
   FrmDISP& form = frmDISPSlot().object();
   EXPECT_EQ(activeForm(), &form);
@@ -196,7 +197,7 @@ TEST_F(Launchers, TheFrequencyCountKeepsTheJobWord) {
   EXPECT_EQ(form.Label1.Caption(),
             u"指定項目のﾃﾞｰﾀを種類別にｶｳﾝﾄし頻度を表示します.結果はKEKKA.TXTに出力されます。"
             u"集計項目の指定はｸﾘｯｸか数字「１」入力です。");
-  EXPECT_EQ(sheet().jobTag, u"RP");
+  EXPECT_EQ(sheet().job, Job::kPearson);
 }
 
 // The board is loaded again only when it is open for another mode; its file buttons follow the
@@ -204,29 +205,29 @@ TEST_F(Launchers, TheFrequencyCountKeepsTheJobWord) {
 TEST_F(Launchers, TheScoringBoardIsReloadedOrKeptByMode) {
   struct Step {
     Menu Form1::*item;
-    const char16_t* openMode;  // the job word while the board is open before the command
+    std::optional<Job> openMode;  // the job while the board is open before the command
     bool reloaded;
     const char16_t* caption;
-    const char16_t* jobTag;
+    Job job;
     bool boardFiles;
   };
   const Step steps[] = {
-      {&Form1::mnuSAITEN, nullptr, false, u"zobペルナ採点盤", u"SAITEN", true},
-      {&Form1::mnuSAITEN, u"SAITEN", true, u"zobペルナ採点盤", u"SAITEN", true},
-      {&Form1::mnuHENSA, u"SAITEN", true, u"偏差値記入", u"HENSA", false},
-      {&Form1::mnuHENSA, u"HENSA", false, u"偏差値記入", u"HENSA", false},
-      {&Form1::mnuSAITEN, u"HENSA", true, u"zobペルナ採点盤", u"SAITEN", true},
-      {&Form1::mnuHENSA, u"SIKISYORI", true, u"偏差値記入", u"HENSA", false},
-      {&Form1::mnuSAITEN, u"SIKISYORI", true, u"zobペルナ採点盤", u"SAITEN", true},
+      {&Form1::mnuSAITEN, std::nullopt, false, u"zobペルナ採点盤", Job::kScoring, true},
+      {&Form1::mnuSAITEN, Job::kScoring, true, u"zobペルナ採点盤", Job::kScoring, true},
+      {&Form1::mnuHENSA, Job::kScoring, true, u"偏差値記入", Job::kDeviationScores, false},
+      {&Form1::mnuHENSA, Job::kDeviationScores, false, u"偏差値記入", Job::kDeviationScores, false},
+      {&Form1::mnuSAITEN, Job::kDeviationScores, true, u"zobペルナ採点盤", Job::kScoring, true},
+      {&Form1::mnuHENSA, Job::kCellBoxDeviation, true, u"偏差値記入", Job::kDeviationScores, false},
+      {&Form1::mnuSAITEN, Job::kCellBoxDeviation, true, u"zobペルナ採点盤", Job::kScoring, true},
   };
   open();
   for (const Step& step : steps) {
     SCOPED_TRACE(platform::toUtf8(step.caption) + " from " +
-                 (step.openMode ? platform::toUtf8(step.openMode) : "closed"));
+                 (step.openMode ? testing::PrintToString(*step.openMode) : "closed"));
     FrmSAITEN* before = nullptr;
     if (step.openMode) {
-      s().call([mode = Text(step.openMode)] {
-        sheet().jobTag = mode;
+      s().call([mode = *step.openMode] {
+        sheet().job = mode;
         frmSAITEN().Show();
         frmSAITEN().Text2.setText(u"7");  // a mark that a reload clears
       });
@@ -237,7 +238,7 @@ TEST_F(Launchers, TheScoringBoardIsReloadedOrKeptByMode) {
     FrmSAITEN& board = frmSAITENSlot().object();
     EXPECT_TRUE(board.Visible());
     EXPECT_EQ(board.Caption(), step.caption);
-    EXPECT_EQ(sheet().jobTag, step.jobTag);
+    EXPECT_EQ(sheet().job, step.job);
     EXPECT_EQ(board.Command3.Enabled(), step.boardFiles);
     EXPECT_EQ(board.Command4.Enabled(), step.boardFiles);
     if (before) {
@@ -247,7 +248,7 @@ TEST_F(Launchers, TheScoringBoardIsReloadedOrKeptByMode) {
     }
     s().key("Esc");  // Command2 ends the job
     EXPECT_FALSE(frmSAITENSlot().isLoaded());
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
   }
 }
 

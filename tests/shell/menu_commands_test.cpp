@@ -52,28 +52,31 @@ TEST_F(MenuCommands, EachWindowCommandShowsItsWindowWithItsJobWord) {
     Menu Form1::*item;
     const char* window;
     const char16_t* caption;
-    const char16_t* jobTag;
+    Job job;
     const char* focus;
     bool paced;
   };
   const Case cases[] = {
-      {&Form1::mnuPRINT, "frmPRINT", u"ﾃﾞｰﾀの印字", u"PRINT", "frmPRINT.Option2", false},
-      {&Form1::mnuFOMULA, "frmFOMULA", u"式値入力登録画面", u"", "frmFOMULA.Text1", false},
-      {&Form1::mnuREPLACE, "frmREPLACE", u"文字列の置換", u"srch", "frmREPLACE.RichTextBox1", true},
-      {&Form1::mnuSEARCH, "frmSRCH", u"文字列の検索", u"srch", "frmSRCH.Text1", true},
-      {&Form1::mnuMSORT, "frmMSORT", u"多重並べ替え", u"MSORT", "frmMSORT.Text1", false},
-      {&Form1::mnut, "frmT", u"t,F検定", u"", "frmT.Text1", false},
-      {&Form1::mnuKAI, "frmKAI", u"２×２カイ自乗検定", u"", "frmKAI.Text1", false},
-      {&Form1::mnuTEL, "frmTEL", u"電話をかける", u"", "frmTEL.Text1", false},
-      {&Form1::mnuMFIND, "Form7", u"項目ﾃﾞｰﾀ条件による記録の抽出", u"srch", "Form7.Text1", true},
-      {&Form1::mnuMSORTF, "frmMSORT", u"多重並べ替え", u"MSORTF", "frmMSORT.Text1", true},
-      {&Form1::mnuEOCR, "frmEOCR", u"英数ｶﾅ部変換とﾃﾞｰﾀ中の空白部の削除", u"", "frmEOCR.Check2",
-       false},
-      {&Form1::mnuItemList, "frmItemList", u"項目一覧", u"", "frmItemList.List1", false},
-      {&Form1::mnuALT, "frmALT", nullptr, u"", nullptr, false},
-      {&Form1::mnuCTRL, "frmCTRLK", nullptr, u"", nullptr, false},
-      {&Form1::mnuFKEY, "frmFUNC", nullptr, u"", nullptr, false},
-      {&Form1::mnuSfunc, "frmSFUNC", nullptr, u"", nullptr, false},
+      {&Form1::mnuPRINT, "frmPRINT", u"ﾃﾞｰﾀの印字", Job::kPrint, "frmPRINT.Option2", false},
+      {&Form1::mnuFOMULA, "frmFOMULA", u"式値入力登録画面", Job::kNone, "frmFOMULA.Text1", false},
+      {&Form1::mnuREPLACE, "frmREPLACE", u"文字列の置換", Job::kSearch, "frmREPLACE.RichTextBox1",
+       true},
+      {&Form1::mnuSEARCH, "frmSRCH", u"文字列の検索", Job::kSearch, "frmSRCH.Text1", true},
+      {&Form1::mnuMSORT, "frmMSORT", u"多重並べ替え", Job::kKeySort, "frmMSORT.Text1", false},
+      {&Form1::mnut, "frmT", u"t,F検定", Job::kNone, "frmT.Text1", false},
+      {&Form1::mnuKAI, "frmKAI", u"２×２カイ自乗検定", Job::kNone, "frmKAI.Text1", false},
+      {&Form1::mnuTEL, "frmTEL", u"電話をかける", Job::kNone, "frmTEL.Text1", false},
+      {&Form1::mnuMFIND, "Form7", u"項目ﾃﾞｰﾀ条件による記録の抽出", Job::kSearch, "Form7.Text1",
+       true},
+      {&Form1::mnuMSORTF, "frmMSORT", u"多重並べ替え", Job::kKeySortIntoFile, "frmMSORT.Text1",
+       true},
+      {&Form1::mnuEOCR, "frmEOCR", u"英数ｶﾅ部変換とﾃﾞｰﾀ中の空白部の削除", Job::kNone,
+       "frmEOCR.Check2", false},
+      {&Form1::mnuItemList, "frmItemList", u"項目一覧", Job::kNone, "frmItemList.List1", false},
+      {&Form1::mnuALT, "frmALT", nullptr, Job::kNone, nullptr, false},
+      {&Form1::mnuCTRL, "frmCTRLK", nullptr, Job::kNone, nullptr, false},
+      {&Form1::mnuFKEY, "frmFUNC", nullptr, Job::kNone, nullptr, false},
+      {&Form1::mnuSfunc, "frmSFUNC", nullptr, Job::kNone, nullptr, false},
   };
   open();
   for (const Case& c : cases) {
@@ -87,7 +90,7 @@ TEST_F(MenuCommands, EachWindowCommandShowsItsWindowWithItsJobWord) {
     if (c.caption) {
       EXPECT_EQ(activeForm()->Caption(), c.caption);
     }
-    EXPECT_EQ(sheet().jobTag, c.jobTag);
+    EXPECT_EQ(sheet().job, c.job);
     if (c.focus) {
       EXPECT_EQ(focusPath(), c.focus);
     }
@@ -100,10 +103,10 @@ TEST_F(MenuCommands, EachWindowCommandShowsItsWindowWithItsJobWord) {
 TEST_F(MenuCommands, AWindowStillToComeClosesWithEscAndTheMenuStaysUsable) {
   open();
   s().menu(f().mnuMSORT);
-  EXPECT_EQ(sheet().jobTag, u"MSORT");
+  EXPECT_EQ(sheet().job, Job::kKeySort);
   s().key("Esc");
   EXPECT_FALSE(frmMSORTSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   s().menu(f().mnut);
   s().click(f().txtinputbox);
   s().menu(f().mnuKAI);
@@ -122,7 +125,7 @@ TEST_F(MenuCommands, TheExtractionByStringTakesTheCellBoxText) {
   EXPECT_EQ(extraction.Caption(), u"検索文字列を含む記録の抽出");
   EXPECT_EQ(extraction.Text1.Text(), u"ab");
   EXPECT_EQ(focusPath(), "Form2.Text1");
-  EXPECT_EQ(sheet().jobTag, u"srch");
+  EXPECT_EQ(sheet().job, Job::kSearch);
 }
 
 TEST_F(MenuCommands, TheSearchClearsTheRangeSilentlyAndRefusesATableWithoutRecords) {
@@ -180,18 +183,18 @@ TEST_F(MenuCommands, CodeReplacementAndOrderingByAnotherTableRefuseATableWithout
 // The design command refuses while any job word is set, a move or the width change.
 TEST_F(MenuCommands, F5OpensTheRedesignAndOnlyBeepsDuringAJob) {
   open();
-  s().call([] { sheet().jobTag = u"moveitem"; });
+  s().call([] { sheet().job = Job::kMoveItems; });
   int before = beeps();
   s().key("F5");
   EXPECT_EQ(beeps(), before + 1);
   EXPECT_FALSE(frmDESIGNSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"moveitem");
+  EXPECT_EQ(sheet().job, Job::kMoveItems);
 
-  s().call([] { sheet().jobTag.clear(); });
+  s().call([] { sheet().job = Job::kNone; });
   s().key("F5");
   FrmDESIGN& design = frmDESIGNSlot().object();
   ASSERT_TRUE(design.Visible());
-  EXPECT_EQ(sheet().jobTag, u"tdesign");
+  EXPECT_EQ(sheet().job, Job::kRedesign);
   EXPECT_FALSE(design.Command3.Enabled());
   EXPECT_FALSE(design.Text3.Enabled());  // the change mode: the table keeps its name
   EXPECT_EQ(design.Text3.Text(), u"T:\\t.txt");
@@ -205,7 +208,7 @@ TEST_F(MenuCommands, TheWidthChangeWritesTheRecordBackAndHandsTheKeysToItsDialog
   s().key("Enter");  // stored; the record is still in the page only
   s().menu(f().mnuFLN);
   EXPECT_EQ(fileRecordData(2).substr(4, 2), "zz");
-  EXPECT_EQ(sheet().jobTag, u"chfln");
+  EXPECT_EQ(sheet().job, Job::kItemWidth);
   EXPECT_EQ(focusPath(), "frmFLN.Text1");
 }
 
@@ -302,13 +305,13 @@ TEST_F(MenuCommands, RecordBlockExtractionHandsARecordRangeToTheOutputDialog) {
                              Text(u"Alt+↓↑で転記記録範囲を指定した上で、本ﾒﾆｭｰを選択して下さい")));
     EXPECT_EQ(beeps(), beepsBefore);
     EXPECT_FALSE(formHOZONSlot().isLoaded());
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
   }
   s().call([] { setRange(2, 4, 2, 0, 0); });
   s().menu(f().mnuBROCK);
   ASSERT_TRUE(formHOZONSlot().isLoaded());
   EXPECT_TRUE(formHOZON().Visible());
-  EXPECT_EQ(sheet().jobTag, u"rtenki");
+  EXPECT_EQ(sheet().job, Job::kRangeCopy);
   EXPECT_EQ(sheet().rangeKind, 2);
 }
 
@@ -333,7 +336,7 @@ TEST_F(MenuCommands, NewTableClosesTheTableFirstAndOpensTheDesignForANewOne) {
   const SheetState& sh = sheet();
   EXPECT_EQ(sh.idAutoUpdate, 0);
   EXPECT_EQ(sh.allItemsInput, 1);
-  EXPECT_EQ(sh.jobTag, u"");
+  EXPECT_EQ(sh.job, Job::kNone);
   EXPECT_EQ(sh.rangeKind, 0);
   EXPECT_EQ(sh.rangeFirstRecord, 0);
   EXPECT_EQ(sh.rangeLastRecord, 0);
@@ -352,7 +355,7 @@ TEST_F(MenuCommands, ReadingClosesTheTableAndOpensTheDialogOnTheTablesDrive) {
   s().call([] { platform::fileSystem().ChDrive(u"C"); });
   s().menu(f().mnuREAD);
   EXPECT_FALSE(fs_->isOpen(1));
-  EXPECT_EQ(sheet().jobTag, u"YOMIKOMI");
+  EXPECT_EQ(sheet().job, Job::kOpenTable);
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_FALSE(sheetForm().LblMUSK.Visible());
   EXPECT_FALSE(sheetForm().LblPMUSK.Visible());
@@ -364,13 +367,13 @@ TEST_F(MenuCommands, ReadingClosesTheTableAndOpensTheDialogOnTheTablesDrive) {
   // Cancelled, the table that was current is open again.
   s().key("Esc");
   EXPECT_TRUE(fs_->isOpen(1));
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 TEST_F(MenuCommands, DeletingATableOpensTheDialogInItsDeleteMode) {
   open();
   s().menu(f().mnuDEL);
-  EXPECT_EQ(sheet().jobTag, u"delfile");
+  EXPECT_EQ(sheet().job, Job::kDeleteFile);
   FrmDISK& dialog = frmDISKSlot().object();
   EXPECT_TRUE(dialog.Visible());
   EXPECT_EQ(dialog.Caption(), u"削除ﾌｧｲﾙ指定");
@@ -387,9 +390,9 @@ TEST_F(MenuCommands, TheForeignFileConversionAsksFirstAndListsEveryFile) {
             u"ﾃｷｽﾄﾌｧｲﾙを本ﾌﾟﾛｸﾞﾗﾑで扱える形式にｺﾋﾟｰします｡即ち１行を１記録に直します。区切りは適当"
             u"に行われるので表示後[ﾋｮｳデザインの変更]メニュ－を選択して希望の項目数項目幅等を設定し"
             u"直して下さい");
-  EXPECT_EQ(sheet().jobTag, u"CVPIMF");
+  EXPECT_EQ(sheet().job, Job::kConvertText);
   s().key("Esc");
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_FALSE(frmDISKSlot().isLoaded());
 
   writeHost("notes.doc", "text\r\n");
@@ -397,7 +400,7 @@ TEST_F(MenuCommands, TheForeignFileConversionAsksFirstAndListsEveryFile) {
   s().key("Enter");
   FrmDISK& dialog = frmDISKSlot().object();
   ASSERT_TRUE(dialog.Visible());
-  EXPECT_EQ(sheet().jobTag, u"CVPIMF");
+  EXPECT_EQ(sheet().job, Job::kConvertText);
   EXPECT_EQ(dialog.Caption(), u"zobﾍﾟﾙﾅﾌｧｲﾙへの変換");
   EXPECT_EQ(dialog.Label2.Caption(), u"非zobﾍﾟﾙﾅﾌｧｲﾙを読みzobﾍﾟﾙﾅﾌｧｲﾙに変換しｱｸｾｽします");
   EXPECT_EQ(dialog.cmdNOTPIM.Caption(), u"zobﾍﾟﾙﾅﾌｧｲﾙを表示する");

@@ -33,7 +33,7 @@ class OtherTableCommands : public OtherTableTest {
   }
   void expectJobEnded() {
     EXPECT_EQ(sheet().rangeKind, 0);
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     EXPECT_EQ(s().runtime().modalForm(), nullptr);
     EXPECT_TRUE(fs_->isOpen(kTableFile));
   }

@@ -27,7 +27,7 @@ std::vector<int> allIds(int count) {
 class RecordItemCommands : public MenuTest {
  protected:
   void expectBackInTheCellBox() {
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     EXPECT_EQ(sheet().rangeKind, 0);
     EXPECT_FALSE(sheetForm().LblMUSK.Visible());
     EXPECT_EQ(box(), u"");
@@ -258,7 +258,7 @@ TEST_F(RecordItemCommands, InsertingRecordsStoresTheTypedTextFirst) {
   EXPECT_EQ(fileRecordData(3), Bytes(254, ' '));
   EXPECT_EQ(fileRecordData(4).substr(0, 6), "   3qq");
   EXPECT_EQ(storage().currentRecord, 3);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_NE(f().Caption().find(u"記録数: 13"), Text::npos);
 }
 
@@ -279,7 +279,7 @@ TEST_F(RecordItemCommands, InsertingSeveralRecordsAsksTheCount) {
               u"間がかかる場合があります。");
     answer(c.answer);
     EXPECT_EQ(readHost("t.txt").size(), c.records * 256);
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
   }
   // Cancelled, the insertion still runs with no record to insert.
   open();

@@ -155,7 +155,7 @@ TEST_F(TextCommands, AStopOpensNoEditor) {
   s().settle();
   EXPECT_FALSE(frmWordSlot().isLoaded() && frmWordSlot().object().Visible());
   EXPECT_FALSE(frmDOESlot().isLoaded());
-  EXPECT_TRUE(speech().sharedArgs[0] == 0);
+  EXPECT_FALSE(speech().stopRequested);
 }
 
 // With items the menu item is off, so Ctrl+W does nothing; reached anyway, it refuses.

@@ -68,7 +68,7 @@ TEST_F(FullDisk, ARecordInsertionDoesNotStartWhenTheTypedTextCannotBeWritten) {
   s().key("Ctrl+Shift+Insert");
   expectToldAndClose("Ctrl+Shift+Ins");
   EXPECT_EQ(box(), u"5");
-  EXPECT_EQ(sheet().jobTag, u"");  // no job left hanging to block the next command
+  EXPECT_EQ(sheet().job, Job::kNone);  // no job left hanging to block the next command
 }
 
 TEST_F(FullDisk, EscStillEndsTheRunAfterTellingTheRecordIsLost) {

@@ -165,17 +165,17 @@ TEST_F(EditFeedback, TheCaretCharacterIsNotPacedByItself) {
 }
 
 TEST_F(EditFeedback, CaretToEndMarksItsOwnEndKeyWhileTheBoxHandlesIt) {
-  std::vector<int> flagsSeen;
+  std::vector<bool> flagsSeen;
   form.Text1.onKeyDown = [&](int& keyCode, int&) {
-    if (keyCode == platform::ui::key::kEnd) flagsSeen.push_back(speech().endKeyFlags[0]);
+    if (keyCode == platform::ui::key::kEnd) flagsSeen.push_back(speech().caretToEndKeySent);
   };
   boxHolds(u"山田太郎", 1);
   s().call([] { caretToEnd(); });
   EXPECT_EQ(form.Text1.SelStart(), 4);
-  EXPECT_EQ(speech().endKeyFlags[0], 0);
+  EXPECT_FALSE(speech().caretToEndKeySent);
   s().key("Home");
   s().key("End");  // the user's own End
-  EXPECT_EQ(flagsSeen, (std::vector<int>{1, 0}));
+  EXPECT_EQ(flagsSeen, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

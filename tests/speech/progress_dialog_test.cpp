@@ -103,7 +103,7 @@ TEST_F(ProgressDialog, ShowsTheTitleBelowTheMainWindowAndEachTenthOfADeletion) {
   EXPECT_EQ(s().waiting(), platform::host::Waiting::Idle);
   EXPECT_EQ(ended, JobEnd::kCompleted);
   EXPECT_FALSE(frmDOESlot().isLoaded());
-  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_FALSE(speech().stopRequested);
   std::vector<Bytes> kept = numberedRecords(20);
   kept.erase(kept.begin());
   EXPECT_EQ(readHost("t.txt"), dataFileOf(kept));
@@ -194,7 +194,7 @@ TEST_F(ProgressDialog, AnInsertionThatFinishesAnnouncesItsCountAndLeavesNoStopRe
   EXPECT_EQ(ended, JobEnd::kCompleted);
   EXPECT_TRUE(saidSinceStart(u" 3業挿入されました。"));
   EXPECT_FALSE(saidSinceStart(u"作業中止"));
-  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_FALSE(speech().stopRequested);
   EXPECT_EQ(readHost("t.txt").size(), 8u * 256);
 }
 
@@ -222,7 +222,7 @@ TEST_F(ProgressDialog, AStopRequestLeftOverWithTheDialogStillLoadedDoesNotEndThe
   openTable(5);
   s().call([] {
     frmDOE().Show();
-    speech().sharedArgs[0] = 1;
+    speech().stopRequested = true;
   });
   startJob([](JobHooks& h) { return insertRecords(1, h); });
   s().settle();
@@ -280,14 +280,15 @@ TEST_F(ProgressDialog, AShortJobRightAfterAnAnnouncementEndsWithTheInputBoxSayin
 }
 
 struct PrintStopCase {
-  const char* jobTag;
+  const char* name;
+  Job job;
   std::optional<int> keepRange;  // what the sheet's end of the job is given; none: not called
   bool documentEnded;
   bool saysStopped;
 };
 
 void PrintTo(const PrintStopCase& c, std::ostream* os) {
-  *os << c.jobTag;
+  *os << c.name;
 }
 
 class PrintStop : public ProgressDialog, public ::testing::WithParamInterface<PrintStopCase> {};
@@ -300,7 +301,7 @@ TEST_P(PrintStop, StoppingAPrintingJobEndsItsDocumentAndTheJobOnTheSheet) {
   platform::ui::Printer& printer = s().runtime().devices().printer();
   said = s().journal().size();
   s().call([this, &c, &printer] {
-    sheet().jobTag = platform::fromUtf8(c.jobTag);
+    sheet().job = c.job;
     hooks.showTitle(u"印刷中");
     printer.print(u"一枚目");
     for (int k = 0; k < 100 && !hooks.yieldStopRequested(); ++k) {
@@ -308,7 +309,7 @@ TEST_P(PrintStop, StoppingAPrintingJobEndsItsDocumentAndTheJobOnTheSheet) {
   });
   s().click(dialog().Command1);
   EXPECT_EQ(s().waiting(), platform::host::Waiting::Idle);
-  EXPECT_EQ(speech().sharedArgs[0], 1);
+  EXPECT_TRUE(speech().stopRequested);
   EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(endJobs, c.keepRange ? std::vector<int>{*c.keepRange} : std::vector<int>{});
   EXPECT_EQ(printer.documents().size(), c.documentEnded ? 1u : 0u);
@@ -316,11 +317,12 @@ TEST_P(PrintStop, StoppingAPrintingJobEndsItsDocumentAndTheJobOnTheSheet) {
   EXPECT_EQ(saidSinceStart(u"作業中止"), c.saysStopped);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByJobWord, PrintStop,
-                         ::testing::Values(PrintStopCase{"labelp", 0, true, false},
-                                           PrintStopCase{"PRINT", 1, true, false},
-                                           PrintStopCase{"CVPIMF", std::nullopt, false, true}),
-                         [](const auto& info) { return std::string(info.param.jobTag); });
+INSTANTIATE_TEST_SUITE_P(
+    ByJob, PrintStop,
+    ::testing::Values(PrintStopCase{"AddressLabels", Job::kAddressLabels, 0, true, false},
+                      PrintStopCase{"Print", Job::kPrint, 1, true, false},
+                      PrintStopCase{"ConvertText", Job::kConvertText, std::nullopt, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgressDialog, SpeaksItsCaptionAndItsButtonOnTheirKeys) {
   openTable(20);

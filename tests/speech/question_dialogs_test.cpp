@@ -199,13 +199,13 @@ TEST_F(QuestionDialogs, OkCancelAnswersByEveryKeyButtonAndTheFrame) {
       {"the window frame", [](auto& s, auto& f) { s.close(f); }, 2},
   };
   for (const Case& c : cases) {
-    speech().sharedArgs[0] = 1;  // a stop request or an OK from before must not come back
+    speech().okCancelAnswer = 1;  // an OK from before must not come back
     ask([] { return askOkCancel(u"消去します", u"確認"); });
     FrmOKCAN& f = frmOKCAN();
     EXPECT_EQ(focused(), &f.Command1) << c.what;
     c.act(s(), f);
     EXPECT_EQ(answer, c.expected) << c.what;
-    EXPECT_EQ(speech().sharedArgs[0], c.expected) << c.what;
+    EXPECT_EQ(speech().okCancelAnswer, c.expected) << c.what;
     EXPECT_FALSE(frmOKCANSlot().isLoaded()) << c.what;
   }
 }

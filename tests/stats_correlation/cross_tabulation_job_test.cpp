@@ -107,7 +107,7 @@ TEST_F(CrossTabulationWindow,
   EXPECT_FALSE(frmOUTFSlot().isLoaded());
   EXPECT_FALSE(frmHelpSlot().isLoaded()) << "the report is not shown";
   EXPECT_FALSE(fs_->isOpen(2));
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(sheet().rangeKind, 2);
   EXPECT_EQ(storage().otherPath, u"") << "the results file is not the viewer's";
 }
@@ -153,7 +153,7 @@ TEST_F(CrossTabulationWindow, AStopDuringTheThirdPairEndsTheFileWithItsReport) {
   EXPECT_FALSE(frmHelpSlot().isLoaded());
   EXPECT_FALSE(frmRPSlot().isLoaded());
   EXPECT_FALSE(fs_->isOpen(2));
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 // Any designated range gives the run its records: a cell block over records 1 to 30 leaves A

@@ -169,7 +169,7 @@ TEST_F(FactorWindow, TheWholeRunAnsweredByKeysReportsEveryBlockAndShowsTheFile) 
   EXPECT_EQ(focused(), &viewer().RichTextBox1);
   EXPECT_TRUE(viewer().Command1.Enabled());
   EXPECT_EQ(storage().otherPath, u"T:\\KEKKA.TXT");
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   const Text closing = kFactorClosing + kEndMark;  // the leading pause is not written
   EXPECT_EQ(lastSaid(), closing) << "the last the user hears";
 }
@@ -266,7 +266,7 @@ TEST_F(FactorWindow, EveryRefusalEndsTheRunWithTheHeaderKept) {
     EXPECT_FALSE(frmHelpSlot().isLoaded());
     EXPECT_FALSE(frmRPSlot().isLoaded());
     EXPECT_FALSE(fs_->isOpen(2));
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     EXPECT_EQ(sheet().rangeKind, c.first > 0 ? 2 : 0) << "the record range kept";
     expectHeader(kekka());
     if (c.questionsAsked) {

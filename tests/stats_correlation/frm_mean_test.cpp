@@ -19,7 +19,7 @@ class FrmMean : public ScoringTest {
   void runToSummary() {
     openTable({line({u"A", u"", u"", u"", u"50"}), line({u"A", u"", u"", u"", u"70"}),
                line({u"A", u"", u"", u"", u""})});
-    openForm(u"HENSA");
+    openForm(Job::kDeviationScores);
     setBoxes(u"4", u"5", u"", u"");
     run();
     ASSERT_TRUE(summaryShown());
@@ -66,7 +66,7 @@ TEST_F(FrmMean, ReadsTheFieldsAsTheyStand) {
   const Text cell = saidOn("Alt+N");
   const Text record = saidOn("Alt+M");
   ASSERT_FALSE(cell.empty() || record.empty());
-  openForm(u"HENSA");
+  openForm(Job::kDeviationScores);
   setBoxes(u"4", u"5", u"", u"");
   run();
   ASSERT_TRUE(summaryShown());
@@ -131,13 +131,13 @@ TEST_F(FrmMean, OnlyOkAndTheCloseBoxClose) {
   EXPECT_TRUE(summaryShown());
   s().key("Enter");
   EXPECT_FALSE(frmMEANSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(s().runtime().activeForm(), &f());
 
   runToSummary();
   s().close(summary());
   EXPECT_FALSE(frmMEANSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(s().runtime().activeForm(), &f());
 }
 

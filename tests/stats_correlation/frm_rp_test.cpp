@@ -184,7 +184,7 @@ TEST_F(CorrelationWindow, MovesSayTheItemAndItsMarkAndRowChangesStaySilentUnderT
   EXPECT_EQ(s().journal().size(), said) << "page keys say nothing";
   s().call([this] { form().Grid1.setRow(2); });
   EXPECT_EQ(s().journal().size(), said) << "silent while the job word is set";
-  s().call([] { sheet().jobTag = u"other"; });
+  s().call([] { sheet().job = Job::kRankCorrelation; });
   s().wait(1);
   s().call([this] { form().Grid1.setRow(0); });
   EXPECT_EQ(lastSaid(), rowSaid(u" 0:ID", u"１　指定ずみ"));
@@ -265,7 +265,7 @@ TEST_F(CorrelationWindow, GroupOneWithItselfInBothOrdersThenTheEndMarkAndTheRang
   for (platform::ui::CommandButton* button :
        {&viewer().Command1, &viewer().Command2, &viewer().Command3, &viewer().Command4})
     EXPECT_TRUE(button->Enabled());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 TEST_F(CorrelationWindow, ReportsOfSmallTablesByteForByte) {
@@ -352,7 +352,7 @@ TEST_F(CorrelationWindow, AStopDuringTheThirdPairWritesItThenEndsWithTheRangeKep
   });
   markByClick({1, 2});
   s().click(form().Command1);  // returns at the first pair's yield
-  EXPECT_EQ(sheet().jobTag, u"RP");
+  EXPECT_EQ(sheet().job, Job::kPearson);
   EXPECT_TRUE(viewer().Visible());
   EXPECT_FALSE(viewer().Command1.Enabled());
   EXPECT_EQ(viewer().Caption(), u"ﾋﾟｱｿﾝ積率相関係数");
@@ -371,7 +371,7 @@ TEST_F(CorrelationWindow, AStopDuringTheThirdPairWritesItThenEndsWithTheRangeKep
   EXPECT_FALSE(frmRPSlot().isLoaded());
   EXPECT_FALSE(fs_->isOpen(2));
   EXPECT_EQ(sheet().rangeKind, 2);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 TEST_F(CorrelationWindow, ClosingTheWindowDuringARunStopsIt) {
@@ -381,21 +381,21 @@ TEST_F(CorrelationWindow, ClosingTheWindowDuringARunStopsIt) {
   s().settle();
   EXPECT_TRUE(reportBody().starts_with("[Item 1/1] ***** (n=3)\r\n"));
   EXPECT_TRUE(kekka().ends_with(toBytes(u"強制終了!!") + "\r\n"));
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 TEST_F(CorrelationWindow, EscWithoutARunClosesTheWindowAndLeavesTheStopWord) {
   s().key("Esc");
   EXPECT_FALSE(frmRPSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"BREAK");
+  EXPECT_EQ(sheet().job, Job::kStop);
   EXPECT_FALSE(std::filesystem::exists(host("KEKKA.TXT")));
 }
 
 TEST_F(CorrelationWindow, TheFolderDialogRewritesLabel4ForEveryJobOfTheWindow) {
   std::filesystem::create_directories(host("DATA"));
-  for (const char16_t* job : {u"RP", u"FACTOR"}) {
-    SCOPED_TRACE(platform::toUtf8(job));
-    s().call([job] { sheet().jobTag = job; });
+  for (Job job : {Job::kPearson, Job::kFactorAnalysis}) {
+    SCOPED_TRACE(testing::PrintToString(job));
+    s().call([job] { sheet().job = job; });
     s().click(form().Command3);
     EXPECT_EQ(frmOUTF().Caption(), u"KEKKA.txtのﾃﾞﾚｸﾄﾘ");
     EXPECT_TRUE(frmOUTF().Visible());
@@ -404,7 +404,7 @@ TEST_F(CorrelationWindow, TheFolderDialogRewritesLabel4ForEveryJobOfTheWindow) {
     s().call([] { frmOUTF().Dir1.setPath(u"T:\\"); });
     EXPECT_EQ(form().Label4.Caption(), u"T:\\KEKKA.TXT");
   }
-  s().call([] { sheet().jobTag = u"RP"; });
+  s().call([] { sheet().job = Job::kPearson; });
   s().call([] { frmOUTF().Dir1.setPath(u"T:\\DATA"); });
   markByClick({1});
   s().click(form().Command1);
@@ -441,7 +441,7 @@ TEST_F(CorrelationWindow, AResultsFileThatCannotBeOpenedOrWrittenIsADiskError) {
     EXPECT_FALSE(fs_->isOpen(2));
     EXPECT_FALSE(frmHelpSlot().isLoaded());
     EXPECT_FALSE(frmRPSlot().isLoaded());
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     EXPECT_EQ(readHost("t.txt"), table);
     if (!std::filesystem::is_symlink(host("KEKKA.TXT")))
       std::filesystem::permissions(host("KEKKA.TXT"), std::filesystem::perms::owner_all);

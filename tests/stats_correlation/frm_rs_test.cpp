@@ -84,7 +84,7 @@ TEST_F(RankWindow, OpensWithTheGuideEveryControlInPlaceAndNoDefaultButton) {
   EXPECT_EQ(form().Label6.Caption(), u"～");
   EXPECT_EQ(form().Label3.Caption(), u"kekka.txtのパス");
   EXPECT_EQ(focused(), &form().Text1);
-  EXPECT_EQ(sheet().jobTag, u"RS");
+  EXPECT_EQ(sheet().job, Job::kRankCorrelation);
 }
 
 TEST_F(RankWindow, TheRangeCheckPutsEachGroupInOrderAndRefusesWhatLiesOutside) {
@@ -292,7 +292,7 @@ TEST_F(RankWindow, AFolderChangeShowsTheResultsPathInLabel1WhichTheGuideKeyReads
   s().call([] {
     frmRP();
     frmOUTF().Dir1.setPath(u"T:\\data");
-    sheet().jobTag = u"CROS";
+    sheet().job = Job::kCrossTabulation;
     frmRP().Label4.setCaption(u"");
   });
   s().call([this] { form().Dir1.setPath(u"T:\\data"); });
@@ -405,7 +405,7 @@ TEST_F(RankWindow, ACompletedRunShowsTheWholeFileAndLeavesTheIdCounterAlone) {
   for (platform::ui::CommandButton* button :
        {&viewer().Command1, &viewer().Command2, &viewer().Command3, &viewer().Command4})
     EXPECT_TRUE(button->Enabled());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(sheet().idNumber, 42);
   EXPECT_FALSE(fs_->isOpen(2));
 }
@@ -436,14 +436,14 @@ TEST_F(RankWindow, CancelDuringARunClosesTheWindowAtOnceAndTheRunStopsBeforeTheN
   EXPECT_EQ(s().host().beepCount(), beeps + 1);
   EXPECT_FALSE(frmHelpSlot().isLoaded());
   EXPECT_FALSE(fs_->isOpen(2));
-  EXPECT_EQ(sheet().jobTag, u"BREAK");
+  EXPECT_EQ(sheet().job, Job::kStop);
   EXPECT_EQ(sheet().rangeKind, 0) << "the cancel ended the job on the sheet";
 }
 
 TEST_F(RankWindow, EscWithoutARunClosesTheWindowAndLeavesTheStopWord) {
   s().key("Esc");
   EXPECT_FALSE(frmRSSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"BREAK");
+  EXPECT_EQ(sheet().job, Job::kStop);
   EXPECT_FALSE(s().ended());
   EXPECT_FALSE(std::filesystem::exists(host("KEKKA.TXT")));
 }

@@ -143,7 +143,7 @@ TEST_F(LongTableDigits, TheCorrelationMatrixInTheResultsFile) {
 }
 
 TEST_F(LongTableDigits, TheScoringSummary) {
-  openForm(u"HENSA");
+  openForm(Job::kDeviationScores);
   setBoxes(u"1", platform::Str(kTItem), u"", u"");
   run();
   const FrmMEAN& summary = frmMEAN();

@@ -20,7 +20,7 @@ class TypedWindowTest : public SheetTest {
   void startJobOverRange() {
     s().call([] {
       SheetState& sh = sheet();
-      sh.jobTag = u"TEST";
+      sh.job = Job::kRangeCopy;
       sh.rangeKind = 2;
       sh.rangeFirstRecord = 1;
       sh.rangeLastRecord = 1;
@@ -28,7 +28,7 @@ class TypedWindowTest : public SheetTest {
   }
   void expectJobEndedWithRangeKept() {
     EXPECT_FALSE(s().ended()) << "Esc went on to the sheet's cell box, which ends the program";
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     EXPECT_EQ(sheet().rangeKind, 2);
     EXPECT_EQ(s().runtime().activeForm(), &f());
   }

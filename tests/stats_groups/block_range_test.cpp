@@ -68,7 +68,7 @@ TEST_F(BlockRange, LargestAndSmallestNumberOfTheBlock) {
 TEST_F(BlockRange, AStoppedScanGivesTheEmptyText) {
   Text result = u"not yet";
   s().call([&] { result = scanMaxMin(1, 3, 1, 6); });
-  sheet().jobTag = u"BREAK";  // as the Cancel button sets it while the scan yields
+  sheet().job = Job::kStop;  // as the Cancel button sets it while the scan yields
   s().settle();
   EXPECT_EQ(result, u"");
 }

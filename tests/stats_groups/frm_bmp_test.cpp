@@ -40,8 +40,8 @@ class BitmapDialog : public SheetTest {
     });
   }
   FrmBMP& dialog() { return frmBMPSlot().object(); }
-  void openDialog(const Text& jobTag = u"") {
-    s().call([jobTag] { sheet().jobTag = jobTag; });
+  void openDialog(Job job = Job::kNone) {
+    s().call([job] { sheet().job = job; });
     s().click(frmDIST().Command7);
     ASSERT_TRUE(frmBMPSlot().isLoaded());
   }
@@ -123,13 +123,14 @@ TEST_F(BitmapDialog, TheJobTagNamesThePictureOrHandsTheNameBack) {
     frmDIST().Picture1.Line({10, 10}, {20, 20});
   });
   struct Case {
-    Text tag;
+    Job job;
     platform::ui::PictureBox* picture;
   };
-  const Case cases[] = {
-      {u"", &frmDIST().Picture1}, {u"TABLE", &frmDIST().Picture1}, {u"MLINE", &frmLINE().Picture1}};
+  const Case cases[] = {{Job::kNone, &frmDIST().Picture1},
+                        {Job::kDistributionTable, &frmDIST().Picture1},
+                        {Job::kTrendChart, &frmLINE().Picture1}};
   for (const Case& c : cases) {
-    openDialog(c.tag);
+    openDialog(c.job);
     s().call([this] { dialog().Text1.setText(u"T:\\pics\\g"); });
     s().click(dialog().Command1);
     ASSERT_FALSE(saved().empty());
@@ -137,12 +138,12 @@ TEST_F(BitmapDialog, TheJobTagNamesThePictureOrHandsTheNameBack) {
     EXPECT_EQ(saved().back().picture.entries, c.picture->Image().entries);
   }
   const size_t count = saved().size();
-  openDialog(u"MDIST");
+  openDialog(Job::kGroupDistribution);
   s().call([this] { dialog().Text1.setText(u"T:\\pics\\group"); });
   s().click(dialog().Command1);
   EXPECT_EQ(saved().size(), count);
   EXPECT_EQ(speech().handoverText, u"T:\\pics\\group.bmp");
-  openDialog(u"MDIST");
+  openDialog(Job::kGroupDistribution);
   s().key("Esc");
   EXPECT_EQ(speech().handoverText, u"cancel");
   EXPECT_FALSE(frmBMPSlot().isLoaded());

@@ -98,7 +98,7 @@ TEST_F(FrequencyCount, TheRunAppendsItsReportLeavesTheViewerWithItAndTheIdCounte
   EXPECT_FALSE(frmDISPSlot().isLoaded());
   ASSERT_TRUE(viewer().Visible());
   EXPECT_EQ(focused(), &viewer().RichTextBox1);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(sheet().idNumber, 33);
   EXPECT_EQ(viewer().Caption(), u"ｺｳﾓｸﾃﾞｰﾀ種類別頻度集計結果表示(T:\\KEKKA.TXT");
   const std::string kekka = readHost("KEKKA.TXT");
@@ -151,8 +151,8 @@ TEST_F(FrequencyCount, AStopEndsTheFileAfterTheLastWholeSectionFromEitherCancelB
     EXPECT_EQ(kekka.find(" 2:am"), std::string::npos);
     EXPECT_FALSE(frmDISPSlot().isLoaded());
     EXPECT_FALSE(frmHelpSlot().isLoaded());
-    EXPECT_EQ(speech().sharedArgs[0], 0);
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_FALSE(speech().stopRequested);
+    EXPECT_EQ(sheet().job, Job::kNone);
   }
 }
 
@@ -206,7 +206,7 @@ TEST_F(FrequencyCount, TheOtherControlsSayThemselvesAndEnterRunsOnlyOnceTheBoxIs
 TEST_F(FrequencyCount, CancelWhileIdleLeavesNoStopRequestBehind) {
   s().key("Esc");
   EXPECT_FALSE(frmDISPSlot().isLoaded());
-  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_FALSE(speech().stopRequested);
   openForm();
   run({1});
   EXPECT_TRUE(readHost("KEKKA.TXT").ends_with("++\r\n" + kRule + "\r\n"));
@@ -215,12 +215,12 @@ TEST_F(FrequencyCount, CancelWhileIdleLeavesNoStopRequestBehind) {
 TEST_F(FrequencyCount, AResultsFileThatCannotBeOpenedIsToldWithItsPathAndTheJobPutBack) {
   writeHost("KEKKA.TXT", "kept\r\n");
   std::filesystem::permissions(host("KEKKA.TXT"), std::filesystem::perms::owner_read);
-  s().call([] { sheet().jobTag = u"before"; });
+  s().call([] { sheet().job = Job::kSearch; });
   run({1});
   const auto [title, message] = closeMessage();
   EXPECT_EQ(title, u"結果ﾌｧｲﾙｴﾗｰ");
   EXPECT_TRUE(message.starts_with(u"結果ﾌｧｲﾙ T:\\KEKKA.TXT を開けません。"));
-  EXPECT_EQ(sheet().jobTag, u"before");
+  EXPECT_EQ(sheet().job, Job::kSearch);
   EXPECT_FALSE(fs_->isOpen(2));
   EXPECT_TRUE(frmDISPSlot().isLoaded());
   EXPECT_EQ(readHost("KEKKA.TXT"), "kept\r\n");
@@ -241,7 +241,7 @@ TEST_F(FrequencyCount, AResultsFileThatCannotBeWrittenIsToldAndClosed) {
   EXPECT_TRUE(message.starts_with(u"結果ﾌｧｲﾙ T:\\KEKKA.TXT に書き込めません。"))
       << platform::toBytes(message);
   EXPECT_FALSE(fs_->isOpen(2));
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 }  // namespace

@@ -221,16 +221,16 @@ TEST_F(DistributionWindow, TheTableIsShownReadAndLeftByRereadingTheFile) {
   EXPECT_TRUE(text.starts_with(u"                階級          　　　　階級値　  人数\r\n"));
   EXPECT_TRUE(text.ends_with(u"\r\n" + Text(46, u'-')));
   EXPECT_EQ(std::count(text.begin(), text.end(), u'\n'), 16 + 2);
-  EXPECT_EQ(sheet().jobTag, u"TABLE");
+  EXPECT_EQ(sheet().job, Job::kDistributionTable);
   s().key("Esc");
-  EXPECT_EQ(sheet().jobTag, u"TABLE");
+  EXPECT_EQ(sheet().job, Job::kDistributionTable);
   EXPECT_EQ(focused(), &form().lblCR);
   EXPECT_EQ(form().Picture1.entries().size(), 16u + 3);  // the table's lines
   // The file changed meanwhile: leaving the table reads it again, with 15 classes.
   s().call([] { putRecord(kTableFile, 3, record(recordOf(u"3", u"", u""))); });
   s().wait(1);
   s().click(form().Command5);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(form().distClassCount, 15);
   EXPECT_EQ(form().lblN.Caption(), u" 2");
 }
@@ -243,13 +243,13 @@ TEST_F(DistributionWindow, PrintingPrintsTheFormAndSwitchesTheView) {
   const auto& documents = s().runtime().devices().printer().documents();
   ASSERT_EQ(documents.size(), 1u);
   ASSERT_EQ(documents[0].pages.size(), 1u);
-  EXPECT_EQ(sheet().jobTag, u"TABLE");
+  EXPECT_EQ(sheet().job, Job::kDistributionTable);
   EXPECT_TRUE(form().Picture1.Picture().isEmpty());
   s().runtime().devices().printer().setFailing(true);
   press(form().Command4);
   ASSERT_EQ(s().runtime().modalForm()->name(), "MsgBox");
   s().key("Enter");
-  EXPECT_EQ(sheet().jobTag, u"");  // the other view all the same
+  EXPECT_EQ(sheet().job, Job::kNone);  // the other view all the same
 }
 
 TEST_F(DistributionWindow, ADesignatedRangeIsReadAndTheEndButtonClearsIt) {
@@ -267,7 +267,7 @@ TEST_F(DistributionWindow, ADesignatedRangeIsReadAndTheEndButtonClearsIt) {
   EXPECT_FALSE(frmDISTSlot().isLoaded());
   EXPECT_EQ(sheet().rangeKind, 0);
   EXPECT_EQ(sheet().rangeFirstRecord, 0);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 TEST_F(DistributionWindow, ButtonsSayTheirGroupOnArrivalAndTheirKindAgain) {

@@ -274,7 +274,7 @@ TEST_F(TrendWindow, ThumbnailsShowTheirGraphsAndSetTheScaleMenus) {
   openRecordTrend();
   FrmLINE& w = line();
   choose(w.mnuGWH);
-  EXPECT_EQ(sheet().jobTag, u"MLINE1");
+  EXPECT_EQ(sheet().job, Job::kTrendGroupMeans);
   EXPECT_FALSE(scaleMenusEnabled());  // also without executing the mode
   s().call([] { frmCDMES().Unload(); });
   s().click(w.Image1);
@@ -381,7 +381,7 @@ TEST_F(TrendWindow, BlockOverlaysAccumulateInRedOverTheListedItems) {
   for (const Text& t : labels())
     if (t == u"1" || t == u"2") itemLabels.push_back(t);
   EXPECT_EQ(itemLabels, (std::vector<Text>{u"2", u"1", u"2"}));
-  EXPECT_EQ(sheet().jobTag, u"MLINE");
+  EXPECT_EQ(sheet().job, Job::kTrendChart);
   EXPECT_FALSE(frmCDMESSlot().isLoaded());  // the busy notice gone
   EXPECT_TRUE(sameDrawing(w.Image2.Picture(), w.Picture1.Image()));
   // The record-value trend's settings and range stay for its next redraw.
@@ -437,7 +437,7 @@ TEST_F(TrendWindow, SearchOverlayDrawsTheRecordsFound) {
     s().click(search.Command1);
     s().settle();
     EXPECT_EQ(overlayOf(w.Picture1.entries()).ids, c.ids);
-    EXPECT_EQ(sheet().jobTag, u"MLINE");
+    EXPECT_EQ(sheet().job, Job::kTrendChart);
     EXPECT_TRUE(sameDrawing(w.Image2.Picture(), w.Picture1.Image()));
   }
   // The ID item is searched too.
@@ -472,7 +472,7 @@ TEST_F(TrendWindow, EndClosesBothWindowsAndKeepsTheRange) {
   choose(line().mnuE);
   EXPECT_FALSE(frmLINESlot().isLoaded());
   EXPECT_FALSE(frmCDMESSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(sheet().rangeKind, 1);
 }
 
@@ -510,7 +510,7 @@ TEST_F(TrendWindow, ResetRefusesARangeItCannotScale) {
     EXPECT_EQ(beeps(), before + (c.windowStays ? 1 : 0));
     EXPECT_EQ(frmLINESlot().isLoaded(), c.windowStays);
     EXPECT_FALSE(mdiForm1Slot().isLoaded());
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
     EXPECT_EQ(sheet().rangeKind, 1);  // endJob with 1 keeps the range
     if (c.windowStays) {
       EXPECT_EQ(line().Caption(), caption);
@@ -628,7 +628,7 @@ TEST_F(TrendWindow, TheStopButtonEndsASearchOverlay) {
   for (int r = 1; r <= 9; ++r) found.push_back(u"r" + platform::CStr(static_cast<double>(r)));
   EXPECT_EQ(overlayOf(w.Picture1.entries()).ids, found);
   EXPECT_TRUE(sameDrawing(w.Image2.Picture(), w.Picture1.Image()));
-  EXPECT_EQ(sheet().jobTag, u"MLINE");
+  EXPECT_EQ(sheet().job, Job::kTrendChart);
   EXPECT_FALSE(frmCDMESSlot().isLoaded());
 }
 
@@ -647,7 +647,7 @@ TEST_F(TrendWindow, TheSearchWindowsBackButtonClosesWithoutASearch) {
   EXPECT_FALSE(frmSRCHSlot().isLoaded());
   EXPECT_TRUE(w.Picture1.entries().empty());  // the first overlay's clearing only
   EXPECT_TRUE(w.Image2.Picture().isEmpty());
-  EXPECT_EQ(sheet().jobTag, u"MLINE");
+  EXPECT_EQ(sheet().job, Job::kTrendChart);
 }
 
 // The window's keys: the caption, the table's current cell and its current record.
@@ -681,38 +681,38 @@ TEST_F(TrendWindow, TheModesOfItemMeansPrepareTheRunWindow) {
   s().call([&P] { P = resultsPath(frmOUTF().Dir1.Path()); });
   struct Case {
     platform::ui::Menu* menu;
-    const char16_t* tag;
+    Job job;
     const char16_t* caption;
     Text label;
     bool folderButton;
   } cases[] = {
-      {&w.mnuGH, u"MLINE0", u"平均値推移",
+      {&w.mnuGH, Job::kTrendItemMeans, u"平均値推移",
        u"全記録の各項目における平均値の推移をグラフ表示します。\rまた、グラフを描くと同時に" + P +
            u"に各項目における平均値、SD、Ｎ等も追加出力されます.\rなお、KEKKA.TXTのﾃﾞﾚｸﾄは変更"
            u"できます｡",
        false},
-      {&w.mnuGWH, u"MLINE1", u"群別平均値推移",
+      {&w.mnuGWH, Job::kTrendGroupMeans, u"群別平均値推移",
        u" 指定項目のﾃﾞｰﾀをを群分ﾃﾞｰﾀ(1～n迄の数字が入っていること。但しｎ<=30)とし各群の各項目に"
        u"おける平均値の推移を色分け表示します。グラフを描くと同時にﾌｧｲﾙに各群平均値、SD、Ｎ等も" +
            P + u"に追加出力されます.KEKKA.TXTのﾃﾞﾚｸﾄは変更できます。",
        true},
-      {&w.mnuKGG, u"MLINE2", u"群別平均値推移",
+      {&w.mnuKGG, Job::kTrendBlockMeans, u"群別平均値推移",
        u" ﾌﾞﾛｯｸ指定によって選択される記録/項目の各項目における平均値の推移を示します。\rグラフを描"
        u"くと同時にﾌｧｲﾙに各群平均値、SD、Ｎ等も" +
            P + u"に追加出力されます.\rKEKKA.TXTのﾃﾞﾚｸﾄは変更できます｡",
        true},
-      {&w.mnuKSGH, u"MLINE3", u"群別平均値推移",
+      {&w.mnuKSGH, Job::kTrendSearchMeans, u"群別平均値推移",
        u" 検索によって選択される記録の各項目における平均値の推移を表示します。\rなお、グラフを描く"
        u"と同時にﾌｧｲﾙに各群平均値、SD、Ｎ等も" +
            P + u"に追加出力されます.\rKEKKA.TXTのﾃﾞﾚｸﾄは変更できます｡",
        true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(platform::toUtf8(c.tag));
+    SCOPED_TRACE(testing::PrintToString(c.job));
     s().click(w.Image1);
     ASSERT_TRUE(scaleMenusEnabled());
     choose(*c.menu);
-    EXPECT_EQ(sheet().jobTag, c.tag);
+    EXPECT_EQ(sheet().job, c.job);
     EXPECT_FALSE(scaleMenusEnabled());
     ASSERT_TRUE(frmCDMESSlot().isLoaded());
     FrmCDMES& run = frmCDMESSlot().object();

@@ -308,20 +308,20 @@ TEST_F(DistributionWindows, TheResultsFileAndTheEnd) {
   runOnThreeGroups();
   FrmMDIST& two = window(2);
   choose(two, two.mnuKEKKA);
-  EXPECT_EQ(sheet().jobTag, u"MDIST");
+  EXPECT_EQ(sheet().job, Job::kGroupDistribution);
   FrmHelp& viewer = frmHelpSlot().object();
   ASSERT_TRUE(viewer.Visible());
   EXPECT_EQ(viewer.Caption(), u"T:\\KEKKA.TXT");
   EXPECT_EQ(platform::toBytes(viewer.RichTextBox1.Text()), readHost("KEKKA.TXT"));
   s().key("Esc");
-  EXPECT_EQ(sheet().jobTag, u"MDIST");
+  EXPECT_EQ(sheet().job, Job::kGroupDistribution);
 
   s().call([] { setRange(2, 1, 2, 0, 0); });
   choose(two, two.mnuESC);
   EXPECT_FALSE(mdiForm1Slot().isLoaded());
   for (int g = 1; g <= 3; ++g) EXPECT_FALSE(window(g).isLoaded());
   EXPECT_EQ(sheet().rangeKind, 0);
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 // Group 12 is read from its caption in either form, and its guide key speaks the caption.
@@ -378,13 +378,13 @@ TEST_F(DistributionWindows, SavingThePictureAsABitmap) {
   const auto& saved = s().host().savedPictures();
   choose(one, one.mnuBSAVE);
   ASSERT_TRUE(frmBMPSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"MDIST");
+  EXPECT_EQ(sheet().job, Job::kGroupDistribution);
   s().call([] { frmBMP().Text1.setText(u"T:\\chart"); });
   s().click(frmBMP().Command1);
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].path.filename(), "chart.bmp");
   EXPECT_TRUE(hasBars(saved[0].picture.entries));
-  EXPECT_EQ(sheet().jobTag, u"MDIST");
+  EXPECT_EQ(sheet().job, Job::kGroupDistribution);
 
   choose(one, one.mnuBSAVE);
   s().key("Esc");

@@ -95,7 +95,7 @@ class TrendAxes : public ::testing::Test {
     zob_test::showOnStart(s, form);
     s.call([] {
       sheet().charWidthUnit = 100;
-      sheet().jobTag.clear();
+      sheet().job = Job::kNone;
     });
   }
   std::vector<DrawEntry> of(Shape shape) const {
@@ -186,7 +186,7 @@ TEST_F(TrendAxes, BlockModeEndsWhereItIsStopped) {
   GraphSettings g = settingsOf(20, -20, 5);
   bool drawn = true;
   s.call([&] { drawn = drawBlockAxes(form.Picture1, g, u"2/9-10"); });
-  sheet().jobTag = u"BREAK";  // at the yield before the first tick
+  sheet().job = Job::kStop;  // at the yield before the first tick
   s.settle();
   EXPECT_FALSE(drawn);
   EXPECT_EQ(g.pointCount, 5);

@@ -82,7 +82,7 @@ TEST_F(TrendModesRun, TheOpeningViewDrawsARecordPerLineAndKeepsItsImage) {
   FrmLINE& window = line();
   ASSERT_TRUE(window.Visible());
   EXPECT_FALSE(frmCDMESSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"MLINE");
+  EXPECT_EQ(sheet().job, Job::kTrendChart);
   EXPECT_EQ(window.Caption(), storage().filePath + u"記録 1- 4の項目( 1- 3)推移");
   EXPECT_EQ(window.Text3.Text(), u"項目番号");
   EXPECT_EQ(window.Text2.Text(), u"記録値");
@@ -118,7 +118,7 @@ TEST_F(TrendModesRun, TheOpeningViewRefusesBlocksItCannotScaleAndKeepsTheRange) 
     EXPECT_FALSE(frmLINESlot().isLoaded());
     EXPECT_FALSE(frmCDMESSlot().isLoaded());
     EXPECT_EQ(sheet().rangeKind, 1);
-    EXPECT_EQ(sheet().jobTag, u"");
+    EXPECT_EQ(sheet().job, Job::kNone);
   }
 }
 
@@ -146,7 +146,7 @@ TEST_F(TrendModesRun, MeansOverAllRecordsWriteOneOpenLine) {
                  u"#項目 1M= 1.5SD= .5SDu =  .577350269189626; N =  4削除ﾃﾞｰﾀ=  0"
                  u"#項目 2M= 5SD= 2.23606797749979SDu =  2.58198889747161; N =  4削除ﾃﾞｰﾀ=  0"
                  u"#項目 3M= 0SD= 0SDu =  0; N =  0削除ﾃﾞｰﾀ=  4"));
-  EXPECT_EQ(sheet().jobTag, u"MLINE");
+  EXPECT_EQ(sheet().job, Job::kTrendChart);
   EXPECT_FALSE(frmCDMESSlot().isLoaded());
   EXPECT_FALSE(line().Image3.Picture().isEmpty());
   const GraphSettings& g = graphSettings();
@@ -234,7 +234,7 @@ TEST_F(TrendModesRun, GroupMeansWriteALinePerItemOfEachGroup) {
                               u"#項目 1 M= 2SD= 0SDu =  0N =  2削除ﾃﾞｰﾀ=  0\r\n"
                               u"#項目 2 M= 3SD= 1SDu =  1.4142135623731N =  2削除ﾃﾞｰﾀ=  0\r\n"
                               u"#項目 3 M= 0SD= 0SDu =  0N =  0削除ﾃﾞｰﾀ=  2\r\n"));
-  EXPECT_EQ(sheet().jobTag, u"MLINE");
+  EXPECT_EQ(sheet().job, Job::kTrendChart);
   // Group 2's line in its colour, with its label at the line's end.
   bool group2Colour = false, label = false;
   for (const DrawEntry& e : drawn()) {
@@ -314,7 +314,7 @@ TEST_F(TrendModesRun, BlockMeansOverChosenRecordsAndItems) {
   EXPECT_EQ(results(),
             "earlier\r\n" + sjis(u"#項目 2M= 7SD= 1SDu =  1.4142135623731; N =  2削除ﾃﾞｰﾀ=  0"
                                  u"#項目 2M= 7SD= 1SDu =  1.4142135623731; N =  2削除ﾃﾞｰﾀ=  0"));
-  EXPECT_EQ(sheet().jobTag, u"MLINE");
+  EXPECT_EQ(sheet().job, Job::kTrendChart);
   EXPECT_FALSE(line().Image2.Picture().isEmpty());
   bool dashedRed = false;
   for (const DrawEntry& e : drawn())
@@ -381,7 +381,7 @@ TEST_F(TrendModesRun, CancelEndsARunningReportWithBreak) {
     s().click(cdmes().Command2);
     s().settle();
     EXPECT_TRUE(afterDate().ends_with(sjis(c.ending))) << afterDate();
-    EXPECT_EQ(sheet().jobTag, u"MLINE");
+    EXPECT_EQ(sheet().job, Job::kTrendChart);
     EXPECT_FALSE(frmCDMESSlot().isLoaded());
   }
 }
@@ -392,7 +392,7 @@ TEST_F(TrendModesRun, CancelBeforeTheOpeningViewEndsTheTrendJob) {
   s().menu(f().mnuSUII);
   s().key("Esc");
   EXPECT_FALSE(frmCDMESSlot().isLoaded());
-  EXPECT_EQ(sheet().jobTag, u"");
+  EXPECT_EQ(sheet().job, Job::kNone);
 }
 
 }  // namespace

@@ -151,21 +151,21 @@ TEST_F(HelpViewer, AFailingPrinterIsToldAndTheViewerKeepsItsText) {
 
 TEST_F(HelpViewer, CancelClosesTheViewerAndStopsOnlyAFrequencyCount) {
   show(u"abc");
-  speech().sharedArgs[0] = 0;
+  speech().stopRequested = false;
   s().key("Esc");
   EXPECT_FALSE(frmHelpSlot().isLoaded());
-  EXPECT_TRUE(speech().sharedArgs[0] == 0);
+  EXPECT_FALSE(speech().stopRequested);
 
   // A count as the frequency count runs it: the viewer filled line by line, yielding between.
   bool stopped = false;
   int lines = 0;
   s().call([&] {
-    sheet().jobTag = u"SFCC";
-    speech().sharedArgs[0] = 0;
+    sheet().job = Job::kFrequencyCount;
+    speech().stopRequested = false;
     frmHelp().Show();
     frmHelp().setCaption(u"項目ﾃﾞｰﾀ単純集計");
     form1().setCaption(u"old");
-    while (speech().sharedArgs[0] != 1) {
+    while (!speech().stopRequested) {
       frmHelp().RichTextBox1.setText(frmHelp().RichTextBox1.Text() + u"line\r\n");
       ++lines;
       platform::ui::DoEvents();

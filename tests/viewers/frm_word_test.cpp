@@ -122,7 +122,7 @@ TEST_F(WordEditor, AStopDuringTheSaveLeavesBothFilesAndClosesTheEditor) {
   EXPECT_EQ(readHost("t.txt"), data);
   EXPECT_EQ(readHost("Kt.txt"), items);
   EXPECT_EQ(storage().itemWidth[0], 254);
-  EXPECT_EQ(speech().sharedArgs[0], 0);
+  EXPECT_FALSE(speech().stopRequested);
 }
 
 // The save reads the editor's text as it goes: the editor takes no click until the save is over.

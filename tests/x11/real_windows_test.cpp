@@ -716,8 +716,9 @@ TEST_F(RealWindows, TheGroupDistributionWindowsTakeTheKeysOfTheirMenus) {
                 return lastWindow()->Caption() == u"群 10の分布" &&
                        zob::groupStats().groupSummary[5] > 1.1 && holdsKeyboard(*lastWindow());
               }),
-      xdotool("Alt+E closes them all", {"key", "alt+e"},
-              [this] { return !zob::mdiForm1Slot().isLoaded() && zob::sheet().jobTag.empty(); }),
+      xdotool(
+          "Alt+E closes them all", {"key", "alt+e"},
+          [this] { return !mdiForm1Slot().isLoaded() && zob::sheet().job == zob::Job::kNone; }),
       mainWindowHasTheKeyboard("after the group windows"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
@@ -753,8 +754,9 @@ TEST_F(RealWindows, TheCorrelationGridMarksByTheKeypadAndEscGivesTheKeyboardBack
               }),
       xdotool("Down and the main keyboard's 1 mark nothing", {"key", "Down", "1"},
               [grid] { return grid()->Row() == 2 && grid()->cellText(2, 0).empty(); }),
-      xdotool("Esc closes the window, leaving the stop word", {"key", "Escape"},
-              [this] { return !zob::frmRPSlot().isLoaded() && zob::sheet().jobTag == u"BREAK"; }),
+      xdotool(
+          "Esc closes the window, leaving the stop word", {"key", "Escape"},
+          [this] { return !frmRPSlot().isLoaded() && zob::sheet().job == zob::Job::kStop; }),
       mainWindowHasTheKeyboard("after the correlation window"),
       xdotool("Num Lock off", {"key", "Num_Lock"}),
       sendOnly("Esc ends the program", {"key", "Escape"}),
@@ -812,8 +814,9 @@ TEST_F(RealWindows, TheTrendWindowIsOpenedAndDrivenByKeys) {
          return line()->Caption().ends_with(u"の項目( 1- 5)推移") &&
                 xclip->finishedWith([&](const QString& text) { return text == expected; });
        }},
-      xdotool("Alt+E closes the trend window", {"key", "alt+e"},
-              [this] { return !zob::frmLINESlot().isLoaded() && zob::sheet().jobTag.empty(); }),
+      xdotool(
+          "Alt+E closes the trend window", {"key", "alt+e"},
+          [this] { return !frmLINESlot().isLoaded() && zob::sheet().job == zob::Job::kNone; }),
       mainWindowHasTheKeyboard("after the trend window"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });

@@ -1,8 +1,11 @@
 #include "speech/key_guides.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "platform/ui/keys.h"
+#include "sheet/cell_keys.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_redraw.h"
 #include "speech/common_keys.h"
@@ -26,6 +29,12 @@ constexpr char16_t kShiftWords[] = u"ｼﾌﾄﾌﾟﾗｽ  ";
 
 constexpr long kRed = 0x0000FF;  // &H00BBGGRR
 
+namespace key = platform::ui::key;
+using platform::ui::shiftMask::kAlt;
+using platform::ui::shiftMask::kCtrl;
+using platform::ui::shiftMask::kCtrlShift;
+using platform::ui::shiftMask::kShift;
+
 constexpr GuideKey kAltKeys[] = {
     {"Command1", u"F", kAltWords, "Label3", u"ﾌｧｲﾙﾒﾆｭｰ(読み込み.印字等)"},
     {"Command2", u"J", kAltWords, "Label4", u"項目移動ﾒﾆｭｰ"},
@@ -39,26 +48,20 @@ constexpr GuideKey kAltKeys[] = {
     {"Command10", u"T", kAltWords, "Label12", u"電話ﾒﾆｭｰ"},
     {"Command11", u"L", kAltWords, "Label13", u"ｷｰ操作一覧等ﾒﾆｭｰ"},
     {"Command12", u"Z", kAltWords, "Label14", u"ﾍﾙﾌﾟﾒﾆｭｰ"},
-    {"Command19", u"G", kAltWords, "Label21", u"常時表示項目の読み上げ(ﾃﾞｰﾀ入力場面のみ)"},
-    {"Command26", u"N", kAltWords, "Label25", u"現在ｾﾙﾃｷｽﾄ読み上げ"},
-    {"Command27", u"M", kAltWords, "Label26", u"現在行ﾃｷｽﾄ読み上げ"},
-    {"Command24", u"↓", kAltArrow, "Label24", u"記録範囲指定開始", u"ｼﾀﾔｼﾞﾙｼ"},
-    {"Command25", u"↑", kAltArrow, "Label24", u"記録範囲指定開始", u"ｳｴﾔｼﾞﾙｼ"},
-    {"Command21", u"F12", kFunction, "Label29", u"現在入力ﾃｷｽﾄｷｬﾚｯﾄ位置"},
+    {"Command19", u"G", kAltWords, "Label21", boxKey('G', kAlt)},
+    {"Command26", u"N", kAltWords, "Label25", boxKey('N', kAlt)},
+    {"Command27", u"M", kAltWords, "Label26", boxKey('M', kAlt)},
+    {"Command24", u"↓", kAltArrow, "Label24", boxKey(key::kDown, kAlt), u"ｼﾀﾔｼﾞﾙｼ"},
+    {"Command25", u"↑", kAltArrow, "Label24", boxKey(key::kUp, kAlt), u"ｳｴﾔｼﾞﾙｼ"},
+    {"Command21", u"F12", kFunction, "Label29", boxKey(key::kF12, 0)},
     {"Command13", u"A", kShiftCtrl, "Label15",
      u"ﾌｫｰｶｽのあるﾌｫｰﾑのﾀｲﾄﾙ読み上げ､ﾌｫｰﾑの説明｡全ﾌｫｰﾑでｻﾎﾟｰﾄ"},
-    {"Command14", u"S", kShiftCtrl, "Label16",
-     u"入力場面では､ﾌｫｰｶｽのあるｺﾝﾄﾛｰﾙの種類､状態よみあげと教示｡範囲指定中では､いまの範囲指定状態を､"
-     u"項目番号と記録番号で案内"},
-    {"Command15", u"D", kShiftCtrl, "Label17",
-     u"入力場面では､既存のｾﾙ内のﾃﾞｰﾀ読み上げ｡範囲指定中でも､いまの範囲指定ｶｰｿﾙのある項目の内容を読"
-     u"む"},
-    {"Command16", u"Q", kShiftCtrl, "Label23",
-     u"編集中のﾌｧｲﾙ名､記録数等を読み上げ・範囲指定中では範囲指定操作中に範囲指定内の全ﾃｷｽﾄを読む"},
-    {"Command17", u"W", kShiftCtrl, "Label19", u"いまのｾﾙの記録番号読み上げ"},
-    {"Command18", u"E", kShiftCtrl, "Label20",
-     u"書き込み項目の指定状態､入力字数制限状態の音声案内"},
-    {"Command20", u"R", kShiftCtrl, "Label22", u"今のｾﾙの項目番号、項目名､配置の音声案内"},
+    {"Command14", u"S", kShiftCtrl, "Label16", boxKey('S', kCtrlShift)},
+    {"Command15", u"D", kShiftCtrl, "Label17", boxKey('D', kCtrlShift)},
+    {"Command16", u"Q", kShiftCtrl, "Label23", boxKey('Q', kCtrlShift)},
+    {"Command17", u"W", kShiftCtrl, "Label19", boxKey('W', kCtrlShift)},
+    {"Command18", u"E", kShiftCtrl, "Label20", boxKey('E', kCtrlShift)},
+    {"Command20", u"R", kShiftCtrl, "Label22", boxKey('R', kCtrlShift)},
 };
 
 constexpr GuideHeading kAltHeadings[] = {
@@ -68,10 +71,10 @@ constexpr GuideHeading kAltHeadings[] = {
 };
 
 constexpr GuideKey kCtrlKeys[] = {
-    {"Command1", u"↑", kCtrlWords, "Label2", u"記録先頭へ"},
-    {"Command2", u"↓", kCtrlWords, "Label3", u"記録末へ"},
-    {"Command3", u"→", kCtrlWords, "Label4", u"最終項目へ"},
-    {"Command4", u"←", kCtrlWords, "Label5", u"先頭項目へ"},
+    {"Command1", u"↑", kCtrlWords, "Label2", boxKey(key::kUp, kCtrl)},
+    {"Command2", u"↓", kCtrlWords, "Label3", boxKey(key::kDown, kCtrl)},
+    {"Command3", u"→", kCtrlWords, "Label4", boxKey(key::kRight, kCtrl)},
+    {"Command4", u"←", kCtrlWords, "Label5", boxKey(key::kLeft, kCtrl)},
     {"Command33", u"A", kCtrlWords, "Label23", u"常時表示項目設定/解除"},
     {"Command5", u"K", kCtrlWords, "Label6", u"記録削除"},
     {"Command6", u"G", kCtrlWords, "Label7", u"記録挿入"},
@@ -87,26 +90,22 @@ constexpr GuideKey kCtrlKeys[] = {
     {"Command36", u"O", kCtrlWords, "Label36", u"上書き貼り付け"},
     {"Command28", u"I", kCtrlWords, "Label29", u"貼り付け取り消し"},
     {"Command10", u"W", kCtrlWords, "Label11", u"ﾜｰﾌﾟﾛ風編集"},
-    {"Command15", u"0", kCtrlDigit, "Label15", u"現項目迄のﾃﾞｰﾀ横合計"},
-    {"Command16", u"1", kCtrlDigit, "Label16", u"現記録迄のﾃﾞｰﾀ縦合計"},
-    {"Command17", u"2", kCtrlDigit, "Label17", u"任意項目の偏差値記入"},
-    {"Command18", u"3", kCtrlDigit, "Label19", u"ﾕｰｻﾞ定義式値入力", u"3から9"},
-    {"Command19", u"9", kCtrlDigit, "Label19", u"ﾕｰｻﾞ定義式値入力", u"3から9"},
-    {"Command25", u"space", kCtrlWords, "Label26", u"項目幅ちじめる"},
-    {"Command29", u"ｐａｇｅＤｏｗｎ", kShiftWords, "Label31",
-     u"いまのﾌｫｰｶｽｺﾝﾄﾛｰﾙの入力案内ctrl+alt+Jと同機能"},
-    {"Command34", u"ｐａｇｅＵＰ", kShiftWords, "Label35",
-     u"いまのｾﾙの記録番号読み上げctrl+alt+iと同機能"},
-    {"Command31", u"pageDown", kCtrlWords, "Label25",
-     u"既存ｾﾙ内のﾃｷｽﾄ読み上げｃｔｒｌ＋ａｌｔ＋ｋと同機能"},
-    {"Command32", u"ｐａｇｅＵＰ", kCtrlWords, "Label34",
-     u"今のｾﾙの項目番号、項目名､配置の音声案内ｃｔｒｌ＋ａｌｔ＋ｐと同機能"},
+    {"Command15", u"0", kCtrlDigit, "Label15", boxKey(key::kNumPad0, kCtrl)},
+    {"Command16", u"1", kCtrlDigit, "Label16", boxKey(key::kNumPad0 + 1, kCtrl)},
+    {"Command17", u"2", kCtrlDigit, "Label17", boxKey(key::kNumPad0 + 2, kCtrl)},
+    {"Command18", u"3", kCtrlDigit, "Label19", boxKey(key::kNumPad0 + 3, kCtrl), u"3から9"},
+    {"Command19", u"9", kCtrlDigit, "Label19", boxKey(key::kNumPad0 + 9, kCtrl), u"3から9"},
+    {"Command25", u"space", kCtrlWords, "Label26", boxKey(key::kSpace, kCtrl)},
+    {"Command29", u"ｐａｇｅＤｏｗｎ", kShiftWords, "Label31", boxKey(key::kPageDown, kShift)},
+    {"Command34", u"ｐａｇｅＵＰ", kShiftWords, "Label35", boxKey(key::kPageUp, kShift)},
+    {"Command31", u"pageDown", kCtrlWords, "Label25", boxKey(key::kPageDown, kCtrl)},
+    {"Command32", u"ｐａｇｅＵＰ", kCtrlWords, "Label34", boxKey(key::kPageUp, kCtrl)},
     {"command39", u"Insert", kCtrlWords, "Label39", u"範囲指定中､ｸﾘｯﾌﾟﾌｧｲﾙ作成"},
-    {"Command20", u"←", kShiftWords, "Label21", u"対角範囲指定開始"},
-    {"Command21", u"→", kShiftWords, "Label21", u"対角範囲指定開始"},
-    {"Command22", u"↑", kShiftWords, "Label21", u"対角範囲指定開始"},
-    {"Command23", u"↓", kShiftWords, "Label21", u"対角範囲指定開始"},
-    {"Command26", u"space", kShiftWords, "Label27", u"項目幅広げる"},
+    {"Command20", u"←", kShiftWords, "Label21", boxKey(key::kLeft, kShift)},
+    {"Command21", u"→", kShiftWords, "Label21", boxKey(key::kRight, kShift)},
+    {"Command22", u"↑", kShiftWords, "Label21", boxKey(key::kUp, kShift)},
+    {"Command23", u"↓", kShiftWords, "Label21", boxKey(key::kDown, kShift)},
+    {"Command26", u"space", kShiftWords, "Label27", boxKey(key::kSpace, kShift)},
 };
 
 constexpr GuideHeading kCtrlHeadings[] = {
@@ -219,7 +218,25 @@ void backToCellBox() {
   form1().txtinputbox.SetFocus();
 }
 
+// A guide that names a key the cell box has lost would show an empty label: it is a fault of the
+// program, told when the guide lays out its labels.
+Text functionWords(const GuideKey& key) {
+  const char16_t* words = wordsOf(key.function);
+  if (!words) throw std::logic_error(std::string("key guide row without a key: ") + key.button);
+  return words;
+}
+
 }  // namespace
+
+const char16_t* wordsOf(const GuideWords& words) {
+  return words.own ? words.own : cellKeyGuide(words.boxKeyCode, words.boxShift);
+}
+
+std::span<const GuideDesign* const> keyGuideDesigns() {
+  static const GuideDesign* const designs[] = {&kAltGuide, &kCtrlGuide, &kFunctionGuide,
+                                               &kShiftFunctionGuide};
+  return designs;
+}
 
 KeyGuide::KeyGuide(const GuideDesign& guide) : Form(guide.formName), guide_(guide) {
   for (size_t k = 0; k < guide.keys.size(); ++k) {
@@ -253,7 +270,7 @@ void KeyGuide::design() {
   cmdClose.setCancel(true);
   for (size_t k = 0; k < keyButtons_.size(); ++k) {
     keyButtons_[k]->setCaption(guide_.keys[k].caption);
-    functionLabel(k).setCaption(guide_.keys[k].function);
+    functionLabel(k).setCaption(functionWords(guide_.keys[k]));
   }
   for (size_t h = 0; h < headings_.size(); ++h) {
     headings_[h]->setCaption(guide_.headings[h].caption);

@@ -23,12 +23,31 @@ namespace zob {
 
 using platform::Text;
 
+// What a guide's label says a key does: the guide's own words for a key that the main window's
+// menus or the forms' common keys take, or, for a key of the cell box, the words of that key's
+// row in the box's key table (sheet/cell_keys.h), so that the guide lists no key the box has
+// not got.
+struct GuideWords {
+  constexpr GuideWords(const char16_t* words) : own(words) {}
+  constexpr GuideWords(int keyCode, int shift) : boxKeyCode(keyCode), boxShift(shift) {}
+  const char16_t* own = nullptr;
+  int boxKeyCode = 0;
+  int boxShift = 0;
+};
+
+constexpr GuideWords boxKey(int keyCode, int shift) {
+  return {keyCode, shift};
+}
+
+// The words; nullptr for a key of the cell box that its key table no longer has words for.
+const char16_t* wordsOf(const GuideWords& words);
+
 struct GuideKey {
   const char* button;              // the key button's control name
   const char16_t* caption;         // the key as the button shows it
   const char16_t* prefix;          // the modifier said before the key
   const char* label;               // the control name of the label that names the function
-  const char16_t* function;        // that label's text
+  GuideWords function;             // that label's text
   const char16_t* said = nullptr;  // said instead of the caption, where one is given
 };
 
@@ -104,6 +123,9 @@ class FrmSFUNC final : public KeyGuide {
  public:
   FrmSFUNC();
 };
+
+// The four screens' designs, in the order above.
+std::span<const GuideDesign* const> keyGuideDesigns();
 
 // The screens' default instances (each loads its form when it is not loaded).
 FrmALT& frmALT();

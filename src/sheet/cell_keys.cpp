@@ -54,8 +54,7 @@ bool rangeIs(const CellKeyPress&) {
   return sheet().rangeKind == kind;
 }
 
-// Under an input limit Space and End on an empty box put the limit aside or back; the blank
-// they type then stands alone in the box.
+// The blank that Space or End typed into an empty box while an input limit is set, alone in it.
 bool blankLeftByLimit(const CellKeyPress& press) {
   return sheet().inputLimit != 0 && typedText(press) == u" ";
 }

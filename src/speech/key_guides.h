@@ -23,20 +23,22 @@ namespace zob {
 
 using platform::Text;
 
-// What a guide's label says a key does: the guide's own words for a key that the main window's
-// menus or the forms' common keys take, or, for a key of the cell box, the words of that key's
-// row in the box's key table (sheet/cell_keys.h), so that the guide lists no key the box has
-// not got.
+// The key a guide's row names, and what its label says the key does: the guide's own words for a
+// key that the main window's menus or the forms take (or that nothing takes, "未使用"), or, for a
+// key of the cell box, the words of that key's row in the box's key table (sheet/cell_keys.h), so
+// that the guide lists no key the box has not got.
 struct GuideWords {
-  constexpr GuideWords(const char16_t* words) : own(words) {}
-  constexpr GuideWords(int keyCode, int shift) : boxKeyCode(keyCode), boxShift(shift) {}
-  const char16_t* own = nullptr;
-  int boxKeyCode = 0;
-  int boxShift = 0;
+  const char16_t* own;  // nullptr: the words of the box's row for the key
+  int keyCode;
+  int shift;  // the modifiers held with it exactly
 };
 
+constexpr GuideWords ownWords(const char16_t* words, int keyCode, int shift) {
+  return {words, keyCode, shift};
+}
+
 constexpr GuideWords boxKey(int keyCode, int shift) {
-  return {keyCode, shift};
+  return {nullptr, keyCode, shift};
 }
 
 // The words; nullptr for a key of the cell box that its key table no longer has words for.

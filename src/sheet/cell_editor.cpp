@@ -1,5 +1,5 @@
 // The cell input box of the main window: typing, the automatic store at the input limit or the
-// item's width, Enter, and the cursor keys of the cell editor.
+// item's width, Enter, the key-down handling that runs the box's key table, and the cursor keys.
 
 #include "sheet/cell_editor.h"
 
@@ -9,7 +9,7 @@
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
-#include "sheet/command_keys.h"
+#include "sheet/cell_keys.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
@@ -33,7 +33,6 @@ using platform::ui::shiftMask::kCtrl;
 using platform::ui::shiftMask::kShift;
 
 constexpr platform::ui::Color kEchoBackColor = 0xC0FFFF;  // light yellow
-constexpr int kKeyT = 'T';
 
 // Half of a double-byte character at the end of `bytes`: its lead byte is the last byte.
 bool endsInLeadByte(const Bytes& bytes) {
@@ -106,8 +105,10 @@ void storeAndStep(Step step) {
   if (storeTypedInput()) step();
 }
 
+}  // namespace
+
 // Esc: drops the typed text, or ends the program on an empty box.
-void escape(bool droppedRange) {
+void escapeKey(bool droppedRange) {
   Form1& main = form1();
   if (!main.txtinputbox.Text().empty()) {
     main.txtinputbox.setText(u"");
@@ -123,57 +124,7 @@ void escape(bool droppedRange) {
   platform::ui::End();
 }
 
-// The cursor keys; any other key is left to the box.
-void cursorKey(int keyCode, int shift, bool boxBlank) {
-  StorageState& st = storage();
-  int item = st.currentItem;
-  if (shift == 0) {
-    switch (keyCode) {
-      case key::kDown:
-        storeAndStep([&] { nextRecord(item); });
-        return;
-      case key::kUp:
-        storeAndStep([&] { moveToPrevRecord(item); });
-        return;
-      case key::kRight:
-        if (boxBlank) storeAndStep(nextEntryItem);
-        return;
-      case key::kLeft:
-        if (boxBlank) storeAndStep(moveToPrevItem);
-        return;
-      case key::kPageUp:
-        turnPage(-st.pageSize);
-        return;
-      case key::kPageDown:
-        turnPage(st.pageSize);
-        return;
-      default:
-        return;
-    }
-  }
-  if (shift == kCtrl) {
-    switch (keyCode) {
-      case key::kDown:
-        jumpToCell(lastRecordOrFirst(), st.currentItem);
-        return;
-      case key::kUp:
-        jumpToCell(1, st.currentItem);
-        return;
-      case key::kRight:
-        jumpToItem(st.itemCount, true);
-        return;
-      case key::kLeft:
-        jumpToItem(std::min(1, st.itemCount), false);
-        return;
-      case kKeyT:
-        skipItems(5);
-        return;
-      default:
-        return;
-    }
-  }
-  if (shift == (kCtrl | kShift) && keyCode == kKeyT) skipItems(-5);
-}
+namespace {
 
 // Keys the cell editor leaves to the box or to the key-up speech.
 bool leftAlone(int keyCode, int shift, const Text& boxText) {
@@ -187,6 +138,56 @@ bool leftAlone(int keyCode, int shift, const Text& boxText) {
 }
 
 }  // namespace
+
+void stepDown() {
+  int item = storage().currentItem;
+  storeAndStep([&] { nextRecord(item); });
+}
+
+void stepUp() {
+  int item = storage().currentItem;
+  storeAndStep([&] { moveToPrevRecord(item); });
+}
+
+void stepRight() {
+  storeAndStep(nextEntryItem);
+}
+
+void stepLeft() {
+  storeAndStep(moveToPrevItem);
+}
+
+void pageUp() {
+  turnPage(-storage().pageSize);
+}
+
+void pageDown() {
+  turnPage(storage().pageSize);
+}
+
+void jumpToTableEnd() {
+  jumpToCell(lastRecordOrFirst(), storage().currentItem);
+}
+
+void jumpToTableTop() {
+  jumpToCell(1, storage().currentItem);
+}
+
+void jumpToLastItem() {
+  jumpToItem(storage().itemCount, true);
+}
+
+void jumpToFirstItem() {
+  jumpToItem(std::min(1, storage().itemCount), false);
+}
+
+void skipItemsOn() {
+  skipItems(5);
+}
+
+void skipItemsBack() {
+  skipItems(-5);
+}
 
 CutInput cutToItemWidth(const Text& input, int itemWidth) {
   CutInput result;
@@ -290,28 +291,26 @@ void Form1::txtinputbox_KeyPress(int& keyAscii) {
   sh.pendingInputText.clear();
 }
 
+// The gates between the stages are the box's own: the keys left to the key-up speech, the item
+// and record moves that own every key while they run, and a range that any other key drops.
 void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {
   SheetState& sh = sheet();
   const Text& boxText = txtinputbox.Text();
+  CellKeyPress press{keyCode, shift, *this};
   widthKeyDown = keyCode == key::kSpace && shift == kShift;
   if (leftAlone(keyCode, shift, boxText)) return;
-  if (rangeStartKey(keyCode, shift, boxText)) return;
-  if (rangeCommand(keyCode, shift)) return;
+  if (runCellKey(CellKeyStage::kRangeStart, press)) return;
+  if (runCellKey(CellKeyStage::kOnRange, press)) return;
   if (sh.job == Job::kMoveItems || sh.job == Job::kMoveRecords) return;
-  bool droppedRange = false;
   if (sh.rangeKind != 0) {
     if (keyCode == key::kAlt || keyCode == key::kCtrl) return;
     dropRangeForKey();
-    droppedRange = true;
+    press.droppedRange = true;
   }
-  if (keyCode == key::kEsc) {
-    escape(droppedRange);
-    return;
-  }
+  if (runCellKey(CellKeyStage::kAfterRange, press)) return;
   sh.clearRange();
   if (!tableFileOpen()) return;
-  commandKey(keyCode, shift, platform::Trim(boxText).empty());
-  cursorKey(keyCode, shift, platform::Trim(boxText).empty());
+  runCellKey(CellKeyStage::kEditing, press);
 }
 
 }  // namespace zob

@@ -1,5 +1,6 @@
 #pragma once
-// The pure parts of the cell input box's handlers (the handlers themselves are Form1's).
+// The pure parts of the cell input box's handlers (the handlers themselves are Form1's), and the
+// handlers of its cursor keys and Esc, which its key table (sheet/cell_keys.h) calls.
 
 #include "platform/text/encoding.h"
 
@@ -13,5 +14,30 @@ struct CutInput {
   int cuts = 0;  // one beep each
 };
 CutInput cutToItemWidth(const platform::Text& input, int itemWidth);
+
+// The single steps (Down, Up, and Right and Left on an empty box): the typed text stored (a blank
+// box stores nothing), then one record or one entry item on or back. Nothing when the text does
+// not fit.
+void stepDown();
+void stepUp();
+void stepRight();
+void stepLeft();
+// PageUp and PageDown: the typed text stored, the record written back, then a page of records,
+// stopping at record 1 or the last record with a beep.
+void pageUp();
+void pageDown();
+// Ctrl+Down, Ctrl+Up, Ctrl+Right and Ctrl+Left: to the last or the first record in the current
+// item, or to the last or the first item of the record (jumpToCell, jumpToItem).
+void jumpToTableEnd();
+void jumpToTableTop();
+void jumpToLastItem();
+void jumpToFirstItem();
+// Ctrl+T and Ctrl+Shift+T: five items on or back, the typed text dropped; beyond the record's
+// ends the cursor stops at its first or last item with a beep.
+void skipItemsOn();
+void skipItemsBack();
+// Esc: drops the typed text, or, on an empty box, ends the program (the record written back,
+// the files closed) unless the key has just dropped a range.
+void escapeKey(bool droppedRange);
 
 }  // namespace zob

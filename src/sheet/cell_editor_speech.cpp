@@ -1,5 +1,5 @@
-// The key-up handler of the cell input box: the selection and caret readings and the reading
-// keys by which the user asks about the cell, the item, the record and the table.
+// The key-up handler of the cell input box and its reading keys, by which the user asks about the
+// selection, the caret, the cell, the item, the record and the table.
 
 #include "sheet/cell_editor_speech.h"
 
@@ -7,6 +7,7 @@
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
+#include "sheet/cell_keys.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
 #include "speech/edit_feedback.h"
@@ -25,10 +26,6 @@ using platform::Trim;
 
 namespace {
 
-namespace key = platform::ui::key;
-using platform::ui::shiftMask::kAlt;
-using platform::ui::shiftMask::kCtrl;
-using platform::ui::shiftMask::kCtrlShift;
 using platform::ui::shiftMask::kShift;
 
 constexpr char16_t kEmptyBoxHint[] =
@@ -58,7 +55,11 @@ Text lineFromCaret(std::u16string_view text, int caret) {
   return Text(from.substr(0, from.find_first_of(kLineBreaks)));
 }
 
-// The readings of the key table, each composed only once speech mode and pacing let it speak.
+bool speechMayPass() {
+  return speech().speechMode != 0 && pacingPasses();
+}
+
+}  // namespace
 
 // The bytes left are those the record still has room for (itemRoom), which is the item's width
 // unless the item reaches past the record's data.
@@ -72,7 +73,7 @@ Text storedCellReading(const Form1&) {
   return describeStoredCell(getCellText(storage().currentItem), speech());
 }
 
-Text entryItemsReading(const Form1& main) {
+Text entryItemsAndLimitReading(const Form1& main) {
   return speech().talkTag2 + u"ｷﾆｭｳｺｳﾓｸわ" + main.Label11.Caption() + u".IDｺｳﾓｸ." +
          main.Label13.Caption() + u"." + Trim(main.Label8.Caption());
 }
@@ -97,7 +98,7 @@ Text fileReading(const Form1& main) {
 }
 
 // Reading the window's captions loads it when it is not loaded, without showing it.
-Text alwaysShownItemReading(const Form1&) {
+Text alwaysShownValueReading(const Form1&) {
   const SpeechState& sp = speech();
   if (sheet().alwaysShownItem == -1) return sp.talkPause + u"常時表示項目はありません";
   FrmSPITEM& window = frmSPITEM();
@@ -108,70 +109,6 @@ Text alwaysShownItemReading(const Form1&) {
 Text caretReading(const Form1& main) {
   return describeCellCaret(main.txtinputbox.Text(), main.txtinputbox.SelStart());
 }
-
-bool speechMayPass() {
-  return speech().speechMode != 0 && pacingPasses();
-}
-
-template <Text (*reading)(const Form1&)>
-void paced(const Form1& main) {
-  if (!speechMayPass()) return;
-  Text said = reading(main);
-  talk(said);
-}
-
-void pacedCaretChar(const Form1&) {
-  if (speechMayPass()) talkCaretChar();
-}
-
-void cellOfTable(const Form1&) {
-  talkCurrentCell();
-}
-
-void recordOfTable(const Form1&) {
-  talkCurrentRecord();
-}
-
-void shiftKeyReading(const Form1& main) {
-  Text said = main.txtinputbox.Text().empty() ? Text(u"ブランク") : main.txtinputbox.Text();
-  talkIfIdle(said);
-}
-
-struct KeyRow {
-  int keyCode;
-  int shift;
-  void (*speak)(const Form1&);
-};
-
-// Most readings answer both a chord of a page key and a Ctrl+Shift letter.
-const KeyRow kReadingKeys[] = {
-    {key::kPageDown, kShift, paced<bytesLeftReading>},
-    {'S', kCtrlShift, paced<bytesLeftReading>},
-    {key::kPageDown, kCtrl, paced<storedCellReading>},
-    {'D', kCtrlShift, paced<storedCellReading>},
-    {key::kPageDown, kCtrlShift, paced<entryItemsReading>},
-    {'E', kCtrlShift, paced<entryItemsReading>},
-    {key::kPageUp, kCtrl, paced<itemReading>},
-    {'R', kCtrlShift, paced<itemReading>},
-    {key::kPageUp, kShift, paced<recordReading>},
-    {'W', kCtrlShift, paced<recordReading>},
-    {key::kPageUp, kCtrlShift, paced<fileReading>},
-    {'Q', kCtrlShift, paced<fileReading>},
-    {'N', kAlt, cellOfTable},
-    {'M', kAlt, recordOfTable},
-    {'G', kAlt, paced<alwaysShownItemReading>},
-    {key::kF12, 0, paced<caretReading>},
-    {key::kLeft, 0, pacedCaretChar},
-    {key::kRight, 0, pacedCaretChar},
-    {key::kShift, 0, shiftKeyReading},
-};
-
-bool isCursorKey(int keyCode) {
-  return keyCode == key::kPageUp || keyCode == key::kPageDown ||
-         (keyCode >= key::kLeft && keyCode <= key::kDown);
-}
-
-}  // namespace
 
 Text describeBytesLeft(const TextBoxState& box, int itemWidth, const SpeechState& marks) {
   if (box.text.empty()) return marks.talkPause + bytesLeftWord(itemWidth) + kEmptyBoxHint;
@@ -199,33 +136,43 @@ Text describeCellCaret(std::u16string_view text, int caret) {
          platform::Left(lineFromCaret(text, caret), kNeighbourhood);
 }
 
+// Each reading is composed only once speech mode and pacing let it speak.
+void sayReading(const Form1& main, Text (*reading)(const Form1&)) {
+  if (!speechMayPass()) return;
+  Text said = reading(main);
+  talk(said);
+}
+
+void sayCaretChar() {
+  if (speechMayPass()) talkCaretChar();
+}
+
+void sayBoxOnShift(const Form1& main) {
+  Text said = main.txtinputbox.Text().empty() ? Text(u"ブランク") : main.txtinputbox.Text();
+  talkIfIdle(said);
+}
+
+void Form1::saySelection(int keyCode) {
+  const SpeechState& sp = speech();
+  KeyUpSpeech said = describeTextKeyUp(
+      keyCode, kShift, {txtinputbox.Text(), txtinputbox.SelStart(), txtinputbox.SelLength()},
+      lastSelLength, u"", sp.talkTag2, sp.talkPause);
+  lastSelLength = said.rememberedSelLength;
+  if (said.speech) talkIfIdle(*said.speech);
+}
+
+void emptyBlankLeftByLimit(Form1& main) {
+  MutedSpeech muted;
+  main.txtinputbox.setText(u"");
+}
+
 // Runs after the key-down handling of the same key: cursor moves are already made and spoken by
 // the status boxes, so the keys that only move say nothing here.
 void Form1::txtinputbox_KeyUp(int& keyCode, int& shift) {
-  const Text& text = txtinputbox.Text();
-  if (shift == 0 && isCursorKey(keyCode) && text.empty()) return;
-  if (shift == 0 && (keyCode == key::kSpace || keyCode == key::kEnd) && sheet().inputLimit != 0 &&
-      text == u" ") {
-    MutedSpeech muted;
-    txtinputbox.setText(u"");
-    return;
-  }
+  CellKeyPress press{keyCode, shift, *this};
+  if (runCellKey(CellKeyStage::kReleased, press)) return;
   if (txtinputbox.SelLength() == 0) lastSelLength = 0;
-  if (shift == kShift && (keyCode == key::kLeft || keyCode == key::kRight) && !text.empty()) {
-    const SpeechState& sp = speech();
-    KeyUpSpeech said =
-        describeTextKeyUp(keyCode, shift, {text, txtinputbox.SelStart(), txtinputbox.SelLength()},
-                          lastSelLength, u"", sp.talkTag2, sp.talkPause);
-    lastSelLength = said.rememberedSelLength;
-    if (said.speech) talkIfIdle(*said.speech);
-    return;
-  }
-  for (const KeyRow& row : kReadingKeys) {
-    if (row.keyCode == keyCode && row.shift == shift) {
-      row.speak(*this);
-      return;
-    }
-  }
+  runCellKey(CellKeyStage::kReading, press);
 }
 
 }  // namespace zob

@@ -1,10 +1,11 @@
 #pragma once
 // What the cell input box says when a key is released in it (the key-up handler itself is
 // Form1's): the readings of the bytes left, the stored cell and the caret, computed from plain
-// values. The handler tests speech mode and pacing and speaks the result.
+// values, and the reading keys' handlers, which the box's key table (sheet/cell_keys.h) calls.
 //
 // Positions and lengths count characters of the box text (UTF-16 units); only the bytes left in
-// the item count CP932 bytes. Pure and total: nothing is thrown for any text.
+// the item count CP932 bytes. The describe functions are pure and total: nothing is thrown for
+// any text.
 
 #include <string_view>
 
@@ -26,5 +27,28 @@ platform::Text describeStoredCell(std::u16string_view cell, const SpeechState& m
 // column counted from 1, "もじめ", up to ten characters before the caret, "キャレット" and up to
 // ten after it. A pasted line break bounds the column and both neighbourhoods to the caret's line.
 platform::Text describeCellCaret(std::u16string_view text, int caret);
+
+class Form1;
+
+// What the reading keys read: the bytes left (or the box with its selection marked), the stored
+// cell, the entry items and the input limit, the current item, the current record number, the
+// table's file, record count and memo, the always-shown item, and the caret's position.
+platform::Text bytesLeftReading(const Form1& main);
+platform::Text storedCellReading(const Form1& main);
+platform::Text entryItemsAndLimitReading(const Form1& main);
+platform::Text itemReading(const Form1& main);
+platform::Text recordReading(const Form1& main);
+platform::Text fileReading(const Form1& main);
+platform::Text alwaysShownValueReading(const Form1& main);
+platform::Text caretReading(const Form1& main);
+// Says the reading (talk) when speech is on and the pacing lets it pass, nothing otherwise; so
+// does sayCaretChar with the character at the caret.
+void sayReading(const Form1& main, platform::Text (*reading)(const Form1&));
+void sayCaretChar();
+// The Shift key alone: the box's text, or "ブランク", said unless speech is busy (talkIfIdle).
+void sayBoxOnShift(const Form1& main);
+// The blank that Space or End typed into the box under an input limit is taken out again,
+// without a word.
+void emptyBlankLeftByLimit(Form1& main);
 
 }  // namespace zob

@@ -1,10 +1,8 @@
 #include "sheet/command_keys.h"
 
 #include "design/frm_fln.h"
-#include "editing/formula_input.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
-#include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
@@ -24,10 +22,6 @@
 namespace zob {
 namespace {
 
-namespace key = platform::ui::key;
-using platform::ui::shiftMask::kCtrl;
-using platform::ui::shiftMask::kShift;
-
 constexpr int kCardView = 1;
 
 void say(const Text& words) {
@@ -39,6 +33,8 @@ void announceText(const Text& words) {
   Text said = words;
   announce(said);
 }
+
+}  // namespace
 
 // Ins and Del on an empty box. The right shift goes to the clipboard at once, even right after
 // another announcement; the left shift waits out the pacing interval like any announcement.
@@ -57,8 +53,6 @@ void shiftCells(bool right) {
   }
 }
 
-// Space or End on an empty box: a set limit is put aside for the next entry, a limit put aside
-// comes back.
 void releaseOrRestoreInputLimit() {
   SheetState& sh = sheet();
   CommandKeyState& keys = commandKeys();
@@ -80,6 +74,8 @@ void releaseOrRestoreInputLimit() {
   announceText(pause + u"入力字数制限を復活します。" + indicator.Caption());
 }
 
+namespace {
+
 // Shift+Space and Ctrl+Space: one step of the width change, then the dialog goes on with it.
 // The card view shows one record, so the page preview cannot be seen there.
 template <typename Step>
@@ -95,10 +91,6 @@ void changeItemWidth(bool allowed, Step step) {
   }
   openWidthDialog();
   if (std::optional<WidthPreview> preview = step(storage().currentItem)) showWidthPreview(*preview);
-}
-
-bool isNumPadDigit(int keyCode) {
-  return keyCode >= key::kNumPad0 && keyCode <= key::kNumPad0 + 9;
 }
 
 }  // namespace
@@ -147,22 +139,12 @@ void showWidthPreview(const WidthPreview& preview) {
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
 }
 
-void commandKey(int keyCode, int shift, bool boxBlank) {
-  if (shift == (kCtrl | kShift) && keyCode == key::kInsert) {
-    insertOneRecord();
-  } else if (shift == 0 && boxBlank && keyCode == key::kInsert) {
-    shiftCells(true);
-  } else if (shift == 0 && boxBlank && keyCode == key::kDelete) {
-    shiftCells(false);
-  } else if (shift == 0 && boxBlank && (keyCode == key::kSpace || keyCode == key::kEnd)) {
-    releaseOrRestoreInputLimit();
-  } else if (shift == kCtrl && isNumPadDigit(keyCode)) {
-    formulaInput(keyCode, shift);
-  } else if (shift == kShift && keyCode == key::kSpace) {
-    changeItemWidth(itemsCanWiden(), widenItemOnPage);
-  } else if (shift == kCtrl && keyCode == key::kSpace) {
-    changeItemWidth(itemCanNarrow(storage().currentItem), narrowItemOnPage);
-  }
+void widenItemByKey() {
+  changeItemWidth(itemsCanWiden(), widenItemOnPage);
+}
+
+void narrowItemByKey() {
+  changeItemWidth(itemCanNarrow(storage().currentItem), narrowItemOnPage);
 }
 
 }  // namespace zob

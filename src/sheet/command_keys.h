@@ -6,9 +6,10 @@
 // Shift+Space and Ctrl+Space open the item width dialog with the current item one byte wider or
 // narrower.
 //
-// commandKey expects a table open as #1, no range set, and the key not wanted by any earlier
-// step of the box's key-down handling. It never consumes the key: the box still handles it
-// afterwards (Space types its blank). File failures of the record insertion are not caught.
+// The keys themselves are rows of the box's key table (sheet/cell_keys.h), which calls these
+// handlers with a table open as #1 and no range set. None of them consumes the key: the box still
+// handles it afterwards (Space types its blank). File failures of the record insertion are not
+// caught.
 
 #include "platform/text/encoding.h"
 #include "storage/cell_shifts.h"
@@ -23,9 +24,16 @@ struct CommandKeyState {
 // The running program's command-key state.
 CommandKeyState& commandKeys();
 
-// Acts on the key when it is one of the command keys, leaves every other key alone; `boxBlank`
-// tells whether the cell box trims to nothing.
-void commandKey(int keyCode, int shift, bool boxBlank);
+// Ins and Del on an empty box: the current record's cells from the current item on shifted one
+// item right or left.
+void shiftCells(bool right);
+// Space or End on an empty box: a set input limit is put aside for the next entry, a limit put
+// aside comes back.
+void releaseOrRestoreInputLimit();
+// Shift+Space and Ctrl+Space: the width dialog opened with the current item one byte wider or
+// narrower, where it can be.
+void widenItemByKey();
+void narrowItemByKey();
 
 // `count` blank records (its whole part; none below 1) in front of the current record, with the
 // progress dialog, and the screen brought up to the table: ID auto numbering off, the range and

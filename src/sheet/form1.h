@@ -170,6 +170,9 @@ class Form1 : public platform::ui::Form {
   Form1();
   // The main window's announcer of its own active control.
   void talkB(Text& kind);
+  // Shift+Left or Shift+Right (keyCode) released in the cell box with text: the selection and the
+  // end of it the caret is on, the selection's length remembered in lastSelLength.
+  void saySelection(int keyCode);
 
  protected:
   void design() override;

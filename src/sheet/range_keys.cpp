@@ -3,15 +3,12 @@
 #include <cstdlib>
 
 #include "editing/frm_hani.h"
-#include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/command_keys.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
-#include "sheet/move_openers.h"
 #include "sheet/range_jobs.h"
 #include "sheet/range_masks.h"
-#include "sheet/range_reading.h"
 #include "sheet/range_start.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
@@ -23,28 +20,7 @@
 namespace zob {
 namespace {
 
-namespace key = platform::ui::key;
-using platform::Text;
 using platform::ui::Beep;
-using platform::ui::shiftMask::kAlt;
-using platform::ui::shiftMask::kCtrl;
-using platform::ui::shiftMask::kShift;
-
-bool isUpDown(int keyCode) {
-  return keyCode == key::kUp || keyCode == key::kDown;
-}
-bool isLeftRight(int keyCode) {
-  return keyCode == key::kLeft || keyCode == key::kRight;
-}
-
-// The kind a start key designates; 0 for a key that starts no range.
-int startedKind(int keyCode, int shift, const Text& boxText) {
-  if (shift == kShift && isUpDown(keyCode)) return 1;
-  if (shift == kShift && isLeftRight(keyCode) && boxText.empty()) return 1;
-  if (shift == kAlt && isUpDown(keyCode)) return 2;
-  if (shift == kAlt && isLeftRight(keyCode)) return 3;
-  return 0;
-}
 
 void setStartRange(int kind) {
   SheetState& sh = sheet();
@@ -61,6 +37,8 @@ void setStartRange(int kind) {
     sh.rangeLastRecord = tableRecords();
   }
 }
+
+}  // namespace
 
 void deleteRange() {
   SheetState& sh = sheet();
@@ -94,11 +72,8 @@ void insertItemRange() {
   finishRangeCommand();
 }
 
-}  // namespace
-
-bool rangeStartKey(int keyCode, int shift, const Text& boxText) {
-  int kind = startedKind(keyCode, shift, boxText);
-  if (kind == 0 || !tableFileOpen()) return false;
+bool startRange(int kind) {
+  if (!tableFileOpen()) return false;
   StorageState& st = storage();
   if (st.currentRecord > tableRecords()) {
     Beep();
@@ -123,37 +98,6 @@ void dropRangeForKey() {
   refreshSheet(st.currentItem);
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   form1().txtinputbox.SetFocus();
-}
-
-bool rangeCommand(int keyCode, int shift) {
-  int kind = sheet().rangeKind;
-  if (kind == 0) return false;
-  if (keyCode == key::kShift) {
-    Hread();
-    return true;
-  }
-  if (keyCode == key::kDelete) {
-    deleteRange();
-    return true;
-  }
-  if (keyCode == key::kInsert && kind != 1) {
-    if (kind == 2) insertRecordRange();
-    if (kind == 3) insertItemRange();
-    return true;
-  }
-  if (kind == 3 && isLeftRight(keyCode)) {
-    openItemMove(keyCode);
-    return true;
-  }
-  if (kind == 2 && isUpDown(keyCode)) {
-    openRecordMove(keyCode);
-    return true;
-  }
-  if (kind == 1 && (isUpDown(keyCode) || isLeftRight(keyCode))) {
-    openBlockJob(shift == kCtrl);
-    return true;
-  }
-  return false;
 }
 
 }  // namespace zob

@@ -1,14 +1,12 @@
 #pragma once
-// The cell box's range keys: the keys that start a range designation, and the commands on a
-// designated range (read it aloud, delete, insert, move items or records, copy or move cells).
-// Both are steps of the cell box's key-down handling and answer whether the handling ends there.
+// What the cell box's range keys do: start a range designation, and the commands on a designated
+// range (delete, insert records or items). The keys themselves are rows of the box's key table
+// (sheet/cell_keys.h).
 //
 // Expects the table open as file #1. The restructuring jobs run with the progress dialog; their
 // file failures are not caught here.
 
 #include <utility>
-
-#include "platform/text/encoding.h"
 
 namespace zob {
 
@@ -18,14 +16,16 @@ void orderPair(Bound& a, Bound& b) {
   if (a > b) std::swap(a, b);
 }
 
-// Shift+Up/Down, Shift+Left/Right on an empty box, Alt+arrows: a cell block, a record range or
-// an item range starts at the cursor and the range form takes over. True when the designation
-// runs (the key is then done with).
-bool rangeStartKey(int keyCode, int shift, const platform::Text& boxText);
+// A range of `kind` (kCellBlock, kRecordRange, kItemRange) starts at the cursor and the range
+// form takes over. True when the designation runs (the key is then done with); false with no
+// table, on the line after the last record (a beep) and in the card view (a message).
+bool startRange(int kind);
 
-// With a range set: Shift alone, Del, Ins and the arrow keys that fit the range's kind. True
-// when the key was such a command.
-bool rangeCommand(int keyCode, int shift);
+// Del with a range set: the designated items, records (when confirmed) or cells go.
+void deleteRange();
+// Ins with a record range or an item range set: as many blank records or items in front of it.
+void insertRecordRange();
+void insertItemRange();
 
 // Any other key with a range set: the range and its mask go, the sheet and the status boxes
 // (which empty the cell box) are redrawn and the box keeps the focus.

@@ -1,8 +1,11 @@
 #include "speech/key_guides.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "platform/ui/keys.h"
+#include "sheet/cell_keys.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_redraw.h"
 #include "speech/common_keys.h"
@@ -26,39 +29,43 @@ constexpr char16_t kShiftWords[] = u"ｼﾌﾄﾌﾟﾗｽ  ";
 
 constexpr long kRed = 0x0000FF;  // &H00BBGGRR
 
+namespace key = platform::ui::key;
+using platform::ui::shiftMask::kAlt;
+using platform::ui::shiftMask::kCtrl;
+using platform::ui::shiftMask::kCtrlShift;
+using platform::ui::shiftMask::kShift;
+
 constexpr GuideKey kAltKeys[] = {
-    {"Command1", u"F", kAltWords, "Label3", u"ﾌｧｲﾙﾒﾆｭｰ(読み込み.印字等)"},
-    {"Command2", u"J", kAltWords, "Label4", u"項目移動ﾒﾆｭｰ"},
-    {"Command3", u"Y", kAltWords, "Label5", u"ｸﾘｯﾌﾟ貼り付けﾒﾆｭｰ"},
-    {"Command4", u"K", kAltWords, "Label6", u"表ﾃﾞｻﾞｲﾝの変更ﾒﾆｭｰ"},
-    {"Command5", u"H", kAltWords, "Label7", u"編集1ﾒﾆｭｰ(記録や項目の挿入削除)"},
-    {"Command6", u"E", kAltWords, "Label8", u"編集2ﾒﾆｭｰ(文字変換、置換､並べ替え等)"},
-    {"Command7", u"S", kAltWords, "Label9", u"統計処理ﾒﾆｭｰ"},
-    {"Command8", u"P", kAltWords, "Label10", u"その他ﾃﾞｰﾀ利用ﾒﾆｭｰ(採点､宛名ｼｰﾙ)"},
-    {"Command9", u"O", kAltWords, "Label11", u"ﾊﾞﾘｴｰｼｮﾝﾌｧｲﾙ作成ﾒﾆｭｰ(抽出､並べ替えﾌｧｲﾙ等)"},
-    {"Command10", u"T", kAltWords, "Label12", u"電話ﾒﾆｭｰ"},
-    {"Command11", u"L", kAltWords, "Label13", u"ｷｰ操作一覧等ﾒﾆｭｰ"},
-    {"Command12", u"Z", kAltWords, "Label14", u"ﾍﾙﾌﾟﾒﾆｭｰ"},
-    {"Command19", u"G", kAltWords, "Label21", u"常時表示項目の読み上げ(ﾃﾞｰﾀ入力場面のみ)"},
-    {"Command26", u"N", kAltWords, "Label25", u"現在ｾﾙﾃｷｽﾄ読み上げ"},
-    {"Command27", u"M", kAltWords, "Label26", u"現在行ﾃｷｽﾄ読み上げ"},
-    {"Command24", u"↓", kAltArrow, "Label24", u"記録範囲指定開始", u"ｼﾀﾔｼﾞﾙｼ"},
-    {"Command25", u"↑", kAltArrow, "Label24", u"記録範囲指定開始", u"ｳｴﾔｼﾞﾙｼ"},
-    {"Command21", u"F12", kFunction, "Label29", u"現在入力ﾃｷｽﾄｷｬﾚｯﾄ位置"},
+    {"Command1", u"F", kAltWords, "Label3", ownWords(u"ﾌｧｲﾙﾒﾆｭｰ(読み込み.印字等)", 'F', kAlt)},
+    {"Command2", u"J", kAltWords, "Label4", ownWords(u"項目移動ﾒﾆｭｰ", 'J', kAlt)},
+    {"Command3", u"Y", kAltWords, "Label5", ownWords(u"ｸﾘｯﾌﾟ貼り付けﾒﾆｭｰ", 'Y', kAlt)},
+    {"Command4", u"K", kAltWords, "Label6", ownWords(u"表ﾃﾞｻﾞｲﾝの変更ﾒﾆｭｰ", 'K', kAlt)},
+    {"Command5", u"H", kAltWords, "Label7",
+     ownWords(u"編集1ﾒﾆｭｰ(記録や項目の挿入削除)", 'H', kAlt)},
+    {"Command6", u"E", kAltWords, "Label8",
+     ownWords(u"編集2ﾒﾆｭｰ(文字変換、置換､並べ替え等)", 'E', kAlt)},
+    {"Command7", u"S", kAltWords, "Label9", ownWords(u"統計処理ﾒﾆｭｰ", 'S', kAlt)},
+    {"Command8", u"P", kAltWords, "Label10",
+     ownWords(u"その他ﾃﾞｰﾀ利用ﾒﾆｭｰ(採点､宛名ｼｰﾙ)", 'P', kAlt)},
+    {"Command9", u"O", kAltWords, "Label11",
+     ownWords(u"ﾊﾞﾘｴｰｼｮﾝﾌｧｲﾙ作成ﾒﾆｭｰ(抽出､並べ替えﾌｧｲﾙ等)", 'O', kAlt)},
+    {"Command10", u"T", kAltWords, "Label12", ownWords(u"電話ﾒﾆｭｰ", 'T', kAlt)},
+    {"Command11", u"L", kAltWords, "Label13", ownWords(u"ｷｰ操作一覧等ﾒﾆｭｰ", 'L', kAlt)},
+    {"Command12", u"Z", kAltWords, "Label14", ownWords(u"ﾍﾙﾌﾟﾒﾆｭｰ", 'Z', kAlt)},
+    {"Command19", u"G", kAltWords, "Label21", boxKey('G', kAlt)},
+    {"Command26", u"N", kAltWords, "Label25", boxKey('N', kAlt)},
+    {"Command27", u"M", kAltWords, "Label26", boxKey('M', kAlt)},
+    {"Command24", u"↓", kAltArrow, "Label24", boxKey(key::kDown, kAlt), u"ｼﾀﾔｼﾞﾙｼ"},
+    {"Command25", u"↑", kAltArrow, "Label24", boxKey(key::kUp, kAlt), u"ｳｴﾔｼﾞﾙｼ"},
+    {"Command21", u"F12", kFunction, "Label29", boxKey(key::kF12, 0)},
     {"Command13", u"A", kShiftCtrl, "Label15",
-     u"ﾌｫｰｶｽのあるﾌｫｰﾑのﾀｲﾄﾙ読み上げ､ﾌｫｰﾑの説明｡全ﾌｫｰﾑでｻﾎﾟｰﾄ"},
-    {"Command14", u"S", kShiftCtrl, "Label16",
-     u"入力場面では､ﾌｫｰｶｽのあるｺﾝﾄﾛｰﾙの種類､状態よみあげと教示｡範囲指定中では､いまの範囲指定状態を､"
-     u"項目番号と記録番号で案内"},
-    {"Command15", u"D", kShiftCtrl, "Label17",
-     u"入力場面では､既存のｾﾙ内のﾃﾞｰﾀ読み上げ｡範囲指定中でも､いまの範囲指定ｶｰｿﾙのある項目の内容を読"
-     u"む"},
-    {"Command16", u"Q", kShiftCtrl, "Label23",
-     u"編集中のﾌｧｲﾙ名､記録数等を読み上げ・範囲指定中では範囲指定操作中に範囲指定内の全ﾃｷｽﾄを読む"},
-    {"Command17", u"W", kShiftCtrl, "Label19", u"いまのｾﾙの記録番号読み上げ"},
-    {"Command18", u"E", kShiftCtrl, "Label20",
-     u"書き込み項目の指定状態､入力字数制限状態の音声案内"},
-    {"Command20", u"R", kShiftCtrl, "Label22", u"今のｾﾙの項目番号、項目名､配置の音声案内"},
+     ownWords(u"ﾌｫｰｶｽのあるﾌｫｰﾑのﾀｲﾄﾙ読み上げ､ﾌｫｰﾑの説明｡全ﾌｫｰﾑでｻﾎﾟｰﾄ", key::kA, kCtrlShift)},
+    {"Command14", u"S", kShiftCtrl, "Label16", boxKey('S', kCtrlShift)},
+    {"Command15", u"D", kShiftCtrl, "Label17", boxKey('D', kCtrlShift)},
+    {"Command16", u"Q", kShiftCtrl, "Label23", boxKey('Q', kCtrlShift)},
+    {"Command17", u"W", kShiftCtrl, "Label19", boxKey('W', kCtrlShift)},
+    {"Command18", u"E", kShiftCtrl, "Label20", boxKey('E', kCtrlShift)},
+    {"Command20", u"R", kShiftCtrl, "Label22", boxKey('R', kCtrlShift)},
 };
 
 constexpr GuideHeading kAltHeadings[] = {
@@ -68,45 +75,42 @@ constexpr GuideHeading kAltHeadings[] = {
 };
 
 constexpr GuideKey kCtrlKeys[] = {
-    {"Command1", u"↑", kCtrlWords, "Label2", u"記録先頭へ"},
-    {"Command2", u"↓", kCtrlWords, "Label3", u"記録末へ"},
-    {"Command3", u"→", kCtrlWords, "Label4", u"最終項目へ"},
-    {"Command4", u"←", kCtrlWords, "Label5", u"先頭項目へ"},
-    {"Command33", u"A", kCtrlWords, "Label23", u"常時表示項目設定/解除"},
-    {"Command5", u"K", kCtrlWords, "Label6", u"記録削除"},
-    {"Command6", u"G", kCtrlWords, "Label7", u"記録挿入"},
-    {"Command7", u"J", kCtrlWords, "Label8", u"記録ジャンプ"},
-    {"Command8", u"H", kCtrlWords, "Label9", u"項目ジャンプ"},
-    {"Command14", u"P", kCtrlWords, "Label14", u"次記録第１項目へ"},
-    {"Command38", u"U", kCtrlWords, "Label38", u"既存ﾃﾞｰﾀ入力ﾎﾞｯｸｽにｺﾋﾟｰ"},
-    {"Command12", u"D", kCtrlWords, "Label13", u"現項目ﾃﾞｰﾀ消去次項目へ"},
-    {"Command37", u"L", kCtrlWords, "Label37", u"項目名一覧ﾌｫｰﾑ表示"},
-    {"Command9", u"B", kCtrlWords, "Label10", u"入力字数制限/解除"},
-    {"Command11", u"F", kCtrlWords, "Label12", u"書式によるﾃﾞｰﾀ書換"},
-    {"Command27", u"Y", kCtrlWords, "Label28", u"挿入貼り付け"},
-    {"Command36", u"O", kCtrlWords, "Label36", u"上書き貼り付け"},
-    {"Command28", u"I", kCtrlWords, "Label29", u"貼り付け取り消し"},
-    {"Command10", u"W", kCtrlWords, "Label11", u"ﾜｰﾌﾟﾛ風編集"},
-    {"Command15", u"0", kCtrlDigit, "Label15", u"現項目迄のﾃﾞｰﾀ横合計"},
-    {"Command16", u"1", kCtrlDigit, "Label16", u"現記録迄のﾃﾞｰﾀ縦合計"},
-    {"Command17", u"2", kCtrlDigit, "Label17", u"任意項目の偏差値記入"},
-    {"Command18", u"3", kCtrlDigit, "Label19", u"ﾕｰｻﾞ定義式値入力", u"3から9"},
-    {"Command19", u"9", kCtrlDigit, "Label19", u"ﾕｰｻﾞ定義式値入力", u"3から9"},
-    {"Command25", u"space", kCtrlWords, "Label26", u"項目幅ちじめる"},
-    {"Command29", u"ｐａｇｅＤｏｗｎ", kShiftWords, "Label31",
-     u"いまのﾌｫｰｶｽｺﾝﾄﾛｰﾙの入力案内ctrl+alt+Jと同機能"},
-    {"Command34", u"ｐａｇｅＵＰ", kShiftWords, "Label35",
-     u"いまのｾﾙの記録番号読み上げctrl+alt+iと同機能"},
-    {"Command31", u"pageDown", kCtrlWords, "Label25",
-     u"既存ｾﾙ内のﾃｷｽﾄ読み上げｃｔｒｌ＋ａｌｔ＋ｋと同機能"},
-    {"Command32", u"ｐａｇｅＵＰ", kCtrlWords, "Label34",
-     u"今のｾﾙの項目番号、項目名､配置の音声案内ｃｔｒｌ＋ａｌｔ＋ｐと同機能"},
-    {"command39", u"Insert", kCtrlWords, "Label39", u"範囲指定中､ｸﾘｯﾌﾟﾌｧｲﾙ作成"},
-    {"Command20", u"←", kShiftWords, "Label21", u"対角範囲指定開始"},
-    {"Command21", u"→", kShiftWords, "Label21", u"対角範囲指定開始"},
-    {"Command22", u"↑", kShiftWords, "Label21", u"対角範囲指定開始"},
-    {"Command23", u"↓", kShiftWords, "Label21", u"対角範囲指定開始"},
-    {"Command26", u"space", kShiftWords, "Label27", u"項目幅広げる"},
+    {"Command1", u"↑", kCtrlWords, "Label2", boxKey(key::kUp, kCtrl)},
+    {"Command2", u"↓", kCtrlWords, "Label3", boxKey(key::kDown, kCtrl)},
+    {"Command3", u"→", kCtrlWords, "Label4", boxKey(key::kRight, kCtrl)},
+    {"Command4", u"←", kCtrlWords, "Label5", boxKey(key::kLeft, kCtrl)},
+    {"Command33", u"A", kCtrlWords, "Label23", ownWords(u"常時表示項目設定/解除", 'A', kCtrl)},
+    {"Command5", u"K", kCtrlWords, "Label6", ownWords(u"記録削除", 'K', kCtrl)},
+    {"Command6", u"G", kCtrlWords, "Label7", ownWords(u"記録挿入", 'G', kCtrl)},
+    {"Command7", u"J", kCtrlWords, "Label8", ownWords(u"記録ジャンプ", 'J', kCtrl)},
+    {"Command8", u"H", kCtrlWords, "Label9", ownWords(u"項目ジャンプ", 'H', kCtrl)},
+    {"Command14", u"P", kCtrlWords, "Label14", ownWords(u"次記録第１項目へ", 'P', kCtrl)},
+    {"Command38", u"U", kCtrlWords, "Label38", ownWords(u"既存ﾃﾞｰﾀ入力ﾎﾞｯｸｽにｺﾋﾟｰ", 'U', kCtrl)},
+    {"Command12", u"D", kCtrlWords, "Label13", ownWords(u"現項目ﾃﾞｰﾀ消去次項目へ", 'D', kCtrl)},
+    {"Command37", u"L", kCtrlWords, "Label37", ownWords(u"項目名一覧ﾌｫｰﾑ表示", 'L', kCtrl)},
+    {"Command9", u"B", kCtrlWords, "Label10", ownWords(u"入力字数制限/解除", 'B', kCtrl)},
+    {"Command11", u"F", kCtrlWords, "Label12", ownWords(u"書式によるﾃﾞｰﾀ書換", 'F', kCtrl)},
+    {"Command27", u"Y", kCtrlWords, "Label28", ownWords(u"挿入貼り付け", 'Y', kCtrl)},
+    {"Command36", u"O", kCtrlWords, "Label36", ownWords(u"上書き貼り付け", 'O', kCtrl)},
+    {"Command28", u"I", kCtrlWords, "Label29", ownWords(u"貼り付け取り消し", 'I', kCtrl)},
+    {"Command10", u"W", kCtrlWords, "Label11", ownWords(u"ﾜｰﾌﾟﾛ風編集", 'W', kCtrl)},
+    {"Command15", u"0", kCtrlDigit, "Label15", boxKey(key::kNumPad0, kCtrl)},
+    {"Command16", u"1", kCtrlDigit, "Label16", boxKey(key::kNumPad0 + 1, kCtrl)},
+    {"Command17", u"2", kCtrlDigit, "Label17", boxKey(key::kNumPad0 + 2, kCtrl)},
+    {"Command18", u"3", kCtrlDigit, "Label19", boxKey(key::kNumPad0 + 3, kCtrl), u"3から9"},
+    {"Command19", u"9", kCtrlDigit, "Label19", boxKey(key::kNumPad0 + 9, kCtrl), u"3から9"},
+    {"Command25", u"space", kCtrlWords, "Label26", boxKey(key::kSpace, kCtrl)},
+    {"Command29", u"ｐａｇｅＤｏｗｎ", kShiftWords, "Label31", boxKey(key::kPageDown, kShift)},
+    {"Command34", u"ｐａｇｅＵＰ", kShiftWords, "Label35", boxKey(key::kPageUp, kShift)},
+    {"Command31", u"pageDown", kCtrlWords, "Label25", boxKey(key::kPageDown, kCtrl)},
+    {"Command32", u"ｐａｇｅＵＰ", kCtrlWords, "Label34", boxKey(key::kPageUp, kCtrl)},
+    {"command39", u"Insert", kCtrlWords, "Label39",
+     ownWords(u"範囲指定中､ｸﾘｯﾌﾟﾌｧｲﾙ作成", key::kInsert, kCtrl)},
+    {"Command20", u"←", kShiftWords, "Label21", boxKey(key::kLeft, kShift)},
+    {"Command21", u"→", kShiftWords, "Label21", boxKey(key::kRight, kShift)},
+    {"Command22", u"↑", kShiftWords, "Label21", boxKey(key::kUp, kShift)},
+    {"Command23", u"↓", kShiftWords, "Label21", boxKey(key::kDown, kShift)},
+    {"Command26", u"space", kShiftWords, "Label27", boxKey(key::kSpace, kShift)},
 };
 
 constexpr GuideHeading kCtrlHeadings[] = {
@@ -115,32 +119,33 @@ constexpr GuideHeading kCtrlHeadings[] = {
 };
 
 constexpr GuideKey kFunctionKeys[] = {
-    {"Command1", u"f1", kNone, "Label1", u"ID自働"},
-    {"Command2", u"f2", kNone, "Label2", u"記録並べ替え"},
-    {"Command3", u"f3", kNone, "Label3", u"検索"},
-    {"Command4", u"f4", kNone, "Label4", u"置換"},
-    {"Command5", u"f5", kNone, "Label5", u"表ﾃﾞｻﾞｲﾝ"},
-    {"Command6", u"f6", kNone, "Label6", u"全項目記入"},
-    {"Command7", u"f7", kNone, "Label7", u"記入項目指定"},
-    {"Command8", u"f8", kNone, "Label8", u"式値入力/式設定"},
-    {"Command9", u"f9", kNone, "Label9", u"印字"},
-    {"Command10", u"f11", kNone, "Label10", u"ﾃﾞｰﾀ読み上げ"},
-    {"Command13", u"f12", kNone, "Label11", u"キャレット"},
-    {"Command14", u"f10", kNone, "Label12", u"未使用"},
+    {"Command1", u"f1", kNone, "Label1", ownWords(u"ID自働", key::kF1, 0)},
+    {"Command2", u"f2", kNone, "Label2", ownWords(u"記録並べ替え", key::kF1 + 1, 0)},
+    {"Command3", u"f3", kNone, "Label3", ownWords(u"検索", key::kF1 + 2, 0)},
+    {"Command4", u"f4", kNone, "Label4", ownWords(u"置換", key::kF1 + 3, 0)},
+    {"Command5", u"f5", kNone, "Label5", ownWords(u"表ﾃﾞｻﾞｲﾝ", key::kF1 + 4, 0)},
+    {"Command6", u"f6", kNone, "Label6", ownWords(u"全項目記入", key::kF1 + 5, 0)},
+    {"Command7", u"f7", kNone, "Label7", ownWords(u"記入項目指定", key::kF1 + 6, 0)},
+    {"Command8", u"f8", kNone, "Label8", ownWords(u"式値入力/式設定", key::kF1 + 7, 0)},
+    {"Command9", u"f9", kNone, "Label9", ownWords(u"印字", key::kF1 + 8, 0)},
+    {"Command10", u"f11", kNone, "Label10", ownWords(u"ﾃﾞｰﾀ読み上げ", key::kF1 + 10, 0)},
+    {"Command13", u"f12", kNone, "Label11", ownWords(u"キャレット", key::kF12, 0)},
+    {"Command14", u"f10", kNone, "Label12", ownWords(u"未使用", key::kF10, 0)},
 };
 
 constexpr GuideKey kShiftFunctionKeys[] = {
-    {"Command1", u"f1", kShiftWords, "Label1", u"ｺ-ﾄﾞﾌｧｲﾙによる置換"},
-    {"Command2", u"f2", kShiftWords, "Label11", u"順序指定ﾌｧｲﾙによる並べ替え"},
-    {"Command3", u"f3", kShiftWords, "Label2", u"未使用"},
-    {"Command4", u"f4", kShiftWords, "Label3", u"未使用"},
-    {"Command5", u"f5", kShiftWords, "Label4", u"未使用"},
-    {"Command6", u"f6", kShiftWords, "Label5", u"ﾃﾞｰﾀ頻度"},
-    {"Command7", u"f7", kShiftWords, "Label6", u"度数分布"},
-    {"Command8", u"f8", kShiftWords, "Label7", u"未使用"},
-    {"Command9", u"f9", kShiftWords, "Label8", u"記録ｶｰﾄﾞ印字"},
-    {"Command10", u"f11", kCtrlWords, "Label9", u"詳細読み上げ"},
-    {"Command13", u"f12", kCtrlWords, "Label10", u"読み上げon/off"},
+    {"Command1", u"f1", kShiftWords, "Label1", ownWords(u"ｺ-ﾄﾞﾌｧｲﾙによる置換", key::kF1, kShift)},
+    {"Command2", u"f2", kShiftWords, "Label11",
+     ownWords(u"順序指定ﾌｧｲﾙによる並べ替え", key::kF1 + 1, kShift)},
+    {"Command3", u"f3", kShiftWords, "Label2", ownWords(u"未使用", key::kF1 + 2, kShift)},
+    {"Command4", u"f4", kShiftWords, "Label3", ownWords(u"未使用", key::kF1 + 3, kShift)},
+    {"Command5", u"f5", kShiftWords, "Label4", ownWords(u"未使用", key::kF1 + 4, kShift)},
+    {"Command6", u"f6", kShiftWords, "Label5", ownWords(u"ﾃﾞｰﾀ頻度", key::kF1 + 5, kShift)},
+    {"Command7", u"f7", kShiftWords, "Label6", ownWords(u"度数分布", key::kF1 + 6, kShift)},
+    {"Command8", u"f8", kShiftWords, "Label7", ownWords(u"未使用", key::kF1 + 7, kShift)},
+    {"Command9", u"f9", kShiftWords, "Label8", ownWords(u"記録ｶｰﾄﾞ印字", key::kF1 + 8, kShift)},
+    {"Command10", u"f11", kCtrlWords, "Label9", ownWords(u"詳細読み上げ", key::kF1 + 10, kCtrl)},
+    {"Command13", u"f12", kCtrlWords, "Label10", ownWords(u"読み上げon/off", key::kF12, kCtrl)},
 };
 
 constexpr GuideHeading kShiftFunctionHeadings[] = {
@@ -219,7 +224,25 @@ void backToCellBox() {
   form1().txtinputbox.SetFocus();
 }
 
+// A guide that names a key the cell box has lost would show an empty label: it is a fault of the
+// program, told when the guide lays out its labels.
+Text functionWords(const GuideKey& key) {
+  const char16_t* words = wordsOf(key.function);
+  if (!words) throw std::logic_error(std::string("key guide row without a key: ") + key.button);
+  return words;
+}
+
 }  // namespace
+
+const char16_t* wordsOf(const GuideWords& words) {
+  return words.own ? words.own : cellKeyGuide(words.keyCode, words.shift);
+}
+
+std::span<const GuideDesign* const> keyGuideDesigns() {
+  static const GuideDesign* const designs[] = {&kAltGuide, &kCtrlGuide, &kFunctionGuide,
+                                               &kShiftFunctionGuide};
+  return designs;
+}
 
 KeyGuide::KeyGuide(const GuideDesign& guide) : Form(guide.formName), guide_(guide) {
   for (size_t k = 0; k < guide.keys.size(); ++k) {
@@ -253,7 +276,7 @@ void KeyGuide::design() {
   cmdClose.setCancel(true);
   for (size_t k = 0; k < keyButtons_.size(); ++k) {
     keyButtons_[k]->setCaption(guide_.keys[k].caption);
-    functionLabel(k).setCaption(guide_.keys[k].function);
+    functionLabel(k).setCaption(functionWords(guide_.keys[k]));
   }
   for (size_t h = 0; h < headings_.size(); ++h) {
     headings_[h]->setCaption(guide_.headings[h].caption);

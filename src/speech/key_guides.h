@@ -23,12 +23,33 @@ namespace zob {
 
 using platform::Text;
 
+// The key a guide's row names, and what its label says the key does: the guide's own words for a
+// key that the main window's menus or the forms take (or that nothing takes, "未使用"), or, for a
+// key of the cell box, the words of that key's row in the box's key table (sheet/cell_keys.h), so
+// that the guide lists no key the box has not got.
+struct GuideWords {
+  const char16_t* own;  // nullptr: the words of the box's row for the key
+  int keyCode;
+  int shift;  // the modifiers held with it exactly
+};
+
+constexpr GuideWords ownWords(const char16_t* words, int keyCode, int shift) {
+  return {words, keyCode, shift};
+}
+
+constexpr GuideWords boxKey(int keyCode, int shift) {
+  return {nullptr, keyCode, shift};
+}
+
+// The words; nullptr for a key of the cell box that its key table no longer has words for.
+const char16_t* wordsOf(const GuideWords& words);
+
 struct GuideKey {
   const char* button;              // the key button's control name
   const char16_t* caption;         // the key as the button shows it
   const char16_t* prefix;          // the modifier said before the key
   const char* label;               // the control name of the label that names the function
-  const char16_t* function;        // that label's text
+  GuideWords function;             // that label's text
   const char16_t* said = nullptr;  // said instead of the caption, where one is given
 };
 
@@ -104,6 +125,9 @@ class FrmSFUNC final : public KeyGuide {
  public:
   FrmSFUNC();
 };
+
+// The four screens' designs, in the order above.
+std::span<const GuideDesign* const> keyGuideDesigns();
 
 // The screens' default instances (each loads its form when it is not loaded).
 FrmALT& frmALT();

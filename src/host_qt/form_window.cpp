@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QWindow>
@@ -20,6 +21,22 @@ int pixels(int twips) {
   return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }
 
+constexpr int kChildBorder = 3;  // an MDI child's frame around its title bar and inside
+
+// An MDI child's title bar, drawn by the child itself in the parent's client area: the caption
+// in the highlight's colours, as a framed window's title.
+QLabel* makeTitleBar(QWidget* child) {
+  auto* title = new QLabel(child);
+  QFont font = title->font();
+  font.setBold(true);
+  title->setFont(font);
+  title->setAutoFillBackground(true);
+  title->setBackgroundRole(QPalette::Highlight);
+  title->setForegroundRole(QPalette::HighlightedText);
+  title->setIndent(4);
+  return title;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(ui::Form& form, std::function<void(InputEvent)> report,
@@ -28,11 +45,30 @@ FormWindow::FormWindow(ui::Form& form, std::function<void(InputEvent)> report,
       form_(form),
       report_(std::move(report)),
       typicalFrame_(typicalFrame),
+      titleBar_(mdiClient ? makeTitleBar(this) : nullptr),
       menuBar_(new QWidget(this)),
       client_(new QWidget(this)),
+      menuForm_(&form),
       menuMirror_(*menuBar_) {
   setFocusPolicy(Qt::StrongFocus);
+  if (titleBar_) {
+    setAutoFillBackground(true);
+    menuBar_->hide();
+  }
   mirrorAll();
+}
+
+FormWindow* FormWindow::menuWindow() {
+  if (!titleBar_) return this;
+  QWidget* client = parentWidget();
+  auto* parent = client ? dynamic_cast<FormWindow*>(client->parentWidget()) : nullptr;
+  return parent && &parent->menuForm() == &form_ ? parent : nullptr;
+}
+
+void FormWindow::showMenusOf(const ui::Form& form) {
+  if (&form == menuForm_) return;
+  menuForm_ = &form;
+  rebuildMenus();
 }
 
 // The menu rows are laid out once the window has the form's width: a row made for a width the
@@ -63,6 +99,7 @@ void FormWindow::mirrorFace() {
 
 void FormWindow::mirrorForm() {
   setWindowTitle(qtText(form_.Caption()));
+  if (titleBar_) titleBar_->setText(qtText(form_.Caption()));
   mirrorFace();
   setEnabled(form_.Enabled());
   placeWindow();
@@ -114,6 +151,10 @@ void FormWindow::forgetChanges() {
 }
 
 QMargins FormWindow::frame() const {
+  if (titleBar_) {
+    const int title = titleBar_->fontMetrics().height() + 4;
+    return {kChildBorder, kChildBorder + title, kChildBorder, kChildBorder};
+  }
   if (!isWindow()) return {};
   QWindow* shown = windowHandle();
   if (!shown || !shown->isExposed()) return typicalFrame_;
@@ -195,6 +236,10 @@ void FormWindow::placeWindow() {
   QMargins margins = frame();
   placedWith_ = margins;
   move(pixels(form_.Left()), pixels(form_.Top()));
+  if (titleBar_) {  // the child's widget is its frame
+    resize(std::max(1, pixels(form_.Width())), std::max(1, pixels(form_.Height())));
+    return;
+  }
   if (form_.sizedByInside()) {
     const int width = std::max(1, pixels(form_.ScaleWidth()));
     layOutMenuRows(width);
@@ -227,6 +272,13 @@ void FormWindow::limitGrowthToScreen() {
 }
 
 void FormWindow::placeClient() {
+  if (titleBar_) {
+    const QMargins margins = frame();
+    titleBar_->setGeometry(kChildBorder, kChildBorder, std::max(0, width() - 2 * kChildBorder),
+                           margins.top() - kChildBorder);
+    client_->setGeometry(contentsRect().marginsRemoved(margins));
+    return;
+  }
   layOutMenuRows(width());
   const int menuHeight = menuBarHeight();
   client_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
@@ -277,7 +329,12 @@ ui::Control* FormWindow::controlShownBy(const QObject* object) const {
   return nullptr;
 }
 
+// A child's menus are shown by its parent's bar, if anywhere.
 void FormWindow::rebuildMenus() {
+  if (titleBar_) {
+    if (FormWindow* shower = menuWindow()) shower->rebuildMenus();
+    return;
+  }
   makeMenuItems();
   placeClient();
   showMenuPath(menuPath_);
@@ -298,7 +355,7 @@ void FormWindow::makeMenuItems() {
   }
   topActions_.clear();
   menuRowsWidth_.reset();
-  addMenuItems(*menuBar_, nullptr);
+  if (!titleBar_) addMenuItems(*menuBar_, nullptr);
 }
 
 namespace {
@@ -327,7 +384,7 @@ void FormWindow::showMenuPath(const std::vector<ui::Menu*>& path) {
     menuMirror_.hide();
   } else {
     QAction* top = actionOf(path.front());
-    menuMirror_.show(form_, path, rowShowing(top), top);
+    menuMirror_.show(*menuForm_, path, rowShowing(top), top);
   }
   announceMenuFocus(highlightedBefore, wasInMenus);
 }
@@ -373,7 +430,7 @@ std::optional<ShownMenuItem> FormWindow::shownMenuItem(const QAction& action) co
 // action's shortcut acts only while its own open menu has the keyboard, where it chooses the item.
 void FormWindow::addMenuItems(QWidget& menu, const ui::Menu* parent) {
   const bool bar = &menu == menuBar_;
-  for (const ui::Menu* item : ui::menuItems(form_, parent)) {
+  for (const ui::Menu* item : ui::menuItems(*menuForm_, parent)) {
     if (item->isSeparator()) {
       if (auto* popup = qobject_cast<QMenu*>(&menu)) popup->addSeparator();
       continue;

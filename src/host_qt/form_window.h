@@ -3,13 +3,15 @@
 // and Height place the window's frame, so the inside is smaller by the frame the window manager
 // draws, unless the form is sized by its inside; the menu bar, if the form has menus, takes the
 // top of the inside, in as many rows as its menus need at the window's width; an MDI child sits in
-// its parent's client area and has no frame), a widget for each control that has a kind (see
+// its parent's client area in a frame of its own with a title bar, and its menus show in its
+// parent's bar), a widget for each control that has a kind (see
 // control_kinds.h), inside its container's widget when it lies in one, and the menu bar with each
 // command's shortcut shown, in the window rather than a desktop's global menu, with what the
 // keyboard's menu mode selects (menu_mirror.h). It only shows the form: the user's input reaches
 // the runtime through the host's filter and `report`, and the close box reports Close instead of
 // closing.
 
+#include <QLabel>
 #include <QMenuBar>
 #include <QWidget>
 #include <functional>
@@ -34,6 +36,13 @@ class FormWindow : public QWidget {
              QWidget* mdiClient = nullptr);
 
   ui::Form& form() const { return form_; }
+  // As the runtime's MDI does, an MDI child shows no menu bar of its own: its parent's bar shows
+  // the menus of the child in front (one that has menus), else the parent's own. The window whose
+  // bar shows this form's menus: itself, its parent's, or nullptr while no bar shows them.
+  FormWindow* menuWindow();
+  const ui::Form& menuForm() const { return *menuForm_; }
+  // The bar shows the menus of `form`, the window's own form or one of its MDI children.
+  void showMenusOf(const ui::Form& form);
   // Caption, geometry, window state and Enabled of the form.
   void mirrorForm();
   void mirrorControl(ui::Control& control);
@@ -61,7 +70,7 @@ class FormWindow : public QWidget {
   // for no menu item of the form.
   std::optional<ShownMenuItem> shownMenuItem(const QAction& action) const;
   // The frame around the window in pixels: the window manager's once the window is framed,
-  // the typical frame before; none for an MDI child.
+  // the typical frame before; for an MDI child, the border and title bar it draws itself.
   QMargins frame() const;
   int menuBarHeight() const;
   // Places the window again when the window manager's frame differs from the one it was placed
@@ -100,6 +109,7 @@ class FormWindow : public QWidget {
   QMargins& typicalFrame_;
   QMargins placedWith_;
   bool watchingExposure_ = false;
+  QLabel* titleBar_;                  // an MDI child's; nullptr for a top-level window
   QWidget* menuBar_;                  // holds the rows
   std::vector<QMenuBar*> menuRows_;   // those past the rows in use are hidden
   std::vector<QAction*> topActions_;  // the top-level items, in order, owned by menuBar_
@@ -109,6 +119,7 @@ class FormWindow : public QWidget {
   std::unordered_set<const ui::Control*> changedControls_;
   bool formChanged_ = false;
   std::map<const ui::Menu*, QAction*> actions_;  // every item's action, separators aside
+  const ui::Form* menuForm_;                     // whose menus the bar shows
   MenuMirror menuMirror_;
   std::vector<ui::Menu*> menuPath_;
 };

@@ -15,6 +15,9 @@ namespace platform::host {
 namespace {
 
 constexpr int kMargin = 4;  // pixels between the frame and the text
+// A box that wraps keeps the text a pixel off its frame: the narrow title boxes hold one
+// character a row.
+constexpr int kWrappedMargin = 1;
 
 // The vertical scroll bar counts the text's units, so that a step of a line in a long text seldom
 // moves its slider by a pixel: it is painted again only when it would look different.
@@ -71,6 +74,11 @@ void LongTextView::mirror(const ui::TextBox& box) {
   const bool selectedBefore = caret_ != anchor_;
   const int horizontalBefore = horizontalScrollBar()->value();
   box_ = &box;
+  if (wraps_ != box.WrapsLines()) {
+    wraps_ = box.WrapsLines();
+    setHorizontalScrollBarPolicy(wraps_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setVerticalRange();
+  }
   if (!sameText) {
     shownVersion_ = box.textVersion();
     setVerticalRange();
@@ -94,17 +102,45 @@ std::u16string_view LongTextView::text() const {
   return box_ ? std::u16string_view(box_->Text()) : std::u16string_view();
 }
 
+// In a box that wraps, a line of the text is shown in rows: a line here is a row, which starts at
+// a line's start or where the row before it ran out of width.
 int LongTextView::lineStartOf(int position) const {
-  return static_cast<int>(platform::lineStartOf(text(), position));
+  int row = static_cast<int>(platform::lineStartOf(text(), position));
+  if (!wraps_) return row;
+  const int end = static_cast<int>(findLineBreak(text(), row));
+  for (int next; (next = rowEnd(row, end)) < end && next <= position;) row = next;
+  return row;
 }
 
 int LongTextView::lineEnd(int lineStart) const {
-  return static_cast<int>(findLineBreak(text(), lineStart));
+  const int end = static_cast<int>(findLineBreak(text(), lineStart));
+  return wraps_ ? rowEnd(lineStart, end) : end;
 }
 
 int LongTextView::nextLineStart(int lineStart) const {
+  if (wraps_) {
+    const int end = static_cast<int>(findLineBreak(text(), lineStart));
+    if (const int row = rowEnd(lineStart, end); row < end) return row;
+  }
   const size_t next = platform::nextLineStart(text(), lineStart);
   return next == std::u16string_view::npos ? -1 : static_cast<int>(next);
+}
+
+// Where the row from `rowStart` ends in a line ending at `lineEnd`: at the first character that
+// would cross the right margin, though a row holds one character at least.
+int LongTextView::rowEnd(int rowStart, int lineEnd) const {
+  const QFontMetrics metrics = fontMetrics();
+  const int room = viewport()->width() - 2 * margin();
+  int used = 0;
+  for (int at = rowStart; at < lineEnd; ++at) {
+    used += metrics.horizontalAdvance(QChar(text()[at]));
+    if (used > room && at > rowStart) return at;
+  }
+  return lineEnd;
+}
+
+int LongTextView::margin() const {
+  return wraps_ ? kWrappedMargin : kMargin;
 }
 
 int LongTextView::linesUp(int lineStart, int count) const {
@@ -176,7 +212,7 @@ void LongTextView::updateLine(int lineStart) {
 }
 
 int LongTextView::xOf(const Place& place) const {
-  return kMargin - horizontalScrollBar()->value() +
+  return margin() - horizontalScrollBar()->value() +
          fontMetrics().horizontalAdvance(lineText(place.lineStart).left(place.column));
 }
 
@@ -218,7 +254,7 @@ void LongTextView::fitHorizontalRange() {
       longest = line;
     }
   }
-  const int widest = lineWidth(longest) + 2 * kMargin;
+  const int widest = lineWidth(longest) + 2 * margin();
   QScrollBar* horizontal = horizontalScrollBar();
   horizontal->setRange(0, std::max(0, widest - viewport()->width()));
   horizontal->setPageStep(viewport()->width());
@@ -236,9 +272,9 @@ void LongTextView::scrollToCaret() {
   fitHorizontalRange();
   QScrollBar* horizontal = horizontalScrollBar();
   const int x = xOf(place) + horizontal->value();  // in the whole line's width
-  if (x - kMargin < horizontal->value()) horizontal->setValue(x - kMargin);
-  if (x + kMargin > horizontal->value() + viewport()->width())
-    horizontal->setValue(x + kMargin - viewport()->width());
+  if (x - margin() < horizontal->value()) horizontal->setValue(x - margin());
+  if (x + margin() > horizontal->value() + viewport()->width())
+    horizontal->setValue(x + margin() - viewport()->width());
 }
 
 // The scroll bar's steps and pages move by lines, and a drag or the wheel lands on a line's start.
@@ -309,7 +345,7 @@ void LongTextView::paintLine(QPainter& painter, int lineStart, int top,
                              const Place& caretPlace) const {
   const QFontMetrics metrics = fontMetrics();
   const QString shown = lineText(lineStart);
-  const int left = kMargin - horizontalScrollBar()->value();
+  const int left = margin() - horizontalScrollBar()->value();
   const int baseline = top + metrics.ascent();
   painter.setPen(palette().color(QPalette::Text));
   painter.drawText(left, baseline, shown);

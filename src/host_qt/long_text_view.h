@@ -3,6 +3,8 @@
 // keeps no index of the lines: the first line in sight is held by where it starts in the text,
 // and every line it needs is found from there or from the caret, so that showing, filling,
 // editing and scrolling a text of a million lines costs what is in sight, not the whole text.
+// A box that wraps its lines shows each line in rows as wide as the box, and no horizontal scroll
+// bar; its lines here are those rows.
 // The vertical scroll bar counts the text's units; its steps and pages move by whole lines. Like
 // every control's widget it only shows: the runtime edits the text and places the caret; the text
 // an input method is still composing is shown at the caret.
@@ -54,6 +56,8 @@ class LongTextView : public QAbstractScrollArea {
   int linesUp(int lineStart, int count) const;
   int linesDown(int lineStart, int count) const;  // stops at the last line
   QString lineText(int lineStart) const;
+  int rowEnd(int rowStart, int lineEnd) const;
+  int margin() const;  // pixels between the frame and the text
   Place placeOf(int position) const;
   int rowsInSight() const;  // lines wholly in sight, at least one
   int rowsShown() const;    // and the line cut off at the bottom
@@ -73,6 +77,7 @@ class LongTextView : public QAbstractScrollArea {
   void paintLine(QPainter& painter, int lineStart, int top, const Place& caretPlace) const;
 
   const ui::TextBox* box_ = nullptr;
+  bool wraps_ = false;
   std::uint64_t shownVersion_ = ~std::uint64_t{0};
   int caret_ = 0;  // positions of the box's text
   int anchor_ = 0;

@@ -53,13 +53,18 @@ void drawText(QPainter& painter, const ui::Font& font, ui::Point at, std::u16str
 // before and drawing a row of lines in one pen with one call: a trend graph of a million records
 // is millions of lines, and a pen made and set and a call for each line took a quarter of the
 // time of painting them. Lines drawn together are drawn as they would be one by one.
+// A clip entry narrows the clip the painter came with, which is what the painter has again
+// afterwards.
 class EntryPainter {
  public:
   explicit EntryPainter(QPainter& painter) : painter_(painter) {
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setBrush(Qt::NoBrush);
+    painter_.save();
+    startPainting();
   }
-  ~EntryPainter() { drawLines(); }
+  ~EntryPainter() {
+    drawLines();
+    painter_.restore();
+  }
   EntryPainter(const EntryPainter&) = delete;
   EntryPainter& operator=(const EntryPainter&) = delete;
 
@@ -89,6 +94,12 @@ class EntryPainter {
       case ui::Shape::kText:
         drawText(painter_, entry.font, entry.from, entry.text);
         break;
+      case ui::Shape::kClip:
+        painter_.restore();
+        painter_.save();
+        startPainting();
+        painter_.setClipRect(box, Qt::IntersectClip);
+        break;
     }
   }
 
@@ -101,6 +112,11 @@ class EntryPainter {
     bool operator==(const Pen&) const = default;
   };
 
+  void startPainting() {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setBrush(Qt::NoBrush);
+    penSet_ = false;
+  }
   void usePen(const ui::DrawEntry& entry) {
     const Pen pen{entry.color, entry.drawWidth, entry.drawStyle};
     if (penSet_ && pen_ == pen) return;
@@ -187,9 +203,13 @@ void paintEntries(QPainter& painter, const ui::DrawEntries& entries, std::size_t
 }
 
 void paintPicture(QPainter& painter, const ui::Picture& picture) {
-  painter.fillRect(QRectF(0, 0, picture.width, picture.height), qtColor(picture.backColor));
+  const QRectF area(0, 0, picture.width, picture.height);
+  painter.save();
+  painter.setClipRect(area, Qt::IntersectClip);
+  painter.fillRect(area, qtColor(picture.backColor));
   if (picture.background) paintPicture(painter, *picture.background);
   paintEntries(painter, picture.entries);
+  painter.restore();
 }
 
 // Painted in 32 bits a pixel: there Qt fills an opaque pen's spans in place, where in 24 bits it

@@ -47,7 +47,7 @@ class QtTextMetrics : public ui::TextMetrics {
 // `end` (all that follow when it is past the last).
 void paintEntries(QPainter& painter, const ui::DrawEntries& entries, std::size_t first = 0,
                   std::size_t end = SIZE_MAX);
-// The back colour over its area, its background picture, then its entries.
+// The back colour over its area, its background picture, then its entries, all inside its area.
 void paintPicture(QPainter& painter, const ui::Picture& picture);
 
 // A Windows BMP of the picture at 15 twips a pixel.

@@ -31,6 +31,7 @@
 #include "platform/text/large_text.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/mdi.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/runtime.h"
 
@@ -404,6 +405,7 @@ void QtHost::waitForInput(InputPoint point, std::optional<double> nextTimerDue) 
     yieldToWindowSystem();
     return;
   }
+  followChildMenus();  // the runtime may have activated another child meanwhile
   if (!queue_.empty()) return;
   QEventLoop loop;
   QTimer due;
@@ -480,12 +482,29 @@ void QtHost::formShown(ui::Form& form) {
   window.setAttribute(Qt::WA_ShowWithoutActivating, anotherActive);
   window.show();
   window.raise();
+  followChildMenus();
   activeWindow_->follow();
 }
 
 void QtHost::formHidden(ui::Form& form) {
   if (QWidget* window = windowOf(form)) window->hide();
+  followChildMenus();
   activeWindow_->follow();
+}
+
+void QtHost::followChildMenus(const ui::Form* gone) {
+  const ui::Form* active = ui::runtime().activeForm();
+  for (const auto& [form, window] : windows_) {
+    if (!window || !dynamic_cast<const ui::MDIForm*>(form)) continue;
+    const ui::Form* shown = &window->menuForm();
+    if (active && active != gone && active->MDIParent() == form && active->Visible() &&
+        active->hasMenuBar()) {
+      shown = active;
+    } else if (shown != form && (shown == gone || !shown->Visible())) {
+      shown = form;
+    }
+    window->showMenusOf(*shown);
+  }
 }
 
 // The window may still be delivering the event that led here, so Qt deletes it later.
@@ -494,6 +513,7 @@ void QtHost::formUnloaded(ui::Form& form) {
   if (found == windows_.end()) return;
   QPointer<FormWindow> window = found->second;
   windows_.erase(found);
+  followChildMenus(&form);  // before the child's menus go
   if (!window) return;
   window->forgetChanges();
   window->hide();
@@ -586,10 +606,10 @@ void QtHost::mirrorChanges() {
 
 // The menu mode shows the bar's items as they are now.
 void QtHost::menuTracked(ui::Form& form, const std::vector<ui::Menu*>& path) {
-  if (FormWindow* window = formWindow(form)) {
-    window->mirrorChanges();
-    window->showMenuPath(path);
-  }
+  FormWindow* window = formWindow(form);
+  if (!window) return;
+  window->mirrorChanges();
+  if (FormWindow* bar = window->menuWindow()) bar->showMenuPath(path);
 }
 
 std::optional<std::string> QtHost::defaultQueue() const {

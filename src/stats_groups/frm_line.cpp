@@ -103,7 +103,9 @@ FrmLINE::FrmLINE() : Form("frmLINE") {
 
 void FrmLINE::design() {
   setKeyPreview(true);
-  Move(0, 0, 11000, 7800);
+  // Sized by its inside, so that the thumbnails' captions stay in the window however many rows
+  // the menu bar takes.
+  setClientSize(10890, 7335);
   Picture1.Move(120, 0, 10650, 6012);
   Picture1.setBackColor(kPictureColour);
   Picture1.setAutoRedraw(true);
@@ -113,6 +115,7 @@ void FrmLINE::design() {
   }
   Text2.Move(240, 360, 372, 3972);
   Text2.setMultiLine(true);
+  Text2.setWrapsLines(true);
   setBoxFont(Text2, u"ＭＳ ゴシック", 12, true);
   Text3.Move(2280, 5760, 4815, 255);
   setBoxFont(Text3, u"ＭＳ Ｐゴシック", 11.25, true);

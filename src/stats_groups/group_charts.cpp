@@ -34,6 +34,14 @@ void printAt(platform::ui::PictureBox& picture, Point where, const Text& text) {
   picture.Print(text);
 }
 
+// A class mark under its tick, moved left as far as it must to end inside the picture: the last
+// class's tick stands less than a mark's width from the right edge.
+void printMark(platform::ui::PictureBox& picture, Point where, double mark) {
+  const Text text = platform::Format(mark, u"#.###");
+  where.x = std::min(where.x, picture.ScaleWidth() - picture.TextWidth(text));
+  printAt(picture, where, text);
+}
+
 Text bottomLine(const GroupChart& chart, const ChartLook& look) {
   if (!look.windowLabels) {
     return u"N=" + platform::CStr(chart.N) + u"  m=" + platform::CStr(chart.mean) + u"  SD=" +
@@ -95,11 +103,8 @@ void drawGroupDistribution(platform::ui::PictureBox& picture, const ChartClasses
   for (int i = 1; i <= k; ++i) {
     const double x = kChartAxisX + i * barW;
     picture.Line(at(x, baseY), at(x, baseY + 4));
-    if (i == 1 || i == k) {
-      const double mark = classes.bottom + classes.W * (i - 1) + classes.W / 2;
-      printAt(picture, at(x, baseY + 7),
-              look.windowLabels ? platform::Format(mark, u"#.###") : platform::CStr(mark));
-    }
+    if (i == 1 || i == k)
+      printMark(picture, at(x, baseY + 7), classes.bottom + classes.W * (i - 1) + classes.W / 2);
   }
   for (int j = 1; j <= 10; ++j) {
     const double y = baseY - 10 * j * scale;

@@ -47,10 +47,11 @@ struct GroupChart {
   double SD = 0;  // divisor N
 };
 
-// How a chart's labels read. The run draws its charts with the plain number texts, "100%" and
-// "0%" beside the vertical axis; a window's own commands draw the class marks under "#.###", the
-// N line under fixed patterns and the per cent labels at the left edge, and the windows of a
-// unified scale show "100%" even where it falls outside the picture.
+// How a chart's labels read. The class marks are always under "#.###", the last moved left where
+// it would run past the picture's right edge. The run draws its N line
+// with the plain number texts, "100%" and "0%" beside the vertical axis; a window's own commands
+// draw the N line under fixed patterns and the per cent labels at the left edge, and the windows
+// of a unified scale show "100%" even where it falls outside the picture.
 struct ChartLook {
   double xFactor = 10;  // twips per X unit
   bool windowLabels = false;

@@ -86,6 +86,10 @@ void drawZeroLine(PictureBox& picture, const GraphSettings& g) {
 
 }  // namespace
 
+double valueScale(const ChartFrame& frame, double top, double foot) {
+  return (frame.height - 8 * frame.lineHeight) / (top - foot);
+}
+
 GraphDefaults graphDefaults(double M, double m, int n, const ChartFrame& frame) {
   GraphDefaults d;
   d.chartMax = std::nearbyint(M);
@@ -93,13 +97,14 @@ GraphDefaults graphDefaults(double M, double m, int n, const ChartFrame& frame) 
   // A block of one value would leave no height to scale: it spans one unit below that value.
   const double low = d.chartMax == d.chartMin ? d.chartMin - 1 : d.chartMin;
   GraphSettings& g = d.settings;
-  g.yBase = static_cast<float>(low < 0 ? low : 0);
+  const double foot = low < 0 ? low : 0;
+  g.yBase = static_cast<float>(foot);
   g.yTop = static_cast<float>(d.chartMax);
   g.dotMode = 0;
   g.pointCount = static_cast<float>(n);
   g.leftMargin = 10 * frame.charWidthUnit;
   g.bottomMargin = 3 * frame.lineHeight;
-  g.yScale = static_cast<float>((frame.height - g.bottomMargin) / (d.chartMax - low));
+  g.yScale = static_cast<float>(valueScale(frame, d.chartMax, foot));
   g.xScale = static_cast<float>((frame.width - 18 * frame.charWidthUnit) / n);
   return d;
 }

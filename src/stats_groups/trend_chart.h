@@ -45,10 +45,15 @@ struct ChartFrame {
   double lineHeight = 0;
 };
 
+// The vertical scale that puts `foot` three lines above the picture's bottom edge and `top` five
+// lines below its top edge, room for the top value's label and for lines a little above it.
+// The top lies above the foot.
+double valueScale(const ChartFrame& frame, double top, double foot);
+
 // The initial settings of a block whose largest value is M and smallest m and of n items (n at
 // least 1): chartMax and chartMin M and m rounded half to even, the y axis from m (0 when m is
-// not negative) up to M, the vertical scale fitting M - m into the picture, the points spread
-// over its width less 18 characters. A block of one value scales as if it spanned m - 1 .. m.
+// not negative) up to M, scaled by valueScale, the points spread over its width less 18
+// characters. A block of one value scales as if it spanned m - 1 .. m.
 struct GraphDefaults {
   GraphSettings settings;  // its titles and pointValues left empty
   double chartMax = 0;

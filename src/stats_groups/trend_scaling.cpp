@@ -18,8 +18,7 @@ void rescaleGraph(GraphSettings& g, const ValueAxisEnds& ends, int pointCount,
   g.yTop = static_cast<float>(ends.chartMax);
   g.yBase = static_cast<float>(ends.lineMinimum);
   g.pointCount = static_cast<float>(pointCount);
-  g.yScale = static_cast<float>((frame.height - 8 * frame.lineHeight) /
-                                (ends.chartMax - ends.lineMinimum));
+  g.yScale = static_cast<float>(valueScale(frame, ends.chartMax, ends.lineMinimum));
   g.xScale = static_cast<float>((frame.width - 18 * frame.charWidthUnit) / pointCount);
 }
 

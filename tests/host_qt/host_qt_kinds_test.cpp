@@ -265,37 +265,39 @@ MenuRows menuRowsOf(QWidget& window) {
   return rows;
 }
 
-// The menu bar of a child too narrow for its titles goes on in further rows, made for the width
-// the child has, and follows the child's width when the program changes it.
-TEST(QtKinds, AnMdiChildsMenusShowEveryTitleInRowsOfItsWidth) {
+// A child shows no menu bar of its own: its menus show in its frame's bar, which goes on in
+// further rows when the frame is too narrow for their titles and follows the frame's width when
+// the program changes it.
+TEST(QtKinds, AnMdiChildsMenusShowEveryTitleInTheFramesBarInRowsOfItsWidth) {
   FrmParent parent;
   FrmMenuChild child(parent);
   QTemporaryDir folder;
   WindowRun run(folder.path().toStdString());
   const QStringList titles = {u"縦拡大"_qs, u"縦縮小"_qs, u"横縮小"_qs,
                               u"横拡大"_qs, u"保存"_qs,   u"終了"_qs};
-  int narrowRows = 0;
-  run.run([&] { child.Show(); }, {[&] {
-                                    QWidget& window = *run.host.windowOf(child);
-                                    const MenuRows rows = menuRowsOf(window);
-                                    EXPECT_EQ(rows.titles, titles);
-                                    EXPECT_GT(rows.shown, 1);
-                                    EXPECT_EQ(rows.hidden, 0);
-                                    narrowRows = rows.shown;
-                                    child.Move(0, 0, 9000, 1500);
-                                  },
-                                  [&] {
-                                    const MenuRows rows = menuRowsOf(*run.host.windowOf(child));
-                                    EXPECT_EQ(rows.titles, titles);
-                                    EXPECT_EQ(rows.shown, 1);
-                                    child.Move(0, 0, 3000, 1500);
-                                  },
-                                  [&] {
-                                    const MenuRows rows = menuRowsOf(*run.host.windowOf(child));
-                                    EXPECT_EQ(rows.titles, titles);
-                                    EXPECT_EQ(rows.shown, narrowRows);
-                                    closeBox(run.host.windowOf(parent));
-                                  }});
+  auto frameRows = [&] {
+    const MenuRows own = menuRowsOf(*run.host.windowOf(child));
+    EXPECT_EQ(own.shown, 0);
+    EXPECT_TRUE(own.titles.isEmpty());
+    return menuRowsOf(*run.host.windowOf(parent));
+  };
+  run.run(
+      [&] {
+        child.Show();
+        parent.Move(0, 0, 3000, 7500);
+      },
+      {[&] {
+         const MenuRows rows = frameRows();
+         EXPECT_EQ(rows.titles, titles);
+         EXPECT_GT(rows.shown, 1);
+         parent.Move(0, 0, 9000, 7500);
+       },
+       [&] {
+         const MenuRows rows = frameRows();
+         EXPECT_EQ(rows.titles, titles);
+         EXPECT_EQ(rows.shown, 1);
+         closeBox(run.host.windowOf(parent));
+       }});
 }
 
 class FrmTitles : public Form {

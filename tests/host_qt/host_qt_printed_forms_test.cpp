@@ -1,6 +1,7 @@
 // Windows printed by their form printing in a run without windows, rendered by the window host to
 // a PDF and turned into pixels by pdftoppm (poppler-utils): the window's face comes out light, a
-// label's text dark on it, and the trend window's thumbnails stand where its image controls are.
+// label's text dark on it, the trend window's thumbnails stand where its image controls are, and
+// its drawing stays inside its picture.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "stats_groups/frm_cdmes.h"
 #include "stats_groups/frm_dist.h"
 #include "stats_groups/frm_line.h"
+#include "stats_groups/trend_chart.h"
 #include "storage/storage_state.h"
 
 namespace zob_test {
@@ -105,25 +107,36 @@ TEST(QtPrintedForms, TheDistributionWindowPrintsLightWithDarkLabels) {
   EXPECT_LE(std::abs(ink.center().y() - button.center().y()), 2) << ink.y() << " " << ink.height();
 }
 
-TEST(QtPrintedForms, TheTrendWindowPrintsItsFaceLabelsAndThumbnails) {
-  SampleTableFolder folder;
-  std::ofstream(folder.path() / "Kline.txt", std::ios::binary)
-      << "100  ' 0,memo,, 2\r\n1000 'ID,R\r\n1001 'A,R\r\n1002 'B,R\r\n"
-         "2000 ' 4\r\n2001 ' 4\r\n2002 ' 4\r\n";
-  {
-    std::ofstream data(folder.path() / "line.txt", std::ios::binary);
-    for (const char* cells : {"   1   0  40", "   2  80  20"})
-      data << cells << std::string(242, ' ') << "\r\n";
-  }
-  platform::host::Session s;
+// The trend window opened by the trend command on that table, with speech off.
+void openTrendWindow(platform::host::Session& s) {
   s.start([] { zob::startSystem(u"line.txt"); });
   s.call([] { zob::speech().speechMode = 0; });
   s.menu(zob::form1Slot().object().mnuSUII);
   s.click(zob::frmCDMES().Command3);
   s.settle();
   ASSERT_TRUE(zob::frmLINESlot().isLoaded());
+}
+
+void printTrendWindow(platform::host::Session& s) {
   s.menu(zob::frmLINE().mnuPRINT);
   s.click(zob::frmOKCANSlot().object().Command1);
+}
+
+// The smallest rectangle holding every pixel of `area` that holds.
+QRect inkIn(const QImage& page, const QRect& area, const std::function<bool(QRgb)>& holds) {
+  QRect ink;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (holds(page.pixel(x, y))) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+TEST(QtPrintedForms, TheTrendWindowPrintsItsFaceLabelsAndThumbnails) {
+  SampleTableFolder folder;
+  writeTrendTable(folder.path());
+  platform::host::Session s;
+  openTrendWindow(s);
+  printTrendWindow(s);
   const QImage page = printedPage();
   s.end();
 
@@ -137,6 +150,43 @@ TEST(QtPrintedForms, TheTrendWindowPrintsItsFaceLabelsAndThumbnails) {
                           return qGreen(pixel) > 230 && qRed(pixel) < 215 && qBlue(pixel) < 215;
                         }),
             thumbnail.width() * thumbnail.height() / 2);
+}
+
+// Enlarged five times, the lines of the larger values run far above the picture's top edge: on
+// the page they stop at the picture, and nothing is drawn outside the form. The vertical title
+// prints inside its box, a character a line.
+TEST(QtPrintedForms, TheTrendWindowsPrintoutKeepsItsLinesInThePictureAndItsTitleInItsBox) {
+  SampleTableFolder folder;
+  writeTrendTable(folder.path());
+  platform::host::Session s;
+  openTrendWindow(s);
+  s.call([] { zob::graphSettings().yScale *= 5; });
+  s.menu(zob::frmLINE().mnuTK);  // redraws at 1.1 times that
+  const double formWidth = zob::frmLINE().Width(), formHeight = zob::frmLINE().Height();
+  printTrendWindow(s);
+  const QImage page = printedPage();
+  s.end();
+
+  ASSERT_FALSE(page.isNull());
+  // The form's edge may fall inside a dot, which is then partly its face.
+  const QRect form =
+      onPage(0, 0, static_cast<int>(formWidth), static_cast<int>(formHeight)).adjusted(0, 0, 1, 1);
+  int outside = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      outside += !form.contains(x, y) && page.pixel(x, y) != qRgb(255, 255, 255);
+  EXPECT_EQ(outside, 0);
+  // Left of the picture, beside it, the window's bare face.
+  EXPECT_EQ(pixelsWhere(page, onPage(0, 0, 100, 6000), dark), 0);
+  // Text2 from (240, 360) inside the picture's border, 372 x 3972, opaque over the value labels:
+  // three characters of about 12 points (12 dots) one under another, none cut at its sides.
+  const QRect title = onPage(120 + 30 + 240, 30 + 360, 372, 3972);
+  const QRect ink = inkIn(page, title, dark);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_GE(ink.height(), 3 * 10) << ink.height();
+  EXPECT_LE(ink.width(), 13) << ink.width();
+  EXPECT_GT(ink.left(), title.left());
+  EXPECT_LT(ink.right(), title.right());
 }
 
 }  // namespace

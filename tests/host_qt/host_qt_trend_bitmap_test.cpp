@@ -22,16 +22,6 @@
 namespace zob_test {
 namespace {
 
-// Items ID (R 4), A and B (R 4): records (0, 40) and (80, 20).
-void writeTrendTable(const std::filesystem::path& folder) {
-  std::ofstream(folder / "Kline.txt", std::ios::binary)
-      << "100  ' 0,memo,, 2\r\n1000 'ID,R\r\n1001 'A,R\r\n1002 'B,R\r\n"
-         "2000 ' 4\r\n2001 ' 4\r\n2002 ' 4\r\n";
-  std::ofstream data(folder / "line.txt", std::ios::binary);
-  for (const char* cells : {"   1   0  40", "   2  80  20"})
-    data << cells << std::string(242, ' ') << "\r\n";
-}
-
 TEST(QtTrendBitmap, TheSavedBitmapHasThePicturesSizeWithoutTheTitleBoxes) {
   SampleTableFolder folder;
   writeTrendTable(folder.path());

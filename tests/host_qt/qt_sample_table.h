@@ -49,4 +49,15 @@ class SampleTableFolder {
   TempFolder folder_{"zob_qt_sample"};
 };
 
+// A small table for the trend window, line.txt with its item file: items ID (R 4), A and B (R 4),
+// records (0, 40) and (80, 20).
+inline void writeTrendTable(const std::filesystem::path& folder) {
+  std::ofstream(folder / "Kline.txt", std::ios::binary)
+      << "100  ' 0,memo,, 2\r\n1000 'ID,R\r\n1001 'A,R\r\n1002 'B,R\r\n"
+         "2000 ' 4\r\n2001 ' 4\r\n2002 ' 4\r\n";
+  std::ofstream data(folder / "line.txt", std::ios::binary);
+  for (const char* cells : {"   1   0  40", "   2  80  20"})
+    data << cells << std::string(242, ' ') << "\r\n";
+}
+
 }  // namespace zob_test

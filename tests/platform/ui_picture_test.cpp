@@ -212,12 +212,17 @@ TEST_F(PictureBoxTest, PrintFormPutsTheDrawingWhereTheBoxStands) {
   EXPECT_EQ(image.height, 4500);
   std::vector<std::pair<Shape, Point>> drawn;
   for (const DrawEntry& e : image.entries) drawn.push_back({e.shape, e.from});
-  EXPECT_EQ(drawn, (std::vector<std::pair<Shape, Point>>{{Shape::kFilledBox, {600, 300}},
+  // The drawing clipped to the box's inside, the rest of the form to the form.
+  EXPECT_EQ(drawn, (std::vector<std::pair<Shape, Point>>{{Shape::kClip, {630, 330}},
+                                                         {Shape::kFilledBox, {600, 300}},
                                                          {Shape::kLine, {630, 330}},
                                                          {Shape::kText, {730, 430}},
+                                                         {Shape::kClip, {0, 0}},
                                                          {Shape::kFilledBox, {120, 3000}},
                                                          {Shape::kText, {120, 3000}}}));
-  EXPECT_EQ(image.entries[1].to, (Point{730, 430}));
+  EXPECT_EQ(image.entries[0].to, (Point{3630, 2330}));
+  EXPECT_EQ(image.entries[2].to, (Point{730, 430}));
+  EXPECT_EQ(image.entries[4].to, (Point{6000, 4500}));
   EXPECT_EQ(image.entries.back().text, u"群1");
 
   printer.setFailing(true);
@@ -263,8 +268,10 @@ TEST(PrintForm, APrintedFormDrawsItsFaceImagesAndButtons) {
   std::vector<std::tuple<Shape, Point, Point, Color>> drawn;
   for (const DrawEntry& e : image.entries) drawn.push_back({e.shape, e.from, e.to, e.color});
   EXPECT_EQ(drawn, (std::vector<std::tuple<Shape, Point, Point, Color>>{
+                       {Shape::kClip, {1000, 500}, {2500, 1500}, 0},
                        {Shape::kFilledBox, {1000, 500}, {2500, 1500}, 0xC0FFC0},
                        {Shape::kLine, {1000, 500}, {2500, 1500}, 0},
+                       {Shape::kClip, {0, 0}, {6000, 4500}, 0},
                        {Shape::kFilledBox, {3000, 3000}, {3900, 3375}, 0x8000000F},
                        {Shape::kBox, {3000, 3000}, {3900, 3375}, 0x80000008},
                        // raised: lit above and left, shaded below and right, a pixel inside
@@ -300,6 +307,43 @@ TEST(PrintForm, APrintedLabelShowsItsCaptionInTheLinesItIsLaidOutIn) {
   EXPECT_EQ(texts,
             (std::vector<std::pair<Text, Point>>{
                 {u"左右の幅を", {300, 600}}, {u"超える見出", {300, 780}}, {u"し", {300, 960}}}));
+}
+
+// A title box inside a picture, wrapping its lines and narrower than two characters: printed inside
+// the picture's border, a character a line, clipped to the box within the picture.
+class FrmTitled : public RecordingForm {
+ public:
+  PictureBox Picture1{this, "Picture1"};
+  TextBox Text2{this, "Text2"};
+  FrmTitled() : RecordingForm("FrmTitled") {}
+
+ protected:
+  void design() override {
+    Move(0, 0, 6000, 4500);
+    Picture1.Move(120, 0, 3000, 2000);
+    Text2.setContainer(&Picture1);
+    Text2.setMultiLine(true);
+    Text2.setWrapsLines(true);
+    Text2.Move(240, 360, 372, 1500);
+    Text2.setFontSize(12);
+  }
+};
+
+TEST(PrintForm, ABoxInsideAPictureStandsWithinItsBorderWrappedAndClipped) {
+  FrmTitled form;
+  const Picture image = printedForm(form, [&] { form.Text2.setText(u"記録値"); });
+  std::vector<std::pair<Shape, Point>> drawn;
+  for (const DrawEntry& e : image.entries) drawn.push_back({e.shape, e.from});
+  EXPECT_EQ(drawn, (std::vector<std::pair<Shape, Point>>{{Shape::kClip, {150, 30}},
+                                                         {Shape::kFilledBox, {120, 0}},
+                                                         {Shape::kClip, {0, 0}},
+                                                         {Shape::kClip, {390, 390}},
+                                                         {Shape::kFilledBox, {390, 390}},
+                                                         {Shape::kText, {390, 390}},
+                                                         {Shape::kClip, {0, 0}}}));
+  EXPECT_EQ(image.entries[0].to, (Point{3090, 1970}));  // the picture's inside
+  EXPECT_EQ(image.entries[3].to, (Point{762, 1890}));   // the box, inside the picture
+  EXPECT_EQ(image.entries[5].text, u"記\r録\r値");
 }
 
 // System colours are drawn in the platform's standard colours; other values as they are.

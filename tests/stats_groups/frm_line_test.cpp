@@ -308,11 +308,13 @@ TEST_F(TrendWindow, PrintingAsksPrintsOnePageAndShowsTheRecordTrend) {
   s().settle();
   ASSERT_EQ(printer.documents().size(), 1u);
   ASSERT_EQ(printer.documents()[0].pages.size(), 1u);
-  // The title boxes print in their own fonts, whatever the form's.
+  // The title boxes print in their own fonts, whatever the form's; the vertical title a
+  // character a line, as its box shows it.
   std::map<Text, platform::ui::Font> printedFonts;
   for (const auto& entry : printer.documents()[0].pages[0].pictures.at(0).picture.entries)
     if (entry.shape == platform::ui::Shape::kText) printedFonts[entry.text] = entry.font;
-  EXPECT_EQ(printedFonts[w.Text2.Text()], (platform::ui::Font{u"ＭＳ ゴシック", 12, true}));
+  EXPECT_EQ(w.Text2.Text(), u"記録値");
+  EXPECT_EQ(printedFonts[u"記\r録\r値"], (platform::ui::Font{u"ＭＳ ゴシック", 12, true}));
   EXPECT_EQ(printedFonts[w.Text3.Text()], (platform::ui::Font{u"ＭＳ Ｐゴシック", 11.25, true}));
   EXPECT_EQ(printedFonts[w.Text1.Text()], (platform::ui::Font{u"ＭＳ ゴシック", 12, false}));
   EXPECT_TRUE(w.Picture1.Picture().isEmpty());

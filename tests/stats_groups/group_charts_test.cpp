@@ -112,14 +112,16 @@ TEST_F(GroupChartDrawing, AxesTicksBarsAndLabels) {
 
   std::vector<Text> texts;
   for (const DrawEntry& e : of(Shape::kText)) texts.push_back(e.text);
-  // The marks stand in the middle of the first and the last class.
-  const Text firstMark = platform::CStr(classes.bottom + classes.W / 2);
-  const Text lastMark = platform::CStr(classes.bottom + classes.W * 14 + classes.W / 2);
-  EXPECT_EQ(firstMark.substr(0, 4), u"1.03");
+  // The marks stand in the middle of the first and the last class (1.0311.. and 14.9688..),
+  // under "#.###": the full digits would run past the picture's right edge.
   EXPECT_EQ(texts,
-            (std::vector<Text>{firstMark, lastMark, u"100%", u"0%", u"N=4  m=4.625  SD=6.1"}));
+            (std::vector<Text>{u"1.031", u"14.969", u"100%", u"0%", u"N=4  m=4.625  SD=6.1"}));
   const std::vector<DrawEntry> printed = of(Shape::kText);
   EXPECT_EQ(printed[0].from, (platform::ui::Point{1320, (172 + 7) * 15}));
+  // The last mark, wider than the room right of its tick at 5800, ends at the right edge.
+  EXPECT_LT(printed[1].from.x, 5800);
+  EXPECT_DOUBLE_EQ(printed[1].from.x + form.Picture1.TextWidth(printed[1].text),
+                   form.Picture1.ScaleWidth());
   EXPECT_EQ(printed[2].from, (platform::ui::Point{420, (172 - 110) * 15}));
   EXPECT_EQ(printed[3].from, (platform::ui::Point{650, (172 - 8) * 15}));
   EXPECT_EQ(printed[4].from, (platform::ui::Point{0, 3240 - 270}));

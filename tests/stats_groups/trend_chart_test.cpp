@@ -25,14 +25,15 @@ TEST(GraphDefaults, ScaleFitsTheBlockIntoThePicture) {
     int n;
     double chartMax, chartMin, yBase, yTop, yScale, xScale;
   };
-  // Below the x axis 600 units (three lines), beside the y axis 1000 (ten characters).
+  // Below the x axis 600 units (three lines), above the top 1000 (five lines): 1400 for the
+  // values; beside the y axis 1000 (ten characters).
   const Case cases[] = {
-      {50, 10, 4, 50, 10, 0, 50, 2400.0 / 40, 7200.0 / 4},  // positive data: the axis from 0
-      {20, -20, 3, 20, -20, -20, 20, 2400.0 / 40, 2400},
-      {2.5, -0.5, 1, 2, 0, 0, 2, 2400.0 / 2, 7200},  // halves to the even neighbour
-      {5, 5, 2, 5, 5, 0, 5, 2400, 3600},             // one value: spans 4 .. 5
-      {-3, -3, 2, -3, -3, -4, -3, 2400, 3600},       // spans -4 .. -3
-      {100000, -70000, 2, 100000, -70000, -70000, 100000, 2400.0 / 170000, 3600},
+      {50, 10, 4, 50, 10, 0, 50, 1400.0 / 50, 7200.0 / 4},  // positive data: the axis from 0
+      {20, -20, 3, 20, -20, -20, 20, 1400.0 / 40, 2400},
+      {2.5, -0.5, 1, 2, 0, 0, 2, 1400.0 / 2, 7200},  // halves to the even neighbour
+      {5, 5, 2, 5, 5, 0, 5, 1400.0 / 5, 3600},       // one value: the axis from 0
+      {-3, -3, 2, -3, -3, -4, -3, 1400, 3600},       // spans -4 .. -3
+      {100000, -70000, 2, 100000, -70000, -70000, 100000, 1400.0 / 170000, 3600},
   };
   for (const Case& c : cases) {
     const GraphDefaults d = graphDefaults(c.M, c.m, c.n, kFrame);
@@ -47,6 +48,7 @@ TEST(GraphDefaults, ScaleFitsTheBlockIntoThePicture) {
     EXPECT_EQ(d.settings.dotMode, 0);
     EXPECT_EQ(d.settings.leftMargin, 1000);
     EXPECT_EQ(d.settings.bottomMargin, 600);
+    EXPECT_NEAR(chartY(d.settings, kFrame.height, c.yTop), 1000, 0.5);
   }
 }
 
@@ -128,11 +130,11 @@ TEST_F(TrendAxes, ValueLabelsTicksAndItemNumbers) {
   // The y axis, 11 value ticks, the zero line, the x axis and 3 point ticks.
   ASSERT_EQ(lines.size(), 1u + 11 + 1 + 1 + 3);
   EXPECT_EQ(lines[0].from, (platform::ui::Point{1000, 2400}));
-  EXPECT_EQ(lines[0].to, (platform::ui::Point{1000, 0}));
+  EXPECT_EQ(lines[0].to, (platform::ui::Point{1000, 1000}));
   for (int k = 0; k <= 10; ++k) {
     const DrawEntry& tick = lines[1 + k];
     EXPECT_EQ(tick.to.x - tick.from.x, k == 5 ? 100 : 50) << k;
-    EXPECT_DOUBLE_EQ(tick.from.y, 2400 - k * 240.0) << k;
+    EXPECT_DOUBLE_EQ(tick.from.y, 2400 - k * 140.0) << k;
   }
   const DrawEntry& xAxis = lines[13];
   EXPECT_EQ(xAxis.drawStyle, DrawStyle::kSolid);
@@ -156,7 +158,7 @@ TEST_F(TrendAxes, NegativeDataPutTheDashedZeroLineAboveTheAxis) {
   const DrawEntry& xAxis = lines[13];
   EXPECT_EQ(zero.drawStyle, DrawStyle::kDash);
   EXPECT_EQ(xAxis.drawStyle, DrawStyle::kSolid);
-  EXPECT_DOUBLE_EQ(zero.from.y, 1200);
+  EXPECT_DOUBLE_EQ(zero.from.y, 1700);
   EXPECT_DOUBLE_EQ(xAxis.from.y, 2400);
   EXPECT_EQ(texts().front(), u"-20.");
   EXPECT_EQ(form.Picture1.DrawStyle(), DrawStyle::kSolid);
@@ -176,9 +178,9 @@ TEST_F(TrendAxes, BlockModeLabelsTheItemsOfTheBlockList) {
   ASSERT_EQ(lines.size(), 1u + 11 + 1 + 3);  // no dashed line
   const DrawEntry& xAxis = lines[12];
   EXPECT_EQ(xAxis.drawStyle, DrawStyle::kSolid);
-  EXPECT_DOUBLE_EQ(xAxis.from.y, 1200);  // at value 0
-  EXPECT_DOUBLE_EQ(lines[13].from.y, 1200);
-  EXPECT_DOUBLE_EQ(lines[13].to.y, 1300);
+  EXPECT_DOUBLE_EQ(xAxis.from.y, 1700);  // at value 0
+  EXPECT_DOUBLE_EQ(lines[13].from.y, 1700);
+  EXPECT_DOUBLE_EQ(lines[13].to.y, 1800);
   EXPECT_EQ(form.Picture1.FontSize(), 10);
 }
 

@@ -143,8 +143,8 @@ namespace {
 
 // Whether the entry has only the fields its shape uses, so that the compact form restores it.
 bool isPlain(const DrawEntry& e) {
-  const bool hasTo =
-      e.shape == Shape::kLine || e.shape == Shape::kBox || e.shape == Shape::kFilledBox;
+  const bool hasTo = e.shape == Shape::kLine || e.shape == Shape::kBox ||
+                     e.shape == Shape::kFilledBox || e.shape == Shape::kClip;
   return (hasTo || e.to == Point{}) && (e.shape == Shape::kCircle || e.radius == 0) &&
          (e.shape == Shape::kText || e.text.empty());
 }
@@ -192,6 +192,7 @@ void DrawLog::appendParts(const DrawEntry& entry, std::size_t index) {
     case Shape::kLine:
     case Shape::kBox:
     case Shape::kFilledBox:
+    case Shape::kClip:
       points_.push_back(entry.to);
       break;
     case Shape::kCircle:
@@ -232,6 +233,7 @@ DrawEntry DrawLog::at(std::size_t index, std::size_t run) const {
     case Shape::kLine:
     case Shape::kBox:
     case Shape::kFilledBox:
+    case Shape::kClip:
       entry.to = points_[point + 1];
       break;
     case Shape::kCircle:

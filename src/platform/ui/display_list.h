@@ -66,12 +66,15 @@ Point positionAfterPrint(Point at, std::u16string_view text, const Font& font, P
 // The runtime's DrawStyle values that the program sets.
 enum class DrawStyle { kSolid = 0, kDash = 1 };
 
-enum class Shape { kLine, kBox, kFilledBox, kCircle, kDot, kText };
+// kClip draws nothing: the entries after it, up to the next kClip, are drawn only inside its
+// box (from, to), within what holds the entries. A form's printed image clips each control's
+// drawing to the control's area.
+enum class Shape { kLine, kBox, kFilledBox, kCircle, kDot, kText, kClip };
 
 struct DrawEntry {
   Shape shape = Shape::kLine;
   Point from;         // line start, box corner, circle centre, dot, top left of the text
-  Point to;           // line end, opposite box corner; unused by the other shapes
+  Point to;           // line end, opposite box corner (clip too); unused by the other shapes
   double radius = 0;  // circles only
   Text text;          // text only
   Color color = 0;    // the colour given to the operation, else ForeColor

@@ -1,5 +1,7 @@
 #include "platform/ui/picturebox.h"
 
+#include <algorithm>
+
 #include "platform/files/file_system.h"
 #include "platform/number/number.h"
 #include "platform/ui/controls.h"
@@ -212,6 +214,87 @@ void appendImage(const Image& image, DrawEntries& out) {
 
 }  // namespace
 
+namespace {
+
+// Where a control's own coordinates start on its form: a control inside a picture box stands
+// within the box's border.
+Point originOf(const Control& c) {
+  const Control* container = c.container();
+  if (!container) return {};
+  const Point outer = originOf(*container);
+  const double border = dynamic_cast<const PictureBox*>(container) ? kPictureBorder : 0;
+  return {outer.x + container->Left() + border, outer.y + container->Top() + border};
+}
+
+struct Area {
+  Point from, to;
+};
+
+Area intersection(Area a, Area b) {
+  const Point from{std::max(a.from.x, b.from.x), std::max(a.from.y, b.from.y)};
+  return {from,
+          {std::max(from.x, std::min(a.to.x, b.to.x)), std::max(from.y, std::min(a.to.y, b.to.y))}};
+}
+
+// The part of the form a control's drawing shows in: its own area (a picture box's inside its
+// border), within its container's.
+Area shownArea(const Control& c) {
+  const Point at = originOf(c);
+  const double border = dynamic_cast<const PictureBox*>(&c) ? kPictureBorder : 0;
+  Area own{{at.x + c.Left() + border, at.y + c.Top() + border},
+           {at.x + c.Left() + c.Width() - border, at.y + c.Top() + c.Height() - border}};
+  const Control* container = c.container();
+  return container ? intersection(own, shownArea(*container)) : own;
+}
+
+DrawEntry clipTo(Area area) {
+  DrawEntry clip;
+  clip.shape = Shape::kClip;
+  clip.from = area.from;
+  clip.to = area.to;
+  return clip;
+}
+
+// A box that wraps its lines shows them wrapped at its width.
+Text shownText(const TextBox& box) {
+  if (!box.MultiLine() || !box.WrapsLines()) return box.Text();
+  Text joined;
+  for (const Text& line : wrappedLines(box.Text(), box.Width(), box.FontSize())) {
+    if (!joined.empty()) joined += u'\r';
+    joined += line;
+  }
+  return joined;
+}
+
+// What a control draws, in its own coordinates; whether it is to be clipped to its area.
+bool appendControl(const Control* c, DrawEntries& out) {
+  if (auto* picture = dynamic_cast<const PictureBox*>(c)) {
+    out.push_back(filledBox(*c, picture->BackColor()));
+    Point inner{c->Left() + kPictureBorder, c->Top() + kPictureBorder};
+    for (const DrawEntry& entry : picture->shownEntries()) out.push_back(offset(entry, inner));
+    return true;
+  }
+  if (auto* label = dynamic_cast<const Label*>(c)) {
+    appendLabel(*label, out);
+  } else if (auto* box = dynamic_cast<const TextBox*>(c)) {
+    out.push_back(filledBox(*c, static_cast<Color>(box->BackColor())));
+    out.push_back(textAt(*c, shownText(*box), {box->FontName(), box->FontSize(), box->FontBold()},
+                         kWindowText));
+    return true;
+  } else if (auto* button = dynamic_cast<const CommandButton*>(c)) {
+    appendButton(*button, out);
+  } else if (auto* picture = dynamic_cast<const Image*>(c)) {
+    appendImage(*picture, out);
+    return !picture->Picture().isEmpty();
+  }
+  return false;
+}
+
+}  // namespace
+
+// A picture box's drawing, an image's picture and a text box's text are clipped to the control
+// (and to its container), as the window shows them: a line drawn past a picture's edge never
+// reaches the paper around it.
 Picture formImage(const Form& form) {
   Picture image{static_cast<double>(form.Width()),
                 static_cast<double>(form.Height()),
@@ -219,23 +302,14 @@ Picture formImage(const Form& form) {
                 nullptr,
                 {}};
   DrawEntries& out = image.entries;
+  const Area whole{{0, 0}, {image.width, image.height}};
   for (const Control* c : form.controls()) {
     if (!c->Visible()) continue;
-    if (auto* picture = dynamic_cast<const PictureBox*>(c)) {
-      out.push_back(filledBox(*c, picture->BackColor()));
-      Point inner{c->Left() + kPictureBorder, c->Top() + kPictureBorder};
-      for (const DrawEntry& entry : picture->shownEntries()) out.push_back(offset(entry, inner));
-    } else if (auto* label = dynamic_cast<const Label*>(c)) {
-      appendLabel(*label, out);
-    } else if (auto* box = dynamic_cast<const TextBox*>(c)) {
-      out.push_back(filledBox(*c, static_cast<Color>(box->BackColor())));
-      out.push_back(textAt(*c, box->Text(), {box->FontName(), box->FontSize(), box->FontBold()},
-                           kWindowText));
-    } else if (auto* button = dynamic_cast<const CommandButton*>(c)) {
-      appendButton(*button, out);
-    } else if (auto* picture = dynamic_cast<const Image*>(c)) {
-      appendImage(*picture, out);
-    }
+    DrawEntries own;
+    const bool clipped = appendControl(c, own);
+    if (clipped) out.push_back(clipTo(shownArea(*c)));
+    for (const DrawEntry& entry : own) out.push_back(offset(entry, originOf(*c)));
+    if (clipped) out.push_back(clipTo(whole));
   }
   return image;
 }

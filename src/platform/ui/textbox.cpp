@@ -220,7 +220,7 @@ void TextBox::resetToDesign() {
   ++textVersion_;
   selStart_ = selLength_ = anchor_ = 0;
   maxLength_ = 0;
-  multiLine_ = locked_ = false;
+  multiLine_ = wrapsLines_ = locked_ = false;
   backColor_ = 0xFFFFFF;
   fontName_ = kDesignFontName;
   fontSize_ = kDesignFontSize;

@@ -33,6 +33,10 @@ class TextBox : public Control {
   void setMaxLength(int length) { maxLength_ = length; }
   bool MultiLine() const { return multiLine_; }
   void setMultiLine(bool multiLine) { multiLine_ = multiLine; }
+  // Whether a multi-line box shows its lines wrapped at its width, as one without a horizontal
+  // scroll bar does, rather than scrolling sideways. The text and the keys' lines stay the text's.
+  bool WrapsLines() const { return wrapsLines_; }
+  void setWrapsLines(bool wraps) { wrapsLines_ = wraps; }
   // Whether Enter is the box's own rather than the form's default button's: a multi-line box's
   // line break is.
   virtual bool keepsEnter() const { return multiLine_; }
@@ -78,6 +82,7 @@ class TextBox : public Control {
   int anchor_ = 0;  // the fixed end of a selection made with Shift
   int maxLength_ = 0;
   bool multiLine_ = false;
+  bool wrapsLines_ = false;
   bool locked_ = false;
   long backColor_ = 0xFFFFFF;
   platform::Text fontName_ = kDesignFontName;

@@ -718,7 +718,7 @@ TEST_F(RealWindows, TheGroupDistributionWindowsTakeTheKeysOfTheirMenus) {
               }),
       xdotool(
           "Alt+E closes them all", {"key", "alt+e"},
-          [this] { return !mdiForm1Slot().isLoaded() && zob::sheet().job == zob::Job::kNone; }),
+          [this] { return !zob::mdiForm1Slot().isLoaded() && zob::sheet().job == zob::Job::kNone; }),
       mainWindowHasTheKeyboard("after the group windows"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
@@ -756,7 +756,7 @@ TEST_F(RealWindows, TheCorrelationGridMarksByTheKeypadAndEscGivesTheKeyboardBack
               [grid] { return grid()->Row() == 2 && grid()->cellText(2, 0).empty(); }),
       xdotool(
           "Esc closes the window, leaving the stop word", {"key", "Escape"},
-          [this] { return !frmRPSlot().isLoaded() && zob::sheet().job == zob::Job::kStop; }),
+          [this] { return !zob::frmRPSlot().isLoaded() && zob::sheet().job == zob::Job::kStop; }),
       mainWindowHasTheKeyboard("after the correlation window"),
       xdotool("Num Lock off", {"key", "Num_Lock"}),
       sendOnly("Esc ends the program", {"key", "Escape"}),
@@ -816,7 +816,7 @@ TEST_F(RealWindows, TheTrendWindowIsOpenedAndDrivenByKeys) {
        }},
       xdotool(
           "Alt+E closes the trend window", {"key", "alt+e"},
-          [this] { return !frmLINESlot().isLoaded() && zob::sheet().job == zob::Job::kNone; }),
+          [this] { return !zob::frmLINESlot().isLoaded() && zob::sheet().job == zob::Job::kNone; }),
       mainWindowHasTheKeyboard("after the trend window"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });

@@ -154,8 +154,8 @@ TEST_F(WindowLayout, TheMainWindowShowsEveryMenuTitleOnTheScreen) {
 // buttons stay where they were, below the main window. (A window manager keeps a window on the
 // screen: a window grown past its bottom it would push up, under the main window.)
 TEST_F(WindowLayout, TheSheetResizedByTheWindowManagerKeepsItsPlace) {
-  auto sheet = [this] { return windowOf(frmSHEETSlot().object()); };
-  auto mainWindow = [this] { return windowOf(form1Slot().object()); };
+  auto sheet = [this] { return windowOf(zob::frmSHEETSlot().object()); };
+  auto mainWindow = [this] { return windowOf(zob::form1Slot().object()); };
   QRect placed;
   auto resize = std::make_shared<std::unique_ptr<Command>>();
   run([] { zob::startSystem(kSampleTable); },

@@ -44,9 +44,9 @@ void announceText(const Text& words) {
 void shiftCells(bool right) {
   int item = storage().currentItem;
   if (right) {
-    shiftCellsRight(item);
+    shiftCellsRight(storage(), item);
   } else {
-    shiftCellsLeft(item);
+    shiftCellsLeft(storage(), item);
   }
   showCursor();
   if (right) {
@@ -93,7 +93,9 @@ void changeItemWidth(bool allowed, Step step) {
     return;
   }
   openWidthDialog();
-  if (std::optional<WidthPreview> preview = step(storage().currentItem)) showWidthPreview(*preview);
+  OpenTable& table = storage();
+  if (std::optional<WidthPreview> preview = step(table, table.currentItem))
+    showWidthPreview(*preview);
 }
 
 bool isNumPadDigit(int keyCode) {
@@ -109,7 +111,7 @@ CommandKeyState& commandKeys() {
 void insertBlankRecords(double count) {
   sheet().idAutoUpdate = 0;
   ProgressDialogHooks hooks;
-  insertRecords(count, hooks);
+  insertRecords(storage(), count, hooks);
   // The end of a record job on the screen, stopped or not.
   speech().sharedArgs[0] = 0;
   hooks.unloadDialog();
@@ -157,9 +159,9 @@ void commandKey(int keyCode, int shift, bool boxBlank) {
   } else if (shift == kCtrl && isNumPadDigit(keyCode)) {
     formulaInput(keyCode, shift);
   } else if (shift == kShift && keyCode == key::kSpace) {
-    changeItemWidth(itemsCanWiden(), widenItemOnPage);
+    changeItemWidth(itemsCanWiden(storage()), widenItemOnPage);
   } else if (shift == kCtrl && keyCode == key::kSpace) {
-    changeItemWidth(itemCanNarrow(storage().currentItem), narrowItemOnPage);
+    changeItemWidth(itemCanNarrow(storage(), storage().currentItem), narrowItemOnPage);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "speech/frm_ok.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -58,7 +59,7 @@ void setStartRange(int kind) {
   }
   if (kind == 3) {
     sh.rangeFirstRecord = 1;
-    sh.rangeLastRecord = tableRecords();
+    sh.rangeLastRecord = tableRecords(storage());
   }
 }
 
@@ -100,7 +101,7 @@ bool rangeStartKey(int keyCode, int shift, const Text& boxText) {
   int kind = startedKind(keyCode, shift, boxText);
   if (kind == 0 || !tableFileOpen()) return false;
   StorageState& st = storage();
-  if (st.currentRecord > tableRecords()) {
+  if (st.currentRecord > tableRecords(storage())) {
     Beep();
     return false;
   }

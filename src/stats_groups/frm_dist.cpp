@@ -181,7 +181,7 @@ void FrmDIST::Form_Load() {
     distLastRecord = std::max(sh.rangeFirstRecord, sh.rangeLastRecord);
   } else {
     distFirstRecord = 1;
-    distLastRecord = recordCount(kTableFile);
+    distLastRecord = recordCount(storage(), kTableFile);
   }
   const SpeechState& sp = speech();
   const int item = storage().currentItem;
@@ -300,7 +300,7 @@ void FrmDIST::Command6_Click() {
   sh.jobTag.clear();
   sh.clearRange();
   StorageState& st = storage();
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   refreshSheet(st.currentItem);
   setMainCaption();

@@ -103,7 +103,7 @@ bool FrmWord::fillFromTable() {
   RichTextBox1.setText(u"");
   ProgressDialogHooks hooks;
   hooks.clearStopRequest();
-  std::optional<Text> text = wordText(itemsEnd(), hooks);
+  std::optional<Text> text = wordText(itemsEnd(storage()), hooks);
   if (!text) {
     speech().sharedArgs[0] = 0;
     return false;

@@ -6,6 +6,7 @@
 #include "design_fixture.h"
 #include "editing/frm_item_list.h"
 #include "speech/speech.h"
+#include "storage/storage_state.h"
 #include "support/said.h"
 
 namespace zob {

@@ -13,6 +13,7 @@
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "storage/storage_state.h"
 #include "support/said.h"
 #include "support/scenario_runs.h"
 

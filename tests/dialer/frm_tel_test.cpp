@@ -14,6 +14,7 @@
 #include "platform/ui/devices.h"
 #include "speech/frm_ok.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "support/pseudo_terminal.h"
 
 namespace zob {

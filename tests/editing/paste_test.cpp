@@ -9,6 +9,7 @@
 #include "editing/clip_file.h"
 #include "shell/open_sequence.h"
 #include "speech/frm_doe.h"
+#include "storage/storage_state.h"
 #include "support/scenario_runs.h"
 
 namespace zob {

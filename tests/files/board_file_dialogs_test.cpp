@@ -16,6 +16,7 @@
 #include "scoring/score_board_files.h"
 #include "speech/frm_ok.h"
 #include "speech/text_input_dialog.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

@@ -12,6 +12,7 @@
 #include "speech/frm_doe.h"
 #include "storage/item_file.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "support/file_size_limit.h"
 
 namespace zob {
@@ -131,7 +132,7 @@ TEST_F(CsvImport, AStopKeepsTheLinesReadSoFar) {
   EXPECT_EQ(readHost("imp.txt"), importedRecord("1", "", "") + importedRecord("2", "", ""));
   EXPECT_EQ(speech().sharedArgs[0], 0);
   EXPECT_EQ(sheet().jobTag, u"");
-  EXPECT_EQ(recordCount(kTableFile), 2);
+  EXPECT_EQ(recordCount(storage(), kTableFile), 2);
   EXPECT_EQ(focused(), &f().txtinputbox);
 }
 
@@ -148,7 +149,7 @@ TEST_F(CsvImport, TheProgressCountsTheBlocksBegunBeforeEachLine) {
     EXPECT_EQ(progress.Label2.Caption(), shown);
   }
   s().settle();
-  EXPECT_EQ(recordCount(kTableFile), 3);
+  EXPECT_EQ(recordCount(storage(), kTableFile), 3);
 }
 
 TEST_F(CsvImport, WithoutAChosenFileTheSecondPressBeepsAndTheNextDesignsAgain) {
@@ -186,7 +187,7 @@ TEST_F(CsvImport, TheImportReplacesEveryRecordOfATableOfTheSameName) {
   openImportTable(old);
   importCsv("a,b,c\r\nd,e,f");
   EXPECT_EQ(readHost("t.txt"), importedRecord("a", "b", "c") + importedRecord("d", "e", "f"));
-  EXPECT_EQ(recordCount(kTableFile), 2);
+  EXPECT_EQ(recordCount(storage(), kTableFile), 2);
   EXPECT_TRUE(tableOpen());
 
   writeHost("more.csv", "1\r\n2\r\n3\r\n");
@@ -224,7 +225,7 @@ TEST_F(CsvImport, TheImportReplacesAnExistingTablesDesignWithItsRecords) {
   EXPECT_NE(readHost("Kimp.txt"), oldDesign);
   EXPECT_EQ(hostNames(),
             (std::vector<std::string>{"Ka.txt", "Kimp.txt", "a.txt", "imp.txt", "in.csv"}));
-  s().call([] { readItemFile(u"\\imp.txt", u"T"); });
+  s().call([] { readItemFile(storage(), u"\\imp.txt", u"T"); });
   EXPECT_EQ(storage().itemCount, 2);
   EXPECT_EQ(storage().itemAlign[1], u"R");
   EXPECT_EQ(storage().itemWidth[1], 4);
@@ -295,7 +296,7 @@ TEST_F(CsvImport, LinesEndingInLineFeedsLandInOrderAcrossBatches) {
   openImportTable();
   importCsv(csv);
   EXPECT_TRUE(readHost("t.txt") == expected);  // too long to be shown when they differ
-  EXPECT_EQ(recordCount(kTableFile), 20000);
+  EXPECT_EQ(recordCount(storage(), kTableFile), 20000);
 }
 
 // Lines over several blocks of the file, the records of each block's lines made together: every
@@ -314,7 +315,7 @@ TEST_F(CsvImport, ManyLinesLandInOrderAcrossTheFilesBlocks) {
   openImportTable();
   importCsv(csv);
   EXPECT_TRUE(readHost("t.txt") == expected);  // too long to be shown when they differ
-  EXPECT_EQ(recordCount(kTableFile), 30001);
+  EXPECT_EQ(recordCount(storage(), kTableFile), 30001);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "support/scenario_runs.h"
 
 namespace zob {
@@ -244,7 +245,7 @@ TEST_F(OutputDialog, ASwitchToAnUnreadableCopyKeepsTheTable) {
   EXPECT_FALSE(dialogOpen());
   EXPECT_EQ(storage().filePath, u"\\t.txt");
   ASSERT_TRUE(tableOpen());
-  EXPECT_EQ(recordCount(kTableFile), 12);
+  EXPECT_EQ(recordCount(storage(), kTableFile), 12);
   EXPECT_EQ(storage().itemCount, 9);
 }
 

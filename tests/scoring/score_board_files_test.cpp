@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "platform/files/file_system.h"
 #include "scoring_fixture.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

@@ -13,6 +13,7 @@
 #include "rounded_output_cases.h"
 #include "search_window_fixture.h"
 #include "speech/question_dialogs.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

@@ -12,6 +12,7 @@
 #include "search/search_state.h"
 #include "search_window_fixture.h"
 #include "speech/question_dialogs.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

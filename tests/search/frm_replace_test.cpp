@@ -7,6 +7,7 @@
 #include "search_window_fixture.h"
 #include "sheet/frm_kojind.h"
 #include "speech/question_dialogs.h"
+#include "storage/storage_state.h"
 #include "support/file_size_limit.h"
 #include "support/scenario_runs.h"
 
@@ -52,7 +53,7 @@ class ReplaceWindow : public SearchWindowTest {
   // A cell of a record of the page the sheet shows.
   static Bytes pageCell(long record, int item) {
     const StorageState& st = storage();
-    return itemBytes(st.recordCache.at(record - st.pageTop + 2), item);
+    return itemBytes(storage(), st.recordCache.at(record - st.pageTop + 2), item);
   }
   platform::ui::Form* activeForm() { return s().runtime().activeForm(); }
   // A range as the range keys leave it: its kind and its bounds.

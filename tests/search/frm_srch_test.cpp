@@ -3,6 +3,7 @@
 // graph windows' hand-back.
 
 #include "search_window_fixture.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

@@ -4,6 +4,7 @@
 #include "../support/printed_lines.h"
 #include "platform/ui/devices.h"
 #include "platform/ui/printer.h"
+#include "storage/storage_state.h"
 #include "view_test_fixture.h"
 
 namespace zob {

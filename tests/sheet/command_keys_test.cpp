@@ -11,6 +11,7 @@
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "support/scenario_runs.h"
 
 namespace zob {

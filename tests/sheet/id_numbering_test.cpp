@@ -5,6 +5,7 @@
 
 #include "cell_editor_fixture.h"
 #include "speech/text_input_dialog.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

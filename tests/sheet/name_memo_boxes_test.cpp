@@ -10,6 +10,7 @@
 #include "speech/character_names.h"
 #include "speech/edit_phrases.h"
 #include "speech/frm_ok.h"
+#include "storage/storage_state.h"
 #include "support/scenario_runs.h"
 #include "support/temp_folder.h"
 

@@ -3,6 +3,7 @@
 
 #include "range_fixture.h"
 #include "storage/item_file.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "platform/ui/runtime.h"
 #include "sheet_test_fixture.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

@@ -11,6 +11,7 @@
 #include "sheet/frm_kojind.h"
 #include "sheet/frm_sheet.h"
 #include "sheet_test_fixture.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 
@@ -49,7 +50,7 @@ class ViewTest : public SheetTest {
 
   // Text stored into the current cell as the cell box stores it, not yet written to the file.
   void editInCache(const Text& value) {
-    s().call([value] { storeTextInCell(value); });
+    s().call([value] { storeTextInCell(storage(), value); });
   }
   // The 254 data bytes of record n as the file holds them ("" past the end).
   Bytes recordOnDisk(long n) const {

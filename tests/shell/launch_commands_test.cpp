@@ -16,6 +16,7 @@
 #include "stats_groups/frm_cdmes.h"
 #include "stats_groups/frm_disp.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "viewers/frm_outf.h"
 
 namespace zob {

@@ -9,6 +9,7 @@
 #include "other_table_fixture.h"
 #include "sheet/frm_sheet.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "support/scenario_runs.h"
 
 namespace zob {
@@ -41,7 +42,8 @@ TEST_F(OtherTableCommands, OrderingPutsTheRecordsInTheOrderOfTheChosenItem) {
   s().key("Y");
   EXPECT_EQ(tIds(), (std::vector<int>{2, 3, 1}));
   expectJobEnded();
-  EXPECT_EQ(storage().recordCache[currentSlot()].substr(0, 3), " 2A");  // the page reloaded
+  EXPECT_EQ(storage().recordCache[currentSlot(storage())].substr(0, 3),
+            " 2A");  // the page reloaded
   EXPECT_EQ(storage().otherPath, u"\\o.txt");
 }
 

@@ -20,6 +20,7 @@
 #include "stats_groups/frm_bmp.h"
 #include "stats_groups/frm_cdmes.h"
 #include "stats_groups/group_stats_state.h"
+#include "storage/storage_state.h"
 #include "viewers/frm_outf.h"
 #include "viewers/results_file.h"
 

@@ -12,6 +12,7 @@
 #include "stats_groups/frm_cdmes.h"
 #include "stats_groups/group_stats_state.h"
 #include "stats_groups/mdi_form1.h"
+#include "storage/storage_state.h"
 #include "viewers/frm_help.h"
 #include "viewers/frm_outf.h"
 

@@ -14,6 +14,7 @@
 #include "stats_groups/frm_cdmes.h"
 #include "stats_groups/frm_line.h"
 #include "stats_groups/group_stats_state.h"
+#include "storage/storage_state.h"
 #include "viewers/frm_outf.h"
 
 namespace zob {

@@ -5,6 +5,7 @@
 
 #include "../shell/menu_fixture.h"
 #include "speech/frm_doe.h"
+#include "storage/storage_state.h"
 #include "support/scenario_runs.h"
 
 namespace zob {

@@ -162,7 +162,7 @@ Case sortCase(const std::string& name, long count, Keys keys, double target) {
   Case c{name,
          {kKeyWidth, kSerialWidth},
          [=] { return makeTable(count, keys); },
-         [=] { quickSortRecords(1, count, 0, 1, yieldStopRequested); },
+         [=] { quickSortRecords(storage(), 1, count, 0, 1, yieldStopRequested); },
          sortedByKey,
          nullptr,
          Reference::kGnuSort,
@@ -246,31 +246,34 @@ std::vector<Case> restructureCases(const Size& size) {
   const Bytes blankRecord = Bytes(kDataBytes, ' ') + "\r\n";
   return {
       restructureCase(
-          "insert 10 records", size, [](auto& hooks) { return insertRecords(10, hooks); },
+          "insert 10 records", size,
+          [](auto& hooks) { return insertRecords(storage(), 10, hooks); },
           [=](const Bytes& data) {
             Bytes out;
             for (int k = 0; k < 10; ++k) out += blankRecord;
             return out + data;
           }),
       restructureCase(
-          "delete records 1-10", size, [](auto& hooks) { return deleteRecords(1, 10, hooks); },
+          "delete records 1-10", size,
+          [](auto& hooks) { return deleteRecords(storage(), 1, 10, hooks); },
           [=](const Bytes& data) { return recordRange(data, 11, n); }),
       restructureCase(
-          "erase items 1-2 all", size, [=](auto& hooks) { return eraseRange(1, n, 1, 2, hooks); },
+          "erase items 1-2 all", size,
+          [=](auto& hooks) { return eraseRange(storage(), 1, n, 1, 2, hooks); },
           [](const Bytes& data) {
             return eachRecord(data, [](std::string_view r) {
               return Bytes(r.substr(0, 10)) + Bytes(48, ' ') + Bytes(r.substr(58));
             });
           }),
       restructureCase(
-          "insert item", size, [](auto& hooks) { return insertItems(1, 1, hooks); },
+          "insert item", size, [](auto& hooks) { return insertItems(storage(), 1, 1, hooks); },
           [](const Bytes& data) {
             return eachRecord(data, [](std::string_view r) {
               return Bytes(r.substr(0, 10)) + " " + Bytes(r.substr(10));
             });
           }),
       restructureCase(
-          "delete item", size, [](auto& hooks) { return deleteItems(1, 1, hooks); },
+          "delete item", size, [](auto& hooks) { return deleteItems(storage(), 1, 1, hooks); },
           [](const Bytes& data) {
             return eachRecord(data, [](std::string_view r) {
               return Bytes(r.substr(0, 10)) + Bytes(r.substr(18));
@@ -282,7 +285,7 @@ std::vector<Case> restructureCases(const Size& size) {
             // With speech on the move ends by leaving its last words 1.5 s to be heard: a pause
             // for the listener, not work of the job.
             const int mode = std::exchange(speech().speechMode, 0);
-            const JobEnd end = moveItems(1, 2, 4, hooks);
+            const JobEnd end = moveItems(storage(), 1, 2, 4, hooks);
             speech().speechMode = mode;
             return end;
           },
@@ -294,7 +297,7 @@ std::vector<Case> restructureCases(const Size& size) {
           }),
       restructureCase(
           "move records", size,
-          [=](auto& hooks) { return moveRecords(n / 4, n / 2, n * 3 / 4, hooks); },
+          [=](auto& hooks) { return moveRecords(storage(), n / 4, n / 2, n * 3 / 4, hooks); },
           [=](const Bytes& data) {
             return recordRange(data, 1, n / 4 - 1) + recordRange(data, n / 2 + 1, n * 3 / 4 - 1) +
                    recordRange(data, n / 4, n / 2) + recordRange(data, n * 3 / 4, n);
@@ -412,7 +415,7 @@ Case columnSumCase(const std::string& name, long count) {
             StorageState& st = storage();
             st.currentRecord = count;
             st.currentItem = 1;
-            loadPage(count);
+            loadPage(storage(), count);
             formulaInput(platform::ui::key::kNumPad0 + 1, platform::ui::shiftMask::kCtrl);
             const Text sum = platform::CStr(1.5 * (count - 1));
             if (form1().txtinputbox.Text() != sum) throw std::runtime_error(name + ": wrong sum");
@@ -568,7 +571,7 @@ std::vector<Case> clipAndBlockCases(long n) {
            [n] {
              takeOutputLayout({0, 1, 2});
              platform::WorkFile definition(platform::fileSystem(), u"kout.txt");
-             writeRefItemFile(definition, u"memo", u"stamp");
+             writeRefItemFile(storage(), definition, u"memo", u"stamp");
              int step = 0;
              writeBlockTable(definition, u"out.txt", u"kout.txt", {{1, n}}, {0, 1, 2}, step);
              if (platform::fileSystem().FileLen(u"out.txt") != n * kRecordLength)
@@ -591,13 +594,13 @@ PreparedOutput preparedOutput(ExistingOutput existing) {
 
 // Save as into a new file, the end question left out, beside a plain copy of the data file.
 Case saveAsCase(const std::string& name, long count) {
-  return wholeTableJob({name, kItems, [=] { return makeTable(count, Keys::kRandom); },
-                        [] {
-                          PreparedOutput output = preparedOutput(ExistingOutput::kReplaced);
-                          writeOutputCopy(output, {.first = 1, .last = recordCount(kTableFile)});
-                        },
-                        [](const Bytes& data) { return data; }, nullptr, Reference::kCopy, 1.5,
-                        "out.txt"});
+  return wholeTableJob(
+      {name, kItems, [=] { return makeTable(count, Keys::kRandom); },
+       [] {
+         PreparedOutput output = preparedOutput(ExistingOutput::kReplaced);
+         writeOutputCopy(output, {.first = 1, .last = recordCount(storage(), kTableFile)});
+       },
+       [](const Bytes& data) { return data; }, nullptr, Reference::kCopy, 1.5, "out.txt"});
 }
 
 // The sorted copy by the 10-byte key, ascending, into a new file, beside GNU sort on the same
@@ -608,7 +611,7 @@ Case sortedCopyCase(const std::string& name, long count) {
           [=] { return makeTable(count, Keys::kRandom); },
           [] {
             PreparedOutput output = preparedOutput(ExistingOutput::kAppendedTo);
-            const long records = recordCount(kTableFile);
+            const long records = recordCount(storage(), kTableFile);
             if (!writeOutputCopy(output,
                                  {.first = 1,
                                   .last = records,

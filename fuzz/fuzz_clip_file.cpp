@@ -8,6 +8,7 @@
 
 #include "editing/paste.h"
 #include "fuzz_session.h"
+#include "storage/storage_state.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zob_fuzz::ProgramThread program;
   zob::JobEnd end = zob::JobEnd::kRefused;
   program.run([&] {
-    require(!zob::openTableModel(u"\\t.txt", u"T").failed(), "the table did not open");
+    require(!zob::openTableModel(zob::storage(), u"\\t.txt", u"T").failed(), "the table did not open");
     zob::StorageState& st = zob::storage();
     st.currentRecord = 1 + data[0] / 4 % 4;
     st.currentItem = data[0] / 16 % 3;

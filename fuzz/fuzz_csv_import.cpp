@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   drive.write("t.txt", before);
   drive.write("in.csv", csv);
   zob_fuzz::ProgramThread program;
-  program.run([] { zob::openTableModel(u"\\t.txt", u"T"); });
+  program.run([] { zob::openTableModel(zob::storage(), u"\\t.txt", u"T"); });
   importCsv(program, u"T:\\in.csv");
   require(drive.read("in.csv") == csv, "reading the CSV file changed it");
   const std::string imported = drive.read("t.txt");

@@ -15,6 +15,7 @@
 #include "platform/text/encoding.h"
 #include "search/condition_match.h"
 #include "storage/record_cache.h"
+#include "storage/storage_state.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zob::Bytes record = zob::storage().blankRecord;
     const std::vector<std::string_view> cells = split(lines[0], '\t');
     for (int item = 0; item < 3 && item < static_cast<int>(cells.size()); ++item)
-      record = zob::withItemBytes(record, item, cells[item], item != 1);
-    zob::putRecord(zob::kTableFile, 1, record + "\r\n");
+      record = zob::withItemBytes(zob::storage(), record, item, cells[item], item != 1);
+    zob::putRecord(zob::storage(), zob::kTableFile, 1, record + "\r\n");
     zob::storage().currentRecord = 1;
     zob::storage().currentItem = 2;
     if (lines.size() > 1) workOut(platform::toText(lines[1]), record);

@@ -9,6 +9,7 @@
 #include "platform/text/encoding.h"
 #include "sheet/cell_editor.h"
 #include "storage/record_cache.h"
+#include "storage/storage_state.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view file(reinterpret_cast<const char*>(data), size);
   zob_fuzz::Drive& drive = zob_fuzz::Drive::fresh();
   drive.write("Ka.txt", file);
-  const zob::ItemFileOutcome outcome = zob::readItemFile(u"\\a.txt", u"T");
+  const zob::ItemFileOutcome outcome = zob::readItemFile(zob::storage(), u"\\a.txt", u"T");
   require(drive.read("Ka.txt") == file, "reading the definition file changed it");
   require(outcome.failed() == !drive.told.empty(), "a failure was not told, or a success was");
   if (outcome.failed()) return 0;
@@ -51,21 +52,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string records =
       std::string(254, 'x') + "\r\n" + platform::toBytes(u"あ") + std::string(252, ' ') + "\r\n";
   drive.write("a.txt", records);
-  require(!zob::openTableModel(u"\\a.txt", u"T").failed(), "the layout read does not open");
+  require(!zob::openTableModel(zob::storage(), u"\\a.txt", u"T").failed(), "the layout read does not open");
   StorageState& st = zob::storage();
   for (long r = 1; r <= 2; ++r) {
     st.currentRecord = r;
-    zob::loadPage(r);
+    zob::loadPage(zob::storage(), r);
     for (int i = 0; i <= st.itemCount; ++i) {
       st.currentItem = i;
       // As the cell box cuts what is typed past the item's width.
       const zob::CutInput typed =
-          zob::cutToItemWidth(zob::getCellText(i) + u"山田12", st.itemWidth[i]);
+          zob::cutToItemWidth(zob::getCellText(zob::storage(), i) + u"山田12", st.itemWidth[i]);
       require(platform::toBytes(typed.text).size() <= static_cast<size_t>(st.itemWidth[i]),
               "what was typed was not cut to the item's width");
-      zob::storeTextInCell(zob::getCellText(i) + u"山田12");
+      zob::storeTextInCell(zob::storage(), zob::getCellText(zob::storage(), i) + u"山田12");
     }
-    zob::flushRecord();
+    zob::flushRecord(zob::storage());
   }
   const std::string typed = drive.read("a.txt");
   require(typed.size() == records.size() && typed.compare(254, 2, "\r\n") == 0 &&
@@ -73,10 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "typing into the cells broke the records");
   zob::closeAllFiles();
 
-  require(!zob::writeItemFile(u"\\b.txt", u"T").failed(), "the layout read could not be written");
+  require(!zob::writeItemFile(zob::storage(), u"\\b.txt", u"T").failed(), "the layout read could not be written");
   zob::startFreshProgram();
   zob::storage().recordLength = 256;
-  require(!zob::readItemFile(u"\\b.txt", u"T").failed(), "the layout written does not read back");
+  require(!zob::readItemFile(zob::storage(), u"\\b.txt", u"T").failed(), "the layout written does not read back");
   const Layout back = layoutOfState();
   require(back.count == read.count && back.widths == read.widths,
           "the layout written reads back with other items");

@@ -13,6 +13,7 @@
 #include "platform/error.h"
 #include "platform/text/encoding.h"
 #include "storage/record_cache.h"
+#include "storage/storage_state.h"
 #include "storage/table_swap.h"
 
 namespace {
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (whole > 0 && (!endsInCrLf(0) || !endsInCrLf(whole - 1))) {
     bool refused = false;
     try {
-      zob::openTableModel(u"\\t.txt", u"T");
+      zob::openTableModel(zob::storage(), u"\\t.txt", u"T");
     } catch (const platform::RuntimeError&) {
       refused = true;
     }
@@ -58,30 +59,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(drive.read("t.txt") == file, "a refused file changed");
     return 0;
   }
-  require(!zob::openTableModel(u"\\t.txt", u"T").failed(), "the table did not open");
+  require(!zob::openTableModel(zob::storage(), u"\\t.txt", u"T").failed(), "the table did not open");
 
   zob::StorageState& st = zob::storage();
-  const long count = zob::recordCount(zob::kTableFile);
+  const long count = zob::recordCount(zob::storage(), zob::kTableFile);
   require(count == static_cast<long>(file.size() / 256), "the record count is not the length's");
   for (long r = 1; r <= count + 1; ++r) {
     st.currentRecord = r;
-    zob::loadPage(r);
+    zob::loadPage(zob::storage(), r);
     for (int item = 0; item <= st.itemCount; ++item) {
-      const zob::Text cell = zob::getCellText(item);
-      const zob::Bytes bytes = r <= count ? zob::itemBytes(file.substr((r - 1) * 256, 256), item)
-                                          : zob::itemBytes(st.blankRecord, item);
+      const zob::Text cell = zob::getCellText(zob::storage(), item);
+      const zob::Bytes bytes = r <= count ? zob::itemBytes(zob::storage(), file.substr((r - 1) * 256, 256), item)
+                                          : zob::itemBytes(zob::storage(), st.blankRecord, item);
       // The same bytes but for a character of the NEC-selected rows, which the text writes in
       // its IBM code as the runtime does: the same character in as many bytes.
       require(platform::toBytes(cell).size() == bytes.size(), "a cell's text changes its width");
-      if (r <= count) require(zob::getItemOfRecord(r, item) == cell, "a cell read otherwise");
+      if (r <= count) require(zob::getItemOfRecord(zob::storage(), r, item) == cell, "a cell read otherwise");
     }
   }
   require(drive.read("t.txt") == file, "reading the table changed it");
 
   for (long r = 1; r <= count + 1; ++r) {
     st.currentRecord = r;
-    zob::loadPage(r);
-    zob::flushRecord();
+    zob::loadPage(zob::storage(), r);
+    zob::flushRecord(zob::storage());
   }
   const std::string written = drive.read("t.txt");
   require(written.size() == file.size(), "writing the records back changed the file's length");
@@ -92,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   require(written == file, "moving through the table changed it");
 
   {
-    zob::TableReader table;
-    zob::TableSwap swap;
+    zob::TableReader table(zob::storage());
+    zob::TableSwap swap(zob::storage());
     for (long r = 1; r <= table.count(); ++r) swap.putAsIs(table.get(r));
     swap.putAsIs(table.tail());
     swap.commit();

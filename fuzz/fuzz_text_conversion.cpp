@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zob_fuzz::ProgramThread program;
   bool converted = false;
   program.run([&] {
-    zob::openTableModel(u"\\t.txt", u"T");
+    zob::openTableModel(zob::storage(), u"\\t.txt", u"T");
     converted = zob::convertForeignText(u"T:\\src.txt", zob::DrivePath{u"T", u"\\out.txt"});
   });
   require(drive.read("src.txt") == source, "converting the text changed it");
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t at = 0; at < table.size(); at += 256)
     require(table.compare(at + 254, 2, "\r\n") == 0, "a converted record does not end in CR LF");
   program.run([] {
-    require(!zob::openTableModel(u"\\out.txt", u"T").failed(), "the converted table did not open");
+    require(!zob::openTableModel(zob::storage(), u"\\out.txt", u"T").failed(), "the converted table did not open");
   });
   convertCells(table, data[0]);
   return 0;

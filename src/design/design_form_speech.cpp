@@ -20,6 +20,7 @@
 #include "speech/edit_phrases.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

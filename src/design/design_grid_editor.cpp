@@ -17,6 +17,7 @@
 #include "speech/frm_ok.h"
 #include "speech/grid_cell_editor.h"
 #include "speech/speech.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

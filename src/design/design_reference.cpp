@@ -184,7 +184,7 @@ void FrmDESIGN::File1_Click() {
   const Text path = withTrailingBackslash(platform::Mid(Dir1.Path(), 3)) + platform::Mid(entry, 2);
   const Text drive = platform::Left(Drive1.Drive(), 1);
   changeSpeechMuted = 1;
-  if (readItemFile(path, drive).failed()) {
+  if (readItemFile(storage(), path, drive).failed()) {
     changeSpeechMuted = 0;
     return;
   }

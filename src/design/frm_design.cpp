@@ -67,7 +67,7 @@ bool openDataFile(const Text& drive, const Text& path) {
 // item starts, and the cursor's item kept among its items.
 void readTableLayout() {
   StorageState& st = storage();
-  readItemFile(st.filePath, st.fileDrive);
+  readItemFile(storage(), st.filePath, st.fileDrive);
   computeItemStarts(st.itemWidth, st.itemCount, st.itemStart);
   if (st.currentItem > st.itemCount) st.currentItem = 0;
 }
@@ -448,7 +448,7 @@ bool FrmDESIGN::importReplacesDefinition(const Text& drive, const Text& path) co
 // to the grid editor.
 bool FrmDESIGN::writeDefinitionFile(const Text& drive, const Text& path) {
   StorageState& st = storage();
-  if (!writeItemFile(path, drive).failed()) return true;
+  if (!writeItemFile(storage(), path, drive).failed()) return true;
   st.ioStatus.clear();
   if (isRedesign()) {
     itemin.SetFocus();
@@ -478,8 +478,8 @@ void FrmDESIGN::showCommittedTable() {
   } else {
     st.currentItem = 0;
     st.currentRecord = 1;
-    resetTableModel();
-    sh.cellText = recordCount(kTableFile) > 0 ? getWorkItem1(0) : Text();
+    resetTableModel(storage());
+    sh.cellText = recordCount(storage(), kTableFile) > 0 ? getWorkItem1(storage(), 0) : Text();
     updateStatusBoxes(1, 0, u"");
     showInputLabels();
     frmSHEET().Show();

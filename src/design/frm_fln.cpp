@@ -171,19 +171,19 @@ void FrmFLN::buttonKeyUp(int keyCode, int shift) {
 // --- the preview -----------------------------------------------------------------------------
 
 void FrmFLN::Command1_Click() {
-  if (!itemsCanWiden()) {
+  if (!itemsCanWiden(storage())) {
     Beep();
     return;
   }
-  showPreviewStep(widenItemOnPage(storage().currentItem));
+  showPreviewStep(widenItemOnPage(storage(), storage().currentItem));
 }
 
 void FrmFLN::Command2_Click() {
-  if (!itemCanNarrow(storage().currentItem)) {
+  if (!itemCanNarrow(storage(), storage().currentItem)) {
     Beep();
     return;
   }
-  showPreviewStep(narrowItemOnPage(storage().currentItem));
+  showPreviewStep(narrowItemOnPage(storage(), storage().currentItem));
 }
 
 void FrmFLN::showPreviewStep(std::optional<WidthPreview> preview) {
@@ -220,7 +220,7 @@ void FrmFLN::Command3_Click() {
     return;
   }
   itemWidthAtStart = st.itemWidthLoaded;
-  endWidthPreview(itemWidthAtStart);
+  endWidthPreview(storage(), itemWidthAtStart);
   showMaskedPage();
 }
 
@@ -256,7 +256,7 @@ void FrmFLN::Command5_Click() {
 // again from the file without the preview's mask.
 void FrmFLN::endWidthChange(const ItemWidths& widths) {
   enableSheetWindows(true);
-  endWidthPreview(widths);
+  endWidthPreview(storage(), widths);
   FrmSHEET& sheetForm = frmSHEET();
   sheetForm.LblMUSK.setVisible(false);
   sheetForm.Picture2.setVisible(true);

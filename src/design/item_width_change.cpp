@@ -45,7 +45,7 @@ void rewriteWithWidths(const ItemWidths& widths, Convert convert, BeforeRecord b
   std::vector<ItemEntry> layout;
   for (int i = 0; i <= st.itemCount; ++i)
     layout.push_back({st.itemName[i], st.itemAlign[i], widths[i]});
-  rewriteWithLayout(layout, convert, beforeRecord);
+  rewriteWithLayout(storage(), layout, convert, beforeRecord);
 }
 
 bool sameWidths(const ItemWidths& a, const ItemWidths& b) {

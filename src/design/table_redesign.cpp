@@ -2,6 +2,7 @@
 
 #include "storage/item_restructure.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 
@@ -10,7 +11,7 @@ void rewriteTable(const StoredLayout& stored, const std::vector<DesignItem>& ite
   std::vector<ItemEntry> layout;
   for (const DesignItem& item : items) layout.push_back({item.name, item.align, item.width});
   rewriteWithLayout(
-      layout, [&](std::string_view record, char* data) { relayout.apply(record, data); },
+      storage(), layout, [&](std::string_view record, char* data) { relayout.apply(record, data); },
       [](long, long) {});
 }
 

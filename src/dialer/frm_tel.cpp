@@ -60,9 +60,9 @@ Text portName(int port) {
 Text numberInCurrentRecord() {
   if (!tableFileOpen()) return u"";
   StorageState& st = storage();
-  Text found = findPhoneNumber(toHalfWidthInput(getCellText(st.currentItem)));
+  Text found = findPhoneNumber(toHalfWidthInput(getCellText(storage(), st.currentItem)));
   if (!found.empty()) return found;
-  st.recordCache[1] = st.recordCache[currentSlot()];
+  st.recordCache[1] = st.recordCache[currentSlot(storage())];
   return findPhoneNumber(toHalfWidthInput(platform::toText(st.recordCache[1])));
 }
 

@@ -18,7 +18,7 @@ namespace {
 void writeBlockRecords(platform::WorkFile& work, const std::vector<std::pair<long, long>>& blocks,
                        const std::vector<int>& items) {
   platform::BulkWriter out(platform::fileSystem(), work.path());
-  TableReader table;
+  TableReader table(storage());
   Bytes record;  // one buffer for every record written
   for (auto [from, to] : blocks)
     for (long r = from; r <= to; ++r) {
@@ -27,7 +27,7 @@ void writeBlockRecords(platform::WorkFile& work, const std::vector<std::pair<lon
       for (int item : items) {
         // A cell cut short by the end of the record's data keeps its width all the same.
         const size_t at = record.size();
-        record += itemView(source, item);
+        record += itemView(storage(), source, item);
         record.resize(at + std::max(storage().itemWidth[item], 0), ' ');
       }
       record.resize(kRecordDataBytes, ' ');

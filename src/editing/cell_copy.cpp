@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -80,9 +81,9 @@ class CellCopy {
       int i = rightwards ? block_.lastItem - j : block_.firstItem + j;
       int to = i + itemOffset_;
       if (i > storage().itemCount || to < 0 || to > storage().itemCount) continue;
-      value_.assign(trimBlanks(itemView(source, i)));
-      if (move_) putItemBytes(source, i, std::string_view(), rightAligned_[i]);
-      putItemBytes(dest, to, value_, rightAligned_[to]);
+      value_.assign(trimBlanks(itemView(storage(), source, i)));
+      if (move_) putItemBytes(storage(), source, i, std::string_view(), rightAligned_[i]);
+      putItemBytes(storage(), dest, to, value_, rightAligned_[to]);
     }
     endWithCrLf(dest);
     if (move_) endWithCrLf(source);
@@ -99,7 +100,7 @@ class CellCopy {
 }  // namespace
 
 void copyCells(const CellBlock& block, long toRecord, int toItem, bool move) {
-  const long n = recordCount(kTableFile);
+  const long n = recordCount(storage(), kTableFile);
   const long rowOffset = toRecord - block.firstRecord;
   // The rows that are records and whose destinations are records too.
   const long first = std::max({block.firstRecord, 1L, 1 - rowOffset});

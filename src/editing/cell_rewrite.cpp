@@ -5,6 +5,7 @@
 #include "platform/threads/side_by_side.h"
 #include "storage/record_batches.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/table_swap.h"
 
 namespace zob {
@@ -23,7 +24,7 @@ struct alignas(platform::kCacheLineBytes) RewritingPart {
 
 long rewriteCells(const CellBlock& block, const CellRewrite& rewrite) {
   const StorageState& st = storage();
-  TableReader reader;
+  TableReader reader(storage());
   const long first = std::max(block.firstRecord, 1L);
   const long last = std::min(block.lastRecord, reader.count());
   const int firstItem = std::max(block.firstItem, 0);
@@ -43,12 +44,12 @@ long rewriteCells(const CellBlock& block, const CellRewrite& rewrite) {
     const long changedBefore = part.changed;
     for (int i = firstItem; i <= lastItem; ++i) {
       part.cell.clear();
-      platform::appendText(part.cell, itemView(part.record, i));
+      platform::appendText(part.cell, itemView(storage(), part.record, i));
       const std::optional<Text> value = rewrite(part.cell, i);
       if (!value) continue;
       part.newCell.clear();
       platform::appendBytes(part.newCell, *value);
-      putItemBytes(part.record, i, part.newCell, st.itemAlign[i] == u"R");
+      putItemBytes(storage(), part.record, i, part.newCell, st.itemAlign[i] == u"R");
       ++part.changed;
     }
     if (part.changed == changedBefore) {
@@ -58,9 +59,9 @@ long rewriteCells(const CellBlock& block, const CellRewrite& rewrite) {
     }
   };
 
-  TableSwap swap;
+  TableSwap swap(storage());
   runRecordLineBatches(
-      1, reader.count(), [](long) { return true; }, rewriteRecord,
+      storage(), 1, reader.count(), [](long) { return true; }, rewriteRecord,
       [&swap](std::string_view records) { swap.putAsIs(records); });
 
   long changed = 0;

@@ -143,7 +143,7 @@ bool writeClip(long firstRec, long lastRec, int firstItem, int lastItem, Text& s
         // A record past the end reads as blanks, as the page shows it.
         std::string_view record = r <= table.count() ? table.get(r) : std::string_view(blank);
         for (int i = firstItem; i <= lastItem; ++i) {
-          std::string_view cell = itemView(record, i);
+          std::string_view cell = itemView(storage(), record, i);
           appendQuotedLine(part.lines, cell);
           part.cells += cell;
         }
@@ -159,7 +159,8 @@ bool writeClip(long firstRec, long lastRec, int firstItem, int lastItem, Text& s
     ProgressDialogHooks hooks;
     JobProgress progress(hooks, u"ｸﾘｯﾌﾟﾌｧｲﾙ作成中");
     const auto beforeRecord = [&](long r) { return !progress.step(r, lastRec); };
-    if (!runRecordBatches(firstRec, lastRec, beforeRecord, makePart, writePart)) return false;
+    if (!runRecordBatches(storage(), firstRec, lastRec, beforeRecord, makePart, writePart))
+      return false;
     copied.finish();
     hooks.unloadDialog();
     out.finish();

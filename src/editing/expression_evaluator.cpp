@@ -61,10 +61,11 @@ using RecordInHand = std::optional<std::string_view>;
 
 // The Double text form of a cell's value: blanks, words and "*" read as 0.
 Text itemValue(int item, RecordInHand record) {
-  if (record) return platform::CStr(platform::Val(platform::toText(itemView(*record, item))));
+  if (record)
+    return platform::CStr(platform::Val(platform::toText(itemView(storage(), *record, item))));
   StorageState& st = storage();
   st.recordCache[1] = getRecord(kTableFile, st.currentRecord);
-  return platform::CStr(platform::Val(getWorkItem1(item)));
+  return platform::CStr(platform::Val(getWorkItem1(storage(), item)));
 }
 
 // substituteItemRefs, with nothing for a reference beyond the table's items: a formula typed as
@@ -314,7 +315,7 @@ bool PreparedFormula::readOperandValues(std::string_view record) const {
     const int item = operand.item == kCurrentItem ? st.currentItem : operand.item;
     if (item < 0 || item > st.itemCount || item >= kMaxItems) return false;
     const std::optional<double> value =
-        platform::valOfPlainDigits(itemView(record, item), kExactDigits);
+        platform::valOfPlainDigits(itemView(storage(), record, item), kExactDigits);
     if (!value || (*value != 0 && *value < kSmallest)) return false;
     values_.push_back(*value);
   }

@@ -14,6 +14,7 @@
 #include "speech/question_dialogs.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/table_swap.h"
 
 namespace zob {
@@ -33,7 +34,7 @@ enum class Cut { kWithPercent, kBeforePercent };
 double rowSum() {
   double total = 0;
   for (int item = 1; item < storage().currentItem; ++item)
-    total += platform::Val(getCellText(item));
+    total += platform::Val(getCellText(storage(), item));
   return total;
 }
 
@@ -41,11 +42,11 @@ double rowSum() {
 // last one is left in work slot 1. A cursor past the end adds nothing for the record it is on.
 double columnSum() {
   StorageState& st = storage();
-  TableReader table;
+  TableReader table(storage());
   const long last = std::min(st.currentRecord - 1, table.count());
   double total = 0;
   for (long rec = 1; rec <= last; ++rec)
-    total += platform::Val(platform::toText(itemView(table.get(rec), st.currentItem)));
+    total += platform::Val(platform::toText(itemView(storage(), table.get(rec), st.currentItem)));
   if (last >= 1) st.recordCache[1].assign(table.get(last));
   return total;
 }

@@ -140,7 +140,7 @@ bool writeOutputDefinition(std::optional<platform::WorkFile>& work, const Text& 
   for (;;) {
     try {
       work.emplace(platform::fileSystem(), newItemFilePath(st.otherPath, st.otherDrive));
-      writeRefItemFile(*work, memo, stamp);
+      writeRefItemFile(storage(), *work, memo, stamp);
       return true;
     } catch (const platform::RuntimeError& failure) {
       work.reset();
@@ -169,7 +169,7 @@ void tellFailedStep(int step, const platform::RuntimeError& failure) {
 // Back on the source table with the page around the cursor and no range.
 void stayOnSourceTable() {
   StorageState& st = storage();
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   dropRange();
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   refreshSheet(st.currentItem);
@@ -301,11 +301,12 @@ void FrmBROCK::Command1_Click() {
   SheetState& sh = sheet();
   const Text records = Trim(Text1.Text());
   if (records.empty()) {
-    fillEmptyBox(Text1, u"1-" + plain(recordCount(kTableFile)));
+    fillEmptyBox(Text1, u"1-" + plain(recordCount(storage(), kTableFile)));
     return;
   }
   Text1.setText(records);
-  if (Text fault = checkBlockList(records, kRecordBlocks, recordCount(kTableFile), st.itemCount);
+  if (Text fault =
+          checkBlockList(records, kRecordBlocks, recordCount(storage(), kTableFile), st.itemCount);
       !fault.empty()) {
     refuse(Text1, fault, kRecordTitle);
     return;
@@ -316,7 +317,8 @@ void FrmBROCK::Command1_Click() {
     return;
   }
   Text2.setText(items);
-  if (Text fault = checkBlockList(items, kItemBlocks, recordCount(kTableFile), st.itemCount);
+  if (Text fault =
+          checkBlockList(items, kItemBlocks, recordCount(storage(), kTableFile), st.itemCount);
       !fault.empty()) {
     refuse(Text2, fault, kItemTitle);
     return;

@@ -194,7 +194,7 @@ void FrmEOCR::run() {
   writeBackRecord();
   StorageState& st = storage();
   const SheetState& sh = sheet();
-  const long count = recordCount(kTableFile);
+  const long count = recordCount(storage(), kTableFile);
   // The cursor stays on a record: the line of a table without records is record 1.
   if (st.currentRecord > count) st.currentRecord = std::max(count, 1L);
   const long startRecord = st.currentRecord;
@@ -231,13 +231,13 @@ void FrmEOCR::run() {
 FrmEOCR::RunEnd FrmEOCR::askCellByCell(const CellBlock& block) {
   StorageState& st = storage();
   const TextConversions chosen = conversions();
-  TableReader reader;
+  TableReader reader(storage());
   const long last = std::min(block.lastRecord, reader.count());
   const int lastItem = std::min(block.lastItem, st.itemCount);
   for (long r = std::max(block.firstRecord, 1L); r <= last; ++r) {
     const Bytes record(reader.get(r));
     for (int i = block.firstItem; i <= lastItem; ++i) {
-      const Text cell = platform::toText(itemView(record, i));
+      const Text cell = platform::toText(itemView(storage(), record, i));
       const std::optional<Text> converted = convertedCell(cell, chosen);
       if (!converted) continue;
       st.currentRecord = r;
@@ -269,11 +269,11 @@ int FrmEOCR::askAbout(long record, int item, const Text& old, const Text& conver
 // The record written at once: the page's copy and the file's.
 void FrmEOCR::writeCell(long record, int item, const Text& converted) {
   StorageState& st = storage();
-  storeTextInCell(converted);
+  storeTextInCell(storage(), converted);
   Bytes& work = st.recordCache[1];
   work = getRecord(kTableFile, record);
-  setWorkItem1(converted, item);
-  putRecord(kTableFile, record, recordData(work) + "\r\n");
+  setWorkItem1(storage(), converted, item);
+  putRecord(storage(), kTableFile, record, recordData(work) + "\r\n");
   work = getRecord(kTableFile, record);
   refreshSheet(st.currentItem);
 }

@@ -85,7 +85,7 @@ void FrmFMT::design() {
 void FrmFMT::Form_Load() {
   loading_ = true;
   Text1.setText(u"");
-  Text2.setText(platform::Trim(getCellText(storage().currentItem)));
+  Text2.setText(platform::Trim(getCellText(storage(), storage().currentItem)));
   showExample();
   loading_ = false;
 }
@@ -195,7 +195,7 @@ void FrmFMT::rewriteRange() {
   const Text pattern = Text1.Text();
   rewriteCells(block, [&](std::u16string_view cell, int) { return formatCellText(cell, pattern); });
   // The page as the file holds it now, before closing writes the current record back.
-  loadPage(storage().currentRecord);
+  loadPage(storage(), storage().currentRecord);
 }
 
 platform::ui::FormSlot<FrmFMT>& frmFMTSlot() {

@@ -64,17 +64,17 @@ bool cursorKey(int keyCode, int shift) {
   switch (keyCode) {
     case key::kDown:
       if (ctrl) {
-        st.currentRecord = tableRecords();
+        st.currentRecord = tableRecords(storage());
       } else {
         nextRecord(st.currentItem);
-        st.currentRecord = std::min(st.currentRecord, tableRecords());
+        st.currentRecord = std::min(st.currentRecord, tableRecords(storage()));
       }
       return true;
     case key::kUp:
       if (ctrl) {
         sheet().idAutoUpdate = 0;
         st.currentRecord = 1;
-        loadPage(1);
+        loadPage(storage(), 1);
       } else {
         moveToPrevRecord(st.currentItem);
       }
@@ -102,7 +102,7 @@ bool cursorKey(int keyCode, int shift) {
 // range could not be moved, but never before record 1 in a table that short.
 void halfPage(int direction) {
   StorageState& st = storage();
-  long n = tableRecords();
+  long n = tableRecords(storage());
   long record = st.currentRecord + direction * (st.pageSize / 2);
   if (direction < 0) {
     if (record < 1) {
@@ -163,7 +163,7 @@ int readOutFor(int keyCode, int shift) {
 }
 
 Text currentCellOrBlank() {
-  Text cell = platform::Trim(getCellText(storage().currentItem));
+  Text cell = platform::Trim(getCellText(storage(), storage().currentItem));
   return cell.empty() ? Text(u"ブランク") : cell;
 }
 
@@ -304,7 +304,7 @@ void FrmHANI::jumpToRecord() {
   StorageState& st = storage();
   double target = askRecordJump(st.currentRecord);
   if (target <= 0) return;
-  double last = static_cast<double>(tableRecords());
+  double last = static_cast<double>(tableRecords(storage()));
   st.currentRecord = std::max<long>(platform::CLng(std::min(target, last)), 1);
 }
 
@@ -313,7 +313,7 @@ void FrmHANI::jumpToRecord() {
 void FrmHANI::Text5_KeyUp(int keyCode, int shift) {
   StorageState& st = storage();
   SheetState& sh = sheet();
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   redrawSilently();
   long color = followCursor();
   // The mask orders its copy of the bounds; the range keeps the order the cursor gave it.
@@ -341,7 +341,7 @@ void FrmHANI::Command1_Click() {
 // no number at all, is taken at the nearest end.
 void FrmHANI::Command2_Click() {
   SheetState& sh = sheet();
-  long n = tableRecords();
+  long n = tableRecords(storage());
   int items = storage().itemCount;
   long firstRecord = boundIn(Text1, 1, n), lastRecord = boundIn(Text2, 1, n);
   int firstItem = static_cast<int>(boundIn(Text3, 0, items));

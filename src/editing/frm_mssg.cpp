@@ -50,7 +50,7 @@ Text pendingJobReading(const FrmMSSG& form) {
 }
 
 Text cursorCellReading(const FrmMSSG&) {
-  return describeStoredCell(getCellText(storage().currentItem), speech());
+  return describeStoredCell(getCellText(storage(), storage().currentItem), speech());
 }
 
 Text entryItemsReading(const FrmMSSG&) {
@@ -74,7 +74,7 @@ Text cursorRecordReading(const FrmMSSG&) {
 Text tableReading(const FrmMSSG&) {
   const StorageState& st = storage();
   return speech().talkTag3 + st.fileDrive + u":" + st.filePath + u"。ｷﾛｸｽｳ" +
-         CStr(recordCount(kTableFile)) + u"。" + form1().RichTextBox1.Text();
+         CStr(recordCount(storage(), kTableFile)) + u"。" + form1().RichTextBox1.Text();
 }
 
 // The window's caption names the item, then its value is read.
@@ -142,7 +142,7 @@ void endMoveJob() {
   sheetForm.Picture2.setVisible(true);
   StorageState& st = storage();
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   refreshSheet(st.currentItem);
   Form1& main = form1();
   main.setEnabled(true);
@@ -227,12 +227,12 @@ void FrmMSSG::Command1_Click() {
     showRunning(*this, u"項目の移動実行中．．．．");
     if (refusedOverlap(sh.rangeFirstItem, sh.rangeLastItem)) return;
     sheet().job = Job::kMoveRunning;
-    moveItems(sh.rangeFirstItem, sh.rangeLastItem, static_cast<int>(sh.movePoint), hooks);
+    moveItems(storage(), sh.rangeFirstItem, sh.rangeLastItem, static_cast<int>(sh.movePoint), hooks);
   } else if (isJob(Job::kMoveRecords)) {
     showRunning(*this, u"記録の移動実行中．．．．");
     if (refusedOverlap(sh.rangeFirstRecord, sh.rangeLastRecord)) return;
     sheet().job = Job::kMoveRunning;
-    moveRecords(sh.rangeFirstRecord, sh.rangeLastRecord, sh.movePoint, hooks);
+    moveRecords(storage(), sh.rangeFirstRecord, sh.rangeLastRecord, sh.movePoint, hooks);
   } else if (isJob(Job::kCopyBlock) || isJob(Job::kMoveBlock)) {
     bool move = isJob(Job::kMoveBlock);
     showRunning(*this, move ? u"ﾃﾞｰﾀ移動実行中．．．．" : u"ｺﾋﾟｰ実行中．．．．");

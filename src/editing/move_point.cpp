@@ -10,6 +10,7 @@
 #include "sheet/sheet_state.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -50,7 +51,7 @@ void pointAtItem(long item) {
 void pointAtRecord(long record) {
   storage().currentRecord = record;
   sheet().movePoint = record;
-  loadPage(record);
+  loadPage(storage(), record);
 }
 
 // One item left or right.
@@ -101,7 +102,7 @@ bool itemByQuestion() {
 bool stepRecord(int step) {
   const StorageState& st = storage();
   const SheetState& sh = sheet();
-  long n = tableRecords();
+  long n = tableRecords(storage());
   long record = st.currentRecord + step;
   if (record < 1 || (step > 0 && st.currentRecord >= n)) {
     Beep();
@@ -117,7 +118,7 @@ bool stepRecord(int step) {
 // room) keeps it there; one whose range reaches the last record has no point below it.
 bool recordToEnd(bool last) {
   const SheetState& sh = sheet();
-  long n = tableRecords();
+  long n = tableRecords(storage());
   if (!last && sh.rangeFirstRecord == 0) {
     Beep();
     return false;
@@ -135,7 +136,7 @@ bool recordToEnd(bool last) {
 // inside its range; an item move's range holds every record.
 bool recordJump(long record) {
   const SheetState& sh = sheet();
-  record = std::clamp(record, 1L, std::max(tableRecords(), 1L));
+  record = std::clamp(record, 1L, std::max(tableRecords(storage()), 1L));
   bool inRange = record >= sh.rangeFirstRecord && record <= sh.rangeLastRecord;
   if (isJob(Job::kMoveItems) || (isJob(Job::kMoveRecords) && inRange)) {
     Beep();
@@ -147,7 +148,7 @@ bool recordJump(long record) {
 
 long askedRecord() {
   double target = askRecordJump(storage().currentRecord);
-  double last = static_cast<double>(std::max(tableRecords(), 1L));
+  double last = static_cast<double>(std::max(tableRecords(storage()), 1L));
   return platform::CLng(std::clamp(target, 1.0, last));
 }
 

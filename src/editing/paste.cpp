@@ -24,6 +24,7 @@
 #include "speech/speech.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/work_files.h"
 
 namespace zob {
@@ -107,7 +108,7 @@ std::optional<ClipShape> checkUndoFile() {
 // The sheet after a paste or an undo: the page around the cursor, which does not move.
 void redrawAfterPaste() {
   StorageState& st = storage();
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   refreshSheet(st.currentItem);
   setMainCaption();
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
@@ -148,7 +149,7 @@ void paste(bool insert) {
     if (insert) sheet().job = Job::kNone;
   }
   redrawAfterPaste();
-  if (!insert) putCellInInputBox(getCellText(storage().currentItem));
+  if (!insert) putCellInInputBox(getCellText(storage(), storage().currentItem));
 }
 
 }  // namespace
@@ -177,7 +178,7 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
   platform::BulkWriter undoLines(fs, undo.path());
   writeNumberLine(undoLines, first);
   const Bytes blankLine = quotedLine(st.blankRecord);
-  const size_t kept = itemsDataLength();
+  const size_t kept = itemsDataLength(storage());
   // The alignment of each item a clip record lands on, looked up once rather than at every cell.
   std::vector<bool> rightAligned;
   for (long item = firstItem; item <= st.itemCount && item - firstItem < clip.items; ++item)
@@ -192,7 +193,7 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
     for (long j = 0; j < clip.items; ++j) {
       const std::string_view cell = nextQuoted(clipLines);
       if (static_cast<size_t>(j) < rightAligned.size())
-        putItemBytes(record, static_cast<int>(firstItem + j), cell, rightAligned[j]);
+        putItemBytes(storage(), record, static_cast<int>(firstItem + j), cell, rightAligned[j]);
     }
     return record;
   };
@@ -201,7 +202,8 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
     if (fs.FileExists(kPasteUndoFile)) fs.Kill(kPasteUndoFile);
   };
   const Text title = insert ? u"挿入張り付け作業中" : u"上書き張り付け作業中";
-  JobEnd end = writeRecordRun(first, clip.records, insert, title, make, hooks, replaceUndoFile);
+  JobEnd end =
+      writeRecordRun(storage(), first, clip.records, insert, title, make, hooks, replaceUndoFile);
   if (end != JobEnd::kCompleted) return end;
   undo.commitFinished();
   sheet().lastPasteTable = tableDrivePath();
@@ -222,7 +224,8 @@ JobEnd undoLastPaste(JobHooks& hooks) {
     text.resize(kRecordDataBytes, ' ');
     return text;
   };
-  return writeRecordRun(undo->records, undo->items, false, u"張り付け撤去中", make, hooks);
+  return writeRecordRun(storage(), undo->records, undo->items, false, u"張り付け撤去中", make,
+                        hooks);
 }
 
 void pasteOverwrite() {

@@ -11,6 +11,7 @@
 #include "speech/form_keys.h"
 #include "speech/speech.h"
 #include "storage/item_file.h"
+#include "storage/storage_state.h"
 #include "storage/text_utilities.h"
 
 namespace zob {

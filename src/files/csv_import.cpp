@@ -207,12 +207,12 @@ void readCsvIntoTable(const Text& csvPath) {
     const long long csvLength = fs.FileLen(csvPath);
     // The import overwrites a table of the same name: none of its old records stay, as they
     // were laid out by the design the new one replaces.
-    TableSwap swap;
+    TableSwap swap(storage());
     writeImportedRecords(csv, csvLength, isUtf8Csv(fs, csvPath, csvLength), swap);
     progress.unloadDialog();
     // The design the user made for the import replaces the old one only now, together with
     // the records: a table of the same name is never left with records under the other's items.
-    commitWithLayout(swap, itemsOfTable());
+    commitWithLayout(storage(), swap, itemsOfTable(storage()));
   } catch (const platform::RuntimeError& failure) {
     progress.unloadDialog();
     endJob(0);

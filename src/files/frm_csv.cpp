@@ -78,7 +78,7 @@ void FrmCSV::Command1_Click() {
 bool FrmCSV::writeExport() {
   writeBackRecord();
   TableExport csv(exportPathOfTable(u".csv"));
-  const long count = recordCount(kTableFile);
+  const long count = recordCount(storage(), kTableFile);
   const long long length = platform::fileSystem().Lof(kTableFile);
   Label4.setCaption(platform::Str(static_cast<double>(length) / storage().recordLength));
   const CsvLineForm form(layoutOfTable());

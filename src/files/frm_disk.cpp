@@ -476,7 +476,8 @@ void FrmDISK::deleteChosenTable() {
   const Text drive = chosenDrive();
   const Text itemFile = drive + u":" + itemPath;
   const Text dataFile = drive + u":" + pathOfEntry(true);
-  if (tableIsCurrent() && platform::UCase(itemFile) == platform::UCase(itemFilePath(st.filePath))) {
+  if (tableIsCurrent() &&
+      platform::UCase(itemFile) == platform::UCase(itemFilePath(st.filePath, st.fileDrive))) {
     msgOK(u"作業中のﾌｧｲﾙは削除出来ません", u"確認");
     return;
   }
@@ -487,7 +488,7 @@ void FrmDISK::deleteChosenTable() {
   }
   st.otherPath = pathOfEntry(true);
   st.otherDrive = drive;
-  if (readRefItemFile(st.otherPath, st.otherDrive).failed()) {
+  if (readRefItemFile(storage(), st.otherPath, st.otherDrive).failed()) {
     reopenCurrentTable();
     return;
   }
@@ -532,7 +533,7 @@ void FrmDISK::openChosenTable() {
 void FrmDISK::dispItem() {
   const StorageState kept = storage();
   if (frmItemListSlot().isLoaded()) frmItemListSlot().object().Unload();
-  if (Trim(chosenEntry()).empty() || readItemFile(pathOfEntry(true), chosenDrive()).failed()) {
+  if (Trim(chosenEntry()).empty() || readItemFile(storage(), pathOfEntry(true), chosenDrive()).failed()) {
     platform::ui::Beep();
   } else {
     showItemListForViewing();
@@ -574,7 +575,7 @@ void FrmDISK::Command3_Click() {
   if (csvWaiting && !converting) {
     sp.csvAwaitsFile = false;
     // The design made for the import goes unused: the table is shown as its files hold it.
-    if (tableIsCurrent()) openTableModel(storage().filePath, storage().fileDrive);
+    if (tableIsCurrent()) openTableModel(storage(), storage().filePath, storage().fileDrive);
   }
   showCurrentTable();
 }

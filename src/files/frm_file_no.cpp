@@ -166,7 +166,7 @@ void FrmFileNo::zdispItem() {
     Beep();
     return;
   }
-  if (readRefItemFile(st.otherPath, st.otherDrive).failed()) {
+  if (readRefItemFile(storage(), st.otherPath, st.otherDrive).failed()) {
     reopenCurrentTable();
     List1.Clear();
     return;
@@ -220,7 +220,7 @@ void FrmFileNo::Command2_Click() {
   speech().otherTableItem = -1;
   Unload();
   const StorageState& st = storage();
-  readItemFile(st.filePath, st.fileDrive);
+  readItemFile(storage(), st.filePath, st.fileDrive);
   endJob(0);
 }
 

@@ -134,11 +134,11 @@ void FrmWPC::Command1_Click() {
 bool FrmWPC::writeExport() {
   writeBackRecord();
   TableExport text(exportPathOfTable(u".doc"));
-  const ExportRange range = exportRange(recordCount(kTableFile));
+  const ExportRange range = exportRange(recordCount(storage(), kTableFile));
   const LineBreaks breaks = Check1.Value() == 1   ? LineBreaks::kNever
                             : Check2.Value() == 1 ? LineBreaks::kAlways
                                                   : LineBreaks::kByTrailingBlanks;
-  const size_t dataPart = itemsDataLength();
+  const size_t dataPart = itemsDataLength(storage());
   RecordNumberText number(range.first, u"/" + platform::Str(range.shownEnd));
   const auto beforeRecord = [&](long r) {
     if (r > range.first) number.countUp();

@@ -88,7 +88,8 @@ bool sameFile(const Text& a, const Text& b) {
 bool namesFileOfCurrentTable(const DrivePath& output) {
   const StorageState& st = storage();
   if (platform::Trim(st.filePath).empty()) return false;
-  const Text tableFiles[] = {st.fileDrive + u":" + st.filePath, itemFilePath(st.filePath)};
+  const Text tableFiles[] = {st.fileDrive + u":" + st.filePath,
+                             itemFilePath(st.filePath, st.fileDrive)};
   for (const Text& written : {dataFileOf(output), newItemFilePath(output.path, output.drive)})
     for (const Text& tableFile : tableFiles)
       if (sameFile(written, tableFile)) return true;
@@ -99,7 +100,7 @@ OutputFiles::OutputFiles(const DrivePath& output)
     : output_(output), data_(fileSystem(), dataFileAfterRecovery(output)) {}
 
 bool OutputFiles::writeDefinition() {
-  return !writeItemWorkFile(definition_, output_.path, output_.drive).failed();
+  return !writeItemWorkFile(storage(), definition_, output_.path, output_.drive).failed();
 }
 
 void OutputFiles::commit() {
@@ -116,7 +117,8 @@ std::optional<PreparedOutput> prepareOutput(const DrivePath& output, ExistingOut
   platform::FileSystem& fs = fileSystem();
   const Text dataFile = dataFileOf(output);
   const bool appending = existing == ExistingOutput::kAppendedTo;
-  if (fs.FileExists(dataFile) && appending && !definitionMatchesTable(output.path, output.drive)) {
+  if (fs.FileExists(dataFile) && appending &&
+      !definitionMatchesTable(storage(), output.path, output.drive)) {
     refuseOtherDesign();
     return std::nullopt;
   }
@@ -142,8 +144,8 @@ std::optional<PreparedOutput> prepareOutput(const DrivePath& output, ExistingOut
 bool writeOutputCopy(PreparedOutput& prepared, const TableCopy& copy,
                      const StopCheck& stopRequested) {
   OutputFiles& files = *prepared.files;
-  if (!copyTableRecords(files.data(), dataFileOf(files.output()), prepared.keptRecords, copy,
-                        stopRequested))
+  if (!copyTableRecords(storage(), files.data(), dataFileOf(files.output()), prepared.keptRecords,
+                        copy, stopRequested))
     return false;
   files.commit();
   return true;
@@ -164,7 +166,7 @@ bool switchToOutput(const DrivePath& output) {
   const StorageState kept = storage();
   closeAllFiles();
   try {
-    if (!openTableModel(output.path, output.drive).failed()) return true;
+    if (!openTableModel(storage(), output.path, output.drive).failed()) return true;
   } catch (const RuntimeError& failure) {
     closeAllFiles();
     storage() = kept;
@@ -248,7 +250,7 @@ void showOutputCount(const Text& count) {
 
 void showCursorPage() {
   StorageState& st = storage();
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   refreshSheet(st.currentItem);
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
 }
@@ -258,7 +260,7 @@ void copyWholeTable() {
       prepareOutput(outputOfNameBox(), ExistingOutput::kReplaced);
   if (!prepared) return;
   const std::optional<bool> moved =
-      copyAndAsk(*prepared, {.first = 1, .last = recordCount(kTableFile)}, kSaveAsLine);
+      copyAndAsk(*prepared, {.first = 1, .last = recordCount(storage(), kTableFile)}, kSaveAsLine);
   if (!moved) return;
   formHOZON().Unload();
   if (form7Slot().isLoaded()) form7().Unload();
@@ -273,7 +275,7 @@ void copyRecordRange() {
   if (!prepared) return;
   const SheetState& sh = sheet();
   const std::optional<RecordBlock> block =
-      existingRecords(sh.rangeFirstRecord, sh.rangeLastRecord, recordCount(kTableFile));
+      existingRecords(sh.rangeFirstRecord, sh.rangeLastRecord, recordCount(storage(), kTableFile));
   const TableCopy copy = block ? TableCopy{.first = block->first, .last = block->last}
                                : TableCopy{.first = 1, .last = 0};
   const std::optional<bool> moved = copyAndAsk(*prepared, copy, kRangeCopyLine);

@@ -38,7 +38,7 @@ constexpr char16_t kKeyTableLine[] =
 // (either way round) or else all of them sorted.
 TableCopy sortedTable(std::vector<SortKey> keys) {
   const SheetState& sh = sheet();
-  const long count = recordCount(kTableFile);
+  const long count = recordCount(storage(), kTableFile);
   TableCopy copy{
       .first = 1, .last = count, .keys = std::move(keys), .sortFirst = 1, .sortLast = count};
   if (sh.rangeKind == kRecordRange) {
@@ -62,7 +62,7 @@ void showTableFromStart() {
   st.pageTop = 1;
   if (formHOZONSlot().isLoaded()) formHOZON().Unload();
   form1().setCaption(st.fileDrive + u":" + st.filePath + u"/記録数:" +
-                     Str(recordCount(kTableFile)));
+                     Str(recordCount(storage(), kTableFile)));
   showCursorPage();
 }
 

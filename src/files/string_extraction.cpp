@@ -37,7 +37,7 @@ using platform::Str;
 std::optional<int> firstHeldItem(const CellTest& test, const Bytes& record, int first, int last) {
   if (!test.mayHoldAny(record)) return std::nullopt;
   for (int item = first; item <= last; ++item)
-    if (test.holds(itemView(record, item))) return item;
+    if (test.holds(itemView(storage(), record, item))) return item;
   return std::nullopt;
 }
 
@@ -65,7 +65,7 @@ void failRun(const platform::RuntimeError& failure) {
 void endStoppedScan() {
   speech().stopRequested = false;
   platform::ui::Beep();
-  loadPage(storage().currentRecord);
+  loadPage(storage(), storage().currentRecord);
   MutedSpeech quietly;
   StorageState& st = storage();
   refreshSheet(st.currentItem);
@@ -105,7 +105,7 @@ void endExtraction(int answer) {
     st.currentRecord = search().startRecord;
     st.currentItem = search().startItem;
   }
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   if (moved) setMainCaption();
   refreshSheet(st.currentItem);
   if (!moved) form1().txtinputbox.SetFocus();
@@ -194,7 +194,7 @@ void goOnFromHit(ExtractionLeg leg) {
     }
     ++st.currentRecord;
   }
-  if (st.currentRecord > recordCount(kTableFile)) {
+  if (st.currentRecord > recordCount(storage(), kTableFile)) {
     askExtractionEnd(leg);
     return;
   }
@@ -209,7 +209,7 @@ ExtractionScanEnd scanForExtraction(ExtractionLeg leg) {
   StorageState& st = storage();
   SearchState& se = search();
   const Text sought = platform::Trim(window.Text1.Text());
-  TableReader table;
+  TableReader table(storage());
   std::optional<CellTest> test;
   for (; st.currentRecord <= table.count(); ++st.currentRecord) {
     platform::ui::DoEvents();

@@ -35,7 +35,7 @@ bool exportRecordLines(TableExport& out, long first, long last,
                        const std::function<bool(long r)>& beforeRecord,
                        const std::function<void(std::string_view record, Bytes& lines)>& makeLine) {
   return runRecordLineBatches(
-      first, last, beforeRecord,
+      storage(), first, last, beforeRecord,
       [&makeLine](size_t, TableReader& table, long r, Bytes& lines) {
         makeLine(table.get(r), lines);
       },

@@ -135,7 +135,7 @@ void FrmPRINT::Command1_Click() {
   const StorageState& st = storage();
   if (Option2.Value()) {
     sh.rangeFirstRecord = 1;
-    sh.rangeLastRecord = recordCount(kTableFile);
+    sh.rangeLastRecord = recordCount(storage(), kTableFile);
     sh.rangeFirstItem = 0;
     sh.rangeLastItem = st.itemCount;
   }
@@ -158,7 +158,7 @@ void FrmPRINT::Command2_Click() {
   Unload();
   sheet().job = Job::kNone;
   StorageState& st = storage();
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   refreshSheet(st.currentItem);
 }
@@ -191,7 +191,7 @@ bool FrmPRINT::printData(long firstRecord, long lastRecord, int firstItem, int l
 
 void FrmPRINT::printItemHeader(const ListedItems& items) {
   const StorageState& st = storage();
-  printLine(listingFileLine(st, recordCount(kTableFile)));
+  printLine(listingFileLine(st, recordCount(storage(), kTableFile)));
   printLine(u"");
   printReportLines(listingItemLines(st, items));
   platform::ui::printer().newPage();
@@ -204,7 +204,7 @@ void FrmPRINT::printRecords(long firstRecord, long lastRecord, const ListedItems
                             bool& stopped) {
   StorageState& st = storage();
   const Text innerRule = items.ruled ? innerRuleLine(st, items) : Text();
-  TableReader reader;
+  TableReader reader(storage());
   for (long r = firstRecord; r <= lastRecord; ++r) {
     if (yieldStopRequested()) {
       stopped = true;

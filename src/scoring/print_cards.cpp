@@ -8,6 +8,7 @@
 #include "platform/ui/printer.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -32,12 +33,13 @@ void printCard(long recNo, int nameWidth, int valueWidth) {
   StorageState& st = storage();
   st.recordCache[1] = getRecord(kTableFile, recNo);
   Text frame = u"+-----" + platform::String(std::max(0, nameWidth + valueWidth), u'-') + u"+";
-  printer.print(u"記録" + platform::Str(recNo) + u"/  ＩＤ：" + platform::Trim(getWorkItem1(0)));
+  printer.print(u"記録" + platform::Str(recNo) + u"/  ＩＤ：" +
+                platform::Trim(getWorkItem1(storage(), 0)));
   printer.print(frame);
   for (int i = 1; i <= st.itemCount; ++i) {
     printer.print(itemPrefix(i), PrintEnd::kSameLine);
     printer.print(field(st.itemName[i], nameWidth), PrintEnd::kSameLine);
-    printer.print(field(getWorkItem1(i), valueWidth), PrintEnd::kSameLine);
+    printer.print(field(getWorkItem1(storage(), i), valueWidth), PrintEnd::kSameLine);
     printer.print(u"|");
   }
   printer.print(frame);

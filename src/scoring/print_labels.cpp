@@ -182,10 +182,10 @@ class LabelPrinter {
     st.recordCache[1] = getRecord(kTableFile, record);
     const LabelItems& items = job_.items;
     std::optional<AddressLines> address =
-        addressOf(record, platform::Trim(getWorkItem1(items.address)));
+        addressOf(record, platform::Trim(getWorkItem1(storage(), items.address)));
     if (!address) return std::nullopt;
-    return labelLines(getWorkItem1(items.zip), *address, getWorkItem1(items.name),
-                      getWorkItem1(items.title));
+    return labelLines(getWorkItem1(storage(), items.zip), *address,
+                      getWorkItem1(storage(), items.name), getWorkItem1(storage(), items.title));
   }
 
   void printRow(const std::vector<std::array<Text, 5>>& row) {
@@ -236,7 +236,7 @@ void printLabels() {
   printer.setFontName(u"ＭＳ ゴシック");
   printer.setFontSize(11);
   const SheetState& sh = sheet();
-  const long count = recordCount(kTableFile);
+  const long count = recordCount(storage(), kTableFile);
   long first = 1, last = count;
   if (sh.rangeKind == 2) {
     first = std::min(sh.rangeFirstRecord, sh.rangeLastRecord);

@@ -154,7 +154,7 @@ struct Target {
 Target scoringTargetOf(int item) {
   if (item == kNoItem) return {};
   const StorageState& st = storage();
-  return {true, st.itemStart[item] - 1, itemRoom(item), st.itemAlign[item] == u"R"};
+  return {true, st.itemStart[item] - 1, itemRoom(storage(), item), st.itemAlign[item] == u"R"};
 }
 
 // Where an item's cell lies in a record, found once for a run: a run reads the same cells in
@@ -322,7 +322,7 @@ void rewriteScoredTable(const ScoringJob& job, TableReader& reader, long first, 
                         const ScoreSummary* summary) {
   std::deque<ScoringRun> runs;
   for (size_t part = 0; part < kBatchParts; ++part) runs.emplace_back(job);
-  TableSwap swap;
+  TableSwap swap(storage());
   const auto rewriteRecord = [&](size_t part, TableReader& table, long r, Bytes& records) {
     const std::string_view onDisk = table.get(r);
     if (r < first || r > last) {
@@ -332,7 +332,7 @@ void rewriteScoredTable(const ScoringJob& job, TableReader& reader, long first, 
     }
   };
   runRecordLineBatches(
-      1, reader.count(), [](long) { return true; }, rewriteRecord,
+      storage(), 1, reader.count(), [](long) { return true; }, rewriteRecord,
       [&swap](std::string_view records) { swap.putAsIs(records); });
   swap.putAsIs(reader.tail());
   swap.commit();
@@ -386,15 +386,18 @@ struct alignas(platform::kCacheLineBytes) PartReading {
 
 ScoringOutcome scoreTable(const ScoringJob& job) {
   ScoringRun run(job);
-  TableReader reader;
+  TableReader reader(storage());
   const long first = std::max(job.firstRecord, 1L);
   const long last = std::min(job.lastRecord, reader.count());
   ScoringOutcome outcome;
 
   // The records are read in runs side by side; the runs' counts and sums are joined in order.
   std::deque<PartReading> parts;
-  TableReader readers[kBatchParts];
-  for (size_t part = 0; part < kBatchParts; ++part) parts.emplace_back(job);
+  std::deque<TableReader> readers;
+  for (size_t part = 0; part < kBatchParts; ++part) {
+    parts.emplace_back(job);
+    readers.emplace_back(storage());
+  }
   platform::runRangesSideBySide(static_cast<size_t>(std::max(0L, last - first + 1)), kBatchParts,
                                 [&](size_t part, size_t begin, size_t end) {
                                   parts[part].read(readers[part], first + static_cast<long>(begin),
@@ -409,8 +412,8 @@ ScoringOutcome scoreTable(const ScoringJob& job) {
   }
   if (run.scoring() && n > 0) {
     const std::string_view record = reader.fetch(lastCounted);
-    outcome.lastScored =
-        LastScored{lastCounted, Bytes(trimBlanks(itemView(record, 0))), run.rawScore(record)};
+    outcome.lastScored = LastScored{lastCounted, Bytes(trimBlanks(itemView(storage(), record, 0))),
+                                    run.rawScore(record)};
   }
   if (n == 0) {
     if (run.scoring()) rewriteScoredTable(job, reader, first, last, nullptr);

@@ -10,6 +10,7 @@
 #include "search/record_conditions.h"
 #include "search/search_state.h"
 #include "storage/record_cache.h"
+#include "storage/storage_state.h"
 #include "storage/table_swap.h"
 
 namespace zob {
@@ -18,7 +19,7 @@ ConditionScanEnd scanForConditions(Form7& window, OutputWorkFile& output, Condit
   StorageState& st = storage();
   SearchState& se = search();
   const ConditionTest conditions(window.conditionRows());
-  TableReader table;
+  TableReader table(storage());
   for (; st.currentRecord <= table.count(); ++st.currentRecord) {
     platform::ui::DoEvents();
     if (window.stopRequest == 1) return ConditionScanEnd::kStopped;
@@ -35,7 +36,7 @@ ConditionScanEnd scanForConditions(Form7& window, OutputWorkFile& output, Condit
     if (leg != ConditionLeg::kRunStart) {
       platform::ui::Beep();
       if (leg == ConditionLeg::kAfterSkip) window.Command3.SetFocus();
-      loadPage(st.currentRecord);
+      loadPage(storage(), st.currentRecord);
     }
     if (window.Check2.Value() == 0) return ConditionScanEnd::kAtHit;
     writeConditionHit(output);

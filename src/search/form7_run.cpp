@@ -137,7 +137,7 @@ void Form7::stopAtHit(ConditionLeg leg) {
   const long record = storage().currentRecord;
   if (leg == ConditionLeg::kRunStart) {
     Beep();
-    loadPage(record);
+    loadPage(storage(), record);
   }
   if (leg == ConditionLeg::kAfterSkip) {
     showCursor();
@@ -156,7 +156,7 @@ void Form7::stopAtHit(ConditionLeg leg) {
 void Form7::showStop() {
   stopRequest = 0;
   Beep();
-  loadPage(storage().currentRecord);
+  loadPage(storage(), storage().currentRecord);
   MutedSpeech quietly;
   showCursor();
 }
@@ -251,7 +251,7 @@ void Form7::Command3_Click() {
     return;
   }
   ++st.currentRecord;
-  if (st.currentRecord > recordCount(kTableFile)) {
+  if (st.currentRecord > recordCount(storage(), kTableFile)) {
     askRunEnd(ConditionLeg::kAfterExtract);
     return;
   }
@@ -268,7 +268,7 @@ void Form7::Command4_Click() {
   waitsAtHit_ = false;
   StorageState& st = storage();
   ++st.currentRecord;
-  if (st.currentRecord > recordCount(kTableFile))
+  if (st.currentRecord > recordCount(storage(), kTableFile))
     askRunEnd(ConditionLeg::kAfterSkip);
   else
     scanOn(ConditionLeg::kAfterSkip);

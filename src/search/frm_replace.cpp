@@ -71,7 +71,7 @@ class AskedHits : public ReplaceHooks {
     StorageState& st = storage();
     {
       MutedSpeech muted;
-      loadPage(st.currentRecord);
+      loadPage(storage(), st.currentRecord);
       refreshSheet(st.currentItem);
       updateStatusBoxes(st.currentRecord, st.currentItem, u"");
     }
@@ -239,7 +239,7 @@ ReplaceArea FrmREPLACE::areaOfRun() {
     st.currentItem = area.firstItem;
     return area;
   }
-  const long count = recordCount(kTableFile);
+  const long count = recordCount(storage(), kTableFile);
   if (Check1.Value() == 1) return {1, count, 0, st.itemCount};
   return {1, count, st.currentItem, st.currentItem};
 }
@@ -267,7 +267,7 @@ void FrmREPLACE::Command1_Click() {
   StorageState& st = storage();
   st.currentRecord = openRecord;
   st.currentItem = openItem;
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   refreshSheet(st.currentItem);
   MutedSpeech muted;
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");

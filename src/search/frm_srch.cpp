@@ -264,7 +264,7 @@ void FrmSRCH::showHit() {
   frm1lock(lock);
   {
     MutedSpeech muted;
-    loadPage(st.currentRecord);
+    loadPage(storage(), st.currentRecord);
     refreshSheet(st.currentItem);
     updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   }
@@ -281,7 +281,7 @@ void FrmSRCH::showHit() {
 // the message: closing it gives the box the focus back, whose words read the cursor's record.
 void FrmSRCH::endRound(const SearchOptions& options) {
   Timer1.setEnabled(false);
-  loadPage(storage().currentRecord);
+  loadPage(storage(), storage().currentRecord);
   Text message = options.allItems
                      ? Text(u"全項目について検索しました")
                      : u"項目" + platform::Str(search().searchItem) + u"について検索しました";
@@ -312,7 +312,7 @@ void FrmSRCH::Command2_Click() {
   StorageState& st = storage();
   st.currentRecord = openRecord;
   st.currentItem = openItem;
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   refreshSheet(st.currentItem);
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
 }
@@ -324,7 +324,7 @@ void FrmSRCH::Command3_Click() {
   StorageState& st = storage();
   sheet().job = Job::kNone;
   dropRange();
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   MutedSpeech muted;
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   refreshSheet(st.currentItem);
@@ -393,10 +393,11 @@ void FrmSRCH::Timer1_Timer() {
 // whole record.
 Text FrmSRCH::text1Description() const {
   const StorageState& st = storage();
-  const Bytes& record = st.recordCache.at(currentSlot());
+  const Bytes& record = st.recordCache.at(currentSlot(storage()));
   return u"検索文字列ﾃｷｽﾄﾎﾞｯｸｽ.ｹﾝｻｸﾎﾟｲﾝﾀ.ｷﾞｮｳ" + platform::Str(st.currentRecord) + u"ｺｳﾓｸ" +
-         platform::Str(st.currentItem) + u"." + wholeTextOrBlank(getCellText(st.currentItem)) +
-         u".ｷﾞｮｳｾﾞﾝﾀｲ." + platform::toText(recordData(record));
+         platform::Str(st.currentItem) + u"." +
+         wholeTextOrBlank(getCellText(storage(), st.currentItem)) + u".ｷﾞｮｳｾﾞﾝﾀｲ." +
+         platform::toText(recordData(record));
 }
 
 SearchOptions FrmSRCH::options() const {

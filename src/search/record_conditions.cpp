@@ -6,6 +6,7 @@
 #include "platform/text/strings.h"
 #include "search/condition_match.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -53,7 +54,7 @@ int ConditionTest::matchText(std::string_view cell, const Row& row,
 
 bool ConditionTest::passes(std::string_view record, const Row& row,
                            ConditionOptions options) const {
-  const std::string_view cell = itemView(record, row.item);
+  const std::string_view cell = itemView(storage(), record, row.item);
   int result = 0;
   if (row.formula) {
     // A failed condition is the empty text, which reads as 0.

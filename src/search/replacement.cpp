@@ -9,6 +9,7 @@
 #include "storage/record_batches.h"
 #include "storage/record_blocks.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/table_swap.h"
 
 namespace zob {
@@ -65,7 +66,7 @@ class PossibleItems {
     const std::string_view view = record;
     for (int i = area.firstItem; i <= area.lastItem; ++i) {
       // A cell that lies past the record's data is empty, placed where the one before ends.
-      const std::string_view cell = itemView(view, i);
+      const std::string_view cell = itemView(storage(), view, i);
       const size_t begin = cell.data() != nullptr ? static_cast<size_t>(cell.data() - view.data())
                            : cells_.empty()       ? 0
                                                   : cells_.back().begin + cells_.back().length;
@@ -139,9 +140,9 @@ class VisitedCells {
 // Gives the cell of `item` in `record` its replaced bytes.
 void replaceCellOf(Bytes& record, int item, const CellReplacer& replacer) {
   const StorageState& st = storage();
-  overwriteCell(
-      record, st.itemStart[item],
-      replacer.replaced(itemView(record, item), itemRoom(item), st.itemAlign[item] == u"L"));
+  overwriteCell(record, st.itemStart[item],
+                replacer.replaced(itemView(storage(), record, item), itemRoom(storage(), item),
+                                  st.itemAlign[item] == u"L"));
 }
 
 // What a thread needs to replace in its part of a batch: the test and the replacer keep room
@@ -190,7 +191,7 @@ long replaceEveryHit(const ReplaceOptions& options, const ReplaceArea& area,
       tools.possible.lookAt(record);
       for (int item = area.firstItem; item <= area.lastItem; ++item) {
         if (!visited.holds(r, item) || !tools.possible.at(item) ||
-            !tools.test.holds(itemView(record, item)))
+            !tools.test.holds(itemView(storage(), record, item)))
           continue;
         replaceCellOf(record, item, tools.replacer);
         ++out.replaced;
@@ -198,13 +199,13 @@ long replaceEveryHit(const ReplaceOptions& options, const ReplaceArea& area,
       out.records += record;
     }
   };
-  TableReader table;
-  TableSwap swap;
+  TableReader table(storage());
+  TableSwap swap(storage());
   const auto writeParts = [&](size_t slot) {
     for (const ReplacedPart& part : made[slot]) swap.putAsIs(part.records);
   };
   runRecordBatches(
-      1, table.count(), [](long) { return true; }, makePart, writeParts);
+      storage(), 1, table.count(), [](long) { return true; }, makePart, writeParts);
   long replaced = 0;
   for (const auto& slot : made)
     for (const ReplacedPart& part : slot) replaced += part.replaced;
@@ -251,7 +252,7 @@ Bytes CellReplacer::replaced(std::string_view cellBytes, int width, bool leftAli
 ReplaceOutcome replaceInArea(const ReplaceOptions& options, ReplaceArea area, long startRecord,
                              int startItem, ReplaceHooks& hooks) {
   StorageState& st = storage();
-  RecordBlocks records;
+  RecordBlocks records(storage());
   area.firstRecord = std::max(area.firstRecord, 1L);
   area.lastRecord = std::min(area.lastRecord, records.count());
   const Cell start{startRecord, startItem};
@@ -285,7 +286,7 @@ ReplaceOutcome replaceInArea(const ReplaceOptions& options, ReplaceArea area, lo
   do {
     st.currentRecord = cell.record;
     st.currentItem = cell.item;
-    if (possible.at(cell.item) && test.holds(itemView(slot, cell.item))) {
+    if (possible.at(cell.item) && test.holds(itemView(storage(), slot, cell.item))) {
       HitAnswer answer = HitAnswer::kReplace;
       if (!options.continuous) {
         records.put(cell.record, slot);

@@ -11,6 +11,7 @@
 #include "platform/text/strings.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/table_swap.h"
 #include "storage/text_utilities.h"
 
@@ -73,7 +74,7 @@ std::optional<ScanEnd> testRecord(const CellTest& test, int searchItem, SearchRu
     return std::nullopt;
   }
   for (int item = first;; item += step) {
-    if (mayHold && test.holds(itemView(record, item))) {
+    if (mayHold && test.holds(itemView(storage(), record, item))) {
       st.currentItem = item;
       if (!options.allItems || isRunStart(run, options)) run.open = 0;
       return ScanEnd::kHit;
@@ -257,7 +258,7 @@ Text hitPhrase(long record, int item) {
 
 ScanEnd scanForString(const Text& wanted, int searchItem, SearchRun& run, ScanHooks& hooks) {
   StorageState& st = storage();
-  const long count = recordCount(kTableFile);
+  const long count = recordCount(storage(), kTableFile);
   if (count == 0) {
     run.open = 0;
     return ScanEnd::kRoundDone;
@@ -267,7 +268,7 @@ ScanEnd scanForString(const Text& wanted, int searchItem, SearchRun& run, ScanHo
   const int fromItem = st.currentItem;
   SearchOptions options = hooks.options();
   stepOffCursor(options, count);
-  TableReader table;
+  TableReader table(storage());
   std::optional<CellTest> test;
   // A round visits at most every record and the first one again; more means the run's start
   // cell is not in the table any more.

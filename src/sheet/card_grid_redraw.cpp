@@ -11,6 +11,7 @@
 #include "sheet/sheet_state.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -91,7 +92,7 @@ void fillRows(Grid& grid, long recordTotal) {
     st.recordCache[1] = st.recordCache[i + 1];
     for (int j = 0; j <= st.itemCount; ++j) {
       grid.setCol(j + 1);
-      grid.setText(gridCellText(getWorkItem1(j), st.itemWidth[j]));
+      grid.setText(gridCellText(getWorkItem1(storage(), j), st.itemWidth[j]));
     }
   }
 }
@@ -177,9 +178,9 @@ void drawCard() {
   grid.setCol(2);
   for (int i = 1; i <= st.itemCount; ++i) {
     grid.setRow(i);
-    grid.setText(platform::Trim(getCellText(i)));
+    grid.setText(platform::Trim(getCellText(storage(), i)));
   }
-  card.Label1.setCaption(u"ID:" + platform::Trim(getCellText(0)));
+  card.Label1.setCaption(u"ID:" + platform::Trim(getCellText(storage(), 0)));
   grid.setCol(2);
   if (st.currentItem == 0) return;
   grid.setRow(st.currentItem);
@@ -191,7 +192,7 @@ bool drawGrid() {
   Grid& grid = view.Grid1;
   const StorageState& st = storage();
   SheetState& sh = sheet();
-  long recordTotal = recordCount(kTableFile);
+  long recordTotal = recordCount(storage(), kTableFile);
   if (layoutChanged(recordTotal)) {
     layOutColumns(grid);
     writeHeader(grid);
@@ -207,7 +208,8 @@ bool drawGrid() {
     selectRange(grid);
     markCurrentCell(grid);
   }
-  view.Label1.setCaption(gridCellText(getCellText(st.currentItem), st.itemWidth[st.currentItem]));
+  view.Label1.setCaption(
+      gridCellText(getCellText(storage(), st.currentItem), st.itemWidth[st.currentItem]));
   if (!view.Visible()) view.Show();
   return sh.job != Job::kItemWidth;
 }

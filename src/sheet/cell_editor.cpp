@@ -23,6 +23,7 @@
 #include "speech/speech.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -63,7 +64,8 @@ void echoInCurrentCellBox(const Text& text) {
 // What a change of the box says: the change phrase, its first character by name when one
 // character came or went. The bytes left are counted against the item's room in the record.
 Text describeInputChange(const Text& before, const Text& after) {
-  Text phrase = describeCellChange(before, after, itemRoom(storage().currentItem), after);
+  Text phrase =
+      describeCellChange(before, after, itemRoom(storage(), storage().currentItem), after);
   long difference = static_cast<long>(before.size()) - static_cast<long>(after.size());
   if ((difference == 1 || difference == -1) && !phrase.empty()) {
     phrase = charReading(phrase.substr(0, 1)) + phrase.substr(1);
@@ -79,7 +81,7 @@ void skipItems(int step) {
     platform::ui::Beep();
     st.currentItem = st.currentItem < 0 ? 0 : st.itemCount;
   }
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   showCursor();
 }
 
@@ -90,11 +92,11 @@ void turnPage(long step) {
   writeBackRecord();
   sheet().idAutoUpdate = 0;
   st.currentRecord += step;
-  if (st.currentRecord < 1 || st.currentRecord > recordCount(kTableFile)) {
+  if (st.currentRecord < 1 || st.currentRecord > recordCount(storage(), kTableFile)) {
     platform::ui::Beep();
     st.currentRecord = st.currentRecord < 1 ? 1 : lastRecordOrFirst();
   }
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   showCursor();
 }
 
@@ -114,7 +116,7 @@ void escapeKey(bool droppedRange) {
     main.txtinputbox.setText(u"");
     platform::ui::PictureBox& box = frmSHEET().Picture2;
     box.Cls();
-    if (tableFileOpen()) box.Print(getCellText(storage().currentItem));
+    if (tableFileOpen()) box.Print(getCellText(storage(), storage().currentItem));
     return;
   }
   if (droppedRange) return;

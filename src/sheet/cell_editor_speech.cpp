@@ -66,11 +66,11 @@ bool speechMayPass() {
 Text bytesLeftReading(const Form1& main) {
   const platform::ui::TextBox& box = main.txtinputbox;
   return describeBytesLeft({box.Text(), box.SelStart(), box.SelLength()},
-                           itemRoom(storage().currentItem), speech());
+                           itemRoom(storage(), storage().currentItem), speech());
 }
 
 Text storedCellReading(const Form1&) {
-  return describeStoredCell(getCellText(storage().currentItem), speech());
+  return describeStoredCell(getCellText(storage(), storage().currentItem), speech());
 }
 
 Text entryItemsAndLimitReading(const Form1& main) {
@@ -92,7 +92,7 @@ Text recordReading(const Form1&) {
 // With no table open there is no file and no record to count.
 Text fileReading(const Form1& main) {
   const SpeechState& sp = speech();
-  long records = tableFileOpen() ? recordCount(kTableFile) : 0;
+  long records = tableFileOpen() ? recordCount(storage(), kTableFile) : 0;
   return sp.talkTag3 + storage().fileDrive + u":" + storage().filePath + u"。ｷﾛｸｽｳ" +
          CStr(records) + sp.talkPause + u".ﾋｮｳﾒﾓ" + main.RichTextBox2.Text();
 }

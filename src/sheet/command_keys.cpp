@@ -41,9 +41,9 @@ void announceText(const Text& words) {
 void shiftCells(bool right) {
   int item = storage().currentItem;
   if (right) {
-    shiftCellsRight(item);
+    shiftCellsRight(storage(), item);
   } else {
-    shiftCellsLeft(item);
+    shiftCellsLeft(storage(), item);
   }
   showCursor();
   if (right) {
@@ -90,7 +90,9 @@ void changeItemWidth(bool allowed, Step step) {
     return;
   }
   openWidthDialog();
-  if (std::optional<WidthPreview> preview = step(storage().currentItem)) showWidthPreview(*preview);
+  OpenTable& table = storage();
+  if (std::optional<WidthPreview> preview = step(table, table.currentItem))
+    showWidthPreview(*preview);
 }
 
 }  // namespace
@@ -103,7 +105,7 @@ CommandKeyState& commandKeys() {
 void insertBlankRecords(double count) {
   sheet().idAutoUpdate = 0;
   ProgressDialogHooks hooks;
-  insertRecords(count, hooks);
+  insertRecords(storage(), count, hooks);
   // The end of a record job on the screen, stopped or not.
   speech().stopRequested = false;
   hooks.unloadDialog();
@@ -140,11 +142,11 @@ void showWidthPreview(const WidthPreview& preview) {
 }
 
 void widenItemByKey() {
-  changeItemWidth(itemsCanWiden(), widenItemOnPage);
+  changeItemWidth(itemsCanWiden(storage()), widenItemOnPage);
 }
 
 void narrowItemByKey() {
-  changeItemWidth(itemCanNarrow(storage().currentItem), narrowItemOnPage);
+  changeItemWidth(itemCanNarrow(storage(), storage().currentItem), narrowItemOnPage);
 }
 
 }  // namespace zob

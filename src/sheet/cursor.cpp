@@ -16,6 +16,7 @@
 #include "speech/muted_speech.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -64,7 +65,7 @@ void showNewCell() {
 
 bool fitsInRecord(const Text& text) {
   const int item = storage().currentItem;
-  const int room = itemRoom(item);
+  const int room = itemRoom(storage(), item);
   return room == storage().itemWidth.at(item) ||
          static_cast<int>(platform::toBytes(text).size()) <= room;
 }
@@ -75,20 +76,20 @@ bool storeInputInCell() {
     platform::ui::Beep();
     return false;
   }
-  storeTextInCell(typed);
+  storeTextInCell(storage(), typed);
   refreshSheet(storage().currentItem);
   return true;
 }
 
 void writeBackRecord() {
-  if (flushRecord()) setMainCaption();
+  if (flushRecord(storage())) setMainCaption();
 }
 
 void writeBackAtEnd() {
   if (!tableFileOpen()) return;
   platform::FileSystem& fs = platform::fileSystem();
   try {
-    flushRecord();
+    flushRecord(storage());
   } catch (const platform::RuntimeError& failure) {
     reportFailure(failure);
     try {
@@ -110,7 +111,7 @@ bool storePendingInput() {
 }
 
 long lastRecordOrFirst() {
-  return std::max(recordCount(kTableFile), 1L);
+  return std::max(recordCount(storage(), kTableFile), 1L);
 }
 
 void jumpToCell(long record, int item) {
@@ -122,7 +123,7 @@ void jumpToCell(long record, int item) {
   sheet().idAutoUpdate = 0;
   st.currentRecord = record;
   st.currentItem = item;
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   refreshSheet(st.currentItem);
   showNewCell();
   form1().txtinputbox.SetFocus();
@@ -175,7 +176,7 @@ void nextRecord(int& item) {
   StorageState& st = storage();
   SheetState& sh = sheet();
   if (!rangeDialogFollows()) writeBackRecord();
-  long count = recordCount(kTableFile);
+  long count = recordCount(storage(), kTableFile);
   if (st.currentRecord + 1 > count + 1) {
     platform::ui::Beep();
     return;
@@ -185,7 +186,7 @@ void nextRecord(int& item) {
   }
   ++st.currentRecord;
   if (rangeDialogFollows()) return;
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   if (sh.idAutoUpdate != 0) {
     sh.idNumber += 1;
     storeIdValue();
@@ -223,8 +224,8 @@ void moveToPrevRecord(int /*item*/) {
     return;
   }
   // The untouched line after the last record is shown as a line beyond the end again.
-  Bytes& left = st.recordCache.at(currentSlot());
-  if (st.currentRecord > recordCount(kTableFile) && recordData(left) == st.blankRecord) {
+  Bytes& left = st.recordCache.at(currentSlot(storage()));
+  if (st.currentRecord > recordCount(storage(), kTableFile) && recordData(left) == st.blankRecord) {
     left = st.slashRecord;
   }
   --st.currentRecord;
@@ -234,7 +235,7 @@ void moveToPrevRecord(int /*item*/) {
   }
   if (st.currentRecord >= st.pageTop) {
     if (rangeDialogFollows()) return;
-    scrollPageUp();
+    scrollPageUp(storage());
   } else {
     platform::ui::Beep();
     ++st.currentRecord;

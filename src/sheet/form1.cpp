@@ -11,6 +11,7 @@
 #include "speech/form_routines.h"
 #include "speech/speech.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -81,7 +82,7 @@ void Form1::txtinputbox_GotFocus() {
 void setMainCaption() {
   const StorageState& st = storage();
   form1().setCaption(u"zobペルナ (" + st.fileDrive + u":" + st.filePath + u"/記録数:" +
-                     platform::Str(recordCount(kTableFile)) + u")");
+                     platform::Str(recordCount(storage(), kTableFile)) + u")");
 }
 
 void showInputLabels() {

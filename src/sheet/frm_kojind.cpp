@@ -56,7 +56,7 @@ void showCardView() {
   FrmKOJIND& card = frmKOJIND();
   card.Show();
   card.setCaption(u"記録" + platform::Str(storage().currentRecord));
-  card.Label1.setCaption(u"ID:" + platform::Trim(getCellText(0)));
+  card.Label1.setCaption(u"ID:" + platform::Trim(getCellText(storage(), 0)));
   layOutCard(card.Grid1);
 }
 

@@ -20,6 +20,7 @@
 #include "speech/speech.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -149,7 +150,7 @@ void FrmSHEET::Form_Resize() {
   skippingErrors(
       [&] { Picture2.setTop(Picture2.Top() - ((old - st.pageSize) * sh.lineHeight) / 2); });
   skippingErrors([&] { keepTypedRecord(); });
-  skippingErrors([&] { loadPage(st.currentRecord); });
+  skippingErrors([&] { loadPage(storage(), st.currentRecord); });
   skippingErrors([&] {
     refreshSheet(st.currentItem);
     redrawRangeMasks();
@@ -212,7 +213,7 @@ void FrmSHEET::zoomTo(double size) {
   sh.lineHeight = wholeTwips(Picture1.TextHeight(u"0"));
   st.pageSize = pageSizeForHeight(Height());
   keepTypedRecord();
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   refreshSheet(st.currentItem);
   focusCellBox();
 }
@@ -273,8 +274,9 @@ void FrmSHEET::chooseRecord(double y) {
   StorageState& st = storage();
   writeBackRecord();
   long r = st.pageTop + static_cast<long>(y / sheet().lineHeight);
-  st.currentRecord = std::clamp(r, st.pageTop, std::max(st.pageTop, recordCount(kTableFile) + 1));
-  loadPage(st.currentRecord);
+  st.currentRecord =
+      std::clamp(r, st.pageTop, std::max(st.pageTop, recordCount(storage(), kTableFile) + 1));
+  loadPage(storage(), st.currentRecord);
   refreshSheet(st.currentItem);
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
 }

@@ -10,6 +10,7 @@
 #include "speech/frm_ok.h"
 #include "speech/text_input_dialog.h"
 #include "storage/record_cache.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -24,7 +25,7 @@ void writeIdIntoCurrentRecord() {
   Bytes field = st.itemAlign[0] == u"L"
                     ? (id + st.blankRecord).substr(0, width)
                     : Bytes(st.blankRecord + id).substr(st.blankRecord.size() + id.size() - width);
-  Bytes& slot = st.recordCache.at(currentSlot());
+  Bytes& slot = st.recordCache.at(currentSlot(storage()));
   slot = field + (slot.size() > width ? slot.substr(width) : Bytes());
   sh.editedCellText = st.currentItem == 0 ? platform::toText(field) : Text();
 }

@@ -13,6 +13,7 @@
 #include "sheet/sheet_state.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -67,7 +68,7 @@ void showMoveForm(const MoveFormTexts& texts) {
   form.Command2.setCaption(u"中止(ESC)");
   form.Show();
   StorageState& st = storage();
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   refreshSheet(st.currentItem);
   redrawRangeMasks();
   form.Text2.SetFocus();
@@ -98,7 +99,7 @@ void openItemMove(int keyCode) {
 void openRecordMove(int keyCode) {
   SheetState& sh = sheet();
   StorageState& st = storage();
-  long n = tableRecords();
+  long n = tableRecords(storage());
   orderPair(sh.rangeFirstRecord, sh.rangeLastRecord);
   if (sh.rangeFirstRecord == 1 && sh.rangeLastRecord >= n - 2) return refuseMove();
   bool up = keyCode == key::kUp;

@@ -211,7 +211,7 @@ void Form1::RichTextBox1_LostFocus() {
     return;
   }
   stored = name;
-  if (tableFileOpen()) writeItemFile(st.filePath, st.fileDrive);
+  if (tableFileOpen()) writeItemFile(storage(), st.filePath, st.fileDrive);
 }
 
 // The memo is written on every leave, changed or not; the user is sent back to the cell box.
@@ -222,7 +222,7 @@ void Form1::RichTextBox2_LostFocus() {
   StorageState& st = storage();
   if (memoFitsDefinitionFile(RichTextBox2.Text())) {
     st.tableMemo = RichTextBox2.Text();
-    if (tableFileOpen()) writeItemFile(st.filePath, st.fileDrive);
+    if (tableFileOpen()) writeItemFile(storage(), st.filePath, st.fileDrive);
   } else {
     putBackSilently(RichTextBox2, st.tableMemo);
     reportByMessage(kRefusedMemo, kRefusedMemoTitle);

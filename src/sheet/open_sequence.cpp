@@ -11,17 +11,18 @@
 #include "sheet/status_boxes.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/table_lock.h"
 
 namespace zob {
 
 ItemFileOutcome openTableFromDialog(const platform::Text& path, const platform::Text& drive,
                                     const OpenFrom& from) {
-  ItemFileOutcome outcome = openTableModel(path, drive);
+  ItemFileOutcome outcome = openTableModel(storage(), path, drive);
   if (outcome.failed()) return outcome;
   StorageState& st = storage();
   form1().Show();
-  sheet().cellText = recordCount(kTableFile) > 0 ? getWorkItem1(0) : Text();
+  sheet().cellText = recordCount(storage(), kTableFile) > 0 ? getWorkItem1(storage(), 0) : Text();
   if (from.statusBoxesAtOnce) updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   if (from.callerWindow) from.callerWindow->Unload();
   showInputLabels();

@@ -18,6 +18,7 @@
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/restructure.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -64,13 +65,13 @@ bool confirmRecordDeletion(long first, long last) {
 
 bool deleteExistingRecords(long from, long to) {
   if (!storePendingInput()) return false;
-  std::optional<RecordBlock> block = existingRecords(from, to, recordCount(kTableFile));
+  std::optional<RecordBlock> block = existingRecords(from, to, recordCount(storage(), kTableFile));
   if (!block) {
     Beep();
     return false;
   }
   ClipFileHooks hooks;
-  deleteRecords(block->first, block->last, hooks);
+  deleteRecords(storage(), block->first, block->last, hooks);
   hooks.unloadDialog();
   return true;
 }
@@ -88,7 +89,7 @@ void deleteDesignatedItems() {
   if (!storePendingInput()) return;
   ProgressDialogHooks hooks;
   int itemsBefore = storage().itemCount;
-  if (deleteItems(sh.rangeFirstItem, sh.rangeLastItem, hooks) == JobEnd::kCompleted)
+  if (deleteItems(storage(), sh.rangeFirstItem, sh.rangeLastItem, hooks) == JobEnd::kCompleted)
     closeUpEntryFlags(sh.rangeFirstItem, sh.rangeLastItem, itemsBefore);
   hooks.unloadDialog();
 }
@@ -105,7 +106,7 @@ void insertAtDesignatedItems() {
   if (askOkCancel(message, u"項目の挿入") != kAnswerOk) return;
   if (!storePendingInput()) return;
   ProgressDialogHooks hooks;
-  insertItems(sh.rangeFirstItem, sh.rangeLastItem, hooks);
+  insertItems(storage(), sh.rangeFirstItem, sh.rangeLastItem, hooks);
   hooks.unloadDialog();
 }
 
@@ -118,9 +119,10 @@ void eraseDesignatedBlock() {
   if (askOkCancel(message, u"指定範囲データ消去") != kAnswerOk) return;
   if (!storePendingInput()) return;
   ClipFileHooks hooks;
-  eraseRange(sh.rangeFirstRecord, sh.rangeLastRecord, sh.rangeFirstItem, sh.rangeLastItem, hooks);
+  eraseRange(storage(), sh.rangeFirstRecord, sh.rangeLastRecord, sh.rangeFirstItem,
+             sh.rangeLastItem, hooks);
   hooks.unloadDialog();
-  loadPage(storage().currentRecord);
+  loadPage(storage(), storage().currentRecord);
 }
 
 void finishRangeCommand() {

@@ -16,6 +16,7 @@
 #include "speech/frm_ok.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -34,7 +35,7 @@ void setStartRange(int kind) {
   }
   if (kind == 3) {
     sh.rangeFirstRecord = 1;
-    sh.rangeLastRecord = tableRecords();
+    sh.rangeLastRecord = tableRecords(storage());
   }
 }
 
@@ -75,7 +76,7 @@ void insertItemRange() {
 bool startRange(int kind) {
   if (!tableFileOpen()) return false;
   StorageState& st = storage();
-  if (st.currentRecord > tableRecords()) {
+  if (st.currentRecord > tableRecords(storage())) {
     Beep();
     return false;
   }

@@ -9,6 +9,7 @@
 #include "sheet/status_boxes.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -22,7 +23,7 @@ bool fitBlock(long& fromRec, long& toRec, int& fromItem, int& toItem) {
   orderPair(fromItem, toItem);
   if (fromRec == 0) fromRec = toRec = 1;
   if (toItem > st.itemCount) toItem = st.itemCount;
-  long total = recordCount(kTableFile);
+  long total = recordCount(storage(), kTableFile);
   if (total != 0 && toRec > total) toRec = total;
   return fromRec < st.pageTop + st.pageSize;
 }
@@ -55,7 +56,7 @@ void placeMask(Label& mask, long& fromRec, long& toRec, int& fromItem, int& toIt
 
 void redrawItemRange() {
   SheetState& sh = sheet();
-  long total = recordCount(kTableFile);
+  long total = recordCount(storage(), kTableFile);
   if (sh.job != Job::kRangeDesignation) {
     long first = 1, last = total;
     int point = sh.movePoint, pointTo = sh.movePoint;
@@ -154,7 +155,7 @@ void closeMoveDialog() {
 void endJob(int keepRange) {
   StorageState& st = storage();
   SheetState& sh = sheet();
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   sh.job = Job::kNone;
   if (keepRange != 1) dropRange();
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");

@@ -64,7 +64,7 @@ Text rangeReading() {
       return u"記録範囲あり" +
              platform::toText(collectRecords(sh.rangeFirstRecord, sh.rangeLastRecord));
     case 3:
-      return u"項目範囲あり" + platform::toText(collectItems(1, recordCount(kTableFile),
+      return u"項目範囲あり" + platform::toText(collectItems(1, recordCount(storage(), kTableFile),
                                                              sh.rangeFirstItem, sh.rangeLastItem));
     default:
       return Text();

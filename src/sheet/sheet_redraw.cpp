@@ -12,6 +12,7 @@
 #include "sheet/status_boxes.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -113,7 +114,7 @@ void showCurrentCell(int item, long recordTotal) {
   if (sheet().rangeKind == 0) f.Picture2.setVisible(true);
   f.Picture2.setBackColor(0x00FFC0C0);
   f.Picture2.Cls();
-  if (recordTotal != 0) printAt(f.Picture2, 1, 0, getCellText(item));
+  if (recordTotal != 0) printAt(f.Picture2, 1, 0, getCellText(storage(), item));
   f.Picture4.Cls();
   printAt(f.Picture4, 1, 0, platform::Trim(platform::Str(storage().currentRecord)));
 }
@@ -148,7 +149,7 @@ void printPage(long recordTotal) {
     if (r <= recordTotal) {
       printRecord(st.recordCache[i + 1], i);
     } else if (st.currentRecord == recordTotal + 1) {
-      const Bytes& typed = st.recordCache[currentSlot()];
+      const Bytes& typed = st.recordCache[currentSlot(storage())];
       if (typed.find_first_not_of(' ') != Bytes::npos) printRecord(typed, i);
       return;
     } else {
@@ -161,7 +162,7 @@ void printPage(long recordTotal) {
 bool drawStandardSheet(int item) {
   StorageState& st = storage();
   if (st.currentRecord == 0) st.currentRecord = 1;
-  long recordTotal = recordCount(kTableFile);
+  long recordTotal = recordCount(storage(), kTableFile);
   placeCurrentCellBox(item);
   placePage(item, recordTotal);
   showCurrentCell(item, recordTotal);

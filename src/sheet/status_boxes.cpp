@@ -17,6 +17,7 @@
 #include "speech/speech.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/table_swap.h"
 
 namespace zob {
@@ -58,11 +59,12 @@ Text typedAlignment(const Text& boxText) {
 // Every record of the table gets the item's value laid in again by its new alignment; the table
 // is replaced only once the work file holds them all.
 void realignItemInRecords(int item) {
-  TableReader reader;
-  TableSwap swap;
+  TableReader reader(storage());
+  TableSwap swap(storage());
   for (long r = 1; r <= reader.count(); ++r) {
     Bytes rec(reader.get(r));
-    swap.put(withItemValue(rec, item, platform::Trim(platform::toText(itemBytes(rec, item)))));
+    swap.put(withItemValue(storage(), rec, item,
+                           platform::Trim(platform::toText(itemBytes(storage(), rec, item)))));
   }
   swap.commit();
 }
@@ -79,7 +81,7 @@ void rewriteAlignment(const Text& alignment) {
   itemAlignment = alignment;
   bool written = false;
   try {
-    written = !writeItemFile(st.filePath, st.fileDrive).failed();
+    written = !writeItemFile(storage(), st.filePath, st.fileDrive).failed();
   } catch (...) {
     itemAlignment = previous;
     throw;
@@ -91,7 +93,7 @@ void rewriteAlignment(const Text& alignment) {
   form1().txtLR.setText(alignment);
   writeBackRecord();
   realignItemInRecords(st.currentItem);
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   refreshSheet(st.currentItem);
 }
 
@@ -138,7 +140,7 @@ void updateStatusBoxes(long record, int item, const Text& inputText) {
   const StorageState& st = storage();
   const SheetState& sh = sheet();
   if (sh.alwaysShownItem != -1)
-    frmSPITEM().Label1.setCaption(platform::Trim(getCellText(sh.alwaysShownItem)));
+    frmSPITEM().Label1.setCaption(platform::Trim(getCellText(storage(), sh.alwaysShownItem)));
   f.txtREC.setText(platform::Str(record));
   f.Text1.setText(platform::Str(st.itemCount));
   f.Label13.setCaption(
@@ -228,7 +230,7 @@ void Form1::speakNewPosition(const platform::ui::TextBox& box, bool itemBox) {
           nameOfItem(platform::Val(txtItemnum.Text())) + u" ";
   if (sp.speechMode != 0 && pacingPasses()) {
     Text kind = sp.speechMode == 2 ? Text(u".ﾃﾞｰﾀﾆｭｳﾘｮｸﾃｷｽﾄﾎﾞｯｸｽ") : Text();
-    Text cell = platform::Trim(getCellText(storage().currentItem));
+    Text cell = platform::Trim(getCellText(storage(), storage().currentItem));
     if (cell.empty()) cell = u"ﾌﾞﾗﾝｸ";
     sh.skipFocusSpeech = 1;
     Text fixed;
@@ -262,14 +264,14 @@ void Form1::txtREC_KeyPress(int& keyAscii) {
   keyAscii = 0;
   StorageState& st = storage();
   double typed = platform::Val(txtREC.Text());
-  if (!tableFileOpen() || typed < 1 || typed > recordCount(kTableFile)) {
+  if (!tableFileOpen() || typed < 1 || typed > recordCount(storage(), kTableFile)) {
     platform::ui::Beep();
     txtREC.setText(platform::Str(st.currentRecord));
   } else {
     writeBackRecord();
     st.currentRecord = platform::CLng(typed);
-    loadPage(st.currentRecord);
-    Text cell = getItemOfRecord(st.currentRecord, st.currentItem);
+    loadPage(storage(), st.currentRecord);
+    Text cell = getItemOfRecord(storage(), st.currentRecord, st.currentItem);
     updateStatusBoxes(st.currentRecord, st.currentItem, cell);
     refreshSheet(st.currentItem);
   }

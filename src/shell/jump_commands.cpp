@@ -19,6 +19,7 @@
 #include "speech/text_input_dialog.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -53,9 +54,9 @@ void MainWindow::mnuJUMP_Click() {
     platform::ui::Beep();
   } else {
     writeBackRecord();
-    double last = static_cast<double>(recordCount(kTableFile));
+    double last = static_cast<double>(recordCount(storage(), kTableFile));
     st.currentRecord = std::max(platform::CLng(std::min(target, last)), 1);
-    loadPage(st.currentRecord);
+    loadPage(storage(), st.currentRecord);
     if (sh.job == Job::kMoveRecords) {
       moveRecordPoint();
       redrawRangeMasks();
@@ -108,7 +109,7 @@ void MainWindow::mnuHOME_Click() {
 // The cell's text, without its blanks, to be edited in the box; the cell stays as it is.
 void MainWindow::mnuCTRLU_Click() {
   if (!tableOpenOrBeep()) return;
-  putCellInInputBox(platform::Trim(getCellText(storage().currentItem)));
+  putCellInInputBox(platform::Trim(getCellText(storage(), storage().currentItem)));
   txtinputbox.SetFocus();
 }
 

@@ -228,7 +228,7 @@ void MainWindow::mnuATENA_Click() {
   printLabels();
   frmSHEET().LblMUSK.setVisible(false);
   StorageState& st = storage();
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   refreshStatusBoxes();
   SheetState& sh = sheet();
   sh.rangeKind = 0;

@@ -73,9 +73,9 @@ void showOpenDialog() {
 }
 
 // The current record's cells moved one item from the cursor's item on, and shown.
-void shiftCurrentCells(void (*shift)(int item)) {
+void shiftCurrentCells(void (*shift)(OpenTable& table, int item)) {
   StorageState& st = storage();
-  shift(st.currentItem);
+  shift(st, st.currentItem);
   refreshSheet(st.currentItem);
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
 }
@@ -341,7 +341,7 @@ void MainWindow::mnuWHOLE_Click() {
 // was written back.
 void MainWindow::mnuSEARCH_Click() {
   if (!tableOpenOrBeep()) return;
-  if (recordCount(kTableFile) == 0) {
+  if (recordCount(storage(), kTableFile) == 0) {
     Beep();
     return;
   }
@@ -401,7 +401,7 @@ void MainWindow::mnuMFIND_Click() {
 
 void MainWindow::mnuMBROCK_Click() {
   if (!tableOpenOrBeep()) return;
-  if (recordCount(kTableFile) == 0) {
+  if (recordCount(storage(), kTableFile) == 0) {
     Beep();
     return;
   }

@@ -28,7 +28,7 @@ constexpr char16_t kNothingWritten[] = u"現在編集中のﾌｧｲﾙは全く
 constexpr char16_t kConfirm[] = u"確認";
 
 bool tableHasRecords() {
-  if (recordCount(kTableFile) != 0) return true;
+  if (recordCount(storage(), kTableFile) != 0) return true;
   platform::ui::Beep();
   msgOK(kNothingWritten, kConfirm);
   return false;
@@ -55,7 +55,7 @@ Text otherDataFile() {
 // The open table's layout read again and the job ended on the screen, the range cleared.
 void rereadAndEnd() {
   const StorageState& st = storage();
-  readItemFile(st.filePath, st.fileDrive);
+  readItemFile(storage(), st.filePath, st.fileDrive);
   endJob(0);
 }
 
@@ -124,7 +124,7 @@ void MainWindow::codeReplace() {
               .codeWidth = st.refItemWidth[0],
               .replacement = {st.refItemStart[item], st.refItemWidth[item]},
               .firstRecord = 1,
-              .lastRecord = recordCount(kTableFile),
+              .lastRecord = recordCount(storage(), kTableFile),
               .firstItem = st.currentItem,
               .lastItem = st.currentItem,
               .mode = choice->mode};
@@ -158,7 +158,7 @@ void MainWindow::otherFoder() {
   OrderRun run{.orderTable = otherDataFile(),
                .orderItem = {st.refItemStart[item], st.refItemWidth[item]},
                .first = 1,
-               .last = recordCount(kTableFile),
+               .last = recordCount(storage(), kTableFile),
                .item = st.currentItem,
                .mode = choice->mode};
   if (sh.rangeKind != 0) {

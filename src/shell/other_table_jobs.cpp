@@ -158,7 +158,7 @@ void putComparedText(Text& out, std::string_view bytes, CaseMode mode) {
 // The replacement of each code, as its first record gives it, in the bytes it is stored back
 // as (the text the field stands for, padding included).
 CodeIndex codeReplacements(const CodeRun& run) {
-  TableReader codes(run.codeTable);
+  TableReader codes(storage(), run.codeTable);
   CodeIndex replacements(codes.count());
   Text code;
   for (long c = 1; c <= codes.count(); ++c) {
@@ -263,7 +263,7 @@ void makeRunKeys(TableKeys<Fingerprint>& keys, size_t run, long last, const KeyS
   if (from > to) return;
   RunKeys<Fingerprint>& out = keys.runs[run];
   std::optional<TableReader> reader;
-  if (!source.mapped) reader.emplace(source.dataFile);
+  if (!source.mapped) reader.emplace(storage(), source.dataFile);
   out.prints.reserve(static_cast<size_t>(to - from + 1));
   Text key;
   for (long r = from; r <= to; ++r) {
@@ -278,14 +278,14 @@ void makeRunKeys(TableKeys<Fingerprint>& keys, size_t run, long last, const KeyS
 
 template <class Fingerprint>
 void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Text&)>& print) {
-  TableReader table;
+  TableReader table(storage());
   const long n = table.count();
   const long first = std::min(run.first, run.last);
   const long last = std::min(std::max(run.first, run.last), n);
-  TableReader order(run.orderTable);
+  TableReader order(storage(), run.orderTable);
 
   const KeySource rangeSource{
-      &table, {}, [&](std::string_view record) { return itemView(record, run.item); }};
+      &table, {}, [&](std::string_view record) { return itemView(storage(), record, run.item); }};
   const KeySource orderSource{nullptr, run.orderTable,
                               [&](std::string_view record) {
                                 return cellView(record, run.orderItem.start, run.orderItem.width);
@@ -345,7 +345,7 @@ void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Tex
   // The gathering: the range's records in the order table's order, a blank record for a key the
   // range lacks and nothing for an empty key, copied in batches side by side while the batch
   // before is written. Every record is read through the table's mapping.
-  TableSwap swap;
+  TableSwap swap(storage());
   for (long m = 1; m < first && m <= n; ++m) swap.put(table.get(m));
   platform::Unshared<Text> values[kBatchParts];  // each part's compared text of a gathered key
   const auto gather = [&](size_t part, TableReader&, long j, Bytes& records) {
@@ -364,7 +364,7 @@ void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Tex
     appendSwapRecord(records, record);
   };
   runRecordLineBatches(
-      1, orderCount, [](long) { return true; }, gather,
+      storage(), 1, orderCount, [](long) { return true; }, gather,
       [&swap](std::string_view records) { swap.putAsIs(records); });
   for (long m = first; m <= last; ++m) {
     if (used[m - first]) continue;
@@ -373,7 +373,7 @@ void orderRecords(const OrderRun& run, const std::function<Fingerprint(const Tex
   }
   for (long m = std::max(last + 1, first); m <= n; ++m) swap.put(table.get(m));
   swap.commit();
-  resetTableModel();
+  resetTableModel(storage());
 }
 
 }  // namespace
@@ -405,9 +405,9 @@ void orderByOtherTable(const OrderRun& run, KeyHash hash) {
 void replaceCodes(const CodeRun& run) {
   const StorageState& st = storage();
   const CodeIndex replacements = codeReplacements(run);
-  TableReader table;
+  TableReader table(storage());
   const long n = table.count();
-  TableSwap swap;
+  TableSwap swap(storage());
   bool replaced = false;
   Bytes changed;  // one buffer for every record changed
   Text cell;      // and one for every cell's compared text
@@ -419,11 +419,11 @@ void replaceCodes(const CodeRun& run) {
     }
     bool found = false;
     for (int i = run.firstItem; i <= run.lastItem && !found; ++i) {
-      putComparedText(cell, itemView(record, i), run.mode);
+      putComparedText(cell, itemView(storage(), record, i), run.mode);
       const std::optional<std::string_view> replacement = replacements.find(cell);
       if (!replacement) continue;
       changed.assign(record);
-      putItemBytes(changed, i, *replacement, st.itemAlign[i] == u"R");
+      putItemBytes(storage(), changed, i, *replacement, st.itemAlign[i] == u"R");
       found = true;
     }
     replaced = replaced || found;
@@ -431,7 +431,7 @@ void replaceCodes(const CodeRun& run) {
   }
   if (!replaced) return;
   swap.commit();
-  resetTableModel();
+  resetTableModel(storage());
 }
 
 }  // namespace zob

@@ -18,6 +18,7 @@
 #include "speech/text_input_dialog.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -48,7 +49,7 @@ void MainWindow::menuRKILL_Click() {
     long first = sh.rangeFirstRecord, last = sh.rangeLastRecord;
     if (confirmRecordDeletion(first, last) && deleteExistingRecords(first, last))
       keepCursorOnRecords(std::min(first, last));
-    loadPage(st.currentRecord);
+    loadPage(storage(), st.currentRecord);
     sh.idAutoUpdate = 0;
   } else {
     double count = typedCount(askText(
@@ -56,10 +57,11 @@ void MainWindow::menuRKILL_Click() {
              u"と次の記録の２記録削除です。また、後の記録は前に詰められ。削除部はクリップファイル"
              u"になります｡記録数の多い場合は時間がかかります。）"),
         Text(u"指定数の記録の排除"), Text()));
-    if (count != 0 && deleteExistingRecords(
-                          st.currentRecord,
-                          lastRecordToDelete(st.currentRecord, count, recordCount(kTableFile)))) {
-      loadPage(st.currentRecord);
+    if (count != 0 &&
+        deleteExistingRecords(
+            st.currentRecord,
+            lastRecordToDelete(st.currentRecord, count, recordCount(storage(), kTableFile)))) {
+      loadPage(storage(), st.currentRecord);
       sh.idAutoUpdate = 0;
     }
   }
@@ -73,7 +75,7 @@ void MainWindow::mnuKILLREC1_Click() {
   sh.job = Job::kDeleteRecords;
   long record = st.currentRecord;
   if (deleteExistingRecords(record, record)) keepCursorOnRecords(record);
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   sh.idAutoUpdate = 0;
   finishRangeCommand();
 }

@@ -20,6 +20,7 @@
 #include "storage/record_cache.h"
 #include "storage/record_sort.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -30,7 +31,7 @@ void endSort(ProgressDialogHooks& progress) {
   frmSHEET().LblMUSK.setVisible(false);
   SheetState& sh = sheet();
   StorageState& st = storage();
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   sh.rangeKind = 0;
   sh.rangeFirstRecord = sh.rangeLastRecord = 0;
@@ -47,7 +48,7 @@ void MainWindow::mnuSORT_Click() {
   StorageState& st = storage();
   const bool range = sh.rangeKind == kRecordRange;
   const long first = range ? sh.rangeFirstRecord : 1;
-  const long last = range ? sh.rangeLastRecord : recordCount(kTableFile);
+  const long last = range ? sh.rangeLastRecord : recordCount(storage(), kTableFile);
   const bool confirmed = confirmRecordSort(range, first, last);
   frmSHEET().LblMUSK.setVisible(false);
   if (!confirmed) {
@@ -64,8 +65,9 @@ void MainWindow::mnuSORT_Click() {
   progress.showTitle(u"並べ替え中");
   frmDOE().Timer1.setEnabled(true);
   try {
-    if (std::optional<RecordBlock> records = existingRecords(first, last, recordCount(kTableFile)))
-      sortRecords(records->first, records->last, {*key}, yieldStopRequested);
+    if (std::optional<RecordBlock> records =
+            existingRecords(first, last, recordCount(storage(), kTableFile)))
+      sortRecords(storage(), records->first, records->last, {*key}, yieldStopRequested);
   } catch (const platform::RuntimeError&) {
     endSort(progress);
     throw;

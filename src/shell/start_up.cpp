@@ -96,7 +96,7 @@ void setDefaults() {
 // The start-up form of the open sequence, after the table's files were opened: the main
 // window shows the table and the cell box takes the focus.
 void showOpenedTable() {
-  sheet().cellText = recordCount(kTableFile) > 0 ? getWorkItem1(0) : Text();
+  sheet().cellText = recordCount(storage(), kTableFile) > 0 ? getWorkItem1(storage(), 0) : Text();
   setMainCaption();
   updateStatusBoxes(storage().currentRecord, storage().currentItem, u"");
   showInputLabels();
@@ -119,7 +119,7 @@ bool openTable(const TableName& name) {
     return false;
   };
   try {
-    if (openTableModel(name.path, name.drive).failed()) return failed();
+    if (openTableModel(storage(), name.path, name.drive).failed()) return failed();
   } catch (const platform::RuntimeError& failure) {
     platform::fileSystem().Close(kTableFile);  // whatever failed, no half-opened table stays
     msgOK(dataFileRefusal(name.path, failure), u"");

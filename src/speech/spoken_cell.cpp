@@ -10,6 +10,7 @@
 #include "speech/speech.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -20,7 +21,7 @@ bool mayTalk() {
 }
 
 const Bytes& currentRecordBytes() {
-  return storage().recordCache.at(currentSlot());
+  return storage().recordCache.at(currentSlot(storage()));
 }
 
 Text recordNumber() {
@@ -34,7 +35,7 @@ void talkCurrentCell() {
   const StorageState& st = storage();
   const SpeechState& sp = speech();
   int item = st.currentItem;
-  Text cell = wholeTextOrBlank(platform::toText(itemBytes(currentRecordBytes(), item)));
+  Text cell = wholeTextOrBlank(platform::toText(itemBytes(storage(), currentRecordBytes(), item)));
   Text said = sp.talkTag3 + cell + sp.talkPause + u"ギョウ" + recordNumber() + u" 項目" +
               platform::CStr(item) + platform::Trim(st.itemName.at(item));
   talk(said);

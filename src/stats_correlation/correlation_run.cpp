@@ -122,7 +122,7 @@ void chooseRunRecords(CorrelationChoice& choice, bool rangeOfAnyKind) {
     choice.lastRecord = sh.rangeLastRecord;
   } else {
     choice.firstRecord = 1;
-    choice.lastRecord = recordCount(kTableFile);
+    choice.lastRecord = recordCount(storage(), kTableFile);
   }
 }
 

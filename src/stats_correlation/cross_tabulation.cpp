@@ -35,7 +35,7 @@ void crossPair(const CrossRun& run, const CrossPair& pair) {
 CellPairSource tableCellPairs(long first, long last) {
   return [first, last](int firstItem, int secondItem, const CellPairVisitor& visit) {
     const StorageState& st = storage();
-    RecordBlocks records;
+    RecordBlocks records(storage());
     const long inFile = std::min(last, records.count());
     for (long r = std::max(first, 1L); r <= inFile; ++r) {
       const std::string_view record = records.get(r);

@@ -49,7 +49,7 @@ class CaseRecords {
   }
 
  private:
-  TableReader table_;
+  TableReader table_{storage()};
 };
 
 }  // namespace
@@ -64,7 +64,7 @@ CorrelationEnd factorJobAnsweredBy(FactorDialogs& dialogs, const CorrelationChoi
   const StorageState& st = storage();
   FactorRunInput input;
   for (int item : choice.group1)
-    input.variables.push_back({item, st.itemStart[item], itemRoom(item)});
+    input.variables.push_back({item, st.itemStart[item], itemRoom(storage(), item)});
   input.firstRecord = choice.firstRecord;
   input.lastRecord = choice.lastRecord;
   CaseRecords records;

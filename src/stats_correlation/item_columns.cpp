@@ -33,7 +33,7 @@ std::vector<std::vector<double>> readItemColumns(std::span<const int> items, lon
   if (count == 0) return columns;
   std::vector<std::unique_ptr<TableReader>> readers;
   for (size_t part = 0; part < kColumnReadingParts; ++part)
-    readers.push_back(std::make_unique<TableReader>());
+    readers.push_back(std::make_unique<TableReader>(storage()));
   const long recordsInFile = std::max(0L, std::min(last, readers[0]->count()) - first + 1);
   const auto readRun = [&](size_t part, size_t begin, size_t end) {
     TableReader& table = *readers[part];

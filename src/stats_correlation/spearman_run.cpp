@@ -15,6 +15,7 @@
 #include "stats_correlation/pairs_worked_ahead.h"
 #include "stats_correlation/rank_correlation.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/text_utilities.h"
 
 namespace zob {
@@ -147,7 +148,8 @@ double rankedValue(std::string_view cellBytes) {
 
 ItemValueSource tableItemValues(long first, long last) {
   return [first, last](const std::vector<int>& items) {
-    return readItemColumns(items, std::max(first, 1L), std::min(last, tableRecords()), rankedValue);
+    return readItemColumns(items, std::max(first, 1L), std::min(last, tableRecords(storage())),
+                           rankedValue);
   };
 }
 

@@ -17,15 +17,15 @@ Text scanMaxMin(long firstItem, long lastItem, long firstRecord, long lastRecord
   const StorageState& st = storage();
   std::optional<double> max;
   double min = 0;
-  TableReader table;
+  TableReader table(storage());
   const long inFile = std::min(lastRecord, table.count());
   for (long r = std::max(firstRecord, 1L); r <= inFile; ++r) {
     platform::ui::DoEvents();
     if (sheet().job == Job::kStop) return {};
     const std::string_view record = table.get(r);
     for (long item = firstItem; item <= lastItem; ++item) {
-      const std::optional<double> v =
-          cellNumber(cellView(record, st.itemStart[item], itemRoom(static_cast<int>(item))));
+      const std::optional<double> v = cellNumber(
+          cellView(record, st.itemStart[item], itemRoom(storage(), static_cast<int>(item))));
       if (!v) continue;
       if (!max) {
         max = min = *v;

@@ -102,7 +102,7 @@ void closeWritten() {
 // cleared).
 bool countItem(TableReader& table, const KindCountJob& job, int item, KindCounter& counter) {
   const int start = storage().itemStart[item];
-  const int width = itemRoom(item);
+  const int width = itemRoom(storage(), item);
   const long last = std::min(job.last, table.count());
   for (long r = job.first; r <= last; ++r) {
     if (yieldStopRequested()) {
@@ -116,7 +116,7 @@ bool countItem(TableReader& table, const KindCountJob& job, int item, KindCounte
 
 KindCountEnd writeReport(const KindCountJob& job, Report& report) {
   report.header(job);
-  TableReader table;
+  TableReader table(storage());
   for (int item : job.items) {
     KindCounter counter;
     if (!countItem(table, job, item, counter)) {

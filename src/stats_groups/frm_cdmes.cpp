@@ -81,7 +81,7 @@ void sayCalculating() {
 // the end of the file read as "/" runs, which are neither value nor group.
 std::optional<ItemValues> readItemValues(int item, int groupItem, long first, long last) {
   const StorageState& st = storage();
-  RecordBlocks records;
+  RecordBlocks records(storage());
   ItemValues read;
   const long inFile = std::min(last, records.count());
   read.values.reserve(std::max(0L, inFile - first + 1));  // no room doubled past the range
@@ -129,7 +129,7 @@ GroupRunNames runNames(int groupItem) {
     names.lastRecord = sh.rangeLastRecord;
   } else {
     names.firstRecord = 1;
-    names.lastRecord = recordCount(kTableFile);
+    names.lastRecord = recordCount(storage(), kTableFile);
   }
   if (sh.rangeKind == 1 || sh.rangeKind == 3) {
     names.firstItem = sh.rangeFirstItem;

@@ -191,7 +191,8 @@ void FrmDISP::countDataKinds() {
           folder + u"KEKKA.txtに出力されます",
       u"KEKKA.TXT確認");
   const SheetState& sh = sheet();
-  KindCountJob job{folder, Check1.Value() != 0, chosenItems(), 1, recordCount(kTableFile)};
+  KindCountJob job{folder, Check1.Value() != 0, chosenItems(), 1,
+                   recordCount(storage(), kTableFile)};
   if (sh.rangeFirstRecord != 0 && sh.rangeLastRecord != 0) {
     job.first = sh.rangeFirstRecord;
     job.last = sh.rangeLastRecord;

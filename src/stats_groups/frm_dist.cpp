@@ -186,7 +186,7 @@ void FrmDIST::Form_Load() {
     distLastRecord = std::max(sh.rangeFirstRecord, sh.rangeLastRecord);
   } else {
     distFirstRecord = 1;
-    distLastRecord = recordCount(kTableFile);
+    distLastRecord = recordCount(storage(), kTableFile);
   }
   const SpeechState& sp = speech();
   const int item = storage().currentItem;
@@ -305,7 +305,7 @@ void FrmDIST::Command6_Click() {
   sh.job = Job::kNone;
   sh.clearRange();
   StorageState& st = storage();
-  loadPage(st.currentRecord);
+  loadPage(storage(), st.currentRecord);
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   refreshSheet(st.currentItem);
   setMainCaption();

@@ -9,6 +9,7 @@
 #include "stats_groups/group_figures.h"
 #include "storage/record_blocks.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/text_utilities.h"
 
 namespace zob {
@@ -23,16 +24,16 @@ double kept(double typed, LimitPrecision precision) {
 // The group cell is read first: a record of another valid group needs no value.
 std::optional<GroupValueList> collectGroupValues(int valueItem, long first, long last,
                                                  int groupItem, int g) {
-  RecordBlocks records;
+  RecordBlocks records(storage());
   GroupValueList values;
   const long inFile = std::min(last, records.count());
   for (long r = std::max(first, 1L); r <= inFile; ++r) {
     const std::string_view record = records.get(r);
-    const std::optional<double> group = cellNumber(itemView(record, groupItem));
+    const std::optional<double> group = cellNumber(itemView(storage(), record, groupItem));
     if (!group) continue;
     const bool valid = *group >= 0 && *group <= kMaxGroups;
     if (valid && *group != g) continue;
-    const std::optional<double> value = cellNumber(itemView(record, valueItem));
+    const std::optional<double> value = cellNumber(itemView(storage(), record, valueItem));
     if (!value) continue;
     if (!valid) return std::nullopt;
     values.push_back(*value);

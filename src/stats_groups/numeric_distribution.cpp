@@ -10,6 +10,7 @@
 #include "platform/text/strings.h"
 #include "storage/record_blocks.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/text_utilities.h"
 
 namespace zob {
@@ -46,9 +47,9 @@ std::vector<double> readItemValues(int item, long first, long last) {
   std::vector<double> values;
   if (last < first) return values;
   platform::reserveLarge(values, static_cast<size_t>(last - first + 1));
-  RecordBlocks records;
+  RecordBlocks records(storage());
   for (long r = first; r <= last; ++r) {
-    if (std::optional<double> value = cellNumber(itemView(records.get(r), item)))
+    if (std::optional<double> value = cellNumber(itemView(storage(), records.get(r), item)))
       values.push_back(*value);
   }
   // Room was made for every record; what the cells that were no number left unused goes back.

@@ -65,11 +65,11 @@ class TrendRecords {
   }
 
  private:
-  TableReader table_;
+  TableReader table_{storage()};
 };
 
 std::string_view cellOf(std::string_view record, int item) {
-  return cellView(record, storage().itemStart[item], itemRoom(item));
+  return cellView(record, storage().itemStart[item], itemRoom(storage(), item));
 }
 
 // The cell's leading value, with no test of whether it is a number.
@@ -267,7 +267,7 @@ TrendRange trendRangeOfSheet() {
   if (sh.rangeKind != 0)
     return {sh.rangeFirstRecord, sh.rangeLastRecord, static_cast<int>(sh.rangeFirstItem),
             static_cast<int>(sh.rangeLastItem)};
-  return {1, recordCount(kTableFile), 1, storage().itemCount};
+  return {1, recordCount(storage(), kTableFile), 1, storage().itemCount};
 }
 
 Text trendCaption(const Text& filePath, const TrendRange& range) {

@@ -12,42 +12,43 @@ namespace {
 constexpr char kBlank = ' ';
 constexpr char kSlash = '/';
 
-void checkItem(int item) {
-  checkIndex(item, storage().itemCount + 1);
+void checkItem(const OpenTable& table, int item) {
+  checkIndex(item, table.itemCount + 1);
 }
 
 // Shifted and previewed cells take the side "L" leaves free; the cell editor's own fitting
 // treats only "R" as right-aligned, so an odd alignment letter lands differently here.
-bool fillsFromRight(int item) {
-  return storage().itemAlign[item] != u"L";
+bool fillsFromRight(const OpenTable& table, int item) {
+  return table.itemAlign[item] != u"L";
 }
 
 // A cell without its blanks at both ends.
-Bytes trimmedCell(std::string_view record, int item) {
-  return Bytes(trimBlanks(itemView(record, item)));
+Bytes trimmedCell(const OpenTable& table, std::string_view record, int item) {
+  return Bytes(trimBlanks(itemView(table, record, item)));
 }
 
 // The record with the trimmed text of `from`'s cell in `old` fitted into item `to`.
-Bytes withMovedCell(const Bytes& record, std::string_view old, int from, int to) {
-  return withItemBytes(record, to, trimmedCell(old, from), fillsFromRight(to));
+Bytes withMovedCell(const OpenTable& table, const Bytes& record, std::string_view old, int from,
+                    int to) {
+  return withItemBytes(table, record, to, trimmedCell(table, old, from), fillsFromRight(table, to));
 }
 
-Bytes withBlankCell(const Bytes& record, int item) {
-  return withItemBytes(record, item, "", false);
+Bytes withBlankCell(const OpenTable& table, const Bytes& record, int item) {
+  return withItemBytes(table, record, item, "", false);
 }
 
-Bytes& currentRecordSlot() {
-  checkIndex(currentSlot(), kCacheSlots);
-  return storage().recordCache[currentSlot()];
+Bytes& currentRecordSlot(OpenTable& table) {
+  checkIndex(currentSlot(table), kCacheSlots);
+  return table.recordCache[currentSlot(table)];
 }
 
 // A page row rebuilt from its items alone, one of them changed by `resize`; the data after the
 // last item becomes blanks.
 template <typename Resize>
-Bytes rebuiltRow(std::string_view slot, int item, Resize resize) {
+Bytes rebuiltRow(const OpenTable& table, std::string_view slot, int item, Resize resize) {
   Bytes row;
-  for (int j = 0; j <= storage().itemCount; ++j) {
-    Bytes cell = itemBytes(slot, j);
+  for (int j = 0; j <= table.itemCount; ++j) {
+    Bytes cell = itemBytes(table, slot, j);
     row += j == item ? resize(cell) : cell;
   }
   Bytes rebuilt = recordData(row);
@@ -57,17 +58,16 @@ Bytes rebuiltRow(std::string_view slot, int item, Resize resize) {
 
 // Rebuilds every row of the page, sets the item's new width and says what the screen shows.
 template <typename Resize>
-WidthPreview resizeOnPage(int item, int widthChange, Resize resize) {
-  StorageState& st = storage();
-  for (int s = 2; s <= st.pageSize + 1; ++s)
-    st.recordCache[s] = rebuiltRow(st.recordCache[s], item, resize);
-  st.itemWidth[item] += widthChange;
-  computeItemStarts(st.itemWidth, st.itemCount, st.itemStart);
-  st.pageHoldsWidthPreview = true;
+WidthPreview resizeOnPage(OpenTable& table, int item, int widthChange, Resize resize) {
+  for (int s = 2; s <= table.pageSize + 1; ++s)
+    table.recordCache[s] = rebuiltRow(table, table.recordCache[s], item, resize);
+  table.itemWidth[item] += widthChange;
+  computeItemStarts(table.itemWidth, table.itemCount, table.itemStart);
+  table.pageHoldsWidthPreview = true;
   return {.item = item,
-          .width = st.itemWidth[item],
-          .firstRecord = st.pageTop,
-          .lastRecord = st.pageTop + st.pageSize - 1};
+          .width = table.itemWidth[item],
+          .firstRecord = table.pageTop,
+          .lastRecord = table.pageTop + table.pageSize - 1};
 }
 
 bool isSlashRun(std::string_view cell) {
@@ -76,61 +76,63 @@ bool isSlashRun(std::string_view cell) {
 
 }  // namespace
 
-void shiftCellsRight(int item) {
-  checkItem(item);
-  Bytes& slot = currentRecordSlot();
+void shiftCellsRight(OpenTable& table, int item) {
+  checkItem(table, item);
+  Bytes& slot = currentRecordSlot(table);
   const Bytes old = slot;
-  Bytes shifted = withBlankCell(old, item);
-  for (int k = item; k < storage().itemCount; ++k) shifted = withMovedCell(shifted, old, k, k + 1);
+  Bytes shifted = withBlankCell(table, old, item);
+  for (int k = item; k < table.itemCount; ++k)
+    shifted = withMovedCell(table, shifted, old, k, k + 1);
   slot = shifted;
 }
 
-void shiftCellsLeft(int item) {
-  checkItem(item);
-  Bytes& slot = currentRecordSlot();
+void shiftCellsLeft(OpenTable& table, int item) {
+  checkItem(table, item);
+  Bytes& slot = currentRecordSlot(table);
   const Bytes old = slot;
   Bytes shifted = old;
-  for (int k = item; k < storage().itemCount; ++k) shifted = withMovedCell(shifted, old, k + 1, k);
-  slot = withBlankCell(shifted, storage().itemCount);
+  for (int k = item; k < table.itemCount; ++k)
+    shifted = withMovedCell(table, shifted, old, k + 1, k);
+  slot = withBlankCell(table, shifted, table.itemCount);
 }
 
 Text widthWords(int width) {
   return u"Width" + platform::toText(std::to_string(width));
 }
 
-bool itemsCanWiden() {
-  return itemsEnd() < kRecordDataBytes;
+bool itemsCanWiden(const OpenTable& table) {
+  return itemsEnd(table) < kRecordDataBytes;
 }
 
-bool itemCanNarrow(int item) {
-  checkItem(item);
-  return storage().itemWidth[item] >= 2;
+bool itemCanNarrow(const OpenTable& table, int item) {
+  checkItem(table, item);
+  return table.itemWidth[item] >= 2;
 }
 
-std::optional<WidthPreview> widenItemOnPage(int item) {
-  checkItem(item);
-  if (!itemsCanWiden()) return std::nullopt;
-  bool right = fillsFromRight(item);
-  return resizeOnPage(item, +1, [right](const Bytes& cell) {
+std::optional<WidthPreview> widenItemOnPage(OpenTable& table, int item) {
+  checkItem(table, item);
+  if (!itemsCanWiden(table)) return std::nullopt;
+  bool right = fillsFromRight(table, item);
+  return resizeOnPage(table, item, +1, [right](const Bytes& cell) {
     if (isSlashRun(cell)) return cell + kSlash;
     return right ? kBlank + cell : cell + kBlank;
   });
 }
 
-std::optional<WidthPreview> narrowItemOnPage(int item) {
-  if (!itemCanNarrow(item)) return std::nullopt;
-  int narrower = storage().itemWidth[item] - 1;
-  bool right = fillsFromRight(item);
-  return resizeOnPage(
-      item, -1, [narrower, right](const Bytes& cell) { return fitToItem(cell, narrower, right); });
+std::optional<WidthPreview> narrowItemOnPage(OpenTable& table, int item) {
+  if (!itemCanNarrow(table, item)) return std::nullopt;
+  int narrower = table.itemWidth[item] - 1;
+  bool right = fillsFromRight(table, item);
+  return resizeOnPage(table, item, -1, [narrower, right](const Bytes& cell) {
+    return fitToItem(cell, narrower, right);
+  });
 }
 
-void endWidthPreview(const std::array<int, kMaxItems>& widths) {
-  StorageState& st = storage();
-  std::copy_n(widths.begin(), st.itemCount + 1, st.itemWidth.begin());
-  computeItemStarts(st.itemWidth, st.itemCount, st.itemStart);
-  st.pageHoldsWidthPreview = false;
-  loadPage(st.currentRecord);
+void endWidthPreview(OpenTable& table, const std::array<int, kMaxItems>& widths) {
+  std::copy_n(widths.begin(), table.itemCount + 1, table.itemWidth.begin());
+  computeItemStarts(table.itemWidth, table.itemCount, table.itemStart);
+  table.pageHoldsWidthPreview = false;
+  loadPage(table, table.currentRecord);
 }
 
 }  // namespace zob

@@ -22,16 +22,16 @@
 #include <array>
 #include <optional>
 
-#include "storage/storage_state.h"
+#include "storage/open_table.h"
 
 namespace zob {
 
 // The current record's cells from `item` on move one item right: `item` becomes blank and the
 // text of the last item is lost.
-void shiftCellsRight(int item);
+void shiftCellsRight(OpenTable& table, int item);
 // The current record's cells after `item` move one item left: the text of `item` is lost and
 // the last item becomes blank.
-void shiftCellsLeft(int item);
+void shiftCellsLeft(OpenTable& table, int item);
 
 // The colour of the column whose width is being changed: light cyan (&H00BBGGRR).
 inline constexpr long kWidthMaskColor = 0x00FFFF80;
@@ -52,21 +52,21 @@ Text widthWords(int width);
 // The items may grow by one byte only while they end before data byte 254, so that every
 // record keeps room for its CR LF. Tables made elsewhere whose items reach 255 or 256 still
 // open, but cannot widen.
-bool itemsCanWiden();
+bool itemsCanWiden(const OpenTable& table);
 // An item may shrink only while it is at least 2 bytes wide.
-bool itemCanNarrow(int item);
+bool itemCanNarrow(const OpenTable& table, int item);
 
 // One byte more for `item` on every record of the page: a cell of "/" (a line past the end of
 // the table) gets one "/" more, any other cell a blank after it when the item is "L" and in
 // front of it otherwise. Nothing changes, and nothing is returned, unless itemsCanWiden().
-std::optional<WidthPreview> widenItemOnPage(int item);
+std::optional<WidthPreview> widenItemOnPage(OpenTable& table, int item);
 // One byte less for `item` on every record of the page: an "L" item keeps its first bytes,
 // any other its last. Nothing changes, and nothing is returned, unless itemCanNarrow(item).
-std::optional<WidthPreview> narrowItemOnPage(int item);
+std::optional<WidthPreview> narrowItemOnPage(OpenTable& table, int item);
 
 // Ends a width preview, kept or given up: itemWidth takes `widths` for items 0 .. itemCount (the
 // layout the files hold now), itemStart follows, and the page is read again from file #1 around
 // the cursor, so write-backs go to the file again.
-void endWidthPreview(const std::array<int, kMaxItems>& widths);
+void endWidthPreview(OpenTable& table, const std::array<int, kMaxItems>& widths);
 
 }  // namespace zob

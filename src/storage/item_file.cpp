@@ -105,7 +105,7 @@ bool firstLineIsOurs(const Text& first, int count) {
 }
 
 // Reads the definition file into `layout`; file #2 is closed again on every path.
-ItemFileFault readLayout(const Text& file, DefinitionLayout& layout) {
+ItemFileFault readLayout(const Text& file, int recordLength, DefinitionLayout& layout) {
   platform::FileSystem& fs = fileSystem();
   try {
     fs.Open(file, OpenMode::kInput, kItemDefinitionFile);
@@ -131,20 +131,19 @@ ItemFileFault readLayout(const Text& file, DefinitionLayout& layout) {
       total += layout.widths[i];
     }
     fs.Close(kItemDefinitionFile);
-    return total > storage().recordLength ? ItemFileFault::kLength : ItemFileFault::kNone;
+    return total > recordLength ? ItemFileFault::kLength : ItemFileFault::kNone;
   } catch (const RuntimeError&) {
     fs.Close(kItemDefinitionFile);
     return ItemFileFault::kRuntime;
   }
 }
 
-ItemFileOutcome readOutcome(ItemFileFault fault, bool reference) {
+ItemFileOutcome readOutcome(ItemFileFault fault, int recordLength, bool reference) {
   switch (fault) {
     case ItemFileFault::kFormat:
       return {fault, kNotOurFile, u"項目ﾌｧｲﾙ読込エラー"};
     case ItemFileFault::kLength:
-      return {fault, platform::Str(storage().recordLength) + u"文字ﾌｧｲﾙでありません.",
-              u"ﾌｧｲﾙ長エラー"};
+      return {fault, platform::Str(recordLength) + u"文字ﾌｧｲﾙでありません.", u"ﾌｧｲﾙ長エラー"};
     case ItemFileFault::kRuntime:
       return {fault, kNotOurFile, reference ? u"エラーです" : u"項目挿入不可能"};
     default:
@@ -153,10 +152,11 @@ ItemFileOutcome readOutcome(ItemFileFault fault, bool reference) {
 }
 
 // Reads the definition file of drive:path; a failure is told before it is returned.
-ItemFileOutcome readDefinitions(const Text& path, const Text& drive, bool reference,
-                                DefinitionLayout& layout) {
+ItemFileOutcome readDefinitions(const Text& path, const Text& drive, int recordLength,
+                                bool reference, DefinitionLayout& layout) {
   ItemFileOutcome outcome =
-      readOutcome(readLayout(definitionFileOn(drive, path, u'K'), layout), reference);
+      readOutcome(readLayout(definitionFileOn(drive, path, u'K'), recordLength, layout),
+                  recordLength, reference);
   if (outcome.failed()) tell(outcome);
   return outcome;
 }
@@ -248,16 +248,16 @@ void setFailureReporter(FailureReporter reporter) {
   failureReporter() = std::move(reporter);
 }
 
-Text itemFilePath(const Text& path) {
-  return definitionFileOn(storage().fileDrive, path, u'K');
+Text itemFilePath(const Text& path, const Text& drive) {
+  return definitionFileOn(drive, path, u'K');
 }
 
 Text newItemFilePath(const Text& path, const Text& drive) {
   return definitionFileOn(drive, path, hasFolder(path) ? u'k' : u'K');
 }
 
-Text refItemFilePath(const Text& path) {
-  return definitionFileOn(storage().otherDrive, path, u'K');
+Text refItemFilePath(const OpenTable& table, const Text& path) {
+  return itemFilePath(path, table.otherDrive);
 }
 
 Text folderPart(const Text& path) {
@@ -270,90 +270,89 @@ Text fileTitleNoExt(const Text& path) {
   return dot > 0 ? platform::Left(name, dot - 1) : name;
 }
 
-ItemFileOutcome readItemFile(const Text& path, const Text& drive) {
+ItemFileOutcome readItemFile(OpenTable& table, const Text& path, const Text& drive) {
   DefinitionLayout layout;
-  ItemFileOutcome outcome = readDefinitions(path, drive, false, layout);
+  ItemFileOutcome outcome = readDefinitions(path, drive, table.recordLength, false, layout);
   if (outcome.failed()) return outcome;
-  StorageState& st = storage();
-  st.itemCount = layout.count;
-  st.itemCountText = layout.countText;
-  st.itemWidth = layout.widths;
+  table.itemCount = layout.count;
+  table.itemCountText = layout.countText;
+  table.itemWidth = layout.widths;
   for (int i = 0; i <= layout.count; ++i) {
-    st.itemName[i] = layout.names[i];
-    st.itemAlign[i] = layout.aligns[i];
-    st.itemWidthLoaded[i] = layout.widths[i];
+    table.itemName[i] = layout.names[i];
+    table.itemAlign[i] = layout.aligns[i];
+    table.itemWidthLoaded[i] = layout.widths[i];
   }
-  st.tableMemo = layout.memo;
+  table.tableMemo = layout.memo;
   return outcome;
 }
 
-ItemFileOutcome readRefItemFile(const Text& path, const Text& drive) {
+ItemFileOutcome readRefItemFile(OpenTable& table, const Text& path, const Text& drive) {
   DefinitionLayout layout;
-  ItemFileOutcome outcome = readDefinitions(path, drive, true, layout);
+  ItemFileOutcome outcome = readDefinitions(path, drive, table.recordLength, true, layout);
   if (outcome.failed()) return outcome;
-  StorageState& st = storage();
-  st.refItemCount = layout.count;
+  table.refItemCount = layout.count;
   for (int i = 0; i <= layout.count; ++i) {
-    st.refItemName[i] = layout.names[i];
-    st.refItemAlign[i] = layout.aligns[i];
-    st.refItemWidth[i] = layout.widths[i];
+    table.refItemName[i] = layout.names[i];
+    table.refItemAlign[i] = layout.aligns[i];
+    table.refItemWidth[i] = layout.widths[i];
   }
-  computeItemStarts(st.refItemWidth, st.refItemCount, st.refItemStart);
+  computeItemStarts(table.refItemWidth, table.refItemCount, table.refItemStart);
   return outcome;
 }
 
-bool definitionMatchesTable(const Text& path, const Text& drive) {
+bool definitionMatchesTable(const OpenTable& table, const Text& path, const Text& drive) {
   DefinitionLayout layout;
-  if (readLayout(definitionFileOn(drive, path, u'K'), layout) != ItemFileFault::kNone) return false;
-  const StorageState& st = storage();
-  if (layout.count != st.itemCount) return false;
+  if (readLayout(definitionFileOn(drive, path, u'K'), table.recordLength, layout) !=
+      ItemFileFault::kNone)
+    return false;
+  if (layout.count != table.itemCount) return false;
   for (int i = 0; i <= layout.count; ++i)
-    if (layout.widths[i] != st.itemWidth[i] || layout.aligns[i] != st.itemAlign[i]) return false;
+    if (layout.widths[i] != table.itemWidth[i] || layout.aligns[i] != table.itemAlign[i])
+      return false;
   return true;
 }
 
-ItemFileOutcome writeItemWorkFile(std::optional<platform::WorkFile>& work, const Text& path,
-                                  const Text& drive) {
+ItemFileOutcome writeItemWorkFile(OpenTable& table, std::optional<platform::WorkFile>& work,
+                                  const Text& path, const Text& drive) {
   platform::FileSystem& fs = fileSystem();
-  StorageState& st = storage();
   try {
     work.emplace(fs, newItemFilePath(path, drive));
     fs.Open(work->path(), OpenMode::kOutput, kItemDefinitionFile);
   } catch (const RuntimeError&) {
     fs.Close(kItemDefinitionFile);
     work.reset();
-    st.ioStatus = u"er";
+    table.ioStatus = u"er";
     ItemFileOutcome outcome{ItemFileFault::kCannotCreate, u"不適切なﾌｧｲﾙを指定しました。",
                             u"ディスクエラー"};
     tell(outcome);
     return outcome;
   }
-  printLines(
-      definitionLines(st.tableMemo, u"", st.itemCount, st.itemName, st.itemAlign, st.itemWidth));
+  printLines(definitionLines(table.tableMemo, u"", table.itemCount, table.itemName, table.itemAlign,
+                             table.itemWidth));
   return {};
 }
 
-ItemFileOutcome writeItemFile(const Text& path, const Text& drive) {
+ItemFileOutcome writeItemFile(OpenTable& table, const Text& path, const Text& drive) {
   std::optional<platform::WorkFile> work;
-  const ItemFileOutcome outcome = writeItemWorkFile(work, path, drive);
+  const ItemFileOutcome outcome = writeItemWorkFile(table, work, path, drive);
   if (!outcome.failed()) work->commit();
   return outcome;
 }
 
-void writeRefItemFile(platform::WorkFile& work, const Text& memo, const Text& stamp) {
-  const StorageState& st = storage();
+void writeRefItemFile(const OpenTable& table, platform::WorkFile& work, const Text& memo,
+                      const Text& stamp) {
   fileSystem().Open(work.path(), OpenMode::kOutput, kItemDefinitionFile);
-  printLines(definitionLines(memo, stamp, st.refItemCount, st.refItemName, st.refItemAlign,
-                             st.refItemWidth));
+  printLines(definitionLines(memo, stamp, table.refItemCount, table.refItemName, table.refItemAlign,
+                             table.refItemWidth));
 }
 
-void writeWorkItemFile(int count) {
-  const StorageState& st = storage();
+void writeWorkItemFile(const OpenTable& table, int count) {
   // Beside the table, so that putting it in place is a rename within one folder.
-  platform::WorkFile work(fileSystem(), itemFilePath(folderPart(st.filePath) + kDataWorkFile));
+  platform::WorkFile work(
+      fileSystem(), itemFilePath(folderPart(table.filePath) + kDataWorkFile, table.fileDrive));
   fileSystem().Open(work.path(), OpenMode::kOutput, kItemDefinitionFile);
-  writeLines(work, definitionLines(st.tableMemo, u"", count, st.refItemName, st.refItemAlign,
-                                   st.refItemWidth));
+  writeLines(work, definitionLines(table.tableMemo, u"", count, table.refItemName,
+                                   table.refItemAlign, table.refItemWidth));
 }
 
 }  // namespace zob

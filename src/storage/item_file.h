@@ -10,7 +10,7 @@
 // Between quotes a double quote cannot stand: a text that holds one and needs the quotes has no
 // form the reader gives back (see memoFitsDefinitionFile).
 //
-// The readers work on temporaries and take them into the state only when the whole file has
+// The readers work on temporaries and take them into the table only when the whole file has
 // passed; on any failure they close file #2 alone (the open table on #1 stays as it was) and
 // report through the failure reporter. Widths may add up to recordLength (256) as files made
 // elsewhere do; the cell functions keep every write inside the 254 data bytes.
@@ -22,7 +22,7 @@
 #include <string_view>
 
 #include "platform/files/work_file.h"
-#include "storage/storage_state.h"
+#include "storage/open_table.h"
 
 namespace zob {
 
@@ -50,31 +50,31 @@ struct ItemFileOutcome {
   bool failed() const { return fault != ItemFileFault::kNone; }
 };
 
-// Definition file of the data file `path` (without drive) on fileDrive / otherDrive. Here and
-// below a path's folders end at its last "\" or "/", whichever comes later.
-Text itemFilePath(const Text& path);
+// Definition file of the data file drive:path; refItemFilePath's is on the table's otherDrive.
+// Here and below a path's folders end at its last "\" or "/", whichever comes later.
+Text itemFilePath(const Text& path, const Text& drive);
 // The definition file that the writers create for the data file drive:path: "k" before the
 // name when the path has a folder, "K" when it has none.
 Text newItemFilePath(const Text& path, const Text& drive);
-Text refItemFilePath(const Text& path);
+Text refItemFilePath(const OpenTable& table, const Text& path);
 // The file name without folder and extension: C:\a\b.c.txt gives b.
 Text fileTitleNoExt(const Text& path);
 // The folder part of a path without drive, with its last "\": \d\name.txt gives \d\; a bare
 // name gives "".
 Text folderPart(const Text& path);
 
-// Loads the open table's layout (itemCount, itemCountText, itemName, itemAlign, itemWidth,
+// Loads the table's layout (itemCount, itemCountText, itemName, itemAlign, itemWidth,
 // itemWidthLoaded, tableMemo) from the definition file of drive:path. itemStart is the
 // caller's to compute.
-ItemFileOutcome readItemFile(const Text& path, const Text& drive);
-// Loads a second table's layout into refItemCount, refItemName, refItemAlign, refItemWidth and
-// refItemStart; the open table's variables stay as they are.
-ItemFileOutcome readRefItemFile(const Text& path, const Text& drive);
+ItemFileOutcome readItemFile(OpenTable& table, const Text& path, const Text& drive);
+// Loads a second table's layout into the table's refItemCount, refItemName, refItemAlign,
+// refItemWidth and refItemStart; its own item variables stay as they are.
+ItemFileOutcome readRefItemFile(OpenTable& table, const Text& path, const Text& drive);
 
-// Whether the definition file of drive:path holds the open table's item layout: the same item
+// Whether the definition file of drive:path holds the table's item layout: the same item
 // count, widths and alignments (names and memo may differ). A file that cannot be read, or is
 // not a definition file, holds none; nothing is told.
-bool definitionMatchesTable(const Text& path, const Text& drive);
+bool definitionMatchesTable(const OpenTable& table, const Text& path, const Text& drive);
 
 // The CP932 bytes of one text field (memo, name line, alignment) as the definition file gets it:
 // as they are, or between double quotes where the reader would not give them back so.
@@ -91,25 +91,26 @@ bool keepsApartUnquoted(std::string_view field);
 // holds a double quote are dropped at the next read, as the reader drops them from every field.)
 bool memoFitsDefinitionFile(std::u16string_view memo);
 
-// Writes the open table's layout as the definition file of drive:path ("k" before the name
+// Writes the table's layout as the definition file of drive:path ("k" before the name
 // when the path has a folder). When the file cannot be created it reports "ディスクエラー",
 // sets ioStatus to "er" and writes nothing; moving the focus back to the design form is the
 // caller's. Failures while writing are thrown.
-ItemFileOutcome writeItemFile(const Text& path, const Text& drive);
+ItemFileOutcome writeItemFile(OpenTable& table, const Text& path, const Text& drive);
 // writeItemFile without putting the file in place: the layout written into `work`, made here as
 // a work file of the definition file, for the caller to put in place with the data file
 // (storage/table_swap.h). On a failure to create it, told as writeItemFile tells it, `work` is
 // empty.
-ItemFileOutcome writeItemWorkFile(std::optional<platform::WorkFile>& work, const Text& path,
-                                  const Text& drive);
+ItemFileOutcome writeItemWorkFile(OpenTable& table, std::optional<platform::WorkFile>& work,
+                                  const Text& path, const Text& drive);
 // Writes the second table's layout (refItemCount, refItemName, refItemAlign, refItemWidth), with
 // `memo` and `stamp` as the second and third fields of its first line, into `work`, a work file
 // of a definition file (newItemFilePath), for the caller to put in place with the data file
 // (storage/table_swap.h). Failures are thrown.
-void writeRefItemFile(platform::WorkFile& work, const Text& memo, const Text& stamp);
+void writeRefItemFile(const OpenTable& table, platform::WorkFile& work, const Text& memo,
+                      const Text& stamp);
 // Writes the layout a restructuring job built (tableMemo, refItemName, refItemAlign,
 // refItemWidth for items 0 .. count) as KWORK.QQQ in the table's folder (fileDrive:filePath's).
 // Failures are thrown.
-void writeWorkItemFile(int count);
+void writeWorkItemFile(const OpenTable& table, int count);
 
 }  // namespace zob

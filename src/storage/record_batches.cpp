@@ -1,6 +1,7 @@
 #include "storage/record_batches.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "platform/threads/side_by_side.h"
 
@@ -15,11 +16,13 @@ void setBatchRecords(long records) {
   batchRecords = records;
 }
 
-bool runRecordBatches(long first, long last, const std::function<bool(long r)>& beforeRecord,
+bool runRecordBatches(const OpenTable& openTable, long first, long last,
+                      const std::function<bool(long r)>& beforeRecord,
                       const std::function<void(size_t slot, size_t part, TableReader& table,
                                                long from, long end)>& make,
                       const std::function<void(size_t slot)>& write) {
-  TableReader readers[kBatchParts];
+  std::deque<TableReader> readers;  // a reader cannot move, so it cannot sit in a vector
+  for (size_t part = 0; part < kBatchParts; ++part) readers.emplace_back(openTable);
   bool givenUp = false;
   long from = first;
   // The last turn has no records: it writes the batch before.
@@ -45,7 +48,8 @@ bool runRecordBatches(long first, long last, const std::function<bool(long r)>& 
 }
 
 bool runRecordLineBatches(
-    long first, long last, const std::function<bool(long r)>& beforeRecord,
+    const OpenTable& openTable, long first, long last,
+    const std::function<bool(long r)>& beforeRecord,
     const std::function<void(size_t part, TableReader& table, long r, Bytes& lines)>& makeLines,
     const std::function<void(std::string_view lines)>& write) {
   platform::Unshared<Bytes> made[2][kBatchParts];
@@ -57,7 +61,7 @@ bool runRecordLineBatches(
   const auto writeParts = [&](size_t slot) {
     for (const platform::Unshared<Bytes>& lines : made[slot]) write(lines.value);
   };
-  return runRecordBatches(first, last, beforeRecord, makePart, writeParts);
+  return runRecordBatches(openTable, first, last, beforeRecord, makePart, writeParts);
 }
 
 }  // namespace zob

@@ -1,5 +1,5 @@
 #pragma once
-// A job over a run of the open table's records that the user waits on, made in batches side by
+// A job over a run of a table's records that the user waits on, made in batches side by
 // side: the program's thread only yields between records while other threads make the batch and
 // write the one before.
 
@@ -22,11 +22,12 @@ void setBatchRecords(long records);
 // Runs a job over records first .. last in batches. beforeRecord(r) runs on the program's thread
 // before each record, in order, and gives the job up by returning false. Meanwhile the batch is
 // made in kBatchParts parts: make(slot, part, table, from, end) makes records from .. end - 1
-// with `table`, the part's own reader, into what the caller keeps for that slot and part; and
-// write(slot) writes out the batch made before into that slot. Batches alternate between slots 0
-// and 1, so a slot is written before it is made again, and written only once made. Returns false
-// when the job was given up: what was made then is not written.
-bool runRecordBatches(long first, long last, const std::function<bool(long r)>& beforeRecord,
+// with `table`, the part's own reader of openTable, into what the caller keeps for that slot and
+// part; and write(slot) writes out the batch made before into that slot. Batches alternate
+// between slots 0 and 1, so a slot is written before it is made again, and written only once
+// made. Returns false when the job was given up: what was made then is not written.
+bool runRecordBatches(const OpenTable& openTable, long first, long last,
+                      const std::function<bool(long r)>& beforeRecord,
                       const std::function<void(size_t slot, size_t part, TableReader& table,
                                                long from, long end)>& make,
                       const std::function<void(size_t slot)>& write);
@@ -34,7 +35,8 @@ bool runRecordBatches(long first, long last, const std::function<bool(long r)>& 
 // runRecordBatches for a job whose parts make text: makeLines(part, table, r, lines) appends
 // record r's lines to its part's text, and write(lines) gets each part's text of a batch in order.
 bool runRecordLineBatches(
-    long first, long last, const std::function<bool(long r)>& beforeRecord,
+    const OpenTable& openTable, long first, long last,
+    const std::function<bool(long r)>& beforeRecord,
     const std::function<void(size_t part, TableReader& table, long r, Bytes& lines)>& makeLines,
     const std::function<void(std::string_view lines)>& write);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The open table's records for a scan that reads them one after another, in either direction,
+// The table's records for a scan that reads them one after another, in either direction,
 // may change them, and writes back every record it leaves. Records are read from file #1 a block
 // at a time; the records put back are written in one piece when the scan reads a record of
 // another block, and whenever writeBack is called. So the file never lags behind a record that
@@ -14,13 +14,13 @@
 
 #include <string_view>
 
-#include "storage/storage_state.h"
+#include "storage/open_table.h"
 
 namespace zob {
 
 class RecordBlocks {
  public:
-  RecordBlocks();
+  explicit RecordBlocks(const OpenTable& table);
   ~RecordBlocks();
   RecordBlocks(const RecordBlocks&) = delete;
   RecordBlocks& operator=(const RecordBlocks&) = delete;
@@ -39,6 +39,7 @@ class RecordBlocks {
  private:
   void hold(long recNo);  // the block of recNo read, the one held before written back
 
+  size_t length_;  // recordLength
   long count_;
   long first_ = 0;  // the first record of the block held
   long held_ = 0;   // records held

@@ -16,9 +16,9 @@ namespace {
 
 constexpr char kCrLf[] = "\r\n";
 
-Bytes& slot(int index) {
+Bytes& slot(OpenTable& table, int index) {
   checkIndex(index, kCacheSlots);
-  return storage().recordCache[index];
+  return table.recordCache[index];
 }
 
 // The runtime opens a read-only file for reading alone; a table must take its records back, so
@@ -36,8 +36,8 @@ bool endsInCrLf(long recNo) {
 // A data file whose first or last record does not end in CR LF holds lines of some other length
 // or none: read as records of recordLength, every record written back would overwrite two bytes
 // of its text with a line end. Two records tell it without reading the whole file.
-void refuseOtherLineLengths() {
-  const long count = recordCount(kTableFile);
+void refuseOtherLineLengths(const OpenTable& table) {
+  const long count = recordCount(table, kTableFile);
   if (count > 0 && (!endsInCrLf(1) || !endsInCrLf(count)))
     throw platform::fileError(platform::err::kBadRecordLength);
 }
@@ -51,8 +51,8 @@ void refuseUnreadable(const Text& dataFile) {
   if ((st.st_mode & S_IRUSR) == 0 || ::access(host.c_str(), R_OK) != 0) throw TableUnreadable();
 }
 
-void readIntoWorkSlot1(long recNo) {
-  if (recNo <= recordCount(kTableFile)) slot(1) = getRecord(kTableFile, recNo);
+void readIntoWorkSlot1(OpenTable& table, long recNo) {
+  if (recNo <= recordCount(table, kTableFile)) slot(table, 1) = getRecord(kTableFile, recNo);
 }
 
 }  // namespace
@@ -60,109 +60,104 @@ void readIntoWorkSlot1(long recNo) {
 TableUnreadable::TableUnreadable()
     : platform::RuntimeError(platform::err::kPermissionDenied, "Permission denied") {}
 
-int currentSlot() {
-  return static_cast<int>(storage().currentRecord - storage().pageTop + 2);
+int currentSlot(const OpenTable& table) {
+  return static_cast<int>(table.currentRecord - table.pageTop + 2);
 }
 
-void loadPage(long recNo) {
-  StorageState& st = storage();
-  long count = recordCount(kTableFile);
-  st.pageTop = std::clamp(recNo - st.pageSize / 2 + 1, 1L, std::max(recNo, 1L));
-  for (int k = 1; k <= st.pageSize; ++k) {
-    long record = st.pageTop + k - 1;
+void loadPage(OpenTable& table, long recNo) {
+  long count = recordCount(table, kTableFile);
+  table.pageTop = std::clamp(recNo - table.pageSize / 2 + 1, 1L, std::max(recNo, 1L));
+  for (int k = 1; k <= table.pageSize; ++k) {
+    long record = table.pageTop + k - 1;
     if (record <= count)
-      slot(k + 1) = getRecord(kTableFile, record);
+      slot(table, k + 1) = getRecord(kTableFile, record);
     else
-      slot(k + 1) = record == recNo ? st.blankRecord : st.slashRecord;
+      slot(table, k + 1) = record == recNo ? table.blankRecord : table.slashRecord;
   }
 }
 
-void scrollPageUp() {
-  StorageState& st = storage();
-  if (st.currentRecord == 1 || st.pageTop == 1) return;
-  --st.pageTop;
-  for (int i = st.pageSize - 1; i >= 1; --i) slot(i + 2) = slot(i + 1);
-  slot(2) = getRecord(kTableFile, st.pageTop);
+void scrollPageUp(OpenTable& table) {
+  if (table.currentRecord == 1 || table.pageTop == 1) return;
+  --table.pageTop;
+  for (int i = table.pageSize - 1; i >= 1; --i) slot(table, i + 2) = slot(table, i + 1);
+  slot(table, 2) = getRecord(kTableFile, table.pageTop);
 }
 
-bool flushRecord() {
-  const StorageState& st = storage();
-  if (st.pageHoldsWidthPreview) return false;
-  Bytes data = recordData(slot(currentSlot()));
-  if (st.currentRecord > recordCount(kTableFile)) {
-    if (data == st.slashRecord || data == st.blankRecord) return false;
-    putRecord(kTableFile, st.currentRecord, data + kCrLf);
+bool flushRecord(OpenTable& table) {
+  if (table.pageHoldsWidthPreview) return false;
+  Bytes data = recordData(slot(table, currentSlot(table)));
+  if (table.currentRecord > recordCount(table, kTableFile)) {
+    if (data == table.slashRecord || data == table.blankRecord) return false;
+    putRecord(table, kTableFile, table.currentRecord, data + kCrLf);
     return true;
   }
   // The record keeps the bytes that end it on disk, and one that holds what the disk holds is
   // not written at all: moving through a table leaves its file as it was, whatever ends its lines.
-  const Bytes onDisk = getRecord(kTableFile, st.currentRecord);
+  const Bytes onDisk = getRecord(kTableFile, table.currentRecord);
   const Bytes record = data + onDisk.substr(std::min(onDisk.size(), data.size()));
   if (record == onDisk) return false;
-  putRecord(kTableFile, st.currentRecord, record);
-  return st.currentRecord == recordCount(kTableFile);
+  putRecord(table, kTableFile, table.currentRecord, record);
+  return table.currentRecord == recordCount(table, kTableFile);
 }
 
-Text getCellText(int item) {
-  return platform::toText(itemBytes(slot(currentSlot()), item));
+Text getCellText(OpenTable& table, int item) {
+  return platform::toText(itemBytes(table, slot(table, currentSlot(table)), item));
 }
 
-Text getWorkItem1(int item) {
-  return platform::toText(itemBytes(slot(1), item));
+Text getWorkItem1(OpenTable& table, int item) {
+  return platform::toText(itemBytes(table, slot(table, 1), item));
 }
 
-Text getItemOfRecord(long recNo, int item) {
-  slot(0) = getRecord(kTableFile, recNo);
-  return platform::toText(itemBytes(slot(0), item));
+Text getItemOfRecord(OpenTable& table, long recNo, int item) {
+  slot(table, 0) = getRecord(kTableFile, recNo);
+  return platform::toText(itemBytes(table, slot(table, 0), item));
 }
 
-void setWorkItem1(const Text& value, int item) {
-  slot(1) = withItemValue(slot(1), item, value);
+void setWorkItem1(OpenTable& table, const Text& value, int item) {
+  slot(table, 1) = withItemValue(table, slot(table, 1), item, value);
 }
 
-void setWorkItem0(const Text& value, int item) {
-  slot(0) = withItemValue(slot(0), item, value);
+void setWorkItem0(OpenTable& table, const Text& value, int item) {
+  slot(table, 0) = withItemValue(table, slot(table, 0), item, value);
 }
 
-void storeTextInCell(const Text& input) {
-  Bytes& current = slot(currentSlot());
-  current = withItemValue(current, storage().currentItem, input);
+void storeTextInCell(OpenTable& table, const Text& input) {
+  Bytes& current = slot(table, currentSlot(table));
+  current = withItemValue(table, current, table.currentItem, input);
 }
 
-void resetTableModel() {
-  StorageState& st = storage();
-  computeItemStarts(st.itemWidth, st.itemCount, st.itemStart);
-  st.currentRecord = std::clamp(st.currentRecord, 1L, recordCount(kTableFile) + 1);
-  readIntoWorkSlot1(st.currentRecord);
-  loadPage(st.currentRecord);
+void resetTableModel(OpenTable& table) {
+  computeItemStarts(table.itemWidth, table.itemCount, table.itemStart);
+  table.currentRecord = std::clamp(table.currentRecord, 1L, recordCount(table, kTableFile) + 1);
+  readIntoWorkSlot1(table, table.currentRecord);
+  loadPage(table, table.currentRecord);
 }
 
-ItemFileOutcome openTableModel(const Text& path, const Text& drive) {
+ItemFileOutcome openTableModel(OpenTable& table, const Text& path, const Text& drive) {
   const Text dataFile = drive + u":" + path;
   TableLockHold lock(dataFile);  // before anything of a table another run holds is touched
   recoverTableFiles(path, drive);
-  ItemFileOutcome outcome = readItemFile(path, drive);
+  ItemFileOutcome outcome = readItemFile(table, path, drive);
   if (outcome.failed()) return outcome;
-  StorageState& st = storage();
   platform::FileSystem& fs = platform::fileSystem();
   fs.Close(kTableFile);
   refuseUnreadable(dataFile);
   refuseReadOnly(dataFile);
-  fs.Open(dataFile, platform::OpenMode::kRandom, kTableFile, st.recordLength);
+  fs.Open(dataFile, platform::OpenMode::kRandom, kTableFile, table.recordLength);
   try {
-    refuseOtherLineLengths();
+    refuseOtherLineLengths(table);
   } catch (const platform::RuntimeError&) {
     fs.Close(kTableFile);
     throw;
   }
   lock.keepAlone();
-  st.filePath = path;
-  st.fileDrive = drive;
-  computeItemStarts(st.itemWidth, st.itemCount, st.itemStart);
-  st.currentRecord = 1;
-  st.currentItem = 0;
-  readIntoWorkSlot1(1);
-  loadPage(1);
+  table.filePath = path;
+  table.fileDrive = drive;
+  computeItemStarts(table.itemWidth, table.itemCount, table.itemStart);
+  table.currentRecord = 1;
+  table.currentItem = 0;
+  readIntoWorkSlot1(table, 1);
+  loadPage(table, 1);
   return outcome;
 }
 

@@ -9,10 +9,10 @@
 
 namespace zob {
 
-JobEnd moveRecords(long fromRec, long toRec, long destRec, JobHooks& hooks) {
+JobEnd moveRecords(OpenTable& table, long fromRec, long toRec, long destRec, JobHooks& hooks) {
   hooks.clearStopRequest();
-  TableReader table;
-  const long n = table.count();
+  TableReader reader(table);
+  const long n = reader.count();
   const long first = std::min(fromRec, toRec);
   const long last = std::min(std::max(fromRec, toRec), n);
   const long d = destRec;
@@ -24,17 +24,17 @@ JobEnd moveRecords(long fromRec, long toRec, long destRec, JobHooks& hooks) {
     runs = {{1, first - 1}, {last + 1, d - 1}, {first, last}, {d, n}};
   else
     runs = {{1, d - 1}, {first, last}, {d, first - 1}, {last + 1, n}};
-  TableSwap swap;
+  TableSwap swap(table);
   JobProgress progress(hooks, u"記録移動中");
   long counter = 0;
   for (auto [from, to] : runs) {
     for (long i = from; i <= to; ++i) {
       if (progress.step(++counter, n)) return JobEnd::kStopped;
-      swap.put(table.get(i));
+      swap.put(reader.get(i));
     }
   }
   swap.commit();
-  resetTableModel();
+  resetTableModel(table);
   return JobEnd::kCompleted;
 }
 

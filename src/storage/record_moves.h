@@ -11,6 +11,6 @@ namespace zob {
 // moved) in front of record destRec, numbered as before the move; destRec = record count + 1
 // moves them to the end. A destination inside the block or outside 1 .. record count + 1 is
 // refused without a word (the move form refuses it first).
-JobEnd moveRecords(long fromRec, long toRec, long destRec, JobHooks& hooks);
+JobEnd moveRecords(OpenTable& table, long fromRec, long toRec, long destRec, JobHooks& hooks);
 
 }  // namespace zob

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/storage_state.h"
+#include "storage/open_table.h"
 
 namespace zob {
 

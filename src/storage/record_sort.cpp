@@ -16,7 +16,7 @@
 #include "platform/files/work_file.h"
 #include "platform/text/encoding.h"
 #include "platform/text/large_text.h"
-#include "storage/storage_state.h"
+#include "storage/open_table.h"
 
 namespace zob {
 namespace {
@@ -498,9 +498,8 @@ void replaceTable(FileSystem& fs, WorkFile& work, const Text& path, int recordLe
   fs.Open(path, OpenMode::kRandom, 1, recordLength);
 }
 
-// The keys' places in the open table's layout. An item outside the arrays raises 9.
-KeyRule ruleOf(const std::vector<SortKey>& keys) {
-  const StorageState& table = storage();
+// The keys' places in the table's layout. An item outside the arrays raises 9.
+KeyRule ruleOf(const OpenTable& table, const std::vector<SortKey>& keys) {
   std::vector<KeyField> fields;
   for (const SortKey& key : keys) {
     if (key.item < 0 || key.item >= kMaxItems)
@@ -511,14 +510,14 @@ KeyRule ruleOf(const std::vector<SortKey>& keys) {
   return KeyRule(std::move(fields));
 }
 
-int tableRecordLength() {
-  const int length = storage().recordLength;
+int tableRecordLength(const OpenTable& table) {
+  const int length = table.recordLength;
   if (length < 1) throw platform::fileError(platform::err::kBadRecordLength);
   return length;
 }
 
-Text openTablePath() {
-  return storage().fileDrive + u":" + storage().filePath;
+Text openTablePath(const OpenTable& table) {
+  return table.fileDrive + u":" + table.filePath;
 }
 
 // Bytes begin .. end of `from` appended to `to` as they are, copied from file to file by the host.
@@ -550,16 +549,17 @@ void copyRecords(platform::BulkReader& table, long first, long last, RangeSorter
 }
 
 // Appends to `target` what `copy` takes of the table, read through `table`.
-void copyTable(const TableCopy& copy, platform::BulkReader& table, platform::BulkWriter& target,
-               size_t memoryBudget, StopPoints& stops) {
+void copyTable(const OpenTable& openTable, const TableCopy& copy, platform::BulkReader& table,
+               platform::BulkWriter& target, size_t memoryBudget, StopPoints& stops) {
   FileSystem& fs = platform::fileSystem();
-  const int length = tableRecordLength();
+  const int length = tableRecordLength(openTable);
   BlockWriter out(target);
   const long sortFirst = std::max(copy.sortFirst, copy.first);
   const long sortLast = std::min(copy.sortLast, copy.last);
   std::optional<RangeSorter> sorter;
   if (!copy.keys.empty() && sortFirst <= sortLast)
-    sorter.emplace(fs, openTablePath(), length, ruleOf(copy.keys), memoryBudget, stops);
+    sorter.emplace(fs, openTablePath(openTable), length, ruleOf(openTable, copy.keys), memoryBudget,
+                   stops);
   if (!sorter) {
     copyRecords(table, copy.first, copy.last, nullptr, target, out, length, stops);
   } else {
@@ -569,10 +569,10 @@ void copyTable(const TableCopy& copy, platform::BulkReader& table, platform::Bul
   }
 }
 
-void writeCopy(WorkFile& work, const Text& output, long keptRecords, const TableCopy& copy,
-               size_t memoryBudget, StopPoints& stops) {
+void writeCopy(const OpenTable& openTable, WorkFile& work, const Text& output, long keptRecords,
+               const TableCopy& copy, size_t memoryBudget, StopPoints& stops) {
   FileSystem& fs = platform::fileSystem();
-  const int length = tableRecordLength();
+  const int length = tableRecordLength(openTable);
   {
     platform::BulkWriter target(fs, work.path());
     if (keptRecords > 0) {
@@ -580,25 +580,25 @@ void writeCopy(WorkFile& work, const Text& output, long keptRecords, const Table
       copyBytes(old, 0, keptRecords * static_cast<long long>(length), target, length, stops);
       stops.check();
     }
-    platform::BulkReader table(fs, openTablePath());
-    copyTable(copy, table, target, memoryBudget, stops);
+    platform::BulkReader table(fs, openTablePath(openTable));
+    copyTable(openTable, copy, table, target, memoryBudget, stops);
     target.finish();
   }
   stops.check();
 }
 
 // The sorted table is written as a copy of it with the range sorted, then put in its place.
-void sortRange(long lo, long hi, const std::vector<SortKey>& keys, size_t memoryBudget,
-               StopPoints& stops) {
+void sortRange(const OpenTable& openTable, long lo, long hi, const std::vector<SortKey>& keys,
+               size_t memoryBudget, StopPoints& stops) {
   FileSystem& fs = platform::fileSystem();
   if (lo >= hi || lo < 1 || keys.empty()) return;
-  const int length = tableRecordLength();
+  const int length = tableRecordLength(openTable);
   if (hi > fs.Lof(1) / length) return;
-  const Text path = openTablePath();
+  const Text path = openTablePath(openTable);
   {
     // A range in order already is the sorted range: the table stays as it is.
     platform::BulkReader table(fs, path);
-    RangeSorter sorter(fs, path, length, ruleOf(keys), memoryBudget, stops);
+    RangeSorter sorter(fs, path, length, ruleOf(openTable, keys), memoryBudget, stops);
     if (sorter.inOrder(table, lo - 1, hi - 1)) return;
   }
   stops.check();
@@ -609,7 +609,8 @@ void sortRange(long lo, long hi, const std::vector<SortKey>& keys, size_t memory
     platform::BulkReader table(fs, path);
     const long long bytes = table.length();
     const long records = static_cast<long>(bytes / length);
-    copyTable({.first = 1, .last = records, .keys = keys, .sortFirst = lo, .sortLast = hi}, table,
+    copyTable(openTable,
+              {.first = 1, .last = records, .keys = keys, .sortFirst = lo, .sortLast = hi}, table,
               target, memoryBudget, stops);
     // A tail shorter than a record stays behind the records.
     copyBytes(table, records * static_cast<long long>(length), bytes, target, length, stops);
@@ -625,27 +626,27 @@ bool neverStop() {
   return false;
 }
 
-void sortRecords(long lo, long hi, const std::vector<SortKey>& keys, const StopCheck& stopRequested,
-                 size_t memoryBudget) {
+void sortRecords(const OpenTable& table, long lo, long hi, const std::vector<SortKey>& keys,
+                 const StopCheck& stopRequested, size_t memoryBudget) {
   StopPoints stops(stopRequested);
   try {
     stops.check();
-    sortRange(lo, hi, keys, memoryBudget, stops);
+    sortRange(table, lo, hi, keys, memoryBudget, stops);
   } catch (const Stopped&) {
   }
 }
 
-void quickSortRecords(long lo, long hi, int item, int order, const StopCheck& stopRequested,
-                      size_t memoryBudget) {
-  sortRecords(lo, hi, {{item, order == 1}}, stopRequested, memoryBudget);
+void quickSortRecords(const OpenTable& table, long lo, long hi, int item, int order,
+                      const StopCheck& stopRequested, size_t memoryBudget) {
+  sortRecords(table, lo, hi, {{item, order == 1}}, stopRequested, memoryBudget);
 }
 
-bool copyTableRecords(WorkFile& work, const Text& output, long keptRecords, const TableCopy& copy,
-                      const StopCheck& stopRequested, size_t memoryBudget) {
+bool copyTableRecords(const OpenTable& table, WorkFile& work, const Text& output, long keptRecords,
+                      const TableCopy& copy, const StopCheck& stopRequested, size_t memoryBudget) {
   StopPoints stops(stopRequested);
   try {
     stops.check();
-    writeCopy(work, output, keptRecords, copy, memoryBudget, stops);
+    writeCopy(table, work, output, keptRecords, copy, memoryBudget, stops);
     return true;
   } catch (const Stopped&) {
     return false;

@@ -16,8 +16,8 @@
 // the work file is complete is file #1 closed, the work file renamed over the table and #1
 // opened again on it with the same record length. Callers reload the page afterwards.
 //
-// Assumes file #1 is open for Random access with storage().recordLength on the table at
-// storage().fileDrive & ":" & storage().filePath. A stop, or a failure thrown as the file
+// Works on the table it is given, whose data file fileDrive & ":" & filePath is open as #1 for
+// Random access with its recordLength. A stop, or a failure thrown as the file
 // layer's RuntimeError (75 for a read-only table, 61 for a full disk, ...), leaves the table
 // byte for byte as it was and #1 open on it; run files and the work file are removed on every
 // path. Both are work files of the data file (platform/files/work_file.h), so those of a sort
@@ -29,6 +29,7 @@
 
 #include "platform/files/work_file.h"
 #include "platform/text/encoding.h"
+#include "storage/open_table.h"
 
 namespace zob {
 
@@ -51,12 +52,12 @@ struct SortKey {
 // Sorts records lo .. hi of file #1 by the keys, the first the most significant. A range with
 // lo >= hi, starting before record 1 or ending past the last record, or no key, changes nothing
 // and touches nothing. An item outside 0 .. 255 raises 9.
-void sortRecords(long lo, long hi, const std::vector<SortKey>& keys,
+void sortRecords(const OpenTable& table, long lo, long hi, const std::vector<SortKey>& keys,
                  const StopCheck& stopRequested = neverStop,
                  size_t memoryBudget = kSortMemoryBudget);
 
 // sortRecords by `item`: ascending when order is 1, otherwise descending.
-void quickSortRecords(long lo, long hi, int item, int order,
+void quickSortRecords(const OpenTable& table, long lo, long hi, int item, int order,
                       const StopCheck& stopRequested = neverStop,
                       size_t memoryBudget = kSortMemoryBudget);
 
@@ -76,8 +77,9 @@ struct TableCopy {
 // place is the caller's (sorted runs, when the range needs them, go beside the table). The table
 // and `output` are never written. Returns false when stopped; a stop, or a failure thrown as the
 // file layer's RuntimeError, leaves no run file behind.
-bool copyTableRecords(platform::WorkFile& work, const platform::Text& output, long keptRecords,
-                      const TableCopy& copy, const StopCheck& stopRequested = neverStop,
+bool copyTableRecords(const OpenTable& table, platform::WorkFile& work,
+                      const platform::Text& output, long keptRecords, const TableCopy& copy,
+                      const StopCheck& stopRequested = neverStop,
                       size_t memoryBudget = kSortMemoryBudget);
 
 }  // namespace zob

@@ -58,9 +58,9 @@ Bytes getRecord(int fileNo, long recNo) {
   return platform::fileSystem().Get(fileNo, recNo);
 }
 
-void putRecord(int fileNo, long recNo, std::string_view rec) {
-  Bytes buffer(rec.substr(0, std::min<size_t>(rec.size(), storage().recordLength)));
-  buffer.resize(storage().recordLength, '\0');
+void putRecord(const OpenTable& table, int fileNo, long recNo, std::string_view rec) {
+  Bytes buffer(rec.substr(0, std::min<size_t>(rec.size(), table.recordLength)));
+  buffer.resize(table.recordLength, '\0');
   platform::fileSystem().Put(fileNo, recNo, buffer);
 }
 
@@ -72,12 +72,12 @@ void putRecords(int fileNo, long recNo, std::string_view records) {
   platform::fileSystem().PutRecords(fileNo, recNo, records);
 }
 
-long recordCount(int fileNo) {
-  return static_cast<long>(platform::fileSystem().Lof(fileNo) / storage().recordLength);
+long recordCount(const OpenTable& table, int fileNo) {
+  return static_cast<long>(platform::fileSystem().Lof(fileNo) / table.recordLength);
 }
 
-long tableRecords() {
-  return recordCount(kTableFile);
+long tableRecords(const OpenTable& table) {
+  return recordCount(table, kTableFile);
 }
 
 bool tableFileOpen() {
@@ -182,53 +182,52 @@ Bytes replaceCell(std::string_view record, int start, std::string_view cell, boo
   return data;
 }
 
-std::string_view itemView(std::string_view record, int item) {
+std::string_view itemView(const OpenTable& table, std::string_view record, int item) {
   checkIndex(item, kMaxItems);
-  return cellView(record, storage().itemStart[item], storage().itemWidth[item]);
+  return cellView(record, table.itemStart[item], table.itemWidth[item]);
 }
 
-Bytes itemBytes(std::string_view record, int item) {
-  return Bytes(itemView(record, item));
+Bytes itemBytes(const OpenTable& table, std::string_view record, int item) {
+  return Bytes(itemView(table, record, item));
 }
 
-Bytes withItemValue(std::string_view record, int item, const Text& value) {
+Bytes withItemValue(const OpenTable& table, std::string_view record, int item, const Text& value) {
   checkIndex(item, kMaxItems);
-  return withItemBytes(record, item, platform::toBytes(value), storage().itemAlign[item] == u"R");
+  return withItemBytes(table, record, item, platform::toBytes(value),
+                       table.itemAlign[item] == u"R");
 }
 
-int itemRoom(int item) {
+int itemRoom(const OpenTable& table, int item) {
   checkIndex(item, kMaxItems);
-  const StorageState& st = storage();
-  return std::clamp(kRecordDataBytes - (st.itemStart[item] - 1), 0, st.itemWidth[item]);
+  return std::clamp(kRecordDataBytes - (table.itemStart[item] - 1), 0, table.itemWidth[item]);
 }
 
-int itemsEnd() {
-  const StorageState& st = storage();
-  return st.itemStart[st.itemCount] + st.itemWidth[st.itemCount] - 1;
+int itemsEnd(const OpenTable& table) {
+  return table.itemStart[table.itemCount] + table.itemWidth[table.itemCount] - 1;
 }
 
-size_t itemsDataLength() {
-  return static_cast<size_t>(std::clamp(itemsEnd(), 0, kRecordDataBytes));
+size_t itemsDataLength(const OpenTable& table) {
+  return static_cast<size_t>(std::clamp(itemsEnd(table), 0, kRecordDataBytes));
 }
 
-Bytes withItemBytes(std::string_view record, int item, std::string_view value, bool rightAligned) {
-  const StorageState& st = storage();
-  Bytes cell = fitToItem(value, itemRoom(item), rightAligned);
-  return replaceCell(record, st.itemStart[item], cell, item == st.itemCount);
+Bytes withItemBytes(const OpenTable& table, std::string_view record, int item,
+                    std::string_view value, bool rightAligned) {
+  Bytes cell = fitToItem(value, itemRoom(table, item), rightAligned);
+  return replaceCell(record, table.itemStart[item], cell, item == table.itemCount);
 }
 
 // Fitted straight into the record: this runs for every cell of a whole-table job.
-void putItemBytes(Bytes& record, int item, std::string_view value, bool rightAligned) {
-  const size_t room = itemRoom(item);
-  const StorageState& st = storage();
-  const int start = st.itemStart[item];
+void putItemBytes(const OpenTable& table, Bytes& record, int item, std::string_view value,
+                  bool rightAligned) {
+  const size_t room = itemRoom(table, item);
+  const int start = table.itemStart[item];
   if (start < 1) {
-    writeCell(record, start, fitToItem(value, room, rightAligned), item == st.itemCount);
+    writeCell(record, start, fitToItem(value, room, rightAligned), item == table.itemCount);
     return;
   }
   const size_t from = std::min(start - 1, kRecordDataBytes);
   fitInto(record.data() + from, value, room, rightAligned);
-  if (item == st.itemCount)
+  if (item == table.itemCount)
     std::fill(record.begin() + from + room, record.begin() + kRecordDataBytes, kPadByte);
 }
 

@@ -14,7 +14,7 @@
 #include <array>
 #include <string_view>
 
-#include "storage/storage_state.h"
+#include "storage/open_table.h"
 
 namespace zob {
 
@@ -24,15 +24,15 @@ constexpr int kItemDefinitionFile = 2;  // #2: the item-definition file while it
 // recordLength bytes of record recNo, CR LF included, as they are on disk.
 Bytes getRecord(int fileNo, long recNo);
 // Writes rec as record recNo: its first recordLength bytes, zero bytes where it is shorter.
-void putRecord(int fileNo, long recNo, std::string_view rec);
+void putRecord(const OpenTable& table, int fileNo, long recNo, std::string_view rec);
 // `count` records from recNo on, and whole records written from recNo on, each in one host call:
 // for jobs that work through many records in place.
 Bytes getRecords(int fileNo, long recNo, long count);
 void putRecords(int fileNo, long recNo, std::string_view records);
-// Whole records in the open file fileNo.
-long recordCount(int fileNo);
+// Whole records of the table's recordLength in the open file fileNo.
+long recordCount(const OpenTable& table, int fileNo);
 // Whole records of the open table (#1).
-long tableRecords();
+long tableRecords(const OpenTable& table);
 // Whether a table is open as #1: after a failed start-up open there is none, and nothing that
 // shows or rewrites the table may touch a file then.
 bool tableFileOpen();
@@ -84,22 +84,24 @@ Bytes replaceCell(std::string_view record, int start, std::string_view cell, boo
 
 // The same by item number, through the open table's layout. An item outside 0 .. 255 raises
 // RuntimeError 9.
-Bytes itemBytes(std::string_view record, int item);
-std::string_view itemView(std::string_view record, int item);
+Bytes itemBytes(const OpenTable& table, std::string_view record, int item);
+std::string_view itemView(const OpenTable& table, std::string_view record, int item);
 // The bytes of an item that lie within the 254 data bytes: its width, less what reaches past
 // them in a table whose widths add up to 255 or 256.
-int itemRoom(int item);
+int itemRoom(const OpenTable& table, int item);
 // The byte (from 1) where the open table's last item ends.
-int itemsEnd();
+int itemsEnd(const OpenTable& table);
 // The bytes of a record's data that the items cover: up to the end of the last item, within the
 // 254 data bytes.
-size_t itemsDataLength();
+size_t itemsDataLength(const OpenTable& table);
 // The record with `value` fitted into the item by its width and alignment ("R" right, anything
 // else left); an item reaching past the data is fitted into the room that is left.
-Bytes withItemValue(std::string_view record, int item, const Text& value);
+Bytes withItemValue(const OpenTable& table, std::string_view record, int item, const Text& value);
 // The same with the bytes of a value and the side to fit it to given by the caller.
-Bytes withItemBytes(std::string_view record, int item, std::string_view value, bool rightAligned);
+Bytes withItemBytes(const OpenTable& table, std::string_view record, int item,
+                    std::string_view value, bool rightAligned);
 // The same in place, in a record of at least 254 bytes: for loops over many records.
-void putItemBytes(Bytes& record, int item, std::string_view value, bool rightAligned);
+void putItemBytes(const OpenTable& table, Bytes& record, int item, std::string_view value,
+                  bool rightAligned);
 
 }  // namespace zob

@@ -36,27 +36,28 @@ void JobProgress::showPercent(double done, double total) {
   quietUntil_ = (next - 0.5) * total / 100 * (1 - 1e-9);
 }
 
-JobEnd insertRecords(double count, JobHooks& hooks) {
-  const Bytes& blank = storage().blankRecord;
+JobEnd insertRecords(OpenTable& table, double count, JobHooks& hooks) {
+  const Bytes& blank = table.blankRecord;
   auto make = [&](long, std::string_view) { return blank; };
   // The whole part of a count that is no whole number is what the loop made of it.
-  JobEnd end = writeRecordRun(storage().currentRecord, static_cast<long>(std::max(count, 0.0)),
+  JobEnd end = writeRecordRun(table, table.currentRecord, static_cast<long>(std::max(count, 0.0)),
                               true, u"行挿入中", make, hooks);
   if (end == JobEnd::kCompleted) hooks.announce(platform::Str(count) + u"業挿入されました。");
   return end;
 }
 
-JobEnd writeRecordRun(long first, long count, bool insert, const Text& title, const RunRecord& make,
-                      JobHooks& hooks, const std::function<void()>& beforeCommit) {
+JobEnd writeRecordRun(OpenTable& table, long first, long count, bool insert, const Text& title,
+                      const RunRecord& make, JobHooks& hooks,
+                      const std::function<void()>& beforeCommit) {
   hooks.clearStopRequest();
-  const Bytes& blank = storage().blankRecord;
-  TableReader table;
-  const long n = table.count();
+  const Bytes& blank = table.blankRecord;
+  TableReader reader(table);
+  const long n = reader.count();
   first = std::max(first, 1L);
   const long before = std::min(first - 1, n);         // records kept in front of the run
   const long after = insert ? first : first + count;  // the first record kept behind it
   const double total = insert ? std::max(first - 1, n) + count : std::max(n, first + count - 1);
-  TableSwap swap;
+  TableSwap swap(table);
   JobProgress progress(hooks, title);
   long written = 0;
   auto put = [&](std::string_view record) {
@@ -65,56 +66,55 @@ JobEnd writeRecordRun(long first, long count, bool insert, const Text& title, co
     return true;
   };
   for (long i = 1; i <= before; ++i)
-    if (!put(table.get(i))) return JobEnd::kStopped;
+    if (!put(reader.get(i))) return JobEnd::kStopped;
   for (long i = n + 1; i < first; ++i)
     if (!put(blank)) return JobEnd::kStopped;
   for (long k = 1; k <= count; ++k) {
     const long at = first + k - 1;
     std::string_view old =
-        !insert && at <= n ? table.get(at).substr(0, kRecordDataBytes) : std::string_view(blank);
+        !insert && at <= n ? reader.get(at).substr(0, kRecordDataBytes) : std::string_view(blank);
     if (!put(make(k, old))) return JobEnd::kStopped;
   }
   for (long i = std::max(after, 1L); i <= n; ++i)
-    if (!put(table.get(i))) return JobEnd::kStopped;
-  swap.putAsIs(table.tail());
+    if (!put(reader.get(i))) return JobEnd::kStopped;
+  swap.putAsIs(reader.tail());
   beforeCommit();
   swap.commit();
-  resetTableModel();
+  resetTableModel(table);
   return JobEnd::kCompleted;
 }
 
-JobEnd deleteRecords(long fromRec, long toRec, JobHooks& hooks) {
+JobEnd deleteRecords(OpenTable& table, long fromRec, long toRec, JobHooks& hooks) {
   hooks.clearStopRequest();
-  StorageState& st = storage();
   auto [lo, hi] = std::minmax(fromRec, toRec);
-  if (hooks.clipFileStopped(lo, hi, 0, st.itemCount)) return JobEnd::kStopped;
-  TableReader table;
-  const long n = table.count();
-  TableSwap swap;
+  if (hooks.clipFileStopped(lo, hi, 0, table.itemCount)) return JobEnd::kStopped;
+  TableReader reader(table);
+  const long n = reader.count();
+  TableSwap swap(table);
   JobProgress progress(hooks, u"記録削除中");
   long kept = 0;
   for (long i = 1; i <= n; ++i) {
     if (progress.step(i, n)) return JobEnd::kStopped;
-    if (i < lo || i > hi) swap.put(table.get(i)), ++kept;
+    if (i < lo || i > hi) swap.put(reader.get(i)), ++kept;
   }
-  swap.putAsIs(table.tail());
+  swap.putAsIs(reader.tail());
   swap.commit();
-  st.currentRecord = std::clamp(st.currentRecord, 1L, std::max(kept, 1L));
-  resetTableModel();
+  table.currentRecord = std::clamp(table.currentRecord, 1L, std::max(kept, 1L));
+  resetTableModel(table);
   return JobEnd::kCompleted;
 }
 
-JobEnd eraseRange(long fromRec, long toRec, int fromItem, int toItem, JobHooks& hooks) {
+JobEnd eraseRange(OpenTable& table, long fromRec, long toRec, int fromItem, int toItem,
+                  JobHooks& hooks) {
   hooks.clearStopRequest();
-  const StorageState& st = storage();
   auto [firstRec, lastRec] = std::minmax(fromRec, toRec);
   auto [firstItem, lastItem] = std::minmax(fromItem, toItem);
-  checkIndex(firstItem, st.itemCount + 1);
-  checkIndex(lastItem, st.itemCount + 1);
+  checkIndex(firstItem, table.itemCount + 1);
+  checkIndex(lastItem, table.itemCount + 1);
   if (hooks.clipFileStopped(firstRec, lastRec, firstItem, lastItem)) return JobEnd::kStopped;
-  TableReader table;
-  const long n = table.count();
-  TableSwap swap;
+  TableReader reader(table);
+  const long n = reader.count();
+  TableSwap swap(table);
   JobProgress progress(hooks, u"消去中");
   const Bytes blanks(kRecordDataBytes, ' ');
   Bytes record;  // one buffer for every record changed
@@ -122,19 +122,19 @@ JobEnd eraseRange(long fromRec, long toRec, int fromItem, int toItem, JobHooks& 
     bool inBlock = r >= firstRec && r <= lastRec;
     if (inBlock ? progress.step(r, lastRec) : progress.yieldOnly()) return JobEnd::kStopped;
     if (!inBlock) {
-      swap.put(table.get(r));
+      swap.put(reader.get(r));
       continue;
     }
-    record = table.get(r);
+    record = reader.get(r);
     record.resize(std::max(record.size(), blanks.size()), ' ');
     for (int c = firstItem; c <= lastItem; ++c)
-      overwriteCell(record, st.itemStart[c],
-                    std::string_view(blanks).substr(0, std::max(st.itemWidth[c], 0)));
+      overwriteCell(record, table.itemStart[c],
+                    std::string_view(blanks).substr(0, std::max(table.itemWidth[c], 0)));
     swap.put(record);
   }
-  swap.putAsIs(table.tail());
+  swap.putAsIs(reader.tail());
   swap.commit();
-  resetTableModel();
+  resetTableModel(table);
   return JobEnd::kCompleted;
 }
 

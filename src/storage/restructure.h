@@ -9,19 +9,19 @@
 // never asks to stop), which is what a job run without any screen needs. Every job clears the
 // stop request when it starts, so a stop left over from an earlier job cannot end it unseen.
 //
-// Each job expects file #1 open on the table with the current record already written back; it
+// Each job expects the table's data file open as #1 with the current record written back; it
 // leaves #1 open on the table, the cursor within record 1 .. record count + 1 and the page
 // loaded around it (resetTableModel). The caller then ends the job on the screen: clears the
 // range and the job word, unloads the progress dialog, renews the caption, redraws. File
 // failures are thrown as platform::RuntimeError with the table as it was, still open as #1, and
 // no work file left behind; only a failure between the two renames of a data and definition
 // file pair leaves its journal, so that the next open of the table finishes the swap. Item
-// numbers outside 0 .. itemCount raise RuntimeError 9.
+// numbers outside 0 .. itemCount raise RuntimeError 9. Each job works on the table it is given.
 
 #include <functional>
 #include <string_view>
 
-#include "storage/storage_state.h"
+#include "storage/open_table.h"
 
 namespace zob {
 
@@ -83,7 +83,7 @@ class JobProgress {
 // Inserts the whole part of `count` blank records in front of the current record (after the
 // last one when the cursor is on the line past the end). Announces Str(count) &
 // "業挿入されました。" when done. The caller switches ID auto numbering off.
-JobEnd insertRecords(double count, JobHooks& hooks);
+JobEnd insertRecords(OpenTable& table, double count, JobHooks& hooks);
 
 // The k-th record (1-based) of a run that a job writes, made from the record it takes the place
 // of (254 data bytes; blanks where there was none, and for every inserted record).
@@ -96,16 +96,17 @@ using RunRecord = std::function<Bytes(long k, std::string_view old)>;
 // before the table is replaced. A stop, or a failure thrown by `make` or `beforeCommit`, leaves
 // the table as it was.
 JobEnd writeRecordRun(
-    long first, long count, bool insert, const Text& title, const RunRecord& make, JobHooks& hooks,
-    const std::function<void()>& beforeCommit = [] {});
+    OpenTable& table, long first, long count, bool insert, const Text& title, const RunRecord& make,
+    JobHooks& hooks, const std::function<void()>& beforeCommit = [] {});
 
 // Deletes records fromRec .. toRec (either order) after the clip file holds them. The cursor
 // then stays within 1 .. the new record count.
-JobEnd deleteRecords(long fromRec, long toRec, JobHooks& hooks);
+JobEnd deleteRecords(OpenTable& table, long fromRec, long toRec, JobHooks& hooks);
 
 // Blanks items fromItem .. toItem of records fromRec .. toRec (each pair in either order) after
 // the clip file holds them; the bytes after the last item stay as they are. Records past the
 // end of the table are not made. A stop leaves every record as it was.
-JobEnd eraseRange(long fromRec, long toRec, int fromItem, int toItem, JobHooks& hooks);
+JobEnd eraseRange(OpenTable& table, long fromRec, long toRec, int fromItem, int toItem,
+                  JobHooks& hooks);
 
 }  // namespace zob

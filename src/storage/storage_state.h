@@ -1,59 +1,13 @@
 #pragma once
-// The open table as every screen shares it: its paths, its item layout, the filler records,
-// the record cache with its page, and the cursor. One StorageState lives in the run; the
-// names are the ones every screen uses for them.
+// The open table as every screen shares it. One StorageState lives in the run; the screens
+// reach it through storage() and hand it to storage's functions, which never reach for it
+// themselves.
 
-#include <array>
-
-#include "platform/text/encoding.h"
+#include "storage/open_table.h"
 
 namespace zob {
 
-using platform::Bytes;
-using platform::Text;
-
-constexpr int kMaxItems = 256;    // item arrays run 0 .. 255
-constexpr int kCacheSlots = 102;  // slots 0 and 1 are work slots, 2 .. 101 the page
-constexpr int kRecordDataBytes = 254;
-
-struct StorageState {
-  // The table model and its data file.
-  int recordLength = 0;
-  Bytes blankRecord;
-  Bytes slashRecord;
-  Text filePath;
-  Text fileDrive;
-  Text otherPath;
-  Text otherDrive;
-  int itemCount = 0;
-  std::array<Text, kMaxItems> itemName{};
-  std::array<Text, kMaxItems> itemAlign{};
-  std::array<int, kMaxItems> itemWidth{};
-  std::array<int, kMaxItems> itemWidthLoaded{};
-  std::array<int, kMaxItems> itemStart{};
-  Text tableMemo;
-  Text itemCountText;
-
-  // A second table's items, or the new layout a restructuring job builds.
-  int refItemCount = 0;
-  std::array<Text, kMaxItems> refItemName{};
-  std::array<Text, kMaxItems> refItemAlign{};
-  std::array<int, kMaxItems> refItemWidth{};
-  std::array<int, kMaxItems> refItemStart{};
-  Text ioStatus;
-
-  // The record cache around the cursor.
-  std::array<Bytes, kCacheSlots> recordCache{};
-  long pageTop = 0;
-  int pageSize = 0;
-  // True while the page, itemWidth and itemStart show a width preview that the files do not
-  // hold; nothing of the page is written back until endWidthPreview.
-  bool pageHoldsWidthPreview = false;
-
-  // The cursor: record 1 .. record count + 1, item 0 .. itemCount.
-  long currentRecord = 0;
-  int currentItem = 0;
-};
+using StorageState = OpenTable;
 
 // The running program's table state.
 StorageState& storage();

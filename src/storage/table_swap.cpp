@@ -25,8 +25,8 @@ Text folderOf(const Text& path, const Text& drive) {
   return drive + u":" + folderPart(path);
 }
 
-Text tablePath() {
-  return storage().fileDrive + u":" + storage().filePath;
+Text tablePath(const OpenTable& table) {
+  return table.fileDrive + u":" + table.filePath;
 }
 
 // What of a record's bytes a swap record holds: the rest of its width is blanks.
@@ -133,18 +133,20 @@ void recoverFolderKeeping(const Text& folder, const std::vector<Text>& kept) {
 
 }  // namespace
 
-TableReader::TableReader()
-    : file_(platform::fileSystem(), tablePath()), count_(recordCount(kTableFile)) {}
+TableReader::TableReader(const OpenTable& table)
+    : file_(platform::fileSystem(), tablePath(table)),
+      length_(table.recordLength),
+      count_(recordCount(table, kTableFile)) {}
 
-TableReader::TableReader(const Text& dataFile)
+TableReader::TableReader(const OpenTable& table, const Text& dataFile)
     : file_(platform::fileSystem(), dataFile),
-      count_(static_cast<long>(platform::fileSystem().FileLen(dataFile) / storage().recordLength)) {
-}
+      length_(table.recordLength),
+      count_(static_cast<long>(platform::fileSystem().FileLen(dataFile) / table.recordLength)) {}
 
 TableReader::~TableReader() = default;
 
 std::string_view TableReader::get(long recNo) {
-  const size_t length = storage().recordLength;
+  const size_t length = length_;
   if (recNo < first_ || recNo >= first_ + held_) {
     const long perBlock = std::max<size_t>(kSwapBlockBytes / length, 1);
     // Reading backwards, the block ends at the record asked for.
@@ -162,22 +164,23 @@ std::string_view TableReader::get(long recNo) {
 }
 
 std::string_view TableReader::fetch(long recNo) {
-  const size_t length = storage().recordLength;
+  const size_t length = length_;
   if (recNo < 1 || recNo > count_) throw platform::fileError(platform::err::kInputPastEnd);
   return file_.mapped(count_ * length).substr((recNo - 1) * length, length);
 }
 
 std::string TableReader::tail() {
-  const size_t length = storage().recordLength;
+  const size_t length = length_;
   std::string bytes(length, '\0');
   bytes.resize(file_.read(static_cast<long long>(count_) * length, bytes.data(), length));
   return bytes;
 }
 
-TableSwap::TableSwap()
-    : folder_(folderOf(storage().filePath, storage().fileDrive)),
-      dataFile_(nameOf(storage().filePath)),
-      itemFile_(nameOf(itemFilePath(storage().filePath))),
+TableSwap::TableSwap(const OpenTable& table)
+    : table_(table),
+      folder_(folderOf(table.filePath, table.fileDrive)),
+      dataFile_(nameOf(table.filePath)),
+      itemFile_(nameOf(itemFilePath(table.filePath, table.fileDrive))),
       work_(platform::fileSystem(), folder_ + kDataWorkFile) {}
 
 TableSwap::~TableSwap() {
@@ -210,7 +213,7 @@ void TableSwap::putAsIs(std::string_view bytes) {
 
 void TableSwap::putLayout(int lastItem) {
   withLayout_ = true;
-  writeWorkItemFile(lastItem);
+  writeWorkItemFile(table_, lastItem);
 }
 
 void TableSwap::renamePair() {
@@ -225,7 +228,7 @@ void TableSwap::commit() {
   platform::FileSystem& fs = platform::fileSystem();
   fs.Close(kTableFile);
   auto reopen = [&] {
-    fs.Open(tablePath(), platform::OpenMode::kRandom, kTableFile, storage().recordLength);
+    fs.Open(tablePath(table_), platform::OpenMode::kRandom, kTableFile, table_.recordLength);
   };
   try {
     if (withLayout_) {
@@ -259,7 +262,7 @@ void swapTableFiles(const Text& folder, const std::vector<FileSwap>& swaps,
 }
 
 void recoverTableFiles(const Text& path, const Text& drive) {
-  recoverFolderKeeping(folderOf(path, drive), {nameOf(path), nameOf(itemFilePath(path))});
+  recoverFolderKeeping(folderOf(path, drive), {nameOf(path), nameOf(itemFilePath(path, drive))});
   platform::FileSystem& fs = platform::fileSystem();
   platform::removeLeftoverWorkFiles(fs, kClipFile);
   platform::removeLeftoverWorkFiles(fs, kPasteUndoFile);

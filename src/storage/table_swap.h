@@ -9,10 +9,10 @@
 // named first in a journal (JWORK.QQQ) that recoverTableFiles reads when the table is next
 // opened: a swap cut short after the journal is finished, any other leftover removed.
 //
-// Everything assumes file #1 open on storage()'s table (fileDrive:filePath) with recordLength;
-// neither class takes another file number. File failures throw platform::RuntimeError with the
-// runtime's number; a TableSwap that is dropped without commit() removes its work files and
-// leaves the table as it was, still open as #1.
+// Both classes work on the table they are given: its data file (fileDrive:filePath) open as #1
+// with recordLength; neither takes another file number. File failures throw platform::RuntimeError
+// with the runtime's number; a TableSwap that is dropped without commit() removes its work files
+// and leaves the table as it was, still open as #1.
 
 #include <functional>
 #include <string>
@@ -21,18 +21,18 @@
 
 #include "platform/files/durable.h"
 #include "platform/files/work_file.h"
-#include "storage/storage_state.h"
+#include "storage/open_table.h"
 
 namespace zob {
 
-// Reads the open table's records from its data file in large blocks: reading them in order,
+// Reads the table's records from its data file in large blocks: reading them in order,
 // forwards or backwards, costs one system call per block, a jump to another record one more.
 // A reader of another table's data file (by its drive path) reads it the same way, with the
-// open table's recordLength; the file must exist (53 otherwise).
+// table's recordLength; the file must exist (53 otherwise).
 class TableReader {
  public:
-  TableReader();
-  explicit TableReader(const Text& dataFile);
+  explicit TableReader(const OpenTable& table);
+  TableReader(const OpenTable& table, const Text& dataFile);
   ~TableReader();
   TableReader(const TableReader&) = delete;
   TableReader& operator=(const TableReader&) = delete;
@@ -50,6 +50,7 @@ class TableReader {
 
  private:
   platform::BulkReader file_;
+  size_t length_;  // recordLength
   long count_;
   long first_ = 0;  // record number in buffer_'s first slot
   long held_ = 0;   // records in buffer_
@@ -59,7 +60,8 @@ class TableReader {
 class TableSwap {
  public:
   // Creates WORK.QQQ empty in the table's folder; a file of that name left over is replaced.
-  TableSwap();
+  // The table must outlive the swap.
+  explicit TableSwap(const OpenTable& table);
   ~TableSwap();
   TableSwap(const TableSwap&) = delete;
   TableSwap& operator=(const TableSwap&) = delete;
@@ -82,6 +84,7 @@ class TableSwap {
  private:
   void renamePair();
 
+  const OpenTable& table_;
   Text folder_;    // drive:folder\ of the table
   Text dataFile_;  // names in folder_
   Text itemFile_;

@@ -106,7 +106,7 @@ bool FrmWord::fillFromTable() {
   RichTextBox1.setText(u"");
   ProgressDialogHooks hooks;
   hooks.clearStopRequest();
-  std::optional<Text> text = wordText(itemsEnd(), hooks);
+  std::optional<Text> text = wordText(itemsEnd(storage()), hooks);
   if (!text) {
     speech().stopRequested = false;
     return false;

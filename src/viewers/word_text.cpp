@@ -10,6 +10,7 @@
 #include "storage/item_restructure.h"
 #include "storage/record_batches.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "storage/text_utilities.h"
 
 namespace zob {
@@ -142,7 +143,7 @@ struct WordSaveBatch {
 std::optional<Text> wordText(int lineBytes, JobHooks& hooks) {
   JobProgress progress(hooks, u"ﾌｧｲﾙ読み込み中");
   Text text;
-  const long count = recordCount(kTableFile);
+  const long count = recordCount(storage(), kTableFile);
   platform::reserveLargeText(text, static_cast<size_t>(count) * (lineBytes + 2));
   platform::Unshared<Text> made[2][kBatchParts];
   const auto makeLines = [&](size_t slot, size_t part, TableReader& table, long from, long end) {
@@ -157,7 +158,8 @@ std::optional<Text> wordText(int lineBytes, JobHooks& hooks) {
     for (const platform::Unshared<Text>& lines : made[slot]) text += lines.value;
   };
   const auto beforeRecord = [&](long r) { return !progress.step(r, count); };
-  if (!runRecordBatches(1, count, beforeRecord, makeLines, appendLines)) return std::nullopt;
+  if (!runRecordBatches(storage(), 1, count, beforeRecord, makeLines, appendLines))
+    return std::nullopt;
   return text;
 }
 
@@ -186,8 +188,8 @@ void forEachWordRecord(std::string_view line, int width,
 JobEnd saveWordText(std::u16string_view text, int width, JobHooks& hooks) {
   hooks.clearStopRequest();
   JobProgress progress(hooks, u"終末処理");
-  const long before = std::max(recordCount(kTableFile), 1L);
-  TableSwap swap;
+  const long before = std::max(recordCount(storage(), kTableFile), 1L);
+  TableSwap swap(storage());
   TextLines lines(text);
   // While one batch's records are made, the batch before is written and its lines are yielded
   // for; then the lines of the batch after are taken into its place.
@@ -215,7 +217,7 @@ JobEnd saveWordText(std::u16string_view text, int width, JobHooks& hooks) {
   }
   if (stopped) return JobEnd::kStopped;
   const StorageState& st = storage();
-  replaceWithLayout(swap, {{st.itemName[0], st.itemAlign[0], width}});
+  replaceWithLayout(storage(), swap, {{st.itemName[0], st.itemAlign[0], width}});
   return JobEnd::kCompleted;
 }
 

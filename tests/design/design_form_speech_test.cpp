@@ -7,6 +7,7 @@
 
 #include "design_fixture.h"
 #include "speech/speech.h"
+#include "storage/storage_state.h"
 #include "support/said.h"
 
 namespace zob {

@@ -206,7 +206,7 @@ TEST_F(DesignFormTest, TheMemoIsCommittedWithACommaAndRefusedWithAQuoteBesideIt)
   Text memo;
   bool opened = false;
   s().call([&] {
-    opened = !openTableModel(u"\\new.txt", u"T").failed();
+    opened = !openTableModel(storage(), u"\\new.txt", u"T").failed();
     memo = storage().tableMemo;
   });
   EXPECT_TRUE(opened);
@@ -423,7 +423,7 @@ TEST_F(DesignFormTest, ANewTableNamedLikeAnExistingOneOpensItsRecordsUnderTheNew
   EXPECT_FALSE(designOpen());
   EXPECT_EQ(readHost("t.txt"), record("     1山田"));
   EXPECT_EQ(storage().itemName[1], u"item. 1");
-  EXPECT_EQ(getWorkItem1(0), u"     1");
+  EXPECT_EQ(getWorkItem1(storage(), 0), u"     1");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "design_fixture.h"
 #include "speech/frm_ok.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "../storage/restructure_test_fixture.h"
+#include "../storage/storage_test_fixture.h"
 #include "platform/text/text.h"
 #include "storage/records.h"
 
@@ -21,10 +22,10 @@ ItemWidths widthsOf(int a, int b) {
   return w;
 }
 
-class WidthRules : public RestructureTest {
+class WidthRules : public OnTheProgram<RestructureTest> {
  protected:
   void SetUp() override {
-    RestructureTest::SetUp();
+    OnTheProgram::SetUp();
     StorageState& st = storage();
     st.itemCount = 1;
     st.itemAlign[0] = u"L";
@@ -65,7 +66,7 @@ TEST_F(WidthRules, ReLayKeepsTheBytesOfEachCellAndReFitTrimsThem) {
 }
 
 // A table of items ID "R" 6, 氏名 "L" 10 and 点数 "R" 20 (the restructuring jobs' own).
-class WidthJobs : public RestructureTest {
+class WidthJobs : public OnTheProgram<RestructureTest> {
  protected:
   static Bytes row(const Bytes& id, const Bytes& name, const Bytes& score) {
     return fitToItem(id, 6, true) + fitToItem(name, 10, false) + fitToItem(score, 20, true);
@@ -130,7 +131,7 @@ TEST_F(WidthJobs, ConfirmThatCannotWriteLeavesTheTableAndNoWorkFile) {
   EXPECT_EQ(dataFile(), data);
   EXPECT_EQ(itemFile(), items);
   EXPECT_EQ(hostNames("d"), (std::vector<std::string>{"KWORK.QQQ", "Kt.txt", "t.txt"}));
-  EXPECT_EQ(recordCount(kTableFile), 1);
+  EXPECT_EQ(recordCount(storage(), kTableFile), 1);
 }
 
 TEST_F(WidthJobs, RestoreReLaysTheStartAndReFitsToTheLoadedWidths) {

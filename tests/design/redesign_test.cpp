@@ -7,6 +7,7 @@
 #include "speech/question_dialogs.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "support/file_size_limit.h"
 
 namespace zob {
@@ -125,7 +126,8 @@ TEST_F(Redesign, AnsweredNoRewritesOnlyTheDefinitionFile) {
   EXPECT_EQ(readHost("t.txt"), records);
   EXPECT_EQ(readHost("Kt.txt"),
             definitionOf({{u"ID", u"R", 6}, {u"A", u"L", 4}, {u"B", u"R", 6}, {u"C", u"R", 6}}));
-  EXPECT_EQ(getItemOfRecord(1, 2), u"     A");  // the stored bytes read under the new layout
+  EXPECT_EQ(getItemOfRecord(storage(), 1, 2),
+            u"     A");  // the stored bytes read under the new layout
 }
 
 TEST_F(Redesign, CancelledAtTheQuestionWritesNothingAndStays) {

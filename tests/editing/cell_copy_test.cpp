@@ -11,6 +11,7 @@
 #include "platform/number/number.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -38,7 +39,7 @@ class CellCopy : public StorageTest {
   void open(const std::vector<Text>& lines, const std::string& data) {
     writeHost("Kt.txt", definitionBytes(lines));
     writeHost("t.txt", data);
-    ASSERT_FALSE(openTableModel(u"t.txt", u"T").failed());
+    ASSERT_FALSE(openTableModel(storage(), u"t.txt", u"T").failed());
   }
   Bytes dataOf(long n) const { return readHost("t.txt").substr((n - 1) * 256, 16); }
   long records() const { return static_cast<long>(readHost("t.txt").size() / 256); }

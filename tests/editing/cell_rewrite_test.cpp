@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "../storage/restructure_test_fixture.h"
+#include "../storage/storage_test_fixture.h"
 
 namespace zob {
 namespace {
 
-using CellRewriteTest = RestructureTest;
+using CellRewriteTest = OnTheProgram<RestructureTest>;
 
 TEST_F(CellRewriteTest, EveryRecordOfAManyBatchTableKeepsItsPlace) {
   constexpr long kRecords = 40000;

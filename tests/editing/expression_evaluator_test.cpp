@@ -9,6 +9,7 @@
 #include "platform/number/number.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -160,7 +161,7 @@ class ItemReferences : public StorageTest {
       data += Bytes(cell) + Bytes(18 - Bytes(cell).size(), ' ');
     }
     writeHost("t.txt", record(data) + record("   9"));
-    ASSERT_FALSE(openTableModel(u"t.txt", u"T").failed());
+    ASSERT_FALSE(openTableModel(storage(), u"t.txt", u"T").failed());
     storage().currentRecord = 1;
     storage().currentItem = 1;
   }
@@ -194,8 +195,8 @@ TEST_F(ItemReferences, ReadTheCellsOfTheCurrentRecordFromTheFile) {
 }
 
 TEST_F(ItemReferences, ReadTheFileNotTheRecordShownInThePage) {
-  loadPage(1);
-  storage().recordCache[currentSlot()].replace(0, 3, "500");
+  loadPage(storage(), 1);
+  storage().recordCache[currentSlot(storage())].replace(0, 3, "500");
   EXPECT_EQ(valueOf(u"@0"), u"7");
 }
 

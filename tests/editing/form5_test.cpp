@@ -8,6 +8,7 @@
 #include "sheet/sheet_state.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
+#include "storage/storage_state.h"
 #include "support/scenario_runs.h"
 
 namespace zob {

@@ -6,6 +6,7 @@
 #include "sheet/sheet_state.h"
 #include "speech/speech.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "support/scenario_runs.h"
 
 namespace zob {
@@ -59,7 +60,9 @@ class FormatWindow : public SheetTest {
     s().key("Enter");
   }
   Bytes fileRecord(long n) const { return readHost("t.txt").substr((n - 1) * 256, 256); }
-  Text cell(long n, int item) const { return platform::toText(itemBytes(fileRecord(n), item)); }
+  Text cell(long n, int item) const {
+    return platform::toText(itemBytes(storage(), fileRecord(n), item));
+  }
   int beeps() { return s().host().beepCount(); }
   Text said(const Text& text) { return text + kSpeechEndMark; }
 };
@@ -216,7 +219,7 @@ TEST_F(FormatWindow, AnEmptyPatternOnlyWritesTheCurrentRecordBack) {
   moveTo(1, 2);
   designate(1, 1, 1, 3);
   openForm();
-  s().call([] { storeTextInCell(u"xy"); });
+  s().call([] { storeTextInCell(storage(), u"xy"); });
   pressOK();
   EXPECT_TRUE(form().Visible());
   EXPECT_EQ(fileRecord(1), record(recordOf(u"1", u"5", u"xy", u"")));
@@ -248,7 +251,7 @@ TEST_F(FormatWindow, EscKeepsTheRangeAndTheCurrentRecordsEdit) {
   designate(1, 1, 1, 3);
   openForm();
   typePattern(u"0.0");
-  s().call([] { storeTextInCell(u"xy"); });
+  s().call([] { storeTextInCell(storage(), u"xy"); });
   s().key("Esc");
   EXPECT_FALSE(frmFMTSlot().isLoaded());
   EXPECT_EQ(fileRecord(1), record(recordOf(u"1", u"5", u"xy", u"")));

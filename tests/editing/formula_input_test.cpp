@@ -7,6 +7,7 @@
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -35,7 +36,9 @@ class FormulaInput : public SheetTest {
     s().call([slot, formula] { sheet().formulaSlots.at(slot) = formula; });
   }
   // The item's bytes in the current record as the page holds it.
-  Bytes cachedItem(int item) const { return itemBytes(storage().recordCache[currentSlot()], item); }
+  Bytes cachedItem(int item) const {
+    return itemBytes(storage(), storage().recordCache[currentSlot(storage())], item);
+  }
   const Text& box() { return f().txtinputbox.Text(); }
   int beeps() { return s().host().beepCount(); }
 };
@@ -99,7 +102,7 @@ TEST_F(FormulaInput, TheColumnSumBelowTheLastRecordAddsThemAll) {
   moveTo(4, 1);
   s().key("Ctrl+NumPad1");
   EXPECT_EQ(box(), u"3.5");
-  EXPECT_EQ(itemBytes(storage().recordCache[1], 1), "abc   ") << "the last record read";
+  EXPECT_EQ(itemBytes(storage(), storage().recordCache[1], 1), "abc   ") << "the last record read";
 }
 
 TEST_F(FormulaInput, EmptyFormulasOnlyBeep) {

@@ -330,7 +330,8 @@ TEST_F(BlockWindow, TheDefinitionFileNamesTheSourceTheItemsAndTheTime) {
   st.refItemWidth[1] = 3;
   std::filesystem::create_directory(host("dat"));
   platform::WorkFile work(platform::fileSystem(), u"T:\\dat\\kout.txt");
-  writeRefItemFile(work, extractionMemo(u"\\dat\\meibo.txt", {1, 3}), u"07-04-2003 14:05:09");
+  writeRefItemFile(storage(), work, extractionMemo(u"\\dat\\meibo.txt", {1, 3}),
+                   u"07-04-2003 14:05:09");
   work.commit();
   EXPECT_EQ(readHost("dat/kout.txt"),
             platform::toBytes(u"100  ' 0,\\dat\\meibo.txtより、項目 1､ 3､を転送による,"

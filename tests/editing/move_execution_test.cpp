@@ -4,6 +4,7 @@
 
 #include "sheet/range_fixture.h"
 #include "speech/frm_doe.h"
+#include "storage/storage_state.h"
 #include "support/said.h"
 #include "support/scenario_runs.h"
 

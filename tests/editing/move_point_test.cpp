@@ -9,6 +9,7 @@
 #include "speech/text_input_dialog.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "support/said.h"
 
 namespace zob {
@@ -227,8 +228,8 @@ TEST_F(MovePointTest, ReleasedKeysReadTheJobTheCursorAndTheTable) {
   s().call([] {
     StorageState& st = storage();
     Bytes& slot = st.recordCache[1 - st.pageTop + 2];
-    slot = withItemValue(slot, 5, u"");
-    flushRecord();
+    slot = withItemValue(storage(), slot, 5, u"");
+    flushRecord(storage());
   });
   openItemMove(3, 5, "Right");  // the point on item 7, record 1
   const Form1& main = f();

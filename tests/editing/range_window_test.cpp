@@ -8,6 +8,7 @@
 #include "speech/speech_state.h"
 #include "speech/spoken_cell.h"
 #include "speech/text_input_dialog.h"
+#include "storage/storage_state.h"
 #include "support/said.h"
 
 namespace zob {

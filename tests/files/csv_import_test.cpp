@@ -134,7 +134,7 @@ TEST_F(CsvImport, AStopKeepsTheLinesReadSoFar) {
   EXPECT_EQ(readHost("imp.txt"), importedRecord("1", "", "") + importedRecord("2", "", ""));
   EXPECT_FALSE(speech().stopRequested);
   EXPECT_EQ(sheet().job, Job::kNone);
-  EXPECT_EQ(recordCount(kTableFile), 2);
+  EXPECT_EQ(recordCount(storage(), kTableFile), 2);
   EXPECT_EQ(focused(), &f().txtinputbox);
 }
 
@@ -151,7 +151,7 @@ TEST_F(CsvImport, TheProgressCountsTheBlocksBegunBeforeEachLine) {
     EXPECT_EQ(progress.Label2.Caption(), shown);
   }
   s().settle();
-  EXPECT_EQ(recordCount(kTableFile), 3);
+  EXPECT_EQ(recordCount(storage(), kTableFile), 3);
 }
 
 TEST_F(CsvImport, WithoutAChosenFileTheSecondPressBeepsAndTheNextDesignsAgain) {
@@ -189,7 +189,7 @@ TEST_F(CsvImport, TheImportReplacesEveryRecordOfATableOfTheSameName) {
   openImportTable(old);
   importCsv("a,b,c\r\nd,e,f");
   EXPECT_EQ(readHost("t.txt"), importedRecord("a", "b", "c") + importedRecord("d", "e", "f"));
-  EXPECT_EQ(recordCount(kTableFile), 2);
+  EXPECT_EQ(recordCount(storage(), kTableFile), 2);
   EXPECT_TRUE(tableOpen());
 
   writeHost("more.csv", "1\r\n2\r\n3\r\n");
@@ -227,7 +227,7 @@ TEST_F(CsvImport, TheImportReplacesAnExistingTablesDesignWithItsRecords) {
   EXPECT_NE(readHost("Kimp.txt"), oldDesign);
   EXPECT_EQ(hostNames(),
             (std::vector<std::string>{"Ka.txt", "Kimp.txt", "a.txt", "imp.txt", "in.csv"}));
-  s().call([] { readItemFile(u"\\imp.txt", u"T"); });
+  s().call([] { readItemFile(storage(), u"\\imp.txt", u"T"); });
   EXPECT_EQ(storage().itemCount, 2);
   EXPECT_EQ(storage().itemAlign[1], u"R");
   EXPECT_EQ(storage().itemWidth[1], 4);
@@ -298,7 +298,7 @@ TEST_F(CsvImport, LinesEndingInLineFeedsLandInOrderAcrossBatches) {
   openImportTable();
   importCsv(csv);
   EXPECT_TRUE(readHost("t.txt") == expected);  // too long to be shown when they differ
-  EXPECT_EQ(recordCount(kTableFile), 20000);
+  EXPECT_EQ(recordCount(storage(), kTableFile), 20000);
 }
 
 // Lines over several blocks of the file, the records of each block's lines made together: every
@@ -317,7 +317,7 @@ TEST_F(CsvImport, ManyLinesLandInOrderAcrossTheFilesBlocks) {
   openImportTable();
   importCsv(csv);
   EXPECT_TRUE(readHost("t.txt") == expected);  // too long to be shown when they differ
-  EXPECT_EQ(recordCount(kTableFile), 30001);
+  EXPECT_EQ(recordCount(storage(), kTableFile), 30001);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "files/frm_disk.h"
 #include "speech/frm_doe.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "support/scenario_runs.h"
 
 namespace zob {
@@ -80,7 +81,7 @@ TEST_F(Conversion, EveryLineBecomesRecordsOfANewTableThatIsThenCurrent) {
   EXPECT_EQ(storage().filePath, u"\\report_ZOB.txt");
   EXPECT_EQ(storage().itemCount, 0);
   EXPECT_EQ(storage().itemWidth[0], 254);
-  EXPECT_EQ(recordCount(kTableFile), 9);
+  EXPECT_EQ(recordCount(storage(), kTableFile), 9);
   EXPECT_EQ(storage().currentRecord, 1);
   EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_FALSE(formHOZONSlot().isLoaded());
@@ -98,7 +99,7 @@ TEST_F(Conversion, AnOlderTableOfThatNameIsReplacedWhole) {
   execute();
   closeMessage();
   EXPECT_EQ(readHost("report_ZOB.txt"), recordLine("one"));
-  EXPECT_EQ(recordCount(kTableFile), 1);
+  EXPECT_EQ(recordCount(storage(), kTableFile), 1);
 }
 
 // A stop in the progress window: no new table, the old one current, the dialog usable.
@@ -148,7 +149,7 @@ TEST_F(Conversion, TheWindowShowsTheLastRecordOfALineWhereTheShareMoved) {
   }
   s().settle();
   closeMessage();
-  EXPECT_EQ(recordCount(kTableFile), 6);
+  EXPECT_EQ(recordCount(storage(), kTableFile), 6);
 }
 
 // Refusals and failures: each told (or beeped), nothing written, the table current, the dialog

@@ -250,7 +250,7 @@ TEST_F(OutputDialog, ASwitchToAnUnreadableCopyKeepsTheTable) {
   EXPECT_FALSE(dialogOpen());
   EXPECT_EQ(storage().filePath, u"\\t.txt");
   ASSERT_TRUE(tableOpen());
-  EXPECT_EQ(recordCount(kTableFile), 12);
+  EXPECT_EQ(recordCount(storage(), kTableFile), 12);
   EXPECT_EQ(storage().itemCount, 9);
 }
 

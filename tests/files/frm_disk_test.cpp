@@ -14,6 +14,7 @@
 #include "sheet/sheet_state.h"
 #include "speech/frm_ok.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "support/item_file_messages.h"
 
 namespace zob {
@@ -64,7 +65,7 @@ class OpenDialog : public ShellTest {
     EXPECT_EQ(storage().itemCount, 2) << what;
     EXPECT_EQ(storage().itemWidth[1], 10) << what;
     ASSERT_TRUE(tableOpen()) << what;
-    EXPECT_EQ(recordCount(kTableFile), 3) << what;
+    EXPECT_EQ(recordCount(storage(), kTableFile), 3) << what;
   }
 };
 
@@ -129,7 +130,7 @@ TEST_F(OpenDialog, TheListsSayEveryMoveAndEnterInTheFolderListEntersTheFolder) {
   s().key("Down");  // back on sub: Enter now opens the folder's first table
   s().key("Enter");
   EXPECT_EQ(storage().filePath, u"\\sub\\c.txt");
-  EXPECT_EQ(recordCount(kTableFile), 1);
+  EXPECT_EQ(recordCount(storage(), kTableFile), 1);
 }
 
 TEST_F(OpenDialog, AFolderWithoutTablesSaysSoAndEnterOnlyBeeps) {

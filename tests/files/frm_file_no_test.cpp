@@ -101,7 +101,7 @@ TEST_F(OtherTableDialog, AFileThatIsNoDefinitionFileIsToldAndTheOpenTableStays) 
   EXPECT_EQ(d().List1.ListCount(), 0);
   EXPECT_EQ(modal(), &d());
   EXPECT_TRUE(fs_->isOpen(kTableFile));
-  EXPECT_EQ(recordCount(kTableFile), 3);
+  EXPECT_EQ(recordCount(storage(), kTableFile), 3);
   EXPECT_EQ(storage().itemWidth[1], 6);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/error_text.h"
 #include "platform/files/file_errors.h"
 #include "storage/item_file.h"
+#include "storage/storage_state.h"
 #include "storage/table_swap.h"
 #include "support/file_size_limit.h"
 
@@ -39,7 +40,7 @@ void copyInto(long keptRecords, const TableCopy& copy) {
 // Every third record appended hit by hit, as both extractions append them.
 void extractEveryThird() {
   OutputWorkFile output(outputWithTableLayout(kOldRecords));
-  TableReader table;
+  TableReader table(storage());
   long next = output.firstNewRecord();
   for (long r = 1; r <= table.count(); r += 3) output.put(next++, table.get(r));
   output.close();
@@ -56,7 +57,7 @@ void extractBlocks() {
   st.refItemAlign[1] = u"R";
   st.refItemWidth[1] = 6;
   platform::WorkFile definition(platform::fileSystem(), u"T:\\kout.txt");
-  writeRefItemFile(definition, u"memo", u"stamp");
+  writeRefItemFile(storage(), definition, u"memo", u"stamp");
   int step = 0;
   writeBlockTable(definition, u"T:\\out.txt", u"T:\\kout.txt",
                   {{kTableRecords / 2, kTableRecords}, {1, 10}}, {2, 0}, step);

@@ -12,6 +12,7 @@
 #include "platform/ui/printer.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

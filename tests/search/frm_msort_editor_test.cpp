@@ -9,6 +9,7 @@
 #include "editing/frm_item_list.h"
 #include "search/frm_msort.h"
 #include "speech/speech_state.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

@@ -12,6 +12,7 @@
 #include "../shell/menu_fixture.h"
 #include "files/form_hozon.h"
 #include "speech/speech_state.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

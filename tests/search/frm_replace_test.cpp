@@ -57,7 +57,7 @@ class ReplaceWindow : public SearchWindowTest {
   // A cell of a record of the page the sheet shows.
   static Bytes pageCell(long record, int item) {
     const StorageState& st = storage();
-    return itemBytes(st.recordCache.at(record - st.pageTop + 2), item);
+    return itemBytes(storage(), st.recordCache.at(record - st.pageTop + 2), item);
   }
   platform::ui::Form* activeForm() { return s().runtime().activeForm(); }
   // A range as the range keys leave it: its kind and its bounds.

@@ -36,9 +36,9 @@ class RecordConditions : public ::testing::Test {
   void TearDown() override { startFreshProgram(); }
 
   static Bytes record(const Text& name, const Text& a, const Text& b) {
-    Bytes data = withItemValue(Bytes(254, ' '), 1, name);
-    data = withItemValue(data, 2, a);
-    return withItemValue(data, 3, b) + "\r\n";
+    Bytes data = withItemValue(storage(), Bytes(254, ' '), 1, name);
+    data = withItemValue(storage(), data, 2, a);
+    return withItemValue(storage(), data, 3, b) + "\r\n";
   }
 
   platform::host::Session session_;  // an unknown operator beeps
@@ -122,7 +122,7 @@ TEST_F(RecordConditions, TextRowsReadTheCellAsItsText) {
   for (const Bytes& cell : cells) {
     Bytes data = record(u"", u"", u"");
     data.replace(storage().itemStart[1] - 1, cell.size(), cell);
-    const Text text = platform::toText(itemView(data, 1));
+    const Text text = platform::toText(itemView(storage(), data, 1));
     for (const Text& condition : conditions) {
       for (const Text& op : ops) {
         for (const bool caseCounts : {false, true}) {
@@ -156,9 +156,9 @@ class PreparedConditions : public ::testing::Test {
   void TearDown() override { startFreshProgram(); }
 
   static Bytes record(const Text& a, const Text& b, const Text& c) {
-    Bytes data = withItemValue(Bytes(254, ' '), 1, a);
-    data = withItemValue(data, 2, b);
-    return withItemValue(data, 3, c) + "\r\n";
+    Bytes data = withItemValue(storage(), Bytes(254, ' '), 1, a);
+    data = withItemValue(storage(), data, 2, b);
+    return withItemValue(storage(), data, 3, c) + "\r\n";
   }
 };
 

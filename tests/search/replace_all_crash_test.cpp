@@ -3,6 +3,7 @@
 
 #include "../storage/job_crash_fixture.h"
 #include "search/replacement.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

@@ -9,6 +9,7 @@
 #include "storage/record_blocks.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -86,7 +87,7 @@ class ReplaceRun : public StorageTest {
   }
   void open(const std::vector<Bytes>& rows) {
     writeTable("t", rows);
-    ASSERT_FALSE(openTableModel(u"t.txt", u"T").failed());
+    ASSERT_FALSE(openTableModel(storage(), u"t.txt", u"T").failed());
   }
   // `count` records in which every cell holds "x".
   void openAllX(int count) { open(std::vector<Bytes>(count, row(u"x", u"x", u"x"))); }

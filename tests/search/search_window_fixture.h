@@ -14,6 +14,7 @@
 #include "speech/frm_ok.h"
 #include "speech/text_input_dialog.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 

@@ -7,6 +7,7 @@
 #include "../storage/storage_test_fixture.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -197,7 +198,7 @@ class StringScan : public StorageTest {
   }
   void open(const std::vector<Bytes>& rows) {
     writeTable("t", rows);
-    ASSERT_FALSE(openTableModel(u"t.txt", u"T").failed());
+    ASSERT_FALSE(openTableModel(storage(), u"t.txt", u"T").failed());
   }
   // Four records in which every cell holds "x".
   void openAllX() { open(std::vector<Bytes>(4, row(u"x", u"x", u"x"))); }

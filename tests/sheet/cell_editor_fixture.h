@@ -9,6 +9,7 @@
 #include "../shell/shell_test_fixture.h"
 #include "sheet/sheet_state.h"
 #include "storage/record_cache.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 
@@ -25,12 +26,12 @@ class CellEditorTest : public ShellTest {
     s().call([rec, item] {
       storage().currentRecord = rec;
       storage().currentItem = item;
-      loadPage(rec);
+      loadPage(storage(), rec);
     });
   }
   long cursorRecord() const { return storage().currentRecord; }
   int cursorItem() const { return storage().currentItem; }
-  const Bytes& cachedCurrent() const { return storage().recordCache[currentSlot()]; }
+  const Bytes& cachedCurrent() const { return storage().recordCache[currentSlot(storage())]; }
   // Record n as the data file holds it now; "" past its end.
   std::string fileRecord(long n) const {
     std::string data = readHost("t.txt");

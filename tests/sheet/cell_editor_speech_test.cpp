@@ -10,6 +10,7 @@
 #include "editing/frm_spitem.h"
 #include "sheet/status_boxes.h"
 #include "speech/speech.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

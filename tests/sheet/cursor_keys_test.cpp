@@ -4,6 +4,7 @@
 
 #include "cell_editor_fixture.h"
 #include "sheet/cursor.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -129,7 +130,7 @@ TEST_F(CursorKeys, LeavingTheUntouchedNewLineUpwardsShowsItAsBeyondTheEnd) {
   EXPECT_EQ(beeps(), 1);
   s().key("Up");
   EXPECT_EQ(cursorRecord(), 2);
-  EXPECT_EQ(storage().recordCache[currentSlot() + 1], storage().slashRecord);
+  EXPECT_EQ(storage().recordCache[currentSlot(storage()) + 1], storage().slashRecord);
   EXPECT_EQ(fileSize(), 2u * 256);
 }
 
@@ -163,7 +164,7 @@ TEST_F(CursorKeys, WithNoEntryItemFlaggedTheStepRunsOverAllItems) {
 TEST_F(CursorKeys, LeftFromTheIdItemWritesTheRecordAndWrapsToTheLastItemAbove) {
   open({"     1", "     2", "     3"});
   goTo(2, 0);
-  s().call([] { storeTextInCell(u"22"); });
+  s().call([] { storeTextInCell(storage(), u"22"); });
   s().key("Left");
   EXPECT_EQ(cursorRecord(), 1);
   EXPECT_EQ(cursorItem(), 2);
@@ -177,7 +178,7 @@ TEST_F(CursorKeys, LeftFromTheIdItemWritesTheRecordAndWrapsToTheLastItemAbove) {
 
 TEST_F(CursorKeys, UpFromRecordOneWritesItBackAndBeeps) {
   open({"     1"});
-  s().call([] { storeTextInCell(u"7"); });
+  s().call([] { storeTextInCell(storage(), u"7"); });
   s().key("Up");
   EXPECT_EQ(beeps(), 1);
   EXPECT_EQ(fileRecord(1), record("     7"));
@@ -186,13 +187,13 @@ TEST_F(CursorKeys, UpFromRecordOneWritesItBackAndBeeps) {
 TEST_F(CursorKeys, AStepUpMovesThePageWithTheCursor) {
   open(numbered(60));
   s().call([] {
-    loadPage(30);  // page 13 .. 49 of the sheet's 37 rows
+    loadPage(storage(), 30);  // page 13 .. 49 of the sheet's 37 rows
     storage().currentRecord = 15;
   });
   s().key("Up");
   EXPECT_EQ(storage().pageTop, 12);
   EXPECT_EQ(cursorRecord(), 14);
-  EXPECT_EQ(currentSlot(), 4);
+  EXPECT_EQ(currentSlot(storage()), 4);
   EXPECT_EQ(cachedCurrent(), record("    14"));
   EXPECT_EQ(storage().recordCache[38], record("    48"));
 }
@@ -201,7 +202,7 @@ TEST_F(CursorKeys, WhileARangeIsDesignatedOnlyTheCursorMoves) {
   open({"     1", "     2"});
   s().call([] {
     sheet().job = Job::kRangeDesignation;
-    storeTextInCell(u"5");
+    storeTextInCell(storage(), u"5");
     nextRecord(storage().currentItem);
   });
   EXPECT_EQ(cursorRecord(), 2);
@@ -224,7 +225,7 @@ TEST_F(CursorKeys, EscDropsTheTypedTextAndKeepsTheCell) {
 TEST_F(CursorKeys, EscOnAnEmptyBoxWritesTheRecordAndEnds) {
   open({"     1"});
   goTo(1, 2);
-  s().call([] { storeTextInCell(u"x"); });
+  s().call([] { storeTextInCell(storage(), u"x"); });
   s().key("Esc");
   EXPECT_TRUE(s().ended());
   EXPECT_EQ(fileRecord(1), record("     1" + Bytes(29, ' ') + "x"));

@@ -4,6 +4,7 @@
 
 #include "sheet/range_masks.h"
 
+#include "storage/storage_state.h"
 #include "view_test_fixture.h"
 
 namespace zob {

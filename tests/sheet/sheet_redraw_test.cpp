@@ -115,7 +115,7 @@ TEST_F(SheetRedraw, TheLineAfterTheLastRecordShowsOnlyWhatWasTypedIntoIt) {
   EXPECT_EQ(printed(w.Picture1).size(), 9u);  // the blank new line stays empty
   EXPECT_EQ(printed(w.Picture3).size(), 3u);
   EXPECT_EQ(printed(w.Picture4), (Printed{{{1, 0}, u"4"}}));
-  s().call([] { storeTextInCell(u"新人"); });
+  s().call([] { storeTextInCell(storage(), u"新人"); });
   redraw();
   Printed page = printed(w.Picture1);
   ASSERT_EQ(page.size(), 12u);
@@ -281,8 +281,8 @@ TEST_F(GridRedraw, ColumnsAreLaidOutAgainOnlyWhenTheLayoutChanged) {
   EXPECT_EQ(g.ColWidth(1), 11 * unit());
   s().call([&g] { g.setColWidth(1, 123); });
   moveTo(4, 1);
-  s().call([] { storeTextInCell(u"新"); });
-  s().call([] { flushRecord(); });
+  s().call([] { storeTextInCell(storage(), u"新"); });
+  s().call([] { flushRecord(storage()); });
   redraw();  // a fourth record
   EXPECT_EQ(g.ColWidth(1), 11 * unit());
   EXPECT_EQ(g.cellText(4, 0), u"4");

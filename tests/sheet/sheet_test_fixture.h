@@ -13,6 +13,7 @@
 #include "sheet/status_boxes.h"
 #include "speech/frm_ok.h"
 #include "storage/record_cache.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 
@@ -45,7 +46,7 @@ class SheetTest : public ShellTest {
       StorageState& st = storage();
       st.currentRecord = recordNo;
       st.currentItem = item;
-      loadPage(recordNo);
+      loadPage(storage(), recordNo);
       updateStatusBoxes(recordNo, item, u"");
       refreshSheet(st.currentItem);
     });

@@ -3,6 +3,7 @@
 // typed edit that none of them loses.
 
 #include "sheet/range_masks.h"
+#include "storage/storage_state.h"
 #include "view_test_fixture.h"
 
 namespace zob {

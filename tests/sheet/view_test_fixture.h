@@ -51,7 +51,7 @@ class ViewTest : public SheetTest {
 
   // Text stored into the current cell as the cell box stores it, not yet written to the file.
   void editInCache(const Text& value) {
-    s().call([value] { storeTextInCell(value); });
+    s().call([value] { storeTextInCell(storage(), value); });
   }
   // The 254 data bytes of record n as the file holds them ("" past the end).
   Bytes recordOnDisk(long n) const {

@@ -6,6 +6,7 @@
 #include "sheet/range_keys.h"
 #include "speech/frm_ok.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "support/scenario_runs.h"
 
 namespace zob {

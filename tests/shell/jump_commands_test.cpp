@@ -9,6 +9,7 @@
 #include "menu_fixture.h"
 #include "speech/text_input_dialog.h"
 #include "storage/record_cache.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -156,7 +157,7 @@ TEST_F(JumpCommands, TheEndMovesStoreWhatWasTypedAndGoToTheEnds) {
       EXPECT_EQ(fileRecordData(5).substr(10, 2), "k ");
       EXPECT_EQ(sheet().idAutoUpdate, 0);
     } else {
-      EXPECT_EQ(storage().recordCache[currentSlot()].substr(10, 2), "k ");
+      EXPECT_EQ(storage().recordCache[currentSlot(storage())].substr(10, 2), "k ");
     }
     EXPECT_EQ(focused(), &f().txtinputbox);
   }
@@ -189,14 +190,14 @@ TEST_F(JumpCommands, CtrlUTakesTheCellIntoTheBoxWithoutItsBlanks) {
   s().key("Ctrl+U");
   EXPECT_EQ(box(), u"a4");
   EXPECT_EQ(item(), 1);
-  EXPECT_EQ(storage().recordCache[currentSlot()].substr(0, 6), "   4a4");
+  EXPECT_EQ(storage().recordCache[currentSlot(storage())].substr(0, 6), "   4a4");
 }
 
 TEST_F(JumpCommands, CtrlDBlanksTheCellAndGoesToTheNextItem) {
   open();
   moveTo(6, 2);
   s().key("Ctrl+D");
-  EXPECT_EQ(storage().recordCache[currentSlot()].substr(0, 10), "   6a6  c6");
+  EXPECT_EQ(storage().recordCache[currentSlot(storage())].substr(0, 10), "   6a6  c6");
   EXPECT_EQ(item(), 3);
   EXPECT_EQ(record(), 6);
 }

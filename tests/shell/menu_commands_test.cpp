@@ -225,9 +225,9 @@ TEST_F(MenuCommands, TheShiftItemsMoveTheCurrentRecordsCells) {
   open();
   moveTo(2, 2);
   s().menu(f().mnuINS);
-  EXPECT_EQ(storage().recordCache[currentSlot()].substr(0, 10), "   2a2  b2");
+  EXPECT_EQ(storage().recordCache[currentSlot(storage())].substr(0, 10), "   2a2  b2");
   s().menu(f().mnuSLEFT);
-  EXPECT_EQ(storage().recordCache[currentSlot()].substr(0, 10), "   2a2b2c2");
+  EXPECT_EQ(storage().recordCache[currentSlot(storage())].substr(0, 10), "   2a2b2c2");
   EXPECT_EQ(focusPath(), "Form1.txtinputbox");
 }
 

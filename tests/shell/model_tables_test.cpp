@@ -119,7 +119,7 @@ TEST_F(ModelTables, ALostItemFileComesBackAndTheEntriesStay) {
     if (c.opens) {
       EXPECT_TRUE(opened(1)) << c.what;
       EXPECT_EQ(readHost(itemFile(1)), definitionBytes(threeItemLines())) << c.what;
-      EXPECT_EQ(recordCount(kTableFile), c.records) << c.what;
+      EXPECT_EQ(recordCount(storage(), kTableFile), c.records) << c.what;
       continue;
     }
     ASSERT_EQ(s().runtime().modalForm(), &frmOKSlot().object()) << c.what;
@@ -204,7 +204,7 @@ TEST_F(ModelTables, TheShippedTablesOpenAndTheirTemplatesMatchThem) {
     choose(t.code);
     ASSERT_TRUE(opened(t.code)) << t.code;
     EXPECT_EQ(storage().itemCount, t.itemCount) << t.code;
-    EXPECT_EQ(recordCount(kTableFile), t.records) << t.code;
+    EXPECT_EQ(recordCount(storage(), kTableFile), t.records) << t.code;
     const StorageState& st = storage();
     EXPECT_LE(st.itemStart[st.itemCount] + st.itemWidth[st.itemCount] - 1, 254) << t.code;
   }

@@ -45,7 +45,8 @@ TEST_F(OtherTableCommands, OrderingPutsTheRecordsInTheOrderOfTheChosenItem) {
   s().key("Y");
   EXPECT_EQ(tIds(), (std::vector<int>{2, 3, 1}));
   expectJobEnded();
-  EXPECT_EQ(storage().recordCache[currentSlot()].substr(0, 3), " 2A");  // the page reloaded
+  EXPECT_EQ(storage().recordCache[currentSlot(storage())].substr(0, 3),
+            " 2A");  // the page reloaded
   EXPECT_EQ(storage().otherPath, u"\\o.txt");
 }
 

@@ -14,6 +14,7 @@
 
 #include "../storage/job_crash_fixture.h"
 #include "../storage/restructure_test_fixture.h"
+#include "../storage/storage_test_fixture.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 
@@ -46,7 +47,7 @@ TEST(ComparedText, TrimsHalfWidthBlanksAndRaisesCaseOnlyWhenAsked) {
 
 // The open table d\t.txt: an ID (R, 2) and a key (L, 4); the order tables o.txt hold their keys
 // at bytes 3 .. 6, after a two-byte item the ordering never looks at.
-class OrderByOtherTable : public RestructureTest {
+class OrderByOtherTable : public OnTheProgram<RestructureTest> {
  protected:
   static std::vector<ItemDef> idAndKey() { return {{u"ID", u"R", 2}, {u"KEY", u"L", 4}}; }
   // Record `id` holding `key`; id 0 makes a blank record.
@@ -171,7 +172,8 @@ TEST_F(OrderByOtherTable, PutsTheRecordsInTheOrderOfTheKeys) {
     const std::string orderTable = readHost("o.txt");
     orderByOtherTable(run(c.first, c.last, c.mode));
     EXPECT_EQ(ids(), c.order);
-    EXPECT_EQ(recordCount(kTableFile), static_cast<long>(c.order.size()));  // #1 on the result
+    EXPECT_EQ(recordCount(storage(), kTableFile),
+              static_cast<long>(c.order.size()));  // #1 on the result
     EXPECT_EQ(readHost("o.txt"), orderTable);
     expectOnlyTheTable();
   }
@@ -273,7 +275,7 @@ TEST_F(OrderByOtherTable, OnlyWholeRecordsOfAnExistingFileCount) {
 
 // The open table d\t.txt: ID (R, 2), A (L, 6), B (R, 10), C (L, 4). The code tables c.txt:
 // codes in bytes 1 .. 4, texts (L, 10) in bytes 5 .. 14.
-class CodeReplacement : public RestructureTest {
+class CodeReplacement : public OnTheProgram<RestructureTest> {
  protected:
   static std::vector<ItemDef> fourItems() {
     return {{u"ID", u"R", 2}, {u"A", u"L", 6}, {u"B", u"R", 10}, {u"C", u"L", 4}};

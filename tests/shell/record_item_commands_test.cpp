@@ -9,6 +9,7 @@
 #include "menu_fixture.h"
 #include "speech/frm_ok.h"
 #include "speech/text_input_dialog.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

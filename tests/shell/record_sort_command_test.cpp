@@ -9,6 +9,7 @@
 #include "menu_fixture.h"
 #include "speech/frm_doe.h"
 #include "speech/question_dialogs.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

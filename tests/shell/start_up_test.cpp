@@ -117,12 +117,12 @@ TEST_F(StartUp, TheBlankLineBecomesTheFirstRecordOnlyOnceItHoldsSomething) {
   writeTable("e", {});
   begin(u"e.txt");
   auto flush = [] {
-    if (flushRecord()) setMainCaption();
+    if (flushRecord(storage())) setMainCaption();
   };
   s().call(flush);
   EXPECT_EQ(readHost("e.txt"), "");
   s().call([&] {
-    storeTextInCell(u"7");
+    storeTextInCell(storage(), u"7");
     flush();
   });
   EXPECT_EQ(readHost("e.txt"), record("     7"));

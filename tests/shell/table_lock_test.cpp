@@ -79,7 +79,7 @@ TEST_F(TableLock, TheOpenDialogTellsItAndKeepsTheCurrentTable) {
   ASSERT_TRUE(tableOpen());
   s().call([] {
     try {
-      openTableModel(u"\\t.txt", u"T");
+      openTableModel(storage(), u"\\t.txt", u"T");
       ADD_FAILURE() << "opened";
     } catch (const platform::RuntimeError& failure) {
       EXPECT_EQ(dataFileRefusal(u"\\t.txt", failure), kInUse);

@@ -79,7 +79,7 @@ TEST_F(MessageDialog, TellsTheFailuresOfHandlersAndOfTheTableStorage) {
 
   storage().recordLength = 256;
   double before = platform::Timer();
-  s().call([] { readItemFile(u"\\nowhere\\none.txt", u"C"); });
+  s().call([] { readItemFile(storage(), u"\\nowhere\\none.txt", u"C"); });
   EXPECT_GE(platform::Timer() - before, 0.4);  // the failure's wait, then the dialog's own
   EXPECT_EQ(frmOK().Caption(), u"項目挿入不可能");
   EXPECT_EQ(session->host().beepCount(), 2);

@@ -19,6 +19,7 @@
 #include "speech/speech.h"
 #include "storage/item_restructure.h"
 #include "storage/record_sort.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -81,7 +82,7 @@ class ProgressDialog : public ShellTest {
 
 TEST_F(ProgressDialog, ShowsTheTitleBelowTheMainWindowAndEachTenthOfADeletion) {
   openTable(20);
-  startJob([](JobHooks& h) { return deleteRecords(1, 1, h); });
+  startJob([](JobHooks& h) { return deleteRecords(storage(), 1, 1, h); });
   FrmDOE& d = dialog();
   EXPECT_TRUE(d.Visible());
   EXPECT_EQ(d.Caption(), u"作業中．．．");
@@ -126,7 +127,7 @@ TEST_P(ProgressRepeat, RepeatsProgressAndTitleEveryThreeSecondsOnlyInReadingMode
   const RepeatCase& c = GetParam();
   openTable(20, c.mode);
   hooks.timerOn = c.jobSwitchesTimerOn;
-  startJob([](JobHooks& h) { return deleteRecords(1, 1, h); });
+  startJob([](JobHooks& h) { return deleteRecords(storage(), 1, 1, h); });
   yields(3);  // at record 4: " 20%完了"
   s().wait(3);
   s().wait(3);
@@ -165,7 +166,7 @@ class ProgressStop : public ProgressDialog, public ::testing::WithParamInterface
 TEST_P(ProgressStop, StopsADeletionAtTheNextYieldAndKeepsTheTable) {
   openTable(20);
   std::string before = readHost("t.txt");
-  startJob([](JobHooks& h) { return deleteRecords(3, 4, h); });
+  startJob([](JobHooks& h) { return deleteRecords(storage(), 3, 4, h); });
   yields(4);
   GetParam().press(*session, dialog());
   EXPECT_EQ(s().waiting(), platform::host::Waiting::Idle);
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProgressDialog, AnInsertionThatFinishesAnnouncesItsCountAndLeavesNoStopRequest) {
   openTable(5);
-  startJob([](JobHooks& h) { return insertRecords(3, h); });
+  startJob([](JobHooks& h) { return insertRecords(storage(), 3, h); });
   s().settle();
   EXPECT_EQ(ended, JobEnd::kCompleted);
   EXPECT_TRUE(saidSinceStart(u" 3業挿入されました。"));
@@ -207,7 +208,7 @@ TEST_F(ProgressDialog, AFinishedItemMoveIsGivenTimeToBeHeardWhenSpeechIsOn) {
     double before = platform::Timer();
     std::optional<double> heardFor;
     startJob([&heardFor](JobHooks& h) {
-      JobEnd end = moveItems(1, 1, 0, h);
+      JobEnd end = moveItems(storage(), 1, 1, 0, h);
       heardFor = platform::Timer();
       return end;
     });
@@ -224,7 +225,7 @@ TEST_F(ProgressDialog, AStopRequestLeftOverWithTheDialogStillLoadedDoesNotEndThe
     frmDOE().Show();
     speech().stopRequested = true;
   });
-  startJob([](JobHooks& h) { return insertRecords(1, h); });
+  startJob([](JobHooks& h) { return insertRecords(storage(), 1, h); });
   s().settle();
   EXPECT_EQ(ended, JobEnd::kCompleted);
   EXPECT_EQ(readHost("t.txt").size(), 6u * 256);
@@ -235,7 +236,7 @@ TEST_F(ProgressDialog, ARefusedJobBeepsAndShowsItsMessageAfterThePacingInterval)
   writeHost("w.txt", record("1"));
   begin(u"w.txt");
   double before = platform::Timer();
-  startJob([](JobHooks& h) { return insertItems(0, 0, h); });
+  startJob([](JobHooks& h) { return insertItems(storage(), 0, 0, h); });
   EXPECT_GE(platform::Timer() - before, 0.2);
   EXPECT_EQ(s().host().beepCount(), 1);
   EXPECT_EQ(s().runtime().modalForm(), &frmOK());
@@ -252,7 +253,7 @@ TEST_F(ProgressDialog, TheSortStopsAtItsFirstYieldOnEsc) {
   std::string before = readHost("t.txt");
   s().call([this] {
     hooks.showTitle(u"並べ替え中");
-    quickSortRecords(1, 3, 0, 1, yieldStopRequested);
+    quickSortRecords(storage(), 1, 3, 0, 1, yieldStopRequested);
     hooks.unloadDialog();
   });
   s().key("Esc");
@@ -271,7 +272,7 @@ TEST_F(ProgressDialog, AShortJobRightAfterAnAnnouncementEndsWithTheInputBoxSayin
     Text question = u"昇順ですか？";
     talkIfIdle(question);
     hooks.showTitle(u"並べ替え中");
-    quickSortRecords(1, 3, 0, 1, yieldStopRequested);
+    quickSortRecords(storage(), 1, 3, 0, 1, yieldStopRequested);
     hooks.unloadDialog();
   });
   s().settle();
@@ -326,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProgressDialog, SpeaksItsCaptionAndItsButtonOnTheirKeys) {
   openTable(20);
-  startJob([](JobHooks& h) { return deleteRecords(1, 1, h); });
+  startJob([](JobHooks& h) { return deleteRecords(storage(), 1, 1, h); });
   s().key("Ctrl+Shift+A");
   EXPECT_EQ(lastSaid(), u"作業中．．．。｡.");
   s().wait(1);

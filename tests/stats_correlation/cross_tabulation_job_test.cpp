@@ -16,6 +16,7 @@
 #include "sheet/sheet_state.h"
 #include "speech/speech_state.h"
 #include "stats_correlation/frm_rp.h"
+#include "storage/storage_state.h"
 #include "support/said.h"
 #include "viewers/frm_help.h"
 #include "viewers/frm_outf.h"

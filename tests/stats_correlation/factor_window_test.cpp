@@ -15,6 +15,7 @@
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/factor_job.h"
 #include "stats_correlation/frm_rp.h"
+#include "storage/storage_state.h"
 #include "support/said.h"
 #include "viewers/frm_help.h"
 #include "viewers/frm_outf.h"

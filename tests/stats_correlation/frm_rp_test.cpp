@@ -10,6 +10,7 @@
 #include "report_body.h"
 #include "sheet/sheet_state.h"
 #include "speech/speech_state.h"
+#include "storage/storage_state.h"
 #include "support/said.h"
 #include "viewers/frm_help.h"
 #include "viewers/frm_outf.h"

@@ -13,6 +13,7 @@
 #include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/frm_rp.h"
+#include "storage/storage_state.h"
 #include "support/said.h"
 #include "viewers/frm_help.h"
 #include "viewers/frm_outf.h"

@@ -14,6 +14,7 @@
 #include "speech/speech.h"
 #include "speech/text_input_dialog.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 #include "support/said.h"
 #include "support/scenario_runs.h"
 #include "viewers/frm_help.h"
@@ -227,7 +228,7 @@ TEST_F(DistributionWindow, TheTableIsShownReadAndLeftByRereadingTheFile) {
   EXPECT_EQ(focused(), &form().lblCR);
   EXPECT_EQ(form().Picture1.entries().size(), 16u + 3);  // the table's lines
   // The file changed meanwhile: leaving the table reads it again, with 15 classes.
-  s().call([] { putRecord(kTableFile, 3, record(recordOf(u"3", u"", u""))); });
+  s().call([] { putRecord(storage(), kTableFile, 3, record(recordOf(u"3", u"", u""))); });
   s().wait(1);
   s().click(form().Command5);
   EXPECT_EQ(sheet().job, Job::kNone);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "storage/records.h"
-#include "storage_test_fixture.h"
+#include "table_test_fixture.h"
 
 namespace zob {
 namespace {
@@ -25,18 +25,16 @@ const std::vector<Item> kThreeItems = {{5, u"L"}, {3, u"R"}, {8, u"L"}};
 class CellShifts : public ::testing::Test {
  protected:
   void SetUp() override {
-    startFreshProgram();
-    setStartValues();
-    StorageState& st = storage();
+    setStartValues(table);
+    OpenTable& st = table;
     st.pageSize = 3;
     st.pageTop = 5;
     st.currentRecord = 6;
     for (int s = 0; s < kCacheSlots; ++s) st.recordCache[s] = "slot " + std::to_string(s);
   }
-  void TearDown() override { startFreshProgram(); }
 
-  static void setLayout(const std::vector<Item>& items) {
-    StorageState& st = storage();
+  void setLayout(const std::vector<Item>& items) {
+    OpenTable& st = table;
     st.itemCount = static_cast<int>(items.size()) - 1;
     for (size_t i = 0; i < items.size(); ++i) {
       st.itemWidth[i] = st.itemWidthLoaded[i] = items[i].width;
@@ -44,15 +42,16 @@ class CellShifts : public ::testing::Test {
     }
     computeItemStarts(st.itemWidth, st.itemCount, st.itemStart);
   }
-  static Bytes& slot(int s) { return storage().recordCache[s]; }
-  static std::vector<int> widths() {
-    const StorageState& st = storage();
+  Bytes& slot(int s) { return table.recordCache[s]; }
+  std::vector<int> widths() {
+    const OpenTable& st = table;
     return {st.itemWidth.begin(), st.itemWidth.begin() + st.itemCount + 1};
   }
-  static std::vector<int> starts() {
-    const StorageState& st = storage();
+  std::vector<int> starts() {
+    const OpenTable& st = table;
     return {st.itemStart.begin(), st.itemStart.begin() + st.itemCount + 1};
   }
+  OpenTable table;
 };
 
 // ---- shifts ----
@@ -105,9 +104,9 @@ TEST_F(CellShifts, ShiftsMoveTheCellsOfTheCurrentRecordOnly) {
     setLayout(c.layout);
     slot(3) = record(c.before);
     if (c.shift == Shift::kRight)
-      shiftCellsRight(c.item);
+      shiftCellsRight(table, c.item);
     else
-      shiftCellsLeft(c.item);
+      shiftCellsLeft(table, c.item);
     EXPECT_EQ(slot(3), record(c.after)) << c.what;
     for (int s : {0, 1, 2, 4}) EXPECT_EQ(slot(s), "slot " + std::to_string(s)) << c.what;
     std::vector<int> layoutWidths;
@@ -118,41 +117,41 @@ TEST_F(CellShifts, ShiftsMoveTheCellsOfTheCurrentRecordOnly) {
 
 TEST_F(CellShifts, AShiftOfALineNotYetInTheFileKeepsItsLength) {
   setLayout(kThreeItems);
-  slot(3) = storage().blankRecord;
-  shiftCellsRight(0);
-  EXPECT_EQ(slot(3), storage().blankRecord);
+  slot(3) = table.blankRecord;
+  shiftCellsRight(table, 0);
+  EXPECT_EQ(slot(3), table.blankRecord);
   slot(3) = recordData("ABCDE 12XY");
-  shiftCellsLeft(0);
+  shiftCellsLeft(table, 0);
   EXPECT_EQ(slot(3), recordData("12    XY"));
 }
 
 TEST_F(CellShifts, ItemsWhoseEndPassesTheDataAreCutAtByte254) {
   setLayout({{250, u"L"}, {6, u"R"}});  // a table made elsewhere: 256 bytes of items
   slot(3) = record("ab");
-  shiftCellsRight(0);  // item 1 has the 4 bytes 251 .. 254 left to hold the text
+  shiftCellsRight(table, 0);  // item 1 has the 4 bytes 251 .. 254 left to hold the text
   EXPECT_EQ(slot(3), record(Bytes(250, ' ') + "  ab"));
-  shiftCellsLeft(0);
+  shiftCellsLeft(table, 0);
   EXPECT_EQ(slot(3), record("ab"));
 }
 
 TEST_F(CellShifts, AnItemOutsideTheTableIsRefused) {
   setLayout(kThreeItems);
   for (int item : {-1, 3}) {
-    EXPECT_THROW(shiftCellsRight(item), platform::RuntimeError);
-    EXPECT_THROW(shiftCellsLeft(item), platform::RuntimeError);
-    EXPECT_THROW(widenItemOnPage(item), platform::RuntimeError);
-    EXPECT_THROW(narrowItemOnPage(item), platform::RuntimeError);
+    EXPECT_THROW(shiftCellsRight(table, item), platform::RuntimeError);
+    EXPECT_THROW(shiftCellsLeft(table, item), platform::RuntimeError);
+    EXPECT_THROW(widenItemOnPage(table, item), platform::RuntimeError);
+    EXPECT_THROW(narrowItemOnPage(table, item), platform::RuntimeError);
   }
-  storage().currentRecord = storage().pageTop + kCacheSlots;  // a cursor the cache cannot hold
-  EXPECT_THROW(shiftCellsRight(0), platform::RuntimeError);
+  table.currentRecord = table.pageTop + kCacheSlots;  // a cursor the cache cannot hold
+  EXPECT_THROW(shiftCellsRight(table, 0), platform::RuntimeError);
 }
 
 // ---- width preview ----
 
 enum class Step { kWiden, kNarrow };
 
-std::optional<WidthPreview> step(Step s, int item) {
-  return s == Step::kWiden ? widenItemOnPage(item) : narrowItemOnPage(item);
+std::optional<WidthPreview> step(OpenTable& table, Step s, int item) {
+  return s == Step::kWiden ? widenItemOnPage(table, item) : narrowItemOnPage(table, item);
 }
 
 TEST_F(CellShifts, AWidthStepChangesTheItemsCellOnEveryRecordOfThePage) {
@@ -183,7 +182,7 @@ TEST_F(CellShifts, AWidthStepChangesTheItemsCellOnEveryRecordOfThePage) {
     SetUp();
     setLayout({{1, u"R"}, {4, c.align}, {1, u"L"}});
     slot(2) = record("A" + c.cell + "Z");
-    std::optional<WidthPreview> preview = step(c.step, 1);
+    std::optional<WidthPreview> preview = step(table, c.step, 1);
     ASSERT_TRUE(preview.has_value()) << c.what;
     EXPECT_EQ(slot(2), record("A" + c.stepped + "Z")) << c.what;
     int width = static_cast<int>(c.stepped.size());
@@ -196,26 +195,26 @@ TEST_F(CellShifts, AWidthStepChangesTheItemsCellOnEveryRecordOfThePage) {
 TEST_F(CellShifts, ThePreviewRebuildsEachPageSlotFromItsItems) {
   setLayout(kThreeItems);
   slot(2) = record("ABCDE 12XY      rest");  // a record of the file
-  slot(3) = storage().blankRecord;           // the cursor's line after the last record
-  slot(4) = storage().slashRecord;           // a line further past the end
-  std::optional<WidthPreview> widened = widenItemOnPage(1);
+  slot(3) = table.blankRecord;               // the cursor's line after the last record
+  slot(4) = table.slashRecord;               // a line further past the end
+  std::optional<WidthPreview> widened = widenItemOnPage(table, 1);
   ASSERT_TRUE(widened.has_value());
   EXPECT_EQ(slot(2), record("ABCDE  12XY      "));
-  EXPECT_EQ(slot(3), storage().blankRecord);
+  EXPECT_EQ(slot(3), table.blankRecord);
   EXPECT_EQ(slot(4), Bytes(17, '/') + Bytes(kRecordDataBytes - 17, ' '));
   for (int s : {0, 1, 5}) EXPECT_EQ(slot(s), "slot " + std::to_string(s));
 
-  std::optional<WidthPreview> narrowed = narrowItemOnPage(0);
+  std::optional<WidthPreview> narrowed = narrowItemOnPage(table, 0);
   ASSERT_TRUE(narrowed.has_value());
   EXPECT_EQ(slot(2), record("ABCD  12XY      "));
-  EXPECT_EQ(slot(3), storage().blankRecord);
+  EXPECT_EQ(slot(3), table.blankRecord);
   EXPECT_EQ(slot(4), Bytes(16, '/') + Bytes(kRecordDataBytes - 16, ' '));
 }
 
 TEST_F(CellShifts, ThePreviewSaysWhatTheScreenShows) {
   setLayout(kThreeItems);
-  slot(2) = slot(3) = slot(4) = storage().blankRecord;
-  std::optional<WidthPreview> preview = widenItemOnPage(2);
+  slot(2) = slot(3) = slot(4) = table.blankRecord;
+  std::optional<WidthPreview> preview = widenItemOnPage(table, 2);
   ASSERT_TRUE(preview.has_value());
   EXPECT_EQ(preview->item, 2);
   EXPECT_EQ(preview->width, 9);
@@ -225,7 +224,7 @@ TEST_F(CellShifts, ThePreviewSaysWhatTheScreenShows) {
   EXPECT_EQ(widthWords(13), u"Width13");
   EXPECT_EQ(kWidthMaskColor, 0xFFFF80);
   // The width the table was opened with stays for the width change to go back to.
-  EXPECT_EQ(storage().itemWidthLoaded[2], 8);
+  EXPECT_EQ(table.itemWidthLoaded[2], 8);
 }
 
 TEST_F(CellShifts, WideningStopsWhenTheItemsFillThe254DataBytes) {
@@ -245,8 +244,8 @@ TEST_F(CellShifts, WideningStopsWhenTheItemsFillThe254DataBytes) {
     setLayout({{100, u"L"}, {100, u"L"}, {c.lastWidth, u"L"}});
     Bytes row = record(Bytes(200, 'x') + "yy");
     slot(2) = slot(3) = slot(4) = row;
-    EXPECT_EQ(itemsCanWiden(), c.widens) << c.what;
-    EXPECT_EQ(widenItemOnPage(0).has_value(), c.widens) << c.what;
+    EXPECT_EQ(itemsCanWiden(table), c.widens) << c.what;
+    EXPECT_EQ(widenItemOnPage(table, 0).has_value(), c.widens) << c.what;
     if (c.widens) {
       EXPECT_EQ(slot(2), record(Bytes(100, 'x') + " " + Bytes(100, 'x') + "yy")) << c.what;
       EXPECT_EQ(widths(), std::vector<int>({101, 100, 53})) << c.what;
@@ -260,15 +259,15 @@ TEST_F(CellShifts, WideningStopsWhenTheItemsFillThe254DataBytes) {
 TEST_F(CellShifts, NarrowingStopsAtOneByte) {
   setLayout({{1, u"L"}, {2, u"R"}});
   slot(2) = slot(3) = slot(4) = record("a12");
-  EXPECT_FALSE(itemCanNarrow(0));
-  EXPECT_FALSE(narrowItemOnPage(0).has_value());
+  EXPECT_FALSE(itemCanNarrow(table, 0));
+  EXPECT_FALSE(narrowItemOnPage(table, 0).has_value());
   EXPECT_EQ(slot(2), record("a12"));
   EXPECT_EQ(widths(), std::vector<int>({1, 2}));
 
-  EXPECT_TRUE(itemCanNarrow(1));
-  ASSERT_TRUE(narrowItemOnPage(1).has_value());
+  EXPECT_TRUE(itemCanNarrow(table, 1));
+  ASSERT_TRUE(narrowItemOnPage(table, 1).has_value());
   EXPECT_EQ(slot(2), record("a2"));
-  EXPECT_FALSE(narrowItemOnPage(1).has_value());
+  EXPECT_FALSE(narrowItemOnPage(table, 1).has_value());
   EXPECT_EQ(widths(), std::vector<int>({1, 1}));
 }
 

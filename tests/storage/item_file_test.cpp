@@ -3,19 +3,19 @@
 #include "platform/number/number.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
-#include "storage_test_fixture.h"
 #include "support/item_file_messages.h"
+#include "table_test_fixture.h"
 
 namespace zob {
 namespace {
 
 using platform::OpenMode;
 
-class ItemFile : public StorageTest {
+class ItemFile : public TableFilesTest {
  protected:
   // The three-item layout as the design form leaves it in the state.
   void setThreeItems() {
-    StorageState& st = storage();
+    OpenTable& st = openedTable();
     st.tableMemo = u"test";
     st.itemCount = 2;
     st.itemName[0] = u"ID";
@@ -39,15 +39,16 @@ class ItemFile : public StorageTest {
 TEST_F(ItemFile, WritesTheDefinitionFileByteForByteAndReadsItBack) {
   setThreeItems();
   fs_->MkDir(u"\\d");
-  EXPECT_FALSE(writeItemFile(u"\\d\\test.txt", u"T").failed());
+  EXPECT_FALSE(writeItemFile(openedTable(), u"\\d\\test.txt", u"T").failed());
   EXPECT_EQ(hostNames("d"), std::vector<std::string>{"ktest.txt"});  // no work file left
   EXPECT_EQ(readHost("d/ktest.txt"), definitionBytes(threeItemLines()));
 
-  startFreshProgram();
-  setStartValues();
-  storage().itemWidth[7] = 9;
-  ASSERT_FALSE(readItemFile(u"\\d\\test.txt", u"T").failed());  // the reader's "K" finds "k"
-  const StorageState& st = storage();
+  openedTable() = {};
+  setStartValues(openedTable());
+  openedTable().itemWidth[7] = 9;
+  ASSERT_FALSE(
+      readItemFile(openedTable(), u"\\d\\test.txt", u"T").failed());  // the reader's "K" finds "k"
+  const OpenTable& st = openedTable();
   EXPECT_EQ(st.itemCount, 2);
   EXPECT_EQ(st.itemCountText, u"2");
   EXPECT_EQ(st.tableMemo, u"test");
@@ -92,18 +93,18 @@ TEST_F(ItemFile, MemosAndNamesComeBackThroughTheFileAsWritten) {
     SCOPED_TRACE(platform::toUtf8(c.text));
     EXPECT_EQ(memoFitsDefinitionFile(c.text), c.memoFits);
     setThreeItems();
-    storage().tableMemo = c.text;
-    storage().itemName[1] = c.text;
-    ASSERT_FALSE(writeItemFile(u"t.txt", u"T").failed());
+    openedTable().tableMemo = c.text;
+    openedTable().itemName[1] = c.text;
+    ASSERT_FALSE(writeItemFile(openedTable(), u"t.txt", u"T").failed());
     std::vector<Text> lines = threeItemLines();
     lines[0] = u"100  ' 0," + c.memoField + u",, 2";
     lines[2] = c.nameLine + u",L";
     EXPECT_EQ(readHost("Kt.txt"), definitionBytes(lines));
 
-    startFreshProgram();
-    setStartValues();
-    ASSERT_FALSE(openTableModel(u"t.txt", u"T").failed());
-    const StorageState& st = storage();
+    openedTable() = {};
+    setStartValues(openedTable());
+    ASSERT_FALSE(openTableModel(openedTable(), u"t.txt", u"T").failed());
+    const OpenTable& st = openedTable();
     EXPECT_EQ(st.tableMemo, c.memoBack);
     EXPECT_EQ(st.itemName[1], c.nameBack);
     EXPECT_EQ(st.itemName[2], u"点数");
@@ -114,12 +115,12 @@ TEST_F(ItemFile, MemosAndNamesComeBackThroughTheFileAsWritten) {
 }
 
 TEST_F(ItemFile, ABareNameGetsAnUpperCaseLetterAndOneItemOneLineEach) {
-  StorageState& st = storage();
+  OpenTable& st = openedTable();
   st.itemCount = 0;
   st.itemName[0] = u"本文";
   st.itemAlign[0] = u"L";
   st.itemWidth[0] = 254;
-  ASSERT_FALSE(writeItemFile(u"memo.txt", u"T").failed());
+  ASSERT_FALSE(writeItemFile(openedTable(), u"memo.txt", u"T").failed());
   EXPECT_EQ(readHost("Kmemo.txt"),
             definitionBytes({u"100  ' 0,,, 0", u"1000 '本文,L", u"2000 ' 254"}));
 }
@@ -127,30 +128,31 @@ TEST_F(ItemFile, ABareNameGetsAnUpperCaseLetterAndOneItemOneLineEach) {
 TEST_F(ItemFile, ReplacesAnExistingFileKeepingItsSpelling) {
   writeHost("Ktest.txt", "old");
   setThreeItems();
-  ASSERT_FALSE(writeItemFile(u"test.txt", u"T").failed());
+  ASSERT_FALSE(writeItemFile(openedTable(), u"test.txt", u"T").failed());
   EXPECT_EQ(hostNames(), std::vector<std::string>{"Ktest.txt"});
   EXPECT_EQ(readHost("Ktest.txt"), definitionBytes(threeItemLines()));
 }
 
 TEST_F(ItemFile, AFileThatCannotBeCreatedIsReportedAndLeavesTheStatus) {
   setThreeItems();
-  storage().ioStatus = u"";
-  ItemFileOutcome outcome = writeItemFile(u"\\missing\\test.txt", u"T");
+  openedTable().ioStatus = u"";
+  ItemFileOutcome outcome = writeItemFile(openedTable(), u"\\missing\\test.txt", u"T");
   EXPECT_EQ(outcome.fault, ItemFileFault::kCannotCreate);
-  EXPECT_EQ(storage().ioStatus, u"er");
+  EXPECT_EQ(openedTable().ioStatus, u"er");
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0].first, u"不適切なﾌｧｲﾙを指定しました。");
   EXPECT_EQ(told[0].second, u"ディスクエラー");
   EXPECT_FALSE(fs_->isOpen(kItemDefinitionFile));
-  EXPECT_EQ(writeItemFile(u"test.txt", u"Q").fault, ItemFileFault::kCannotCreate);  // no drive
+  EXPECT_EQ(writeItemFile(openedTable(), u"test.txt", u"Q").fault,
+            ItemFileFault::kCannotCreate);  // no drive
 
-  storage().ioStatus = u"x";
-  ASSERT_FALSE(writeItemFile(u"test.txt", u"T").failed());
-  EXPECT_EQ(storage().ioStatus, u"x");  // success leaves it to the caller
+  openedTable().ioStatus = u"x";
+  ASSERT_FALSE(writeItemFile(openedTable(), u"test.txt", u"T").failed());
+  EXPECT_EQ(openedTable().ioStatus, u"x");  // success leaves it to the caller
 }
 
 TEST_F(ItemFile, TheWorkCopyIsWrittenFromTheNewLayout) {
-  StorageState& st = storage();
+  OpenTable& st = openedTable();
   st.fileDrive = u"T";
   st.filePath = u"\\d\\t.txt";  // the work copy goes beside the table
   writeHost("d/t.txt", "");
@@ -162,12 +164,12 @@ TEST_F(ItemFile, TheWorkCopyIsWrittenFromTheNewLayout) {
   st.refItemAlign[1] = u"L";
   st.refItemWidth[0] = 4;
   st.refItemWidth[1] = 40;
-  writeWorkItemFile(1);
+  writeWorkItemFile(openedTable(), 1);
   EXPECT_EQ(hostNames("d"), (std::vector<std::string>{"KWORK.QQQ", "t.txt"}));
   EXPECT_EQ(readHost("d/KWORK.QQQ"), definitionBytes({u"100  ' 0,memo,, 1", u"1000 'ID,R",
                                                       u"1001 '住所,L", u"2000 ' 4", u"2001 ' 40"}));
   st.fileDrive = u"Q";
-  EXPECT_THROW(writeWorkItemFile(1), platform::RuntimeError);
+  EXPECT_THROW(writeWorkItemFile(openedTable(), 1), platform::RuntimeError);
 }
 
 // Every way the reader can refuse a file, and the borders it still accepts. The open table
@@ -224,33 +226,33 @@ TEST_F(ItemFile, TheReaderRefusesBadFilesWithoutHarmingTheOpenTable) {
   writeTable("open", {"000001"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    startFreshProgram();
-    setStartValues();
+    openedTable() = {};
+    setStartValues(openedTable());
     told.clear();
     fs_->Close();
-    ASSERT_FALSE(readItemFile(u"open.txt", u"T").failed());
+    ASSERT_FALSE(readItemFile(openedTable(), u"open.txt", u"T").failed());
     fs_->Open(u"T:open.txt", OpenMode::kRandom, kTableFile, 256);
     std::filesystem::remove(host("Kt.txt"));
     if (!c.bytes.empty()) writeHost("Kt.txt", c.bytes);
 
-    ItemFileOutcome outcome = readItemFile(u"t.txt", u"T");
+    ItemFileOutcome outcome = readItemFile(openedTable(), u"t.txt", u"T");
     EXPECT_EQ(outcome.fault, c.fault);
     EXPECT_EQ(outcome.title, c.title);
     EXPECT_FALSE(fs_->isOpen(kItemDefinitionFile));
     EXPECT_TRUE(fs_->isOpen(kTableFile));
     if (c.fault == ItemFileFault::kNone) {
       EXPECT_TRUE(told.empty());
-      EXPECT_EQ(storage().itemName[0].size(), static_cast<size_t>(c.name0Length));
+      EXPECT_EQ(openedTable().itemName[0].size(), static_cast<size_t>(c.name0Length));
       continue;
     }
     Text message = c.fault == ItemFileFault::kLength ? u" 256文字ﾌｧｲﾙでありません." : kNotOurFile;
     EXPECT_EQ(outcome.message, message);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0], std::make_pair(message, Text(c.title)));
-    EXPECT_EQ(storage().itemCount, 2);
-    EXPECT_EQ(storage().itemWidth[2], 20);
-    EXPECT_EQ(storage().tableMemo, u"test");
-    EXPECT_EQ(storage().itemCountText, u"2");
+    EXPECT_EQ(openedTable().itemCount, 2);
+    EXPECT_EQ(openedTable().itemWidth[2], 20);
+    EXPECT_EQ(openedTable().tableMemo, u"test");
+    EXPECT_EQ(openedTable().itemCountText, u"2");
   }
 }
 
@@ -260,7 +262,7 @@ TEST_F(ItemFile, AHugeFileWithoutALineEndIsRefusedFromItsStart) {
   writeHost("Kt.txt", "100  ' 0,");
   std::filesystem::resize_file(host("Kt.txt"), 64 * 1024 * 1024);
   const std::uint64_t readsBefore = fs_->ioCalls();
-  ItemFileOutcome outcome = readItemFile(u"t.txt", u"T");
+  ItemFileOutcome outcome = readItemFile(openedTable(), u"t.txt", u"T");
   EXPECT_EQ(outcome.fault, ItemFileFault::kRuntime);
   EXPECT_EQ(outcome.message, kNotOurFile);
   EXPECT_LT(fs_->ioCalls() - readsBefore, 10u);
@@ -269,13 +271,13 @@ TEST_F(ItemFile, AHugeFileWithoutALineEndIsRefusedFromItsStart) {
 TEST_F(ItemFile, TheReferenceReaderFillsOnlyTheReferenceLayout) {
   fs_->MkDir(u"\\other");
   writeHost("other/Kref.txt", definitionBytes(threeItemLines()));
-  StorageState& st = storage();
+  OpenTable& st = openedTable();
   st.itemCount = 1;
   st.itemName[0] = u"own";
   st.itemWidth = {3, 4};
   st.tableMemo = u"own memo";
   st.itemCountText = u"1";
-  ASSERT_FALSE(readRefItemFile(u"\\other\\ref.txt", u"T").failed());
+  ASSERT_FALSE(readRefItemFile(openedTable(), u"\\other\\ref.txt", u"T").failed());
   EXPECT_EQ(st.refItemCount, 2);
   EXPECT_EQ(st.refItemName[1], u"氏名");
   EXPECT_EQ(st.refItemAlign[2], u"R");
@@ -287,24 +289,23 @@ TEST_F(ItemFile, TheReferenceReaderFillsOnlyTheReferenceLayout) {
   EXPECT_EQ(st.tableMemo, u"own memo");
   EXPECT_EQ(st.itemCountText, u"1");
 
-  ItemFileOutcome missing = readRefItemFile(u"\\other\\none.txt", u"T");
+  ItemFileOutcome missing = readRefItemFile(openedTable(), u"\\other\\none.txt", u"T");
   EXPECT_EQ(missing.fault, ItemFileFault::kRuntime);
   EXPECT_EQ(missing.title, u"エラーです");
   writeHost("Kbad.txt", definitionBytes({u"100 ' 0,m,, 0"}));
-  EXPECT_EQ(readRefItemFile(u"bad.txt", u"T").title, u"項目ﾌｧｲﾙ読込エラー");
+  EXPECT_EQ(readRefItemFile(openedTable(), u"bad.txt", u"T").title, u"項目ﾌｧｲﾙ読込エラー");
   EXPECT_EQ(st.refItemCount, 2);
   EXPECT_EQ(told.size(), 2u);
 }
 
 TEST_F(ItemFile, PathsOfTheDefinitionFileAndTheFileTitle) {
-  storage().fileDrive = u"A";
-  storage().otherDrive = u"B";
-  EXPECT_EQ(itemFilePath(u"name.txt"), u"A:Kname.txt");
-  EXPECT_EQ(itemFilePath(u"\\d\\name.txt"), u"A:\\d\\Kname.txt");
-  EXPECT_EQ(refItemFilePath(u"\\d\\e\\name.txt"), u"B:\\d\\e\\Kname.txt");
+  openedTable().otherDrive = u"B";
+  EXPECT_EQ(itemFilePath(u"name.txt", u"A"), u"A:Kname.txt");
+  EXPECT_EQ(itemFilePath(u"\\d\\name.txt", u"A"), u"A:\\d\\Kname.txt");
+  EXPECT_EQ(refItemFilePath(openedTable(), u"\\d\\e\\name.txt"), u"B:\\d\\e\\Kname.txt");
   // A name in the host's form, or one that mixes both separators.
-  EXPECT_EQ(itemFilePath(u"\\d\\sub/name.txt"), u"A:\\d\\sub/Kname.txt");
-  EXPECT_EQ(itemFilePath(u"/d/name.txt"), u"A:/d/Kname.txt");
+  EXPECT_EQ(itemFilePath(u"\\d\\sub/name.txt", u"A"), u"A:\\d\\sub/Kname.txt");
+  EXPECT_EQ(itemFilePath(u"/d/name.txt", u"A"), u"A:/d/Kname.txt");
   struct Case {
     const char16_t* path;
     const char16_t* title;

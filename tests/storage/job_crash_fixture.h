@@ -27,6 +27,8 @@
 
 #include "platform/files/disk_steps.h"
 #include "restructure_test_fixture.h"
+#include "storage/storage_state.h"
+#include "storage_test_fixture.h"
 #include "support/disk_step_log.h"
 
 namespace zob {
@@ -77,7 +79,7 @@ struct Files {
   bool operator==(const Files&) const = default;
 };
 
-class JobCrash : public RestructureTest {
+class JobCrash : public OnTheProgram<RestructureTest> {
  protected:
   Files onDisk() const {
     return {dataFile(), itemFile(), readHost("PIMCLip"), readHost("PIMCLip.bak"),
@@ -96,7 +98,7 @@ class JobCrash : public RestructureTest {
   // before the job.
   Files prepareJob(const CrashCase& job, long records);
   void reopen(long records) {
-    ASSERT_FALSE(openTableModel(u"\\d\\t.txt", u"T").failed());
+    ASSERT_FALSE(openTableModel(storage(), u"\\d\\t.txt", u"T").failed());
     storage().currentRecord = records / 2;  // where insertRecords puts its records
   }
   // No work file of the table is left: its folder holds its two files, the current folder

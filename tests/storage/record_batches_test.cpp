@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "restructure_test_fixture.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -38,7 +39,7 @@ class RecordBatches : public RestructureTest {
       seen.push_back(r);
       return r != givenUpAt;
     };
-    return runRecordBatches(first, last, beforeRecord, make, write);
+    return runRecordBatches(openedTable(), first, last, beforeRecord, make, write);
   }
 
   std::vector<long> seen;

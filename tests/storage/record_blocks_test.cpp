@@ -7,19 +7,19 @@
 #include "platform/files/file_system.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
-#include "storage_test_fixture.h"
+#include "table_test_fixture.h"
 
 namespace zob {
 namespace {
 
-class RecordBlocksTest : public StorageTest {
+class RecordBlocksTest : public TableFilesTest {
  protected:
   // `count` records, record n holding its number; more than one block's worth when count is large.
   void open(long count) {
     std::vector<Bytes> rows;
     for (long n = 1; n <= count; ++n) rows.push_back(std::to_string(n));
     writeTable("t", rows);
-    ASSERT_FALSE(openTableModel(u"t.txt", u"T").failed());
+    ASSERT_FALSE(openTableModel(openedTable(), u"t.txt", u"T").failed());
   }
   Bytes fileRecord(long n) const { return readHost("t.txt").substr((n - 1) * 256, 256); }
 };
@@ -28,7 +28,7 @@ constexpr long kSeveralBlocks = 5000;
 
 TEST_F(RecordBlocksTest, RecordsPutAreInTheFileOnceWrittenBackOrOnceTheScanMovesOn) {
   open(kSeveralBlocks);
-  RecordBlocks records;
+  RecordBlocks records(openedTable());
   EXPECT_EQ(records.count(), kSeveralBlocks);
   EXPECT_EQ(records.get(3), record("3"));
   records.put(3, record("three"));
@@ -53,7 +53,7 @@ TEST_F(RecordBlocksTest, WhatWasPutIsWrittenWhenTheObjectGoes) {
   writeHost("t.txt", readHost("t.txt") + "tail");
   Bytes before = readHost("t.txt");
   {
-    RecordBlocks records;
+    RecordBlocks records(openedTable());
     EXPECT_EQ(records.count(), 3);
     records.get(2);
     records.put(2, record("two"));
@@ -65,7 +65,7 @@ TEST_F(RecordBlocksTest, WhatWasPutIsWrittenWhenTheObjectGoes) {
 
 TEST_F(RecordBlocksTest, ARecordOutsideTheTableIsAnError) {
   open(2);
-  RecordBlocks records;
+  RecordBlocks records(openedTable());
   for (long n : {0L, 3L}) {
     try {
       records.get(n);

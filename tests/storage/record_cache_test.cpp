@@ -2,7 +2,7 @@
 
 #include "storage/cell_shifts.h"
 #include "storage/records.h"
-#include "storage_test_fixture.h"
+#include "table_test_fixture.h"
 
 namespace zob {
 namespace {
@@ -21,25 +21,25 @@ std::vector<Bytes> idRecords(long count) {
   return data;
 }
 
-class RecordCache : public StorageTest {
+class RecordCache : public TableFilesTest {
  protected:
   // Opens table t.txt of `count` numberedId records.
   void openTable(long count) {
     writeTable("t", idRecords(count));
-    ASSERT_FALSE(openTableModel(u"t.txt", u"T").failed());
+    ASSERT_FALSE(openTableModel(openedTable(), u"t.txt", u"T").failed());
   }
-  static const Bytes& slot(int index) { return storage().recordCache[index]; }
+  const Bytes& slot(int index) { return openedTable().recordCache[index]; }
   // Moves the cursor as the cell editor does: write back, then reload when it leaves the page.
-  static void moveTo(long recNo) {
-    flushRecord();
-    storage().currentRecord = recNo;
-    loadPage(recNo);
+  void moveTo(long recNo) {
+    flushRecord(openedTable());
+    openedTable().currentRecord = recNo;
+    loadPage(openedTable(), recNo);
   }
 };
 
 TEST_F(RecordCache, OpeningATablePutsTheCursorOnTheFirstRecord) {
   openTable(3);
-  const StorageState& st = storage();
+  const OpenTable& st = openedTable();
   EXPECT_EQ(st.filePath, u"t.txt");
   EXPECT_EQ(st.fileDrive, u"T");
   EXPECT_TRUE(fs_->isOpen(kTableFile));
@@ -51,19 +51,19 @@ TEST_F(RecordCache, OpeningATablePutsTheCursorOnTheFirstRecord) {
   EXPECT_EQ(st.pageTop, 1);
   EXPECT_EQ(slot(1), record(numberedId(1)));
   EXPECT_EQ(slot(2), record(numberedId(1)));
-  EXPECT_EQ(getCellText(0), u"    r1");
+  EXPECT_EQ(getCellText(openedTable(), 0), u"    r1");
 }
 
 TEST_F(RecordCache, AnEmptyTableOpensOnOneBlankLine) {
   openTable(0);
   EXPECT_EQ(slot(1), "");  // nothing to read
-  EXPECT_EQ(slot(2), storage().blankRecord);
-  EXPECT_EQ(slot(3), storage().slashRecord);
-  EXPECT_EQ(slot(21), storage().slashRecord);
-  EXPECT_FALSE(flushRecord());  // an untouched blank line stays out of the file
+  EXPECT_EQ(slot(2), openedTable().blankRecord);
+  EXPECT_EQ(slot(3), openedTable().slashRecord);
+  EXPECT_EQ(slot(21), openedTable().slashRecord);
+  EXPECT_FALSE(flushRecord(openedTable()));  // an untouched blank line stays out of the file
   EXPECT_EQ(readHost("t.txt"), "");
-  storeTextInCell(u"1");
-  EXPECT_TRUE(flushRecord());
+  storeTextInCell(openedTable(), u"1");
+  EXPECT_TRUE(flushRecord(openedTable()));
   EXPECT_EQ(readHost("t.txt"), record("     1"));
 }
 
@@ -71,20 +71,20 @@ TEST_F(RecordCache, AFailedOpenLeavesThePreviousTableAsItWas) {
   openTable(3);
   writeHost("Kbad.txt", "100 ' 0,m,, 0\r\n");
   writeHost("bad.txt", record("bad"));
-  ItemFileOutcome outcome = openTableModel(u"bad.txt", u"T");
+  ItemFileOutcome outcome = openTableModel(openedTable(), u"bad.txt", u"T");
   EXPECT_EQ(outcome.fault, ItemFileFault::kFormat);
   EXPECT_EQ(told.size(), 1u);
-  EXPECT_EQ(storage().filePath, u"t.txt");
-  EXPECT_EQ(storage().itemCount, 2);
-  EXPECT_EQ(getItemOfRecord(2, 0), u"    r2");  // #1 is still the old table
+  EXPECT_EQ(openedTable().filePath, u"t.txt");
+  EXPECT_EQ(openedTable().itemCount, 2);
+  EXPECT_EQ(getItemOfRecord(openedTable(), 2, 0), u"    r2");  // #1 is still the old table
 }
 
 TEST_F(RecordCache, OpeningAnotherTableClosesTheFirst) {
   openTable(3);
   writeTable("u", {"u-one"});
-  ASSERT_FALSE(openTableModel(u"u.txt", u"T").failed());
-  EXPECT_EQ(recordCount(kTableFile), 1);
-  EXPECT_EQ(getCellText(0), u"u-one ");
+  ASSERT_FALSE(openTableModel(openedTable(), u"u.txt", u"T").failed());
+  EXPECT_EQ(recordCount(openedTable(), kTableFile), 1);
+  EXPECT_EQ(getCellText(openedTable(), 0), u"u-one ");
 }
 
 TEST_F(RecordCache, LoadPageCentresTheRecordAndFillsPastTheEnd) {
@@ -101,14 +101,14 @@ TEST_F(RecordCache, LoadPageCentresTheRecordAndFillsPastTheEnd) {
     SCOPED_TRACE(std::to_string(c.records) + " records, page " + std::to_string(c.pageSize) +
                  ", record " + std::to_string(c.recNo));
     openTable(c.records);
-    storage().pageSize = c.pageSize;
-    loadPage(c.recNo);
-    EXPECT_EQ(storage().pageTop, c.pageTop);
+    openedTable().pageSize = c.pageSize;
+    loadPage(openedTable(), c.recNo);
+    EXPECT_EQ(openedTable().pageTop, c.pageTop);
     for (int k = 0; k < c.pageSize; ++k) {
       long n = c.pageTop + k;
       Bytes expected = n <= c.records ? record(numberedId(n))
-                       : n == c.recNo ? storage().blankRecord
-                                      : storage().slashRecord;
+                       : n == c.recNo ? openedTable().blankRecord
+                                      : openedTable().slashRecord;
       ASSERT_EQ(slot(k + 2), expected) << "slot " << k + 2;
     }
   }
@@ -116,38 +116,38 @@ TEST_F(RecordCache, LoadPageCentresTheRecordAndFillsPastTheEnd) {
 
 TEST_F(RecordCache, ScrollingUpMovesThePageOneRecord) {
   openTable(100);
-  storage().currentRecord = 50;
-  loadPage(50);  // records 41 .. 60
-  scrollPageUp();
-  EXPECT_EQ(storage().pageTop, 40);
+  openedTable().currentRecord = 50;
+  loadPage(openedTable(), 50);  // records 41 .. 60
+  scrollPageUp(openedTable());
+  EXPECT_EQ(openedTable().pageTop, 40);
   for (int k = 0; k < 20; ++k) ASSERT_EQ(slot(k + 2), record(numberedId(40 + k))) << k;
 
-  storage().currentRecord = 1;
-  scrollPageUp();
-  EXPECT_EQ(storage().pageTop, 40);
-  storage().currentRecord = 5;
-  loadPage(5);
-  scrollPageUp();
-  EXPECT_EQ(storage().pageTop, 1);
+  openedTable().currentRecord = 1;
+  scrollPageUp(openedTable());
+  EXPECT_EQ(openedTable().pageTop, 40);
+  openedTable().currentRecord = 5;
+  loadPage(openedTable(), 5);
+  scrollPageUp(openedTable());
+  EXPECT_EQ(openedTable().pageTop, 1);
 }
 
 TEST_F(RecordCache, FlushWritesTheCurrentRecordAndTellsWhenItIsTheLast) {
   openTable(3);
-  EXPECT_EQ(storage().currentItem, 0);
-  storeTextInCell(u"x");
-  EXPECT_FALSE(flushRecord());
+  EXPECT_EQ(openedTable().currentItem, 0);
+  storeTextInCell(openedTable(), u"x");
+  EXPECT_FALSE(flushRecord(openedTable()));
   moveTo(3);
-  EXPECT_FALSE(flushRecord());  // the last record, unchanged: nothing written
-  moveTo(4);                    // the blank line after the last record
-  EXPECT_FALSE(flushRecord());
-  EXPECT_EQ(recordCount(kTableFile), 3);
-  storage().currentItem = 1;
-  storeTextInCell(u"新");
-  EXPECT_TRUE(flushRecord());
-  EXPECT_EQ(recordCount(kTableFile), 4);
-  storage().currentRecord = 6;  // a "/" line is never written either
-  loadPage(4);
-  EXPECT_FALSE(flushRecord());
+  EXPECT_FALSE(flushRecord(openedTable()));  // the last record, unchanged: nothing written
+  moveTo(4);                                 // the blank line after the last record
+  EXPECT_FALSE(flushRecord(openedTable()));
+  EXPECT_EQ(recordCount(openedTable(), kTableFile), 3);
+  openedTable().currentItem = 1;
+  storeTextInCell(openedTable(), u"新");
+  EXPECT_TRUE(flushRecord(openedTable()));
+  EXPECT_EQ(recordCount(openedTable(), kTableFile), 4);
+  openedTable().currentRecord = 6;  // a "/" line is never written either
+  loadPage(openedTable(), 4);
+  EXPECT_FALSE(flushRecord(openedTable()));
   fs_->Close();
   EXPECT_EQ(readHost("t.txt"), record("     x") + record(numberedId(2)) + record(numberedId(3)) +
                                    record("      " + toBytes(u"新")));
@@ -157,23 +157,23 @@ TEST_F(RecordCache, FlushWritesTheCurrentRecordAndTellsWhenItIsTheLast) {
 // later cell of the record. Its end brings the files' layout and the file's bytes back.
 TEST_F(RecordCache, AWidthPreviewIsNeverWrittenBackUntilItEnds) {
   writeTable("t", {"    r1AB" + Bytes(24, ' ') + "1234"});
-  ASSERT_FALSE(openTableModel(u"t.txt", u"T").failed());
+  ASSERT_FALSE(openTableModel(openedTable(), u"t.txt", u"T").failed());
   const std::string before = readHost("t.txt");
-  const std::array<int, kMaxItems> loaded = storage().itemWidthLoaded;
+  const std::array<int, kMaxItems> loaded = openedTable().itemWidthLoaded;
   for (auto step : {widenItemOnPage, narrowItemOnPage}) {
-    ASSERT_TRUE(step(2).has_value());
-    storage().currentItem = 1;
-    storeTextInCell(u"typed");
-    EXPECT_FALSE(flushRecord());
+    ASSERT_TRUE(step(openedTable(), 2).has_value());
+    openedTable().currentItem = 1;
+    storeTextInCell(openedTable(), u"typed");
+    EXPECT_FALSE(flushRecord(openedTable()));
     EXPECT_EQ(readHost("t.txt"), before);
 
-    endWidthPreview(loaded);
-    EXPECT_EQ(storage().itemWidth, loaded);
-    EXPECT_EQ(storage().itemStart[2], 17);
+    endWidthPreview(openedTable(), loaded);
+    EXPECT_EQ(openedTable().itemWidth, loaded);
+    EXPECT_EQ(openedTable().itemStart[2], 17);
     EXPECT_EQ(slot(2), before) << "the page read again";
   }
-  storeTextInCell(u"typed");
-  EXPECT_TRUE(flushRecord());
+  storeTextInCell(openedTable(), u"typed");
+  EXPECT_TRUE(flushRecord(openedTable()));
   EXPECT_EQ(readHost("t.txt"), record("    r1typed" + Bytes(21, ' ') + "1234"));
 }
 
@@ -184,15 +184,15 @@ TEST_F(RecordCache, MovingWithoutAnEditLeavesTheFileAsItWas) {
   odd.replace(254, 2, "\nX");
   writeHost("Kt.txt", definitionBytes(threeItemLines()));
   writeHost("t.txt", record(numberedId(1)) + odd + record(numberedId(3)));
-  ASSERT_FALSE(openTableModel(u"t.txt", u"T").failed());
+  ASSERT_FALSE(openTableModel(openedTable(), u"t.txt", u"T").failed());
   const std::string before = readHost("t.txt");
   for (long recNo : {2L, 3L, 4L, 1L, 3L}) moveTo(recNo);
-  EXPECT_FALSE(flushRecord());
+  EXPECT_FALSE(flushRecord(openedTable()));
   EXPECT_EQ(readHost("t.txt"), before);
 
   moveTo(2);
-  storeTextInCell(u"e");
-  EXPECT_FALSE(flushRecord());
+  storeTextInCell(openedTable(), u"e");
+  EXPECT_FALSE(flushRecord(openedTable()));
   fs_->Close();
   odd.replace(0, 6, "     e");
   EXPECT_EQ(readHost("t.txt"), record(numberedId(1)) + odd + record(numberedId(3)));
@@ -217,7 +217,7 @@ TEST_F(RecordCache, RefusesAFileWhoseFirstOrLastRecordDoesNotEndInCrLf) {
     writeHost("Kodd.txt", definitionBytes(threeItemLines()));
     writeHost("odd.txt", c.bytes);
     try {
-      openTableModel(u"odd.txt", u"T");
+      openTableModel(openedTable(), u"odd.txt", u"T");
       ADD_FAILURE() << c.what << " opened";
     } catch (const platform::RuntimeError& e) {
       EXPECT_EQ(e.number(), platform::err::kBadRecordLength) << c.what;
@@ -227,51 +227,51 @@ TEST_F(RecordCache, RefusesAFileWhoseFirstOrLastRecordDoesNotEndInCrLf) {
   }
   writeHost("tail.txt", record("a") + "    21SHORTREC");
   writeHost("Ktail.txt", definitionBytes(threeItemLines()));
-  EXPECT_FALSE(openTableModel(u"tail.txt", u"T").failed());
+  EXPECT_FALSE(openTableModel(openedTable(), u"tail.txt", u"T").failed());
 }
 
 TEST_F(RecordCache, AShortSlotIsWrittenAsAWholeRecord) {
   openTable(2);
-  storage().recordCache[2] = "abc";  // as a job's direct copy may leave it
-  flushRecord();
+  openedTable().recordCache[2] = "abc";  // as a job's direct copy may leave it
+  flushRecord(openedTable());
   fs_->Close();
   EXPECT_EQ(readHost("t.txt").substr(0, 256), record("abc"));
 }
 
 TEST_F(RecordCache, CellsOfTheSlotsAndTheirWorkSlots) {
   openTable(5);
-  storage().currentRecord = 2;
-  loadPage(2);
-  EXPECT_EQ(getCellText(0), u"    r2");
-  EXPECT_EQ(getCellText(1), Text(10, u' '));
+  openedTable().currentRecord = 2;
+  loadPage(openedTable(), 2);
+  EXPECT_EQ(getCellText(openedTable(), 0), u"    r2");
+  EXPECT_EQ(getCellText(openedTable(), 1), Text(10, u' '));
 
-  EXPECT_EQ(getItemOfRecord(4, 0), u"    r4");
+  EXPECT_EQ(getItemOfRecord(openedTable(), 4, 0), u"    r4");
   EXPECT_EQ(slot(0), record(numberedId(4)));  // work slot 0 is overwritten
 
-  setWorkItem1(u"佐藤", 1);
-  setWorkItem1(u"95", 2);
-  EXPECT_EQ(getWorkItem1(1), u"佐藤      ");
-  EXPECT_EQ(getWorkItem1(2), Text(18, u' ') + u"95");
+  setWorkItem1(openedTable(), u"佐藤", 1);
+  setWorkItem1(openedTable(), u"95", 2);
+  EXPECT_EQ(getWorkItem1(openedTable(), 1), u"佐藤      ");
+  EXPECT_EQ(getWorkItem1(openedTable(), 2), Text(18, u' ') + u"95");
   EXPECT_EQ(slot(1), record("    r1" + toBytes(u"佐藤") + Bytes(6, ' ') + Bytes(18, ' ') + "95"));
-  setWorkItem0(u"9", 0);
+  setWorkItem0(openedTable(), u"9", 0);
   EXPECT_EQ(slot(0), record("     9"));
 }
 
 TEST_F(RecordCache, FittingTheLastItemBlanksTheRestOfTheRecord) {
   openTable(1);
   Bytes dirty = Bytes(36, 'a') + Bytes(218, 'z') + "\r\n";
-  storage().recordCache[1] = dirty;
-  setWorkItem1(u"1", 2);
+  openedTable().recordCache[1] = dirty;
+  setWorkItem1(openedTable(), u"1", 2);
   EXPECT_EQ(slot(1), Bytes(16, 'a') + Bytes(19, ' ') + "1" + Bytes(218, ' ') + "\r\n");
-  setWorkItem1(u"abc", 1);  // an item before the last keeps what follows it
+  setWorkItem1(openedTable(), u"abc", 1);  // an item before the last keeps what follows it
   EXPECT_EQ(slot(1).substr(16), Bytes(19, ' ') + "1" + Bytes(218, ' ') + "\r\n");
 }
 
 TEST_F(RecordCache, ACursorOutsideTheCacheIsAnError) {
   openTable(3);
-  storage().currentRecord = 200;
+  openedTable().currentRecord = 200;
   try {
-    getCellText(0);
+    getCellText(openedTable(), 0);
     FAIL();
   } catch (const platform::RuntimeError& e) {
     EXPECT_EQ(e.number(), platform::err::kSubscriptOutOfRange);
@@ -282,30 +282,30 @@ TEST_F(RecordCache, ACursorOutsideTheCacheIsAnError) {
 // the flush writes that record only.
 TEST_F(RecordCache, ResetKeepsTheCursorsPageAndKeepsTheCursorInTheTable) {
   openTable(100);
-  storage().currentRecord = 50;
-  resetTableModel();
-  EXPECT_EQ(storage().pageTop, 41);
+  openedTable().currentRecord = 50;
+  resetTableModel(openedTable());
+  EXPECT_EQ(openedTable().pageTop, 41);
   EXPECT_EQ(slot(1), record(numberedId(50)));
-  EXPECT_EQ(getCellText(0), u"   r50");
-  storeTextInCell(u"edited");
-  flushRecord();
-  EXPECT_EQ(getItemOfRecord(50, 0), u"edited");
-  EXPECT_EQ(getItemOfRecord(41, 0), u"   r41");
-  EXPECT_EQ(getItemOfRecord(1, 0), u"    r1");
+  EXPECT_EQ(getCellText(openedTable(), 0), u"   r50");
+  storeTextInCell(openedTable(), u"edited");
+  flushRecord(openedTable());
+  EXPECT_EQ(getItemOfRecord(openedTable(), 50, 0), u"edited");
+  EXPECT_EQ(getItemOfRecord(openedTable(), 41, 0), u"   r41");
+  EXPECT_EQ(getItemOfRecord(openedTable(), 1, 0), u"    r1");
 
-  storage().currentRecord = 130;  // records were taken away under the cursor
-  resetTableModel();
-  EXPECT_EQ(storage().currentRecord, 101);
-  EXPECT_EQ(slot(currentSlot()), storage().blankRecord);
-  storeTextInCell(u"new");
-  flushRecord();
-  EXPECT_EQ(recordCount(kTableFile), 101);
+  openedTable().currentRecord = 130;  // records were taken away under the cursor
+  resetTableModel(openedTable());
+  EXPECT_EQ(openedTable().currentRecord, 101);
+  EXPECT_EQ(slot(currentSlot(openedTable())), openedTable().blankRecord);
+  storeTextInCell(openedTable(), u"new");
+  flushRecord(openedTable());
+  EXPECT_EQ(recordCount(openedTable(), kTableFile), 101);
 
-  storage().itemWidth[1] = 4;  // a rebuilt layout gets its starts again
-  storage().currentRecord = 0;
-  resetTableModel();
-  EXPECT_EQ(storage().itemStart[2], 11);
-  EXPECT_EQ(storage().currentRecord, 1);
+  openedTable().itemWidth[1] = 4;  // a rebuilt layout gets its starts again
+  openedTable().currentRecord = 0;
+  resetTableModel(openedTable());
+  EXPECT_EQ(openedTable().itemStart[2], 11);
+  EXPECT_EQ(openedTable().currentRecord, 1);
 }
 
 }  // namespace

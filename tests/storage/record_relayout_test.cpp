@@ -1,6 +1,6 @@
 #include "storage/record_relayout.h"
 
-#include "storage_test_fixture.h"
+#include "table_test_fixture.h"
 
 namespace zob {
 namespace {

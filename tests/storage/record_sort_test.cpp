@@ -15,8 +15,7 @@
 #include "platform/error.h"
 #include "platform/files/file_system.h"
 #include "platform/text/encoding.h"
-#include "shell/program.h"
-#include "storage/storage_state.h"
+#include "storage/open_table.h"
 #include "support/temp_folder.h"
 
 namespace zob {
@@ -35,10 +34,9 @@ class RecordSort : public ::testing::Test {
     auto fs = std::make_shared<FileSystem>();
     fs->mapDrive(u'T', root_);
     platform::setFileSystem(fs);
-    startFreshProgram();
-    storage().recordLength = kLen;
-    storage().fileDrive = u"T";
-    storage().filePath = u"\\t.txt";
+    sorting.recordLength = kLen;
+    sorting.fileDrive = u"T";
+    sorting.filePath = u"\\t.txt";
     defineItems({2, 4});
   }
   void TearDown() override { platform::setFileSystem(std::make_shared<FileSystem>()); }
@@ -46,12 +44,11 @@ class RecordSort : public ::testing::Test {
   static FileSystem& fs() { return platform::fileSystem(); }
 
   void defineItems(const std::vector<int>& widths) {
-    StorageState& table = storage();
-    table.itemCount = static_cast<int>(widths.size()) - 1;
+    sorting.itemCount = static_cast<int>(widths.size()) - 1;
     int start = 1;
     for (size_t k = 0; k < widths.size(); ++k) {
-      table.itemWidth[k] = widths[k];
-      table.itemStart[k] = start;
+      sorting.itemWidth[k] = widths[k];
+      sorting.itemStart[k] = start;
       start += widths[k];
     }
   }
@@ -97,6 +94,7 @@ class RecordSort : public ::testing::Test {
 
   zob_test::TempFolder folder_{"zob_sort"};
   std::string root_;
+  OpenTable sorting;  // the table sorted
 };
 
 struct SortCase {
@@ -183,7 +181,7 @@ TEST_F(RecordSort, OrdersTheRangeByTheItemsText) {
     SCOPED_TRACE(c.name);
     defineItems(c.widths);
     openTable(records(c.before));
-    quickSortRecords(c.lo, c.hi, c.item, c.order);
+    quickSortRecords(sorting, c.lo, c.hi, c.item, c.order);
     EXPECT_EQ(tableThroughFileOne(), records(c.after));
     expectNoStrayFiles();
   }
@@ -191,7 +189,7 @@ TEST_F(RecordSort, OrdersTheRangeByTheItemsText) {
 
 TEST_F(RecordSort, KeepsATailShorterThanARecord) {
   openTable(records({u"C", u"A", u"B"}) + "tail");
-  quickSortRecords(1, 3, 0, 1);
+  quickSortRecords(sorting, 1, 3, 0, 1);
   EXPECT_EQ(hostBytes(), records({u"A", u"B", u"C"}) + "tail");
   EXPECT_EQ(fs().Get(1, 1), record(u"A"));  // #1 open again with its record length
 }
@@ -212,7 +210,7 @@ TEST_F(RecordSort, ChangesAndReadsNothingForAnEmptyRangeOrAStop) {
     SCOPED_TRACE(c.name);
     openTable(table);
     auto calls = fs().ioCalls();
-    quickSortRecords(c.lo, c.hi, 0, 1, [&] { return c.stop; });
+    quickSortRecords(sorting, c.lo, c.hi, 0, 1, [&] { return c.stop; });
     EXPECT_EQ(fs().ioCalls(), calls);
     EXPECT_EQ(hostBytes(), table);
     expectNoStrayFiles();
@@ -274,7 +272,7 @@ TEST_F(RecordSort, SortsInSeveralRunsWhenTheBudgetIsSmall) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     openTable(table);
-    quickSortRecords(c.lo, c.hi, 0, c.order, neverStop, c.budget);
+    quickSortRecords(sorting, c.lo, c.hi, 0, c.order, neverStop, c.budget);
     expectSortedRange(table, tableThroughFileOne(), c.lo, c.hi, c.order == 1);
     EXPECT_EQ(hostBytes().substr(300 * kLen), "tail");
     expectNoStrayFiles();
@@ -287,14 +285,14 @@ TEST_F(RecordSort, AStopAtAnyPointLeavesTheTableAsItWas) {
   openTable(table);
   int points = 0;
   quickSortRecords(
-      3, 38, 0, 1, [&] { return ++points, false; }, budget);
+      sorting, 3, 38, 0, 1, [&] { return ++points, false; }, budget);
   ASSERT_GT(points, 40);
   for (int stopAt = 1; stopAt <= points; ++stopAt) {
     SCOPED_TRACE(stopAt);
     openTable(table);
     int calls = 0;
     quickSortRecords(
-        3, 38, 0, 1, [&] { return ++calls == stopAt; }, budget);
+        sorting, 3, 38, 0, 1, [&] { return ++calls == stopAt; }, budget);
     EXPECT_EQ(calls, stopAt);
     EXPECT_EQ(tableThroughFileOne(), table);
     expectNoStrayFiles();
@@ -320,7 +318,7 @@ TEST_F(RecordSort, AFailureLeavesTheTableAsItWasAndOpen) {
       std::filesystem::permissions(hostTable(), std::filesystem::perms::owner_write,
                                    std::filesystem::perm_options::remove);
     try {
-      quickSortRecords(1, 2, c.item, 1);
+      quickSortRecords(sorting, 1, 2, c.item, 1);
       ADD_FAILURE() << "no error";
     } catch (const platform::RuntimeError& e) {
       EXPECT_EQ(e.number(), c.error);
@@ -352,7 +350,7 @@ TEST_F(RecordSort, AMillionEqualKeys) {
     for (size_t budget : {kSortMemoryBudget, size_t{4} << 20}) {
       SCOPED_TRACE(platform::toUtf8(keys) + " " + std::to_string(budget));
       openTable(table);
-      quickSortRecords(1, count, 0, 1, neverStop, budget);
+      quickSortRecords(sorting, 1, count, 0, 1, neverStop, budget);
       Bytes sorted = hostBytes();
       EXPECT_TRUE(sortedRecords(sorted) == expected);
       for (size_t at = kLen; at < sorted.size(); at += kLen)
@@ -380,14 +378,14 @@ TEST_F(RecordSort, LeavesARangeInOrderAsItIs) {
     openTable(table);
     std::filesystem::permissions(hostTable(), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
-    EXPECT_NO_THROW(quickSortRecords(c.lo, c.hi, 0, c.order));
+    EXPECT_NO_THROW(quickSortRecords(sorting, c.lo, c.hi, 0, c.order));
     EXPECT_EQ(hostBytes(), table);
     expectNoStrayFiles();
     std::filesystem::permissions(hostTable(), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
   }
   openTable(table);
-  quickSortRecords(2, 6, 0, 1);
+  quickSortRecords(sorting, 2, 6, 0, 1);
   EXPECT_EQ(hostBytes(), records({u"Z", u"A", u"B", u"B", u"B", u"C", u"A", u"Q"}));
 }
 
@@ -433,7 +431,7 @@ TEST_F(RecordSort, SeveralKeysOrderByTheFirstThenTheNext) {
     SCOPED_TRACE(c.name);
     defineItems(c.widths);
     openTable(records(c.before));
-    sortRecords(1, static_cast<long>(c.before.size()), c.keys);
+    sortRecords(sorting, 1, static_cast<long>(c.before.size()), c.keys);
     EXPECT_EQ(tableThroughFileOne(), records(c.after));
     expectNoStrayFiles();
   }
@@ -476,7 +474,7 @@ TEST_F(RecordSort, CopiesIntoAnotherFileAfterItsKeptRecords) {
     openTable(table);
     {
       platform::WorkFile work(platform::fileSystem(), u"T:\\o.txt");
-      EXPECT_TRUE(copyTableRecords(work, u"T:\\o.txt", c.kept, c.copy));
+      EXPECT_TRUE(copyTableRecords(sorting, work, u"T:\\o.txt", c.kept, c.copy));
       work.commitFinished();
     }
     std::ifstream in(root_ + "/o.txt", std::ios::binary);
@@ -500,7 +498,7 @@ TEST_F(RecordSort, AStoppedCopyLeavesTheOutputAsItWas) {
   {
     platform::WorkFile work(platform::fileSystem(), u"T:\\o.txt");
     ASSERT_TRUE(copyTableRecords(
-        work, u"T:\\o.txt", 1, copy, [&] { return ++points, false; }, budget));
+        sorting, work, u"T:\\o.txt", 1, copy, [&] { return ++points, false; }, budget));
   }
   for (int stopAt = 1; stopAt <= points; ++stopAt) {
     SCOPED_TRACE(stopAt);
@@ -509,7 +507,7 @@ TEST_F(RecordSort, AStoppedCopyLeavesTheOutputAsItWas) {
     int calls = 0;
     platform::WorkFile work(platform::fileSystem(), u"T:\\o.txt");
     EXPECT_FALSE(copyTableRecords(
-        work, u"T:\\o.txt", 1, copy, [&] { return ++calls == stopAt; }, budget));
+        sorting, work, u"T:\\o.txt", 1, copy, [&] { return ++calls == stopAt; }, budget));
     std::ifstream in(root_ + "/o.txt", std::ios::binary);
     EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), output);
     EXPECT_EQ(hostBytes(), table);

@@ -1,6 +1,6 @@
 #include "storage/records.h"
 
-#include "storage_test_fixture.h"
+#include "table_test_fixture.h"
 
 namespace zob {
 namespace {
@@ -52,11 +52,11 @@ TEST(FitToItem, CutsAndPadsByAlignmentWithoutSplittingACharacter) {
   }
 }
 
-class Records : public StorageTest {
+class Records : public TableFilesTest {
  protected:
   // Items of widths 6, 10 and 20, aligned R, L, R.
   void setThreeItems() {
-    StorageState& st = storage();
+    OpenTable& st = openedTable();
     st.itemCount = 2;
     st.itemWidth = {6, 10, 20};
     st.itemAlign = {u"R", u"L", u"R"};
@@ -66,15 +66,15 @@ class Records : public StorageTest {
 
 TEST_F(Records, ItemsLieSideBySideFromByteOne) {
   setThreeItems();
-  EXPECT_EQ(storage().itemStart[0], 1);
-  EXPECT_EQ(storage().itemStart[2], 17);
+  EXPECT_EQ(openedTable().itemStart[0], 1);
+  EXPECT_EQ(openedTable().itemStart[2], 17);
   Bytes rec = record(
       "000001"
       "Name......"
       "20-bytes-of-item-two"
       "after");
-  EXPECT_EQ(itemBytes(rec, 2), "20-bytes-of-item-two");  // bytes 17 .. 36
-  EXPECT_EQ(itemBytes(rec, 0), "000001");
+  EXPECT_EQ(itemBytes(openedTable(), rec, 2), "20-bytes-of-item-two");  // bytes 17 .. 36
+  EXPECT_EQ(itemBytes(openedTable(), rec, 0), "000001");
 }
 
 TEST_F(Records, ReplacingAnItemKeepsEveryOtherByteAnd254DataBytes) {
@@ -85,44 +85,45 @@ TEST_F(Records, ReplacingAnItemKeepsEveryOtherByteAnd254DataBytes) {
       "20-bytes-of-item-two"
       "after");
 
-  Bytes middle = withItemValue(rec, 1, u"氏名");
+  Bytes middle = withItemValue(openedTable(), rec, 1, u"氏名");
   EXPECT_EQ(middle, record("000001" + toBytes(u"氏名") +
                            "      "
                            "20-bytes-of-item-two"
                            "after"));
 
   // After the last item the record holds blanks, and a short slot grows to 254 data bytes.
-  Bytes last = withItemValue(rec, 2, u"7");
+  Bytes last = withItemValue(openedTable(), rec, 2, u"7");
   EXPECT_EQ(last, record("000001"
                          "Name......" +
                          Bytes(19, ' ') + "7"));
-  Bytes fromShort = withItemValue("ab", 1, u"x");
+  Bytes fromShort = withItemValue(openedTable(), "ab", 1, u"x");
   EXPECT_EQ(fromShort, "ab    x" + Bytes(kRecordDataBytes - 7, ' '));
 
   // The split character at the item's edge leaves no stray byte for the next item to pair with.
-  Bytes split = withItemValue(rec, 1, u"あいうえおか");
-  EXPECT_EQ(itemBytes(split, 1), toBytes(u"あいうえお"));
-  EXPECT_EQ(itemBytes(withItemValue(rec, 1, u"aあいうえお"), 1), toBytes(u"aあいうえ "));
-  EXPECT_EQ(itemBytes(split, 2), "20-bytes-of-item-two");
+  Bytes split = withItemValue(openedTable(), rec, 1, u"あいうえおか");
+  EXPECT_EQ(itemBytes(openedTable(), split, 1), toBytes(u"あいうえお"));
+  EXPECT_EQ(itemBytes(openedTable(), withItemValue(openedTable(), rec, 1, u"aあいうえお"), 1),
+            toBytes(u"aあいうえ "));
+  EXPECT_EQ(itemBytes(openedTable(), split, 2), "20-bytes-of-item-two");
 }
 
 TEST_F(Records, AnItemReachingPastTheDataNeverCoversTheLineEnd) {
   // Widths adding up to 256 are read, but a write stops at the 254th byte.
-  StorageState& st = storage();
+  OpenTable& st = openedTable();
   st.itemCount = 1;
   st.itemWidth = {250, 6};
   st.itemAlign = {u"L", u"R"};
   computeItemStarts(st.itemWidth, st.itemCount, st.itemStart);
-  Bytes rec = withItemValue(record("x"), 1, u"123456");
+  Bytes rec = withItemValue(openedTable(), record("x"), 1, u"123456");
   ASSERT_EQ(rec.size(), 256u);
   EXPECT_EQ(rec.substr(250), "3456\r\n");  // right-aligned into the 4 bytes left
-  EXPECT_EQ(itemBytes(rec, 1), "3456");
-  EXPECT_EQ(withItemValue(record("x"), 0, Text(300, u'a')).substr(250), "    \r\n");
+  EXPECT_EQ(itemBytes(openedTable(), rec, 1), "3456");
+  EXPECT_EQ(withItemValue(openedTable(), record("x"), 0, Text(300, u'a')).substr(250), "    \r\n");
 }
 
 TEST_F(Records, AnItemNumberOutsideTheArraysIsAnError) {
   try {
-    itemBytes(record(""), kMaxItems);
+    itemBytes(openedTable(), record(""), kMaxItems);
     FAIL();
   } catch (const platform::RuntimeError& e) {
     EXPECT_EQ(e.number(), platform::err::kSubscriptOutOfRange);
@@ -133,11 +134,11 @@ TEST_F(Records, RecordCountIgnoresATailAndWritingPastItReplacesIt) {
   writeHost("empty.txt", "");
   writeHost("t.txt", record("one") + record("two") + Bytes(88, 'z'));  // 600 bytes
   fs_->Open(u"empty.txt", OpenMode::kRandom, 3, 256);
-  EXPECT_EQ(recordCount(3), 0);
+  EXPECT_EQ(recordCount(openedTable(), 3), 0);
   fs_->Open(u"t.txt", OpenMode::kRandom, kTableFile, 256);
-  EXPECT_EQ(recordCount(kTableFile), 2);
-  putRecord(kTableFile, 3, record("three"));
-  EXPECT_EQ(recordCount(kTableFile), 3);
+  EXPECT_EQ(recordCount(openedTable(), kTableFile), 2);
+  putRecord(openedTable(), kTableFile, 3, record("three"));
+  EXPECT_EQ(recordCount(openedTable(), kTableFile), 3);
   fs_->Close();
   EXPECT_EQ(readHost("t.txt").substr(512), record("three"));
   EXPECT_EQ(readHost("t.txt").size(), 768u);
@@ -151,16 +152,16 @@ TEST_F(Records, RecordsTravelByteForByte) {
   EXPECT_EQ(got, dbcs);
   EXPECT_EQ(got.substr(254), "\r\n");
 
-  putRecord(kTableFile, 1, got);
-  putRecord(kTableFile, 2, "short");
-  putRecord(kTableFile, 3, dbcs + "beyond the record");
+  putRecord(openedTable(), kTableFile, 1, got);
+  putRecord(openedTable(), kTableFile, 2, "short");
+  putRecord(openedTable(), kTableFile, 3, dbcs + "beyond the record");
   fs_->Close();
   EXPECT_EQ(readHost("t.txt"), dbcs + "short" + Bytes(251, '\0') + dbcs);
 }
 
 TEST_F(Records, ReadAndWriteErrorsReachTheCaller) {
   EXPECT_THROW(getRecord(kTableFile, 1), platform::RuntimeError);
-  EXPECT_THROW(putRecord(kTableFile, 1, record("")), platform::RuntimeError);
+  EXPECT_THROW(putRecord(openedTable(), kTableFile, 1, record("")), platform::RuntimeError);
 }
 
 }  // namespace

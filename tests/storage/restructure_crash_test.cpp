@@ -12,6 +12,7 @@
 #include "storage/record_batches.h"
 #include "storage/record_moves.h"
 #include "storage/record_sort.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -25,7 +26,7 @@ constexpr long kClipRecords = 10000;
 // kills' table, 3 of the step kills'.
 void sortDescending(const StopCheck& stop = neverStop) {
   const size_t budget = std::min(size_t{4} << 20, static_cast<size_t>(crashRecords) * 256 / 3);
-  quickSortRecords(1, crashRecords, 0, 2, stop, budget);
+  quickSortRecords(storage(), 1, crashRecords, 0, 2, stop, budget);
 }
 
 // The batch size of the kills at each step while the object lives.
@@ -148,20 +149,21 @@ INSTANTIATE_TEST_SUITE_P(
     EveryJob, EveryJobCrash,
     ::testing::Values(
         CrashCase{"insertRecords", kTimedKillRecords,
-                  quietly([](JobHooks& h) { return insertRecords(3, h); })},
+                  quietly([](JobHooks& h) { return insertRecords(storage(), 3, h); })},
         CrashCase{"deleteRecords", kTimedKillRecords, quietly([](JobHooks& h) {
-                    return deleteRecords(crashRecords / 4, crashRecords * 3 / 4, h);
+                    return deleteRecords(storage(), crashRecords / 4, crashRecords * 3 / 4, h);
                   })},
-        CrashCase{"eraseRange", kTimedKillRecords,
-                  quietly([](JobHooks& h) { return eraseRange(1, crashRecords, 0, 0, h); })},
+        CrashCase{"eraseRange", kTimedKillRecords, quietly([](JobHooks& h) {
+                    return eraseRange(storage(), 1, crashRecords, 0, 0, h);
+                  })},
         CrashCase{"insertItems", kTimedKillRecords,
-                  quietly([](JobHooks& h) { return insertItems(1, 2, h); })},
+                  quietly([](JobHooks& h) { return insertItems(storage(), 1, 2, h); })},
         CrashCase{"deleteItems", kTimedKillRecords,
-                  quietly([](JobHooks& h) { return deleteItems(1, 1, h); })},
+                  quietly([](JobHooks& h) { return deleteItems(storage(), 1, 1, h); })},
         CrashCase{"moveItems", kTimedKillRecords,
-                  quietly([](JobHooks& h) { return moveItems(2, 2, 0, h); })},
+                  quietly([](JobHooks& h) { return moveItems(storage(), 2, 2, 0, h); })},
         CrashCase{"moveRecords", kTimedKillRecords, quietly([](JobHooks& h) {
-                    return moveRecords(1000, crashRecords / 2, crashRecords * 3 / 4, h);
+                    return moveRecords(storage(), 1000, crashRecords / 2, crashRecords * 3 / 4, h);
                   })},
         CrashCase{"sort", kTimedKillRecords, [] { sortDescending(); }},
         CrashCase{"clipFileAndDelete", kClipRecords, [] { deleteEveryRecordByKeys(); }}),

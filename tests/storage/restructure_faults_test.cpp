@@ -8,11 +8,12 @@
 #include "storage/item_restructure.h"
 #include "storage/record_moves.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
 
-using Job = std::function<JobEnd(JobHooks&)>;
+using Job = std::function<JobEnd(OpenTable&, JobHooks&)>;
 using Labels = std::vector<std::pair<long, Text>>;
 
 struct NamedJob {
@@ -23,11 +24,11 @@ struct NamedJob {
 // Every job that shows progress and can be stopped, on a table of 10 records.
 std::vector<NamedJob> stoppableJobs() {
   return {
-      {"insertRecords", [](JobHooks& h) { return insertRecords(2, h); }},
-      {"deleteRecords", [](JobHooks& h) { return deleteRecords(3, 4, h); }},
-      {"eraseRange", [](JobHooks& h) { return eraseRange(2, 9, 0, 0, h); }},
-      {"moveItems", [](JobHooks& h) { return moveItems(2, 2, 0, h); }},
-      {"moveRecords", [](JobHooks& h) { return moveRecords(2, 3, 8, h); }},
+      {"insertRecords", [](OpenTable& t, JobHooks& h) { return insertRecords(t, 2, h); }},
+      {"deleteRecords", [](OpenTable& t, JobHooks& h) { return deleteRecords(t, 3, 4, h); }},
+      {"eraseRange", [](OpenTable& t, JobHooks& h) { return eraseRange(t, 2, 9, 0, 0, h); }},
+      {"moveItems", [](OpenTable& t, JobHooks& h) { return moveItems(t, 2, 2, 0, h); }},
+      {"moveRecords", [](OpenTable& t, JobHooks& h) { return moveRecords(t, 2, 3, 8, h); }},
   };
 }
 
@@ -50,24 +51,24 @@ TEST_F(JobFaults, ProgressLabelsAtEachTenPercentRoundedHalfToEven) {
     Labels labels;
   };
   const Case cases[] = {
-      {"deleteRecords over 200 records", 200, [](JobHooks& h) { return deleteRecords(1, 1, h); },
-       halves},
-      {"insertRecords: 2 into 8 records", 8, [](JobHooks& h) { return insertRecords(2, h); },
-       tenSteps(1, 1)},
+      {"deleteRecords over 200 records", 200,
+       [](OpenTable& t, JobHooks& h) { return deleteRecords(t, 1, 1, h); }, halves},
+      {"insertRecords: 2 into 8 records", 8,
+       [](OpenTable& t, JobHooks& h) { return insertRecords(t, 2, h); }, tenSteps(1, 1)},
       {"eraseRange of records 900 .. 1000",
        1000,
-       [](JobHooks& h) { return eraseRange(900, 1000, 0, 0, h); },
+       [](OpenTable& t, JobHooks& h) { return eraseRange(t, 900, 1000, 0, 0, h); },
        {{900, u" 90%完了"}, {995, u" 100%完了"}}},
-      {"moveItems over 20 records", 20, [](JobHooks& h) { return moveItems(1, 2, 0, h); },
-       tenSteps(2, 2)},
-      {"moveRecords over 10 records", 10, [](JobHooks& h) { return moveRecords(5, 5, 1, h); },
-       tenSteps(1, 1)},
+      {"moveItems over 20 records", 20,
+       [](OpenTable& t, JobHooks& h) { return moveItems(t, 1, 2, 0, h); }, tenSteps(2, 2)},
+      {"moveRecords over 10 records", 10,
+       [](OpenTable& t, JobHooks& h) { return moveRecords(t, 5, 5, 1, h); }, tenSteps(1, 1)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     openTable(numberedRecords(c.records));
     RecordingHooks h;
-    EXPECT_EQ(c.run(h), JobEnd::kCompleted);
+    EXPECT_EQ(c.run(openedTable(), h), JobEnd::kCompleted);
     EXPECT_EQ(h.labels, c.labels);
   }
 }
@@ -106,12 +107,12 @@ TEST_F(JobFaults, AStopLeavesBothFilesAsTheyWereAndNoWorkFile) {
     std::string data = dataFile(), items = itemFile();
     RecordingHooks h;
     h.stopAtYield = 5;
-    EXPECT_EQ(job.run(h), JobEnd::kStopped);
+    EXPECT_EQ(job.run(openedTable(), h), JobEnd::kStopped);
     EXPECT_EQ(h.yields, 5);
     EXPECT_EQ(dataFile(), data);
     EXPECT_EQ(itemFile(), items);
     expectOnlyTheTable();
-    EXPECT_EQ(recordCount(kTableFile), 10);  // still open on the table
+    EXPECT_EQ(recordCount(openedTable(), kTableFile), 10);  // still open on the table
     EXPECT_TRUE(h.announced.empty());
     EXPECT_TRUE(h.pauses.empty());
   }
@@ -119,8 +120,8 @@ TEST_F(JobFaults, AStopLeavesBothFilesAsTheyWereAndNoWorkFile) {
 
 TEST_F(JobFaults, AStopWhileTheClipFileIsMadeChangesNothing) {
   const NamedJob jobs[] = {
-      {"deleteRecords", [](JobHooks& h) { return deleteRecords(3, 4, h); }},
-      {"eraseRange", [](JobHooks& h) { return eraseRange(2, 9, 0, 0, h); }},
+      {"deleteRecords", [](OpenTable& t, JobHooks& h) { return deleteRecords(t, 3, 4, h); }},
+      {"eraseRange", [](OpenTable& t, JobHooks& h) { return eraseRange(t, 2, 9, 0, 0, h); }},
   };
   for (const NamedJob& job : jobs) {
     SCOPED_TRACE(job.what);
@@ -128,7 +129,7 @@ TEST_F(JobFaults, AStopWhileTheClipFileIsMadeChangesNothing) {
     std::string data = dataFile();
     RecordingHooks h;
     h.clipStops = true;
-    EXPECT_EQ(job.run(h), JobEnd::kStopped);
+    EXPECT_EQ(job.run(openedTable(), h), JobEnd::kStopped);
     EXPECT_TRUE(h.titles.empty());
     EXPECT_EQ(dataFile(), data);
     expectOnlyTheTable();
@@ -142,7 +143,7 @@ TEST_F(JobFaults, AStopRequestLeftFromAnEarlierJobIsClearedAtTheStart) {
     std::string data = dataFile();
     RecordingHooks h;
     h.stopRequested = true;
-    EXPECT_EQ(job.run(h), JobEnd::kCompleted);
+    EXPECT_EQ(job.run(openedTable(), h), JobEnd::kCompleted);
     EXPECT_NE(dataFile(), data);
   }
 }
@@ -151,11 +152,11 @@ TEST_F(JobFaults, AFailureLeavesTheTableAndNoWorkFile) {
   openTable(numberedRecords(4));
   std::string data = dataFile(), items = itemFile();
   std::filesystem::create_directory(host("d/KWORK.QQQ"));  // the layout cannot be written
-  EXPECT_THROW(insertItems(1, 1, hooks), platform::RuntimeError);
+  EXPECT_THROW(insertItems(openedTable(), 1, 1, hooks), platform::RuntimeError);
   EXPECT_EQ(dataFile(), data);
   EXPECT_EQ(itemFile(), items);
   EXPECT_EQ(hostNames("d"), (std::vector<std::string>{"KWORK.QQQ", "Kt.txt", "t.txt"}));
-  EXPECT_EQ(recordCount(kTableFile), 4);
+  EXPECT_EQ(recordCount(openedTable(), kTableFile), 4);
 }
 
 // A swap of both files cut short: the new files as work files, each named in a journal that
@@ -173,7 +174,7 @@ class SwapRecovery : public RestructureTest {
     return complete ? text + "end\n" : text;
   }
   void expectTable(const std::string& data, const std::string& items) {
-    ASSERT_FALSE(openTableModel(u"\\d\\t.txt", u"T").failed());
+    ASSERT_FALSE(openTableModel(openedTable(), u"\\d\\t.txt", u"T").failed());
     EXPECT_EQ(dataFile(), data);
     EXPECT_EQ(itemFile(), items);
     expectOnlyTheTable();
@@ -191,7 +192,7 @@ TEST_F(SwapRecovery, ACompleteJournalIsFinishedBeforeTheTableOpens) {
   writeHost("d/KWORK.QQQ", newItems);
   writeHost("d/JWORK.QQQ", journal(true));
   expectTable(newData, newItems);
-  EXPECT_EQ(storage().itemCount, 0);  // the layout read is the new one
+  EXPECT_EQ(openedTable().itemCount, 0);  // the layout read is the new one
 }
 
 TEST_F(SwapRecovery, ACompleteJournalWhoseDataIsInPlaceAlreadyIsFinished) {
@@ -220,7 +221,9 @@ class LeftoverWorkFiles : public RestructureTest {
   void writeAndOpen(const std::string& folder, const std::string& name) {
     writeHost(folder + "/" + name, dataFileOf(numberedRecords(3)));
     writeHost(folder + "/K" + name, definitionBytes(layoutLines(threeItems())));
-    ASSERT_FALSE(openTableModel(platform::fromUtf8("\\" + folder + "\\" + name), u"T").failed());
+    ASSERT_FALSE(
+        openTableModel(openedTable(), platform::fromUtf8("\\" + folder + "\\" + name), u"T")
+            .failed());
   }
 };
 
@@ -258,7 +261,7 @@ TEST_F(LeftoverWorkFiles, ATableNamedAsARestructuringWorkFileKeepsItsFiles) {
     std::vector<std::string> tableFiles{"K" + name, name};
     std::sort(tableFiles.begin(), tableFiles.end());
     EXPECT_EQ(hostNames(folder), tableFiles);
-    EXPECT_EQ(recordCount(kTableFile), 3);
+    EXPECT_EQ(recordCount(openedTable(), kTableFile), 3);
   }
 }
 

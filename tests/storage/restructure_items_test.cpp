@@ -6,6 +6,7 @@
 #include "storage/item_restructure.h"
 #include "storage/record_moves.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -34,7 +35,7 @@ class ItemJobs : public RestructureTest {
  protected:
   void expectLayout(const std::vector<ItemDef>& items) {
     EXPECT_EQ(itemFile(), definitionBytes(layoutLines(items)));
-    const StorageState& st = storage();
+    const OpenTable& st = openedTable();
     ASSERT_EQ(st.itemCount, static_cast<int>(items.size()) - 1);
     int start = 1;
     for (int i = 0; i <= st.itemCount; ++i) {
@@ -49,7 +50,7 @@ class ItemJobs : public RestructureTest {
 
 TEST_F(ItemJobs, InsertItemsShiftsEveryRecordAndAddsNamedItems) {
   openTable(patternRecords(3), {{u"A", u"L", 10}, {u"B", u"R", 20}, {u"C", u"L", 5}});
-  EXPECT_EQ(insertItems(2, 1, hooks), JobEnd::kCompleted);
+  EXPECT_EQ(insertItems(openedTable(), 2, 1, hooks), JobEnd::kCompleted);
   RecordList expected;
   for (int r = 1; r <= 3; ++r)
     expected.push_back(bytesOf(patternData(r), 1, 10) + "  " + bytesOf(patternData(r), 11, 252));
@@ -76,7 +77,7 @@ TEST_F(ItemJobs, InsertItemsStopsAtByte253) {
     openTable(patternRecords(2), {{u"A", u"L", 200}, {u"B", u"L", c.lastWidth}});
     std::string data = dataFile(), items = itemFile();
     RecordingHooks h;
-    EXPECT_EQ(insertItems(1, 1, h), c.end);
+    EXPECT_EQ(insertItems(openedTable(), 1, 1, h), c.end);
     if (c.end == JobEnd::kRefused) {
       EXPECT_EQ(h.messages,
                 (std::vector<std::pair<Text, Text>>{
@@ -85,7 +86,7 @@ TEST_F(ItemJobs, InsertItemsStopsAtByte253) {
       EXPECT_EQ(dataFile(), data);
       EXPECT_EQ(itemFile(), items);
     } else {
-      EXPECT_EQ(storage().itemCount, 2);
+      EXPECT_EQ(openedTable().itemCount, 2);
     }
     expectOnlyTheTable();
   }
@@ -110,9 +111,9 @@ TEST_F(ItemJobs, DeleteItemsCutsTheBlockOutOfEveryRecord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     openTable(patternRecords(3), four);
-    storage().currentItem = c.cursorItem;
+    openedTable().currentItem = c.cursorItem;
     RecordingHooks h;
-    EXPECT_EQ(deleteItems(c.from, c.to, h), JobEnd::kCompleted);
+    EXPECT_EQ(deleteItems(openedTable(), c.from, c.to, h), JobEnd::kCompleted);
     RecordList expected;
     for (int r = 1; r <= 3; ++r) {
       Bytes d = patternData(r);
@@ -121,7 +122,7 @@ TEST_F(ItemJobs, DeleteItemsCutsTheBlockOutOfEveryRecord) {
     }
     EXPECT_EQ(dataFile(), dataFileOf(expected));
     expectLayout(c.items);
-    EXPECT_EQ(storage().currentItem, c.cursorAfter);
+    EXPECT_EQ(openedTable().currentItem, c.cursorAfter);
     expectOnlyTheTable();
   }
 }
@@ -129,12 +130,12 @@ TEST_F(ItemJobs, DeleteItemsCutsTheBlockOutOfEveryRecord) {
 TEST_F(ItemJobs, DeletingEveryItemIsRefused) {
   openTable(patternRecords(2));
   std::string data = dataFile(), items = itemFile();
-  EXPECT_EQ(deleteItems(2, 0, hooks), JobEnd::kRefused);
+  EXPECT_EQ(deleteItems(openedTable(), 2, 0, hooks), JobEnd::kRefused);
   EXPECT_EQ(hooks.messages, (std::vector<std::pair<Text, Text>>{
                                 {u"全部の項目を削除することはできません", u"項目削除不可能"}}));
   EXPECT_EQ(dataFile(), data);
   EXPECT_EQ(itemFile(), items);
-  EXPECT_EQ(storage().itemCount, 2);
+  EXPECT_EQ(openedTable().itemCount, 2);
   expectOnlyTheTable();
 }
 
@@ -158,7 +159,7 @@ TEST_F(ItemJobs, MoveItemsReordersCellsAndLayout) {
     SCOPED_TRACE(c.what);
     openTable(RecordList(3, data), five);
     RecordingHooks h;
-    EXPECT_EQ(moveItems(c.from, c.to, c.dest, h), JobEnd::kCompleted);
+    EXPECT_EQ(moveItems(openedTable(), c.from, c.to, c.dest, h), JobEnd::kCompleted);
     Bytes moved;
     std::vector<ItemDef> items;
     for (int k : c.order) moved += cells[k], items.push_back(five[k]);
@@ -170,7 +171,8 @@ TEST_F(ItemJobs, MoveItemsReordersCellsAndLayout) {
     expectOnlyTheTable();
   }
   std::string before = dataFile();
-  EXPECT_EQ(moveItems(1, 3, 2, hooks), JobEnd::kRefused);  // a destination inside the block
+  EXPECT_EQ(moveItems(openedTable(), 1, 3, 2, hooks),
+            JobEnd::kRefused);  // a destination inside the block
   EXPECT_EQ(dataFile(), before);
 }
 
@@ -186,15 +188,17 @@ TEST_F(ItemJobs, AShortTailBecomesARecordInTheNewLayout) {
     Bytes record, tailRecord;  // each record's data after the job, the tail's
   };
   const std::vector<Case> cases = {
-      {"insert", [this] { return insertItems(1, 1, hooks); }, "aa bbbcccc", "xx yyyz"},
-      {"delete", [this] { return deleteItems(1, 1, hooks); }, "aacccc", "xxz"},
-      {"move", [this] { return moveItems(2, 2, 0, hooks); }, "ccccaabbb", "z   xxyyy"},
+      {"insert", [this] { return insertItems(openedTable(), 1, 1, hooks); }, "aa bbbcccc",
+       "xx yyyz"},
+      {"delete", [this] { return deleteItems(openedTable(), 1, 1, hooks); }, "aacccc", "xxz"},
+      {"move", [this] { return moveItems(openedTable(), 2, 2, 0, hooks); }, "ccccaabbb",
+       "z   xxyyy"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     writeHost("d/Kt.txt", definitionBytes(layoutLines(three)));
     writeHost("d/t.txt", dataFileOf({full, full}) + tail);
-    ASSERT_FALSE(openTableModel(u"\\d\\t.txt", u"T").failed());
+    ASSERT_FALSE(openTableModel(openedTable(), u"\\d\\t.txt", u"T").failed());
     EXPECT_EQ(c.job(), JobEnd::kCompleted);
     EXPECT_EQ(dataFile(), dataFileOf({c.record, c.record, c.tailRecord}));
   }
@@ -218,7 +222,7 @@ TEST_F(ItemJobs, MoveRecordsPutsTheBlockInFrontOfTheDestination) {
     openTable(numberedRecords(10));
     std::string items = itemFile();
     RecordingHooks h;
-    EXPECT_EQ(moveRecords(c.from, c.to, c.dest, h), JobEnd::kCompleted);
+    EXPECT_EQ(moveRecords(openedTable(), c.from, c.to, c.dest, h), JobEnd::kCompleted);
     RecordList expected;
     for (long n : c.order) expected.push_back("R" + std::to_string(n));
     EXPECT_EQ(dataFile(), dataFileOf(expected));
@@ -228,7 +232,7 @@ TEST_F(ItemJobs, MoveRecordsPutsTheBlockInFrontOfTheDestination) {
     expectOnlyTheTable();
   }
   std::string before = dataFile();
-  EXPECT_EQ(moveRecords(3, 6, 5, hooks), JobEnd::kRefused);
+  EXPECT_EQ(moveRecords(openedTable(), 3, 6, 5, hooks), JobEnd::kRefused);
   EXPECT_EQ(dataFile(), before);
   EXPECT_TRUE(hooks.titles.empty());
 }

@@ -4,6 +4,7 @@
 
 #include "restructure_test_fixture.h"
 #include "storage/records.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -49,17 +50,18 @@ TEST_F(RecordJobs, InsertRecordsPutsBlankRecordsInFrontOfTheCursor) {
     SCOPED_TRACE(c.what);
     openTable(numberedRecords(10));
     std::string layout = itemFile();
-    storage().currentRecord = c.cursor;
+    openedTable().currentRecord = c.cursor;
     RecordingHooks h;
-    EXPECT_EQ(insertRecords(c.count, h), JobEnd::kCompleted);
+    EXPECT_EQ(insertRecords(openedTable(), c.count, h), JobEnd::kCompleted);
     EXPECT_EQ(dataFile(), dataFileOf(recordsInOrder(c.order)));
     EXPECT_EQ(itemFile(), layout);
     EXPECT_EQ(h.titles, std::vector<Text>{u"行挿入中"});
     EXPECT_EQ(h.announced, std::vector<Text>{c.announced});
-    EXPECT_EQ(storage().currentRecord, c.cursor);
-    EXPECT_EQ(recordCount(kTableFile), static_cast<long>(c.order.size()));  // #1 reopened
-    RecordList after = recordsInOrder(c.order);  // the page is loaded around the cursor
-    EXPECT_EQ(recordData(storage().recordCache[currentSlot()]),
+    EXPECT_EQ(openedTable().currentRecord, c.cursor);
+    EXPECT_EQ(recordCount(openedTable(), kTableFile),
+              static_cast<long>(c.order.size()));  // #1 reopened
+    RecordList after = recordsInOrder(c.order);    // the page is loaded around the cursor
+    EXPECT_EQ(recordData(openedTable().recordCache[currentSlot(openedTable())]),
               recordData(c.cursor <= static_cast<long>(after.size()) ? after[c.cursor - 1] : ""));
     expectOnlyTheTable();
   }
@@ -81,17 +83,17 @@ TEST_F(RecordJobs, DeleteRecordsKeepsTheOthersAndTheCursorInTheTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     openTable(numberedRecords(c.records));
-    storage().currentRecord = c.cursor;
+    openedTable().currentRecord = c.cursor;
     RecordingHooks h;
-    EXPECT_EQ(deleteRecords(c.from, c.to, h), JobEnd::kCompleted);
+    EXPECT_EQ(deleteRecords(openedTable(), c.from, c.to, h), JobEnd::kCompleted);
     EXPECT_EQ(dataFile(), dataFileOf(recordsInOrder(c.order)));
     EXPECT_EQ(
         h.clips,
         (std::vector<std::vector<long>>{{std::min(c.from, c.to), std::max(c.from, c.to), 0, 2}}));
     EXPECT_EQ(h.titles, std::vector<Text>{u"記録削除中"});
     EXPECT_TRUE(h.announced.empty());
-    EXPECT_EQ(storage().currentRecord, c.cursorAfter);
-    EXPECT_LE(storage().pageTop, storage().currentRecord);
+    EXPECT_EQ(openedTable().currentRecord, c.cursorAfter);
+    EXPECT_LE(openedTable().pageTop, openedTable().currentRecord);
     expectOnlyTheTable();
   }
 }
@@ -106,16 +108,16 @@ TEST_F(RecordJobs, AShortTailAfterTheRecordsIsKept) {
     std::vector<long> order;
   };
   const std::vector<Case> cases = {
-      {"delete", [this] { return deleteRecords(1, 1, hooks); }, {2, 3}},
-      {"insert", [this] { return insertRecords(1, hooks); }, {0, 1, 2, 3}},
-      {"erase", [this] { return eraseRange(1, 3, 1, 2, hooks); }, {}},
+      {"delete", [this] { return deleteRecords(openedTable(), 1, 1, hooks); }, {2, 3}},
+      {"insert", [this] { return insertRecords(openedTable(), 1, hooks); }, {0, 1, 2, 3}},
+      {"erase", [this] { return eraseRange(openedTable(), 1, 3, 1, 2, hooks); }, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     writeHost("d/Kt.txt", definitionBytes(layoutLines(threeItems())));
     writeHost("d/t.txt", dataFileOf(numberedRecords(3)) + tail);
-    ASSERT_FALSE(openTableModel(u"\\d\\t.txt", u"T").failed());
-    storage().currentRecord = 1;
+    ASSERT_FALSE(openTableModel(openedTable(), u"\\d\\t.txt", u"T").failed());
+    openedTable().currentRecord = 1;
     EXPECT_EQ(c.job(), JobEnd::kCompleted);
     const std::string data = dataFile();
     EXPECT_EQ(data.substr(data.size() - tail.size()), tail);
@@ -144,7 +146,8 @@ TEST_F(RecordJobs, EraseRangeBlanksExactlyTheBlock) {
     SCOPED_TRACE(c.what);
     openTable(RecordList(6, full));
     RecordingHooks h;
-    EXPECT_EQ(eraseRange(c.fromRec, c.toRec, c.fromItem, c.toItem, h), JobEnd::kCompleted);
+    EXPECT_EQ(eraseRange(openedTable(), c.fromRec, c.toRec, c.fromItem, c.toItem, h),
+              JobEnd::kCompleted);
     EXPECT_EQ(dataFile(), dataFileOf(c.expected));
     EXPECT_EQ(h.clips.size(), 1u);
     EXPECT_EQ(h.titles, std::vector<Text>{u"消去中"});

@@ -10,7 +10,7 @@
 #include "platform/text/text.h"
 #include "storage/record_cache.h"
 #include "storage/restructure.h"
-#include "storage_test_fixture.h"
+#include "table_test_fixture.h"
 
 namespace zob {
 
@@ -78,7 +78,7 @@ class RecordingHooks : public JobHooks {
   std::vector<std::vector<long>> clips;
 };
 
-class RestructureTest : public StorageTest {
+class RestructureTest : public TableFilesTest {
  protected:
   static std::vector<ItemDef> threeItems() {
     return {{u"ID", u"R", 6}, {u"氏名", u"L", 10}, {u"点数", u"R", 20}};
@@ -87,7 +87,7 @@ class RestructureTest : public StorageTest {
   void openTable(const std::vector<Bytes>& data, const std::vector<ItemDef>& items = threeItems()) {
     writeHost("d/Kt.txt", definitionBytes(layoutLines(items)));
     writeHost("d/t.txt", dataFileOf(data));
-    ASSERT_FALSE(openTableModel(u"\\d\\t.txt", u"T").failed());
+    ASSERT_FALSE(openTableModel(openedTable(), u"\\d\\t.txt", u"T").failed());
   }
   std::string dataFile() const { return readHost("d/t.txt"); }
   std::string itemFile() const { return readHost("d/Kt.txt"); }

@@ -4,14 +4,16 @@
 #include "viewers/word_text.h"
 
 #include "../storage/restructure_test_fixture.h"
+#include "../storage/storage_test_fixture.h"
 #include "platform/text/text.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
 
 using platform::toBytes;
 
-class WordText : public RestructureTest {
+class WordText : public OnTheProgram<RestructureTest> {
  protected:
   void openWithoutItems(const std::vector<Bytes>& data, int width = 254) {
     openTable(data, {{u"ID", u"L", width}});

@@ -856,7 +856,7 @@ TEST_F(RealWindows, EachJobEndsWithTheInputBoxSayingItHasTheKeyboard) {
               }),
       clipboardReadBy2ndProcess(u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ", [] { return true; }),
       mainWindowHasTheKeyboard("after the sort"),
-      {"the records are counted", [records] { *records = zob::recordCount(zob::kTableFile); }, {}},
+      {"the records are counted", [records] { *records = zob::recordCount(zob::storage(), zob::kTableFile); }, {}},
       xdotool("Down twice reaches record 3", {"key", "Down", "Down"},
               [] { return zob::storage().currentRecord == 3; }),
       xdotool("Alt+Down and Down twice mark records 3 to 5", {"key", "alt+Down", "Down", "Down"},
@@ -870,7 +870,7 @@ TEST_F(RealWindows, EachJobEndsWithTheInputBoxSayingItHasTheKeyboard) {
       xdotool("Enter deletes them; the input box says it has the keyboard again", {"key", "Return"},
               [this, boxSaidAfter, records] {
                 return !zob::frmDOESlot().isLoaded() && boxSaidAfter(u"記録削除中") &&
-                       zob::recordCount(zob::kTableFile) == *records - 3;
+                       zob::recordCount(zob::storage(), zob::kTableFile) == *records - 3;
               }),
       mainWindowHasTheKeyboard("after the deletion"),
       sendOnly("Esc ends the program", {"key", "Escape"}),

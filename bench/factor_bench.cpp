@@ -104,7 +104,7 @@ void runFactorAnalysis(const FactorTable& table) {
     form.Grid1.setText(u"1");
   }
   Answers answers(table.scores);
-  const CorrelationJob job = {u"FACTOR", kFactorTitle, false,
+  const CorrelationJob job = {Job::kFactorAnalysis, kFactorTitle, false,
                               [&answers](const CorrelationChoice& choice, CorrelationRun& run) {
                                 return factorJobAnsweredBy(answers, choice, run);
                               }};

@@ -19,6 +19,7 @@
 
 #include "../host_qt/qt_sample_table.h"
 #include "../host_qt/qt_test_support.h"
+#include "editing/frm_hani.h"
 #include "files/form_hozon.h"
 #include "host_qt/form_window.h"
 #include "host_qt/menu_mirror.h"
@@ -716,9 +717,10 @@ TEST_F(RealWindows, TheGroupDistributionWindowsTakeTheKeysOfTheirMenus) {
                 return lastWindow()->Caption() == u"群 10の分布" &&
                        zob::groupStats().groupSummary[5] > 1.1 && holdsKeyboard(*lastWindow());
               }),
-      xdotool(
-          "Alt+E closes them all", {"key", "alt+e"},
-          [this] { return !zob::mdiForm1Slot().isLoaded() && zob::sheet().job == zob::Job::kNone; }),
+      xdotool("Alt+E closes them all", {"key", "alt+e"},
+              [this] {
+                return !zob::mdiForm1Slot().isLoaded() && zob::sheet().job == zob::Job::kNone;
+              }),
       mainWindowHasTheKeyboard("after the group windows"),
       sendOnly("Esc ends the program", {"key", "Escape"}),
   });
@@ -856,16 +858,27 @@ TEST_F(RealWindows, EachJobEndsWithTheInputBoxSayingItHasTheKeyboard) {
               }),
       clipboardReadBy2ndProcess(u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ", [] { return true; }),
       mainWindowHasTheKeyboard("after the sort"),
-      {"the records are counted", [records] { *records = zob::recordCount(zob::storage(), zob::kTableFile); }, {}},
+      {"the records are counted",
+       [records] { *records = zob::recordCount(zob::storage(), zob::kTableFile); },
+       {}},
       xdotool("Down twice reaches record 3", {"key", "Down", "Down"},
               [] { return zob::storage().currentRecord == 3; }),
       xdotool("Alt+Down and Down twice mark records 3 to 5", {"key", "alt+Down", "Down", "Down"},
-              [] {
+              [this, holds] {
                 const zob::SheetState& sh = zob::sheet();
                 return sh.rangeKind == zob::kRecordRange && sh.rangeFirstRecord == 3 &&
-                       sh.rangeLastRecord == 5;
+                       sh.rangeLastRecord == 5 && zob::frmHANISlot().isLoaded() &&
+                       holds(zob::frmHANISlot().object(), zob::frmHANISlot().object().Text5);
               }),
-      xdotool("Enter and Delete ask to delete them", {"key", "Return", "Delete"},
+      // Delete waits for the input box to hold the keyboard again: pressed while the range form
+      // still has it, it would be that form's key.
+      xdotool("Enter ends the designation", {"key", "Return"},
+              [this, holds] {
+                return !zob::frmHANISlot().isLoaded() &&
+                       zob::sheet().rangeKind == zob::kRecordRange &&
+                       holds(main(), main().txtinputbox);
+              }),
+      xdotool("Delete asks to delete them", {"key", "Delete"},
               [this] { return zob::frmOKCANSlot().isLoaded(); }),
       xdotool("Enter deletes them; the input box says it has the keyboard again", {"key", "Return"},
               [this, boxSaidAfter, records] {

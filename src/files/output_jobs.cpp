@@ -253,6 +253,17 @@ void showCursorPage() {
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
 }
 
+void showTableFromStart() {
+  StorageState& st = storage();
+  st.currentRecord = 1;
+  st.currentItem = 0;
+  st.pageTop = 1;
+  if (program().formHOZON.isLoaded()) formHOZON().Unload();
+  form1().setCaption(st.fileDrive + u":" + st.filePath + u"/記録数:" +
+                     platform::Str(recordCount(kTableFile)));
+  showCursorPage();
+}
+
 void copyWholeTable() {
   std::optional<PreparedOutput> prepared =
       prepareOutput(outputOfNameBox(), ExistingOutput::kReplaced);

@@ -143,6 +143,9 @@ bool switchToOutput(const DrivePath& output);
 
 // The page around the cursor loaded, the sheet redrawn and the status boxes told.
 void showCursorPage();
+// The end of a sort: the output-file dialog unloaded and the open table shown from record 1,
+// item 0, the caption naming it with its record count.
+void showTableFromStart();
 
 // "saveas": every record of the table copied to the output, which it replaces.
 void copyWholeTable();

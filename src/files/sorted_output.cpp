@@ -53,21 +53,6 @@ void hideMaskAndDropRange() {
   sheet().clearRange();
 }
 
-}  // namespace
-
-void showTableFromStart() {
-  StorageState& st = storage();
-  st.currentRecord = 1;
-  st.currentItem = 0;
-  st.pageTop = 1;
-  if (program().formHOZON.isLoaded()) formHOZON().Unload();
-  form1().setCaption(st.fileDrive + u":" + st.filePath + u"/記録数:" +
-                     Str(recordCount(kTableFile)));
-  showCursorPage();
-}
-
-namespace {
-
 // The direction question, said first with the title of the confirmation.
 int askSortDirection(const Text& title) {
   const Text question =

@@ -13,8 +13,4 @@ void sortIntoFile();
 // "MSORTF".
 void sortByKeyTable();
 
-// The end of a sort: the output-file dialog unloaded and the open table shown from record 1,
-// item 0, the caption naming it with its record count.
-void showTableFromStart();
-
 }  // namespace zob

@@ -16,6 +16,7 @@
 #include "speech/frm_ok.h"
 #include "speech/job_progress.h"
 #include "speech/speech.h"
+#include "storage/cell_shifts.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/restructure.h"
@@ -123,26 +124,6 @@ void insertOneRecord() {
   if (!storePendingInput()) return;
   sheet().jobTag = u"insertrecord";
   insertBlankRecords(1);
-}
-
-void openWidthDialog() {
-  if (!tableFileOpen()) return;
-  writeBackRecord();
-  sheet().jobTag = u"chfln";
-  FrmFLN& dialog = frmFLN();
-  dialog.Show();
-  dialog.Text1.SetFocus();
-}
-
-void showWidthPreview(const WidthPreview& preview) {
-  long firstRecord = preview.firstRecord, lastRecord = preview.lastRecord;
-  int maskItem = preview.item, maskLastItem = preview.item;
-  placeRangeMask(firstRecord, lastRecord, maskItem, maskLastItem, kWidthMaskColor);
-  announceText(speech().talkTag3 + widthWords(preview.width));
-  int item = preview.item;
-  refreshSheet(item);
-  StorageState& st = storage();
-  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
 }
 
 void commandKey(int keyCode, int shift, bool boxBlank) {

@@ -170,6 +170,9 @@ class Form1 : public platform::ui::Form {
   Form1();
   // The main window's announcer of its own active control.
   void talkB(Text& kind);
+  // The always-shown item window has closed: the item is off, the status boxes and the sheet are
+  // brought up to date and the keyboard is back in the cell box (status_boxes.cpp).
+  void alwaysShownItemClosed();
 
  protected:
   void design() override;
@@ -183,6 +186,9 @@ class Form1 : public platform::ui::Form {
   void mnuINH_Click();
 
  private:
+  // the width label, which opens the item width dialog (form1.cpp)
+  void lblWIDTH_Click();
+  void lblWIDTH_DblClick();
   // status boxes (status_boxes.cpp)
   void wireStatusBoxes();
   void designStatusBoxes();
@@ -210,8 +216,6 @@ class Form1 : public platform::ui::Form {
   void txtLR_GotFocus();
   void Label2_Click();
   void Label3_DblClick();
-  void lblWIDTH_Click();
-  void lblWIDTH_DblClick();
   void lblJITEM_Click();
 
   void txtinputbox_GotFocus();

@@ -14,6 +14,7 @@
 #include "search/search_state.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
+#include "sheet/range_masks.h"
 #include "sheet/sheet_state.h"
 #include "shell/program.h"
 #include "speech/common_keys.h"
@@ -252,7 +253,10 @@ void FrmCDMES::trendModeRun(const Text& mode) {
   if (mode == u"MLINE") {
     frmLINE().Show();
     beginBusy();
-    trendRecordValues();
+    if (!trendRecordValues()) {
+      if (sheet().jobTag != u"BREAK") Unload();  // a stop has closed it already
+      endJob(1);
+    }
     endBusy();
     return;
   }

@@ -21,6 +21,7 @@ Exits 1 printing each fault, 0 when there is none.
 Usage: scripts/check_includes.py [REPOSITORY]   (the folder above scripts/ by default)
 """
 
+import collections
 import pathlib
 import re
 import sys
@@ -34,9 +35,9 @@ LOCAL_INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 QT_INCLUDE = re.compile(r"^\s*#\s*include\s+<(Q\w*|Qt\w*/[\w.]+)>", re.M)
 
 
-class Layer:
-    def __init__(self, name, folders, includes, qt):
-        self.name, self.folders, self.includes, self.qt = name, folders, includes, qt
+# A row of the table: the layer's name, its folders (names under src/), the names of the layers
+# it may include and whether it may include Qt.
+Layer = collections.namedtuple("Layer", "name folders includes qt")
 
 
 def read_table(guide):

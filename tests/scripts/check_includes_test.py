@@ -36,13 +36,15 @@ CLEAN = {
     "storage/table.h": '#include "platform/ui/form.h"\n',
     "sheet/form1.h": ('#include "platform/ui/form.h"\nclass Form1 final : public platform::ui::Form'
                       ' {};\nForm1& form1();\n'),
-    "sheet/form1.cpp": '#include "sheet/form1.h"\n#include "sheet/status.h"\n#include "files/frm_disk.h"\n',
+    "sheet/form1.cpp": ('#include "sheet/form1.h"\n#include "sheet/status.h"\n'
+                        '#include "files/frm_disk.h"\n'),
     "sheet/status.h": "void showStatus();\n",
     "sheet/status.cpp": ('#include "sheet/status.h"\n#include "sheet/form1.h"\n'
                          'void showStatus() { form1().Label1.Caption = 1; }\n'),
     "files/frm_disk.h": ('#include "platform/ui/form.h"\nclass FrmDISK : public Form {};\n'
                          'FrmDISK& frmDISK();\n'),
-    "files/frm_disk.cpp": '#include "files/frm_disk.h"\n#include "sheet/form1.h"\n#include "storage/table.h"\n',
+    "files/frm_disk.cpp": ('#include "files/frm_disk.h"\n#include "sheet/form1.h"\n'
+                           '#include "storage/table.h"\n'),
     "shell/program.h": '#include "sheet/form1.h"\n',
 }
 

@@ -277,18 +277,61 @@ void FormHOZON::runJob() {
     conditions.Command1.setEnabled(true);
     conditions.Command1.SetFocus();
   } else if (isJob(kSaveAsWord)) {
-    copyWholeTable();
+    runSaveAs();
   } else if (isJob(kRangeCopyWord)) {
-    copyRecordRange();
+    runRangeCopy();
   } else if (isJob(kExtractionWord)) {
     runExtractionFirstPass();
   } else if (isJob(kSortWord)) {
-    sortIntoFile();
+    runSort();
   } else if (isJob(kKeyTableWord)) {
-    sortByKeyTable();
+    runKeyTableSort();
   } else if (isJob(kConvertWord)) {
-    convertIntoTable();
+    runConversion();
   }
+}
+
+// The jobs that write the output: once a job is done with the dialog it closes, before the job's
+// last steps show the table.
+void FormHOZON::runSaveAs() {
+  const CopyEnd end = copyWholeTable();
+  if (end == CopyEnd::kNotCopied) return;
+  Unload();
+  showSavedTable(end);
+}
+
+void FormHOZON::runRangeCopy() {
+  const CopyEnd end = copyRecordRange();
+  if (end == CopyEnd::kNotCopied) return;
+  Unload();
+  showRangeCopiedTable(end);
+}
+
+void FormHOZON::runSort() {
+  const SortEnd end = sortIntoFile();
+  if (end == SortEnd::kNotWritten) return;
+  if (end == SortEnd::kNoKey) {
+    readyForName();
+    return;
+  }
+  Unload();
+  showSortEnd(end);
+}
+
+void FormHOZON::runKeyTableSort() {
+  if (!sortByKeyTable()) return;
+  Unload();
+  showKeySortedTable();
+}
+
+// The dialog closes unheard, as the new table comes up.
+void FormHOZON::runConversion() {
+  if (!convertIntoTable()) return;
+  {
+    MutedSpeech quietly;
+    Unload();
+  }
+  endConversion();
 }
 
 void FormHOZON::Command2_Click() {

@@ -72,6 +72,11 @@ class FormHOZON : public platform::ui::Form {
   bool isJob(const char16_t* word) const;
   bool takeOutputName();
   void runJob();
+  void runSaveAs();
+  void runRangeCopy();
+  void runSort();
+  void runKeyTableSort();
+  void runConversion();
   void giveBackToOpener(const Text& job);
   void proposeConvertedName();
 

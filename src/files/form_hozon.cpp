@@ -281,7 +281,7 @@ void FormHOZON::runJob() {
   } else if (isJob(kRangeCopyWord)) {
     runRangeCopy();
   } else if (isJob(kExtractionWord)) {
-    runExtractionFirstPass();
+    closeIfExtractionEnded(runExtractionFirstPass());
   } else if (isJob(kSortWord)) {
     runSort();
   } else if (isJob(kKeyTableWord)) {

@@ -63,8 +63,8 @@ Form2::Form2()
   Text1.onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
-  Command3.onClick = [] { skipShownHit(); };
-  Command4.onClick = [] { extractShownHit(); };
+  Command3.onClick = [] { closeIfExtractionEnded(skipShownHit()); };
+  Command4.onClick = [] { closeIfExtractionEnded(extractShownHit()); };
 }
 
 Form2::~Form2() = default;
@@ -174,11 +174,18 @@ void Form2::Command1_Click() {
 // window.
 void Form2::Command2_Click() {
   if (!Command1.Enabled()) {
-    endExtractionByButton();
+    closeIfExtractionEnded(endExtractionByButton());
     return;
   }
   Unload();
   refreshSheet(storage().currentItem);
+}
+
+void closeIfExtractionEnded(ExtractionEnd end) {
+  if (end == ExtractionEnd::kRunOpen) return;
+  form2().Unload();
+  formHOZON().Unload();
+  showExtractionEnd(end);
 }
 
 Form2& form2() {

@@ -25,6 +25,7 @@ namespace zob {
 inline constexpr char16_t kExtractionWord[] = u"srch";
 
 class OutputWorkFile;
+enum class ExtractionEnd;
 
 class Form2 : public platform::ui::Form {
  public:
@@ -76,5 +77,9 @@ inline constexpr char16_t kExtractionOptionsHeading[] = u"検索条件ﾃﾞﾌ�
 
 // The window's default instance (loads it when it is not loaded).
 Form2& form2();
+
+// A run of the extraction that has ended closes the window and the output-file dialog, then
+// shows the table the user is on; one still open leaves both.
+void closeIfExtractionEnded(ExtractionEnd end);
 
 }  // namespace zob

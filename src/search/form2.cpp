@@ -2,10 +2,10 @@
 
 #include "files/form_hozon.h"
 #include "files/output_jobs.h"
-#include "files/string_extraction.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "search/search_box_speech.h"
+#include "search/string_extraction.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "shell/program.h"
@@ -148,16 +148,6 @@ void Form2::Text1_Change() {
 
 void Form2::Text1_KeyPress(int& keyAscii) {
   swallowSearchBoxEnter(Text1.Text(), keyAscii);
-}
-
-void Form2::closeExtractionOutput() {
-  if (!extractionOutput) return;
-  const std::unique_ptr<OutputWorkFile> output = std::move(extractionOutput);
-  try {
-    output->close();
-  } catch (const platform::RuntimeError& failure) {
-    reportFailure(failure);
-  }
 }
 
 void Form2::Command1_Click() {

@@ -56,10 +56,8 @@ class Form2 : public platform::ui::Form {
   void talkS(Text& kind);
 
   // The output of the run that is open, from the output-file dialog's preparation until the end
-  // question takes it.
+  // question takes it (closeExtractionOutput).
   std::unique_ptr<OutputWorkFile> extractionOutput;
-  // The output takes what the run wrote; a failure to put it in place is told, the output kept.
-  void closeExtractionOutput();
 
  protected:
   void design() override;

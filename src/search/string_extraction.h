@@ -32,6 +32,9 @@ void showExtractionEnd(ExtractionEnd end);
 // first).
 enum class ExtractionLeg { kFirstPass, kAfterExtract, kAfterSkip };
 
+// The output takes what the run wrote; a failure to put it in place is told, the output kept.
+void closeExtractionOutput();
+
 // Scans from the cursor's record on, yielding to the runtime at every record and showing every
 // tenth record's number in Form2's progress label; writes automatic hits to #3.
 ExtractionScanEnd scanForExtraction(ExtractionLeg leg = ExtractionLeg::kFirstPass);

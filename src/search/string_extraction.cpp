@@ -1,4 +1,4 @@
-#include "files/string_extraction.h"
+#include "search/string_extraction.h"
 
 #include <memory>
 #include <optional>
@@ -18,6 +18,7 @@
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
 #include "shell/program.h"
+#include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
@@ -118,7 +119,7 @@ namespace {
 // The run over #3 closed; yes and no end the extraction, cancel searches again with a new output.
 ExtractionEnd closeRun(int answer) {
   search().extractionHitShown = false;
-  form2().closeExtractionOutput();
+  closeExtractionOutput();
   if (answer == kAnswerYes || answer == kAnswerNo) return endExtraction(answer);
   return ExtractionEnd::kRunOpen;
 }
@@ -128,7 +129,7 @@ ExtractionEnd closeRun(int answer) {
 // again with a new output. The extract button's leg says the question first.
 ExtractionEnd askExtractionEnd(ExtractionLeg leg) {
   Form2& window = form2();
-  window.closeExtractionOutput();
+  closeExtractionOutput();
   window.Label2.setCaption(kExtractionOptionsHeading);
   if (leg == ExtractionLeg::kAfterExtract) {
     const SearchState& se = search();
@@ -206,6 +207,17 @@ ExtractionEnd goOnFromHit(ExtractionLeg leg) {
 }
 
 }  // namespace
+
+void closeExtractionOutput() {
+  std::unique_ptr<OutputWorkFile>& open = form2().extractionOutput;
+  if (!open) return;
+  const std::unique_ptr<OutputWorkFile> output = std::move(open);
+  try {
+    output->close();
+  } catch (const platform::RuntimeError& failure) {
+    reportFailure(failure);
+  }
+}
 
 ExtractionScanEnd scanForExtraction(ExtractionLeg leg) {
   Form2& window = form2();

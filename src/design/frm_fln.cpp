@@ -7,7 +7,7 @@
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
-#include "sheet/command_keys.h"
+#include "sheet/cursor.h"
 #include "sheet/form1.h"
 #include "sheet/frm_grid.h"
 #include "sheet/frm_sheet.h"
@@ -261,6 +261,27 @@ void FrmFLN::endWidthChange(const ItemWidths& widths) {
   sheetForm.LblMUSK.setVisible(false);
   sheetForm.Picture2.setVisible(true);
   redrawCursor();
+}
+
+void openWidthDialog() {
+  if (!tableFileOpen()) return;
+  writeBackRecord();
+  sheet().job = Job::kItemWidth;
+  FrmFLN& dialog = frmFLN();
+  dialog.Show();
+  dialog.Text1.SetFocus();
+}
+
+void showWidthPreview(const WidthPreview& preview) {
+  long firstRecord = preview.firstRecord, lastRecord = preview.lastRecord;
+  int maskItem = preview.item, maskLastItem = preview.item;
+  placeRangeMask(firstRecord, lastRecord, maskItem, maskLastItem, kWidthMaskColor);
+  Text said = speech().talkTag3 + widthWords(preview.width);
+  announce(said);
+  int item = preview.item;
+  refreshSheet(item);
+  StorageState& st = storage();
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
 }
 
 }  // namespace zob

@@ -2,7 +2,7 @@
 // The item width dialog "項目幅の変更": changes the width of the current item one byte at a time
 // with a preview on the sheet's page, then confirms it for the whole table (Enter), gives it up
 // (Esc), steps back to the widths it started with on the page only, or restores the widths the
-// table was read with. Its openers (openWidthDialog, sheet/command_keys.h) write the current
+// table was read with. Its openers (openWidthDialog, below) write the current
 // record back, set the job to kItemWidth, show it modeless and give Text1 the focus; the cell
 // editor's openers then take the first step of the preview. While the job is kItemWidth the main
 // window hands the focus back to Text1.
@@ -73,5 +73,13 @@ class FrmFLN : public platform::ui::Form {
 FrmFLN& frmFLN();
 // Its slot: whether it is loaded, and the object without loading it.
 platform::ui::FormSlot<FrmFLN>& frmFLNSlot();
+
+// Opens the item width dialog as every opener does: the current record written back, the job
+// kItemWidth, the dialog shown modeless with its key box Text1 focused. Nothing without a table.
+void openWidthDialog();
+
+// What the screen shows of a width preview step: the new width said (paced) after talkTag3,
+// the sheet redrawn for the item and the status boxes brought up to date.
+void showWidthPreview(const WidthPreview& preview);
 
 }  // namespace zob

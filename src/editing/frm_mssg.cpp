@@ -202,7 +202,14 @@ void FrmMSSG::talkS(Text& kind) {
 }
 
 void FrmMSSG::Text2_KeyDown(int keyCode, int shift) {
-  if (movePointByKey(keyCode, shift)) pointMoved();
+  switch (movePointByKey(keyCode, shift)) {
+    case PointMove::kMoved:
+      return pointMoved();
+    case PointMove::kGivenUp:
+      return closeMoveDialog();
+    case PointMove::kUnmoved:
+      return;
+  }
 }
 
 void FrmMSSG::pointMoved() {
@@ -261,6 +268,24 @@ FrmMSSG& frmMSSG() {
 
 void unloadFrmMSSG() {
   if (frmMSSGSlot().isLoaded()) frmMSSGSlot().object().Unload();
+}
+
+void closeMoveDialog() {
+  sheet().job = Job::kNone;
+  FrmSHEET& sheetForm = frmSHEET();
+  sheetForm.LblMUSK.setVisible(false);
+  sheetForm.LblPMUSK.setVisible(false);
+  sheetForm.Picture2.setVisible(true);
+  unloadFrmMSSG();
+  dropRange();
+  StorageState& st = storage();
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+  refreshSheet(st.currentItem);
+  Form1& main = form1();
+  main.txtinputbox.setText(u"");
+  main.txtinputbox.setEnabled(true);
+  main.setEnabled(true);
+  main.txtinputbox.SetFocus();
 }
 
 Text describePendingJob() {

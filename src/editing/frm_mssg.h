@@ -55,6 +55,10 @@ FrmMSSG& frmMSSG();
 platform::ui::FormSlot<FrmMSSG>& frmMSSGSlot();
 // Unloads the form when it is loaded; nothing otherwise.
 void unloadFrmMSSG();
+// Point designation given up: both masks hidden and the current-cell box shown, the form
+// unloaded (harmless when it is closed), the range dropped, the status boxes and the sheet
+// redrawn, and the cell box emptied, enabled and focused.
+void closeMoveDialog();
 
 // Text1 after the point moved, for the job on the sheet, the range, the cursor and movePoint.
 Text describePendingJob();

@@ -1,11 +1,7 @@
 #include "editing/frm_spitem.h"
 
 #include "sheet/form1.h"
-#include "sheet/sheet_redraw.h"
-#include "sheet/sheet_state.h"
-#include "sheet/status_boxes.h"
 #include "speech/common_keys.h"
-#include "storage/storage_state.h"
 
 namespace zob {
 
@@ -23,11 +19,7 @@ void FrmSPITEM::Form_KeyDown(int& keyCode, int& shift) {
 }
 
 void FrmSPITEM::Form_Unload(int&) {
-  sheet().alwaysShownItem = -1;
-  StorageState& st = storage();
-  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
-  refreshSheet(st.currentItem);
-  form1().txtinputbox.SetFocus();
+  form1().alwaysShownItemClosed();
 }
 
 platform::ui::FormSlot<FrmSPITEM>& frmSPITEMSlot() {

@@ -6,7 +6,6 @@
 #include "platform/number/number.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
-#include "sheet/range_masks.h"
 #include "sheet/sheet_state.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
@@ -71,20 +70,17 @@ bool stepItem(int step) {
 
 // Item 0 or the last item. An item range that holds that end points beside itself instead, and
 // where there is no item there to point at, the move is given up.
-bool itemToEnd(bool last) {
+PointMove itemToEnd(bool last) {
   StorageState& st = storage();
   const SheetState& sh = sheet();
   int item = last ? st.itemCount : 0;
   if (isJob(Job::kMoveItems) && item >= sh.rangeFirstItem && item <= sh.rangeLastItem) {
     item = last ? sh.rangeFirstItem - 1 : sh.rangeLastItem + 1;
     st.currentItem = item;
-    if (last ? item <= 0 : item >= st.itemCount) {
-      closeMoveDialog();
-      return false;
-    }
+    if (last ? item <= 0 : item >= st.itemCount) return PointMove::kGivenUp;
   }
   pointAtItem(item);
-  return true;
+  return PointMove::kMoved;
 }
 
 bool itemByQuestion() {
@@ -154,23 +150,24 @@ long askedRecord() {
 
 }  // namespace
 
-bool movePointByKey(int keyCode, int shift) {
+PointMove movePointByKey(int keyCode, int shift) {
   const bool ctrl = shift == kCtrl;
   const long record = storage().currentRecord;
   const long page = storage().pageSize;
+  auto moved = [](bool done) { return done ? PointMove::kMoved : PointMove::kUnmoved; };
   if (!isJob(Job::kMoveRecords)) {
-    if (keyCode == key::kLeft) return ctrl ? itemToEnd(false) : stepItem(-1);
-    if (keyCode == key::kRight) return ctrl ? itemToEnd(true) : stepItem(1);
-    if (keyCode == 'H' && ctrl) return itemByQuestion();
+    if (keyCode == key::kLeft) return ctrl ? itemToEnd(false) : moved(stepItem(-1));
+    if (keyCode == key::kRight) return ctrl ? itemToEnd(true) : moved(stepItem(1));
+    if (keyCode == 'H' && ctrl) return moved(itemByQuestion());
   }
   if (!isJob(Job::kMoveItems)) {
-    if (keyCode == key::kUp) return ctrl ? recordToEnd(false) : stepRecord(-1);
-    if (keyCode == key::kDown) return ctrl ? recordToEnd(true) : stepRecord(1);
+    if (keyCode == key::kUp) return moved(ctrl ? recordToEnd(false) : stepRecord(-1));
+    if (keyCode == key::kDown) return moved(ctrl ? recordToEnd(true) : stepRecord(1));
   }
-  if (keyCode == key::kPageUp && shift == 0) return recordJump(record - page);
-  if (keyCode == key::kPageDown && shift == 0) return recordJump(record + page);
-  if (keyCode == 'J' && ctrl) return recordJump(askedRecord());
-  return false;
+  if (keyCode == key::kPageUp && shift == 0) return moved(recordJump(record - page));
+  if (keyCode == key::kPageDown && shift == 0) return moved(recordJump(record + page));
+  if (keyCode == 'J' && ctrl) return moved(recordJump(askedRecord()));
+  return PointMove::kUnmoved;
 }
 
 }  // namespace zob

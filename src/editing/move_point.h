@@ -5,15 +5,16 @@
 // table. In an item or record move the point is the item or record before which the range is to
 // stand: the arrow keys step over the range and the place right after it, where the range would
 // stay where it was, and the jumps refuse a point inside the range. A refusal beeps and changes
-// nothing; Ctrl+Left or Ctrl+Right that finds no place for an item range gives the job up
-// (closeMoveDialog).
+// nothing; Ctrl+Left or Ctrl+Right that finds no place for an item range gives the job up, which
+// the form then closes.
 //
 // Expects the table open as file #1 and the range in ascending order.
 
 namespace zob {
 
-// True when the key moved the point, which the form then describes; false for a key that is no
-// pointing key of the job, a refusal, or a job given up.
-bool movePointByKey(int keyCode, int shift);
+// kMoved when the key moved the point, which the form then describes; kGivenUp when no place is
+// left for the range; kUnmoved for a key that is no pointing key of the job or a refusal.
+enum class PointMove { kUnmoved, kMoved, kGivenUp };
+PointMove movePointByKey(int keyCode, int shift);
 
 }  // namespace zob

@@ -175,24 +175,16 @@ bool convertForeignText(const Text& source, const DrivePath& output) {
 
 namespace {
 
-// The new table current from record 1, item 0, both dialogs gone, then the closing message.
-void showConvertedTable(const DrivePath& output) {
-  {
-    MutedSpeech quietly;
-    if (!switchToOutput(output)) {
-      giveDialogBack();
-      return;
-    }
-    form1().Show();
-    formHOZON().Unload();
-    if (frmDISKSlot().isLoaded()) frmDISK().Unload();
-    endJob(0);
+// The new table current from record 1, item 0; false, the dialog given back, when it cannot be
+// read.
+bool showConvertedTable(const DrivePath& output) {
+  MutedSpeech quietly;
+  if (!switchToOutput(output)) {
+    giveDialogBack();
+    return false;
   }
-  const StorageState& st = storage();
-  msgOK(st.fileDrive + u":" + st.filePath +
-            u"というzobﾍﾟﾙﾅﾌｧｲﾙが作成されました｡次にこのﾌｧｲﾙが表示されますが、項目区切りは不適切な"
-            u"ものです｡ﾌｧｲﾙデザインの変更操作をして､項目の区切り幅などを設定して下さい。",
-        u"作業終了ﾒｯｾ-ｼﾞ");
+  form1().Show();
+  return true;
 }
 
 }  // namespace
@@ -203,19 +195,32 @@ Bytes convertedItemDefinition(const Text& filePath) {
                            platform::CStr(static_cast<double>(kRecordDataBytes)) + u"\r\n");
 }
 
-void convertIntoTable() {
+bool convertIntoTable() {
   if (!frmDISKSlot().isLoaded()) {
     platform::ui::Beep();
-    return;
+    return false;
   }
   const Text source = platform::Trim(frmDISK().Text1.Text());
   const Text name = formHOZON().RichTextBox1.Text();
   if (sameFile(source, name)) {
     platform::ui::Beep();
-    return;
+    return false;
   }
   const DrivePath output = outputOfNameBox();
-  if (convertForeignText(source, output)) showConvertedTable(output);
+  return convertForeignText(source, output) && showConvertedTable(output);
+}
+
+void endConversion() {
+  {
+    MutedSpeech quietly;
+    if (frmDISKSlot().isLoaded()) frmDISK().Unload();
+    endJob(0);
+  }
+  const StorageState& st = storage();
+  msgOK(st.fileDrive + u":" + st.filePath +
+            u"というzobﾍﾟﾙﾅﾌｧｲﾙが作成されました｡次にこのﾌｧｲﾙが表示されますが、項目区切りは不適切な"
+            u"ものです｡ﾌｧｲﾙデザインの変更操作をして､項目の区切り幅などを設定して下さい。",
+        u"作業終了ﾒｯｾ-ｼﾞ");
 }
 
 }  // namespace zob

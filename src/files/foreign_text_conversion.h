@@ -46,7 +46,11 @@ ConversionEnd writeConvertedTable(int source, const DrivePath& output, JobHooks&
 bool convertForeignText(const Text& source, const DrivePath& output);
 
 // The conversion job, told to the user: the source from the open dialog, the table named in the
-// output-file dialog's name box as a full path. A source that is the output beeps only.
-void convertIntoTable();
+// output-file dialog's name box as a full path. A source that is the output beeps only. True
+// when the new table is current and shown, from record 1, item 0: then, once the dialog has
+// closed without a word, endConversion closes the open dialog, ends the job and says what the
+// user must do next.
+bool convertIntoTable();
+void endConversion();
 
 }  // namespace zob

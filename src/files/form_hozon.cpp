@@ -5,7 +5,6 @@
 #include "files/output_jobs.h"
 #include "files/output_name.h"
 #include "files/sorted_output.h"
-#include "files/string_extraction.h"
 #include "platform/clock/clock.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
@@ -13,6 +12,7 @@
 #include "search/form2.h"
 #include "search/form7.h"
 #include "search/frm_msort.h"
+#include "search/string_extraction.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
@@ -273,18 +273,61 @@ void FormHOZON::runJob() {
     conditions.Command1.setEnabled(true);
     conditions.Command1.SetFocus();
   } else if (isJob(Job::kSaveAs)) {
-    copyWholeTable();
+    runSaveAs();
   } else if (isJob(Job::kRangeCopy)) {
-    copyRecordRange();
+    runRangeCopy();
   } else if (isJob(Job::kSearch)) {
-    runExtractionFirstPass();
+    closeIfExtractionEnded(runExtractionFirstPass());
   } else if (isJob(Job::kSortIntoFile)) {
-    sortIntoFile();
+    runSort();
   } else if (isJob(Job::kKeySortIntoFile)) {
-    sortByKeyTable();
+    runKeyTableSort();
   } else if (isJob(Job::kConvertText)) {
-    convertIntoTable();
+    runConversion();
   }
+}
+
+// The jobs that write the output: once a job is done with the dialog it closes, before the job's
+// last steps show the table.
+void FormHOZON::runSaveAs() {
+  const CopyEnd end = copyWholeTable();
+  if (end == CopyEnd::kNotCopied) return;
+  Unload();
+  showSavedTable(end);
+}
+
+void FormHOZON::runRangeCopy() {
+  const CopyEnd end = copyRecordRange();
+  if (end == CopyEnd::kNotCopied) return;
+  Unload();
+  showRangeCopiedTable(end);
+}
+
+void FormHOZON::runSort() {
+  const SortEnd end = sortIntoFile();
+  if (end == SortEnd::kNotWritten) return;
+  if (end == SortEnd::kNoKey) {
+    readyForName();
+    return;
+  }
+  Unload();
+  showSortEnd(end);
+}
+
+void FormHOZON::runKeyTableSort() {
+  if (!sortByKeyTable()) return;
+  Unload();
+  showKeySortedTable();
+}
+
+// The dialog closes unheard, as the new table comes up.
+void FormHOZON::runConversion() {
+  if (!convertIntoTable()) return;
+  {
+    MutedSpeech quietly;
+    Unload();
+  }
+  endConversion();
 }
 
 void FormHOZON::Command2_Click() {

@@ -72,7 +72,12 @@ class FormHOZON : public platform::ui::Form {
 
   bool takeOutputName();
   void runJob();
-  void giveBackToOpener(Job job);
+  void runSaveAs();
+  void runRangeCopy();
+  void runSort();
+  void runKeyTableSort();
+  void runConversion();
+  void giveBackToOpener(const Text& job);
   void proposeConvertedName();
 
   FileChooser chooser;

@@ -182,18 +182,18 @@ namespace {
 
 // The plain copies' write and end: what `copy` takes of the table after the output's kept
 // records; on a failure, told with the dialog usable again, nothing. Then the job over, asked
-// whether to stay (`questionLine`), the answer taken; returns whether the output became current.
-std::optional<bool> copyAndAsk(PreparedOutput& prepared, const TableCopy& copy,
-                               const Text& questionLine) {
+// whether to stay (`questionLine`), the answer taken.
+CopyEnd copyAndAsk(PreparedOutput& prepared, const TableCopy& copy, const Text& questionLine) {
   try {
     writeOutputCopy(prepared, copy);
   } catch (const RuntimeError& failure) {
     reportFailedWrite(failure);
-    return std::nullopt;
+    return CopyEnd::kNotCopied;
   }
   sheet().job = Job::kNone;
   dropRange();
-  return !askToStayOnTable(questionLine) && switchToOutput(prepared.files->output());
+  const bool moved = !askToStayOnTable(questionLine) && switchToOutput(prepared.files->output());
+  return moved ? CopyEnd::kOnOutput : CopyEnd::kOnTable;
 }
 
 }  // namespace
@@ -255,35 +255,47 @@ void showCursorPage() {
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
 }
 
-void copyWholeTable() {
+void showTableFromStart() {
+  StorageState& st = storage();
+  st.currentRecord = 1;
+  st.currentItem = 0;
+  st.pageTop = 1;
+  form1().setCaption(st.fileDrive + u":" + st.filePath + u"/記録数:" +
+                     platform::Str(recordCount(kTableFile)));
+  showCursorPage();
+}
+
+CopyEnd copyWholeTable() {
   std::optional<PreparedOutput> prepared =
       prepareOutput(outputOfNameBox(), ExistingOutput::kReplaced);
-  if (!prepared) return;
-  const std::optional<bool> moved =
-      copyAndAsk(*prepared, {.first = 1, .last = recordCount(storage(), kTableFile)}, kSaveAsLine);
-  if (!moved) return;
-  formHOZON().Unload();
+  if (!prepared) return CopyEnd::kNotCopied;
+  return copyAndAsk(*prepared, {.first = 1, .last = recordCount(storage(), kTableFile)}, kSaveAsLine);
+}
+
+void showSavedTable(CopyEnd end) {
   if (form7Slot().isLoaded()) form7().Unload();
   endJob(0);
-  if (*moved) focusCellBox();
+  if (end == CopyEnd::kOnOutput) focusCellBox();
 }
 
 // A range designated from its higher end copies the same records, in the table's order.
-void copyRecordRange() {
+CopyEnd copyRecordRange() {
   std::optional<PreparedOutput> prepared =
       prepareOutput(outputOfNameBox(), ExistingOutput::kAppendedTo);
-  if (!prepared) return;
+  if (!prepared) return CopyEnd::kNotCopied;
   const SheetState& sh = sheet();
   const std::optional<RecordBlock> block =
       existingRecords(sh.rangeFirstRecord, sh.rangeLastRecord, recordCount(storage(), kTableFile));
   const TableCopy copy = block ? TableCopy{.first = block->first, .last = block->last}
                                : TableCopy{.first = 1, .last = 0};
-  const std::optional<bool> moved = copyAndAsk(*prepared, copy, kRangeCopyLine);
-  if (!moved) return;
-  formHOZON().Unload();
-  if (*moved) setMainCaption();
+  return copyAndAsk(*prepared, copy, kRangeCopyLine);
+}
+
+void showRangeCopiedTable(CopyEnd end) {
+  const bool moved = end == CopyEnd::kOnOutput;
+  if (moved) setMainCaption();
   showCursorPage();
-  if (!*moved) focusCellBox();
+  if (!moved) focusCellBox();
 }
 
 }  // namespace zob

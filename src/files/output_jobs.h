@@ -143,10 +143,25 @@ bool switchToOutput(const DrivePath& output);
 
 // The page around the cursor loaded, the sheet redrawn and the status boxes told.
 void showCursorPage();
+// The end of a sort, once its window has closed: the open table shown from record 1, item 0, the
+// caption naming it with its record count.
+void showTableFromStart();
 
-// "saveas": every record of the table copied to the output, which it replaces.
-void copyWholeTable();
-// "rtenki": the records of the designated record range appended to the output.
-void copyRecordRange();
+// Where a copy to the output left the user.
+enum class CopyEnd {
+  kNotCopied,  // nothing written, or a failure told: the dialog stays for another name
+  kOnTable,    // copied; the user stays on the table
+  kOnOutput,   // copied; the output is the table now
+};
+
+// "saveas": every record of the table copied to the output, which it replaces. Once the
+// output-file dialog has closed on a copy, showSavedTable closes the condition window and ends
+// the job, the cell box focused on the output.
+CopyEnd copyWholeTable();
+void showSavedTable(CopyEnd end);
+// "rtenki": the records of the designated record range appended to the output. Once the dialog
+// has closed on a copy, showRangeCopiedTable shows the table the user is on.
+CopyEnd copyRecordRange();
+void showRangeCopiedTable(CopyEnd end);
 
 }  // namespace zob

@@ -53,21 +53,6 @@ void hideMaskAndDropRange() {
   sheet().clearRange();
 }
 
-}  // namespace
-
-void showTableFromStart() {
-  StorageState& st = storage();
-  st.currentRecord = 1;
-  st.currentItem = 0;
-  st.pageTop = 1;
-  if (formHOZONSlot().isLoaded()) formHOZON().Unload();
-  form1().setCaption(st.fileDrive + u":" + st.filePath + u"/記録数:" +
-                     Str(recordCount(storage(), kTableFile)));
-  showCursorPage();
-}
-
-namespace {
-
 // The direction question, said first with the title of the confirmation.
 int askSortDirection(const Text& title) {
   const Text question =
@@ -79,30 +64,22 @@ int askSortDirection(const Text& title) {
 
 }  // namespace
 
-void sortIntoFile() {
+SortEnd sortIntoFile() {
   const DrivePath output = outputOfNameBox();
   std::optional<PreparedOutput> prepared = prepareOutput(output, ExistingOutput::kAppendedTo);
-  if (!prepared) return;
+  if (!prepared) return SortEnd::kNotWritten;
   SheetState& sh = sheet();
-  StorageState& st = storage();
   const bool range = sh.rangeKind == kRecordRange;
   const bool confirmed = confirmRecordSort(range, sh.rangeFirstRecord, sh.rangeLastRecord);
   frmSHEET().LblMUSK.setVisible(false);
   if (!confirmed) {
     sh.clearRange();
     sh.job = Job::kNone;
-    formHOZON().Unload();
-    refreshSheet(st.currentItem);
-    setMainCaption();
-    updateStatusBoxes(st.currentRecord, st.currentItem, u"");
-    return;
+    return SortEnd::kNotConfirmed;
   }
   const Text title = range ? u"指定範囲の記録の並べ替え" : u"全記録の並べ替え";
   const std::optional<SortKey> key = askSortKey([&] { return askSortDirection(title); });
-  if (!key) {
-    formHOZON().readyForName();
-    return;
-  }
+  if (!key) return SortEnd::kNoKey;
   ProgressDialogHooks progress;
   progress.clearStopRequest();
   progress.showTitle(u"ソート中");
@@ -112,26 +89,42 @@ void sortIntoFile() {
   } catch (const platform::RuntimeError& failure) {
     progress.unloadDialog();
     reportFailedWrite(failure);
-    return;
+    return SortEnd::kNotWritten;
   }
-  if (!sorted) {
-    formHOZON().Unload();
-    sh.job = Job::kNone;
-    showCursorPage();
-    return;
-  }
+  if (!sorted) return SortEnd::kStopped;
   progress.unloadDialog();
   hideMaskAndDropRange();
   sh.job = Job::kNone;
   if (!askToStayOnTable(kSortLine)) switchToOutput(output);
-  showTableFromStart();
+  return SortEnd::kSorted;
+}
+
+void showSortEnd(SortEnd end) {
+  StorageState& st = storage();
+  switch (end) {
+    case SortEnd::kNotConfirmed:
+      refreshSheet(st.currentItem);
+      setMainCaption();
+      updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+      break;
+    case SortEnd::kStopped:
+      sheet().job = Job::kNone;
+      showCursorPage();
+      break;
+    case SortEnd::kSorted:
+      showTableFromStart();
+      break;
+    case SortEnd::kNotWritten:
+    case SortEnd::kNoKey:
+      break;
+  }
 }
 
 // Runs as the window's sort does: yielding to the runtime, with no way to stop it.
-void sortByKeyTable() {
+bool sortByKeyTable() {
   const DrivePath output = outputOfNameBox();
   std::optional<PreparedOutput> prepared = prepareOutput(output, ExistingOutput::kAppendedTo);
-  if (!prepared) return;
+  if (!prepared) return false;
   const std::vector<SortKey> keys = sortKeysOf(frmMSORT().keyRows());
   try {
     writeOutputCopy(*prepared, sortedTable(keys), [] {
@@ -140,12 +133,16 @@ void sortByKeyTable() {
     });
   } catch (const platform::RuntimeError& failure) {
     reportFailedWrite(failure);
-    return;
+    return false;
   }
   hideMaskAndDropRange();
   sheet().job = Job::kNone;
   if (!askToStayOnTable(kKeyTableLine)) switchToOutput(output);
   if (frmMSORTSlot().isLoaded()) frmMSORT().Unload();
+  return true;
+}
+
+void showKeySortedTable() {
   showTableFromStart();
   sheet().job = Job::kNone;
   hideMaskAndDropRange();

@@ -4,17 +4,26 @@
 // order and is never written. "narabekaef" asks one key item and its direction and can be
 // stopped from the progress window; "MSORTF" sorts by the key table of frmMSORT, once, on the
 // keys combined (storage/record_sort.h). Both end with the end question and show the table
-// they stay on or go to from record 1, item 0.
+// they stay on or go to from record 1, item 0, once the output-file dialog has closed.
 
 namespace zob {
 
-// "narabekaef".
-void sortIntoFile();
-// "MSORTF".
-void sortByKeyTable();
+// How "narabekaef" left the output-file dialog.
+enum class SortEnd {
+  kNotWritten,    // nothing written, or a failure told: the dialog stays for another name
+  kNotConfirmed,  // the sort declined; the range given up
+  kNoKey,         // no key given: the dialog waits for a name again
+  kStopped,       // stopped from the progress window
+  kSorted,        // written and the end question answered
+};
 
-// The end of a sort: the output-file dialog unloaded and the open table shown from record 1,
-// item 0, the caption naming it with its record count.
-void showTableFromStart();
+// "narabekaef". Once the dialog has closed on a declined, stopped or finished sort, showSortEnd
+// shows the table as that end leaves it.
+SortEnd sortIntoFile();
+void showSortEnd(SortEnd end);
+// "MSORTF": true when the output was written and the end question answered, with frmMSORT
+// closed; once the dialog has closed too, showKeySortedTable shows the table.
+bool sortByKeyTable();
+void showKeySortedTable();
 
 }  // namespace zob

@@ -28,6 +28,7 @@
 #include "host_qt/qt_text.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
+#include "platform/machine/tuning.h"
 #include "platform/text/large_text.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
@@ -35,27 +36,8 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/runtime.h"
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 namespace platform::host {
 namespace {
-
-#if defined(__x86_64__)
-__attribute__((target("avx"))) void zeroUpperHalves() {
-  _mm256_zeroupper();
-}
-#endif
-
-// Some of the window system's code leaves the upper halves of the processor's vector registers in
-// use. Until they are cleared, every SSE instruction the job runs after it pays for them: a
-// search's test of a record took 180 cycles in windows against 80 on a thread of its own.
-void clearVectorUpperHalves() {
-#if defined(__x86_64__)
-  if (__builtin_cpu_supports("avx")) zeroUpperHalves();
-#endif
-}
 
 const QString kPlainText = QStringLiteral("text/plain");
 
@@ -589,7 +571,7 @@ void QtHost::serveWindowSystem(const std::function<void()>& serve) {
     int& serving;
     ~Served() {
       --serving;
-      clearVectorUpperHalves();
+      machine::clearVectorUpperHalves();
     }
   } served{serving_};
   serve();

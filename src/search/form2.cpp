@@ -2,11 +2,11 @@
 
 #include "files/form_hozon.h"
 #include "files/output_jobs.h"
-#include "files/string_extraction.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "search/search_box_speech.h"
 #include "search/search_state.h"
+#include "search/string_extraction.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "speech/common_keys.h"
@@ -64,8 +64,8 @@ Form2::Form2()
   Text1.onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
-  Command3.onClick = [] { skipShownHit(); };
-  Command4.onClick = [] { extractShownHit(); };
+  Command3.onClick = [] { closeIfExtractionEnded(skipShownHit()); };
+  Command4.onClick = [] { closeIfExtractionEnded(extractShownHit()); };
 }
 
 Form2::~Form2() = default;
@@ -150,16 +150,6 @@ void Form2::Text1_KeyPress(int& keyAscii) {
   swallowSearchBoxEnter(Text1.Text(), keyAscii);
 }
 
-void Form2::closeExtractionOutput() {
-  if (!extractionOutput) return;
-  const std::unique_ptr<OutputWorkFile> output = std::move(extractionOutput);
-  try {
-    output->close();
-  } catch (const platform::RuntimeError& failure) {
-    reportFailure(failure);
-  }
-}
-
 void Form2::Command1_Click() {
   {
     MutedSpeech quietly;
@@ -174,7 +164,7 @@ void Form2::Command1_Click() {
 // window.
 void Form2::Command2_Click() {
   if (!Command1.Enabled()) {
-    endExtractionByButton();
+    closeIfExtractionEnded(endExtractionByButton());
     return;
   }
   Unload();
@@ -184,6 +174,13 @@ void Form2::Command2_Click() {
 platform::ui::FormSlot<Form2>& form2Slot() {
   static platform::ui::FormSlot<Form2> slot;
   return slot;
+}
+
+void closeIfExtractionEnded(ExtractionEnd end) {
+  if (end == ExtractionEnd::kRunOpen) return;
+  form2().Unload();
+  formHOZON().Unload();
+  showExtractionEnd(end);
 }
 Form2& form2() {
   return form2Slot()();

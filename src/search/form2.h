@@ -22,6 +22,7 @@
 namespace zob {
 
 class OutputWorkFile;
+enum class ExtractionEnd;
 
 class Form2 : public platform::ui::Form {
  public:
@@ -52,10 +53,8 @@ class Form2 : public platform::ui::Form {
   void talkS(Text& kind);
 
   // The output of the run that is open, from the output-file dialog's preparation until the end
-  // question takes it.
+  // question takes it (closeExtractionOutput).
   std::unique_ptr<OutputWorkFile> extractionOutput;
-  // The output takes what the run wrote; a failure to put it in place is told, the output kept.
-  void closeExtractionOutput();
 
  protected:
   void design() override;
@@ -75,5 +74,9 @@ inline constexpr char16_t kExtractionOptionsHeading[] = u"検索条件ﾃﾞﾌ�
 Form2& form2();
 // Its slot: whether it is loaded, and the object without loading it.
 platform::ui::FormSlot<Form2>& form2Slot();
+
+// A run of the extraction that has ended closes the window and the output-file dialog, then
+// shows the table the user is on; one still open leaves both.
+void closeIfExtractionEnded(ExtractionEnd end);
 
 }  // namespace zob

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "files/form_hozon.h"
-#include "files/output_jobs.h"
 #include "platform/clock/clock.h"
 #include "platform/files/file_system.h"
 #include "platform/ui/runtime.h"

@@ -3,7 +3,6 @@
 #include "editing/half_width.h"
 #include "files/form_hozon.h"
 #include "files/output_jobs.h"
-#include "files/sorted_output.h"
 #include "platform/error.h"
 #include "platform/text/strings.h"
 #include "platform/ui/runtime.h"

@@ -14,6 +14,7 @@
 #include "speech/job_progress.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
+#include "storage/cell_shifts.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/restructure.h"
@@ -119,26 +120,6 @@ void insertOneRecord() {
   if (!storePendingInput()) return;
   sheet().job = Job::kInsertRecords;
   insertBlankRecords(1);
-}
-
-void openWidthDialog() {
-  if (!tableFileOpen()) return;
-  writeBackRecord();
-  sheet().job = Job::kItemWidth;
-  FrmFLN& dialog = frmFLN();
-  dialog.Show();
-  dialog.Text1.SetFocus();
-}
-
-void showWidthPreview(const WidthPreview& preview) {
-  long firstRecord = preview.firstRecord, lastRecord = preview.lastRecord;
-  int maskItem = preview.item, maskLastItem = preview.item;
-  placeRangeMask(firstRecord, lastRecord, maskItem, maskLastItem, kWidthMaskColor);
-  announceText(speech().talkTag3 + widthWords(preview.width));
-  int item = preview.item;
-  refreshSheet(item);
-  StorageState& st = storage();
-  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
 }
 
 void widenItemByKey() {

@@ -12,7 +12,6 @@
 // caught.
 
 #include "platform/text/encoding.h"
-#include "storage/cell_shifts.h"
 
 namespace zob {
 
@@ -42,12 +41,5 @@ void insertBlankRecords(double count);
 // Ctrl+Shift+Ins, and the menu's one-record insertion: the typed text stored, then one blank
 // record at the cursor.
 void insertOneRecord();
-// Opens the item width dialog as every opener does: the current record written back, the job
-// "chfln", the dialog shown modeless with its key box Text1 focused. Nothing without a table.
-void openWidthDialog();
-
-// What the screen shows of a width preview step: the new width said (paced) after talkTag3,
-// the sheet redrawn for the item and the status boxes brought up to date.
-void showWidthPreview(const WidthPreview& preview);
 
 }  // namespace zob

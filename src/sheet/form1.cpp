@@ -1,14 +1,15 @@
 #include "sheet/form1.h"
 
+#include "design/frm_fln.h"
 #include "editing/frm_hani.h"
 #include "editing/frm_mssg.h"
 #include "platform/number/number.h"
 #include "platform/ui/runtime.h"
+#include "sheet/entry_items.h"
 #include "sheet/id_numbering.h"
 #include "sheet/input_limit.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
-#include "speech/form_routines.h"
 #include "speech/speech.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
@@ -77,6 +78,21 @@ void Form1::txtinputbox_GotFocus() {
   }
   Text guide = u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ";
   talkB(guide);
+}
+
+// The width label opens the item width dialog when no job runs; during the width change it
+// only gives the dialog the keys again.
+void Form1::lblWIDTH_Click() {
+  const Job job = sheet().job;
+  if (job == Job::kNone) {
+    openWidthDialog();
+  } else if (job == Job::kItemWidth) {
+    frmFLN().Text1.SetFocus();
+  }
+}
+
+void Form1::lblWIDTH_DblClick() {
+  openWidthDialog();
 }
 
 void setMainCaption() {

@@ -173,6 +173,9 @@ class Form1 : public platform::ui::Form {
   // Shift+Left or Shift+Right (keyCode) released in the cell box with text: the selection and the
   // end of it the caret is on, the selection's length remembered in lastSelLength.
   void saySelection(int keyCode);
+  // The always-shown item window has closed: the item is off, the status boxes and the sheet are
+  // brought up to date and the keyboard is back in the cell box (status_boxes.cpp).
+  void alwaysShownItemClosed();
 
  protected:
   void design() override;
@@ -186,6 +189,9 @@ class Form1 : public platform::ui::Form {
   void mnuINH_Click();
 
  private:
+  // the width label, which opens the item width dialog (form1.cpp)
+  void lblWIDTH_Click();
+  void lblWIDTH_DblClick();
   // status boxes (status_boxes.cpp)
   void wireStatusBoxes();
   void designStatusBoxes();
@@ -213,8 +219,6 @@ class Form1 : public platform::ui::Form {
   void txtLR_GotFocus();
   void Label2_Click();
   void Label3_DblClick();
-  void lblWIDTH_Click();
-  void lblWIDTH_DblClick();
   void lblJITEM_Click();
 
   void txtinputbox_GotFocus();

@@ -1,6 +1,5 @@
 #include "sheet/range_masks.h"
 
-#include "editing/frm_mssg.h"
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/range_keys.h"
@@ -132,24 +131,6 @@ void redrawRangeMasks() {
 void dropRange() {
   frmSHEET().LblMUSK.setVisible(false);
   sheet().clearRange();
-}
-
-void closeMoveDialog() {
-  sheet().job = Job::kNone;
-  FrmSHEET& sheetForm = frmSHEET();
-  sheetForm.LblMUSK.setVisible(false);
-  sheetForm.LblPMUSK.setVisible(false);
-  sheetForm.Picture2.setVisible(true);
-  unloadFrmMSSG();
-  dropRange();
-  StorageState& st = storage();
-  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
-  refreshSheet(st.currentItem);
-  Form1& main = form1();
-  main.txtinputbox.setText(u"");
-  main.txtinputbox.setEnabled(true);
-  main.setEnabled(true);
-  main.txtinputbox.SetFocus();
 }
 
 void endJob(int keepRange) {

@@ -1,6 +1,5 @@
 #pragma once
-// The range and point masks laid over the standard sheet, and the common ends of a job: endJob,
-// and closeMoveDialog for a move or copy whose target was not chosen.
+// The range and point masks laid over the standard sheet, and the common end of a job, endJob.
 //
 // The placing routines take the block by reference and order and clamp it in place (records to
 // 1 .. the record count, items to the item count), so a caller passing the range variables gets
@@ -28,11 +27,6 @@ void redrawRangeMasks();
 
 // The range variables to 0 and the range mask hidden (the point mask is left alone).
 void dropRange();
-
-// Point designation given up: both masks hidden and the current-cell box shown, the move form
-// unloaded (harmless when it is closed), the range dropped, the status boxes and the sheet
-// redrawn, and the cell box emptied, enabled and focused.
-void closeMoveDialog();
 
 // The page reloaded around the cursor, the job word cleared, the range removed unless
 // keepRange is 1, the status boxes, the sheet and the main caption renewed.

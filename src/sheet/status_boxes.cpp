@@ -1,6 +1,5 @@
 #include "sheet/status_boxes.h"
 
-#include "design/frm_fln.h"
 #include "editing/frm_spitem.h"
 #include "editing/half_width.h"
 #include "platform/clock/clock.h"
@@ -125,6 +124,14 @@ void showAlwaysShownItem(int item) {
                     platform::Trim(platform::Left(st.itemName[item], 40)));
   window.Show();
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+}
+
+void Form1::alwaysShownItemClosed() {
+  sheet().alwaysShownItem = -1;
+  StorageState& st = storage();
+  updateStatusBoxes(st.currentRecord, st.currentItem, u"");
+  refreshSheet(st.currentItem);
+  txtinputbox.SetFocus();
 }
 
 void hideAlwaysShownItem() {
@@ -425,21 +432,6 @@ void Form1::Label3_DblClick() {
     showAlwaysShownItem(st.currentItem);
   }
   txtinputbox.SetFocus();
-}
-
-// The width label opens the item width dialog when no job runs; during the width change it
-// only gives the dialog the keys again.
-void Form1::lblWIDTH_Click() {
-  const Job job = sheet().job;
-  if (job == Job::kNone) {
-    openWidthDialog();
-  } else if (job == Job::kItemWidth) {
-    frmFLN().Text1.SetFocus();
-  }
-}
-
-void Form1::lblWIDTH_DblClick() {
-  openWidthDialog();
 }
 
 void Form1::lblJITEM_Click() {

@@ -3,6 +3,7 @@
 // extraction and sort windows, statistics windows, the telephone and the key guides.
 
 #include "design/frm_design.h"
+#include "design/frm_fln.h"
 #include "dialer/frm_tel.h"
 #include "editing/clip_file.h"
 #include "editing/frm_brock.h"
@@ -27,6 +28,7 @@
 #include "search/frm_srch.h"
 #include "sheet/command_keys.h"
 #include "sheet/cursor.h"
+#include "sheet/entry_items.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/id_numbering.h"
 #include "sheet/input_limit.h"

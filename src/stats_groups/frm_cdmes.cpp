@@ -14,6 +14,7 @@
 #include "search/search_state.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
+#include "sheet/range_masks.h"
 #include "sheet/sheet_state.h"
 #include "speech/common_keys.h"
 #include "speech/frm_ok.h"
@@ -251,7 +252,10 @@ void FrmCDMES::trendModeRun(Job mode) {
   if (mode == Job::kTrendChart) {
     frmLINE().Show();
     beginBusy();
-    trendRecordValues();
+    if (!trendRecordValues()) {
+      if (sheet().job != Job::kStop) Unload();  // a stop has closed it already
+      endJob(1);
+    }
     endBusy();
     return;
   }

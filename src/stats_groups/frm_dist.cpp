@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editing/frm_mssg.h"
 #include "editing/half_width.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"

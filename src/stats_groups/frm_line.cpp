@@ -179,13 +179,6 @@ void FrmLINE::Form_KeyDown(int& keyCode, int& shift) {
   commonFormKeyDown(*this, keyCode, shift, u"", {});
 }
 
-void FrmLINE::showTitles(const GraphSettings& g) {
-  const Text x = g.xTitle, y = g.yTitle, unit = g.unitText;
-  Text3.setText(x);
-  Text2.setText(y);
-  Text4.setText(unit);
-}
-
 void FrmLINE::setScaleMenus(bool enabled) {
   for (platform::ui::Menu* menu : {&mnuMx, &mnuMIN, &mnuYS, &mnuYK, &mnuTS, &mnuTK, &mnuG})
     menu->setEnabled(enabled);

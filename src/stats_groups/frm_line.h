@@ -18,7 +18,6 @@
 
 namespace zob {
 
-struct GraphSettings;
 struct TrendRange;
 
 class FrmLINE : public platform::ui::Form {
@@ -75,8 +74,6 @@ class FrmLINE : public platform::ui::Form {
   void Form_Load() override;
   void Form_Unload(int& cancel) override;
   void Form_KeyDown(int& keyCode, int& shift) override;
-  // The chart's three titles into their boxes.
-  void showTitles(const GraphSettings& g);
 
  protected:
   void design() override;

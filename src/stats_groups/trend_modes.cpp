@@ -17,7 +17,6 @@
 #include "speech/frm_ok.h"
 #include "speech/speech_state.h"
 #include "stats_groups/block_range.h"
-#include "stats_groups/frm_cdmes.h"
 #include "stats_groups/frm_line.h"
 #include "stats_groups/trend_chart.h"
 #include "storage/records.h"
@@ -120,6 +119,15 @@ long recordsIn(const TrendRange& range) {
   return range.lastRecord - range.firstRecord + 1;
 }
 
+// The chart's three titles into the trend window's boxes.
+void showTitles(const GraphSettings& g) {
+  const Text x = g.xTitle, y = g.yTitle, unit = g.unitText;
+  FrmLINE& window = frmLINE();
+  window.Text3.setText(x);
+  window.Text2.setText(y);
+  window.Text4.setText(unit);
+}
+
 // The chart being drawn: the trend window's picture and the program's chart settings.
 struct Chart {
   PictureBox& picture = frmLINE().Picture1;
@@ -131,7 +139,7 @@ struct Chart {
 
   void axes() {
     drawTrendAxes(picture, g, groupStats().trendRange.firstItem);
-    frmLINE().showTitles(g);
+    showTitles(g);
   }
   // The next point of the line being built, at the mean rounded half to even.
   void addPoint(double mean) {
@@ -315,7 +323,7 @@ void drawBlockOverlay(const Text& recordBlocks, const Text& itemBlocks) {
   GraphSettings g = graphSettings();
   Chart chart{frmLINE().Picture1, g};
   if (!drawBlockAxes(chart.picture, g, itemBlocks, BlockAxisFoot::kAtBaseWithZeroLine)) return;
-  frmLINE().showTitles(g);
+  showTitles(g);
   std::vector<int> items;
   for (const NumberBlock& block : rangeListBlocks(itemBlocks))
     for (double item = block.from; item <= block.to; ++item)
@@ -350,17 +358,15 @@ void drawSearchOverlay(const TrendRange& range, const SearchTerms& terms) {
   }
 }
 
-void trendRecordValues() {
+bool trendRecordValues() {
   const TrendRange range = trendRangeOfSheet();
   groupStats().trendRange = range;
   FrmLINE& window = frmLINE();
-  auto close = [&] {
-    window.Unload();
-    if (!breakRequested()) frmCDMES().Unload();
-    endJob(1);
-  };
   const TrendExtremes extremes = scanTrendExtremes(range);
-  if (extremes.outcome != TrendExtremes::kFound) return close();
+  if (extremes.outcome != TrendExtremes::kFound) {
+    window.Unload();
+    return false;
+  }
 
   const SheetState& sh = sheet();
   const ChartFrame frame{.height = window.Picture1.ScaleHeight(),
@@ -389,9 +395,10 @@ void trendRecordValues() {
   if (breakRequested()) {
     window.Unload();
     endJob(1);
-    return;
+    return true;
   }
   window.Image1.setPicture(chart.picture.Image());
+  return true;
 }
 
 void trendItemMeans() {
@@ -458,7 +465,7 @@ void trendBlockMeans(Color colour, const Text& recordBlocks, const Text& itemBlo
   SheetState& sh = sheet();
   Chart chart;
   const bool drawn = drawBlockAxes(chart.picture, chart.g, itemBlocks);
-  frmLINE().showTitles(chart.g);
+  showTitles(chart.g);
   sh.job = Job::kTrendBlockMeans;
   if (!drawn) return;
   chart.g.pointCount = 1;

@@ -53,9 +53,10 @@ void drawBlockOverlay(const Text& recordBlocks, const Text& itemBlocks);
 void drawSearchOverlay(const TrendRange& range, const SearchTerms& terms);
 
 // The opening view: refuses a block without numbers, above 32767 or below -32768 (closing the
-// trend window and the run window, the range kept), else makes the chart's initial settings
-// from the block, captions and titles the trend window and draws one line per record.
-void trendRecordValues();
+// trend window and returning false; the caller closes its own window and ends the job, the range
+// kept), else makes the chart's initial settings from the block, captions and titles the trend
+// window and draws one line per record.
+bool trendRecordValues();
 
 // "MLINE0": refuses a range of more than 2000 records; the entries stay on one open line.
 void trendItemMeans();

@@ -3,8 +3,8 @@
 
 #include "cell_editor_fixture.h"
 #include "editing/form5.h"
+#include "sheet/entry_items.h"
 #include "sheet/input_limit.h"
-#include "speech/form_routines.h"
 #include "speech/question_dialogs.h"
 #include "speech/text_input_dialog.h"
 

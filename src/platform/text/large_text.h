@@ -11,16 +11,16 @@ namespace platform {
 constexpr size_t kLargeTextUnits = size_t{1} << 20;
 
 // Makes room in `text` for `units` UTF-16 units; when the text is large (kLargeTextUnits or
-// more), the host brings all of it into memory at once, in large pages and a few parts side by
+// more), the kernel brings all of it into memory at once, in large pages and a few parts side by
 // side: a text of hundreds of megabytes filled page by page would otherwise take a hundred
-// thousand page faults one after another, which cost more than filling it. A host that cannot do
-// it brings each page in when it is first written, as usual.
+// thousand page faults one after another, which cost more than filling it. A kernel that cannot
+// do it brings each page in when it is first written, as usual.
 void reserveLargeText(Text& text, size_t units);
 
 // A copy of `text`, whose room is taken as above when the text is large.
 Text copyOfText(std::u16string_view text);
 
-// Has the host bring the whole pages of `bytes` bytes of fresh room at `room` into memory in one
+// Has the kernel bring the whole pages of `bytes` bytes of fresh room at `room` into memory in one
 // call, as above, for room that is not a Text.
 void bringIntoMemory(void* room, size_t bytes);
 

@@ -1,9 +1,8 @@
-#include "files/string_extraction.h"
+#include "search/string_extraction.h"
 
 #include <memory>
 #include <optional>
 
-#include "files/form_hozon.h"
 #include "files/output_jobs.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
@@ -19,6 +18,7 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
+#include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
@@ -93,12 +93,17 @@ Text extractionQuestion() {
   return zob::extractionQuestion(extractionHeading(), se.hitCount, se.extractCount);
 }
 
-// Yes: the cursor back where the extraction began; no: the output becomes the table (one that
-// cannot be read keeps the table, as yes). Both close Form2 and the dialog.
-void endExtraction(int answer) {
+// Yes: the cursor goes back where the extraction began; no: the output becomes the table (one
+// that cannot be read keeps the table, as yes).
+ExtractionEnd endExtraction(int answer) {
   const bool moved = answer == kAnswerNo && switchToOutput(outputOfNameBox());
-  form2().Unload();
-  formHOZON().Unload();
+  return moved ? ExtractionEnd::kOnOutput : ExtractionEnd::kOnTable;
+}
+
+}  // namespace
+
+void showExtractionEnd(ExtractionEnd end) {
+  const bool moved = end == ExtractionEnd::kOnOutput;
   sheet().job = Job::kNone;
   StorageState& st = storage();
   if (!moved) {
@@ -111,19 +116,22 @@ void endExtraction(int answer) {
   if (!moved) form1().txtinputbox.SetFocus();
 }
 
+namespace {
+
 // The run over #3 closed; yes and no end the extraction, cancel searches again with a new output.
-void closeRun(int answer) {
+ExtractionEnd closeRun(int answer) {
   search().extractionHitShown = false;
-  form2().closeExtractionOutput();
-  if (answer == kAnswerYes || answer == kAnswerNo) endExtraction(answer);
+  closeExtractionOutput();
+  if (answer == kAnswerYes || answer == kAnswerNo) return endExtraction(answer);
+  return ExtractionEnd::kRunOpen;
 }
 
 // Past the last record: the output takes what the run wrote before the question, then the user
 // stays on the table with the cursor where the extraction began, goes to the output, or searches
 // again with a new output. The extract button's leg says the question first.
-void askExtractionEnd(ExtractionLeg leg) {
+ExtractionEnd askExtractionEnd(ExtractionLeg leg) {
   Form2& window = form2();
-  window.closeExtractionOutput();
+  closeExtractionOutput();
   window.Label2.setCaption(kExtractionOptionsHeading);
   if (leg == ExtractionLeg::kAfterExtract) {
     const SearchState& se = search();
@@ -135,17 +143,18 @@ void askExtractionEnd(ExtractionLeg leg) {
   do {
     answer = askCMsg(extractionQuestion());
   } while (answer != kAnswerYes && answer != kAnswerNo && answer != kAnswerCancel);
-  closeRun(answer);
-  if (answer != kAnswerCancel) return;
+  const ExtractionEnd end = closeRun(answer);
+  if (answer != kAnswerCancel) return end;
   window.Command3.setEnabled(false);
   window.Command4.setEnabled(false);
   window.Command1.setEnabled(true);
   window.Text1.SetFocus();
+  return ExtractionEnd::kRunOpen;
 }
 
 // A scan run as a leg, and what follows where it ended. A write that failed ends the run, told,
 // with the dialog usable for another name.
-void runLeg(ExtractionLeg leg) {
+ExtractionEnd runLeg(ExtractionLeg leg) {
   SearchState& se = search();
   ExtractionScanEnd end;
   se.extractionScanning = true;
@@ -154,7 +163,7 @@ void runLeg(ExtractionLeg leg) {
   } catch (const platform::RuntimeError& failure) {
     se.extractionScanning = false;
     failRun(failure);
-    return;
+    return ExtractionEnd::kRunOpen;
   }
   se.extractionScanning = false;
   switch (end) {
@@ -169,16 +178,16 @@ void runLeg(ExtractionLeg leg) {
         form2().Command4.SetFocus();
       break;
     case ExtractionScanEnd::kAtEnd:
-      askExtractionEnd(leg);
-      break;
+      return askExtractionEnd(leg);
   }
+  return ExtractionEnd::kRunOpen;
 }
 
 // The shown hit, when there is one, taken (written or not) and the cursor moved past it; then
 // the end question after the last record, else the scan on.
-void goOnFromHit(ExtractionLeg leg) {
+ExtractionEnd goOnFromHit(ExtractionLeg leg) {
   SearchState& se = search();
-  if (se.extractionScanning) return;
+  if (se.extractionScanning) return ExtractionEnd::kRunOpen;
   Form2& window = form2();
   StorageState& st = storage();
   window.Label2.setCaption(kExtractHitGuide);
@@ -189,20 +198,28 @@ void goOnFromHit(ExtractionLeg leg) {
         writeHit();
       } catch (const platform::RuntimeError& failure) {
         failRun(failure);
-        return;
+        return ExtractionEnd::kRunOpen;
       }
     }
     ++st.currentRecord;
   }
-  if (st.currentRecord > recordCount(storage(), kTableFile)) {
-    askExtractionEnd(leg);
-    return;
-  }
+  if (st.currentRecord > recordCount(storage(), kTableFile)) return askExtractionEnd(leg);
   if (window.Check1.Value() == 1) st.currentItem = 0;
-  runLeg(leg);
+  return runLeg(leg);
 }
 
 }  // namespace
+
+void closeExtractionOutput() {
+  std::unique_ptr<OutputWorkFile>& open = form2().extractionOutput;
+  if (!open) return;
+  const std::unique_ptr<OutputWorkFile> output = std::move(open);
+  try {
+    output->close();
+  } catch (const platform::RuntimeError& failure) {
+    reportFailure(failure);
+  }
+}
 
 ExtractionScanEnd scanForExtraction(ExtractionLeg leg) {
   Form2& window = form2();
@@ -242,16 +259,16 @@ ExtractionScanEnd scanForExtraction(ExtractionLeg leg) {
   return ExtractionScanEnd::kAtEnd;
 }
 
-void runExtractionFirstPass() {
+ExtractionEnd runExtractionFirstPass() {
   std::optional<PreparedOutput> prepared =
       prepareOutput(outputOfNameBox(), ExistingOutput::kAppendedTo);
-  if (!prepared) return;
+  if (!prepared) return ExtractionEnd::kRunOpen;
   Form2& window = form2();
   try {
     window.extractionOutput = std::make_unique<OutputWorkFile>(std::move(*prepared));
   } catch (const platform::RuntimeError& failure) {
     reportFailedWrite(failure);
-    return;
+    return ExtractionEnd::kRunOpen;
   }
   StorageState& st = storage();
   SearchState& se = search();
@@ -273,20 +290,20 @@ void runExtractionFirstPass() {
   }
   // A request left by an earlier job, or the OK of a question (the same variable), stops nothing.
   speech().stopRequested = false;
-  runLeg(ExtractionLeg::kFirstPass);
+  return runLeg(ExtractionLeg::kFirstPass);
 }
 
-void extractShownHit() {
-  goOnFromHit(ExtractionLeg::kAfterExtract);
+ExtractionEnd extractShownHit() {
+  return goOnFromHit(ExtractionLeg::kAfterExtract);
 }
 
-void skipShownHit() {
-  goOnFromHit(ExtractionLeg::kAfterSkip);
+ExtractionEnd skipShownHit() {
+  return goOnFromHit(ExtractionLeg::kAfterSkip);
 }
 
 // Cancel lets the run go on; with no scan to take the stop request it is dropped, so that the
 // next leg scans.
-void endExtractionByButton() {
+ExtractionEnd endExtractionByButton() {
   SearchState& se = search();
   speech().stopRequested = true;
   platform::waitSeconds(0.5);
@@ -294,10 +311,7 @@ void endExtractionByButton() {
   do {
     answer = askCMsg(extractionQuestion());
   } while (answer != kAnswerYes && answer != kAnswerNo && answer != kAnswerCancel);
-  if (answer != kAnswerCancel) {
-    closeRun(answer);
-    return;
-  }
+  if (answer != kAnswerCancel) return closeRun(answer);
   if (!se.extractionScanning) speech().stopRequested = false;
   Form2& window = form2();
   window.Command3.setEnabled(true);
@@ -305,6 +319,7 @@ void endExtractionByButton() {
   window.Command2.setEnabled(true);
   window.Command1.setEnabled(false);
   window.Command4.SetFocus();
+  return ExtractionEnd::kRunOpen;
 }
 
 }  // namespace zob

@@ -1,14 +1,16 @@
-#include "speech/form_routines.h"
+#include "sheet/entry_items.h"
 
 #include "editing/form5.h"
 #include "platform/number/number.h"
 #include "platform/ui/runtime.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
+#include "speech/form_routines.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
 
 namespace zob {
+
 void chooseEntryItems() {
   if (!tableFileOpen()) {
     platform::ui::Beep();

@@ -20,10 +20,20 @@ enum class ExtractionScanEnd {
   kAtEnd,    // past the last record
 };
 
+// Whether the run is over once a step of it returns: it stays open (a hit shown, a scan stopped,
+// a failure told, the end question cancelled) or ended with the user on the table or on the
+// output. Once it has ended, Form2 and the output-file dialog close and showExtractionEnd shows
+// the table the user is on.
+enum class ExtractionEnd { kRunOpen, kOnTable, kOnOutput };
+void showExtractionEnd(ExtractionEnd end);
+
 // Where a scan starts: the output-file dialog's first pass, or a leg after Form2's extract or
 // skip, which beeps at every hit and shows it (the skip leg gives the extract button the focus
 // first).
 enum class ExtractionLeg { kFirstPass, kAfterExtract, kAfterSkip };
+
+// The output takes what the run wrote; a failure to put it in place is told, the output kept.
+void closeExtractionOutput();
 
 // Scans from the cursor's record on, yielding to the runtime at every record and showing every
 // tenth record's number in Form2's progress label; writes automatic hits to #3.
@@ -33,17 +43,17 @@ ExtractionScanEnd scanForExtraction(ExtractionLeg leg = ExtractionLeg::kFirstPas
 // record 1 (item 0 with all items) and the scan run. A stop shows the cursor where the scan
 // stood, a hit one by one shows the hit and leaves the rest to Form2's buttons; at the end the
 // question whether to stay on the table, go to the output or search again.
-void runExtractionFirstPass();
+ExtractionEnd runExtractionFirstPass();
 
 // Form2's extract button: the shown hit written, then the scan goes on from the next record.
 // Form2's skip button: the scan goes on from the next record. Both do nothing while a scan
 // yields. After a scan that the end button stopped no hit is shown: both scan on from the
 // record the stop left unread, writing nothing.
-void extractShownHit();
-void skipShownHit();
+ExtractionEnd extractShownHit();
+ExtractionEnd skipShownHit();
 
 // Form2's end button while a run is open: a scan that yields is asked to stop, and the end
 // question is asked; its cancel lets the run go on by hand.
-void endExtractionByButton();
+ExtractionEnd endExtractionByButton();
 
 }  // namespace zob

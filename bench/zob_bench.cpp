@@ -32,7 +32,7 @@
 #include "factor_bench.h"
 #include "files/form_hozon.h"
 #include "files/output_jobs.h"
-#include "files/string_extraction.h"
+#include "search/string_extraction.h"
 #include "group_means_bench.h"
 #include "harness.h"
 #include "kekka_bench.h"
@@ -656,7 +656,7 @@ Case extractionCase(const std::string& name, long count) {
             storage().currentItem = 0;
             if (scanForExtraction() != ExtractionScanEnd::kAtEnd)
               throw std::runtime_error(name + " did not reach the end");
-            window.closeExtractionOutput();
+            closeExtractionOutput();
           },
           [](const Bytes& data) {
             Bytes hits;

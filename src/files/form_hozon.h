@@ -77,7 +77,7 @@ class FormHOZON : public platform::ui::Form {
   void runSort();
   void runKeyTableSort();
   void runConversion();
-  void giveBackToOpener(const Text& job);
+  void giveBackToOpener(Job job);
   void proposeConvertedName();
 
   FileChooser chooser;

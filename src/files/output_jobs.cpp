@@ -261,7 +261,7 @@ void showTableFromStart() {
   st.currentItem = 0;
   st.pageTop = 1;
   form1().setCaption(st.fileDrive + u":" + st.filePath + u"/記録数:" +
-                     platform::Str(recordCount(kTableFile)));
+                     platform::Str(recordCount(storage(), kTableFile)));
   showCursorPage();
 }
 

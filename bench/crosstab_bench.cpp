@@ -2,8 +2,8 @@
 // holding 1 to 5 and the second 1 to 16, crossed as one pair of group 1 into KEKKA.TXT as a whole
 // run from the correlation window (records read, counted, tested, the report written, the run
 // yielding between pairs), beside R reading the same file and running
-// chisq.test(table(x, y), correct = FALSE), and beside `cp` of the data file. The report's count rows must agree with a count of the data, and its
-// chi-square, degrees of freedom and P with R's.
+// chisq.test(table(x, y), correct = FALSE), and beside `cp` of the data file. The report's count
+// rows must agree with a count of the data, and its chi-square, degrees of freedom and P with R's.
 
 #include "crosstab_bench.h"
 

@@ -32,7 +32,6 @@
 #include "factor_bench.h"
 #include "files/form_hozon.h"
 #include "files/output_jobs.h"
-#include "search/string_extraction.h"
 #include "group_means_bench.h"
 #include "harness.h"
 #include "kekka_bench.h"
@@ -47,6 +46,7 @@
 #include "search/form2.h"
 #include "search/replacement.h"
 #include "search/search_state.h"
+#include "search/string_extraction.h"
 #include "search/string_search.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
@@ -530,8 +530,7 @@ std::vector<Case> clipAndBlockCases(long n) {
                        sh.rangeFirstItem = 1;
                        sh.rangeLastItem = 2;
                        makeClipFile();
-                       if (speech().stopRequested)
-                         throw std::runtime_error("the clip was stopped");
+                       if (speech().stopRequested) throw std::runtime_error("the clip was stopped");
                      },
                      unchanged, nullptr, Reference::kCopy, 3.0},
                     kWholeTableTarget, "PIMCLip"),

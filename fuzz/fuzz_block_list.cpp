@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     table += zob::fitToItem(std::to_string(r), 254, false) + "\r\n";
   drive.write("Kt.txt", kDefinition);
   drive.write("t.txt", table);
-  require(!zob::openTableModel(zob::storage(), u"\\t.txt", u"T").failed(), "the table did not open");
+  require(!zob::openTableModel(zob::storage(), u"\\t.txt", u"T").failed(),
+          "the table did not open");
   zob::takeOutputLayout({2, 0});
   platform::WorkFile definition(platform::fileSystem(), u"T:\\kout.txt");
   zob::writeRefItemFile(zob::storage(), definition, u"memo", u"stamp");

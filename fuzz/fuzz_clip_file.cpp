@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zob_fuzz::ProgramThread program;
   zob::JobEnd end = zob::JobEnd::kRefused;
   program.run([&] {
-    require(!zob::openTableModel(zob::storage(), u"\\t.txt", u"T").failed(), "the table did not open");
+    require(!zob::openTableModel(zob::storage(), u"\\t.txt", u"T").failed(),
+            "the table did not open");
     zob::StorageState& st = zob::storage();
     st.currentRecord = 1 + data[0] / 4 % 4;
     st.currentItem = data[0] / 16 % 3;

@@ -139,7 +139,8 @@ inline const std::string kThreeItems =
 inline void openEmptyThreeItemTable(Drive& drive) {
   drive.write("Kt.txt", kThreeItems);
   drive.write("t.txt", "");
-  require(!zob::openTableModel(zob::storage(), u"\\t.txt", u"T").failed(), "the table did not open");
+  require(!zob::openTableModel(zob::storage(), u"\\t.txt", u"T").failed(),
+          "the table did not open");
 }
 
 }  // namespace zob_fuzz

@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string records =
       std::string(254, 'x') + "\r\n" + platform::toBytes(u"あ") + std::string(252, ' ') + "\r\n";
   drive.write("a.txt", records);
-  require(!zob::openTableModel(zob::storage(), u"\\a.txt", u"T").failed(), "the layout read does not open");
+  require(!zob::openTableModel(zob::storage(), u"\\a.txt", u"T").failed(),
+          "the layout read does not open");
   StorageState& st = zob::storage();
   for (long r = 1; r <= 2; ++r) {
     st.currentRecord = r;
@@ -74,10 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "typing into the cells broke the records");
   zob::closeAllFiles();
 
-  require(!zob::writeItemFile(zob::storage(), u"\\b.txt", u"T").failed(), "the layout read could not be written");
+  require(!zob::writeItemFile(zob::storage(), u"\\b.txt", u"T").failed(),
+          "the layout read could not be written");
   zob::startFreshProgram();
   zob::storage().recordLength = 256;
-  require(!zob::readItemFile(zob::storage(), u"\\b.txt", u"T").failed(), "the layout written does not read back");
+  require(!zob::readItemFile(zob::storage(), u"\\b.txt", u"T").failed(),
+          "the layout written does not read back");
   const Layout back = layoutOfState();
   require(back.count == read.count && back.widths == read.widths,
           "the layout written reads back with other items");

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   drive.write("o.txt", other);
   zob_fuzz::ProgramThread program;
   program.run([&] {
-    require(!zob::openTableModel(zob::storage(), u"\\t.txt", u"T").failed(), "the table did not open");
+    require(!zob::openTableModel(zob::storage(), u"\\t.txt", u"T").failed(),
+            "the table did not open");
     if (codes) {
       zob::replaceCodes({.codeTable = u"T:\\o.txt",
                          .codeWidth = 10,

@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(drive.read("t.txt") == file, "a refused file changed");
     return 0;
   }
-  require(!zob::openTableModel(zob::storage(), u"\\t.txt", u"T").failed(), "the table did not open");
+  require(!zob::openTableModel(zob::storage(), u"\\t.txt", u"T").failed(),
+          "the table did not open");
 
   zob::StorageState& st = zob::storage();
   const long count = zob::recordCount(zob::storage(), zob::kTableFile);
@@ -69,12 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zob::loadPage(zob::storage(), r);
     for (int item = 0; item <= st.itemCount; ++item) {
       const zob::Text cell = zob::getCellText(zob::storage(), item);
-      const zob::Bytes bytes = r <= count ? zob::itemBytes(zob::storage(), file.substr((r - 1) * 256, 256), item)
-                                          : zob::itemBytes(zob::storage(), st.blankRecord, item);
+      const zob::Bytes bytes =
+          r <= count ? zob::itemBytes(zob::storage(), file.substr((r - 1) * 256, 256), item)
+                     : zob::itemBytes(zob::storage(), st.blankRecord, item);
       // The same bytes but for a character of the NEC-selected rows, which the text writes in
       // its IBM code as the runtime does: the same character in as many bytes.
       require(platform::toBytes(cell).size() == bytes.size(), "a cell's text changes its width");
-      if (r <= count) require(zob::getItemOfRecord(zob::storage(), r, item) == cell, "a cell read otherwise");
+      if (r <= count)
+        require(zob::getItemOfRecord(zob::storage(), r, item) == cell, "a cell read otherwise");
     }
   }
   require(drive.read("t.txt") == file, "reading the table changed it");

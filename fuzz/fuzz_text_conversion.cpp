@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t at = 0; at < table.size(); at += 256)
     require(table.compare(at + 254, 2, "\r\n") == 0, "a converted record does not end in CR LF");
   program.run([] {
-    require(!zob::openTableModel(zob::storage(), u"\\out.txt", u"T").failed(), "the converted table did not open");
+    require(!zob::openTableModel(zob::storage(), u"\\out.txt", u"T").failed(),
+            "the converted table did not open");
   });
   convertCells(table, data[0]);
   return 0;

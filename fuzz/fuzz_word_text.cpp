@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zob_fuzz::ProgramThread program;
   zob::JobEnd end = zob::JobEnd::kRefused;
   program.run([&] {
-    require(!zob::openTableModel(zob::storage(), u"\\t.txt", u"T").failed(), "the table did not open");
+    require(!zob::openTableModel(zob::storage(), u"\\t.txt", u"T").failed(),
+            "the table did not open");
     zob::JobHooks hooks;
     end = zob::saveWordText(text, width, hooks);
     zob::closeAllFiles();

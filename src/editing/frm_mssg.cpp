@@ -234,7 +234,8 @@ void FrmMSSG::Command1_Click() {
     showRunning(*this, u"項目の移動実行中．．．．");
     if (refusedOverlap(sh.rangeFirstItem, sh.rangeLastItem)) return;
     sheet().job = Job::kMoveRunning;
-    moveItems(storage(), sh.rangeFirstItem, sh.rangeLastItem, static_cast<int>(sh.movePoint), hooks);
+    moveItems(storage(), sh.rangeFirstItem, sh.rangeLastItem, static_cast<int>(sh.movePoint),
+              hooks);
   } else if (isJob(Job::kMoveRecords)) {
     showRunning(*this, u"記録の移動実行中．．．．");
     if (refusedOverlap(sh.rangeFirstRecord, sh.rangeLastRecord)) return;

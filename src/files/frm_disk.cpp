@@ -533,7 +533,8 @@ void FrmDISK::openChosenTable() {
 void FrmDISK::dispItem() {
   const StorageState kept = storage();
   if (frmItemListSlot().isLoaded()) frmItemListSlot().object().Unload();
-  if (Trim(chosenEntry()).empty() || readItemFile(storage(), pathOfEntry(true), chosenDrive()).failed()) {
+  if (Trim(chosenEntry()).empty() ||
+      readItemFile(storage(), pathOfEntry(true), chosenDrive()).failed()) {
     platform::ui::Beep();
   } else {
     showItemListForViewing();

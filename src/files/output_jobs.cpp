@@ -269,7 +269,8 @@ CopyEnd copyWholeTable() {
   std::optional<PreparedOutput> prepared =
       prepareOutput(outputOfNameBox(), ExistingOutput::kReplaced);
   if (!prepared) return CopyEnd::kNotCopied;
-  return copyAndAsk(*prepared, {.first = 1, .last = recordCount(storage(), kTableFile)}, kSaveAsLine);
+  return copyAndAsk(*prepared, {.first = 1, .last = recordCount(storage(), kTableFile)},
+                    kSaveAsLine);
 }
 
 void showSavedTable(CopyEnd end) {

@@ -50,7 +50,9 @@ class TextConversionWindow : public SheetTest {
     s().key("Enter");
   }
   Bytes fileRecord(long n) const { return readHost("t.txt").substr((n - 1) * 256, 256); }
-  Text cell(long n, int item) const { return platform::toText(itemBytes(storage(), fileRecord(n), item)); }
+  Text cell(long n, int item) const {
+    return platform::toText(itemBytes(storage(), fileRecord(n), item));
+  }
   bool asking() { return frmCMSGSlot().isLoaded(); }
   Text question() { return frmCMSG().lblMSG.Caption(); }
   int beeps() { return s().host().beepCount(); }

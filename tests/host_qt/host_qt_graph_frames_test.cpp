@@ -44,8 +44,7 @@ QRect placeInWindow(QWidget* widget) {
 // The trend job yields as it draws, and a step may come in one of its yields: `then` runs once the
 // job has kept its picture.
 void whenTheTrendIsDrawn(const std::function<void()>& then) {
-  if (zob::frmLINESlot().isLoaded() && !zob::frmLINE().Image1.Picture().isEmpty())
-    return then();
+  if (zob::frmLINESlot().isLoaded() && !zob::frmLINE().Image1.Picture().isEmpty()) return then();
   QTimer::singleShot(20, [then] { whenTheTrendIsDrawn(then); });
 }
 

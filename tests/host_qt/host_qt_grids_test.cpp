@@ -149,9 +149,9 @@ TEST(QtDesignGrid, EachHeaderIsMeasuredInsideItsCell) {
   WindowRun run(folder.path());
   int measured = 0;
   auto table = [&] {
-    return zob::frmDESIGNSlot().isLoaded() ? dynamic_cast<QTableWidget*>(run.host.widgetOf(
-                                                     zob::frmDESIGNSlot().object().Grid1))
-                                               : nullptr;
+    return zob::frmDESIGNSlot().isLoaded()
+               ? dynamic_cast<QTableWidget*>(run.host.widgetOf(zob::frmDESIGNSlot().object().Grid1))
+               : nullptr;
   };
   auto measure = [&] {
     QTableWidget* grid = table();

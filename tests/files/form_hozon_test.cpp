@@ -17,6 +17,7 @@
 #include "search/key_table.h"
 #include "search/search_state.h"
 #include "sheet/cursor.h"
+#include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
@@ -615,6 +616,35 @@ TEST_F(SortedCopy, TheKeyQuestionRefusesAndRepeats) {
   answerEnd("N");
   EXPECT_EQ(platform::UCase(storage().filePath), u"\\SORTED.TXT");
   EXPECT_EQ(idsOf("sorted.txt"), (std::vector<int>{6, 5, 4, 3, 2, 1}));
+}
+
+// Cancel on the confirmation closes the dialog as well: the range dropped, the job ended, the
+// table as it was and nothing written.
+TEST_F(SortedCopy, ACancelledConfirmationClosesTheDialogAndWritesNothing) {
+  openNames();
+  const std::string table = readHost("n.txt");
+  s().call([] {
+    SheetState& sh = sheet();
+    sh.rangeKind = 2;
+    sh.rangeFirstRecord = 2;
+    sh.rangeLastRecord = 5;
+  });
+  s().menu(f().mnuSORTF);
+  s().wait(1);
+  name(u"sorted");
+  ASSERT_TRUE(frmOKCANSlot().isLoaded());
+  s().key("Esc");
+  s().settle();
+  EXPECT_FALSE(frmOKCANSlot().isLoaded());
+  EXPECT_FALSE(frmTinSlot().isLoaded());
+  EXPECT_FALSE(dialogOpen());
+  EXPECT_EQ(sheet().job, Job::kNone);
+  EXPECT_EQ(sheet().rangeKind, 0);
+  EXPECT_FALSE(frmSHEET().LblMUSK.Visible());
+  EXPECT_EQ(storage().filePath, u"\\n.txt");
+  EXPECT_EQ(readHost("n.txt"), table);
+  EXPECT_FALSE(std::filesystem::exists(host("sorted.txt")));
+  expectNoWorkFiles({"Kn.txt", "n.txt"});
 }
 
 // A stop from the progress window: the table as it was, no output, no question and no work

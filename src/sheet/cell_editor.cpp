@@ -128,15 +128,10 @@ void escapeKey(bool droppedRange) {
 
 namespace {
 
-// Keys the cell editor leaves to the box or to the key-up speech.
-bool leftAlone(int keyCode, int shift, const Text& boxText) {
-  const SheetState& sh = sheet();
-  if (speech().caretToEndKeySent || sh.job == Job::kRangeDesignation) return true;
-  bool sideways = keyCode == key::kLeft || keyCode == key::kRight;
-  if (shift == kShift && sideways && !boxText.empty()) return true;
-  if (keyCode == key::kPageDown && (shift == kShift || shift == kCtrl)) return true;
-  if (keyCode == 'S' && shift == (kCtrl | kShift)) return true;
-  return shift == (kCtrl | kAlt);
+// While caretToEnd's own End key is on its way, or a range designation has the keys, the box
+// takes no key.
+bool boxTakesNoKey() {
+  return speech().caretToEndKeySent || sheet().job == Job::kRangeDesignation;
 }
 
 }  // namespace
@@ -293,14 +288,13 @@ void Form1::txtinputbox_KeyPress(int& keyAscii) {
   sh.pendingInputText.clear();
 }
 
-// The gates between the stages are the box's own: the keys left to the key-up speech, the item
-// and record moves that own every key while they run, and a range that any other key drops.
+// The gates between the stages are the box's own: the keys it takes none of, the item and record
+// moves that own every key while they run, and a range that any other key drops.
 void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {
   SheetState& sh = sheet();
-  const Text& boxText = txtinputbox.Text();
   CellKeyPress press{keyCode, shift, *this};
   widthKeyDown = keyCode == key::kSpace && shift == kShift;
-  if (leftAlone(keyCode, shift, boxText)) return;
+  if (boxTakesNoKey() || runCellKey(CellKeyStage::kLeftAlone, press)) return;
   if (runCellKey(CellKeyStage::kRangeStart, press)) return;
   if (runCellKey(CellKeyStage::kOnRange, press)) return;
   if (sh.job == Job::kMoveItems || sh.job == Job::kMoveRecords) return;

@@ -119,6 +119,14 @@ bool readSelection(const CellKeyPress& press) {
 // (kReading). Within a stage two rows that take the same key held the same way are told apart by
 // their conditions (Ins on a record range or an item range), so the order there only groups them.
 const CellKey kCellKeys[] = {
+    // Keys left to the box (a selection stretched over typed text) or to the key-up speech.
+    {Stage::kLeftAlone, key::kLeft, kShift, boxHasText, saysNothing},
+    {Stage::kLeftAlone, key::kRight, kShift, boxHasText, saysNothing},
+    {Stage::kLeftAlone, key::kPageDown, kShift, nullptr, saysNothing},
+    {Stage::kLeftAlone, key::kPageDown, kCtrl, nullptr, saysNothing},
+    {Stage::kLeftAlone, 'S', kCtrlShift, nullptr, saysNothing},
+    {Stage::kLeftAlone, 0, kCtrl | kAlt, nullptr, saysNothing, nullptr, 0xFFFF},
+
     // A range designation starts at the cursor.
     {Stage::kRangeStart, key::kUp, kShift, nullptr, startsRange<kCellBlock>, u"対角範囲指定開始"},
     {Stage::kRangeStart, key::kDown, kShift, nullptr, startsRange<kCellBlock>, u"対角範囲指定開始"},

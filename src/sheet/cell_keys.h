@@ -17,6 +17,7 @@ class Form1;
 
 // Where in the handling of a key its rows are tried.
 enum class CellKeyStage {
+  kLeftAlone,   // key down, before all: keys left to the box or to the key-up speech
   kRangeStart,  // key down, first: the keys that start a range designation
   kOnRange,     // key down with a range set: the commands on the range
   kAfterRange,  // key down, once a range the key met is dropped: Esc

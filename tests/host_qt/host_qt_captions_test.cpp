@@ -27,15 +27,15 @@ struct Dialog {
 TEST(QtCaptions, EveryDialogMessageFitsItsLabel) {
   const Dialog dialogs[] = {
       {"frmOKCAN, the whole-table sort", [] { zob::confirmRecordSort(false, 0, 0); },
-       [] -> platform::ui::Label& { return zob::frmOKCAN().Label1; },
-       [] -> platform::ui::CommandButton& { return zob::frmOKCAN().Command2; }},
+       []() -> platform::ui::Label& { return zob::frmOKCAN().Label1; },
+       []() -> platform::ui::CommandButton& { return zob::frmOKCAN().Command2; }},
       {"FrmRepeat",
        [] {
          zob::speech().handoverText = u"平均値は12.5です";
          zob::frmRepeat().Show(platform::ui::vbModal);
        },
-       [] -> platform::ui::Label& { return zob::frmRepeat().Label1; },
-       [] -> platform::ui::CommandButton& { return zob::frmRepeat().Command2; }},
+       []() -> platform::ui::Label& { return zob::frmRepeat().Label1; },
+       []() -> platform::ui::CommandButton& { return zob::frmRepeat().Command2; }},
       {"frmTin, the label sheet's width",
        [] {
          zob::askText(
@@ -43,8 +43,8 @@ TEST(QtCaptions, EveryDialogMessageFitsItsLabel) {
              u"B4は257×364 15ｲﾝﾁ連続紙は355×279 10ｲﾝﾁは230×279です)",
              u"1ﾍﾟｰｼﾞ幅", u"210");
        },
-       [] -> platform::ui::Label& { return zob::frmTin().Label1; },
-       [] -> platform::ui::CommandButton& { return zob::frmTin().Command2; }},
+       []() -> platform::ui::Label& { return zob::frmTin().Label1; },
+       []() -> platform::ui::CommandButton& { return zob::frmTin().Command2; }},
   };
   for (const Dialog& dialog : dialogs) {
     SCOPED_TRACE(dialog.name);

@@ -25,9 +25,10 @@ __attribute__((target("avx"))) void zeroUpperHalves() {
 
 // Processors that pay for a switch between AVX and SSE code while the upper halves are in use
 // made a search's test of a record take 180 cycles in windows against 80 on a thread of its own.
-// Measured gain on an AMD EPYC, where no such penalty showed, the window host on an X server, the
-// search of all items over 10^6 records (zob_bench "search all items"), medians of 5: none
-// (0.30 and 0.26 s without, 0.30 and 0.32 s with).
+// Measured on an AMD EPYC (8-core virtual machine), the window host on an X server, the search of
+// all items over 10^6 records (zob_bench "search all items"), medians of 5: idle, 0.20 and
+// 0.25 s with the call against 0.25 and 0.27 s without, a gain within about the runs' spread;
+// busy, none (0.30 and 0.32 s with, 0.30 and 0.26 s without).
 void clearVectorUpperHalves() {
 #if defined(__x86_64__)
   if (__builtin_cpu_supports("avx")) zeroUpperHalves();
@@ -46,10 +47,12 @@ void preferLargePages(void* room, size_t bytes) {
   ::madvise(room, bytes, MADV_HUGEPAGE);
 }
 
-// Meant to have the kernel provide a large text's pages in a few parts side by side, before it is
-// filled, instead of one fault a page as it is written. Measured gain on the machine above: none,
-// a loss: the 512 MiB text took 0.20 s with it against 0.10 s without (means of 7), the word text
-// of 10^6 records 0.36 and 0.34 s against 0.31 and 0.27 s headless, about the same in windows.
+// Has the kernel provide a large text's pages in a few parts side by side, before it is filled,
+// instead of one fault a page as it is written. Measured on the machine above, the word text of
+// 10^6 records (zob_bench "word text of item 0"), medians of 5: idle, 0.145 and 0.140 s headless
+// and 0.26 and 0.25 s in windows with the call, against 0.17 and 0.16 s headless and 0.39 and
+// 0.50 s in windows without; busy, a loss (0.36 and 0.34 s against 0.31 and 0.27 s headless, the
+// 512 MiB text 0.20 s against 0.10 s).
 void populateForWriting(void* room, size_t bytes) {
   ::madvise(room, bytes, kPopulateWrite);
 }

@@ -314,7 +314,7 @@ void FrmDESIGN::redrawDesignGrid() {
   focusSpeechMuted = 0;
 }
 
-// Unloaded with a redesign's job word, by its commit, its cancel or the window's frame, the form
+// Unloaded with a redesign's job, by its commit, its cancel or the window's frame, the form
 // gives the main window the open table as it is on disk: the grid editor has changed the item
 // arrays, which need not describe the records any more.
 void FrmDESIGN::Form_Unload(int&) {

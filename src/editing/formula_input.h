@@ -3,7 +3,7 @@
 // (key code 96) the sum of the current record's items between the ID item and the cursor, pad 1
 // (97) the sum of the current item over the records above, read from the table's file, pads 3
 // to 9 (99 .. 105) the value of the user formula kept for that key in formulaSlots (slot = pad
-// digit - 3), pad 2 (98) opens the scoring form for the deviation scores of an item (job word
+// digit - 3), pad 2 (98) opens the scoring form for the deviation scores of an item (job
 // "SIKISYORI", its board-file buttons off, the focus on its raw-score box). The box only shows the
 // number; its own change handling stores it as it stores typed text.
 //

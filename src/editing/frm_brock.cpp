@@ -339,7 +339,7 @@ void FrmBROCK::Command1_Click() {
 }
 
 // The graph windows read "" as cancelled; the print window keeps its job. The extraction ends
-// here: its job word goes, so that no command takes it for a job still running.
+// here: its job goes, so that no command takes it for a job still running.
 void FrmBROCK::Command2_Click() {
   SheetState& sh = sheet();
   Unload();

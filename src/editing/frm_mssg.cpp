@@ -131,7 +131,7 @@ void showRunning(FrmMSSG& form, const Text& words) {
 }
 
 // The job done: the form goes, the range and its masks with it, and the cell box takes over at
-// the destination. The job word goes first: the cell box that the form's unload activates would
+// the destination. The job goes first: the cell box that the form's unload activates would
 // otherwise hand its focus back to the form.
 void endMoveJob() {
   sheet().job = Job::kNone;

@@ -1,7 +1,7 @@
 #pragma once
 // Turning any text file into a table: the user chose the source in the open dialog (its Text1)
 // and names the new table in the output-file dialog, whose Execute runs convertIntoTable with
-// the job word "CVPIMF". Every line of the source (ended by CR LF, CR or LF) is cut into records
+// the job kConvertText. Every line of the source (ended by CR LF, CR or LF) is cut into records
 // as text_exchange.h says; the table has one item, item 0, as
 // wide as the record's data, for the user to cut up through the table design.
 //

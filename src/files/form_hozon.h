@@ -3,7 +3,7 @@
 // typing into the name box (RichTextBox1) or with the speaking drive, folder and file lists, and
 // presses Execute (Command1) twice: the first press completes a name without ".txt" and says
 // it, the second runs the job the opener named in SheetState::job. Cancel (Command2, Esc, the
-// window's frame) closes the dialog and gives the opener back what the job word says.
+// window's frame) closes the dialog and gives the opener back what the job says.
 //
 // The jobs: "saveas" (the whole table under another name) and "rtenki" (a record range) in
 // output_jobs.cpp, "srch" (the first pass of the string extraction) in string_extraction.cpp,

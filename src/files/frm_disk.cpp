@@ -433,7 +433,7 @@ void FrmDISK::Text1_LostFocus() {
 
 // Enter in the folder list enters the highlighted folder, said as any folder change (the guide
 // tells the user to listen for the first file there); otherwise the chosen file is opened,
-// deleted or converted by the job word.
+// deleted or converted by the job.
 void FrmDISK::Command1_Click() {
   if (chooser.highlightedFolder() != Dir1.Path()) {
     chooser.enterFolder(chooser.highlightedFolder());
@@ -550,7 +550,7 @@ void FrmDISK::showDialogAgain() {
   frmDISK().Show();
 }
 
-// Cancel, by the job word and whether a table is current. Without a table the dialog that the
+// Cancel, by the job and whether a table is current. Without a table the dialog that the
 // start screen opened is the last way on, so cancelling it ends the run.
 void FrmDISK::Command3_Click() {
   SpeechState& sp = speech();

@@ -107,7 +107,7 @@ void FrmPRINT::Form_QueryUnload(int& cancel, int unloadMode) {
   if (printing_ && unloadMode == platform::ui::unloadMode::kFormControlMenu) cancel = 1;
 }
 
-// The job word of an open window goes with it, so that no later progress dialog takes its job
+// The job of an open window goes with it, so that no later progress dialog takes its job
 // for a print.
 void FrmPRINT::Form_Unload(int& /*cancel*/) {
   if (!printing_ && sheet().job == Job::kPrint) sheet().job = Job::kNone;

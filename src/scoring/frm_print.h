@@ -8,7 +8,7 @@
 // progress dialog shown, yielding before each record: the dialog's stop ends the printer's
 // document where it is (no bottom rule), closes the dialog and ends the job keeping the range.
 // While a print runs the window's own Execute, Cancel and close box do nothing. Closed by its
-// frame otherwise, it leaves no job word behind. "すべて印字" first writes
+// frame otherwise, it leaves no job behind. "すべて印字" first writes
 // the whole table into the range bounds, the range kind unchanged. A printer fault ends the job
 // as a stop would and is told (print_faults.h). Cancel ends the printer's document and closes
 // the window, the range kept.

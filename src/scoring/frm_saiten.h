@@ -1,5 +1,5 @@
 #pragma once
-// The scoring form. Its load step reads the job word: "SIKISYORI" or "HENSA" open it for
+// The scoring form. Its load step reads the job: kCellBoxDeviation or kDeviationScores open it for
 // deviation scores of an existing item ("偏差値記入", no board, the current item offered as the raw
 // score), any other for scoring a test against the board ("zobペルナ採点盤"); the openers set its
 // two board-file buttons after the show.
@@ -9,7 +9,7 @@
 // Then the table is scored (scoring_pass.h), the form closes, and when a record took part the
 // summary window shows the item's figures; when none did, that is said, so that a run without a
 // result does not end in silence. Command2 (Esc) and closing the form end the job without
-// a run. Every end leaves the job word empty and the sheet redrawn; a run keeps the range.
+// a run. Every end leaves the job empty and the sheet redrawn; a run keeps the range.
 //
 // The board is typed through the editor box Text1, which always shows the grid's current cell
 // (board_editor.cpp); Command4 and Command3 save the board to a file beside the table and read
@@ -131,7 +131,7 @@ platform::ui::FormSlot<FrmSAITEN>& frmSAITENSlot();
 // row's item number and the first ten characters of its name.
 platform::Text boardColumnPrompt(int col, const platform::Text& item, const platform::Text& name);
 
-// The deviation-score modes of the form; any other job word opens it for scoring.
+// The deviation-score modes of the form; any other job opens it for scoring.
 bool isDeviationMode(Job job);
 
 }  // namespace zob

@@ -99,7 +99,7 @@ std::vector<KeyRowText> FrmMSORT::keyRows() {
 // A key table with a fault is told with the cursor on the faulty cell; the item numbers are kept
 // in half width. A valid table sorts the table, or hands the sort into a file to the output-file
 // dialog: the job the window was opened for, also after that dialog was cancelled (which clears
-// the job word).
+// the job).
 void FrmMSORT::Command1_Click() {
   const std::vector<KeyRowText> rows = keyRows();
   for (int r = 1; r < Grid1.Rows(); ++r)

@@ -36,7 +36,7 @@ void narrowItemByKey();
 
 // `count` blank records (its whole part; none below 1) in front of the current record, with the
 // progress dialog, and the screen brought up to the table: ID auto numbering off, the range and
-// the job word gone. The caller has stored what was typed.
+// the job gone. The caller has stored what was typed.
 void insertBlankRecords(double count);
 // Ctrl+Shift+Ins, and the menu's one-record insertion: the typed text stored, then one blank
 // record at the cursor.

@@ -38,7 +38,7 @@ void insertAtDesignatedItems();
 // reloaded afterwards.
 void eraseDesignatedBlock();
 
-// Back to the cell box after a command: the job word and the range gone, the status boxes, the
+// Back to the cell box after a command: the job and the range gone, the status boxes, the
 // sheet and the caption renewed, the box emptied and focused.
 void finishRangeCommand();
 

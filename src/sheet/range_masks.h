@@ -28,7 +28,7 @@ void redrawRangeMasks();
 // The range variables to 0 and the range mask hidden (the point mask is left alone).
 void dropRange();
 
-// The page reloaded around the cursor, the job word cleared, the range removed unless
+// The page reloaded around the cursor, the job cleared, the range removed unless
 // keepRange is 1, the status boxes, the sheet and the main caption renewed.
 void endJob(int keepRange);
 

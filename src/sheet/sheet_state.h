@@ -1,7 +1,7 @@
 #pragma once
 // The variables of the sheet and its cell editor that every screen shares: the view, the job,
 // the range, the input scope and limit, and the measures of the sheet. One SheetState
-// lives in the Program; start-up gives them their start values.
+// lives in the run; start-up gives them their start values.
 
 #include <array>
 
@@ -15,7 +15,7 @@ constexpr int kCellBlock = 1, kRecordRange = 2, kItemRange = 3;
 
 struct SheetState {
   int displayKind = 0;  // 0 standard sheet, 1 card of one record, 2 grid
-  // The job by which an opener tells a shared form what it finishes (the job word jobTag of old).
+  // The job by which an opener tells a shared form what it finishes (jobTag of old).
   Job job = Job::kNone;
   int rangeKind = 0;  // 0 none, 1 cell block, 2 whole records, 3 whole items
   long rangeFirstRecord = 0, rangeLastRecord = 0;

@@ -353,7 +353,7 @@ void FrmLunch::Command1_Click() {
   designForm.Text3.SetFocus();
 }
 
-// An existing file: the table open dialog, with no job word yet (open a table).
+// An existing file: the table open dialog, with no job yet (open a table).
 void FrmLunch::Command2_Click() {
   Unload();
   frmDISK().Show();

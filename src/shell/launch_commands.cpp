@@ -1,5 +1,5 @@
 // The menu's launchers of the statistics runs, the scoring board and the two print jobs: each
-// tells the shared window its job by the job word and sets its caption, guide and options before
+// tells the shared window its job and sets its caption, guide and options before
 // or after the show, as the window expects them. The runs and the printing are the windows'.
 
 #include <initializer_list>

@@ -412,7 +412,7 @@ void MainWindow::mnuMBROCK_Click() {
 }
 
 // The records of a designated record range copied to another table through the output-file
-// dialog. Its job word is set only once the dialog shows, so its load step sees the word the last
+// dialog. Its job is set only once the dialog shows, so its load step sees the job the last
 // job left.
 void MainWindow::mnuBROCK_Click() {
   if (!tableOpenOrBeep()) return;

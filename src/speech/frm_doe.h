@@ -49,7 +49,7 @@ FrmDOE& frmDOE();
 // Its slot: whether it is loaded, and the object without loading it.
 platform::ui::FormSlot<FrmDOE>& frmDOESlot();
 
-// How a printing job stopped from the dialog (job word "labelp" or "PRINT") is ended on the
+// How a printing job stopped from the dialog (job kAddressLabels or kPrint) is ended on the
 // sheet: endJob with keepRange 0 (range cleared) or 1 (range kept). The sheet installs its
 // endJob here; until it does, such a stop unloads the dialog and ends the printer's document
 // only.

@@ -1,11 +1,11 @@
 #pragma once
 // The frame that the runs of the correlation window (frm_rp.h) share, and the seam through which
 // the window hands a run its job. The window gathers what the user chose (CorrelationChoice) and
-// calls runCorrelationJob with the job its job word names; the frame opens KEKKA.TXT, writes the
+// calls runCorrelationJob with the job it serves; the frame opens KEKKA.TXT, writes the
 // header (the job's title, "ﾌｧｲﾙ名:" and the table's path, the date and, from column 15, the
 // time), shows the help viewer as the run's progress display with its buttons off, and calls the
 // job, which writes its report through CorrelationRun. Then:
-// - the job done: the file closed, otherPath set to it, the job word cleared, the viewer showing
+// - the job done: the file closed, otherPath set to it, the job cleared, the viewer showing
 //   the whole file under its path with its buttons on and the focus in its box, after the job's
 //   closing words, if it has them, are said; or, for a job that does not show its results, the
 //   file closed, the viewer closed and endJob keeping the range;
@@ -46,7 +46,7 @@ class CorrelationRun {
   void print(const Text& line) { print(std::vector<platform::PrintItem>{line}); }
   // Lets pending clicks and keys be handled: the stop button among them.
   void yield();
-  // The stop asked for: the job word is "BREAK" (the window's cancel or its close box).
+  // The stop asked for: the job is kStop (the window's cancel or its close box).
   bool stopRequested() const;
   // The viewer shows this text alone, and it is announced (paced).
   void progress(const Text& text);
@@ -76,7 +76,7 @@ struct CorrelationJob {
   bool showsResults = true;
   // Said, after the speech's pause, when the results of a done job are shown; none: nothing.
   const char16_t* closing = nullptr;
-  // Stopped, the job beeps and leaves the job word "BREAK": its window's cancel has ended the job
+  // Stopped, the job beeps and leaves the job kStop: its window's cancel has ended the job
   // on the sheet already.
   bool stopLeftToWindow = false;
 };

@@ -28,7 +28,7 @@ constexpr char16_t kRowGuide[] =
     u"上下矢印でｺｳﾓｸを移動して､ぐん１指定　ﾉ　場合　１、ぐん２指定の場合は　２　を、指定しない時は"
     u"　もう一度　なにかﾉ　ｷｰを叩いてください";
 
-// The jobs the run button starts, by the job word the opener stored.
+// The jobs the run button starts, by the job the opener stored.
 const CorrelationJob kJobs[] = {
     {Job::kPearson, u"ﾋﾟｱｿﾝ積率相関係数", false, pearsonMatrix},
     {.job = Job::kCrossTabulation,

@@ -1,18 +1,18 @@
 #pragma once
-// The run window of the correlation matrix ("RP"), the cross tabulation ("CROS") and the factor
-// analysis ("FACTOR"): the opener stores the job word, then sets the caption, the guide Label1
-// and the visibility and captions of the two option boxes, and shows it modeless.
+// The run window of the correlation matrix (kPearson), the cross tabulation (kCrossTabulation) and
+// the factor analysis (kFactorAnalysis): the opener stores the job, then sets the caption, the
+// guide Label1 and the visibility and captions of the two option boxes, and shows it modeless.
 //
 // The grid lists every item (column 0 its mark, column 1 " i:name"). The numeric keypad's 1 marks
 // the current row for group 1 and its 2 for group 2, which only a ticked Check1 allows; any other
 // key (arrows and page keys apart) clears a mark. The left button marks group 1, the right group
 // 2, a click on a marked row clears it. Every mark is said; moving in the grid says the item and
-// its mark, except that the row changes stay silent while one of the three job words is set.
+// its mark, except that the row changes stay silent while one of the three jobs is set.
 //
-// Run (Enter) hands the marks, the boxes and the record range to the job the job word names
+// Run (Enter) hands the marks, the boxes and the record range to the job it serves
 // (correlation_run.h), with KEKKA.TXT in the results-folder dialog's folder or, for a job that
 // takes it from there, the path Label4 shows; while it runs the button starts nothing. When the job
-// returns the window and the dialog close. Cancel (Esc) sets the job word "BREAK", which stops a
+// returns the window and the dialog close. Cancel (Esc) sets the job kStop, which stops a
 // run at its next test, and closes both; so does the close box during a run. Label4 shows the
 // results path, which the dialog rewrites when its folder changes.
 

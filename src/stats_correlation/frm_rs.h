@@ -16,7 +16,7 @@
 // (rank_ranges.h) and runs the Spearman job (spearman_job.h) over the designated record range or
 // the whole table; while it runs the button starts nothing. A completed run closes the window;
 // one that could not write KEKKA.TXT leaves it open. Cancel (Esc) closes the window, ends the job
-// on the sheet and sets the job word "BREAK", which stops a run before its next pair.
+// on the sheet and sets the job kStop, which stops a run before its next pair.
 
 #include <array>
 

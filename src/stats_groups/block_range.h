@@ -13,7 +13,7 @@ using platform::Text;
 
 // "max[min" with each number as CStr writes it ("12.5[-4", ".5[-.25"); "error" when no cell of
 // the block is a number (a range whose first bound lies above its second is empty); the empty
-// text when the job tag became "BREAK" at one of the yields before every record. A cell counts
+// text when the job became kStop at one of the yields before every record. A cell counts
 // as a number when cellNumber reads one from it. Records past the table's end hold no numbers.
 // Expects file #1 open on the table; file failures throw platform::RuntimeError.
 Text scanMaxMin(long firstItem, long lastItem, long firstRecord, long lastRecord);

@@ -1,8 +1,9 @@
 #pragma once
 // The bitmap dialog: the user picks a folder and a file name, and the picture of a graph window
-// is saved there as a Windows bitmap. The job tag tells whose picture: "MLINE" the trend
-// window's, "MDIST" none (the name goes back in handoverText and the group window saves its own
-// picture), anything else the numeric distribution's. Cancel leaves "cancel" in handoverText.
+// is saved there as a Windows bitmap. The job tells whose picture: kTrendChart the trend
+// window's, kGroupDistribution none (the name goes back in handoverText and the group window saves
+// its own picture), anything else the numeric distribution's. Cancel leaves "cancel" in
+// handoverText.
 //
 // The lists keep the name box Text1 in step, without speaking: a folder puts its first bitmap
 // file (or the folder alone, the focus then in the name box) there, a drive its current
@@ -52,7 +53,7 @@ class FrmBMP : public platform::ui::Form {
   void Command1_Click();
   void Command2_Click();
   void buttonKeyUp(int keyCode, int shift);
-  // The picture the job tag names saved under `name`; false when the file could not be written.
+  // The picture the job names saved under `name`; false when the file could not be written.
   bool savePictureAs(const Text& name);
 
   FileChooser chooser_;

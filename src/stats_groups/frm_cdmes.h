@@ -1,7 +1,7 @@
 #pragma once
-// The run window of group means (job word empty) and of item-data trends (job words "MLINE",
-// "MLINE0".."MLINE3"): the opener sets the caption and the guide Label1 and shows it. Execute
-// (Enter) runs the group means, or the trend mode the job tag names once its arguments are given
+// The run window of group means (job empty) and of item-data trends (the five
+// jobs isTrendJob() names): the opener sets the caption and the guide Label1 and shows it. Execute
+// (Enter) runs the group means, or the trend mode the job names once its arguments are given
 // (the group item, the record and item blocks, the search), the window showing that it works
 // until the mode ends it. Cancel closes it and stops a running trend mode, whose report then
 // ends with "BREAK".

@@ -35,7 +35,7 @@ bool movesInDisplayGrid(int keyCode) {
          keyCode == key::kDown || keyCode == key::kPageUp || keyCode == key::kPageDown;
 }
 
-// Puts the job word back however the run ends.
+// Puts the job back however the run ends.
 struct JobKept {
   Job saved = sheet().job;
   ~JobKept() { sheet().job = saved; }

@@ -310,7 +310,7 @@ void FrmLINE::startOverlay() {
   overlayStarted = true;
 }
 
-// The job tag is set and the answers cleared first, so that the block window returns its lists
+// The job is set and the answers cleared first, so that the block window returns its lists
 // whatever mode ran before, and a window closed without an answer draws nothing.
 void FrmLINE::mnuKS_Click() {
   disableScaleMenus();

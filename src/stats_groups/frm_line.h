@@ -6,7 +6,7 @@
 // trend, overlay and trend of item means; a click shows the copy at full size.
 //
 // Its menus rescale and restyle the record-value trend (the scale menus, enabled only while that
-// trend is in view), reset it, clear, print and save the picture, and set the job tag of a mode
+// trend is in view), reset it, clear, print and save the picture, and set the job of a mode
 // of item means and show the run window for it. Closing it ends the trend job.
 
 #include "platform/ui/controls.h"

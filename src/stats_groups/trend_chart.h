@@ -89,7 +89,7 @@ std::vector<NumberBlock> rangeListBlocks(Text list);
 // of the item block list ("2/9-10" gives 2, 9 and 10), whose number becomes pointCount. The run
 // window's means put the x axis at value 0; the trend window's overlays put it at yBase and
 // draw the dashed zero line after it. The program yields before every tick and block; false,
-// with the drawing left where it was, when the job tag became "BREAK" there.
+// with the drawing left where it was, when the job became kStop there.
 enum class BlockAxisFoot { kAtZero, kAtBaseWithZeroLine };
 bool drawBlockAxes(platform::ui::PictureBox& picture, GraphSettings& g, Text itemBlocks,
                    BlockAxisFoot foot = BlockAxisFoot::kAtZero);

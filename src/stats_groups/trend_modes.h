@@ -7,7 +7,7 @@
 // results file (file #2, opened by the caller), bar each mean by its SD and join the means.
 //
 // Each mode reads its records once, yielding at every tenth record so that the run window's
-// Cancel can set the job tag to "BREAK"; a stopped mode writes and draws nothing more. The
+// Cancel can set the job to kStop; a stopped mode writes and draws nothing more. The
 // opening view yields before every record. Each expects file #1 open on the table, the record
 // being typed written back, and throws platform::RuntimeError when a file fails.
 
@@ -29,7 +29,7 @@ TrendRange trendRangeOfSheet();
 Text trendCaption(const Text& filePath, const TrendRange& range);
 
 // The block's extremes, read through scanMaxMin, as the record-value trend takes them: kStopped
-// when the job tag became "BREAK" during the scan (nothing told), else a refusal already told
+// when the job became kStop during the scan (nothing told), else a refusal already told
 // (a block without numbers, a maximum above 32767, a minimum below -32768) or the two values.
 struct TrendExtremes {
   enum Outcome { kStopped, kNoNumbers, kTooLarge, kTooSmall, kFound } outcome = kStopped;
@@ -48,7 +48,7 @@ void drawRecordLines(const TrendRange& range, std::optional<platform::ui::Color>
 // the records of the record block list over the items of the item block list, on axes labelled
 // with those items (the first dot of a record smaller); or every record of `range` that the
 // search finds, over the range's items, the axes drawn before the first. Neither changes the
-// settings. Each yields at every tenth record and stops when the job tag became "BREAK".
+// settings. Each yields at every tenth record and stops when the job became kStop.
 void drawBlockOverlay(const Text& recordBlocks, const Text& itemBlocks);
 void drawSearchOverlay(const TrendRange& range, const SearchTerms& terms);
 

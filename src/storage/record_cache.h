@@ -49,7 +49,7 @@ void storeTextInCell(OpenTable& table, const Text& input);
 // The model half of setting up the view after a table was opened or rebuilt: item starts, the
 // cursor kept within record 1 .. record count + 1, the current record in work slot 1 and the
 // page loaded around it (pageTop as loadPage sets it). The caller renews the caption and the
-// status boxes, shows the view, clears the job tag and the range and redraws.
+// status boxes, shows the view, clears the job and the range and redraws.
 void resetTableModel(OpenTable& table);
 
 // Opens the table drive:path: first marks it as this run's (TableLockHold: TableInUse, with

@@ -1,7 +1,7 @@
 #pragma once
 // Moving a block of records to another place in the table, through the work file of
 // table_swap.h. Expectations and what is left to the caller are those of restructure.h; the
-// job word ("work" while it runs, "moverecord" after) is the caller's too.
+// job ("work" while it runs, "moverecord" after) is the caller's too.
 
 #include "storage/restructure.h"
 

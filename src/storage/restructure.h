@@ -12,7 +12,7 @@
 // Each job expects the table's data file open as #1 with the current record written back; it
 // leaves #1 open on the table, the cursor within record 1 .. record count + 1 and the page
 // loaded around it (resetTableModel). The caller then ends the job on the screen: clears the
-// range and the job word, unloads the progress dialog, renews the caption, redraws. File
+// range and the job, unloads the progress dialog, renews the caption, redraws. File
 // failures are thrown as platform::RuntimeError with the table as it was, still open as #1, and
 // no work file left behind; only a failure between the two renames of a data and definition
 // file pair leaves its journal, so that the next open of the table finishes the swap. Item

@@ -10,12 +10,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
-# The mismatch check is off because libstdc++ 12's stable_sort returns its buffer in a way the
-# checker reports as new/free; the suppressions name leaks of system libraries, not ours.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOB_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$(nproc)"
 cd build-asan
-ASAN_OPTIONS=alloc_dealloc_mismatch=0 LSAN_OPTIONS=suppressions="$PWD/../scripts/lsan.supp" \
-  ctest --output-on-failure -j"$(nproc)" -LE long
+# The suppressions name leaks of system libraries, not ours.
+LSAN_OPTIONS=suppressions="$PWD/../scripts/lsan.supp" ctest --output-on-failure -j"$(nproc)" -LE long
 # ctest shows nothing of a skipped test: what the X tests said of their servers is shown here.
 grep -h "^skipped: \|^X server start" Testing/Temporary/LastTest.log || true

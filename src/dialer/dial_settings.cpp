@@ -39,7 +39,8 @@ DialSettings readDialSettings() {
 }
 
 bool writeDialSettings(const DialSettings& settings) {
-  return writeSettingsFile(kDialSettingsFile, {settings.telTone, settings.telPort});
+  return writeSettingsFile(shell().startFolder + kDialSettingsFile,
+                           {settings.telTone, settings.telPort});
 }
 
 }  // namespace zob

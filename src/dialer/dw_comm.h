@@ -60,15 +60,8 @@ class dwComm {
   uint32_t ReadIntervalTimeout() const { return timeouts_.readInterval; }
   void setReadIntervalTimeout(uint32_t vNewValue) { timeouts_.readInterval = vNewValue; }
   uint32_t ReadTotalTimeoutMultiplier() const { return timeouts_.readTotalMultiplier; }
-  void setReadTotalTimeoutMultiplier(uint32_t vNewValue) {
-    timeouts_.readTotalMultiplier = vNewValue;
-  }
   uint32_t ReadTotalTimeoutConstant() const { return timeouts_.readTotalConstant; }
-  void setReadTotalTimeoutConstant(uint32_t vNewValue) { timeouts_.readTotalConstant = vNewValue; }
   uint32_t WriteTotalTimeoutMultiplier() const { return timeouts_.writeTotalMultiplier; }
-  void setWriteTotalTimeoutMultiplier(uint32_t vNewValue) {
-    timeouts_.writeTotalMultiplier = vNewValue;
-  }
   uint32_t WriteTotalTimeoutConstant() const { return timeouts_.writeTotalConstant; }
   void setWriteTotalTimeoutConstant(uint32_t vNewValue) {
     timeouts_.writeTotalConstant = vNewValue;

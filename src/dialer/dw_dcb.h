@@ -1,7 +1,7 @@
 #pragma once
 // dwDCB: one copy of the device-control record of a serial line (speed, flow control, framing,
-// special characters), each field a property that checks what it is given, and the exchange of
-// the whole record with the device of a port object.
+// special characters), each field a property (read only where nothing assigns it, an assignment
+// checked), and the exchange of the whole record with the device of a port object.
 //
 // The flags keep their bits of the original record's flag word fBits: 0 unprocessed transfer
 // (set only by GetCommState), 1 fParity, 2 fOutxCtsFlow, 3 fOutxDsrFlow, 4-5 fDtrControl,
@@ -62,9 +62,7 @@ class dwDCB {
   bool fAbortOnError() const { return flag(kAbortOnErrorBit); }
   void setFAbortOnError(bool vNewValue) { setFlag(kAbortOnErrorBit, vNewValue); }
   int XonLim() const { return xonLim_; }
-  void setXonLim(int16_t vNewValue) { xonLim_ = vNewValue; }
   int XoffLim() const { return xoffLim_; }
-  void setXoffLim(int16_t vNewValue) { xoffLim_ = vNewValue; }
   int ByteSize() const { return byteSize_; }
   void setByteSize(int vNewValue);
   int Parity() const { return parity_; }
@@ -80,7 +78,6 @@ class dwDCB {
   platform::Text EofChar() const { return character(eofChar_); }
   void setEofChar(const platform::Text& vNewValue) { eofChar_ = singleByteCode(vNewValue); }
   platform::Text EvtChar() const { return character(evtChar_); }
-  void setEvtChar(const platform::Text& vNewValue) { evtChar_ = singleByteCode(vNewValue); }
 
   // The device's present settings into the record; false when Comm's device is closed (nothing
   // changes) or its settings cannot be read.

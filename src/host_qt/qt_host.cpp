@@ -421,8 +421,9 @@ Text QtHost::clipboardText() {
 }
 
 void QtHost::setClipboardText(Text text) {
-  said_.push_back(std::make_shared<const Text>(std::move(text)));
-  QGuiApplication::clipboard()->setMimeData(new SaidText(said_.back()));
+  auto said = std::make_shared<const Text>(std::move(text));
+  if (keepingJournal_) said_.push_back(said);
+  QGuiApplication::clipboard()->setMimeData(new SaidText(std::move(said)));
 }
 
 const std::vector<Text>& QtHost::clipboardJournal() const {

@@ -76,7 +76,9 @@ class QtHost : public Host {
   explicit QtHost(std::filesystem::path startFolder, PrintSpooler spooler = {});
   ~QtHost() override;
 
-  // Every text set, in order.
+  // Every text set since keepJournal, in order. The program keeps none: the clipboard holds what
+  // was said last, and a run of hours would otherwise hold every text it ever said.
+  void keepJournal() { keepingJournal_ = true; }
   const std::vector<Text>& clipboardJournal() const;
   // The window of a loaded form and the widget of a control on it; nullptr when there is none.
   QWidget* windowOf(const ui::Form& form) const;
@@ -151,8 +153,9 @@ class QtHost : public Host {
   EndRequestWatch endRequest_;
   std::vector<QPointer<FormWindow>> changedWindows_;  // windows with changes not yet shown
   int serving_ = 0;  // how many servings of the window system are under way
-  // The texts set, each shared with the clipboard while it holds it: a text of megabytes is kept
-  // once. The journal is copied from them when it is read.
+  // The texts set while the journal is kept, each shared with the clipboard while it holds it: a
+  // text of megabytes is kept once. The journal is copied from them when it is read.
+  bool keepingJournal_ = false;
   std::vector<std::shared_ptr<const Text>> said_;
   mutable std::vector<Text> journal_;
   std::string lastPrintout_;

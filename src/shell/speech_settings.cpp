@@ -46,7 +46,8 @@ std::optional<int> readSpeechSettings() {
 }
 
 bool writeSpeechSettings() {
-  return writeSettingsFile(kSettingsFile, {platform::Str(speech().speechMode) + u" "});
+  return writeSettingsFile(shell().startFolder + kSettingsFile,
+                           {platform::Str(speech().speechMode) + u" "});
 }
 
 }  // namespace zob

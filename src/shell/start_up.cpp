@@ -84,11 +84,9 @@ void setDefaults() {
   sh.charWidthUnit = platform::CLng(frmSHEET().TextWidth(u"012345678901234567890") / 21);
   sh.lineHeight = platform::CLng(frmSHEET().TextHeight(u"0"));
   SpeechState& sp = speech();
-  sp.talkTag0 = sp.talkTag1 = sp.talkTag2 = sp.talkTag3 = sp.talkTag4 = sp.talkTag5 = u"";
+  sp.talkTag0 = sp.talkTag1 = sp.talkTag2 = sp.talkTag3 = sp.talkTag5 = u"";
   sp.talkPause = u"。";
-  sp.talkTag6 = u"";
   sp.talkComma = u"､";
-  sp.talkTag7 = u"";
   sh.alwaysShownItem = -1;
   sp.talkInterval = 0.2;
 }

@@ -17,7 +17,7 @@ struct SpeechState {
   platform::Text savedClipText;
   platform::Text speechEndMark;
   // Markup slots placed at fixed points of spoken texts; nothing ever fills them.
-  platform::Text talkTag0, talkTag1, talkTag2, talkTag3, talkTag4, talkTag5, talkTag6, talkTag7;
+  platform::Text talkTag0, talkTag1, talkTag2, talkTag3, talkTag5;
   platform::Text talkPause;
   platform::Text talkComma;
 

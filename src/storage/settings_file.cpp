@@ -3,15 +3,14 @@
 #include "platform/error.h"
 #include "platform/files/file_system.h"
 #include "platform/files/work_file.h"
-#include "storage/shell_state.h"
 
 namespace zob {
 
-bool writeSettingsFile(const platform::Text& name, const std::vector<platform::Text>& lines) {
+bool writeSettingsFile(const platform::Text& path, const std::vector<platform::Text>& lines) {
   platform::FileSystem& fs = platform::fileSystem();
   int fileNo = 0;
   try {
-    platform::WorkFile work(fs, shell().startFolder + name);
+    platform::WorkFile work(fs, path);
     fileNo = fs.FreeFile();
     fs.Open(work.path(), platform::OpenMode::kOutput, fileNo);
     for (const platform::Text& line : lines) fs.Print(fileNo, {line});

@@ -9,9 +9,9 @@
 
 namespace zob {
 
-// Writes the lines, each ended by CR LF, as the file `name` of the start folder. False when it
-// cannot be written (a read-only file, a folder that takes no new files): the file, if any,
-// stays as it was.
-bool writeSettingsFile(const platform::Text& name, const std::vector<platform::Text>& lines);
+// Writes the lines, each ended by CR LF, as the file `path` (the caller's settings file in the
+// start folder). False when it cannot be written (a read-only file, a folder that takes no new
+// files): the file, if any, stays as it was.
+bool writeSettingsFile(const platform::Text& path, const std::vector<platform::Text>& lines);
 
 }  // namespace zob

@@ -49,7 +49,9 @@ inline void runSteps(std::vector<Step> steps, size_t next = 0, int patience = 10
 // The program `start` on a window host whose start folder is `folder`, driven by `steps`.
 struct WindowRun {
   explicit WindowRun(const std::filesystem::path& folder, platform::host::PrintSpooler spooler = {})
-      : host(folder, std::move(spooler)), runtime(host) {}
+      : host(folder, std::move(spooler)), runtime(host) {
+    host.keepJournal();
+  }
   void run(const std::function<void()>& start, std::vector<Step> steps) {
     runSteps(std::move(steps));
     runtime.runProgram(start);

@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -99,6 +100,37 @@ TEST(Encoding, AStrayLeadByteKeepsItsNeighbourInItsOwnBytes) {
     EXPECT_EQ(toText(toBytes(toText(bytes))), text);
   }
   EXPECT_EQ(toBytes(toText("\xEE\xEE\x8D\x80")), "\xEE\xEE\x8D\x80");
+}
+
+// Random bytes thick with the lead bytes of the characters with two codes (0xED, 0xEE, 0xFA to
+// 0xFC), which are trail bytes as well. Read and written back, they keep their widths and read back
+// the same, and no stray lead byte is written before a byte it makes a character with unless that
+// byte followed it already: a character written in its other code never pairs with a stray byte
+// before it, where the strays stand in a chain as well.
+TEST(Encoding, RandomBytesWrittenBackPairNoStrayByteAnew) {
+  constexpr unsigned char kTwoCodeLeads[] = {0xED, 0xEE, 0xFA, 0xFB, 0xFC};
+  const auto pair = [](char first, char second) {
+    return toText(Bytes{first, second}).size() == 1;
+  };
+  std::mt19937 random(94);
+  for (int round = 0; round < 20000; ++round) {
+    Bytes bytes(1 + random() % 8, '\0');
+    for (char& b : bytes)
+      b = static_cast<char>(random() % 2 ? kTwoCodeLeads[random() % std::size(kTwoCodeLeads)]
+                                         : random() % 256);
+    const Text read = toText(bytes);
+    const Bytes written = toBytes(read);
+    ASSERT_EQ(written.size(), bytes.size()) << testing::PrintToString(bytes);
+    ASSERT_EQ(toText(written), read) << testing::PrintToString(bytes);
+    size_t at = 0;
+    for (const char16_t unit : read) {
+      const bool stray = unit >= 0xDC00 && unit <= 0xDCFF;
+      if (stray && at + 1 < written.size() && written[at + 1] != bytes[at + 1])
+        ASSERT_FALSE(pair(written[at], written[at + 1]))
+            << testing::PrintToString(bytes) << " at " << at;
+      at += stray ? 1 : cp932Width(unit);
+    }
+  }
 }
 
 // Runs of ASCII go sixteen bytes or sixteen units at a time: a double-byte character or a stray

@@ -1,12 +1,16 @@
 // The chi-square tail and the 2x2 test: the tail's 15 printed digits against R's pchisq from the
-// middle of the distribution out to where it is far below any series' reach, and the 2x2 test's
-// correction, sign, zero counts and figures against R's chisq.test.
+// middle of the distribution out to where it is far below any series' reach and against the exact
+// tail across a grid, and the 2x2 test's correction, sign, zero counts and figures against R's
+// chisq.test.
 
 #include "stats_correlation/chi_square.h"
 
 #include <gtest/gtest.h>
+#include <quadmath.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "platform/number/number.h"
 
@@ -160,6 +164,56 @@ TEST(ChiSquareProbability, PrintsRsTailToFifteenDigits) {
   for (const TailRow& row : kRTails)
     for (size_t k = 0; k < std::size(kDegrees); ++k) expectPrinted(row.x, kDegrees[k], row.p[k]);
   for (const auto& c : kRTailsOfCrossTables) expectPrinted(c.x, c.v, c.p);
+}
+
+// Q(v/2, x/2) in quadruple precision from its closed forms: e^(-z) times the sum of z^k/k! below
+// v/2 for an even v, and erfc(sqrt z) plus e^(-z) times the sum of z^(k+1/2)/Gamma(k+3/2) for an
+// odd one. Every term is positive, so the sum keeps its terms' relative error, a few units of
+// 1e-34 each.
+__float128 tailInQuad(double x, int v) {
+  const __float128 z = static_cast<__float128>(x) / 2;
+  __float128 sum = 0;
+  if (v % 2 == 0) {
+    __float128 term = 1;
+    for (int k = 0; k < v / 2; ++k) {
+      sum += term;
+      term *= z / (k + 1);
+    }
+    return expq(-z) * sum;
+  }
+  __float128 term = 2 * sqrtq(z / acosq(-1));
+  for (int k = 0; k < v / 2; ++k) {
+    sum += term;
+    term *= 2 * z / (2 * k + 3);
+  }
+  return erfcq(sqrtq(z)) + expq(-z) * sum;
+}
+
+// What Str prints for the value rounded to 15 digits; empty where the value lies so near a
+// half-way point of the 15-digit grid (within 1e-12 of its unit) that the quadruple's error could
+// put it on either side.
+Text printedRounded(__float128 value) {
+  char digits[64];
+  quadmath_snprintf(digits, sizeof digits, "%.29Qe", value);
+  const long beyond = std::strtol(std::string(digits + 16, digits + 31).c_str(), nullptr, 10);
+  if (std::labs(beyond - 500000000000000) < 1000) return Text();
+  quadmath_snprintf(digits, sizeof digits, "%.14Qe", value);
+  return platform::Str(std::strtod(digits, nullptr));
+}
+
+// Across a grid of chi-square values and degrees of freedom, the printed tail is the exact one
+// rounded. A series or fraction stopped once its terms fall below a double's precision prints about
+// one tail in a thousand of this grid one unit off: those whose exact value lies near a half-way
+// point of the 15-digit grid.
+TEST(ChiSquareProbability, PrintsTheExactTailRoundedAcrossAGrid) {
+  for (int tenths = 1; tenths <= 1000; ++tenths) {
+    const double x = tenths / 10.0;
+    for (int v = 1; v <= 30; ++v) {
+      const Text expected = printedRounded(tailInQuad(x, v));
+      if (expected.empty()) continue;
+      EXPECT_EQ(platform::Str(chiSquareProbability(x, v)), expected) << "x " << x << " v " << v;
+    }
+  }
 }
 
 TEST(ChiSquare2x2, CorrectionSignAndZeroCounts) {

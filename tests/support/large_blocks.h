@@ -1,7 +1,7 @@
 #pragma once
 // Counts the large blocks the program asks operator new for while a LargeBlockWatch lives. The
-// test binary replaces the global operator new and delete for this (large_blocks.cpp); they pass
-// every request on to malloc and free.
+// test binary replaces every form of the global operator new and delete for this
+// (large_blocks.cpp); they pass every request on to malloc and free.
 
 #include <cstddef>
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "editing/half_width.h"
 #include "platform/clock/clock.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
@@ -20,6 +19,7 @@
 #include "speech/frm_ok.h"
 #include "speech/grid_cell_editor.h"
 #include "speech/speech.h"
+#include "storage/half_width.h"
 #include "storage/storage_state.h"
 
 namespace zob {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "editing/half_width.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
@@ -15,6 +14,7 @@
 #include "speech/frm_item_list.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "storage/half_width.h"
 #include "storage/storage_state.h"
 
 namespace zob {

@@ -4,7 +4,6 @@
 // The editor's own walks through other cells (numbering a row, moving rows) are quiet, so that
 // what is heard is the cell where the cursor lands.
 
-#include "editing/half_width.h"
 #include "platform/clock/clock.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
@@ -14,6 +13,7 @@
 #include "speech/form_keys.h"
 #include "speech/frm_item_list.h"
 #include "speech/speech.h"
+#include "storage/half_width.h"
 #include "storage/storage_state.h"
 
 namespace zob {

@@ -4,7 +4,9 @@
 Checks that every file or folder path the guide names exists, that every function it names as
 `name()` (or `Class::name()`) is found in the sources, and that its directory of windows lists
 every form class under src/ (a class derived, directly or through another, from the runtime's
-Form) and nothing else. Exits 1 listing each fault, 0 when there is none.
+Form) and nothing else, and that every file defining a member of a class in its table of where
+the main window's members are stands in that table beside the class. Exits 1 listing each fault,
+0 when there is none.
 
 Usage: scripts/check_guide.py [REPOSITORY]   (the folder above scripts/ by default)
 """
@@ -30,6 +32,9 @@ FUNCTION = re.compile(r"\b((?:[A-Za-z_]\w*::)*[A-Za-z_]\w*)\(\)")
 CLASS_WITH_BASE = re.compile(
     r"^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*:(?!:)\s*(?:public\s+)?((?:\w+::)*\w+)", re.M)
 DIRECTORY_ROW = re.compile(r"^\|\s*`(\w+)`\s*\|", re.M)
+MEMBERS_HEADING = "**Where the main window's members are.**"
+# A row of that table: "| `Class` | `src/folder/file.cpp` | ..."
+MEMBERS_ROW = re.compile(r"^\|\s*`(\w+)`\s*\|\s*`(src/[\w/.]+\.cpp)`\s*\|", re.M)
 
 
 def read_sources(root):
@@ -108,6 +113,26 @@ def directory_faults(guide, forms):
     return faults
 
 
+def member_file_faults(guide, sources, root):
+    start = guide.find(MEMBERS_HEADING)
+    if start < 0:
+        return [f"the guide has no paragraph '{MEMBERS_HEADING}'"]
+    end = guide.find("\n\n", guide.find("\n|", start))
+    listed = set(MEMBERS_ROW.findall(guide[start:end if end >= 0 else len(guide)]))
+    faults = []
+    for owner in sorted({owner for owner, _ in listed}):
+        # A definition "Type Owner::name(" at the start of a line; a call such as
+        # "Owner::name()" inside a function is no definition.
+        definition = re.compile(r"^(?!\s)[\w:<>&*, ]*?\b" + owner + r"::~?\w+\(", re.M)
+        for path, text in sources.items():
+            relative = path.relative_to(root).as_posix()
+            if (relative.startswith("src/") and path.suffix == ".cpp" and
+                    definition.search(text) and (owner, relative) not in listed):
+                faults.append(f"{relative} defines members of {owner} but is not in the guide's "
+                              "table of where the main window's members are")
+    return faults
+
+
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent)
     guide_path = root / GUIDE
@@ -116,7 +141,8 @@ def main():
         return 1
     guide = guide_path.read_text(encoding="utf-8")
     faults = (missing_paths(guide, root) + missing_functions(guide, read_sources(root)) +
-              directory_faults(guide, form_classes(root)))
+              directory_faults(guide, form_classes(root)) +
+              member_file_faults(guide, read_sources(root), root))
     for fault in faults:
         print(fault)
     return 1 if faults else 0

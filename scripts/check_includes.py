@@ -16,9 +16,15 @@ kinds of loop are faults:
 - within a folder, a module that is no window and a window that include each other's header:
   the window calls the module, which reaches back into the window that called it.
 
+The subsystems' row names its folders in the order of their levels, from the lowest. A folder
+that includes a header of a folder named after it in that row includes up the levels; each such
+pair of folders must stand in the guide's table under "Includes up the levels." with why it
+stays, and each row of that table must still be one. With --counts the pairs and their
+includes are counted and printed.
+
 Exits 1 printing each fault, 0 when there is none.
 
-Usage: scripts/check_includes.py [REPOSITORY]   (the folder above scripts/ by default)
+Usage: scripts/check_includes.py [--counts] [REPOSITORY]   (the folder above scripts/ by default)
 """
 
 import collections
@@ -30,6 +36,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from check_guide import CLASS_WITH_BASE, GUIDE, form_classes  # noqa: E402
 
 TABLE_HEADING = "**What may include what.**"
+UPWARD_HEADING = "**Includes up the levels.**"
+SUBSYSTEMS = "subsystems"
 FOLDER = re.compile(r"`src/(\w+)/`")
 LOCAL_INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 QT_INCLUDE = re.compile(r"^\s*#\s*include\s+<(Q\w*|Qt\w*/[\w.]+)>", re.M)
@@ -40,11 +48,12 @@ QT_INCLUDE = re.compile(r"^\s*#\s*include\s+<(Q\w*|Qt\w*/[\w.]+)>", re.M)
 Layer = collections.namedtuple("Layer", "name folders includes qt")
 
 
-def read_table(guide):
-    """The layers of the guide's include table, or a fault saying why it cannot be read."""
-    start = guide.find(TABLE_HEADING)
+def table_rows(guide, heading):
+    """The cells of the rows of the first table after heading (its heading rows left out), or
+    None when the guide has no such paragraph."""
+    start = guide.find(heading)
     if start < 0:
-        return None, f"the guide has no paragraph '{TABLE_HEADING}'"
+        return None
     lines = guide[start:].splitlines()
     first = next((i for i, line in enumerate(lines) if line.startswith("|")), len(lines))
     rows = []
@@ -52,6 +61,14 @@ def read_table(guide):
         if not line.startswith("|"):
             break
         rows.append([cell.strip() for cell in line.strip().strip("|").split("|")])
+    return rows
+
+
+def read_table(guide):
+    """The layers of the guide's include table, or a fault saying why it cannot be read."""
+    rows = table_rows(guide, TABLE_HEADING)
+    if rows is None:
+        return None, f"the guide has no paragraph '{TABLE_HEADING}'"
     layers = [Layer(name, FOLDER.findall(folders),
                     [word.strip() for word in includes.split(",") if word.strip()],
                     qt == "yes")
@@ -206,8 +223,43 @@ def module_loop_faults(sources, windows):
     return faults
 
 
+def upward_includes(sources, layers):
+    """(folder, folder it includes up the levels) -> the number of such includes."""
+    order = next((layer.folders for layer in layers if layer.name == SUBSYSTEMS), [])
+    level = {folder: index for index, folder in enumerate(order)}
+    counts = collections.Counter()
+    for path, text in sources.items():
+        here = folder_of(path)
+        for target in LOCAL_INCLUDE.findall(text):
+            there = folder_of(target)
+            if here in level and there in level and level[here] < level[there]:
+                counts[(here, there)] += 1
+    return counts
+
+
+def upward_faults(guide, counts):
+    rows = table_rows(guide, UPWARD_HEADING)
+    if rows is None:
+        return [f"the guide has no paragraph '{UPWARD_HEADING}'"]
+    named = set()
+    for row in rows[2:]:
+        folders = FOLDER.findall(" ".join(row[:2]))
+        if len(row) == 3 and len(folders) == 2 and row[2]:
+            named.add(tuple(folders))
+    faults = [f"src/{here}/ includes src/{there}/ up the levels ({count} includes), which the "
+              f"guide's table '{UPWARD_HEADING}' does not name"
+              for (here, there), count in sorted(counts.items()) if (here, there) not in named]
+    faults += [f"the guide's table '{UPWARD_HEADING}' names src/{here}/ to src/{there}/, which "
+               "no longer includes up the levels"
+               for here, there in sorted(named - set(counts))]
+    return faults
+
+
 def main():
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent)
+    arguments = sys.argv[1:]
+    counts_asked = "--counts" in arguments
+    arguments = [argument for argument in arguments if argument != "--counts"]
+    root = pathlib.Path(arguments[0] if arguments else pathlib.Path(__file__).parent.parent)
     guide_path = root / GUIDE
     if not guide_path.is_file():
         print(f"{GUIDE} is missing")
@@ -222,6 +274,13 @@ def main():
     faults += [f"headers include themselves through each other: {', '.join(cycle)}"
                for cycle in header_cycles(sources)]
     faults += module_loop_faults(sources, windows_of(root, sources))
+    upward = upward_includes(sources, layers)
+    faults += upward_faults(guide_path.read_text(encoding="utf-8"), upward)
+    if counts_asked:
+        print(f"includes up the levels: {len(upward)} pairs of folders, "
+              f"{sum(upward.values())} includes")
+        for (here, there), count in sorted(upward.items()):
+            print(f"  src/{here}/ -> src/{there}/: {count}")
     for fault in faults:
         print(fault)
     return 1 if faults else 0

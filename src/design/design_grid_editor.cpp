@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "design/frm_design.h"
-#include "editing/half_width.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/number/number.h"
@@ -17,6 +16,7 @@
 #include "speech/frm_ok.h"
 #include "speech/grid_cell_editor.h"
 #include "speech/speech.h"
+#include "storage/half_width.h"
 #include "storage/storage_state.h"
 
 namespace zob {

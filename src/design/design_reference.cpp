@@ -7,7 +7,6 @@
 // list tells how many items the last copied design has and the name of its first item.
 
 #include "design/frm_design.h"
-#include "editing/frm_item_list.h"
 #include "files/frm_disk.h"
 #include "platform/clock/clock.h"
 #include "platform/files/file_system.h"
@@ -15,6 +14,7 @@
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "sheet/sheet_state.h"
+#include "speech/frm_item_list.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
 #include "storage/item_file.h"

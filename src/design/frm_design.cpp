@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "design/table_redesign.h"
-#include "editing/half_width.h"
 #include "files/frm_disk.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
@@ -26,6 +25,7 @@
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
+#include "storage/half_width.h"
 #include "storage/item_file.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"

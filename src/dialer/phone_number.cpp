@@ -1,6 +1,6 @@
 #include "dialer/phone_number.h"
 
-#include "editing/half_width.h"
+#include "storage/half_width.h"
 #include "storage/text_utilities.h"
 
 namespace zob {

@@ -1,6 +1,5 @@
 #include "editing/form5.h"
 
-#include "editing/half_width.h"
 #include "platform/clock/clock.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
@@ -13,6 +12,7 @@
 #include "sheet/status_boxes.h"
 #include "speech/common_keys.h"
 #include "speech/speech.h"
+#include "storage/half_width.h"
 #include "storage/storage_state.h"
 
 namespace zob {

@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "editing/block_lists.h"
-#include "editing/half_width.h"
 #include "files/output_jobs.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
@@ -26,6 +25,7 @@
 #include "speech/speech.h"
 #include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
+#include "storage/half_width.h"
 #include "storage/item_file.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"

@@ -1,7 +1,6 @@
 #include "editing/frm_fomula.h"
 
 #include "editing/formula_input.h"
-#include "editing/frm_item_list.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
@@ -12,6 +11,7 @@
 #include "sheet/status_boxes.h"
 #include "speech/common_keys.h"
 #include "speech/edit_feedback.h"
+#include "speech/frm_item_list.h"
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
@@ -224,8 +224,7 @@ void FrmFOMULA::Text1_KeyDown(int& keyCode, int& shift) {
   } else if (shift == 0 && keyCode == key::kUp) {
     moveFormulaRow(-1);
   } else if (shift == kCtrl && keyCode == kKeyL) {
-    speech().dialogAnswer = kItemListTargetFormula;
-    showItemList();
+    chooseItemInto(Text1, ItemListWrite::kReference);
     caretToEnd();
   }
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "editing/half_width.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "speech/text_input_dialog.h"
+#include "storage/half_width.h"
 #include "storage/storage_state.h"
 
 namespace zob {

@@ -1,7 +1,7 @@
 #include "editing/text_conversion.h"
 
-#include "editing/half_width.h"
 #include "platform/text/strings.h"
+#include "storage/half_width.h"
 #include "storage/text_utilities.h"
 
 namespace zob {

@@ -1,7 +1,6 @@
 #include "files/frm_disk.h"
 
 #include "design/frm_design.h"
-#include "editing/frm_item_list.h"
 #include "files/csv_import.h"
 #include "files/form_hozon.h"
 #include "platform/clock/clock.h"
@@ -22,6 +21,7 @@
 #include "sheet/status_boxes.h"
 #include "speech/form_keys.h"
 #include "speech/form_routines.h"
+#include "speech/frm_item_list.h"
 #include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
 #include "speech/speech.h"

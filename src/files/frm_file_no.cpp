@@ -1,6 +1,5 @@
 #include "files/frm_file_no.h"
 
-#include "editing/frm_item_list.h"
 #include "files/frm_disk.h"
 #include "files/output_jobs.h"
 #include "platform/clock/clock.h"
@@ -15,6 +14,7 @@
 #include "sheet/range_masks.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
+#include "speech/frm_item_list.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"

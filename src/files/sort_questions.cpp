@@ -1,11 +1,11 @@
 #include "files/sort_questions.h"
 
-#include "editing/half_width.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/runtime.h"
 #include "speech/question_dialogs.h"
 #include "speech/text_input_dialog.h"
+#include "storage/half_width.h"
 #include "storage/storage_state.h"
 
 namespace zob {

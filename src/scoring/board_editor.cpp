@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "editing/frm_item_list.h"
-#include "editing/half_width.h"
 #include "platform/clock/clock.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
@@ -17,9 +15,11 @@
 #include "speech/edit_feedback.h"
 #include "speech/edit_phrases.h"
 #include "speech/form_keys.h"
+#include "speech/frm_item_list.h"
 #include "speech/frm_ok.h"
 #include "speech/grid_cell_editor.h"
 #include "speech/speech.h"
+#include "storage/half_width.h"
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -39,24 +39,23 @@ Text rowNumber(int row) {
   return platform::Str(row);
 }
 
-// The item-number boxes beside the board: the item list's target code, the guide line and the
+// The item-number boxes beside the board: the guide line and the
 // spoken name of each, and the box Enter goes on to (none: the board, or the run button where
 // there is no board).
 struct ItemBox {
   platform::ui::TextBox FrmSAITEN::*box;
-  int target;
   const char16_t* guide;
   const char16_t* name;
   platform::ui::TextBox FrmSAITEN::*next;
 };
 const ItemBox kItemBoxes[] = {
-    {&FrmSAITEN::Text2, kItemListTargetRaw, u"素点記入項目番号を記入して下さい",
-     u"　素点記入項目番号テキストボックス", &FrmSAITEN::Text3},
-    {&FrmSAITEN::Text3, kItemListTargetT, u"T得点記入項目番号を記入して下さい",
+    {&FrmSAITEN::Text2, u"素点記入項目番号を記入して下さい", u"　素点記入項目番号テキストボックス",
+     &FrmSAITEN::Text3},
+    {&FrmSAITEN::Text3, u"T得点記入項目番号を記入して下さい",
      u"　Ｔ得点記入項目番号テキストボックス", &FrmSAITEN::Text4},
-    {&FrmSAITEN::Text4, kItemListTargetZ, u"z得点記入項目番号を記入して下さい",
+    {&FrmSAITEN::Text4, u"z得点記入項目番号を記入して下さい",
      u"　z得点記入項目番号テキストボックス", &FrmSAITEN::Text5},
-    {&FrmSAITEN::Text5, kItemListTargetLevel, u"5段階値記入項目番号を記入して下さい",
+    {&FrmSAITEN::Text5, u"5段階値記入項目番号を記入して下さい",
      u"　５段階智記入項目番号テキストボックス", nullptr},
 };
 
@@ -122,13 +121,11 @@ void FrmSAITEN::wireBoardEditor() {
     platform::ui::TextBox* box = &(this->*b.box);
     platform::ui::Control* next = b.next ? &(this->*b.next) : nullptr;
     const Text guide = b.guide;
-    const int target = b.target;
     box->onChange = [this, box] { sayBoxText(*box); };
     box->onGotFocus = [this, guide] { itemBoxGotFocus(guide); };
-    box->onKeyDown = [target](int& keyCode, int& shift) {
+    box->onKeyDown = [box](int& keyCode, int& shift) {
       if (keyCode != 'L' || shift != mask::kCtrl) return;
-      speech().dialogAnswer = target;
-      showItemList();
+      chooseItemInto(*box);
     };
     box->onKeyPress = [this, box, next](int& keyAscii) {
       if (keyAscii != key::kEnter) return;
@@ -278,8 +275,7 @@ void FrmSAITEN::Text1_KeyDown(int& keyCode, int& shift) {
           platform::ui::Beep();
           return;
         }
-        speech().dialogAnswer = kItemListTargetBoard;
-        showItemList();
+        chooseItemInto(Text1);
         commitAndAdvance();
         return;
       default:

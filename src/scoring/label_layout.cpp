@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "editing/half_width.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
+#include "storage/half_width.h"
 
 namespace zob {
 namespace {

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "editing/expression_evaluator.h"
-#include "editing/half_width.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
+#include "storage/half_width.h"
 #include "storage/text_utilities.h"
 
 namespace zob {

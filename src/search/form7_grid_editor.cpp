@@ -5,16 +5,16 @@
 
 #include <algorithm>
 
-#include "editing/frm_item_list.h"
-#include "editing/half_width.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "search/form7.h"
 #include "speech/form_keys.h"
+#include "speech/frm_item_list.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
+#include "storage/half_width.h"
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -188,8 +188,7 @@ void Form7::Text1_KeyDown(int& keyCode, int& shift) {
   const bool boxEmpty = Text1.Text().empty();
   const int row = Grid1.Row();
   if (keyCode == 'L' && shift == mask::kCtrl) {
-    speech().dialogAnswer = kItemListTargetConditions;
-    showItemList();
+    chooseItemInto(Text1);
   } else if (keyCode == key::kInsert && shift == 0) {
     gridEditor.switchMode(Label8);
   } else if (keyCode == key::kDown && shift == 0) {

@@ -1,6 +1,5 @@
 #include "search/frm_msort.h"
 
-#include "editing/half_width.h"
 #include "files/form_hozon.h"
 #include "files/output_jobs.h"
 #include "platform/error.h"
@@ -16,6 +15,7 @@
 #include "speech/common_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/job_progress.h"
+#include "storage/half_width.h"
 #include "storage/storage_state.h"
 
 namespace zob {

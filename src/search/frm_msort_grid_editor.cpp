@@ -4,8 +4,6 @@
 // The editor's own walks through other cells (numbering a row, moving rows) are quiet, so that
 // what is heard is the cell where the cursor lands.
 
-#include "editing/frm_item_list.h"
-#include "editing/half_width.h"
 #include "platform/clock/clock.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
@@ -13,7 +11,9 @@
 #include "platform/ui/runtime.h"
 #include "search/frm_msort.h"
 #include "speech/form_keys.h"
+#include "speech/frm_item_list.h"
 #include "speech/speech.h"
+#include "storage/half_width.h"
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -189,8 +189,7 @@ void FrmMSORT::Text1_KeyDown(int& keyCode, int& shift) {
   const bool sideways = keyCode == key::kLeft || keyCode == key::kRight;
   const int row = Grid1.Row(), col = Grid1.Col(), last = Grid1.Rows() - 1;
   if (keyCode == 'L' && shift == mask::kCtrl) {
-    speech().dialogAnswer = kItemListTargetKeyTable;
-    showItemList();
+    chooseItemInto(Text1);
     keyCode = 0;
     return;
   }

@@ -1,8 +1,8 @@
 #include "search/key_table.h"
 
-#include "editing/half_width.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
+#include "storage/half_width.h"
 
 namespace zob {
 namespace {

@@ -1,6 +1,5 @@
 #include "sheet/id_numbering.h"
 
-#include "editing/half_width.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "sheet/form1.h"
@@ -9,6 +8,7 @@
 #include "sheet/status_boxes.h"
 #include "speech/frm_ok.h"
 #include "speech/text_input_dialog.h"
+#include "storage/half_width.h"
 #include "storage/record_cache.h"
 #include "storage/storage_state.h"
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "editing/half_width.h"
 #include "platform/number/number.h"
 #include "platform/ui/runtime.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
 #include "speech/question_dialogs.h"
 #include "speech/text_input_dialog.h"
+#include "storage/half_width.h"
 
 namespace zob {
 namespace {

@@ -1,7 +1,6 @@
 #include "sheet/status_boxes.h"
 
 #include "editing/frm_spitem.h"
-#include "editing/half_width.h"
 #include "platform/clock/clock.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
@@ -14,6 +13,7 @@
 #include "sheet/sheet_state.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
+#include "storage/half_width.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"

@@ -7,7 +7,6 @@
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
-#include "speech/form_keys.h"
 #include "speech/speech.h"
 #include "storage/record_cache.h"
 
@@ -34,12 +33,6 @@ void keepViewOnFrameClose(int& cancel, int unloadMode) {
 
 int pageSizeWithin(long rows) {
   return static_cast<int>(std::clamp(rows, 1L, kMaxPageSize));
-}
-
-void sayButtonAgain(platform::ui::Form& window, int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
-  platform::Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-  announceControl(window.ActiveControl(), kind);
 }
 
 }  // namespace zob

@@ -24,7 +24,5 @@ void takeTheSheetsPlace(platform::ui::Form& view);
 void keepViewOnFrameClose(int& cancel, int unloadMode);
 // A page size taken from a window, within 1 .. kMaxPageSize.
 int pageSizeWithin(long rows);
-// On the say-again keys, the window's focused button is said again.
-void sayButtonAgain(platform::ui::Form& window, int keyCode, int shift);
 
 }  // namespace zob

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "editing/frm_mssg.h"
-#include "editing/half_width.h"
 #include "editing/jump_questions.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
@@ -17,6 +16,7 @@
 #include "sheet/status_boxes.h"
 #include "shell/main_window.h"
 #include "speech/text_input_dialog.h"
+#include "storage/half_width.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"

@@ -10,7 +10,6 @@
 #include "editing/frm_eocr.h"
 #include "editing/frm_fmt.h"
 #include "editing/frm_fomula.h"
-#include "editing/frm_item_list.h"
 #include "editing/frm_mssg.h"
 #include "editing/paste.h"
 #include "files/form_hozon.h"
@@ -32,15 +31,17 @@
 #include "sheet/frm_sheet.h"
 #include "sheet/id_numbering.h"
 #include "sheet/input_limit.h"
+#include "sheet/key_guides.h"
 #include "sheet/move_openers.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
+#include "sheet/view_common.h"
 #include "shell/main_window.h"
 #include "speech/form_routines.h"
+#include "speech/frm_item_list.h"
 #include "speech/frm_ok.h"
-#include "speech/key_guides.h"
 #include "speech/muted_speech.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
@@ -189,10 +190,10 @@ void MainWindow::mnuRESAS_Click() {
   dialog.RichTextBox1.SetFocus();
 }
 
-// Whatever the list held is listed anew; the chosen number goes where dialogAnswer says.
-// The item list to look at while the focus goes back and forth to the cell box.
+// The item list to look at while the focus goes back and forth to the cell box: Enter in it
+// puts the focus in the cell box.
 void MainWindow::mnuItemList_Click() {
-  showItemListToLookUp();
+  showItemListToLookUp(focusCellBox);
 }
 
 void MainWindow::mnuPRINT_Click() {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "editing/half_width.h"
 #include "platform/number/number.h"
 #include "platform/ui/runtime.h"
 #include "sheet/command_keys.h"
@@ -16,6 +15,7 @@
 #include "shell/main_window.h"
 #include "speech/frm_ok.h"
 #include "speech/text_input_dialog.h"
+#include "storage/half_width.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"

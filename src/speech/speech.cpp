@@ -9,6 +9,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/runtime.h"
 #include "platform/ui/textbox.h"
+#include "speech/form_keys.h"
 
 namespace zob {
 namespace {
@@ -125,6 +126,12 @@ Text checkBoxPhrase(const platform::ui::CheckBox& box) {
 void announce(Text& kind) {
   platform::ui::Form* form = platform::ui::runtime().activeForm();
   announceControl(form ? form->ActiveControl() : nullptr, kind);
+}
+
+void sayButtonAgain(platform::ui::Form& window, int keyCode, int shift) {
+  if (!isSayAgainKey(keyCode, shift)) return;
+  Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+  announceControl(window.ActiveControl(), kind);
 }
 
 }  // namespace zob

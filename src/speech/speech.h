@@ -12,6 +12,7 @@
 namespace platform::ui {
 class CheckBox;
 class Control;
+class Form;
 }  // namespace platform::ui
 
 namespace zob {
@@ -54,6 +55,8 @@ void sayGoodbye();
 void announceControl(platform::ui::Control* control, Text& kind);
 // announceControl on the active control of the active form.
 void announce(Text& kind);
+// On the say-again keys, the window's focused button is said again.
+void sayButtonAgain(platform::ui::Form& window, int keyCode, int shift);
 // What a check box is said as: talkTag2, "チェック" (value 1) or "ノーチェック" (any other value),
 // talkComma and its caption.
 Text checkBoxPhrase(const platform::ui::CheckBox& box);

@@ -22,8 +22,8 @@ struct SpeechState {
   platform::Text talkComma;
 
   // The answers of the spoken dialogs and what one form hands the next.
-  int dialogAnswer = 0;    // yes/no/cancel: 6, 7, 2; or the code of a box awaiting an item number
-  int okCancelAnswer = 0;  // askOkCancel's answer: 1 OK, 2 cancel
+  int dialogAnswer = 0;           // yes/no/cancel: 6, 7, 2
+  int okCancelAnswer = 0;         // askOkCancel's answer: 1 OK, 2 cancel
   platform::Variant inputResult;  // the text-input dialog's typed text, "" on cancel
   platform::Text handoverText;
 

@@ -1,6 +1,5 @@
 #include "speech/text_input_dialog.h"
 
-#include "editing/frm_item_list.h"
 #include "platform/clock/clock.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
@@ -8,6 +7,7 @@
 #include "speech/common_keys.h"
 #include "speech/edit_feedback.h"
 #include "speech/form_keys.h"
+#include "speech/frm_item_list.h"
 #include "speech/speech.h"
 
 namespace zob {
@@ -104,8 +104,7 @@ void FrmTin::Text1_Change() {
 
 void FrmTin::Text1_KeyDown(int keyCode, int shift) {
   if (!isKey(keyCode, shift, 'L', shiftMask::kCtrl)) return;
-  speech().dialogAnswer = kItemListTargetTextInput;
-  showItemList();
+  chooseItemInto(Text1);
 }
 
 void FrmTin::Text1_KeyUp(int keyCode, int shift) {

@@ -256,6 +256,7 @@ void FrmRP::Command2_Click() {
 void FrmRP::Command3_Click() {
   FrmOUTF& dialog = frmOUTF();
   dialog.setCaption(Text(u"KEKKA.txtの") + u"ﾃﾞﾚｸﾄﾘ");
+  dialog.folderChanged = showResultsPathInFrmRP;  // the window shows where its run will write
   dialog.Show();
 }
 

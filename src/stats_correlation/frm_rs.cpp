@@ -1,6 +1,5 @@
 #include "stats_correlation/frm_rs.h"
 
-#include "editing/frm_item_list.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
@@ -12,6 +11,7 @@
 #include "speech/edit_phrases.h"
 #include "speech/folder_dialog.h"
 #include "speech/form_keys.h"
+#include "speech/frm_item_list.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
 #include "stats_correlation/frm_rp.h"
@@ -32,23 +32,19 @@ constexpr char16_t kRsGuide[] =
     u"計算結果は指定するﾃﾞｨﾚｸﾄﾘのKEKKA.TXTに出力されます.各群の項目範囲､ﾃﾞｨﾚｸﾄﾘ及びオプションを"
     u"指定して下さい.(ﾃﾞｰﾀ数は500以下に押さえて下さい)";
 
-// The item boxes: the item list's code for each, its name in the focus announcement and the
+// The item boxes: each one's name in the focus announcement and the
 // guide said after a change.
 struct RsItemBox {
   TextBox FrmRS::*box;
-  int itemListCode;
   const char16_t* name;
   const char16_t* guide;
 };
 constexpr RsItemBox kRsItemBoxes[] = {
-    {&FrmRS::Text1, kItemListTargetRankText1, u"ｸﾞﾙｰﾌﾟ1項目の先頭項目番号",
-     u"ｸﾞﾙｰﾌﾟ1項目の先頭項目番号を入力してください"},
-    {&FrmRS::Text2, kItemListTargetRankText2, u"ｸﾞﾙｰﾌﾟ1項目の最終項目番号",
-     u"ｸﾞﾙｰﾌﾟ1項目の最終項目番号を入力してください"},
-    {&FrmRS::Text3, kItemListTargetRankText3, u"ｸﾞﾙｰﾌﾟ２項目の先頭項目番号",
+    {&FrmRS::Text1, u"ｸﾞﾙｰﾌﾟ1項目の先頭項目番号", u"ｸﾞﾙｰﾌﾟ1項目の先頭項目番号を入力してください"},
+    {&FrmRS::Text2, u"ｸﾞﾙｰﾌﾟ1項目の最終項目番号", u"ｸﾞﾙｰﾌﾟ1項目の最終項目番号を入力してください"},
+    {&FrmRS::Text3, u"ｸﾞﾙｰﾌﾟ２項目の先頭項目番号",
      u"ｸﾞﾙｰﾌﾟ２の項目の先頭項目番号を入力してください"},
-    {&FrmRS::Text4, kItemListTargetRankText4, u"ｸﾞﾙｰﾌﾟ２項目の最終項目番号",
-     u"ｸﾞﾙｰﾌﾟ２項目の最終項目番号を入力してください"},
+    {&FrmRS::Text4, u"ｸﾞﾙｰﾌﾟ２項目の最終項目番号", u"ｸﾞﾙｰﾌﾟ２項目の最終項目番号を入力してください"},
 };
 
 bool isLeftOrRight(int keyCode) {
@@ -159,8 +155,7 @@ void FrmRS::itemBox_Change(int box) {
 
 void FrmRS::itemBox_KeyDown(int box, int keyCode, int shift) {
   if (keyCode != 'L' || shift != mask::kCtrl) return;
-  speech().dialogAnswer = kRsItemBoxes[box].itemListCode;
-  showItemList();
+  chooseItemInto(itemBox(box));
 }
 
 void FrmRS::itemBox_KeyUp(int box, int keyCode, int shift) {

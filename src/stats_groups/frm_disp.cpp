@@ -24,6 +24,20 @@ namespace {
 
 namespace key = platform::ui::key;
 
+// The viewer's cancel button stops the count while it runs, and the form with it; the count's
+// end takes that back, so a cancel in the report afterwards only closes the viewer.
+struct StopHandedToViewer {
+  StopHandedToViewer() {
+    frmHelp().stopRun = [] {
+      speech().stopRequested = true;
+      if (frmDISPSlot().isLoaded()) frmDISP().Unload();
+    };
+  }
+  ~StopHandedToViewer() { frmHelpSlot().object().stopRun = nullptr; }
+  StopHandedToViewer(const StopHandedToViewer&) = delete;
+  StopHandedToViewer& operator=(const StopHandedToViewer&) = delete;
+};
+
 constexpr char16_t kDispMark[] = u"1";
 constexpr char16_t kGuidePrefix[] = u"指定項目のﾃﾞｰﾀを種類別にｶｳﾝﾄし頻度を表示します.";
 constexpr char16_t kDispRowGuide[] =
@@ -182,6 +196,7 @@ void FrmDISP::countDataKinds() {
   JobKept jobKept;
   sheet().job = Job::kFrequencyCount;
   FrmHelp& viewer = frmHelp();
+  StopHandedToViewer stopHanded;
   viewer.Show();
   Text folder = platform::Trim(Dir1.Path());
   if (!folder.ends_with(u'\\')) folder += u'\\';

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "editing/frm_mssg.h"
-#include "editing/half_width.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/number/format.h"
@@ -26,6 +25,7 @@
 #include "speech/text_input_dialog.h"
 #include "stats_groups/frm_bmp.h"
 #include "stats_groups/group_distribution.h"
+#include "storage/half_width.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"

@@ -24,7 +24,6 @@
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
-#include "stats_groups/frm_disp.h"
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -207,9 +206,8 @@ void printOrTell(const platform::ui::RichTextBox& box) {
 
 void FrmHelp::Command3_Click() {
   Unload();
-  if (sheet().job != Job::kFrequencyCount) return;
-  speech().stopRequested = true;
-  if (frmDISPSlot().isLoaded()) frmDISP().Unload();
+  if (!stopRun) return;
+  stopRun();
   setMainCaption();
   refreshSheet(storage().currentItem);
 }

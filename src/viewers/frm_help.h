@@ -2,13 +2,14 @@
 // The help-text viewer: the one window in which the system shows a text for reading, a help text
 // or a statistics report. The text sits in RichTextBox1, which reads itself line by line
 // (speech/rich_text_reading.h); beside it the user finds a phrase in any of its forms, prints the
-// text or its selection, cancels (which also stops a running frequency count) and goes back to
-// the main window while the viewer stays open.
+// text or its selection, cancels (which also stops the run that fills it, where the opener
+// handed over how) and goes back to the main window while the viewer stays open.
 //
 // The viewer has no load step of its own: the opener sets the caption, fills the box and shows
 // it, modeless (help texts, runs that fill it as they go) or modal (reports, loadResultText).
 // searchStart survives a new text, so the first search in it starts where the last one stopped.
 
+#include <functional>
 #include <optional>
 
 #include "platform/ui/controls.h"
@@ -23,6 +24,10 @@ using platform::Text;
 
 class FrmHelp : public platform::ui::Form {
  public:
+  // How the cancel button stops the run that fills the viewer: set by the opener for the run's
+  // time (the frequency count), empty otherwise.
+  std::function<void()> stopRun;
+
   FrmHelp();
 
   platform::ui::RichTextBox RichTextBox1{this, "RichTextBox1"};

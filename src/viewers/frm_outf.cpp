@@ -3,13 +3,11 @@
 #include "platform/files/file_system.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
-#include "sheet/sheet_state.h"
 #include "speech/common_keys.h"
 #include "speech/folder_dialog.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
-#include "stats_correlation/frm_rp.h"
 
 namespace zob {
 namespace {
@@ -84,12 +82,12 @@ void FrmOUTF::Command2_Click() {
   makeFolderDialog(Dir1, File1);
 }
 
-// The correlation window shows where its run will write, whichever of its jobs it serves.
+void FrmOUTF::Form_Load() {
+  folderChanged = nullptr;
+}
+
 void FrmOUTF::Dir1_Changed() {
-  const Job job = sheet().job;
-  const bool correlationJob =
-      job == Job::kPearson || job == Job::kCrossTabulation || job == Job::kFactorAnalysis;
-  if (correlationJob) showResultsPathInFrmRP();
+  if (folderChanged) folderChanged();
 }
 
 void FrmOUTF::sayAgain(int keyCode, int shift, const char16_t* kind) {

@@ -2,11 +2,14 @@
 // The results-folder dialog: the user chooses the folder of the results file KEKKA.TXT with the
 // speaking drive and folder lists and ticks "新規" to have the next run start the file afresh.
 // The dialog only keeps the choice and says what it does; the runs read Dir1.Path and
-// Check1.Value through results_file.h. The opener sets the caption and shows it modeless; "戻る"
-// (Esc) hides it with the choice kept; the run that used it unloads it.
+// Check1.Value through results_file.h. The opener sets the caption, says what a change of folder
+// should do beside the dialog (folderChanged; nothing by default at each load) and shows it
+// modeless; "戻る" (Esc) hides it with the choice kept; the run that used it unloads it.
 //
 // The first reference creates it unseen in its initial state: the folder list on the process's
 // current folder, the box not ticked. The lists are those of viewers/results_folder_lists.h.
+
+#include <functional>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
@@ -28,6 +31,10 @@ class FrmOUTF : public platform::ui::Form {
   platform::ui::FileListBox File1{this, "File1"};
   platform::ui::Label Label1{this, "Label1"};
 
+  // What the opener has done when the user moves to another folder.
+  std::function<void()> folderChanged;
+
+  void Form_Load() override;
   void Form_KeyDown(int& keyCode, int& shift) override;
   // The dialog's announcer of its own active control.
   void talkS(Text kind);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "editing/half_width.h"
 #include "platform/error.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
@@ -14,6 +13,7 @@
 #include "speech/job_progress.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
+#include "storage/half_width.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
 #include "storage/table_swap.h"

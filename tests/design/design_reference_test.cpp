@@ -5,9 +5,9 @@
 
 #include "design/frm_design.h"
 #include "design_fixture.h"
-#include "editing/frm_item_list.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
+#include "speech/frm_item_list.h"
 #include "speech/frm_ok.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"

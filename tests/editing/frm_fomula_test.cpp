@@ -5,8 +5,8 @@
 #include "editing/frm_fomula.h"
 
 #include "../sheet/sheet_test_fixture.h"
-#include "editing/frm_item_list.h"
 #include "sheet/sheet_state.h"
+#include "speech/frm_item_list.h"
 #include "speech/speech.h"
 #include "support/scenario_runs.h"
 

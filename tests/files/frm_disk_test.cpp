@@ -8,10 +8,10 @@
 
 #include "../shell/shell_test_fixture.h"
 #include "design/frm_design.h"
-#include "editing/frm_item_list.h"
 #include "sheet/frm_kojind.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
+#include "speech/frm_item_list.h"
 #include "speech/frm_ok.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"

@@ -7,11 +7,11 @@
 #include <filesystem>
 
 #include "../shell/other_table_fixture.h"
-#include "editing/frm_item_list.h"
 #include "platform/files/file_system.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
 #include "shell/main_window.h"
+#include "speech/frm_item_list.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech_state.h"
 #include "storage/records.h"

@@ -2,11 +2,11 @@
 // takes on Enter, the column prompts, the item-number boxes' Enter and item list, and what every
 // box and button of the form says when it gets the focus.
 
-#include "editing/frm_item_list.h"
 #include "platform/clock/clock.h"
 #include "platform/text/strings.h"
 #include "scoring/frm_saiten.h"
 #include "scoring_fixture.h"
+#include "speech/frm_item_list.h"
 #include "speech/frm_ok.h"
 #include "speech/speech_state.h"
 

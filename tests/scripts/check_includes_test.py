@@ -24,6 +24,12 @@ GUIDE = """# Guide
 | subsystems | `src/sheet/`, `src/files/`, `src/search/` | platform, storage, subsystems | no |
 | program | `src/shell/` | platform, storage, subsystems | no |
 
+**Includes up the levels.** Why each stays.
+
+| from | to | why |
+|---|---|---|
+| `src/sheet/` | `src/files/` | the main window opens the open dialog |
+
 ## Next
 """
 
@@ -48,7 +54,8 @@ CLEAN = {
     "shell/program.h": '#include "sheet/form1.h"\n',
 }
 
-# Each case: the files it changes or adds to the clean tree, and the fault it must print.
+# Each case: the files it changes or adds to the clean tree, and the fault it must print (or the
+# faults: two folders including each other include up the levels one way).
 FAULTS = [
     ("a layer including one above it",
      {"storage/table.cpp": '#include "sheet/status.h"\n'},
@@ -68,11 +75,22 @@ FAULTS = [
     ("modules of two folders including each other",
      {"search/find.h": "", "search/find.cpp": '#include "sheet/status.h"\n',
       "sheet/status.cpp": '#include "sheet/status.h"\n#include "search/find.h"\n'},
-     "src/search/find and src/sheet/status include each other's header"),
+     ["src/search/find and src/sheet/status include each other's header",
+      "src/sheet/ includes src/search/ up the levels (1 includes), which the guide's table "
+      "'**Includes up the levels.**' does not name"]),
     ("a window and a module of another folder including each other",
      {"search/find.h": "", "search/find.cpp": '#include "sheet/form1.h"\n',
       "sheet/form1.cpp": '#include "sheet/form1.h"\n#include "search/find.h"\n'},
-     "src/search/find and src/sheet/form1 include each other's header"),
+     ["src/search/find and src/sheet/form1 include each other's header",
+      "src/sheet/ includes src/search/ up the levels (1 includes), which the guide's table "
+      "'**Includes up the levels.**' does not name",
+      "the guide's table '**Includes up the levels.**' names src/sheet/ to src/files/, which "
+      "no longer includes up the levels"]),
+    ("a folder including one after it that the guide does not name",
+     {"files/frm_disk.cpp": '#include "files/frm_disk.h"\n#include "search/find.h"\n',
+      "search/find.h": ""},
+     "src/files/ includes src/search/ up the levels (1 includes), which the guide's table "
+     "'**Includes up the levels.**' does not name"),
     ("a helper closing the window that called it",
      {"sheet/status.cpp": '#include "sheet/form1.h"\nvoid showStatus() { form1().Unload(); }\n'},
      "src/sheet/status calls form1().Unload() back while the window src/sheet/form1 includes it"),
@@ -101,7 +119,8 @@ class CheckIncludes(unittest.TestCase):
     def test_each_fault_is_printed_alone(self):
         for name, changes, fault in FAULTS:
             with self.subTest(name):
-                self.assertEqual(check(GUIDE, {**CLEAN, **changes}), (1, [fault]))
+                faults = fault if isinstance(fault, list) else [fault]
+                self.assertEqual(check(GUIDE, {**CLEAN, **changes}), (1, faults))
 
     def test_a_table_naming_no_layer_of_its_own_is_a_fault(self):
         guide = GUIDE.replace("| platform, storage, subsystems | no |\n| program",
@@ -110,6 +129,12 @@ class CheckIncludes(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertIn("the include table's row 'subsystems' names 'subsystem', which is no layer "
                       "of it", faults)
+
+    def test_a_row_for_folders_that_no_longer_include_up_is_a_fault(self):
+        files = {**CLEAN, "sheet/form1.cpp": '#include "sheet/form1.h"\n#include "sheet/status.h"\n'}
+        self.assertEqual(check(GUIDE, files), (1, [
+            "the guide's table '**Includes up the levels.**' names src/sheet/ to src/files/, "
+            "which no longer includes up the levels"]))
 
     def test_a_guide_without_the_table_is_a_fault(self):
         self.assertEqual(check("# Guide\n", CLEAN),

@@ -4,10 +4,10 @@
 
 #include "search/form7.h"
 
-#include "editing/frm_item_list.h"
 #include "files/form_hozon.h"
 #include "search_window_fixture.h"
 #include "sheet/sheet_state.h"
+#include "speech/frm_item_list.h"
 #include "speech/frm_ok.h"
 
 namespace zob {

@@ -6,8 +6,8 @@
 #include <numeric>
 
 #include "../shell/menu_fixture.h"
-#include "editing/frm_item_list.h"
 #include "search/frm_msort.h"
+#include "speech/frm_item_list.h"
 #include "speech/speech_state.h"
 #include "storage/storage_state.h"
 

@@ -14,8 +14,8 @@
 #include "../speech/speech_test_fixture.h"
 #include "platform/ui/menu.h"
 #include "sheet/form1.h"
+#include "sheet/key_guides.h"
 #include "speech/form_keys.h"
-#include "speech/key_guides.h"
 
 namespace zob {
 namespace {

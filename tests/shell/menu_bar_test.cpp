@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../sheet/range_fixture.h"
-#include "editing/frm_item_list.h"
 #include "platform/ui/menu.h"
+#include "speech/frm_item_list.h"
 #include "speech/text_input_dialog.h"
 
 namespace zob {

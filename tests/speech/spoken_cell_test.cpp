@@ -2,9 +2,9 @@
 // form shares, on the main window and in the message dialog.
 
 #include "../sheet/cell_editor_fixture.h"
+#include "sheet/key_guides.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
-#include "speech/key_guides.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech.h"
 #include "speech/text_input_dialog.h"

@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "editing/frm_item_list.h"
 #include "platform/number/number.h"
+#include "speech/frm_item_list.h"
 #include "speech/speech_state.h"
 #include "speech_test_fixture.h"
 #include "storage/storage_state.h"

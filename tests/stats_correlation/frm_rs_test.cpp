@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "../sheet/sheet_test_fixture.h"
-#include "editing/frm_item_list.h"
 #include "report_body.h"
 #include "sheet/sheet_state.h"
+#include "speech/frm_item_list.h"
 #include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/frm_rp.h"

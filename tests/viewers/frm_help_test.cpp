@@ -156,12 +156,13 @@ TEST_F(HelpViewer, CancelClosesTheViewerAndStopsOnlyAFrequencyCount) {
   EXPECT_FALSE(frmHelpSlot().isLoaded());
   EXPECT_FALSE(speech().stopRequested);
 
-  // A count as the frequency count runs it: the viewer filled line by line, yielding between.
+  // A count as the frequency count runs it: the viewer filled line by line, yielding between,
+  // with the stop handed to the viewer for the count's time.
   bool stopped = false;
   int lines = 0;
   s().call([&] {
-    sheet().job = Job::kFrequencyCount;
     speech().stopRequested = false;
+    frmHelp().stopRun = [] { speech().stopRequested = true; };
     frmHelp().Show();
     frmHelp().setCaption(u"項目ﾃﾞｰﾀ単純集計");
     form1().setCaption(u"old");

@@ -1,19 +1,14 @@
-#include "editing/frm_item_list.h"
+#include "speech/frm_item_list.h"
 
-#include "editing/frm_fomula.h"
+#include <utility>
+
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/textbox.h"
-#include "scoring/frm_saiten.h"
-#include "search/form7.h"
-#include "search/frm_msort.h"
-#include "sheet/view_common.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
-#include "speech/text_input_dialog.h"
-#include "stats_correlation/frm_rs.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
 
@@ -30,40 +25,6 @@ constexpr int kModeless = 0;
 constexpr char16_t kListWord[] = u"ｺｳﾓｸﾘｽﾄﾎﾞｯｸｽ";
 constexpr char16_t kMoveGuide[] = u"ﾔｼﾞﾙｼｷ-ﾃﾞ ｺｳﾓｸﾘｽﾄｦ ｲﾄﾞｳｽﾙﾄ ｺｳﾓｸﾒｲ､ﾊｲﾁ､ｺｳﾓｸﾊﾊﾞ､ｶﾞ､ﾖﾐｱｹﾞﾗﾚﾏｽ";
 
-// The boxes that ask for an item number, by the code they store in dialogAnswer. A code without
-// a row (also the 91 and 92 no window uses) is a look-up: Enter hands nothing over. A window
-// with item-number boxes adds its rows here when it is built.
-struct ItemListTarget {
-  int code;
-  TextBox& (*box)();
-  ItemListWrite write;
-};
-
-constexpr ItemListTarget kTargets[] = {
-    {kItemListTargetConditions, []() -> TextBox& { return form7().Text1; }, ItemListWrite::kNumber},
-    {kItemListTargetKeyTable, []() -> TextBox& { return frmMSORT().Text1; },
-     ItemListWrite::kNumber},
-    {kItemListTargetRankText4, []() -> TextBox& { return frmRS().Text4; }, ItemListWrite::kNumber},
-    {kItemListTargetRankText3, []() -> TextBox& { return frmRS().Text3; }, ItemListWrite::kNumber},
-    {kItemListTargetRankText2, []() -> TextBox& { return frmRS().Text2; }, ItemListWrite::kNumber},
-    {kItemListTargetRankText1, []() -> TextBox& { return frmRS().Text1; }, ItemListWrite::kNumber},
-    {kItemListTargetFormula, []() -> TextBox& { return frmFOMULA().Text1; },
-     ItemListWrite::kReference},
-    {kItemListTargetBoard, []() -> TextBox& { return frmSAITEN().Text1; }, ItemListWrite::kNumber},
-    {kItemListTargetLevel, []() -> TextBox& { return frmSAITEN().Text5; }, ItemListWrite::kNumber},
-    {kItemListTargetZ, []() -> TextBox& { return frmSAITEN().Text4; }, ItemListWrite::kNumber},
-    {kItemListTargetT, []() -> TextBox& { return frmSAITEN().Text3; }, ItemListWrite::kNumber},
-    {kItemListTargetRaw, []() -> TextBox& { return frmSAITEN().Text2; }, ItemListWrite::kNumber},
-    {kItemListTargetTextInput, []() -> TextBox& { return frmTin().Text1; }, ItemListWrite::kNumber},
-};
-
-const ItemListTarget* targetOf(int code) {
-  for (const ItemListTarget& target : kTargets) {
-    if (target.code == code) return &target;
-  }
-  return nullptr;
-}
-
 // A number after its sign place, filled with blanks or cut to the field.
 Text numberField(int number) {
   return platform::Left(platform::Str(number) + Text(kNumberField, u' '), kNumberField);
@@ -74,12 +35,9 @@ Text nameField(std::u16string_view name) {
 }
 
 // Every opening starts from the item arrays as they are now, so a list still open goes first.
-void showList(bool choosing, int modal = platform::ui::vbModal) {
+void showList(int modal, std::function<void(int)> onChoice = {}, bool closesOnChoice = false) {
   frmItemListSlot().object().Unload();
-  FrmItemList& list = frmItemList();
-  list.Command1.setEnabled(true);
-  list.Command2.setEnabled(choosing);
-  list.Show(modal);
+  frmItemList().open(modal, std::move(onChoice), closesOnChoice);
 }
 
 }  // namespace
@@ -94,6 +52,14 @@ FrmItemList::FrmItemList() : Form("frmItemList") {
   List1.onClick = [this] { List1_Click(); };
   List1.onGotFocus = [this] { List1_GotFocus(); };
   List1.onKeyUp = [this](int& keyCode, int& shift) { List1_KeyUp(keyCode, shift); };
+}
+
+void FrmItemList::open(int modal, std::function<void(int)> onChoice, bool closesOnChoice) {
+  onChoice_ = std::move(onChoice);
+  closesOnChoice_ = closesOnChoice;
+  Command1.setEnabled(true);
+  Command2.setEnabled(static_cast<bool>(onChoice_));
+  Show(modal);
 }
 
 void FrmItemList::design() {
@@ -131,30 +97,18 @@ void FrmItemList::Form_KeyDown(int& keyCode, int& shift) {
   commonFormKeyDown(*this, keyCode, shift, u"", {.cellAndRecord = true, .ownClipboard = false});
 }
 
-void FrmItemList::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
-  if (unloadMode == platform::ui::unloadMode::kFormControlMenu) speech().dialogAnswer = 0;
-}
-
 void FrmItemList::talkB(Text& kind) {
   announceControl(ActiveControl(), kind);
 }
 
 void FrmItemList::Command1_Click() {
-  speech().dialogAnswer = 0;
   Unload();
 }
 
 void FrmItemList::Command2_Click() {
-  SpeechState& sp = speech();
-  const ItemListTarget* target = targetOf(sp.dialogAnswer);
-  if (target == nullptr) {
-    focusCellBox();
-    return;
-  }
-  sp.dialogAnswer = 0;
-  TextBox& box = target->box();
-  box.setText(itemListAnswer(target->write, box.Text(), List1.ListIndex()));
-  Unload();
+  if (!onChoice_) return;
+  onChoice_(List1.ListIndex());
+  if (closesOnChoice_) Unload();
 }
 
 void FrmItemList::button_GotFocus() {
@@ -203,16 +157,18 @@ Text itemListAnswer(ItemListWrite write, const Text& boxText, int item) {
   return write == ItemListWrite::kReference ? boxText + u"@" + number : number;
 }
 
-void showItemList() {
-  showList(true);
+void chooseItemInto(TextBox& box, ItemListWrite write) {
+  showList(
+      platform::ui::vbModal,
+      [&box, write](int item) { box.setText(itemListAnswer(write, box.Text(), item)); }, true);
 }
 
-void showItemListToLookUp() {
-  showList(true, kModeless);
+void showItemListToLookUp(std::function<void()> enterAction) {
+  showList(kModeless, [action = std::move(enterAction)](int) { action(); });
 }
 
 void showItemListForViewing() {
-  showList(false);
+  showList(platform::ui::vbModal);
 }
 
 platform::ui::FormSlot<FrmItemList>& frmItemListSlot() {

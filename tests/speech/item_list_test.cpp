@@ -4,7 +4,7 @@
 // closes.
 
 #include "../sheet/sheet_test_fixture.h"
-#include "editing/frm_item_list.h"
+#include "speech/frm_item_list.h"
 #include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
 

@@ -1,4 +1,4 @@
-#include "speech/key_guides.h"
+#include "sheet/key_guides.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,43 +4,27 @@
 // box that asked for it. The labels above the list give the table's path, memo and item count.
 //
 // Three ways to open it, each rebuilding the list from the item arrays as they are then:
-// - showItemList, from a box that wants an item number: the box first stores its target code
-//   in dialogAnswer (the table of codes is in the source). The choose button (Enter) writes the
-//   highlighted line's index, which is the item number (-1 with no line highlighted), into the
-//   box the code names, unchecked (the box's window checks it when it uses it), sets
-//   dialogAnswer to 0 and closes; the list is modal, so the opener goes on once it is closed.
-// - showItemListToLookUp, the main window's menu command: modeless; with no target code in
-//   dialogAnswer, Enter puts the focus in the cell box and leaves the list open.
+// - chooseItemInto, from a box that wants an item number: modal; the choose button (Enter)
+//   hands the highlighted line's index, which is the item number (-1 with no line highlighted),
+//   to what the box's window gave, which writes its own box (and checks the number when it uses
+//   it), then closes the list. The box changes while the list still has the focus, so its words
+//   are heard before the window's words on its return. The cancel button (Esc) and the window
+//   frame hand nothing over.
+// - showItemListToLookUp, the main window's menu command: modeless; Enter runs what the caller
+//   handed over (the main window puts the focus in its cell box) and leaves the list open.
 // - showItemListForViewing, a preview of another table's items that the caller has read into
 //   the item arrays: modal with the choose button off, so only Esc closes it.
-// The cancel button (Esc) and the window frame set dialogAnswer to 0 and close.
 
+#include <functional>
 #include <string_view>
 
 #include "platform/text/encoding.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/listbox.h"
+#include "platform/ui/textbox.h"
 
 namespace zob {
-
-// The codes in dialogAnswer by which the list knows which box asks: the condition table's box,
-// the sort window's key table box, the rank correlation window's four item boxes (its Text4 to
-// Text1), the formula table's Text1, the scoring form's board editor and its four item-number
-// boxes, the text-input dialog's Text1.
-constexpr int kItemListTargetConditions = 85;
-constexpr int kItemListTargetKeyTable = 86;
-constexpr int kItemListTargetRankText4 = 87;
-constexpr int kItemListTargetRankText3 = 88;
-constexpr int kItemListTargetRankText2 = 89;
-constexpr int kItemListTargetRankText1 = 90;
-constexpr int kItemListTargetFormula = 93;
-constexpr int kItemListTargetBoard = 94;
-constexpr int kItemListTargetLevel = 95;
-constexpr int kItemListTargetZ = 96;
-constexpr int kItemListTargetT = 97;
-constexpr int kItemListTargetRaw = 98;
-constexpr int kItemListTargetTextInput = 99;
 
 class FrmItemList : public platform::ui::Form {
  public:
@@ -53,9 +37,11 @@ class FrmItemList : public platform::ui::Form {
   platform::ui::CommandButton Command1{this, "Command1"};
 
   FrmItemList();
+  // Shows the list. The choose button hands the highlighted line's item number to onChoice and,
+  // when closesOnChoice, closes the list; without onChoice the button is off.
+  void open(int modal, std::function<void(int)> onChoice, bool closesOnChoice);
   void Form_Load() override;
   void Form_KeyDown(int& keyCode, int& shift) override;
-  void Form_QueryUnload(int& cancel, int unloadMode) override;
   // The window's announcer of its own active control.
   void talkB(platform::Text& kind);
 
@@ -73,6 +59,8 @@ class FrmItemList : public platform::ui::Form {
   platform::Text countAndGuide() const;
 
   platform::Text workText;  // what the list said last, or its short description
+  std::function<void(int)> onChoice_;
+  bool closesOnChoice_ = false;
 };
 
 // The list's default instance (loads it when it is not loaded).
@@ -92,8 +80,10 @@ platform::Text itemListLine(int item, std::u16string_view name, int width,
 enum class ItemListWrite { kNumber, kReference };
 platform::Text itemListAnswer(ItemListWrite write, const platform::Text& boxText, int item);
 
-void showItemList();
-void showItemListToLookUp();
+// The list for a box that asks for an item number: the chosen one is written into box as write
+// says.
+void chooseItemInto(platform::ui::TextBox& box, ItemListWrite write = ItemListWrite::kNumber);
+void showItemListToLookUp(std::function<void()> enterAction);
 // The same to look at the items only: the choose button is off, so Esc (or the frame) is the way
 // out.
 void showItemListForViewing();

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "editing/half_width.h"
 #include "platform/text/encoding.h"
+#include "storage/half_width.h"
 
 namespace zob {
 namespace {

@@ -1,4 +1,4 @@
-#include "editing/half_width.h"
+#include "storage/half_width.h"
 
 namespace zob {
 namespace {

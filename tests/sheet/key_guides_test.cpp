@@ -2,10 +2,10 @@
 // against a transcription of the screens kept here apart from the forms' own tables; the back
 // buttons, Esc from any key, the guide keys, and silence with speech off.
 
-#include "speech/key_guides.h"
+#include "sheet/key_guides.h"
 
 #include "sheet/form1.h"
-#include "speech_test_fixture.h"
+#include "speech/speech_test_fixture.h"
 
 namespace zob {
 namespace {

@@ -15,11 +15,6 @@ namespace {
 constexpr std::size_t kReadingField = 7;
 constexpr std::string_view kWideBlank = "　";
 
-bool endsWithBlank(std::string_view text) {
-  return text.empty() || text.back() == ' ' || text.back() == '\t' || text.back() == '\n' ||
-         text.back() == '\r' || text.ends_with(kWideBlank);
-}
-
 // espeak-ng spells a run of kana longer than about 60 letters, and one where a kana it joins to the
 // one before leaves a small one alone (するウィンドウ): a blank between words keeps each run to one
 // word. A prolonged sound mark MeCab splits off stays with its kana.
@@ -79,9 +74,15 @@ KanaReadings::~KanaReadings() {
 }
 
 std::string KanaReadings::of(std::string_view text) {
-  std::string spelled = spelledForVoice(text);
+  std::vector<VoicePiece> pieces = piecesForVoice(text);
+  for (VoicePiece& piece : pieces)
+    if (!piece.said) piece.text = readingsOf(piece.text);
+  return joinedForVoice(pieces);
+}
+
+std::string KanaReadings::readingsOf(const std::string& japanese) {
   std::string read;
-  const MeCab::Node* node = tagger_->parseToNode(spelled.data(), spelled.size());
+  const MeCab::Node* node = tagger_->parseToNode(japanese.data(), japanese.size());
   for (; node; node = node->next) {
     if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
     // The blanks MeCab skips before a word are part of its raw span, not of its surface.
@@ -91,7 +92,7 @@ std::string KanaReadings::of(std::string_view text) {
     if (blankBefore(read, surface)) read += ' ';
     read += wordForVoice(surface, node->feature);
   }
-  return spacedForVoice(read);
+  return read;
 }
 
 }  // namespace reader

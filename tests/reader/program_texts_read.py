@@ -3,9 +3,11 @@
 
 Every string literal with Japanese in src/ (but the reader's own), the help texts and the sample tables of data/ go
 through the reader's readings (one process for all) and then through one espeak-ng process.
-What the voice is given must hold no kanji, and espeak-ng must name no letter it cannot read:
-for those it says "Chinese letter", "Japanese letter" or "letter ff21", all with the phonemes
-of "letter".
+What the voice is given must hold nothing but kana, blanks and the pauses the voice knows: no
+kanji, no Latin letter, digit or sign, each of which the voice drops, says in English or names.
+And espeak-ng must name no letter it cannot read (for those it says "Chinese letter", "Japanese
+letter" or "letter ff21", all with the phonemes of "letter") and switch to no other language (its
+phonemes show the switch as "(en)").
 
 usage: program_texts_read.py SOURCE_ROOT READINGS_TOOL
 """
@@ -19,8 +21,11 @@ KANJI = re.compile(r'[\u3400-\u9fff\uf900-\ufaff\U00020000-\U0003ffff々〆]')
 # Comments and character literals are matched too, so that their quotes start no string.
 TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|\'(?:[^\'\\\n]|\\.)*\'|(?:u8|u|U|L)?"((?:[^"\\\n]|\\.)*)"',
                    re.DOTALL)
-ESCAPES = {'n': '\n', 't': '\t', '"': '"', '\\': '\\', "'": "'"}
+ESCAPES = {'n': '\n', 'r': '\r', 't': '\t', '"': '"', '\\': '\\', "'": "'"}
+# Kana, the prolonged sound mark, blanks, line breaks and the marks the voice pauses at.
+SAID = re.compile(r'[\u3041-\u3096\u30a1-\u30fa\u30fc \t\r\n\u3000、。！？]*')
 LETTER_NAMED = "l'et@"
+LANGUAGE_SWITCH = re.compile(r'\((?!ja\))[a-z-]+\)')
 HELP_TEXTS = ['readme.txt', 'zobペルナについて.txt', 'コードファイルを利用した置換機能について.txt',
               '他ファイルを参照して記録を並べ替える機能について.txt', '音声案内について.txt',
               'ﾃｷｽﾄﾃﾞｰﾀの記入の仕方.txt']
@@ -91,11 +96,16 @@ def main():
                           check=True).stdout.split('\0')[:len(texts)]
     failures = [f'kanji left: {text} -> {voiced}'
                 for text, voiced in zip(texts, read) if KANJI.search(voiced)]
-    if LETTER_NAMED in espeak_phonemes(read):
+    failures += [f'not kana: {text} -> {voiced}'
+                 for text, voiced in zip(texts, read) if not SAID.fullmatch(voiced)]
+
+    def misread(phonemes):
+        return LETTER_NAMED in phonemes or LANGUAGE_SWITCH.search(phonemes)
+
+    if misread(espeak_phonemes(read)):
         # Found in the whole; each text alone shows which.
-        failures += [f'a letter named: {text} -> {voiced} -> {espeak_phonemes([voiced]).strip()}'
-                     for text, voiced in zip(texts, read)
-                     if LETTER_NAMED in espeak_phonemes([voiced])]
+        failures += [f'misread: {text} -> {voiced} -> {espeak_phonemes([voiced]).strip()}'
+                     for text, voiced in zip(texts, read) if misread(espeak_phonemes([voiced]))]
     print(f'{len(texts)} texts read')
     for failure in failures:
         print(failure)

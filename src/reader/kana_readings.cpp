@@ -2,6 +2,7 @@
 
 #include <mecab.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <vector>
@@ -73,26 +74,38 @@ KanaReadings::~KanaReadings() {
   delete tagger_;
 }
 
+// MeCab is given the whole text, the said pieces as they were written and a blank between each
+// two pieces, so that it reads a word by what stands before it (T値 as ティー チ, 1行文字数 with
+// 行 as ギョウ) and no word of it runs over into another piece; the readings of each Japanese
+// piece take its place.
 std::string KanaReadings::of(std::string_view text) {
   std::vector<VoicePiece> pieces = piecesForVoice(text);
-  for (VoicePiece& piece : pieces)
-    if (!piece.said) piece.text = readingsOf(piece.text);
-  return joinedForVoice(pieces);
-}
-
-std::string KanaReadings::readingsOf(const std::string& japanese) {
-  std::string read;
-  const MeCab::Node* node = tagger_->parseToNode(japanese.data(), japanese.size());
+  std::string parsed;
+  std::vector<std::size_t> starts;
+  for (const VoicePiece& piece : pieces) {
+    if (!parsed.empty()) parsed += ' ';
+    starts.push_back(parsed.size());
+    parsed += piece.said ? piece.written : piece.text;
+  }
+  std::vector<std::string> readings(pieces.size());
+  const MeCab::Node* node = tagger_->parseToNode(parsed.data(), parsed.size());
   for (; node; node = node->next) {
     if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
-    // The blanks MeCab skips before a word are part of its raw span, not of its surface.
-    std::string_view raw(node->surface - (node->rlength - node->length), node->rlength);
-    read.append(raw.substr(0, node->rlength - node->length));
+    std::size_t begin = node->surface - parsed.data();
+    std::size_t p = std::upper_bound(starts.begin(), starts.end(), begin) - starts.begin() - 1;
+    if (pieces[p].said) continue;
+    // The blanks MeCab skips before a word are part of its raw span, not of its surface; those of
+    // the piece are kept.
+    std::size_t rawBegin = std::max(begin - (node->rlength - node->length), starts[p]);
+    std::string& read = readings[p];
+    read.append(parsed, rawBegin, begin - rawBegin);
     std::string_view surface(node->surface, node->length);
     if (blankBefore(read, surface)) read += ' ';
     read += wordForVoice(surface, node->feature);
   }
-  return read;
+  for (std::size_t p = 0; p < pieces.size(); ++p)
+    if (!pieces[p].said) pieces[p].text = readings[p];
+  return joinedForVoice(pieces);
 }
 
 }  // namespace reader

@@ -42,8 +42,6 @@ class KanaReadings {
 
  private:
   explicit KanaReadings(MeCab::Tagger* tagger) : tagger_(tagger) {}
-  // Japanese with its kanji words read, a blank between words.
-  std::string readingsOf(const std::string& japanese);
   MeCab::Tagger* tagger_;
 };
 

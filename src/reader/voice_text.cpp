@@ -142,6 +142,19 @@ constexpr std::pair<std::u32string_view, char32_t> kPauses[] = {
     {U"?", U'？'},
 };
 
+VoicePiece saidPiece(std::string words) {
+  VoicePiece piece;
+  piece.text = std::move(words);
+  piece.said = true;
+  return piece;
+}
+
+VoicePiece japanesePiece(std::string text) {
+  VoicePiece piece;
+  piece.text = std::move(text);
+  return piece;
+}
+
 bool isLineBreak(char32_t c) {
   return c == U'\n' || c == U'\r';
 }
@@ -270,12 +283,12 @@ char32_t nextNonBlank(std::u32string_view letters, std::size_t i) {
 // number, else a hyphen.
 VoicePiece hyphenAt(std::u32string_view letters, std::size_t i) {
   if (i > 0 && isKatakana(letters[i - 1]) && !isAsciiDigit(letterAt(letters, i + 1)))
-    return {"ー", false};
+    return japanesePiece("ー");
   std::size_t after = i;
   while (letterAt(letters, after) == U'-') ++after;
   char32_t next = nextNonBlank(letters, after);
   bool minus = isAsciiDigit(next) || (next == U'.' && isAsciiDigit(letterAt(letters, after + 1)));
-  return {minus ? "マイナス" : "ハイフン", true};
+  return saidPiece(minus ? "マイナス" : "ハイフン");
 }
 
 // The sign or punctuation at `i` as the voice is given it, advancing `i` past it and past the same
@@ -299,19 +312,19 @@ std::optional<VoicePiece> signAt(std::u32string_view letters, std::size_t& i) {
   if (c == U'.' && i > 0 && isWordLetter(letters[i - 1]) &&
       (isLatinLetter(letterAt(letters, i + 1)) || isAsciiDigit(letterAt(letters, i + 1)))) {
     ++i;
-    return VoicePiece{"ドット", true};
+    return saidPiece("ドット");
   }
   for (const auto& [sign, word] : kSignWords) {
     if (letters.substr(i, sign.size()) != sign) continue;
     pastRun(sign.size());
-    return VoicePiece{std::string(word), true};
+    return saidPiece(std::string(word));
   }
   for (const auto& [marks, pause] : kPauses) {
     if (marks.find(c) == std::u32string_view::npos) continue;
     while (i < letters.size() && marks.find(letters[i]) != std::u32string_view::npos) ++i;
     std::string mark;
     appendCodePoint(mark, pause);
-    return VoicePiece{mark, false};
+    return japanesePiece(mark);
   }
   return std::nullopt;
 }
@@ -336,26 +349,29 @@ bool startsWithBlank(std::string_view text) {
 std::vector<VoicePiece> piecesForVoice(std::string_view text) {
   std::u32string letters = spelledLetters(text);
   std::vector<VoicePiece> pieces;
-  auto add = [&pieces](VoicePiece piece) {
-    if (piece.text.empty()) return;
-    if (!piece.said && !pieces.empty() && !pieces.back().said)
-      pieces.back().text += piece.text;
-    else
-      pieces.push_back(std::move(piece));
-  };
   for (std::size_t i = 0; i < letters.size();) {
+    std::size_t start = i;
+    VoicePiece piece;
     if (isLineBreak(letters[i])) {
-      add({lineBreaksAt(letters, i), false});
+      piece = japanesePiece(lineBreaksAt(letters, i));
     } else if (startsNumber(letters, i)) {
-      add({numberInKana(letters, i), true});
+      piece = saidPiece(numberInKana(letters, i));
     } else if (isLatinLetter(letters[i])) {
-      add({latinInKana(letters, i), true});
+      piece = saidPiece(latinInKana(letters, i));
     } else if (std::optional<VoicePiece> sign = signAt(letters, i)) {
-      add(*sign);
+      piece = *sign;
     } else {
-      std::string letter;
-      appendCodePoint(letter, letters[i++]);
-      add({letter, false});
+      appendCodePoint(piece.text, letters[i++]);
+    }
+    if (piece.text.empty()) continue;
+    if (piece.said) {
+      for (char32_t c : std::u32string_view(letters).substr(start, i - start))
+        appendCodePoint(piece.written, c);
+      pieces.push_back(std::move(piece));
+    } else if (!pieces.empty() && !pieces.back().said) {
+      pieces.back().text += piece.text;
+    } else {
+      pieces.push_back(std::move(piece));
     }
   }
   return pieces;

@@ -12,10 +12,12 @@
 namespace reader {
 
 // A stretch of a text as the voice is given it: a number, a sign or a Latin word already said in
-// katakana (`said`), or the Japanese between them, for the kanji readings.
+// katakana (`said`, with the letters it was `written` in), or the Japanese between them, for the
+// kanji readings.
 struct VoicePiece {
   std::string text;
   bool said = false;
+  std::string written;
 };
 
 // The text in pieces: half-width katakana as full-width (ﾃﾞｰﾀ as データ), full-width Latin

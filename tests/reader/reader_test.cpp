@@ -120,6 +120,9 @@ TEST_F(ReaderKanaReadingsOfTheDictionaries, TheProgramsOwnWordsAreReadAsListed) 
       {"田中　陽子", "タナカ　ヨウコ"},
       {"片山　蓮", "カタヤマ　レン"},
       {"木村　陽菜", "キムラ　ヒナ"},
+      // A word is read by the number or Latin letter before it.
+      {"1行文字数", "イチ ギョウ モジスウ"},
+      {"T値，F値", "ティー チ 、 エフ チ"},
       // Numbers with their counters, and the counters the dictionary reads.
       {"3月5日", "サンガツ イツカ"},
       {"0.1秒", "レイテンイチ ビョウ"},

@@ -88,23 +88,25 @@ std::string KanaReadings::of(std::string_view text) {
     parsed += piece.said ? piece.written : piece.text;
   }
   std::vector<std::string> readings(pieces.size());
+  // How far each piece is read: what MeCab skips before a word (blanks, line breaks) is kept.
+  std::vector<std::size_t> readTo = starts;
   const MeCab::Node* node = tagger_->parseToNode(parsed.data(), parsed.size());
   for (; node; node = node->next) {
     if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
     std::size_t begin = node->surface - parsed.data();
     std::size_t p = std::upper_bound(starts.begin(), starts.end(), begin) - starts.begin() - 1;
     if (pieces[p].said) continue;
-    // The blanks MeCab skips before a word are part of its raw span, not of its surface; those of
-    // the piece are kept.
-    std::size_t rawBegin = std::max(begin - (node->rlength - node->length), starts[p]);
     std::string& read = readings[p];
-    read.append(parsed, rawBegin, begin - rawBegin);
+    read.append(parsed, readTo[p], begin - readTo[p]);
     std::string_view surface(node->surface, node->length);
     if (blankBefore(read, surface)) read += ' ';
     read += wordForVoice(surface, node->feature);
+    readTo[p] = begin + node->length;
   }
   for (std::size_t p = 0; p < pieces.size(); ++p)
-    if (!pieces[p].said) pieces[p].text = readings[p];
+    if (!pieces[p].said)
+      pieces[p].text =
+          readings[p] + parsed.substr(readTo[p], starts[p] + pieces[p].text.size() - readTo[p]);
   return joinedForVoice(pieces);
 }
 

@@ -135,6 +135,7 @@ constexpr std::pair<std::u32string_view, std::string_view> kSignWords[] = {
 };
 
 // Punctuation the voice pauses at, as the pause mark it knows; brackets and quotes are pauses too.
+// The dictionary still sees them as written: 殿 after a bracket is ドノ, after a comma シンガリ.
 constexpr std::pair<std::u32string_view, char32_t> kPauses[] = {
     {U",:;()[]{}「」『』【】\"'", U'、'},
     {U".…", U'。'},
@@ -280,14 +281,15 @@ char32_t nextNonBlank(std::u32string_view letters, std::size_t i) {
 }
 
 // What a hyphen at `i` is: after katakana the prolonged sound mark (ｸﾞﾙ-ﾌﾟ), a minus before a
-// number, else a hyphen.
+// number or between kanji words (最大値－最小値), else a hyphen.
 VoicePiece hyphenAt(std::u32string_view letters, std::size_t i) {
   if (i > 0 && isKatakana(letters[i - 1]) && !isAsciiDigit(letterAt(letters, i + 1)))
     return japanesePiece("ー");
   std::size_t after = i;
   while (letterAt(letters, after) == U'-') ++after;
   char32_t next = nextNonBlank(letters, after);
-  bool minus = isAsciiDigit(next) || (next == U'.' && isAsciiDigit(letterAt(letters, after + 1)));
+  bool minus = isAsciiDigit(next) || (next == U'.' && isAsciiDigit(letterAt(letters, after + 1))) ||
+               (i > 0 && isKanji(letters[i - 1]) && isKanji(letterAt(letters, after)));
   return saidPiece(minus ? "マイナス" : "ハイフン");
 }
 
@@ -324,7 +326,7 @@ std::optional<VoicePiece> signAt(std::u32string_view letters, std::size_t& i) {
     while (i < letters.size() && marks.find(letters[i]) != std::u32string_view::npos) ++i;
     std::string mark;
     appendCodePoint(mark, pause);
-    return japanesePiece(mark);
+    return saidPiece(mark);
   }
   return std::nullopt;
 }

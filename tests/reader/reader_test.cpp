@@ -70,6 +70,9 @@ TEST_F(ReaderKanaReadingsOfTheDictionaries, TextsHoldNoKanji) {
   EXPECT_EQ(readings->of("データ入力テキストボックス"), "データ ニュウリョク テキスト ボックス");
   // Blanks between words are pauses for the voice and are kept, half- and full-width.
   EXPECT_EQ(readings->of("佐藤　一郎 様"), "サトウ　イチロウ サマ");
+  // So are line breaks before a sign; the dictionary reads a word by the bracket before it.
+  EXPECT_EQ(readings->of("します\n↓"), "し ます\nシタヤジルシ");
+  EXPECT_EQ(readings->of("敬称（殿、御中）"), "ケイショウ 、 ドノ 、 オンチュウ 、");
   for (const char* text :
        {"ﾃﾞｰﾀ入力ﾃｷｽﾄﾎﾞｯｸｽ", "表計算モードを終了します", "3件目の記録を削除しました"})
     EXPECT_FALSE(reader::hasKanji(readings->of(text))) << readings->of(text);
@@ -216,6 +219,7 @@ TEST(ReaderVoiceText, NumbersAndSignsAreSaidInKana) {
       {"2E+10", "ニ カケル ジュウノ ジュウジョウ"},
       {"n-1", "エヌ マイナス イチ"},
       {"ｎ－１", "エヌ マイナス イチ"},
+      {"最大値－最小値", "最大値 マイナス 最小値"},
       // Phone and postal numbers digit by digit; addresses and ranges as amounts.
       {"03-0101-2345", "ゼロサン ノ ゼロイチゼロイチ ノ ニサンヨンゴ"},
       {"123-4567", "イチニサン ノ ヨンゴロクナナ"},
@@ -253,16 +257,16 @@ TEST(ReaderVoiceText, NumbersAndSignsAreSaidInKana) {
       // After katakana a hyphen is the prolonged sound mark.
       {"ｸﾞﾙ-ﾌﾟ", "グループ"},
       // Access keys, key names and file names.
-      {"ファイル(F)", "ファイル、 エフ 、"},
-      {"編集(&E)", "編集、 イー 、"},
+      {"ファイル(F)", "ファイル 、 エフ 、"},
+      {"編集(&E)", "編集 、 イー 、"},
       {"コントロール+J", "コントロール プラス ジェイ"},
       {"kサンプル住所録.txt", "ケー サンプル住所録 ドット テキスト"},
       {"結果.000", "結果 ドット ゼロゼロゼロ"},
       {"Yete's", "イェーツ"},
       // Punctuation as the pauses the voice knows.
-      {"終わり.次", "終わり。次"},
-      {"ア!イ?", "ア！イ？"},
-      {"ア:イ", "ア、イ"},
+      {"終わり.次", "終わり 。 次"},
+      {"ア!イ?", "ア ！ イ ？"},
+      {"ア:イ", "ア 、 イ"},
   };
   for (const Case& c : cases) EXPECT_EQ(reader::normalisedForVoice(c.text), c.forVoice) << c.text;
 }

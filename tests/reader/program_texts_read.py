@@ -7,7 +7,8 @@ What the voice is given must hold nothing but kana, blanks and the pauses the vo
 kanji, no Latin letter, digit or sign, each of which the voice drops, says in English or names.
 And espeak-ng must name no letter it cannot read (for those it says "Chinese letter", "Japanese
 letter" or "letter ff21", all with the phonemes of "letter") and switch to no other language (its
-phonemes show the switch as "(en)").
+phonemes show the switch as "(en)"). Read for a voice that reads kanji (--kanji), a text may keep
+its kanji but no Latin letter, digit or sign either.
 
 usage: program_texts_read.py SOURCE_ROOT READINGS_TOOL
 """
@@ -17,13 +18,16 @@ import subprocess
 import sys
 
 JAPANESE = re.compile(r'[\u3040-\u30ff\u3400-\u9fff\uf900-\ufaff\uff61-\uff9f々〆]')
-KANJI = re.compile(r'[\u3400-\u9fff\uf900-\ufaff\U00020000-\U0003ffff々〆]')
+KANJI_LETTERS = r'\u3400-\u9fff\uf900-\ufaff\U00020000-\U0003ffff々〆'
+KANJI = re.compile(f'[{KANJI_LETTERS}]')
 # Comments and character literals are matched too, so that their quotes start no string.
 TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|\'(?:[^\'\\\n]|\\.)*\'|(?:u8|u|U|L)?"((?:[^"\\\n]|\\.)*)"',
                    re.DOTALL)
 ESCAPES = {'n': '\n', 'r': '\r', 't': '\t', '"': '"', '\\': '\\', "'": "'"}
 # Kana, the prolonged sound mark, blanks, line breaks and the marks the voice pauses at.
-SAID = re.compile(r'[\u3041-\u3096\u30a1-\u30fa\u30fc \t\r\n\u3000、。！？]*')
+SAID_LETTERS = r'\u3041-\u3096\u30a1-\u30fa\u30fc \t\r\n\u3000、。！？'
+SAID = re.compile(f'[{SAID_LETTERS}]*')
+SAID_WITH_KANJI = re.compile(f'[{SAID_LETTERS}{KANJI_LETTERS}]*')
 LETTER_NAMED = "l'et@"
 LANGUAGE_SWITCH = re.compile(r'\((?!ja\))[a-z-]+\)')
 HELP_TEXTS = ['readme.txt', 'zobペルナについて.txt', 'コードファイルを利用した置換機能について.txt',
@@ -86,18 +90,26 @@ def espeak_phonemes(texts):
     return result.stdout
 
 
+def readings(tool, texts, *options):
+    """What the reader hands the voice for each text."""
+    # The texts go to the reader and come back each ended by a NUL: they may hold line breaks.
+    return subprocess.run([tool, *options], input='\0'.join(texts) + '\0', capture_output=True,
+                          text=True, check=True).stdout.split('\0')[:len(texts)]
+
+
 def main():
     root, tool = pathlib.Path(sys.argv[1]), sys.argv[2]
     texts = sorted(set(source_texts(root / 'src') + data_lines(root / 'data', HELP_TEXTS) +
                        sample_fields(root / 'data')))
     texts = [text for text in texts if JAPANESE.search(text)]
-    # The texts go to the reader and come back each ended by a NUL: they may hold line breaks.
-    read = subprocess.run([tool], input='\0'.join(texts) + '\0', capture_output=True, text=True,
-                          check=True).stdout.split('\0')[:len(texts)]
+    read = readings(tool, texts)
     failures = [f'kanji left: {text} -> {voiced}'
                 for text, voiced in zip(texts, read) if KANJI.search(voiced)]
     failures += [f'not kana: {text} -> {voiced}'
                  for text, voiced in zip(texts, read) if not SAID.fullmatch(voiced)]
+    failures += [f'not kana with --kanji: {text} -> {voiced}'
+                 for text, voiced in zip(texts, readings(tool, texts, '--kanji'))
+                 if not SAID_WITH_KANJI.fullmatch(voiced)]
 
     def misread(phonemes):
         return LETTER_NAMED in phonemes or LANGUAGE_SWITCH.search(phonemes)

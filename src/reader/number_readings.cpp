@@ -40,7 +40,9 @@ std::string digitsAt(std::u32string_view text, std::size_t& i) {
   return digits;
 }
 
+// The value of a day, month or minute, -1 for more digits than any of them has.
 int valueOf(std::string_view digits) {
+  if (digits.size() > 2) return -1;
   int value = 0;
   for (char digit : digits) value = value * 10 + (digit - '0');
   return value;
@@ -61,13 +63,9 @@ std::string groupInKana(std::string_view digits) {
   return read;
 }
 
-bool endsWith(std::string_view text, std::string_view ending) {
-  return text.ends_with(ending);
-}
-
 // The reading with its last word `from` said as `to`, as a counter after it makes it.
 std::string withEnding(std::string reading, std::string_view from, std::string_view to) {
-  if (endsWith(reading, from)) reading.replace(reading.size() - from.size(), from.size(), to);
+  if (reading.ends_with(from)) reading.replace(reading.size() - from.size(), from.size(), to);
   return reading;
 }
 
@@ -91,21 +89,21 @@ std::string minutesInKana(std::string_view digits) {
                                                                           {"ジュウ", "ジュッ"},
                                                                           {"ヒャク", "ヒャッ"}};
   for (const auto& [from, to] : kShortened)
-    if (endsWith(read, from)) return withEnding(read, from, to) + "プン";
+    if (read.ends_with(from)) return withEnding(read, from, to) + "プン";
   for (std::string_view ending : {"サン", "ヨン", "セン", "マン"})
-    if (endsWith(read, ending)) return read + "プン";
+    if (read.ends_with(ending)) return read + "プン";
   return read + "フン";
 }
 
 std::string monthInKana(std::string_view digits) {
   int month = valueOf(digits);
-  if (digits.size() <= 2 && month >= 1 && month <= 12) return std::string(kMonthNames[month]);
+  if (month >= 1 && month <= 12) return std::string(kMonthNames[month]);
   return amountInKana(withoutLeadingZeros(digits)) + "ガツ";
 }
 
 // `ofDate`: the day of a month, where 1日 is ツイタチ; else a count of days.
 std::string dayInKana(std::string_view digits, bool ofDate) {
-  int day = digits.size() <= 2 ? valueOf(digits) : 0;
+  int day = valueOf(digits);
   if (day == 1) return ofDate ? "ツイタチ" : "イチニチ";
   for (const auto& [number, name] : kDayNames)
     if (number == day) return std::string(name);
@@ -191,14 +189,12 @@ std::optional<std::string> slashedDateInKana(std::u32string_view text, std::size
   std::string year = digitsAt(text, end);
   if (year.size() != 4 || letterAt(text, end) != U'/') return std::nullopt;
   ++end;
-  std::string month = digitsAt(text, end);
-  if (month.empty() || month.size() > 2 || letterAt(text, end) != U'/') return std::nullopt;
+  int m = valueOf(digitsAt(text, end));
+  if (m < 1 || m > 12 || letterAt(text, end) != U'/') return std::nullopt;
   ++end;
   std::string day = digitsAt(text, end);
-  int m = valueOf(month), d = valueOf(day);
-  if (day.empty() || day.size() > 2 || m < 1 || m > 12 || d < 1 || d > 31 ||
-      isAsciiDigit(letterAt(text, end)))
-    return std::nullopt;
+  int d = valueOf(day);
+  if (d < 1 || d > 31) return std::nullopt;
   i = end;
   return withEnding(amountInKana(year), "ヨン", "ヨ") + "ネン " + std::string(kMonthNames[m]) +
          " " + dayInKana(day, true);
@@ -217,7 +213,7 @@ std::optional<std::string> timeInKana(std::u32string_view text, std::size_t& i) 
         (count > 0 && (parts[count].size() != 2 || valueOf(parts[count]) > 59)))
       return std::nullopt;
   }
-  if (count < 2 || isAsciiDigit(letterAt(text, end))) return std::nullopt;
+  if (count < 2) return std::nullopt;
   i = end;
   std::string read = hoursInKana(parts[0]) + " " + minutesInKana(parts[1]);
   if (count == 3) read += " " + amountInKana(withoutLeadingZeros(parts[2])) + "ビョウ";

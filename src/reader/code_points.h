@@ -35,4 +35,23 @@ inline bool isKanji(char32_t c) {
          (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF) || c == U'々' || c == U'〆';
 }
 
+inline bool isAsciiDigit(char32_t c) {
+  return c >= U'0' && c <= U'9';
+}
+
+inline bool isLatinLetter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+// The code point at `i`, or 0 past the end.
+inline char32_t letterAt(std::u32string_view text, std::size_t i) {
+  return i < text.size() ? text[i] : 0;
+}
+
+// Whether a UTF-8 text is empty or ends with a blank or line break, half- or full-width.
+inline bool endsWithBlank(std::string_view text) {
+  return text.empty() || text.back() == ' ' || text.back() == '\t' || text.back() == '\n' ||
+         text.back() == '\r' || text.ends_with("　");
+}
+
 }  // namespace reader

@@ -2,6 +2,7 @@
 
 #include <mecab.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <vector>
@@ -14,11 +15,6 @@ namespace {
 
 constexpr std::size_t kReadingField = 7;
 constexpr std::string_view kWideBlank = "　";
-
-bool endsWithBlank(std::string_view text) {
-  return text.empty() || text.back() == ' ' || text.back() == '\t' || text.back() == '\n' ||
-         text.back() == '\r' || text.ends_with(kWideBlank);
-}
 
 // espeak-ng spells a run of kana longer than about 60 letters, and one where a kana it joins to the
 // one before leaves a small one alone (するウィンドウ): a blank between words keeps each run to one
@@ -78,20 +74,40 @@ KanaReadings::~KanaReadings() {
   delete tagger_;
 }
 
+// MeCab is given the whole text, the said pieces as they were written and a blank between each
+// two pieces, so that it reads a word by what stands before it (T値 as ティー チ, 1行文字数 with
+// 行 as ギョウ) and no word of it runs over into another piece; the readings of each Japanese
+// piece take its place.
 std::string KanaReadings::of(std::string_view text) {
-  std::string spelled = spelledForVoice(text);
-  std::string read;
-  const MeCab::Node* node = tagger_->parseToNode(spelled.data(), spelled.size());
+  std::vector<VoicePiece> pieces = piecesForVoice(text);
+  std::string parsed;
+  std::vector<std::size_t> starts;
+  for (const VoicePiece& piece : pieces) {
+    if (!parsed.empty()) parsed += ' ';
+    starts.push_back(parsed.size());
+    parsed += piece.said ? piece.written : piece.text;
+  }
+  std::vector<std::string> readings(pieces.size());
+  // How far each piece is read: what MeCab skips before a word (blanks, line breaks) is kept.
+  std::vector<std::size_t> readTo = starts;
+  const MeCab::Node* node = tagger_->parseToNode(parsed.data(), parsed.size());
   for (; node; node = node->next) {
     if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
-    // The blanks MeCab skips before a word are part of its raw span, not of its surface.
-    std::string_view raw(node->surface - (node->rlength - node->length), node->rlength);
-    read.append(raw.substr(0, node->rlength - node->length));
+    std::size_t begin = node->surface - parsed.data();
+    std::size_t p = std::upper_bound(starts.begin(), starts.end(), begin) - starts.begin() - 1;
+    if (pieces[p].said) continue;
+    std::string& read = readings[p];
+    read.append(parsed, readTo[p], begin - readTo[p]);
     std::string_view surface(node->surface, node->length);
     if (blankBefore(read, surface)) read += ' ';
     read += wordForVoice(surface, node->feature);
+    readTo[p] = begin + node->length;
   }
-  return spacedForVoice(read);
+  for (std::size_t p = 0; p < pieces.size(); ++p)
+    if (!pieces[p].said)
+      pieces[p].text =
+          readings[p] + parsed.substr(readTo[p], starts[p] + pieces[p].text.size() - readTo[p]);
+  return joinedForVoice(pieces);
 }
 
 }  // namespace reader

@@ -36,8 +36,8 @@ class KanaReadings {
   static std::unique_ptr<KanaReadings> open(const std::string& userDictionary, std::string& error);
   ~KanaReadings();
 
-  // What the voice is given for a UTF-8 text: its kanji words read out in katakana, the rest put
-  // as the voice reads it right (see voice_text.h); blanks between words are kept.
+  // What the voice is given for a UTF-8 text: put as the voice reads it right (see voice_text.h),
+  // the kanji words of its Japanese read out in katakana; blanks between words are kept.
   std::string of(std::string_view text);
 
  private:

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <utility>
 
 #include "reader/code_points.h"
+#include "reader/number_readings.h"
 
 namespace reader {
 namespace {
@@ -44,9 +46,36 @@ constexpr std::pair<std::string_view, std::string_view> kLatinWords[] = {
     {"zob", "ゾブ"},
     {"kekka", "ケッカ"},
     {"text", "テキスト"},
+    {"txt", "テキスト"},
+    {"doc", "ドック"},
+    {"readme", "リードミー"},
     {"on", "オン"},
     {"off", "オフ"},
     {"skip", "スキップ"},
+    {"function", "ファンクション"},
+    {"copy", "コピー"},
+    {"clip", "クリップ"},
+    {"clipboard", "クリップボード"},
+    {"data", "データ"},
+    {"box", "ボックス"},
+    {"format", "フォーマット"},
+    {"graphic", "グラフィック"},
+    {"note", "ノート"},
+    {"ascii", "アスキー"},
+    {"com", "コム"},
+    {"mm", "ミリ"},
+    {"tscore", "ティースコア"},
+    {"zscore", "ゼットスコア"},
+    {"mean", "ミーン"},
+    {"sum", "サム"},
+    {"maximum", "マキシマム"},
+    {"iteration", "イテレーション"},
+    {"iterated", "イテレーテッド"},
+    {"non", "ノン"},
+    {"number", "ナンバー"},
+    {"solution", "ソリューション"},
+    {"diagonal", "ダイアゴナル"},
+    {"yete's", "イェーツ"},
     {"f1", "エフイチ"},
     {"f2", "エフニ"},
     {"f3", "エフサン"},
@@ -61,16 +90,91 @@ constexpr std::pair<std::string_view, std::string_view> kLatinWords[] = {
     {"f12", "エフジュウニ"},
 };
 
-bool isLatinLetter(char32_t c) {
-  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+// The Latin letters' names, A to Z.
+constexpr std::string_view kLetterNames[] = {
+    "エー",   "ビー",   "シー", "ディー", "イー",       "エフ",     "ジー", "エイチ", "アイ",
+    "ジェイ", "ケー",   "エル", "エム",   "エヌ",       "オー",     "ピー", "キュー", "アール",
+    "エス",   "ティー", "ユー", "ブイ",   "ダブリュー", "エックス", "ワイ", "ゼット"};
+
+// The signs the voice drops or says in English, with the word a Japanese screen reader says.
+constexpr std::pair<std::u32string_view, std::string_view> kSignWords[] = {
+    {U"<=", "ショウナリイコール"},
+    {U">=", "ダイナリイコール"},
+    {U"<>", "ノットイコール"},
+    {U"+", "プラス"},
+    {U"=", "イコール"},
+    {U"/", "スラッシュ"},
+    {U"&", "アンド"},
+    {U"@", "アットマーク"},
+    {U"%", "パーセント"},
+    {U"*", "アスタリスク"},
+    {U"#", "シャープ"},
+    {U"|", "タテセン"},
+    {U"\\", "エンマーク"},
+    {U"¥", "エンマーク"},
+    {U"￥", "エンマーク"},
+    {U"$", "ドル"},
+    {U"^", "キャレット"},
+    {U"_", "アンダーバー"},
+    {U"<", "ショウナリ"},
+    {U">", "ダイナリ"},
+    {U"~", "チルダ"},
+    {U"〜", "カラ"},
+    {U"×", "カケル"},
+    {U"÷", "ワル"},
+    {U"±", "プラスマイナス"},
+    {U"§", "セクション"},
+    {U"■", "シカク"},
+    {U"□", "シカク"},
+    {U"※", "コメジルシ"},
+    {U"↑", "ウエヤジルシ"},
+    {U"↓", "シタヤジルシ"},
+    {U"←", "ヒダリヤジルシ"},
+    {U"→", "ミギヤジルシ"},
+    {U"⇔", "サユウヤジルシ"},
+};
+
+// Punctuation the voice pauses at, as the pause mark it knows; brackets and quotes are pauses too.
+// The dictionary still sees them as written: 殿 after a bracket is ドノ, after a comma シンガリ.
+constexpr std::pair<std::u32string_view, char32_t> kPauses[] = {
+    {U",:;()[]{}「」『』【】\"'", U'、'},
+    {U".…", U'。'},
+    {U"!", U'！'},
+    {U"?", U'？'},
+};
+
+VoicePiece saidPiece(std::string words) {
+  VoicePiece piece;
+  piece.text = std::move(words);
+  piece.said = true;
+  return piece;
+}
+
+VoicePiece japanesePiece(std::string text) {
+  VoicePiece piece;
+  piece.text = std::move(text);
+  return piece;
 }
 
 bool isLineBreak(char32_t c) {
   return c == U'\n' || c == U'\r';
 }
 
+bool isBlank(char32_t c) {
+  return c == U' ' || c == U'\t' || c == U'　';
+}
+
+bool isKatakana(char32_t c) {
+  return c >= 0x30A1 && c <= 0x30FC;
+}
+
 bool isJapaneseLetter(char32_t c) {
   return (c >= 0x3041 && c <= 0x30FF) || isKanji(c);
+}
+
+// A letter of a word, of any script.
+bool isWordLetter(char32_t c) {
+  return isLatinLetter(c) || isAsciiDigit(c) || isJapaneseLetter(c);
 }
 
 // The katakana with the voiced or semi-voiced mark, or 0 when the two make no letter.
@@ -93,65 +197,19 @@ char32_t afterSmallKana(char32_t previous, char32_t c) {
   return orphan ? c + 1 : c;
 }
 
-// One code point as it goes on to the voice; 0 when it has no sound of its own.
+// One code point as it goes on to the voice; 0 when it has no sound of its own. The full-width
+// wave dash is the Japanese "from", not a tilde.
 char32_t spelledLetter(char32_t c) {
   if (c >= 0xFF61 && c <= 0xFF9D) c = kFullWidthKatakana[c - 0xFF61];
+  if (c == U'～') return U'〜';
   if (c >= 0xFF01 && c <= 0xFF5E) c = c - 0xFF01 + U'!';
   if (c == U'・') return U'、';
   if (c == kVoicedMark || c == kSemiVoicedMark) return 0;
   return c;
 }
 
-std::string_view katakanaForLatinWord(std::string_view lowerCase) {
-  for (const auto& [word, katakana] : kLatinWords)
-    if (word == lowerCase) return katakana;
-  return {};
-}
-
-// The Latin word (letters, then digits too) starting at `i`, advancing `i` past it.
-std::string latinWordAt(std::u32string_view letters, std::size_t& i) {
-  std::string word;
-  for (; i < letters.size() && letters[i] < 0x80 && std::isalnum(static_cast<int>(letters[i])); ++i)
-    word += static_cast<char>(letters[i]);
-  return word;
-}
-
-// The letters from `i` as the voice is given them, advancing `i` past them: a sign or a Latin word
-// said as a word of its own (`ownWord`), any other Latin word, a run of line breaks, or one letter.
-std::string pieceForVoice(std::u32string_view letters, std::size_t& i, bool& ownWord) {
-  ownWord = false;
-  if (letters[i] == U'+') {
-    ++i;
-    ownWord = true;
-    return "プラス";
-  }
-  if (isLatinLetter(letters[i])) {
-    std::string word = latinWordAt(letters, i);
-    std::string lowerCase = word;
-    std::ranges::transform(lowerCase, lowerCase.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    std::string_view katakana = katakanaForLatinWord(lowerCase);
-    ownWord = !katakana.empty();
-    return ownWord ? std::string(katakana) : word;
-  }
-  if (isLineBreak(letters[i])) {
-    std::size_t start = i;
-    std::string breaks;
-    for (; i < letters.size() && isLineBreak(letters[i]); ++i)
-      breaks += static_cast<char>(letters[i]);
-    // A text box's lines run on where a Japanese word or sentence does; Latin words keep theirs.
-    bool runsOn = start > 0 && i < letters.size() && isJapaneseLetter(letters[start - 1]) &&
-                  isJapaneseLetter(letters[i]);
-    return runsOn ? std::string() : breaks;
-  }
-  std::string letter;
-  appendCodePoint(letter, letters[i++]);
-  return letter;
-}
-
-}  // namespace
-
-std::string spelledForVoice(std::string_view text) {
+// The text's code points as spelledLetter() puts them, the sound marks joined to their kana.
+std::u32string spelledLetters(std::string_view text) {
   std::u32string letters;
   for (std::size_t at = 0; at < text.size();) {
     char32_t c = nextCodePoint(text, at);
@@ -162,39 +220,180 @@ std::string spelledForVoice(std::string_view text) {
       letters += letters.empty() ? letter : afterSmallKana(letters.back(), letter);
     }
   }
-  // A word said in place of a sign or a Latin word is a word of its own for the voice: a run of
-  // key names (コントロールプラスシフト) would otherwise make one long word.
+  return letters;
+}
+
+std::string_view katakanaForLatinWord(std::string_view word) {
+  std::string lowerCase(word);
+  std::ranges::transform(lowerCase, lowerCase.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const auto& [latin, katakana] : kLatinWords)
+    if (latin == lowerCase) return katakana;
+  return {};
+}
+
+// The Latin word from `i` (letters, an apostrophe between them, and with `digits` the digits after
+// them), advancing `i` past it.
+std::string latinWordAt(std::u32string_view letters, std::size_t& i, bool digits) {
+  std::string word;
+  for (; isLatinLetter(letterAt(letters, i)) || (letterAt(letters, i) == U'\'' && !word.empty() &&
+                                                 isLatinLetter(letterAt(letters, i + 1)));
+       ++i)
+    word += static_cast<char>(letters[i]);
+  for (; digits && isAsciiDigit(letterAt(letters, i)); ++i) word += static_cast<char>(letters[i]);
+  return word;
+}
+
+// The Latin word from `i` in katakana, advancing `i` past it: a word of the table (a key name with
+// its digits, F12), else its letters' names.
+std::string latinInKana(std::u32string_view letters, std::size_t& i) {
+  std::size_t start = i;
+  if (std::string_view katakana = katakanaForLatinWord(latinWordAt(letters, i, true));
+      !katakana.empty())
+    return std::string(katakana);
+  i = start;
+  std::string word = latinWordAt(letters, i, false);
+  if (std::string_view katakana = katakanaForLatinWord(word); !katakana.empty())
+    return std::string(katakana);
+  // A blank between the names: espeak-ng names a prolonged sound mark after イイ (ブイイー) as a
+  // letter it cannot read.
   std::string spelled;
-  bool blankDue = false;
-  for (std::size_t i = 0; i < letters.size();) {
-    bool ownWord;
-    std::string piece = pieceForVoice(letters, i, ownWord);
-    if ((blankDue || ownWord) && !spelled.empty() &&
-        !std::isspace(static_cast<unsigned char>(spelled.back())) && piece != " " && !piece.empty())
-      spelled += ' ';
-    spelled += piece;
-    blankDue = ownWord;
+  for (char letter : word) {
+    if (!std::isalpha(static_cast<unsigned char>(letter))) continue;
+    if (!spelled.empty()) spelled += ' ';
+    spelled += kLetterNames[std::toupper(static_cast<unsigned char>(letter)) - 'A'];
   }
   return spelled;
 }
 
-std::string spacedForVoice(std::string_view text) {
-  std::string spaced;
-  char32_t previous = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t start = at;
-    char32_t c = nextCodePoint(text, at);
-    if ((isLatinLetter(previous) && isJapaneseLetter(c)) ||
-        (isJapaneseLetter(previous) && isLatinLetter(c)))
-      spaced += ' ';
-    spaced.append(text.substr(start, at - start));
-    previous = c;
+// Whether a number starts at `i`: a digit, or a point before digits that follows no letter
+// (.5, -.25, as the program prints figures under 1; 結果.000 is a file name).
+bool startsNumber(std::u32string_view letters, std::size_t i) {
+  if (isAsciiDigit(letters[i])) return true;
+  return letters[i] == U'.' && isAsciiDigit(letterAt(letters, i + 1)) &&
+         (i == 0 || !isWordLetter(letters[i - 1]));
+}
+
+// The first letter from `i` that is no blank.
+char32_t nextNonBlank(std::u32string_view letters, std::size_t i) {
+  while (isBlank(letterAt(letters, i))) ++i;
+  return letterAt(letters, i);
+}
+
+// What a hyphen at `i` is: after katakana the prolonged sound mark (ｸﾞﾙ-ﾌﾟ), a minus before a
+// number or between kanji words (最大値－最小値), else a hyphen.
+VoicePiece hyphenAt(std::u32string_view letters, std::size_t i) {
+  if (i > 0 && isKatakana(letters[i - 1]) && !isAsciiDigit(letterAt(letters, i + 1)))
+    return japanesePiece("ー");
+  std::size_t after = i;
+  while (letterAt(letters, after) == U'-') ++after;
+  char32_t next = nextNonBlank(letters, after);
+  bool minus = isAsciiDigit(next) || (next == U'.' && isAsciiDigit(letterAt(letters, after + 1))) ||
+               (i > 0 && isKanji(letters[i - 1]) && isKanji(letterAt(letters, after)));
+  return saidPiece(minus ? "マイナス" : "ハイフン");
+}
+
+// The sign or punctuation at `i` as the voice is given it, advancing `i` past it and past the same
+// sign repeated (<<<<<, !!!), which is said once; nothing, leaving `i`, for any other letter.
+std::optional<VoicePiece> signAt(std::u32string_view letters, std::size_t& i) {
+  char32_t c = letters[i];
+  auto pastRun = [&](std::size_t length) {
+    std::u32string_view sign = letters.substr(i, length);
+    for (i += length; letters.substr(i, length) == sign;) i += length;
+  };
+  // An access key's mark in a caption, (&F), is not shown and not said.
+  if (c == U'&' && i > 0 && letters[i - 1] == U'(' && isLatinLetter(letterAt(letters, i + 1))) {
+    ++i;
+    return VoicePiece{};
   }
-  return spaced;
+  if (c == U'-') {
+    VoicePiece hyphen = hyphenAt(letters, i);
+    pastRun(1);
+    return hyphen;
+  }
+  if (c == U'.' && i > 0 && isWordLetter(letters[i - 1]) &&
+      (isLatinLetter(letterAt(letters, i + 1)) || isAsciiDigit(letterAt(letters, i + 1)))) {
+    ++i;
+    return saidPiece("ドット");
+  }
+  for (const auto& [sign, word] : kSignWords) {
+    if (letters.substr(i, sign.size()) != sign) continue;
+    pastRun(sign.size());
+    return saidPiece(std::string(word));
+  }
+  for (const auto& [marks, pause] : kPauses) {
+    if (marks.find(c) == std::u32string_view::npos) continue;
+    while (i < letters.size() && marks.find(letters[i]) != std::u32string_view::npos) ++i;
+    std::string mark;
+    appendCodePoint(mark, pause);
+    return saidPiece(mark);
+  }
+  return std::nullopt;
+}
+
+// A run of line breaks from `i`, advancing `i` past it: a text box's lines run on where a Japanese
+// word or sentence does, so the breaks between Japanese letters are dropped.
+std::string lineBreaksAt(std::u32string_view letters, std::size_t& i) {
+  std::size_t start = i;
+  std::string breaks;
+  for (; isLineBreak(letterAt(letters, i)); ++i) breaks += static_cast<char>(letters[i]);
+  bool runsOn = start > 0 && i < letters.size() && isJapaneseLetter(letters[start - 1]) &&
+                isJapaneseLetter(letters[i]);
+  return runsOn ? std::string() : breaks;
+}
+
+bool startsWithBlank(std::string_view text) {
+  return std::isspace(static_cast<unsigned char>(text.front())) || text.starts_with("　");
+}
+
+}  // namespace
+
+std::vector<VoicePiece> piecesForVoice(std::string_view text) {
+  std::u32string letters = spelledLetters(text);
+  std::vector<VoicePiece> pieces;
+  for (std::size_t i = 0; i < letters.size();) {
+    std::size_t start = i;
+    VoicePiece piece;
+    if (isLineBreak(letters[i])) {
+      piece = japanesePiece(lineBreaksAt(letters, i));
+    } else if (startsNumber(letters, i)) {
+      piece = saidPiece(numberInKana(letters, i));
+    } else if (isLatinLetter(letters[i])) {
+      piece = saidPiece(latinInKana(letters, i));
+    } else if (std::optional<VoicePiece> sign = signAt(letters, i)) {
+      piece = *sign;
+    } else {
+      appendCodePoint(piece.text, letters[i++]);
+    }
+    if (piece.text.empty()) continue;
+    if (piece.said) {
+      for (char32_t c : std::u32string_view(letters).substr(start, i - start))
+        appendCodePoint(piece.written, c);
+      pieces.push_back(std::move(piece));
+    } else if (!pieces.empty() && !pieces.back().said) {
+      pieces.back().text += piece.text;
+    } else {
+      pieces.push_back(std::move(piece));
+    }
+  }
+  return pieces;
+}
+
+std::string joinedForVoice(const std::vector<VoicePiece>& pieces) {
+  std::string joined;
+  bool previousSaid = false;
+  for (const VoicePiece& piece : pieces) {
+    if (piece.text.empty()) continue;
+    if ((piece.said || previousSaid) && !endsWithBlank(joined) && !startsWithBlank(piece.text))
+      joined += ' ';
+    joined += piece.text;
+    previousSaid = piece.said;
+  }
+  return joined;
 }
 
 std::string normalisedForVoice(std::string_view text) {
-  return spacedForVoice(spelledForVoice(text));
+  return joinedForVoice(piecesForVoice(text));
 }
 
 }  // namespace reader

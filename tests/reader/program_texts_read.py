@@ -3,9 +3,12 @@
 
 Every string literal with Japanese in src/ (but the reader's own), the help texts and the sample tables of data/ go
 through the reader's readings (one process for all) and then through one espeak-ng process.
-What the voice is given must hold no kanji, and espeak-ng must name no letter it cannot read:
-for those it says "Chinese letter", "Japanese letter" or "letter ff21", all with the phonemes
-of "letter".
+What the voice is given must hold nothing but kana, blanks and the pauses the voice knows: no
+kanji, no Latin letter, digit or sign, each of which the voice drops, says in English or names.
+And espeak-ng must name no letter it cannot read (for those it says "Chinese letter", "Japanese
+letter" or "letter ff21", all with the phonemes of "letter") and switch to no other language (its
+phonemes show the switch as "(en)"). Read for a voice that reads kanji (--kanji), a text may keep
+its kanji but no Latin letter, digit or sign either.
 
 usage: program_texts_read.py SOURCE_ROOT READINGS_TOOL
 """
@@ -15,12 +18,18 @@ import subprocess
 import sys
 
 JAPANESE = re.compile(r'[\u3040-\u30ff\u3400-\u9fff\uf900-\ufaff\uff61-\uff9f々〆]')
-KANJI = re.compile(r'[\u3400-\u9fff\uf900-\ufaff\U00020000-\U0003ffff々〆]')
+KANJI_LETTERS = r'\u3400-\u9fff\uf900-\ufaff\U00020000-\U0003ffff々〆'
+KANJI = re.compile(f'[{KANJI_LETTERS}]')
 # Comments and character literals are matched too, so that their quotes start no string.
 TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|\'(?:[^\'\\\n]|\\.)*\'|(?:u8|u|U|L)?"((?:[^"\\\n]|\\.)*)"',
                    re.DOTALL)
-ESCAPES = {'n': '\n', 't': '\t', '"': '"', '\\': '\\', "'": "'"}
+ESCAPES = {'n': '\n', 'r': '\r', 't': '\t', '"': '"', '\\': '\\', "'": "'"}
+# Kana, the prolonged sound mark, blanks, line breaks and the marks the voice pauses at.
+SAID_LETTERS = r'\u3041-\u3096\u30a1-\u30fa\u30fc \t\r\n\u3000、。！？'
+SAID = re.compile(f'[{SAID_LETTERS}]*')
+SAID_WITH_KANJI = re.compile(f'[{SAID_LETTERS}{KANJI_LETTERS}]*')
 LETTER_NAMED = "l'et@"
+LANGUAGE_SWITCH = re.compile(r'\((?!ja\))[a-z-]+\)')
 HELP_TEXTS = ['readme.txt', 'zobペルナについて.txt', 'コードファイルを利用した置換機能について.txt',
               '他ファイルを参照して記録を並べ替える機能について.txt', '音声案内について.txt',
               'ﾃｷｽﾄﾃﾞｰﾀの記入の仕方.txt']
@@ -81,21 +90,34 @@ def espeak_phonemes(texts):
     return result.stdout
 
 
+def readings(tool, texts, *options):
+    """What the reader hands the voice for each text."""
+    # The texts go to the reader and come back each ended by a NUL: they may hold line breaks.
+    return subprocess.run([tool, *options], input='\0'.join(texts) + '\0', capture_output=True,
+                          text=True, check=True).stdout.split('\0')[:len(texts)]
+
+
 def main():
     root, tool = pathlib.Path(sys.argv[1]), sys.argv[2]
     texts = sorted(set(source_texts(root / 'src') + data_lines(root / 'data', HELP_TEXTS) +
                        sample_fields(root / 'data')))
     texts = [text for text in texts if JAPANESE.search(text)]
-    # The texts go to the reader and come back each ended by a NUL: they may hold line breaks.
-    read = subprocess.run([tool], input='\0'.join(texts) + '\0', capture_output=True, text=True,
-                          check=True).stdout.split('\0')[:len(texts)]
+    read = readings(tool, texts)
     failures = [f'kanji left: {text} -> {voiced}'
                 for text, voiced in zip(texts, read) if KANJI.search(voiced)]
-    if LETTER_NAMED in espeak_phonemes(read):
+    failures += [f'not kana: {text} -> {voiced}'
+                 for text, voiced in zip(texts, read) if not SAID.fullmatch(voiced)]
+    failures += [f'not kana with --kanji: {text} -> {voiced}'
+                 for text, voiced in zip(texts, readings(tool, texts, '--kanji'))
+                 if not SAID_WITH_KANJI.fullmatch(voiced)]
+
+    def misread(phonemes):
+        return LETTER_NAMED in phonemes or LANGUAGE_SWITCH.search(phonemes)
+
+    if misread(espeak_phonemes(read)):
         # Found in the whole; each text alone shows which.
-        failures += [f'a letter named: {text} -> {voiced} -> {espeak_phonemes([voiced]).strip()}'
-                     for text, voiced in zip(texts, read)
-                     if LETTER_NAMED in espeak_phonemes([voiced])]
+        failures += [f'misread: {text} -> {voiced} -> {espeak_phonemes([voiced]).strip()}'
+                     for text, voiced in zip(texts, read) if misread(espeak_phonemes([voiced]))]
     print(f'{len(texts)} texts read')
     for failure in failures:
         print(failure)

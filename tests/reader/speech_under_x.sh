@@ -110,7 +110,8 @@ await '[ -n "$(welcome)" ]' "the program's welcome was not spoken in kana"
 n="$(welcome)"
 heard_in_japanese "${n##*.}"
 
-# The rest as written, for a voice that reads kanji.
+# The rest with its kanji, for a voice that reads kanji; numbers, signs and Latin letters are still
+# said in katakana, and brackets as pauses.
 kill "$reader_pid"
 wait "$reader_pid" 2>/dev/null
 start_reader --kanji
@@ -121,8 +122,9 @@ start_reader --kanji
 # Unicode's compatibility form (half-width katakana as full-width).
 nfkc() { python3 -c 'import sys, unicodedata; print(unicodedata.normalize("NFKC", sys.argv[1]))' "$1"; }
 before="$(grep -c '^said ' "$work/spoken")"
-texts=("新規作成(Y)､ｺﾏﾝﾄﾞぼたん" "1行40バイト原稿用紙 ピクチャーボックス. リターンまたはクリックで実行します"
-  "20バイト10項目集計表 ピクチャーボックス. リターンまたはクリックで実行します")
+texts=("新規作成 、 ワイ 、 、コマンドぼたん"
+  "イチ 行 ヨンジュウ バイト原稿用紙 ピクチャーボックス 。 リターンまたはクリックで実行します"
+  "ニジュウ バイト ジュウ 項目集計表 ピクチャーボックス 。 リターンまたはクリックで実行します")
 # The program says nothing of a control reached within 0.2 s of its last words, so each Tab waits
 # a while after the words before it have been heard.
 for text in "${texts[@]}"; do
@@ -234,9 +236,9 @@ before="$(said_lines)"
 start_program "サンプル住所録.txt"
 entry="データ入力ﾃｷｽﾄﾎﾞｯｸｽ"
 await 'said "$(nfkc "$entry")"' "the table's input box was not announced"
-question="どの項目に飛びますか？項目番号を!なお、ﾌﾟﾗｽまたはﾏｲﾅｽ符号付きで数値を指定すると、今の項目からの相対指定になります"
-walk "$((before + 1))" F10 "ﾌｧｲﾙ(F) メニュー" Right "項目移動(J) メニュー" \
-  Down "記録ジャンプ メニューコウモク コントロール プラス J" Escape "項目移動(J) メニュー" Escape "" \
+question="どの項目に飛びますか ？ 項目番号を ！ なお、ﾌﾟﾗｽまたはﾏｲﾅｽ符号付きで数値を指定すると、今の項目からの相対指定になります"
+walk "$((before + 1))" F10 "ファイル 、 エフ 、 メニュー" Right "項目移動 、 ジェイ 、 メニュー" \
+  Down "記録ジャンプ メニューコウモク コントロール プラス ジェイ" Escape "項目移動 、 ジェイ 、 メニュー" Escape "" \
   ctrl+h "$question" Tab "オーケー ボタン" Tab "ｷｬﾝｾﾙ ボタン" Escape "$entry"
 
 # The same with the kana readings: the menu's name is heard without kanji.
@@ -273,7 +275,7 @@ welcomes="$(grep -c '^done ようこそ' "$work/spoken")"
 start_program
 await '[ "$(grep -c "^done ようこそ" "$work/spoken")" -gt "$welcomes" ]' \
   "the program's welcome was not spoken to its end"
-hear Tab "新規作成(Y)､ｺﾏﾝﾄﾞぼたん"
+hear Tab "新規作成 、 ワイ 、 、コマンドぼたん"
 hear Escape "ｿﾞﾌﾞﾍﾟﾙﾅ ｼｭｳﾘｮｳ"
 await '! kill -0 "$program_pid" 2>/dev/null' "the program did not end"
 entry_done="done $(nfkc "$entry")"

@@ -31,7 +31,7 @@ std::string wordsFor(const FocusedControl& control);
 bool programMayAnnounce(ControlKind kind);
 
 // Whether the program's own text (UTF-8, without the end mark) announces the control: it names
-// it, as "新規作成(Y)､ｺﾏﾝﾄﾞぼたん" names the button 新規作成(Y).
+// it, as "新規作成(Y)､ｺﾏﾝﾄﾞぼたん" names the button 新規作成(Y), Latin letters in either case.
 bool programAnnounced(const std::string& programText, const FocusedControl& control);
 
 }  // namespace reader

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "host_qt/control_kinds.h"
 #include "host_qt/form_window.h"
 #include "host_qt/kept_icons_style.h"
 #include "host_qt/key_map.h"
@@ -169,6 +170,7 @@ QtHost::QtHost(std::filesystem::path startFolder, PrintSpooler spooler)
   qApp->installEventFilter(filter_.get());
   keepStandardIcons();
   exposeFormMenuItems();
+  exposeOptionButtons();
   pendingClick_->setSingleShot(true);
   setCurrentClock(std::make_shared<ServingClock>(
       [this](const std::function<void()>& serve) { serveWindowSystem(serve); }));
@@ -178,6 +180,7 @@ QtHost::~QtHost() {
   setCurrentClock(std::make_shared<RealClock>());
   qApp->removeEventFilter(filter_.get());
   stopExposingFormMenuItems();
+  stopExposingOptionButtons();
   for (auto& [form, window] : windows_) delete window.data();
 }
 

@@ -11,8 +11,6 @@ SPDPriority priorityOf(Priority priority) {
       return SPD_IMPORTANT;
     case Priority::Message:
       return SPD_MESSAGE;
-    case Priority::Text:
-      return SPD_TEXT;
   }
   return SPD_MESSAGE;
 }
@@ -48,9 +46,11 @@ SpeechDispatcher::~SpeechDispatcher() {
   disconnect();
 }
 
+// speech-dispatcher's cancel of every client's speech lets a message of this connection that is
+// just starting go on: this connection's own are cancelled first.
 bool SpeechDispatcher::cancel(bool everyone) {
-  if (!connection_) return false;
-  return (everyone ? spd_cancel_all(connection_) : spd_cancel(connection_)) == 0;
+  if (!connection_ || spd_cancel(connection_) != 0) return false;
+  return !everyone || spd_cancel_all(connection_) == 0;
 }
 
 bool SpeechDispatcher::say(const std::string& text, Priority priority) {

@@ -4,11 +4,11 @@ namespace reader {
 
 bool Voice::sayProgramText(const std::string& text, Moment now, std::string& error) {
   lastProgramText_ = now;
-  return speak(true, text, error);
+  return speak(true, text, Priority::Important, error);
 }
 
 bool Voice::sayWindowWords(const std::string& words, std::string& error) {
-  return speak(false, words, error);
+  return speak(false, words, Priority::Message, error);
 }
 
 // Nothing is said on a connection that broke, so a failed cancel leaves nothing to stop: a new
@@ -18,8 +18,8 @@ void Voice::focusMoved(Moment now) {
 }
 
 // A failed command means the service went away; one that restarted takes a new connection.
-bool Voice::speak(bool everyone, const std::string& text, std::string& error) {
-  auto attempt = [&] { return service_.cancel(everyone) && service_.say(text, Priority::Message); };
+bool Voice::speak(bool everyone, const std::string& text, Priority priority, std::string& error) {
+  auto attempt = [&] { return service_.cancel(everyone) && service_.say(text, priority); };
   if (attempt()) return true;
   if (!service_.connect(error)) return false;
   if (attempt()) return true;

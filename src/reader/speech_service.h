@@ -1,21 +1,22 @@
 #pragma once
 // The reader's one voice. The program's texts and the words of the windows go through one
 // connection to the speech service and follow one rule: the newest is heard, at once. A text of
-// the program stops whatever anyone is saying, a screen reader's reading of the moment included
-// (it answers the user's key; the screen reader's words of the control just left are stale), and
-// is said at the priority of a screen reader's messages, so that what the screen reader says after
-// it waits its turn instead of cutting it off. Words of a control, and a focus that moves, stop
-// the reader's own words only. When the service stops or restarts, the next words open a new
-// connection and are said on it.
+// the program answers the user's key: it stops whatever anyone is saying, a screen reader's
+// reading of the moment included (its words of the control just left are stale), and is said as
+// an important message, which nothing cuts off and which the service starts even where another
+// client's words were already on their way to the voice; what a screen reader says after it
+// waits its turn. Words of a control, and a focus that moves, stop the reader's own words only.
+// When the service stops or restarts, the next words open a new connection and are said on it.
 
 #include <chrono>
 #include <string>
 
 namespace reader {
 
-// speech-dispatcher's priorities the reader uses (SSIP's): a message waits for the messages
-// before it and cuts off texts; a text cuts off texts; an important message cuts off all.
-enum class Priority { Important, Message, Text };
+// speech-dispatcher's priorities the reader uses (SSIP's): an important message cuts off any
+// other and waits only for the important ones before it; a message waits for the messages before
+// it.
+enum class Priority { Important, Message };
 
 // The speech service as the reader needs it: libspeechd's connection in the program
 // (speech_dispatcher.h), a model of the service's rules in the tests.
@@ -45,7 +46,7 @@ class Voice {
   void focusMoved(Moment now);
 
  private:
-  bool speak(bool everyone, const std::string& text, std::string& error);
+  bool speak(bool everyone, const std::string& text, Priority priority, std::string& error);
 
   SpeechService& service_;
   Moment lastProgramText_{};

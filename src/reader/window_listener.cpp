@@ -173,7 +173,10 @@ void WindowListener::onEvent(AtspiEvent* event, void* self) {
 
 void WindowListener::focused(AtspiAccessible* source) {
   if (!fromTheProgram(source)) return;
-  focusMoved_();
+  // The program's words of the control that now has the focus go on, however long its window
+  // took to show it.
+  if (!programAnnounced(lastProgramText_, owned(atspi_accessible_get_name(source, nullptr))))
+    focusMoved_();
   wait_.stop();
   waiting_.reset();
   std::optional<FocusedControl> control = describe(source);
@@ -183,7 +186,7 @@ void WindowListener::focused(AtspiAccessible* source) {
     return;
   }
   bool justAnnounced = std::chrono::steady_clock::now() - lastProgramTextAt_ < kOneMoment &&
-                       programAnnounced(lastProgramText_, *control);
+                       programAnnounced(lastProgramText_, control->name);
   if (justAnnounced) return;
   waiting_ = std::move(control);
   wait_.start();

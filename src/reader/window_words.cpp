@@ -71,13 +71,13 @@ bool programMayAnnounce(ControlKind kind) {
 
 // The program writes a name as it likes ("C:\" for the drive list's "c:"): Latin letters match
 // whatever their case.
-bool programAnnounced(const std::string& programText, const FocusedControl& control) {
+bool programAnnounced(const std::string& programText, const std::string& name) {
   auto sameLetter = [](char a, char b) {
     return std::tolower(static_cast<unsigned char>(a)) ==
            std::tolower(static_cast<unsigned char>(b));
   };
-  auto found = std::ranges::search(programText, control.name, sameLetter);
-  return found.begin() != programText.end() || control.name.empty();
+  auto found = std::ranges::search(programText, name, sameLetter);
+  return found.begin() != programText.end() || name.empty();
 }
 
 }  // namespace reader

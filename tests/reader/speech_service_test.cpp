@@ -19,8 +19,8 @@ using reader::Priority;
 using namespace std::chrono_literals;
 
 // One speech service as SSIP tells its priorities: an important message cuts off any other and
-// waits only for the important ones before it; a message waits for the important messages and
-// messages before it and cuts off texts; a text cuts off texts and waits for the rest.
+// waits only for the important ones before it, the others waiting behind it; a message waits for
+// the messages before it.
 class ModelService {
  public:
   struct Words {
@@ -30,14 +30,7 @@ class ModelService {
   };
 
   void speak(Words words) {
-    auto outranks = [&words](const Words& other) {
-      return words.priority == Priority::Important ? other.priority != Priority::Important
-                                                   : other.priority == Priority::Text;
-    };
-    std::erase_if(waiting_, [&](const Words& other) {
-      return words.priority != Priority::Important && outranks(other);
-    });
-    if (speaking_ && outranks(*speaking_)) speaking_.reset();
+    if (speaking_ && words.priority < speaking_->priority) speaking_.reset();
     // Those left wait, each after the ones of its priority or above.
     auto place = std::find_if(waiting_.begin(), waiting_.end(),
                               [&](const Words& other) { return other.priority > words.priority; });

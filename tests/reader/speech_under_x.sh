@@ -238,6 +238,8 @@ question="どの項目に飛びますか？項目番号を!なお、ﾌﾟﾗｽ
 walk "$((before + 1))" F10 "ﾌｧｲﾙ(F) メニュー" Right "項目移動(J) メニュー" \
   Down "記録ジャンプ メニューコウモク コントロール プラス J" Escape "項目移動(J) メニュー" Escape "" \
   ctrl+h "$question" Tab "オーケー ボタン" Tab "ｷｬﾝｾﾙ ボタン" Escape "$entry"
+# One voice, the newest first: the button's words cut the question off.
+! finished "$(nfkc "$question")" || fail "the question was spoken to its end over the button's words"
 
 # The same with the kana readings: the menu's name is heard without kanji.
 kill "$reader_pid"

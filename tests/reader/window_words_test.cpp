@@ -56,20 +56,21 @@ TEST(ReaderWindowWords, FocusedControlsAreReadByNameKindKeyAndState) {
 TEST(ReaderWindowWords, OnlyTheProgramsWordsNamingAControlReadItForTheReader) {
   struct Case {
     const char* programText;
-    ControlKind kind;
     const char* name;
     bool announced;
   } cases[] = {
-      {"新規作成(Y)､ｺﾏﾝﾄﾞぼたん", ControlKind::Button, "新規作成(Y)", true},
-      {"ようこそ。スタート画面です", ControlKind::Button, "新規作成(Y)", false},
-      {"新規作成", ControlKind::Button, "新規作成(Y)", false},
+      {"新規作成(Y)､ｺﾏﾝﾄﾞぼたん", "新規作成(Y)", true},
+      {"ようこそ。スタート画面です", "新規作成(Y)", false},
+      {"新規作成", "新規作成(Y)", false},
       // The drive list's entry as the program writes the folder it leads to.
-      {"フォルダC:\\zob、ﾌｫﾙﾀﾞﾎﾞｯｸｽ", ControlKind::ListItem, "c:", true},
-      {"フォルダc:\\zob", ControlKind::ListItem, "C:", true},
-      {"フォルダD:\\zob", ControlKind::ListItem, "c:", false},
+      {"フォルダC:\\zob、ﾌｫﾙﾀﾞﾎﾞｯｸｽ", "c:", true},
+      {"フォルダc:\\zob", "C:", true},
+      {"フォルダD:\\zob", "c:", false},
+      // A control without a name is the one the program's text is about.
+      {"データ入力ﾃｷｽﾄﾎﾞｯｸｽ", "", true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(reader::programAnnounced(c.programText, {c.kind, c.name, "", {}}), c.announced)
+    EXPECT_EQ(reader::programAnnounced(c.programText, c.name), c.announced)
         << c.programText << " / " << c.name;
 }
 

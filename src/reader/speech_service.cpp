@@ -2,9 +2,13 @@
 
 namespace reader {
 
+// The program may put the same words on the clipboard twice within a moment: said again, they
+// would start over, or be heard twice where the first had already reached the voice.
 bool Voice::sayProgramText(const std::string& text, Moment now, std::string& error) {
+  bool repeated = text == lastText_ && now - lastProgramText_ < kOneMoment;
   lastProgramText_ = now;
-  return speak(true, text, Priority::Important, error);
+  lastText_ = text;
+  return repeated || speak(true, text, Priority::Important, error);
 }
 
 bool Voice::sayWindowWords(const std::string& words, std::string& error) {

@@ -50,6 +50,7 @@ class Voice {
 
   SpeechService& service_;
   Moment lastProgramText_{};
+  std::string lastText_;
 };
 
 // How long after the program's text a focus event is still of the same moment, and how long the

@@ -58,12 +58,15 @@ class ModelService {
   }
 
   bool running = true;
+  // Every text the voice began, in order.
+  std::vector<std::string> started;
 
  private:
   void next() {
     if (waiting_.empty()) return;
     speaking_ = std::move(waiting_.front());
     waiting_.pop_front();
+    started.push_back(speaking_->text);
   }
 
   std::optional<Words> speaking_;
@@ -122,7 +125,7 @@ class ReaderVoice : public testing::Test {
   ModelService service;
   ModelConnection connection{service, kReader};
   reader::Voice voice{connection};
-  const reader::Voice::Moment start = std::chrono::steady_clock::now();
+  reader::Voice::Moment start = std::chrono::steady_clock::now();
 };
 
 TEST_F(ReaderVoice, TheNewestOfTheProgramsTextsAndTheWindowsWordsIsHeardAtOnce) {
@@ -174,6 +177,24 @@ TEST_F(ReaderVoice, AFocusMovedLaterStopsTheReadersWordsForTheNewControls) {
     screenReaderSays("ファイル メニュー");
     voice.focusMoved(start + c.focusAfterText);
     EXPECT_EQ(service.heard(), c.heard) << c.focusAfterText.count();
+  }
+}
+
+TEST_F(ReaderVoice, TheSameProgramTextTwiceInAMomentIsSaidOnce) {
+  struct Case {
+    std::chrono::milliseconds apart;
+    std::vector<std::string> started;
+  } cases[] = {
+      {14ms, {"データ入力テキストボックス"}},
+      // Said again later, it is the user's to hear again.
+      {2s, {"データ入力テキストボックス", "データ入力テキストボックス"}},
+  };
+  for (const Case& c : cases) {
+    service.started.clear();
+    sayProgramText("データ入力テキストボックス", start + 10s);
+    sayProgramText("データ入力テキストボックス", start + 10s + c.apart);
+    EXPECT_EQ(service.started, c.started) << c.apart.count();
+    start += 20s;
   }
 }
 

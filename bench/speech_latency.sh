@@ -21,11 +21,12 @@ export LC_ALL=C.UTF-8
 
 work="$(mktemp -d)"
 pids=()
-# speech-dispatcher may not end on a plain kill while its voice runs.
+# speech-dispatcher may not end on a plain kill while its voice runs. A process that already
+# ended is no fault: the folder goes in any case.
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   sleep 0.5
-  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -106,5 +107,6 @@ python3 "$repo/bench/speech_latency.py" "$keys" "$key" "$work/voice.log" "$work/
 if [ -n "$bus" ] && [ "$bus" != focus ]; then
   echo "keys the listener on the accessibility bus was told of: $(grep -c "^key $key\$" "$work/listener.out")"
 fi
-grep -h "keyEventError" "$work/program.out" | head -n 3
+# The program's own complaints about keys, where it made any.
+{ grep -h "keyEventError" "$work/program.out" || true; } | head -n 3
 exit "$status"

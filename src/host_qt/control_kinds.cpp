@@ -1,5 +1,7 @@
 #include "host_qt/control_kinds.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -217,6 +219,33 @@ void mirrorOption(const ui::OptionButton& option, QRadioButton& widget) {
   widget.setAutoExclusive(false);  // the runtime keeps its group
   widget.setText(withQtLineEnds(option.Caption()));
   widget.setChecked(option.Value());
+}
+
+// Qt shows a checkable button that is not auto-exclusive as a check box on the accessibility bus;
+// an option button's widget is kept so (the runtime keeps its group), and is shown as what it is.
+class OptionButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit OptionButtonAccessible(QRadioButton& button)
+      : QAccessibleWidget(&button, QAccessible::RadioButton) {}
+
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? withoutAccessMarks(button().text())
+                                     : QAccessibleWidget::text(kind);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = button().isChecked();
+    return state;
+  }
+
+ private:
+  QRadioButton& button() const { return *static_cast<QRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* optionButtonAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String("QRadioButton")) return nullptr;
+  return new OptionButtonAccessible(*static_cast<QRadioButton*>(object));
 }
 
 void mirrorFrame(const ui::Frame& frame, QGroupBox& widget) {
@@ -468,6 +497,14 @@ void mirrorControl(const ui::Control& control, QWidget& widget) {
   for (const ControlKind& kind : kKinds) {
     if (kind.mirror(control, widget)) return;
   }
+}
+
+void exposeOptionButtons() {
+  QAccessible::installFactory(optionButtonAccessible);
+}
+
+void stopExposingOptionButtons() {
+  QAccessible::removeFactory(optionButtonAccessible);
 }
 
 }  // namespace platform::host

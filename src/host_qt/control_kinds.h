@@ -25,6 +25,11 @@ void mirrorControl(const ui::Control& control, QWidget& widget);
 // spans its two ends and its pen.
 QRect placeOf(const ui::Control& control);
 
+// While installed, the option buttons' widgets reach the accessibility bus as option buttons,
+// checked or not, by their captions.
+void exposeOptionButtons();
+void stopExposingOptionButtons();
+
 struct Cell {
   int row;
   int col;

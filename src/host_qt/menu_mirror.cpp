@@ -25,13 +25,7 @@ QString shortcutOf(const ui::Menu& item) {
 }  // namespace
 
 QString plainCaption(const ui::Menu& item) {
-  QString caption = qtText(item.Caption());
-  QString plain;
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;  // "&&" is a plain "&"
-    plain += caption[i];
-  }
-  return plain;
+  return withoutAccessMarks(qtText(item.Caption()));
 }
 
 MenuPanel::MenuPanel(QWidget* owner) : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint) {

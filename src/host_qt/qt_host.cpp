@@ -19,6 +19,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "host_qt/control_kinds.h"
 #include "host_qt/form_window.h"
 #include "host_qt/kept_icons_style.h"
 #include "host_qt/key_map.h"
@@ -40,25 +41,34 @@ namespace platform::host {
 namespace {
 
 const QString kPlainText = QStringLiteral("text/plain");
+// The mark clipboard managers read as "do not keep this text" (KDE's Klipper, CopyQ); xfce4-clipman
+// and GPaste keep what they find whatever it offers.
+const QString kDoNotKeep = QStringLiteral("x-kde-passwordManagerHint");
 
 // What the program said, as the clipboard offers it: the text is shared with the journal and
 // turned into Qt's own only when a reader asks for it, so that setting the cells of a whole
-// table costs no copy of them.
+// table costs no copy of them. A text only the reading program needs is offered as one that
+// clipboard managers are not to keep, lest the program's words push the user's own copies out of
+// their history.
 class SaidText : public QMimeData {
  public:
-  explicit SaidText(std::shared_ptr<const Text> text) : text_(std::move(text)) {}
+  SaidText(std::shared_ptr<const Text> text, bool toKeep) : text_(std::move(text)) {
+    formats_ = toKeep ? QStringList{kPlainText} : QStringList{kPlainText, kDoNotKeep};
+  }
   const Text& text() const { return *text_; }
-  bool hasFormat(const QString& mimeType) const override { return mimeType == kPlainText; }
-  QStringList formats() const override { return {kPlainText}; }
+  bool hasFormat(const QString& mimeType) const override { return formats_.contains(mimeType); }
+  QStringList formats() const override { return formats_; }
 
  protected:
   QVariant retrieveData(const QString& mimeType, QMetaType) const override {
+    if (mimeType == kDoNotKeep && formats_.contains(kDoNotKeep)) return QByteArray("secret");
     if (mimeType != kPlainText) return {};
     return qtText(*text_);
   }
 
  private:
   std::shared_ptr<const Text> text_;
+  QStringList formats_;
 };
 
 }  // namespace
@@ -169,6 +179,7 @@ QtHost::QtHost(std::filesystem::path startFolder, PrintSpooler spooler)
   qApp->installEventFilter(filter_.get());
   keepStandardIcons();
   exposeFormMenuItems();
+  exposeOptionButtons();
   pendingClick_->setSingleShot(true);
   setCurrentClock(std::make_shared<ServingClock>(
       [this](const std::function<void()>& serve) { serveWindowSystem(serve); }));
@@ -178,6 +189,7 @@ QtHost::~QtHost() {
   setCurrentClock(std::make_shared<RealClock>());
   qApp->removeEventFilter(filter_.get());
   stopExposingFormMenuItems();
+  stopExposingOptionButtons();
   for (auto& [form, window] : windows_) delete window.data();
 }
 
@@ -421,9 +433,17 @@ Text QtHost::clipboardText() {
 }
 
 void QtHost::setClipboardText(Text text) {
+  offer(std::move(text), true);
+}
+
+void QtHost::setSpokenText(Text text) {
+  offer(std::move(text), false);
+}
+
+void QtHost::offer(Text text, bool toKeep) {
   auto said = std::make_shared<const Text>(std::move(text));
   if (keepingJournal_) said_.push_back(said);
-  QGuiApplication::clipboard()->setMimeData(new SaidText(std::move(said)));
+  QGuiApplication::clipboard()->setMimeData(new SaidText(std::move(said), toKeep));
 }
 
 const std::vector<Text>& QtHost::clipboardJournal() const {

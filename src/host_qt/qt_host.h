@@ -90,6 +90,7 @@ class QtHost : public Host {
   std::optional<InputEvent> takeEvent() override;
   Text clipboardText() override;
   void setClipboardText(Text text) override;
+  void setSpokenText(Text text) override;
   void clearClipboard() override;
   void beep() override;
   void formLoaded(ui::Form& form, bool implicitly) override;
@@ -111,6 +112,8 @@ class QtHost : public Host {
   class InputFilter;
 
   void report(InputEvent event);
+  // Puts the text on the clipboard, offered to clipboard managers as one to keep or not.
+  void offer(Text text, bool toKeep);
   bool acceptsInput(const ui::Form& form) const;
   // A modal form keeps the others from the user, and a form that is not enabled or not shown
   // cannot be activated.

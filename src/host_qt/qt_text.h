@@ -18,4 +18,14 @@ inline QString qtText(std::u16string_view text) {
   return copy;
 }
 
+// A caption as a person reads it: each access key's "&" dropped, "&&" a plain "&".
+inline QString withoutAccessMarks(const QString& caption) {
+  QString plain;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    plain += caption[i];
+  }
+  return plain;
+}
+
 }  // namespace platform::host

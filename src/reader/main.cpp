@@ -1,9 +1,9 @@
 // zobperna-reader: speaks the program's clipboard texts. Every new clipboard text that ends with
 // the end mark is spoken without the mark through speech-dispatcher, in Japanese, cancelling what
-// is still being spoken; the user's own copies (no mark) are not read. By default the voice is
-// given kana readings of the kanji, for a voice that cannot read kanji; --kanji gives it the text
-// as it is. Beside the clipboard texts it reads the program's menus and buttons as they gain the
-// focus, where no screen reader does (reader/window_listener.h).
+// is still being spoken (reader/speech_service.h); the user's own copies (no mark) are not read. By
+// default the voice is given kana readings of the kanji, for a voice that cannot read kanji;
+// --kanji gives it the text as it is. Beside the clipboard texts it reads the program's menus and
+// buttons as they gain the focus, where no screen reader does (reader/window_listener.h).
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,6 +18,7 @@
 
 #include "reader/kana_readings.h"
 #include "reader/one_per_display.h"
+#include "reader/speech_dispatcher.h"
 #include "reader/speech_service.h"
 #include "reader/spoken_text.h"
 #include "reader/voice_text.h"
@@ -54,15 +55,15 @@ void noteMoment(const char* moment) {
       << std::fixed << std::chrono::duration<double>(now).count() << ' ' << moment << std::endl;
 }
 
-// The clipboard texts and the windows' readings each have a connection of their own, so that
-// neither cancels the other: each cancels only its own earlier words.
+// The clipboard texts and the windows' readings speak with one voice, the newest first.
 class Reader {
  public:
-  Reader(reader::SpeechService& texts, reader::SpeechService& windows,
-         reader::KanaReadings* readings, reader::WindowsMode mode)
-      : texts_(texts),
+  Reader(reader::SpeechService& service, reader::KanaReadings* readings, reader::WindowsMode mode)
+      : voice_(service),
         readings_(readings),
-        windows_(mode, [this, &windows](const std::string& words) { say(windows, words); }) {}
+        windows_(
+            mode, [this](const std::string& words) { say(words, false); },
+            [this] { voice_.focusMoved(std::chrono::steady_clock::now()); }) {}
 
   bool listen(std::string& error) { return windows_.listen(error); }
 
@@ -72,19 +73,21 @@ class Reader {
     if (!text) return;
     noteMoment("taken");
     windows_.programSaid(*text);
-    say(texts_, *text);
+    say(*text, true);
   }
 
  private:
-  void say(reader::SpeechService& speech, const std::string& text) {
+  void say(const std::string& text, bool programs) {
     std::string spoken = readings_ ? readings_->of(text) : reader::normalisedForVoice(text);
     noteMoment("read");
     std::string error;
-    if (!speech.say(spoken, error)) std::cerr << "zobperna-reader: " << error << '\n';
+    bool taken = programs ? voice_.sayProgramText(spoken, std::chrono::steady_clock::now(), error)
+                          : voice_.sayWindowWords(spoken, error);
+    if (!taken) std::cerr << "zobperna-reader: " << error << '\n';
     noteMoment("handed");
   }
 
-  reader::SpeechService& texts_;
+  reader::Voice voice_;
   reader::KanaReadings* readings_;
   reader::WindowListener windows_;
 };
@@ -119,16 +122,15 @@ int main(int argc, char** argv) {
   if (!kanji &&
       !(readings = reader::KanaReadings::open(reader::userDictionaryBesideExecutable(), error)))
     return fail("MeCab cannot start: " + error + " (--kanji runs without readings)");
-  reader::SpeechService texts, windowWords;
-  if (!texts.connect("clipboard", error) || !windowWords.connect("windows", error))
-    return fail("no speech service: " + error);
+  reader::SpeechDispatcher speech;
+  if (!speech.connect(error)) return fail("no speech service: " + error);
 
   // The clipboard is X's: under Wayland, its X server's clipboard is the one shared with X clients.
   qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
   QGuiApplication app(argc, argv);
   if (QGuiApplication::platformName() != "xcb")
     return fail(std::string("the display ") + display + " cannot be opened");
-  Reader reader(texts, windowWords, readings.get(), windows);
+  Reader reader(speech, readings.get(), windows);
   // Without the bus the clipboard texts are still read.
   if (!reader.listen(error))
     std::cerr << "zobperna-reader: the windows are not read: " << error << '\n';

@@ -1,58 +1,34 @@
 #include "reader/speech_service.h"
 
-#include <libspeechd.h>
-
-#include <cstdlib>
-
 namespace reader {
 
-bool SpeechService::connect(const std::string& name, std::string& error) {
-  disconnect();
-  name_ = name;
-  char* failure = nullptr;
-  SPDConnectionAddress* address = spd_get_default_address(&failure);
-  if (!address) {
-    error = failure ? failure : "no speech-dispatcher address";
-    std::free(failure);
-    return false;
-  }
-  connection_ =
-      spd_open2("zobperna-reader", name_.c_str(), nullptr, SPD_MODE_SINGLE, address, 1, &failure);
-  SPDConnectionAddress__free(address);
-  if (!connection_) {
-    error = failure ? failure : "speech-dispatcher cannot be reached";
-    std::free(failure);
-    return false;
-  }
-  if (spd_set_language(connection_, "ja") != 0) {
-    error = "speech-dispatcher refused the Japanese language";
-    disconnect();
-    return false;
-  }
-  return true;
+// The program may put the same words on the clipboard twice within a moment: said again, they
+// would start over, or be heard twice where the first had already reached the voice.
+bool Voice::sayProgramText(const std::string& text, Moment now, std::string& error) {
+  bool repeated = text == lastText_ && now - lastProgramText_ < kOneMoment;
+  lastProgramText_ = now;
+  lastText_ = text;
+  return repeated || speak(true, text, Priority::Important, error);
 }
 
-SpeechService::~SpeechService() {
-  disconnect();
+bool Voice::sayWindowWords(const std::string& words, std::string& error) {
+  return speak(false, words, Priority::Message, error);
 }
 
-bool SpeechService::say(const std::string& text, std::string& error) {
-  if (connection_ && sayOnce(text)) return true;
-  // A failed command means the service went away; one that restarted takes a new connection.
-  if (!connect(name_, error)) return false;
-  if (sayOnce(text)) return true;
+// Nothing is said on a connection that broke, so a failed cancel leaves nothing to stop: a new
+// connection is left to the next words.
+void Voice::focusMoved(Moment now) {
+  if (now - lastProgramText_ >= kOneMoment) service_.cancel(false);
+}
+
+// A failed command means the service went away; one that restarted takes a new connection.
+bool Voice::speak(bool everyone, const std::string& text, Priority priority, std::string& error) {
+  auto attempt = [&] { return service_.cancel(everyone) && service_.say(text, priority); };
+  if (attempt()) return true;
+  if (!service_.connect(error)) return false;
+  if (attempt()) return true;
   error = "speech-dispatcher did not take the text";
   return false;
-}
-
-bool SpeechService::sayOnce(const std::string& text) {
-  if (spd_cancel(connection_) != 0) return false;
-  return spd_say(connection_, SPD_MESSAGE, text.c_str()) >= 0;
-}
-
-void SpeechService::disconnect() {
-  if (connection_) spd_close(connection_);
-  connection_ = nullptr;
 }
 
 }  // namespace reader

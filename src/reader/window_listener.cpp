@@ -1,29 +1,35 @@
 #include "reader/window_listener.h"
 
 #include <atspi/atspi.h>
-#include <unistd.h>
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <QDBusVariant>
+#include <fstream>
+#include <iterator>
 #include <memory>
+
+#include "reader/screen_readers.h"
+#include "reader/speech_service.h"
 
 namespace reader {
 namespace {
 
 // The program's name as the bus gives its application.
 constexpr char kProgram[] = "zobperna";
-// Applications on the bus that are screen readers.
-constexpr const char* kScreenReaders[] = {"orca"};
-// How long the reading of a control waits for the program's own words of it (the program
-// announces some controls after a pause of 0.2 s), and how old words naming it may be when the
-// focus event comes after them. Long enough for a loaded machine, short enough to be heard as the
-// control's reading.
-constexpr std::chrono::milliseconds kProgramWordsWait{500};
+// The reader's own connection to the accessibility bus's daemon, apart from the library's.
+constexpr char kBusConnection[] = "zobperna-reader-a11y";
 
 QDBusMessage a11yStatus(const char* method) {
   return QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
                                         "org.freedesktop.DBus.Properties", method);
+}
+
+std::string commandLineOf(uint pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 bool statusSwitch(const char* name) {
@@ -92,9 +98,12 @@ std::optional<FocusedControl> describe(AtspiAccessible* node) {
   if (!kind) return std::nullopt;
   FocusedControl control{*kind, owned(atspi_accessible_get_name(node, nullptr)), {}, {}};
   if (*kind == ControlKind::MenuItem) control.shortcut = shortcutOf(node);
-  if (*kind == ControlKind::CheckBox || *kind == ControlKind::OptionButton ||
+  // Qt's bridge passes a checked state on but not whether the control can be checked: a checked
+  // menu item is known by its state alone.
+  bool checked = hasState(node, ATSPI_STATE_CHECKED);
+  if (*kind == ControlKind::CheckBox || *kind == ControlKind::OptionButton || checked ||
       hasState(node, ATSPI_STATE_CHECKABLE))
-    control.checked = hasState(node, ATSPI_STATE_CHECKED);
+    control.checked = checked;
   return control;
 }
 
@@ -107,18 +116,19 @@ std::optional<WindowsMode> windowsModeNamed(std::string_view name) {
   return std::nullopt;
 }
 
-WindowListener::WindowListener(WindowsMode mode, Speak speak)
-    : mode_(mode), speak_(std::move(speak)) {
+WindowListener::WindowListener(WindowsMode mode, Speak speak, FocusMoved focusMoved)
+    : mode_(mode), speak_(std::move(speak)), focusMoved_(std::move(focusMoved)) {
   wait_.setSingleShot(true);
-  wait_.setInterval(kProgramWordsWait);
+  wait_.setInterval(kOneMoment);
   QObject::connect(&wait_, &QTimer::timeout, [this] {
-    if (waiting_) speak_(wordsFor(*waiting_));
+    if (waiting_) read(*waiting_);
     waiting_.reset();
   });
 }
 
 WindowListener::~WindowListener() {
   if (listener_) g_object_unref(listener_);
+  if (bus_) QDBusConnection::disconnectFromBus(kBusConnection);
 }
 
 bool WindowListener::listen(std::string& error) {
@@ -163,39 +173,62 @@ void WindowListener::onEvent(AtspiEvent* event, void* self) {
 
 void WindowListener::focused(AtspiAccessible* source) {
   if (!fromTheProgram(source)) return;
-  std::optional<FocusedControl> control = describe(source);
-  if (!control) return;
-  if (mode_ == WindowsMode::Auto && screenReaderRuns()) return;
+  // The program's words of the control that now has the focus go on, however long its window
+  // took to show it.
+  if (!programAnnounced(lastProgramText_, owned(atspi_accessible_get_name(source, nullptr))))
+    focusMoved_();
   wait_.stop();
   waiting_.reset();
+  std::optional<FocusedControl> control = describe(source);
+  if (!control) return;
   if (!programMayAnnounce(control->kind)) {
-    speak_(wordsFor(*control));
+    read(*control);
     return;
   }
-  bool justAnnounced = std::chrono::steady_clock::now() - lastProgramTextAt_ < kProgramWordsWait &&
-                       programAnnounced(lastProgramText_, *control);
+  bool justAnnounced = std::chrono::steady_clock::now() - lastProgramTextAt_ < kOneMoment &&
+                       programAnnounced(lastProgramText_, control->name);
   if (justAnnounced) return;
   waiting_ = std::move(control);
   wait_.start();
 }
 
-bool WindowListener::screenReaderRuns() const {
-  if (statusSwitch("ScreenReaderEnabled")) return true;
-  AtspiAccessible* desktop = atspi_get_desktop(0);
-  bool found = false;
-  int count = atspi_accessible_get_child_count(desktop, nullptr);
-  for (int i = 0; i < count && !found; ++i) {
-    AtspiAccessible* application = atspi_accessible_get_child_at_index(desktop, i, nullptr);
-    if (!application) continue;
-    // The reader's own application cannot answer while the reader waits for the answer.
-    if (static_cast<pid_t>(atspi_accessible_get_process_id(application, nullptr)) != getpid()) {
-      std::string name = owned(atspi_accessible_get_name(application, nullptr));
-      for (const char* reader : kScreenReaders) found = found || name == reader;
-    }
-    g_object_unref(application);
+// Whether a screen reader runs is asked as the words are due: one may have started or ended since
+// the reader did.
+void WindowListener::read(const FocusedControl& control) {
+  if (mode_ == WindowsMode::Auto && screenReaderRuns()) return;
+  speak_(wordsFor(control));
+}
+
+bool WindowListener::screenReaderRuns() {
+  return statusSwitch("ScreenReaderEnabled") || screenReaderOnTheBus();
+}
+
+// A screen reader listens on the accessibility bus: its connection there, which the bus's daemon
+// itself names and tells the process of, however busy the screen reader is.
+bool WindowListener::screenReaderOnTheBus() {
+  if (!bus_ || !bus_->isConnected()) {
+    if (bus_) QDBusConnection::disconnectFromBus(kBusConnection);
+    bus_.reset();
+    QDBusMessage call = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
+                                                       "org.a11y.Bus", "GetAddress");
+    QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
+    bus_ = QDBusConnection::connectToBus(reply.arguments().first().toString(), kBusConnection);
   }
-  g_object_unref(desktop);
-  return found;
+  QDBusConnectionInterface* daemon = bus_->interface();
+  if (!daemon) return false;
+  QDBusReply<QStringList> names = daemon->registeredServiceNames();
+  if (!names.isValid()) return false;
+  for (const QString& name : names.value()) {
+    if (!name.startsWith(':')) continue;
+    auto [known, fresh] = screenReaderConnections_.try_emplace(name.toStdString(), false);
+    if (fresh) {
+      QDBusReply<uint> pid = daemon->servicePid(name);
+      known->second = pid.isValid() && screenReaderCommand(commandLineOf(pid.value()));
+    }
+    if (known->second) return true;
+  }
+  return false;
 }
 
 }  // namespace reader

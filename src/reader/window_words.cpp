@@ -2,6 +2,9 @@
 
 #include <atspi/atspi-constants.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace reader {
 namespace {
 
@@ -66,8 +69,15 @@ bool programMayAnnounce(ControlKind kind) {
   return kind != ControlKind::Menu && kind != ControlKind::MenuItem;
 }
 
-bool programAnnounced(const std::string& programText, const FocusedControl& control) {
-  return programText.find(control.name) != std::string::npos;
+// The program writes a name as it likes ("C:\" for the drive list's "c:"): Latin letters match
+// whatever their case.
+bool programAnnounced(const std::string& programText, const std::string& name) {
+  auto sameLetter = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+  };
+  auto found = std::ranges::search(programText, name, sameLetter);
+  return found.begin() != programText.end() || name.empty();
 }
 
 }  // namespace reader

@@ -30,8 +30,9 @@ std::string wordsFor(const FocusedControl& control);
 // (its buttons and check boxes are, its menus never): its reading waits a moment to see.
 bool programMayAnnounce(ControlKind kind);
 
-// Whether the program's own text (UTF-8, without the end mark) announces the control: it names
-// it, as "新規作成(Y)､ｺﾏﾝﾄﾞぼたん" names the button 新規作成(Y).
-bool programAnnounced(const std::string& programText, const FocusedControl& control);
+// Whether the program's own text (UTF-8, without the end mark) announces the control of this name:
+// it names it, as "新規作成(Y)､ｺﾏﾝﾄﾞぼたん" names the button 新規作成(Y), Latin letters in either
+// case. A control without a name is taken as the one any text announces.
+bool programAnnounced(const std::string& programText, const std::string& name);
 
 }  // namespace reader

@@ -52,7 +52,7 @@ void talk(Text& text) {
   dropLeading(text, u'､');
   try {
     saveUserClipboard();
-    SetText(text + speech().speechEndMark);
+    platform::ui::Clipboard::SetSpokenText(text + speech().speechEndMark);
   } catch (const platform::RuntimeError&) {
   }
 }

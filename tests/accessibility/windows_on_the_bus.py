@@ -1,9 +1,9 @@
 """What the Linux screen reader finds of the program on the accessibility bus (AT-SPI): the main
-window's menu bar with its menus by caption, the reading menu's items by caption, the input
-box holding the focus at start as a text box, and what it hears while the keyboard walks the
-menus: each highlighted menu or item gaining the focus, by caption and as a menu item, and the
-input box gaining it back when the menus are left. Run by windows_on_the_bus.sh, which starts
-the program on the sample table and a session bus."""
+window's menu bar with its menus by caption, the reading menu's items by caption (the reading
+mode in use checked), the input box holding the focus at start as a text box, and what it hears
+while the keyboard walks the menus: each highlighted menu or item gaining the focus, by caption
+and as a menu item, and the input box gaining it back when the menus are left. Run by
+windows_on_the_bus.sh, which starts the program on the sample table and a session bus."""
 
 import subprocess
 import sys
@@ -91,6 +91,13 @@ def main():
     print("reading menu:", items)
     if items != READING_ITEMS:
         fail(f"the reading menu lists {items}, not {READING_ITEMS}")
+    # The reading mode's item in use says it is checked, the other one not: a screen reader says
+    # which mode is on.
+    checked = [item.name for item in popup if item.name in READING_ITEMS[:2]
+               and item.getState().contains(pyatspi.STATE_CHECKED)]
+    print("checked:", checked)
+    if len(checked) != 1:
+        fail(f"of the reading modes {READING_ITEMS[:2]}, {checked} say they are checked, not one")
     # The shortcut is the item's key, said after its caption.
     data_only = next(item for item in popup if item.name == READING_ITEMS[0])
     keys = data_only.queryAction().getKeyBinding(0)

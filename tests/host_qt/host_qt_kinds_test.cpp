@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <tuple>
 
 #include "host_qt/painting.h"
 #include "platform/ui/grid.h"
@@ -124,6 +126,18 @@ TEST(QtKinds, ListsGridsPicturesAndOptionsShowTheModel) {
          EXPECT_EQ(grid.columnWidth(2), 80);
          EXPECT_FALSE(shown<QRadioButton>(run, form.Option1).isChecked());
          EXPECT_TRUE(shown<QRadioButton>(run, form.Option2).isChecked());
+         // A screen reader finds option buttons, not check boxes, by caption and state.
+         for (auto [option, caption, checked] : {std::tuple(&form.Option1, u"縦"_qs, false),
+                                                 std::tuple(&form.Option2, u"横"_qs, true)}) {
+           QAccessibleInterface* shownToAScreenReader =
+               QAccessible::queryAccessibleInterface(&shown<QRadioButton>(run, *option));
+           ASSERT_TRUE(shownToAScreenReader);
+           EXPECT_EQ(shownToAScreenReader->role(), QAccessible::RadioButton)
+               << caption.toStdString();
+           EXPECT_EQ(shownToAScreenReader->text(QAccessible::Name), caption);
+           EXPECT_TRUE(shownToAScreenReader->state().checkable);
+           EXPECT_EQ(shownToAScreenReader->state().checked, checked) << caption.toStdString();
+         }
          QImage picture = run.host.widgetOf(form.Picture1)->grab().toImage();
          EXPECT_EQ(picture.size(), QSize(204, 104));
          EXPECT_EQ(picture.pixelColor(100, 22), QColor(255, 0, 0));  // inside the 2-pixel border

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -386,6 +387,28 @@ TEST_F(QtWindows, ClipboardTextsPassWhole) {
   EXPECT_EQ(shownMarked, QString(QChar(0xFEFF)) + u"印"_qs);
   EXPECT_EQ(readMarked, marked);
   EXPECT_EQ(readLarge, large);
+}
+
+// The program's words are offered to clipboard managers as not to be kept; a copy of the
+// user's data, or the user's own text put back, as any other.
+TEST_F(QtWindows, OnlyTheProgramsWordsAskClipboardManagersNotToKeepThem) {
+  struct Case {
+    void (*put)(Text);
+    bool kept;
+  } cases[] = {{Clipboard::SetSpokenText, false}, {Clipboard::SetText, true}};
+  std::vector<bool> kept;
+  run.run(
+      [&] {
+        form.Show();
+        for (const Case& c : cases) {
+          c.put(u"項目の内容。｡.");
+          const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+          kept.push_back(offered->data("x-kde-passwordManagerHint") != "secret");
+          EXPECT_EQ(Clipboard::GetText(), u"項目の内容。｡.");
+        }
+      },
+      {[this] { closeAll(); }});
+  EXPECT_EQ(kept, (std::vector<bool>{cases[0].kept, cases[1].kept}));
 }
 
 // The clipboard shares the said text with the host, and still holds it once the host is gone, as

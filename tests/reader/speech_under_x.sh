@@ -9,6 +9,7 @@
 # Arguments: the program, the reader, the folder of the program's start files.
 set -u
 program="$(realpath "$1")" reader="$(realpath "$2")" data="$(realpath "$3")"
+repo="$(cd "$(dirname "$0")/../.." && pwd)"
 export LC_ALL=C.UTF-8
 
 source "$(dirname "$0")/../support/script_work.sh"
@@ -240,6 +241,8 @@ question="どの項目に飛びますか ？ 項目番号を ！ なお、ﾌﾟ
 walk "$((before + 1))" F10 "ファイル 、 エフ 、 メニュー" Right "項目移動 、 ジェイ 、 メニュー" \
   Down "記録ジャンプ メニューコウモク コントロール プラス ジェイ" Escape "項目移動 、 ジェイ 、 メニュー" Escape "" \
   ctrl+h "$question" Tab "オーケー ボタン" Tab "ｷｬﾝｾﾙ ボタン" Escape "$entry"
+# One voice, the newest first: the button's words cut the question off.
+! finished "$(nfkc "$question")" || fail "the question was spoken to its end over the button's words"
 
 # The same with the kana readings: the menu's name is heard without kanji.
 kill "$reader_pid"
@@ -256,6 +259,44 @@ key Escape
 await '! kill -0 "$program_pid" 2>/dev/null' "the program did not end"
 kill "$reader_pid"
 wait "$reader_pid" 2>/dev/null
+start_reader --kanji
+
+# scripts/run.sh keeps a reader beside the program: one killed while the program runs is started
+# again and the program's next words are heard; at the program's end run.sh ends with 0 and
+# leaves nothing of its own.
+kill "$reader_pid"
+wait "$reader_pid" 2>/dev/null
+mkdir -p "$work/built" "$work/home" "$work/tmp"
+ln -s "$program" "$work/built/zobperna"
+ln -s "$reader" "$work/built/zobperna-reader"
+welcomes="$(grep -c '^said ようこそ' "$work/spoken")"
+HOME="$work/home" TMPDIR="$work/tmp" ZOB_BUILT="$work/built" "$repo/scripts/run.sh" \
+  >"$work/run.out" 2>&1 &
+run_pid=$!
+pids+=("$run_pid")
+await '[ "$(grep -c "^said ようこそ" "$work/spoken")" -gt "$welcomes" ]' \
+  "the program run.sh started was not heard: $(cat "$work/run.out")"
+readers_of_run() { pgrep -x zobperna-reader -P "$(pgrep -d, -P "$run_pid")"; }
+first_reader="$(readers_of_run)"
+[ -n "$first_reader" ] || fail "run.sh started no reader"
+kill "$first_reader"
+await '[ -n "$(readers_of_run)" ] && [ "$(readers_of_run)" != "$first_reader" ]' \
+  "run.sh did not start the reader again: $(cat "$work/run.out")"
+# The new reader reads the clipboard a moment after it starts: Tab until the program is heard.
+heard_again=""
+for _ in $(seq 20); do
+  lines="$(said_lines)"
+  key Tab
+  sleep 1.5
+  [ "$(said_lines)" -gt "$lines" ] && { heard_again=1; break; }
+done
+[ -n "$heard_again" ] || fail "the program was not heard after its reader was killed"
+key Escape
+await '! kill -0 "$run_pid" 2>/dev/null' "run.sh did not end with the program"
+wait "$run_pid"
+run_status=$?
+((run_status == 0)) || fail "run.sh ended with $run_status: $(cat "$work/run.out")"
+[ -z "$(ls -A "$work/tmp")" ] || fail "run.sh left files behind: $(ls -A "$work/tmp")"
 start_reader --kanji
 
 # Orca, the screen reader, speaking at its priority as the focus moves: the reader leaves the

@@ -1,5 +1,5 @@
-// What the reader says of the program's controls that gain the focus, and which ones it leaves
-// to the program's own words.
+// What the reader says of the program's controls that gain the focus, which ones it leaves to the
+// program's own words, and which processes are screen readers it leaves the windows to.
 
 #include "reader/window_words.h"
 
@@ -8,6 +8,8 @@
 
 #include <optional>
 #include <string>
+
+#include "reader/screen_readers.h"
 
 namespace {
 
@@ -52,10 +54,46 @@ TEST(ReaderWindowWords, FocusedControlsAreReadByNameKindKeyAndState) {
 }
 
 TEST(ReaderWindowWords, OnlyTheProgramsWordsNamingAControlReadItForTheReader) {
-  const reader::FocusedControl newTable{ControlKind::Button, "新規作成(Y)", "", {}};
-  EXPECT_TRUE(reader::programAnnounced("新規作成(Y)､ｺﾏﾝﾄﾞぼたん", newTable));
-  EXPECT_FALSE(reader::programAnnounced("ようこそ。スタート画面です", newTable));
-  EXPECT_FALSE(reader::programAnnounced("新規作成", newTable));
+  struct Case {
+    const char* programText;
+    const char* name;
+    bool announced;
+  } cases[] = {
+      {"新規作成(Y)､ｺﾏﾝﾄﾞぼたん", "新規作成(Y)", true},
+      {"ようこそ。スタート画面です", "新規作成(Y)", false},
+      {"新規作成", "新規作成(Y)", false},
+      // The drive list's entry as the program writes the folder it leads to.
+      {"フォルダC:\\zob、ﾌｫﾙﾀﾞﾎﾞｯｸｽ", "c:", true},
+      {"フォルダc:\\zob", "C:", true},
+      {"フォルダD:\\zob", "c:", false},
+      // A control without a name is the one the program's text is about.
+      {"データ入力ﾃｷｽﾄﾎﾞｯｸｽ", "", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(reader::programAnnounced(c.programText, c.name), c.announced)
+        << c.programText << " / " << c.name;
+}
+
+TEST(ReaderScreenReaders, AScreenReaderIsKnownByItsCommandLineHoweverItWasStarted) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string commandLine;
+    bool screenReader;
+  } cases[] = {
+      {"/usr/bin/python3\0/usr/bin/orca\0--replace\0"s, true},
+      {"orca\0"s, true},
+      {"/usr/bin/python3.11\0-O\0/usr/local/bin/orca\0"s, true},
+      {"/usr/bin/env\0python3\0/usr/bin/orca\0"s, true},
+      {"python3\0-m\0orca\0"s, true},
+      // Other programs, and ones that only name it.
+      {"/usr/bin/python3\0/usr/bin/orca-dm-wrapper\0"s, false},
+      {"/usr/bin/gedit\0orca\0"s, false},
+      {"/usr/bin/python3\0"s, false},
+      {"-bash\0"s, false},
+      {""s, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(reader::screenReaderCommand(c.commandLine), c.screenReader) << c.commandLine;
 }
 
 }  // namespace

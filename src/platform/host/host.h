@@ -67,6 +67,9 @@ class Host {
   virtual Text clipboardText() = 0;  // "" when it holds no text
   // Takes the text over: a clip of a large table puts hundreds of megabytes there.
   virtual void setClipboardText(Text text) = 0;
+  // A text for the reading program, which no one need keep: a host whose clipboard can say so to
+  // the clipboard managers that heed it does.
+  virtual void setSpokenText(Text text) { setClipboardText(std::move(text)); }
   virtual void clearClipboard() = 0;
 
   virtual void beep() = 0;

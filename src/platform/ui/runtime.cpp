@@ -561,6 +561,9 @@ Text GetText() {
 void SetText(Text text) {
   runtime().host().setClipboardText(std::move(text));
 }
+void SetSpokenText(Text text) {
+  runtime().host().setSpokenText(std::move(text));
+}
 void Clear() {
   runtime().host().clearClipboard();
 }

@@ -161,6 +161,8 @@ void SendKeys(std::string_view keyName);
 namespace Clipboard {
 Text GetText();
 void SetText(Text text);
+// A text the program says, for the reading program alone (Host::setSpokenText).
+void SetSpokenText(Text text);
 void Clear();
 }  // namespace Clipboard
 

@@ -15,20 +15,22 @@ namespace {
 
 constexpr int kScaledDigits = 18;
 constexpr int kFastPowers = 27;
-// The largest term the 128-bit sum takes: 2^36 such terms still fit.
-constexpr __int128 kFastLimit = static_cast<__int128>(1) << 90;
-// Factors below this multiply into a term below kFastLimit.
-constexpr std::int64_t kFastFactor = std::int64_t{1} << 44;
 
-const std::array<__int128, kFastPowers>& fastPowersOfTen() {
-  static const std::array<__int128, kFastPowers> powers = [] {
-    std::array<__int128, kFastPowers> p{};
-    p[0] = 1;
-    for (int k = 1; k < kFastPowers; ++k) p[k] = p[k - 1] * 10;
-    return p;
-  }();
-  return powers;
-}
+// The largest term the 128-bit sum takes, as ExactSum's.
+constexpr __int128 kFastLimit = static_cast<__int128>(1) << 90;
+
+struct FastPowers {
+  std::array<__int128, kFastPowers> ten;
+  std::array<__int128, kFastPowers> below;  // kFastLimit / ten[k]: terms that may take ten[k]
+};
+
+constexpr FastPowers kFast = [] {
+  FastPowers p{};
+  p.ten[0] = 1;
+  for (int k = 1; k < kFastPowers; ++k) p.ten[k] = p.ten[k - 1] * 10;
+  for (int k = 0; k < kFastPowers; ++k) p.below[k] = kFastLimit / p.ten[k];
+  return p;
+}();
 
 __int128 magnitude(__int128 v) {
   return v < 0 ? -v : v;
@@ -82,11 +84,8 @@ std::optional<ScaledDecimal> plainDecimal(std::string_view bytes) {
       return std::nullopt;
     }
   }
+  // The places as written: the cells of an item mostly share them, and its sums their scale.
   if (digits == 0) return ScaledDecimal{};
-  while (scale > 0 && digits % 10 == 0) {
-    digits /= 10;
-    --scale;
-  }
   if (scale > ExactNumber::kMaxScale) return std::nullopt;
   return ScaledDecimal{negative ? -digits : digits, scale};
 }
@@ -161,7 +160,7 @@ mpq_class ExactNumber::rational() const {
   return scaled_ ? rationalOf(scaled_->digits, scaled_->scale) : *big_;
 }
 
-void ExactSum::add(__int128 digits, int scale) {
+void ExactSum::addScaled(__int128 digits, int scale) {
   if (digits == 0) return;
   if (scale > scale_) {
     if (fast_ != 0) slow_ += rationalOf(wholeOf(fast_), scale_);
@@ -169,20 +168,11 @@ void ExactSum::add(__int128 digits, int scale) {
     scale_ = scale;
   }
   const int up = scale_ - scale;
-  if (up >= kFastPowers || magnitude(digits) >= kFastLimit / fastPowersOfTen()[up]) {
+  if (up >= kFastPowers || magnitude(digits) >= kFast.below[up]) {
     slow_ += rationalOf(wholeOf(digits), scale);
     return;
   }
-  fast_ += digits * fastPowersOfTen()[up];
-}
-
-void ExactSum::addProduct(const ExactNumber& a, const ExactNumber& b) {
-  const std::optional<ScaledDecimal>&x = a.scaled(), &y = b.scaled();
-  if (x && y && std::abs(x->digits) < kFastFactor && std::abs(y->digits) < kFastFactor) {
-    add(static_cast<__int128>(x->digits) * y->digits, x->scale + y->scale);
-  } else {
-    slow_ += a.rational() * b.rational();
-  }
+  fast_ += digits * kFast.ten[up];
 }
 
 mpq_class ExactSum::total() const {

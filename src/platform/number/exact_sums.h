@@ -45,7 +45,13 @@ class ExactNumber {
 // scale, the old sum going to a rational, as does every term too large for the integer.
 class ExactSum {
  public:
-  void add(__int128 digits, int scale);
+  void add(__int128 digits, int scale) {
+    if (scale == scale_ && digits < kFastLimit && digits > -kFastLimit) {
+      fast_ += digits;
+    } else {
+      addScaled(digits, scale);
+    }
+  }
   void add(const ScaledDecimal& term) { add(term.digits, term.scale); }
   void add(const mpq_class& term) { slow_ += term; }
   void add(const ExactNumber& term) {
@@ -60,10 +66,26 @@ class ExactSum {
     slow_ += other.slow_;
   }
   // a·b added, each term exact.
-  void addProduct(const ExactNumber& a, const ExactNumber& b);
+  void addProduct(const ExactNumber& a, const ExactNumber& b) {
+    const std::optional<ScaledDecimal>&x = a.scaled(), &y = b.scaled();
+    if (x && y && x->digits < kFastFactor && x->digits > -kFastFactor && y->digits < kFastFactor &&
+        y->digits > -kFastFactor) {
+      add(static_cast<__int128>(x->digits) * y->digits, x->scale + y->scale);
+    } else {
+      slow_ += a.rational() * b.rational();
+    }
+  }
   mpq_class total() const;
 
  private:
+  // The largest term the 128-bit sum takes: 2^36 such terms still fit.
+  static constexpr __int128 kFastLimit = static_cast<__int128>(1) << 90;
+  // Factors below this multiply into a term below kFastLimit.
+  static constexpr std::int64_t kFastFactor = std::int64_t{1} << 44;
+
+  // A term of another scale than the sum's, or one too large for the 128-bit sum.
+  void addScaled(__int128 digits, int scale);
+
   __int128 fast_ = 0;
   int scale_ = 0;
   mpq_class slow_;

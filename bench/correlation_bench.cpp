@@ -1,20 +1,29 @@
 // Timing of the correlation matrix: a table of 10^6 records with 8 numeric items (some blank, some
 // 0), all 8 marked for group 1, run as the window runs it (read, 64 pairs, KEKKA.TXT written and
 // shown) with speech off, beside R reading the same file and working out cor() pairwise with the
-// zeros and blanks as missing. Every pair's n is checked against a count of the data, and every r
-// against R's to 1e-12.
+// zeros and blanks as missing. Every pair's value line is checked against the one its exact r
+// gives: n counted from the data, r worked out from the cells' decimals in integers and rounded
+// to 15 digits from 60; and every r against R's to 1e-12. A second table, whose items share
+// little or nothing, has pairs of r near 0, whose printed digits the decimals' own roundings reach
+// when the cells are read as doubles.
 
 #include "correlation_bench.h"
 
+#include <gmpxx.h>
+
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "sheet/sheet_state.h"
 #include "speech/speech_state.h"
 #include "stats_correlation/frm_rp.h"
+#include "stats_correlation/pearson.h"
 
 namespace zob::bench {
 namespace {
@@ -26,7 +35,12 @@ constexpr int kValueWidth = 10;
 constexpr int kDataBytes = 254;
 constexpr double kAgreement = 1e-12;
 
-Bytes correlationData() {
+// How much of each item is the records' common part.
+using Weights = std::array<double, kItems>;
+constexpr Weights kRising = {1.0 / 8, 2.0 / 8, 3.0 / 8, 4.0 / 8, 5.0 / 8, 6.0 / 8, 7.0 / 8, 1};
+constexpr Weights kNearZero = {0.01, 0, 0, 0.004, 0, 0, 0.002, 0};
+
+Bytes correlationData(const Weights& weights) {
   std::mt19937_64 random(43);
   std::normal_distribution<double> normal(0, 1);
   std::uniform_int_distribution<int> percent(0, 99);
@@ -38,7 +52,7 @@ Bytes correlationData() {
     Bytes record = cell;
     const double common = normal(random);
     for (int k = 1; k <= kItems; ++k) {
-      const double value = 50 + 10 * (common * k / kItems + normal(random));
+      const double value = 50 + 10 * (common * weights[k - 1] + normal(random));
       const int draw = percent(random);
       if (draw == 0) {
         record += Bytes(kValueWidth, ' ');
@@ -53,30 +67,99 @@ Bytes correlationData() {
   return data;
 }
 
-// What the data holds that a cell reads 0 from: blanks and "0.00".
-bool missing(std::string_view cell) {
-  const double value = std::strtod(Bytes(cell).c_str(), nullptr);
-  return value == 0;
+// A cell of the data in hundredths: blanks and "0.00" are 0.
+long hundredths(std::string_view cell) {
+  const Bytes text(cell);
+  const size_t point = text.find('.');
+  if (point == Bytes::npos) return 0;
+  const long whole = std::strtol(text.substr(0, point).c_str(), nullptr, 10);
+  const long part = std::strtol(text.substr(point + 1).c_str(), nullptr, 10);
+  return text.find('-') == Bytes::npos ? whole * 100 + part : whole * 100 - part;
 }
 
-// "i j n" for every pair of items, counted from the data.
-Bytes pairCounts(const Bytes& data) {
-  long n[kItems + 1][kItems + 1] = {};
+// √q rounded to 15 significant digits, from 60 worked out in binary floating point of 256 bits:
+// the 45 past the 15th decide, unless they lie too near the half-way point to tell, which is
+// reported.
+double rootTo15Digits(const mpq_class& q) {
+  if (q == 0) return 0;
+  const mpf_class root = sqrt(mpf_class(q, 256));
+  char text[96];
+  gmp_snprintf(text, sizeof text, "%.59Fe", root.get_mpf_t());  // "d.ddd...de-05"
+  const std::string form(text);
+  const std::string digits = form.substr(0, 1) + form.substr(2, 59);
+  const int exponent = std::atoi(form.c_str() + form.find('e') + 1);
+  const std::string past = digits.substr(15);
+  const bool nearHalf = (past[0] == '5' && past.find_first_not_of('0', 1) == std::string::npos) ||
+                        (past[0] == '4' && past.find_first_not_of('9', 1) == std::string::npos);
+  if (nearHalf) throw std::runtime_error("60 digits do not decide the rounding of " + form);
+  long long kept = std::stoll(digits.substr(0, 15));
+  if (past[0] >= '5') ++kept;
+  return std::strtod((std::to_string(kept) + "e" + std::to_string(exponent - 14)).c_str(), nullptr);
+}
+
+// The value lines of every pair in order, as their exact r and n give them.
+Bytes exactValueLines(const Bytes& data) {
+  struct Sums {
+    long n = 0;
+    __int128 x = 0, y = 0, xx = 0, yy = 0, xy = 0;
+  };
+  std::vector<Sums> pairs(kItems * kItems);
   for (size_t at = 0; at + kDataBytes <= data.size(); at += kDataBytes + 2) {
-    bool present[kItems + 1];
-    for (int k = 1; k <= kItems; ++k)
-      present[k] = !missing(
-          std::string_view(data).substr(at + kSerialWidth + (k - 1) * kValueWidth, kValueWidth));
-    for (int i = 1; i <= kItems; ++i)
-      for (int j = 1; j <= kItems; ++j) n[i][j] += present[i] && present[j];
+    long value[kItems];
+    for (int k = 0; k < kItems; ++k)
+      value[k] = hundredths(
+          std::string_view(data).substr(at + kSerialWidth + k * kValueWidth, kValueWidth));
+    for (int i = 0; i < kItems; ++i)
+      for (int j = 0; j < kItems; ++j) {
+        if (value[i] == 0 || value[j] == 0) continue;
+        Sums& s = pairs[i * kItems + j];
+        const __int128 x = value[i], y = value[j];
+        ++s.n;
+        s.x += x;
+        s.y += y;
+        s.xx += x * x;
+        s.yy += y * y;
+        s.xy += x * y;
+      }
   }
-  std::ostringstream out;
-  for (int i = 1; i <= kItems; ++i)
-    for (int j = 1; j <= kItems; ++j) out << i << ' ' << j << ' ' << n[i][j] << '\n';
-  return out.str();
+  const auto exact = [](__int128 v) {
+    const bool negative = v < 0;
+    const auto m = static_cast<unsigned __int128>(negative ? -v : v);
+    mpz_class z = static_cast<unsigned long>(m >> 64);
+    z = (z << 64) + static_cast<unsigned long>(m & ~0UL);
+    return negative ? mpz_class(-z) : z;
+  };
+  Bytes lines;
+  for (int i = 0; i < kItems; ++i)
+    for (int j = 0; j < kItems; ++j) {
+      const Sums& s = pairs[i * kItems + j];
+      const mpz_class xy = s.n * exact(s.xy) - exact(s.x) * exact(s.y);
+      const mpz_class xx = s.n * exact(s.xx) - exact(s.x) * exact(s.x);
+      const mpz_class yy = s.n * exact(s.yy) - exact(s.y) * exact(s.y);
+      const double r = rootTo15Digits(mpq_class(xy * xy, xx * yy));
+      lines += platform::toBytes(pairValueLine(i + 1, j + 1, s.n, xy < 0 ? -r : r)) + "\n";
+    }
+  return lines;
 }
 
-// The value lines " i , j , n , r " of the report, as "i j n r" lines.
+// The report's value lines and its end: equal to those of the exact r.
+bool valueLinesExact(const Bytes& expected, const Bytes& report) {
+  std::istringstream in(report);
+  Bytes lines;
+  for (std::string line; std::getline(in, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    if (line.find(',') != std::string::npos) lines += line + "\n";
+  }
+  if (lines != expected) {
+    std::istringstream ours(lines), exact(expected);
+    for (std::string a, b; std::getline(ours, a) && std::getline(exact, b);)
+      if (a != b) std::fprintf(stderr, "written \"%s\", exact \"%s\"\n", a.c_str(), b.c_str());
+    return false;
+  }
+  return report.ends_with("9999\r\nRECORD 1 - " + std::to_string(kRecords) + " \r\n");
+}
+
+// The report's "i j n r" lines.
 std::vector<std::vector<double>> valueLines(const Bytes& report) {
   std::istringstream in(report);
   Bytes values;
@@ -86,18 +169,6 @@ std::vector<std::vector<double>> valueLines(const Bytes& report) {
     values += line + '\n';
   }
   return numberLines(values);
-}
-
-// Every pair in order with the n counted, and the report's end.
-bool countsAgree(const Bytes& counts, const Bytes& report) {
-  const auto expected = numberLines(counts), ours = valueLines(report);
-  if (ours.size() != expected.size()) return false;
-  for (size_t i = 0; i < expected.size(); ++i) {
-    if (ours[i].size() != 4) return false;
-    for (int k = 0; k < 3; ++k)
-      if (ours[i][k] != expected[i][k]) return false;
-  }
-  return report.ends_with("9999\r\nRECORD 1 - " + std::to_string(kRecords) + " \r\n");
 }
 
 // R's "i j r" lines beside the report's r.
@@ -126,30 +197,34 @@ writeLines(out, "ref.txt")
 }  // namespace
 
 std::vector<Case> correlationCases() {
-  Case c;
-  c.name = "correlation 8 items 1e6";
-  c.itemWidths = {kSerialWidth};
-  for (int k = 1; k <= kItems; ++k) c.itemWidths.push_back(kValueWidth);
-  c.makeData = correlationData;
-  c.job = [] {
-    speech().speechMode = 0;
-    sheet().job = Job::kPearson;
-    FrmRP& form = frmRP();
-    for (int item = 1; item <= kItems; ++item) {
-      form.Grid1.setRow(item);
-      form.Grid1.setText(u"1");
-    }
-    form.Command1.userClick();
+  const auto matrixCase = [](std::string name, const Weights& weights) {
+    Case c;
+    c.name = std::move(name);
+    c.itemWidths = {kSerialWidth};
+    for (int k = 1; k <= kItems; ++k) c.itemWidths.push_back(kValueWidth);
+    c.makeData = [&weights] { return correlationData(weights); };
+    c.job = [] {
+      speech().speechMode = 0;
+      sheet().job = Job::kPearson;
+      FrmRP& form = frmRP();
+      for (int item = 1; item <= kItems; ++item) {
+        form.Grid1.setRow(item);
+        form.Grid1.setText(u"1");
+      }
+      form.Command1.userClick();
+    };
+    c.expected = exactValueLines;
+    c.agrees = valueLinesExact;
+    c.reference = Reference::kR;
+    c.target = 0.25;
+    c.resultFile = "KEKKA.TXT";
+    c.rProgram = kRProgram;
+    c.agreesWithReference = sameR;
+    c.cpTarget = 5.0;
+    return c;
   };
-  c.expected = pairCounts;
-  c.agrees = countsAgree;
-  c.reference = Reference::kR;
-  c.target = 0.25;
-  c.resultFile = "KEKKA.TXT";
-  c.rProgram = kRProgram;
-  c.agreesWithReference = sameR;
-  c.cpTarget = 5.0;
-  return {c};
+  return {matrixCase("correlation 8 items 1e6", kRising),
+          matrixCase("correlation near 0 8 items 1e6", kNearZero)};
 }
 
 }  // namespace zob::bench

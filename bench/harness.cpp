@@ -115,14 +115,18 @@ JobRun runJob(const Case& c, Host host, const Workspace& space) {
   return run;
 }
 
-// Runs the job once on `host` and tells whether its result is right.
-bool runJobChecked(const Case& c, Host host, const Workspace& space, const Bytes& expected,
-                   std::vector<double>& seconds, double& peakGrowthMiB, Bytes& result) {
+enum class JobResult { kRight, kWrong, kFailed };
+
+// Runs the job once on `host` and tells whether it completed with the right result.
+JobResult runJobChecked(const Case& c, Host host, const Workspace& space, const Bytes& expected,
+                        std::vector<double>& seconds, double& peakGrowthMiB, Bytes& result) {
   JobRun run = runJob(c, host, space);
   seconds.push_back(run.seconds);
   peakGrowthMiB = std::max(peakGrowthMiB, run.peakGrowthMiB);
   result = readHost(space / c.resultFile);
-  return run.completed && (c.agrees ? c.agrees(expected, result) : result == expected);
+  if (!run.completed) return JobResult::kFailed;
+  return (c.agrees ? c.agrees(expected, result) : result == expected) ? JobResult::kRight
+                                                                      : JobResult::kWrong;
 }
 
 // Runs a reference once; false when it failed.
@@ -141,6 +145,7 @@ struct Timings {
   std::vector<double> headless, windows, cp, durable, sort;
   double peakGrowthMiB = 0;
   bool right = true;
+  bool jobFailed = false;  // a run ended in a failure instead of its result
   bool referencesRan = true;
   Bytes lastResult;  // the job's result file of the last run
 };
@@ -169,8 +174,10 @@ Timings timeCase(const Case& c, const Workspace& space, const Bytes& expected) {
   for (int i = 0; i < kRuns; ++i) {
     for (Host host : {Host::kHeadless, Host::kWindows}) {
       std::vector<double>& seconds = host == Host::kHeadless ? t.headless : t.windows;
-      t.right = runJobChecked(c, host, space, expected, seconds, t.peakGrowthMiB, t.lastResult) &&
-                t.right;
+      const JobResult result =
+          runJobChecked(c, host, space, expected, seconds, t.peakGrowthMiB, t.lastResult);
+      t.right = result == JobResult::kRight && t.right;
+      t.jobFailed = result == JobResult::kFailed || t.jobFailed;
     }
     if (i == 0) keepWrittenBytes(c, space);
     t.referencesRan = runReference([] { return timeCommand("cp data.txt ref.txt"); }, t.cp) &&
@@ -221,9 +228,10 @@ bool runCase(const Case& c) {
               ran ? judgedBeside(h, w, t.durable, c.durableTarget).c_str() : "-",
               ran ? judgedBeside(h, w, reference, c.target).c_str() : "-",
               judged({w / h}, kWindowsHostTarget).c_str(), t.peakGrowthMiB,
-              !ran      ? "reference failed"
-              : t.right ? "right"
-                        : "WRONG");
+              t.jobFailed ? "job failed"
+              : !t.right  ? "WRONG"
+              : !ran      ? "reference failed"
+                          : "right");
   if (c.cpTarget > 0 && ran)
     std::printf("%-38s beside cp: %s\n", "", judgedBeside(h, w, t.cp, c.cpTarget).c_str());
   std::fflush(stdout);

@@ -565,19 +565,23 @@ std::vector<Case> clipAndBlockCases(long n) {
                        return inserted + data;
                      },
                      nullptr, Reference::kCopy, 3.0}),
-      wholeTableJob(
-          {"block extract 3 items " + size, kItems, table,
-           [n] {
-             takeOutputLayout({0, 1, 2});
-             platform::WorkFile definition(platform::fileSystem(), u"kout.txt");
-             writeRefItemFile(storage(), definition, u"memo", u"stamp");
-             int step = 0;
-             writeBlockTable(definition, u"out.txt", u"kout.txt", {{1, n}}, {0, 1, 2}, step);
-             if (platform::fileSystem().FileLen(u"out.txt") != n * kRecordLength)
-               throw std::runtime_error("the extraction is not whole");
-           },
-           unchanged, nullptr, Reference::kCopy, 3.0},
-          kWholeTableTarget, "out.txt"),
+      wholeTableJob({"block extract 3 items " + size, kItems, table,
+                     [n] {
+                       takeOutputLayout({0, 1, 2});
+                       // The window hands the extraction drive paths, as the output dialog gives
+                       // them.
+                       const Text folder = platform::fileSystem().CurDir();
+                       const Text dataFile = outputPathIn(u"out.txt", folder),
+                                  itemFile = outputPathIn(u"kout.txt", folder);
+                       platform::WorkFile definition(platform::fileSystem(), itemFile);
+                       writeRefItemFile(storage(), definition, u"memo", u"stamp");
+                       int step = 0;
+                       writeBlockTable(definition, dataFile, itemFile, {{1, n}}, {0, 1, 2}, step);
+                       if (platform::fileSystem().FileLen(u"out.txt") != n * kRecordLength)
+                         throw std::runtime_error("the extraction is not whole");
+                     },
+                     unchanged, nullptr, Reference::kCopy, 3.0},
+                    kWholeTableTarget, "out.txt"),
   };
 }
 

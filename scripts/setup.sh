@@ -10,8 +10,8 @@ set -euo pipefail
 # dictionary for kana readings, IPADIC's sources with MeCab's tools, which build the reader's
 # dictionary of the program's own words, and the accessibility bus's client library for reading
 # the windows.
-# libgmp-dev gives the tests exact rational arithmetic for their reference values, and g++ brings
-# libquadmath, their quadruple precision.
+# libgmp-dev gives the statistics exact sums of the table's decimals, and the tests exact rational
+# arithmetic for their reference values; g++ brings libquadmath, the tests' quadruple precision.
 # The last line is for the tests of speech and of the accessibility bus: a session bus, the
 # accessibility bus with its Python client, a clipboard manager, and Orca, the screen reader the
 # program is heard beside.

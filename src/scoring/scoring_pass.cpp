@@ -2,19 +2,16 @@
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <vector>
 
-#include "platform/files/file_errors.h"
-#include "platform/number/accurate_sums.h"
+#include "platform/number/exact_sums.h"
 #include "platform/number/number.h"
 #include "platform/threads/side_by_side.h"
 #include "storage/record_batches.h"
@@ -26,6 +23,8 @@ namespace zob {
 namespace {
 
 constexpr std::string_view kNoScore = "*";
+// The reading of a record that takes no part.
+constexpr double kNoPart = std::numeric_limits<double>::quiet_NaN();
 constexpr size_t kZDecimals = 4;
 // The most values whose texts a run keeps: a test has few distinct scores, and an item of
 // deviation scores that has more only costs the texts worked out again. A power of two, so that
@@ -74,70 +73,32 @@ class TextsByValue {
   std::vector<Slot> slots_ = std::vector<Slot>(kRememberedValues);
 };
 
-// What the first reading found in each record of the range, in order, kept in an unnamed
-// temporary file: the squares take it from there instead of parsing every record again, and
-// memory stays at one block however long the range (one for each run read side by side). (The
-// rewrite parses the records again, as it shares them out among threads.) A record that takes no
-// part is held as a NaN.
-class HeldValues {
- public:
-  static constexpr double kNoPart = std::numeric_limits<double>::quiet_NaN();
-
-  HeldValues() : file_(std::tmpfile()) {
-    if (!file_) throw platform::errorFromErrno(errno);
-    block_.reserve(kBlockValues);
-  }
-
-  void add(double value) {
-    block_.push_back(value);
-    if (block_.size() == kBlockValues) writeBlock();
-  }
-
-  // Makes the values added so far readable from the first; nothing may be added after.
-  void rewind() {
-    if (adding_) writeBlock();
-    adding_ = false;
-    std::rewind(file_.get());
-    block_.clear();
-    next_ = 0;
-  }
-
-  double next() {
-    if (next_ == block_.size()) readBlock();
-    return block_[next_++];
-  }
-
- private:
-  static constexpr size_t kBlockValues = 8192;
-
-  void writeBlock() {
-    if (std::fwrite(block_.data(), sizeof(double), block_.size(), file_.get()) != block_.size())
-      throw platform::errorFromErrno(errno);
-    block_.clear();
-  }
-
-  void readBlock() {
-    block_.resize(kBlockValues);
-    const size_t read = std::fread(block_.data(), sizeof(double), kBlockValues, file_.get());
-    if (read == 0) throw platform::errorFromErrno(std::ferror(file_.get()) ? errno : EIO);
-    block_.resize(read);
-    next_ = 0;
-  }
-
-  struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  std::unique_ptr<std::FILE, Closer> file_;
-  std::vector<double> block_;
-  size_t next_ = 0;
-  bool adding_ = true;
-};
-
-// A score as the raw-score item holds it, and the number that text counts as.
+// A score as the raw-score item holds it, that text fitted to the item and trimmed, and the
+// number it counts as.
 struct WrittenScore {
   Bytes text;
+  Bytes fitted;
   double value = 0;
 };
+
+// What the deviation scores are worked out from: over the n values x that take part, their sum
+// and n·Σx² - (Σx)², exact, which make z = (n·x - Σx) / √spread; and the printed mean and SD.
+struct DeviationBasis {
+  mpq_class n, sum, spread;
+  double mean = 0, sd = 0;
+};
+
+// The z score of x, as the mean and SD of the values give it.
+ZScore zScoreOf(const platform::ExactNumber& x, double value, const DeviationBasis& basis) {
+  const double z = (value - basis.mean) / basis.sd;
+  // Each of x, the mean and the SD is within a rounding of its exact value; far more than those
+  // roundings can move z.
+  const double margin =
+      1e-14 * ((std::fabs(value) + std::fabs(basis.mean)) / basis.sd + std::fabs(z) + 1);
+  return ZScore(z, margin, [&x, &basis] {
+    return ZScore::Exact{basis.n * x.rational() - basis.sum, basis.spread};
+  });
+}
 
 struct DeviationTexts {
   Bytes t, z, level;
@@ -192,11 +153,17 @@ class ScoringRun {
   bool scoring() const { return job_.mode == ScoringMode::kScoring; }
 
   // What the run reads in a record: in scoring mode its score, else its raw score as a number;
-  // HeldValues::kNoPart when the record takes no part.
+  // kNoPart when the record takes no part.
   double reading(std::string_view record) const {
-    if (scoring()) return hasAnswers(record) ? rawScore(record) : HeldValues::kNoPart;
+    if (scoring()) return hasAnswers(record) ? rawScore(record) : kNoPart;
     const std::string_view raw = rawCell_->trimmedIn(record);
-    return takesPartAsNumber(raw) ? valOfCell(raw) : HeldValues::kNoPart;
+    return takesPartAsNumber(raw) ? valOfCell(raw) : kNoPart;
+  }
+
+  // The value of a record that takes part with that reading, as the decimal it is written as.
+  platform::ExactNumber exactValue(std::string_view record, double reading) {
+    return platform::ExactNumber(scoring() ? std::string_view(writtenScore(reading).fitted)
+                                           : rawCell_->trimmedIn(record));
   }
 
   // Whether any item but the ID is, trimmed, neither blank nor "*".
@@ -224,15 +191,15 @@ class ScoringRun {
   bool hasTargets() const { return t_.written || z_.written || level_.written; }
 
   // Appends the record as the rewritten table holds it: in scoring mode a record of the range
-  // gets its raw score or "*"; with `summary` the target items get the deviation scores.
-  void appendRewritten(Bytes& records, std::string_view onDisk, const ScoreSummary* summary) {
+  // gets its raw score or "*"; with `basis` the target items get the deviation scores.
+  void appendRewritten(Bytes& records, std::string_view onDisk, const DeviationBasis* basis) {
     const size_t at = records.size();
     appendSwapRecord(records, onDisk);
     char* data = records.data() + at;
     const double read = reading(onDisk);
     const std::optional<double> x = value(read);
     if (scoring()) put(data, raw_, x ? std::string_view(writtenScore(read).text) : kNoScore);
-    if (summary) putDeviationScores(data, x, *summary);
+    if (basis) putDeviationScores(data, onDisk, read, x, *basis);
   }
 
  private:
@@ -240,7 +207,8 @@ class ScoringRun {
   const WrittenScore& writtenScore(double score) {
     return scores_.get(score, [this](double s) {
       WrittenScore written{numberText(s)};
-      written.value = valOfCell(trimBlanks(fitToItem(written.text, raw_.room, raw_.rightAligned)));
+      written.fitted = trimBlanks(fitToItem(written.text, raw_.room, raw_.rightAligned));
+      written.value = valOfCell(written.fitted);
       return written;
     });
   }
@@ -249,13 +217,15 @@ class ScoringRun {
     if (target.written) fitInto(data + target.offset, text, target.room, target.rightAligned);
   }
 
-  void putDeviationScores(char* data, std::optional<double> x, const ScoreSummary& summary) {
-    if (!x || summary.sd == 0) {
+  void putDeviationScores(char* data, std::string_view onDisk, double read, std::optional<double> x,
+                          const DeviationBasis& basis) {
+    if (!x || basis.spread == 0) {
       for (const Target* target : {&t_, &z_, &level_}) put(data, *target, kNoScore);
       return;
     }
-    const DeviationTexts& texts = deviations_.get(*x, [&summary](double value) {
-      const double z = (value - summary.mean) / summary.sd;
+    const DeviationTexts& texts = deviations_.get(*x, [&](double value) {
+      const platform::ExactNumber exact = exactValue(onDisk, read);
+      const ZScore z = zScoreOf(exact, value, basis);
       return DeviationTexts{tScoreText(z), zScoreText(z), fiveLevelText(z)};
     });
     put(data, t_, texts.t);
@@ -293,25 +263,53 @@ double valOfCell(std::string_view bytes) {
   return platform::Val(platform::toText(bytes));
 }
 
-Bytes tScoreText(double z) {
-  return numberText(platform::Int(z * 10 + 50));
+long ZScore::floorOf(long multiplier, const mpq_class& offset) const {
+  const double near = static_cast<double>(multiplier) * approx_ + offset.get_d();
+  long whole = static_cast<long>(std::floor(near));
+  // Where the double cannot be wrong, it decides.
+  const double slack = static_cast<double>(multiplier) * margin_ + 1e-15 * std::fabs(near);
+  if (near - static_cast<double>(whole) > slack && static_cast<double>(whole + 1) - near > slack)
+    return whole;
+  const auto bound = [&](long w) -> mpq_class { return (w - offset) / multiplier; };
+  while (below(bound(whole))) --whole;
+  while (!below(bound(whole + 1))) ++whole;
+  return whole;
 }
 
-Bytes zScoreText(double z) {
-  Bytes text = numberText(z);
-  if (text.find('E') != Bytes::npos) return z < 0 ? "-.0000" : ".0000";
-  size_t point = text.find('.');
-  if (point == Bytes::npos) return text + ".0000";
-  text.resize(point + 1 + kZDecimals, '0');
-  return text;
+int ZScore::sign() const {
+  if (std::fabs(approx_) > margin_) return approx_ < 0 ? -1 : 1;
+  return sgn(exact_().a);
 }
 
-Bytes fiveLevelText(double z) {
-  if (z < -1.5) return "1";
-  if (z < -0.5) return "2";
-  if (z < 0.5) return "3";
-  if (z < 1.5) return "4";
-  return "5";
+ZScore ZScore::negated() const {
+  return ZScore(-approx_, margin_, [exact = exact_] {
+    Exact e = exact();
+    e.a = -e.a;
+    return e;
+  });
+}
+
+bool ZScore::below(const mpq_class& c) const {
+  const Exact e = exact_();
+  return platform::belowTimesRoot(e.a, c, e.d);
+}
+
+Bytes tScoreText(const ZScore& z) {
+  return numberText(static_cast<double>(z.floorOf(10, 50)));
+}
+
+Bytes zScoreText(const ZScore& z) {
+  const int sign = z.sign();
+  if (sign == 0) return "0.0000";
+  const long cut = (sign < 0 ? z.negated() : z).floorOf(10000, 0);
+  char fraction[8];
+  std::snprintf(fraction, sizeof fraction, ".%04ld", cut % 10000);
+  return Bytes(sign < 0 ? "-" : "") + (cut >= 10000 ? numberText(cut / 10000) : Bytes()) + fraction;
+}
+
+Bytes fiveLevelText(const ZScore& z) {
+  const mpq_class twoAndAHalf(5, 2);  // z from -1.5 to -0.5 gives 1, the second level
+  return numberText(static_cast<double>(std::clamp(z.floorOf(1, twoAndAHalf), 0L, 4L) + 1));
 }
 
 namespace {
@@ -319,7 +317,7 @@ namespace {
 // Rewrites the table: the records of the range are read again and rewritten in batches side by
 // side, each part with a run of its own, as a run keeps the texts of the values it has met.
 void rewriteScoredTable(const ScoringJob& job, TableReader& reader, long first, long last,
-                        const ScoreSummary* summary) {
+                        const DeviationBasis* basis) {
   std::deque<ScoringRun> runs;
   for (size_t part = 0; part < kBatchParts; ++part) runs.emplace_back(job);
   TableSwap swap(storage());
@@ -328,7 +326,7 @@ void rewriteScoredTable(const ScoringJob& job, TableReader& reader, long first, 
     if (r < first || r > last) {
       records += onDisk;
     } else {
-      runs[part].appendRewritten(records, onDisk, summary);
+      runs[part].appendRewritten(records, onDisk, basis);
     }
   };
   runRecordLineBatches(
@@ -338,45 +336,32 @@ void rewriteScoredTable(const ScoringJob& job, TableReader& reader, long first, 
   swap.commit();
 }
 
-// A run of the range's records read side by side with the others: each record's reading, held in
-// order, and the count, sum and last record of those that take part; then their deviations from
-// the mean of the whole range, and their least and greatest value. A part has a run of its own,
-// as a run keeps the texts of the values it has met.
+// A run of the range's records read side by side with the others: the count, the exact sums and
+// the last record of those that take part, and their least and greatest value. A part has a run
+// of its own, as a run keeps the texts of the values it has met.
 struct alignas(platform::kCacheLineBytes) PartReading {
   explicit PartReading(const ScoringJob& job) : run(job) {}
 
   void read(TableReader& table, long from, long end) {
     for (long r = from; r < end; ++r) {
-      const double reading = run.reading(table.get(r));
-      held.add(reading);
-      if (const std::optional<double> x = run.value(reading)) {
-        ++n;
-        sum.add(*x);
-        lastCounted = r;
-      }
-    }
-    held.rewind();
-    records = end - from;
-  }
-
-  void takeDeviations(double mean) {
-    deviations = platform::Deviations(mean);
-    for (long k = 0; k < records; ++k) {
-      const std::optional<double> x = run.value(held.next());
+      const std::string_view record = table.get(r);
+      const double reading = run.reading(record);
+      const std::optional<double> x = run.value(reading);
       if (!x) continue;
-      deviations.add(*x);
+      ++n;
+      const platform::ExactNumber exact = run.exactValue(record, reading);
+      sum.add(exact);
+      squares.addProduct(exact, exact);
       maximum = std::max(maximum, *x);
       minimum = std::min(minimum, *x);
+      lastCounted = r;
     }
   }
 
   ScoringRun run;
-  HeldValues held;
-  long records = 0;
   long n = 0;
   long lastCounted = 0;
-  platform::CompensatedSum sum;
-  platform::Deviations deviations;
+  platform::ExactSum sum, squares;
   // A run where no record takes part keeps these, which leave the range's own unchanged.
   double maximum = -std::numeric_limits<double>::infinity();
   double minimum = std::numeric_limits<double>::infinity();
@@ -404,10 +389,14 @@ ScoringOutcome scoreTable(const ScoringJob& job) {
                                                    first + static_cast<long>(end));
                                 });
   long n = 0, lastCounted = 0;
-  platform::CompensatedSum sum;
+  platform::ExactSum sum, squares;
+  double maximum = parts.front().maximum, minimum = parts.front().minimum;
   for (const PartReading& part : parts) {
     n += part.n;
     sum.add(part.sum);
+    squares.add(part.squares);
+    maximum = std::max(maximum, part.maximum);
+    minimum = std::min(minimum, part.minimum);
     if (part.n > 0) lastCounted = part.lastCounted;
   }
   if (run.scoring() && n > 0) {
@@ -420,28 +409,24 @@ ScoringOutcome scoreTable(const ScoringJob& job) {
     return outcome;
   }
 
+  DeviationBasis basis{.n = n, .sum = sum.total()};
+  basis.spread = basis.n * squares.total() - basis.sum * basis.sum;
+  const mpq_class nSquared = basis.n * basis.n;
   ScoreSummary summary{.firstRecord = first,
                        .lastRecord = last,
                        .n = n,
-                       .sum = platform::printedNearest(sum.total())};
-  summary.mean = platform::printedMean(sum, n);
-  const double centre = sum.value() / n;
-  platform::runSideBySide(kBatchParts, [&](size_t part) { parts[part].takeDeviations(centre); });
-  platform::Deviations deviations(centre);
-  summary.maximum = parts.front().maximum;
-  summary.minimum = parts.front().minimum;
-  for (const PartReading& part : parts) {
-    deviations.add(part.deviations);
-    summary.maximum = std::max(summary.maximum, part.maximum);
-    summary.minimum = std::min(summary.minimum, part.minimum);
-  }
-  const platform::DoubleDouble squares = deviations.squares(n);
-  summary.sd = platform::printedDeviation(squares, n);
-  summary.sd1 = n > 1 ? platform::printedDeviation(squares, n - 1) : 0;
+                       .sum = platform::printedExact(basis.sum),
+                       .mean = platform::printedExact(basis.sum / basis.n),
+                       .sd = platform::printedExactRoot(basis.spread / nSquared),
+                       .sd1 = n > 1 ? platform::printedExactRoot(basis.spread / (nSquared - n)) : 0,
+                       .maximum = maximum,
+                       .minimum = minimum};
+  basis.mean = summary.mean;
+  basis.sd = summary.sd;
   outcome.summary = summary;
 
   if (run.scoring() || run.hasTargets())
-    rewriteScoredTable(job, reader, first, last, run.hasTargets() ? &summary : nullptr);
+    rewriteScoredTable(job, reader, first, last, run.hasTargets() ? &basis : nullptr);
   return outcome;
 }
 

@@ -9,12 +9,17 @@
 // and each of them gets its T score, z score and 5-level value in the target items; every other
 // record of the range, and every record when the SD is 0, gets "*" there.
 //
-// The table is read twice (count and sum, then writing) and rewritten once, through its work
-// file: a failure or a crash leaves the table wholly as it was or wholly scored. The squares use
-// what the first reading found; the writing parses each record again. Records past
+// Each value counts as the decimal its text is written as: the sums are exact (platform/number/
+// exact_sums.h), the figures correctly rounded, and a z score on a level's bound is on it.
+//
+// The table is read twice (count and sums, then writing) and rewritten once, through its work
+// file: a failure or a crash leaves the table wholly as it was or wholly scored. Records past
 // the end of the file are not scored and never made. A written text too wide for its item is
 // fitted to it, and the fitted raw score is the value that counts.
 
+#include <gmpxx.h>
+
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -76,12 +81,34 @@ bool takesPartAsNumber(std::string_view trimmed);
 // The number of a cell's bytes, as the runtime's Val reads its text.
 double valOfCell(std::string_view bytes);
 
+// A z score, (x - mean) / SD: the exact a / √d (d > 0) of the values as written, with a double
+// within `margin` of it. Its texts are decided on the double, and on the exact value wherever the
+// double lies that close to where a text changes, as a value on a level's bound does.
+class ZScore {
+ public:
+  struct Exact {
+    mpq_class a, d;
+  };
+  ZScore(double approx, double margin, std::function<Exact()> exact)
+      : approx_(approx), margin_(margin), exact_(std::move(exact)) {}
+
+  // floor(multiplier·z + offset), multiplier > 0.
+  long floorOf(long multiplier, const mpq_class& offset) const;
+  int sign() const;
+  ZScore negated() const;
+
+ private:
+  bool below(const mpq_class& c) const;
+  double approx_, margin_;
+  std::function<Exact()> exact_;
+};
+
 // The texts written for a z score: the T score (the whole part of 10 z + 50, "49"), the z score
 // cut (not rounded) to four decimals with no "0" before the point (".5000", "-1.0000", "0.0000";
-// ".0000" or "-.0000" for a z too small to be written without an exponent) and the 5-level value
-// ("1" below -1.5 .. "5" from 1.5 on).
-Bytes tScoreText(double z);
-Bytes zScoreText(double z);
-Bytes fiveLevelText(double z);
+// ".0000" or "-.0000" for a z that rounds to none of them) and the 5-level value ("1" below -1.5
+// .. "5" from 1.5 on).
+Bytes tScoreText(const ZScore& z);
+Bytes zScoreText(const ZScore& z);
+Bytes fiveLevelText(const ZScore& z);
 
 }  // namespace zob

@@ -1,5 +1,7 @@
 #include "stats_correlation/cross_report.h"
 
+#include <algorithm>
+
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "stats_correlation/report_format.h"
@@ -17,12 +19,20 @@ Text repeated(std::u16string_view piece, int times) {
   return out;
 }
 
-// A count right-aligned in width places and closed by "|"; a count of 5 digits or more stands
-// alone, without blanks or "|".
+// The text right-aligned in width places.
+Text aligned(const Text& text, int width) {
+  return platform::Space(width - static_cast<int>(text.size())) + text;
+}
+
+// A count right-aligned in width places and closed by "|".
 Text countCell(long long n, int width) {
-  const Text digits = platform::CStr(n);
-  if (digits.size() >= 5) return digits;
-  return platform::Space(width - static_cast<int>(digits.size())) + digits + u"|";
+  return aligned(platform::CStr(n), width) + u"|";
+}
+
+// The places of the count columns: 4, or as many as the total has digits, which no count of the
+// table exceeds; the share blocks' columns take 5 or that many.
+int countPlaces(const CrossTable& t, int fewest) {
+  return std::max(fewest, static_cast<int>(platform::CStr(t.grandTotal).size()));
 }
 
 // 100·a/b in single precision; 0 when b is 0.
@@ -47,49 +57,59 @@ Text columnLabels(const CrossTable& t, int w) {
   return out;
 }
 
+// A rule under the label column `first`, then `columns` columns of `places` fill characters,
+// each closed by "+".
+Text rule(const Text& first, char16_t fill, int places, int columns) {
+  return first + repeated(platform::String(places, fill) + u"+", columns);
+}
+
 // The figures of the counts: each cell's count and share of the whole, the totals, the test.
 void countBlock(std::vector<Text>& lines, const CrossTable& t, const TableTest& test) {
   const int w = t.lastColumn;
+  const int places = countPlaces(t, 4);
   const long long n = t.grandTotal;
-  lines.push_back(platform::String(5 * w + 10, u'-'));
-  lines.push_back(u"    |" + columnLabels(t, 4) + u"   計");
-  lines.push_back(repeated(u"----+", w + 2));
+  const Text edge = platform::String(5 + (places + 1) * (w + 1), u'-');
+  lines.push_back(edge);
+  lines.push_back(u"    |" + columnLabels(t, places) + platform::Space(places - 1) + u"計");
+  lines.push_back(rule(u"----+", u'-', places, w + 1));
   for (int y = 1; y <= t.lastRow; ++y) {
     Text counts = label(y, 4) + u"|";
     Text shares = u"     ";
     for (int x = 1; x <= w; ++x) {
-      counts += countCell(t.count[x][y], 4);
-      shares += percentText(t.count[x][y], n);
+      counts += countCell(t.count[x][y], places);
+      shares += aligned(percentText(t.count[x][y], n), places + 1);
     }
-    lines.push_back(counts + countCell(t.rowTotal[y], 4));
-    lines.push_back(shares + percentText(t.rowTotal[y], n));
-    lines.push_back(repeated(u"････+", w + 2));
+    lines.push_back(counts + countCell(t.rowTotal[y], places));
+    lines.push_back(shares + aligned(percentText(t.rowTotal[y], n), places + 1));
+    lines.push_back(rule(u"････+", u'･', places, w + 1));
   }
   Text totals = u"計  |";
   Text shares = u"     ";
   for (int x = 1; x <= w; ++x) {
-    totals += countCell(t.columnTotal[x], 4);
-    shares += percentText(t.columnTotal[x], n);
+    totals += countCell(t.columnTotal[x], places);
+    shares += aligned(percentText(t.columnTotal[x], n), places + 1);
   }
-  const Text total = formatFixed(n, 4, 0);
-  lines.push_back(totals + total.substr(0, total.size() - 1) + u"|");
-  lines.push_back(shares + u"     ");
-  lines.push_back(repeated(u"-----", w + 2));
+  lines.push_back(totals + countCell(n, places));
+  lines.push_back(shares + platform::Space(places + 1));
+  lines.push_back(edge);
   lines.push_back(chiLine(test));
   lines.push_back(u"");
 }
 
 void rowShareBlock(std::vector<Text>& lines, const CrossTable& t) {
   const int w = t.lastColumn;
+  const int places = countPlaces(t, 5);
+  const Text divider = rule(u"-----+", u'-', places, w + 1);
   lines.push_back(u"横合計に対する各カテゴリー％");
-  lines.push_back(platform::String(6 * (w + 2), u'-'));
-  lines.push_back(u"     |" + columnLabels(t, 5) + u"   Ｎ|");
-  lines.push_back(repeated(u"-----+", w + 2));
+  lines.push_back(platform::String(6 + (places + 1) * (w + 1), u'-'));
+  lines.push_back(u"     |" + columnLabels(t, places) + platform::Space(places - 2) + u"Ｎ|");
+  lines.push_back(divider);
   for (int y = 1; y <= t.lastRow; ++y) {
     Text row = label(y, 5) + u"|";
-    for (int x = 1; x <= w; ++x) row += percentText(t.count[x][y], t.rowTotal[y]) + u"|";
-    lines.push_back(row + countCell(t.rowTotal[y], 5));
-    lines.push_back(repeated(u"-----+", w + 2));
+    for (int x = 1; x <= w; ++x)
+      row += aligned(percentText(t.count[x][y], t.rowTotal[y]), places) + u"|";
+    lines.push_back(row + countCell(t.rowTotal[y], places));
+    lines.push_back(divider);
   }
   lines.push_back(u"");
   lines.push_back(u"");
@@ -97,20 +117,23 @@ void rowShareBlock(std::vector<Text>& lines, const CrossTable& t) {
 
 void columnShareBlock(std::vector<Text>& lines, const CrossTable& t) {
   const int w = t.lastColumn;
+  const int places = countPlaces(t, 5);
+  const Text divider = rule(u"-----+", u'-', places, w);
   lines.push_back(u"縦計に対する各カテゴリー％");
-  lines.push_back(platform::String(6 * (w + 1), u'-'));
-  lines.push_back(u"     |" + columnLabels(t, 5));
-  lines.push_back(repeated(u"-----+", w + 1));
+  lines.push_back(platform::String(6 + (places + 1) * w, u'-'));
+  lines.push_back(u"     |" + columnLabels(t, places));
+  lines.push_back(divider);
   for (int y = 1; y <= t.lastRow; ++y) {
     Text row = label(y, 5) + u"|";
-    for (int x = 1; x <= w; ++x) row += percentText(t.count[x][y], t.columnTotal[x]) + u"|";
+    for (int x = 1; x <= w; ++x)
+      row += aligned(percentText(t.count[x][y], t.columnTotal[x]), places) + u"|";
     lines.push_back(row);
-    lines.push_back(repeated(u"-----+", w + 1));
+    lines.push_back(divider);
   }
   Text totals = u"Ｎ   |";
-  for (int x = 1; x <= w; ++x) totals += countCell(t.columnTotal[x], 5);
+  for (int x = 1; x <= w; ++x) totals += countCell(t.columnTotal[x], places);
   lines.push_back(totals);
-  lines.push_back(repeated(u"-----+", w + 1));
+  lines.push_back(divider);
 }
 
 // What the cell tests mean, shown on a made-up table.

@@ -3,7 +3,8 @@
 // written with a line end), and what its progress display shows. The layout has 11·H + 32 lines
 // for H row categories: the counts with their shares of the total and the test line, the shares
 // of each row total, the shares of each column total, and a 2x2 test of every cell against the
-// rest of the table.
+// rest of the table. A count takes as many places as the total has digits, when that is more
+// than a column's 4 (5 in the blocks of shares), in every column alike.
 
 #include <vector>
 

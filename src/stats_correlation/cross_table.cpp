@@ -6,6 +6,7 @@
 
 #include "platform/error.h"
 #include "platform/number/double_double.h"
+#include "platform/number/exact_sums.h"
 #include "platform/number/number.h"
 #include "storage/text_utilities.h"
 
@@ -21,7 +22,14 @@ constexpr int kMostRowsTested = 16;
 int crossCategory(std::string_view cellBytes) {
   const double value = cellNumberUnbounded(cellBytes).value_or(0);
   if (value >= kTopCategory) return kTopCategory;
-  const double rounded = std::nearbyint(value);  // half to even
+  double rounded = std::nearbyint(value);  // half to even
+  // A double on a half-way point may stand for a decimal written beside it, which rounds its own
+  // way.
+  if (std::fabs(value - std::trunc(value)) == 0.5) {
+    const mpq_class exact = platform::ExactNumber(cellBytes).rational();
+    if (exact > value) rounded = std::ceil(value);
+    if (exact < value) rounded = std::floor(value);
+  }
   return rounded < 0 ? 0 : static_cast<int>(rounded);
 }
 

@@ -17,7 +17,8 @@ using platform::Text;
 inline constexpr int kTopCategory = 30;  // stands for 30 or more
 
 // The category of a cell: its value read as the runtime's Val reads it (0 when it holds no
-// number), 30 when it is 30 or more, then rounded half to even; 0 when that is below 0.
+// number), 30 when it is 30 or more, then rounded half to even, as the decimal written (a double
+// on a half-way point may stand for a decimal beside it); 0 when that is below 0.
 int crossCategory(std::string_view cellBytes);
 
 struct CrossTable {

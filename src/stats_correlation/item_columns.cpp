@@ -12,11 +12,23 @@
 
 namespace zob {
 
-// The runs of records read side by side.
-constexpr size_t kColumnReadingParts = 4;
-
 double valOfCellBytes(std::string_view cellBytes) {
   return valOfCell(trimBlanks(cellBytes));
+}
+
+void readRecordsSideBySide(long first, long last, const RecordRead& read) {
+  std::vector<std::unique_ptr<TableReader>> readers;
+  for (size_t part = 0; part < kColumnReadingParts; ++part)
+    readers.push_back(std::make_unique<TableReader>(storage()));
+  const long recordsInFile = std::max(0L, std::min(last, readers[0]->count()) - first + 1);
+  platform::runRangesSideBySide(static_cast<size_t>(recordsInFile), kColumnReadingParts,
+                                [&](size_t part, size_t begin, size_t end) {
+                                  TableReader& table = *readers[part];
+                                  for (size_t j = begin; j < end; ++j) {
+                                    const long record = first + static_cast<long>(j);
+                                    read(part, record, table.get(record));
+                                  }
+                                });
 }
 
 std::vector<std::vector<double>> readItemColumns(std::span<const int> items, long first, long last,
@@ -31,19 +43,11 @@ std::vector<std::vector<double>> readItemColumns(std::span<const int> items, lon
     column.resize(static_cast<size_t>(count), 0.0);
   }
   if (count == 0) return columns;
-  std::vector<std::unique_ptr<TableReader>> readers;
-  for (size_t part = 0; part < kColumnReadingParts; ++part)
-    readers.push_back(std::make_unique<TableReader>(storage()));
-  const long recordsInFile = std::max(0L, std::min(last, readers[0]->count()) - first + 1);
-  const auto readRun = [&](size_t part, size_t begin, size_t end) {
-    TableReader& table = *readers[part];
-    for (size_t j = begin; j < end; ++j) {
-      const std::string_view record = table.get(first + static_cast<long>(j));
-      for (size_t k = 0; k < items.size(); ++k)
-        columns[k][j] = value(cellView(record, st.itemStart[items[k]], st.itemWidth[items[k]]));
-    }
-  };
-  platform::runRangesSideBySide(static_cast<size_t>(recordsInFile), kColumnReadingParts, readRun);
+  readRecordsSideBySide(first, last, [&](size_t, long r, std::string_view record) {
+    for (size_t k = 0; k < items.size(); ++k)
+      columns[k][static_cast<size_t>(r - first)] =
+          value(cellView(record, st.itemStart[items[k]], st.itemWidth[items[k]]));
+  });
   return columns;
 }
 

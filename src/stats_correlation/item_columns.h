@@ -1,11 +1,12 @@
 #pragma once
-// The values of some items of the open table over a range of records, read in one pass over the
-// data file, each cell read once: for the runs of the correlation window, which pair every item
-// with several others. Each value takes 8 bytes; nothing else of the table is held.
-//
-// The records are read in a few runs side by side, each with a reader of its own. Records past
-// the end of the file read 0, as their "/" runs do. File failures throw platform::RuntimeError.
+// The records of a range of the open table, read in one pass over the data file, in a few runs
+// side by side, each with a reader of its own; and the values of some items over them, each cell
+// read once, for the runs that rank every value of an item. Each value takes 8 bytes; nothing else
+// of the table is held. Records past the end of the file read 0, as their "/" runs do. File
+// failures throw platform::RuntimeError.
 
+#include <cstddef>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,14 @@ using CellValue = double (*)(std::string_view cellBytes);
 // What the runtime's Val reads from a cell: blanks skipped, the longest leading number, 0 when
 // there is none.
 double valOfCellBytes(std::string_view cellBytes);
+
+// The runs of records read side by side.
+constexpr std::size_t kColumnReadingParts = 4;
+
+// Hands every record of first .. last that the file holds to `read`, with its run (0 ..
+// kColumnReadingParts - 1); the runs call it side by side, each for its records in order.
+using RecordRead = std::function<void(std::size_t part, long record, std::string_view bytes)>;
+void readRecordsSideBySide(long first, long last, const RecordRead& read);
 
 // Column k holds the values of item items[k], element j - first that of record j.
 std::vector<std::vector<double>> readItemColumns(std::span<const int> items, long first, long last,

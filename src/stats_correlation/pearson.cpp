@@ -1,8 +1,5 @@
 #include "stats_correlation/pearson.h"
 
-#include <cmath>
-
-#include "platform/number/accurate_sums.h"
 #include "platform/number/number.h"
 
 namespace zob {
@@ -17,35 +14,25 @@ Text hashDigits(long v) {
 
 }  // namespace
 
-PairCorrelation pearsonPair(std::span<const double> x, std::span<const double> y) {
-  PairCorrelation pair;
-  platform::CompensatedSum sumX, sumY;
-  bool xVaries = false, yVaries = false;
-  double firstX = 0, firstY = 0;
-  for (size_t j = 0; j < x.size(); ++j) {
-    if (x[j] == 0 || y[j] == 0) continue;
-    if (pair.n++ == 0) {
-      firstX = x[j];
-      firstY = y[j];
-    }
-    xVaries = xVaries || x[j] != firstX;
-    yVaries = yVaries || y[j] != firstY;
-    sumX.add(x[j]);
-    sumY.add(y[j]);
-  }
-  // Told apart before the sums: the mean of equal values may differ from them in the last bit.
-  if (pair.n <= 1 || !xVaries || !yVaries) return pair;
-  const double n = static_cast<double>(pair.n);
-  platform::Deviations dx(sumX.value() / n), dy(sumY.value() / n);
-  platform::CompensatedSum products;
-  for (size_t j = 0; j < x.size(); ++j) {
-    if (x[j] == 0 || y[j] == 0) continue;
-    products.add(platform::productOf(dx.add(x[j]), dy.add(y[j])));
-  }
-  const platform::DoubleDouble sxx = dx.squares(n), syy = dy.squares(n);
-  if (sxx.hi == 0 || syy.hi == 0) return pair;
-  pair.r = platform::printedNearest(platform::centredProducts(products.total(), dx, dy, n) /
-                                    (sqrt(sxx) * sqrt(syy)));
+void PairSums::add(const PairSums& other) {
+  n_ += other.n_;
+  x_.add(other.x_);
+  y_.add(other.y_);
+  xx_.add(other.xx_);
+  yy_.add(other.yy_);
+  xy_.add(other.xy_);
+}
+
+PairCorrelation PairSums::correlation() const {
+  PairCorrelation pair{n_, std::nullopt};
+  if (n_ <= 1) return pair;
+  // n² times the variances and the covariance.
+  const mpq_class n = n_, x = x_.total(), y = y_.total();
+  const mpq_class xx = n * xx_.total() - x * x, yy = n * yy_.total() - y * y;
+  if (xx == 0 || yy == 0) return pair;
+  const mpq_class xy = n * xy_.total() - x * y;
+  const double r = platform::printedExactRoot(xy * xy / (xx * yy));
+  pair.r = xy < 0 ? -r : r;
   return pair;
 }
 

@@ -4,14 +4,14 @@
 //
 // A record takes part in a pair only when neither of its two values is 0: a blank cell and a
 // cell without a number read 0 (the runtime's Val), so they leave the record out of that pair
-// alone. r is worked out from sums of deviations from the kept records' means that carry their
-// roundings along (platform/number/accurate_sums.h), in double-double precision to the last step,
-// and is the double that prints the exact r correctly rounded to 15 digits; there is none when
-// fewer than two records are kept or either item holds one value throughout.
+// alone. Each value counts as the decimal it is written as, and the sums r is worked out from are
+// exact (platform/number/exact_sums.h): r is the double that prints the exact r correctly rounded
+// to 15 digits, near 0 too, where a million records cancel all but a few of the sums' digits.
+// There is none when fewer than two records are kept or either item holds one value throughout.
 
 #include <optional>
-#include <span>
 
+#include "platform/number/exact_sums.h"
 #include "platform/text/encoding.h"
 
 namespace zob {
@@ -23,8 +23,26 @@ struct PairCorrelation {
   std::optional<double> r;  // nothing: n <= 1 or a standard deviation of 0
 };
 
-// x and y hold the two items' values record by record, the same number of each.
-PairCorrelation pearsonPair(std::span<const double> x, std::span<const double> y);
+// The sums of a pair over the records added, x being the first item's value and y the second's.
+class PairSums {
+ public:
+  void add(const platform::ExactNumber& x, const platform::ExactNumber& y) {
+    if (x.isZero() || y.isZero()) return;
+    ++n_;
+    x_.add(x);
+    y_.add(y);
+    xx_.addProduct(x, x);
+    yy_.addProduct(y, y);
+    xy_.addProduct(x, y);
+  }
+  // Joins the sums of another run of records.
+  void add(const PairSums& other);
+  PairCorrelation correlation() const;
+
+ private:
+  long n_ = 0;
+  platform::ExactSum x_, y_, xx_, yy_, xy_;
+};
 
 // "[Item 1/2] ***** (n=3)": each number in its digits, 0 in none.
 Text pairLabelLine(int item1, int item2, long n);

@@ -4,7 +4,9 @@
 #include "scoring/scoring_pass.h"
 
 #include <cmath>
+#include <cstdlib>
 
+#include "platform/number/exact_sums.h"
 #include "scoring/frm_saiten.h"
 #include "scoring_fixture.h"
 #include "sheet/sheet_state.h"
@@ -14,28 +16,48 @@
 namespace zob {
 namespace {
 
+// A z score that is the decimal z exactly, given with a double near it.
+ZScore exactZ(const char* z, double near) {
+  const mpq_class exact = platform::ExactNumber(z).rational();
+  return ZScore(near, 1e-14, [exact] { return ZScore::Exact{exact, 1}; });
+}
+
 TEST(ScoreTexts, TAndZAndFiveLevelsOfAZScore) {
   struct Case {
-    double z;
+    const char* z;
     const char* t;
     const char* zText;
     const char* level;
   };
   const Case cases[] = {
-      {-0.001, "49", "-.0010", "3"},   // T 49.99 is cut to 49
-      {-0.25, "47", "-.2500", "3"},    // T 47.5 too
-      {1.23456, "62", "1.2345", "4"},  // z cut, not rounded
-      {0.5, "55", ".5000", "4"},       // the boundaries belong to the level above
-      {-1, "40", "-1.0000", "2"},      {0, "50", "0.0000", "3"},      {-1.5, "35", "-1.5000", "2"},
-      {-0.5, "45", "-.5000", "3"},     {1.5, "65", "1.5000", "5"},    {-1.6, "34", "-1.6000", "1"},
-      {-5.3, "-3", "-5.3000", "1"},    {0.00005, "50", ".0000", "3"},  // no exponent digits
-      {-0.00005, "49", "-.0000", "3"}, {12, "170", "12.0000", "5"},
+      {"-0.001", "49", "-.0010", "3"},   // T 49.99 is cut to 49
+      {"-0.25", "47", "-.2500", "3"},    // T 47.5 too
+      {"1.23456", "62", "1.2345", "4"},  // z cut, not rounded
+      {"0.5", "55", ".5000", "4"},       // the boundaries belong to the level above
+      {"-1", "40", "-1.0000", "2"},
+      {"0", "50", "0.0000", "3"},
+      {"-1.5", "35", "-1.5000", "2"},
+      {"-0.5", "45", "-.5000", "3"},
+      {"-0.5000000000000001", "44", "-.5000", "2"},  // either side of a bound, closer than a
+      {"-0.4999999999999999", "45", "-.4999", "3"},  // double's rounding of it
+      {"1.4999999999999999", "64", "1.4999", "4"},
+      {"1.5", "65", "1.5000", "5"},
+      {"-1.6", "34", "-1.6000", "1"},
+      {"-5.3", "-3", "-5.3000", "1"},
+      {"0.00005", "50", ".0000", "3"},  // no exponent digits
+      {"-0.00005", "49", "-.0000", "3"},
+      {"12", "170", "12.0000", "5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.z);
-    EXPECT_EQ(tScoreText(c.z), c.t);
-    EXPECT_EQ(zScoreText(c.z), c.zText);
-    EXPECT_EQ(fiveLevelText(c.z), c.level);
+    const double near = std::strtod(c.z, nullptr);
+    // The texts go by the exact z, even when the double near it lies across a bound.
+    for (double given : {near, std::nextafter(near, -1e9), std::nextafter(near, 1e9)}) {
+      const ZScore z = exactZ(c.z, given);
+      EXPECT_EQ(tScoreText(z), c.t);
+      EXPECT_EQ(zScoreText(z), c.zText);
+      EXPECT_EQ(fiveLevelText(z), c.level);
+    }
   }
 }
 
@@ -184,6 +206,26 @@ TEST_F(ScoringTest, DeviationScoresOfAReferenceSetKeepTheirDigits) {
   EXPECT_EQ(t, (std::vector<Text>{u"50", u"39", u"60"}));  // 39.995... is cut to 39
   // The mean to the last bit is the double 1.2 itself, whose z is 0.
   EXPECT_EQ(z, (std::vector<Text>{u"0.0000", u"-1.0004", u"1.0004"}));
+}
+
+// Values whose mean and SD are exact decimals (.75 and .3), so that z is exactly -1.5, -.5, 0, 1
+// and 2: a z on a level's bound gets the level above it, as does the T score, however the
+// mean and SD round as doubles.
+TEST_F(ScoringTest, DeviationScoresOnALevelsBoundGoByTheExactZ) {
+  std::vector<Bytes> data;
+  for (const char16_t* raw : {u".3", u".6", u".6", u".6", u".75", u".75", u"1.05", u"1.35"})
+    data.push_back(line({u"R", u"", u"", u"", raw}));
+  openTable(data);
+  openForm(Job::kDeviationScores);
+  setBoxes(u"4", u"5", u"6", u"7");
+  run();
+  EXPECT_EQ(column(kLevel, 8), (std::vector<Text>{u"2", u"3", u"3", u"3", u"3", u"3", u"4", u"5"}));
+  EXPECT_EQ(column(kT, 8),
+            (std::vector<Text>{u"35", u"45", u"45", u"45", u"50", u"50", u"60", u"70"}));
+  EXPECT_EQ(column(kZ, 8), (std::vector<Text>{u"-1.5000", u"-.5000", u"-.5000", u"-.5000",
+                                              u"0.0000", u"0.0000", u"1.0000", u"2.0000"}));
+  EXPECT_EQ(frmMEAN().Label14.Caption(), u" .75");
+  EXPECT_EQ(frmMEAN().Label15.Caption(), u" .3");
 }
 
 // More distinct values than the texts kept, met again in the other order: every record gets the

@@ -1,7 +1,7 @@
 // The report of one crossed pair, line for line: counts with their shares and the test line,
 // the shares of the row and column totals, the example and the 2x2 test of every cell. Small
-// tables show category 0 left out, a missing inner category, counts of five digits, the total's
-// overflow mark, cells without a test, the empty table and the top category's "+".
+// tables show category 0 left out, a missing inner category, counts of five and seven digits in
+// columns as wide as the total, cells without a test, the empty table and the top category's "+".
 
 #include "stats_correlation/cross_report.h"
 
@@ -106,7 +106,7 @@ TEST(CrossReport, ATwoByTwoTableWithBlanksLeftOut) {
   expectLines(reportOf({2, u"性別", 5, u"ABCDEFGHIJKL"}, t), expected);
 }
 
-TEST(CrossReport, AMissingCategoryLargeCountsAndCellsWithoutATest) {
+TEST(CrossReport, AMissingCategoryCountsOfFiveDigitsAndCellsWithoutATest) {
   CrossTable t;
   t.count[1][1] = 12000;
   t.count[3][1] = 3;
@@ -115,25 +115,25 @@ TEST(CrossReport, AMissingCategoryLargeCountsAndCellsWithoutATest) {
   const std::vector<Text> expected = joined({
       {
           u"■ 1:A× 2:B",
-          u"-------------------------",
-          u"    |   1|   2|   3|   計",
-          u"----+----+----+----+----+",
-          u"   1|12000   0|   3|12003",
-          u"      99.9  0.0   .0 99.9",
-          u"････+････+････+････+････+",
-          u"   2|   0|   0|   7|   7|",
-          u"       0.0  0.0   .1   .1",
-          u"････+････+････+････+････+",
-          u"計  |12000   0|  10|%2010|",
-          u"      99.9  0.0   .1     ",
-          u"-------------------------",
+          u"-----------------------------",
+          u"    |    1|    2|    3|    計",
+          u"----+-----+-----+-----+-----+",
+          u"   1|12000|    0|    3|12003|",
+          u"       99.9   0.0    .0  99.9",
+          u"････+･････+･････+･････+･････+",
+          u"   2|    0|    0|    7|    7|",
+          u"        0.0   0.0    .1    .1",
+          u"････+･････+･････+･････+･････+",
+          u"計  |12000|    0|   10|12010|",
+          u"       99.9   0.0    .1      ",
+          u"-----------------------------",
           u"total logical value=0.Chi test Impossible",
           u"",
           u"横合計に対する各カテゴリー％",
           u"------------------------------",
           u"     |    1|    2|    3|   Ｎ|",
           u"-----+-----+-----+-----+-----+",
-          u"    1|100.0|  0.0|   .0|12003",
+          u"    1|100.0|  0.0|   .0|12003|",
           u"-----+-----+-----+-----+-----+",
           u"    2|  0.0|  0.0|100.0|    7|",
           u"-----+-----+-----+-----+-----+",
@@ -147,7 +147,7 @@ TEST(CrossReport, AMissingCategoryLargeCountsAndCellsWithoutATest) {
           u"-----+-----+-----+-----+",
           u"    2|  0.0|  0.0| 70.0|",
           u"-----+-----+-----+-----+",
-          u"Ｎ   |12000    0|   10|",
+          u"Ｎ   |12000|    0|   10|",
           u"-----+-----+-----+-----+",
       },
       kCellTestExample,
@@ -166,6 +166,30 @@ TEST(CrossReport, AMissingCategoryLargeCountsAndCellsWithoutATest) {
       },
   });
   expectLines(reportOf({1, u"A", 2, u"B"}, t), expected);
+}
+
+// A million records: every count column as wide as the total's seven digits, so that no two
+// counts run together and the total reads as it is.
+TEST(CrossReport, CountsOfAMillionRecordsEachInItsOwnColumn) {
+  CrossTable t;
+  t.count[1][1] = 16764;
+  t.count[2][1] = 20518;
+  t.count[1][2] = 962718;
+  t.fillMargins();
+  const std::vector<Text> lines = reportOf({1, u"A", 2, u"B"}, t);
+  const struct {
+    size_t line;
+    const char16_t* text;
+  } expected[] = {
+      {1, u"-----------------------------"},   {2, u"    |      1|      2|      計"},
+      {3, u"----+-------+-------+-------+"},   {4, u"   1|  16764|  20518|  37282|"},
+      {6, u"････+･･･････+･･･････+･･･････+"},   {7, u"   2| 962718|      0| 962718|"},
+      {10, u"計  | 979482|  20518|1000000|"},  {12, u"-----------------------------"},
+      {17, u"     |      1|      2|     Ｎ|"}, {18, u"-----+-------+-------+-------+"},
+      {21, u"    2|  100.0|    0.0| 962718|"}, {33, u"Ｎ   | 979482|  20518|"},
+  };
+  for (const auto& e : expected)
+    EXPECT_EQ(platform::toUtf8(lines.at(e.line)), platform::toUtf8(e.text)) << "line " << e.line;
 }
 
 TEST(CrossReport, NoRecordInTheCategoriesKeepsTheLayoutWithoutRowsOrColumns) {

@@ -19,10 +19,31 @@ TEST(CrossCategory, ValuesRoundedHalfToEvenAndHeldToZeroToThirty) {
     const char* cell;
     int category;
   } cases[] = {
-      {"   3", 3},   {"3   ", 3},    {"", 0},         {"    ", 0}, {"abc", 0},  {"*", 0},
-      {"12abc", 12}, {"2.5", 2},     {"3.5", 4},      {"1.5", 2},  {"0.5", 0},  {"29.5", 30},
-      {"30", 30},    {"35", 30},     {"1000000", 30}, {"-1", 0},   {"-0.4", 0}, {"-7.5", 0},
-      {"1E999", 30}, {" -1E999", 0}, {"\x82\x50", 0},  // a full-width digit is no number
+      {"   3", 3},
+      {"3   ", 3},
+      {"", 0},
+      {"    ", 0},
+      {"abc", 0},
+      {"*", 0},
+      {"12abc", 12},
+      {"2.5", 2},
+      {"3.5", 4},
+      {"1.5", 2},
+      {"0.5", 0},
+      {"29.5", 30},
+      {"30", 30},
+      {"35", 30},
+      {"1000000", 30},
+      {"-1", 0},
+      {"-0.4", 0},
+      {"-7.5", 0},
+      {"1E999", 30},
+      {" -1E999", 0},
+      {"\x82\x50", 0},  // a full-width digit is no number
+      // Decimals beside a half-way point that their doubles lie on round by what is written.
+      {"2.50000000000000001", 3},
+      {"3.49999999999999999", 3},
+      {"25E-1", 2},
   };
   for (const Case& c : cases) EXPECT_EQ(crossCategory(c.cell), c.category) << c.cell;
 }

@@ -1,5 +1,6 @@
 // Every figure the statistics print with 15 significant digits, held against its exact value:
-// each cell's double is taken as the exact rational it is, the figure's formula is worked out in
+// each cell's double is taken as the exact rational it is (for Pearson's r, which reads the cells
+// as the decimals they are written as, that decimal), the figure's formula is worked out in
 // rationals (GMP), and the 15-digit decimal that the exact value rounds to, roots included, is
 // decided by exact comparison with the half-way points of the 15-digit grid. What Str prints must
 // be that decimal: equal, not within a unit.
@@ -87,9 +88,8 @@ enum class Kind { kDecimals, kTies, kEightDigits, kTwelveDigits, kTwelveDigitDec
 constexpr Kind kKinds[] = {Kind::kDecimals, Kind::kTies, Kind::kEightDigits, Kind::kTwelveDigits,
                            Kind::kTwelveDigitDecimals};
 
-// A cell's text, read as the table's cells are read: never 0, which leaves a record out of a
-// correlation pair.
-double cell(Kind kind, std::mt19937_64& random) {
+// A cell's text: never 0, which leaves a record out of a correlation pair.
+std::string cell(Kind kind, std::mt19937_64& random) {
   const auto between = [&random](long low, long high) {
     return low + static_cast<long>(random() % static_cast<unsigned long>(high - low + 1));
   };
@@ -104,7 +104,7 @@ double cell(Kind kind, std::mt19937_64& random) {
     }
     case Kind::kTies: {
       static constexpr const char* kFew[] = {"-3", "-1.5", "1", "2", "2.5", "4"};
-      return std::strtod(kFew[between(0, 5)], nullptr);
+      return kFew[between(0, 5)];
     }
     case Kind::kEightDigits:  // few distinct values: ties among large numbers
       std::snprintf(text, sizeof text, "%ld", 20261200 + 7 * between(0, 14));
@@ -116,13 +116,14 @@ double cell(Kind kind, std::mt19937_64& random) {
       std::snprintf(text, sizeof text, "-98765.%07ld", between(1000000, 9999999));
       break;
   }
-  return std::strtod(text, nullptr);
+  return text;
 }
 
 using Column = std::vector<double>;
 
 struct Table {
-  std::vector<Column> columns;  // one a kind, in the order of kKinds
+  std::vector<Column> columns;  // one a kind, in the order of kKinds: the cells read as doubles
+  std::vector<std::vector<std::string>> texts;  // the cells as written
   size_t records() const { return columns[0].size(); }
 };
 
@@ -133,8 +134,13 @@ std::vector<Table> generatedTables() {
     Table t;
     for (Kind kind : kKinds) {
       Column c;
-      for (size_t r = 0; r < records; ++r) c.push_back(cell(kind, random));
+      std::vector<std::string> texts;
+      for (size_t r = 0; r < records; ++r) {
+        texts.push_back(cell(kind, random));
+        c.push_back(std::strtod(texts.back().c_str(), nullptr));
+      }
       t.columns.push_back(std::move(c));
+      t.texts.push_back(std::move(texts));
     }
     tables.push_back(std::move(t));
   }
@@ -157,9 +163,43 @@ Q centredProducts(const Column& x, const Column& y) {
 }
 
 // r = Sxy / √(Sxx·Syy), printed as the square root of r² with r's sign.
+Text exactR(const std::vector<Q>& x, const std::vector<Q>& y) {
+  const auto centred = [n = Q(static_cast<long>(x.size()))](const std::vector<Q>& a,
+                                                            const std::vector<Q>& b) {
+    Q sumA = 0, sumB = 0, products = 0;
+    for (size_t r = 0; r < a.size(); ++r) {
+      sumA += a[r];
+      sumB += b[r];
+      products += a[r] * b[r];
+    }
+    return Q(products - sumA * sumB / n);
+  };
+  const Q sxy = centred(x, y);
+  return printedExact(sxy * sxy / (centred(x, x) * centred(y, y)), 2, sxy < 0);
+}
+std::vector<Q> exactValues(const Column& c) {
+  return std::vector<Q>(c.begin(), c.end());
+}
 Text exactR(const Column& x, const Column& y) {
-  const Q sxy = centredProducts(x, y);
-  return printedExact(sxy * sxy / (centredProducts(x, x) * centredProducts(y, y)), 2, sxy < 0);
+  return exactR(exactValues(x), exactValues(y));
+}
+
+// The decimal a cell is written as ("-1.5", "123e-4"), exactly.
+Q decimalOf(const std::string& text) {
+  const size_t mark = text.find('e');
+  std::string digits = text.substr(0, mark);
+  const size_t point = digits.find('.');
+  int exponent = mark == std::string::npos ? 0 : std::stoi(text.substr(mark + 1));
+  if (point != std::string::npos) {
+    exponent -= static_cast<int>(digits.size() - point - 1);
+    digits.erase(point, 1);
+  }
+  return Q(mpz_class(digits)) * tenTo(exponent);
+}
+std::vector<Q> writtenValues(const std::vector<std::string>& texts) {
+  std::vector<Q> values;
+  for (const std::string& text : texts) values.push_back(decimalOf(text));
+  return values;
 }
 
 // Twice each value's average rank, ties by equality of the doubles, and Σ(t³ - t) over the ties.
@@ -238,9 +278,14 @@ TEST_F(ExactFigures, PearsonAndSpearmanOfEveryPair) {
         SCOPED_TRACE("table " + std::to_string(t) + ", columns " + std::to_string(i) + "/" +
                      std::to_string(j));
         const Column &x = table.columns[i], &y = table.columns[j];
-        const PairCorrelation pair = pearsonPair(x, y);
+        PairSums sums;
+        for (size_t r = 0; r < table.records(); ++r)
+          sums.add(platform::ExactNumber(table.texts[i][r]),
+                   platform::ExactNumber(table.texts[j][r]));
+        const PairCorrelation pair = sums.correlation();
         ASSERT_TRUE(pair.r);
-        EXPECT_EQ(Str(*pair.r), exactR(x, y));
+        EXPECT_EQ(Str(*pair.r),
+                  exactR(writtenValues(table.texts[i]), writtenValues(table.texts[j])));
 
         const RankCorrelation rank = rankCorrelation(x, y);
         const ExactRank exact = exactRank(x, y);

@@ -37,5 +37,8 @@ struct NumberText {
 };
 
 NumberText scanNumber(std::u16string_view s);
+// The number Val reads: scanNumber after the blanks, tabs and line feeds, which Val skips
+// anywhere.
+NumberText scanValNumber(std::u16string_view text);
 
 }  // namespace platform::detail

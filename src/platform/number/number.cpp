@@ -161,13 +161,21 @@ Text printForm(float x) {
   return Str(x) + u' ';
 }
 
-double Val(std::u16string_view text) {
-  if (const std::optional<WholeNumber> whole = exactWholeNumber(text))
-    return static_cast<double>(whole->value);
+namespace detail {
+
+NumberText scanValNumber(std::u16string_view text) {
   std::u16string compact;
   for (char16_t c : text)
     if (!isValBlank(c)) compact.push_back(c);
-  const detail::NumberText n = detail::scanNumber(compact);
+  return scanNumber(compact);
+}
+
+}  // namespace detail
+
+double Val(std::u16string_view text) {
+  if (const std::optional<WholeNumber> whole = exactWholeNumber(text))
+    return static_cast<double>(whole->value);
+  const detail::NumberText n = detail::scanValNumber(text);
   if (n.length == 0) return 0;
   std::string number = (n.integer.empty() ? "0" : n.integer) + "." + n.fraction;
   if (!n.exponent.empty()) number += (n.negativeExponent ? "e-" : "e") + n.exponent;

@@ -1,0 +1,197 @@
+#include "platform/number/exact_sums.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "platform/number/detail.h"
+#include "platform/number/number.h"
+#include "platform/text/encoding.h"
+
+namespace platform {
+namespace {
+
+constexpr int kScaledDigits = 18;
+constexpr int kFastPowers = 27;
+
+// The largest term the 128-bit sum takes, as ExactSum's.
+constexpr __int128 kFastLimit = static_cast<__int128>(1) << 90;
+
+struct FastPowers {
+  std::array<__int128, kFastPowers> ten;
+  std::array<__int128, kFastPowers> below;  // kFastLimit / ten[k]: terms that may take ten[k]
+};
+
+constexpr FastPowers kFast = [] {
+  FastPowers p{};
+  p.ten[0] = 1;
+  for (int k = 1; k < kFastPowers; ++k) p.ten[k] = p.ten[k - 1] * 10;
+  for (int k = 0; k < kFastPowers; ++k) p.below[k] = kFastLimit / p.ten[k];
+  return p;
+}();
+
+__int128 magnitude(__int128 v) {
+  return v < 0 ? -v : v;
+}
+
+mpz_class tenTo(long e) {
+  mpz_class p;
+  mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(e));
+  return p;
+}
+
+mpz_class wholeOf(__int128 v) {
+  const auto m = static_cast<unsigned __int128>(magnitude(v));
+  mpz_class z = static_cast<unsigned long>(m >> 64);
+  z <<= 64;
+  z += static_cast<unsigned long>(m & ~std::uint64_t{0});
+  return v < 0 ? mpz_class(-z) : z;
+}
+
+mpq_class rationalOf(const mpz_class& digits, long scale) {
+  mpq_class q(digits, tenTo(scale));
+  q.canonicalize();
+  return q;
+}
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n';
+}
+
+// Blanks, a sign, digits and one point, as most cells hold: read straight from the bytes. Nothing
+// for any other text, or for a number that does not fit a ScaledDecimal.
+std::optional<ScaledDecimal> plainDecimal(std::string_view bytes) {
+  bool negative = false, signRead = false, point = false, digitRead = false;
+  std::int64_t digits = 0;
+  int significant = 0, scale = 0;
+  for (char c : bytes) {
+    if (isBlank(c)) continue;
+    if ((c == '-' || c == '+') && !signRead && !digitRead && !point) {
+      signRead = true;
+      negative = c == '-';
+    } else if (c >= '0' && c <= '9') {
+      digitRead = true;
+      if (digits != 0 || c != '0') {
+        if (++significant > kScaledDigits) return std::nullopt;
+        digits = digits * 10 + (c - '0');
+      }
+      if (point) ++scale;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  // The places as written: the cells of an item mostly share them, and its sums their scale.
+  if (digits == 0) return ScaledDecimal{};
+  if (scale > ExactNumber::kMaxScale) return std::nullopt;
+  return ScaledDecimal{negative ? -digits : digits, scale};
+}
+
+long exponentOf(const detail::NumberText& n) {
+  long exponent = 0;
+  for (char c : n.exponent) exponent = std::min(exponent * 10 + (c - '0'), 1000000L);
+  return n.negativeExponent ? -exponent : exponent;
+}
+
+double printedNearestOf(const mpq_class& q, int degree) {
+  const auto power = [degree](const mpq_class& x) { return degree == 1 ? x : mpq_class(x * x); };
+  const mpq_class m = abs(q);
+  double approx = m.get_d();
+  if (degree == 2) approx = std::sqrt(approx);
+  if (!(approx > 0) || !std::isfinite(approx)) return q < 0 ? -approx : approx;
+  long e = static_cast<long>(std::floor(std::log10(approx)));
+  const mpz_class lowest = tenTo(14), beyond = tenTo(15);
+  const mpq_class half(1, 2);
+  for (;;) {
+    const mpq_class unit = e >= 14 ? mpq_class(tenTo(e - 14)) : rationalOf(1, 14 - e);
+    mpz_class d(std::lround(approx / std::pow(10.0, static_cast<double>(e - 14))));
+    while (power((d + half) * unit) <= m) ++d;
+    while (power((d - half) * unit) > m) --d;
+    if (power((d - half) * unit) == m && mpz_odd_p(d.get_mpz_t())) --d;
+    if (d >= beyond) {
+      ++e;
+    } else if (d < lowest) {
+      --e;
+    } else {
+      const std::string text = d.get_str() + "e" + std::to_string(e - 14);
+      const double value = std::strtod(text.c_str(), nullptr);
+      return q < 0 ? -value : value;
+    }
+  }
+}
+
+}  // namespace
+
+ExactNumber::ExactNumber(std::string_view cellBytes) : scaled_(plainDecimal(cellBytes)) {
+  if (!scaled_) readText(cellBytes);
+}
+
+void ExactNumber::readText(std::string_view cellBytes) {
+  const Text text = toText(cellBytes);
+  if (Val(text) == 0) {
+    scaled_ = ScaledDecimal{};
+    return;
+  }
+  const detail::NumberText n = detail::scanValNumber(text);
+  std::string written = n.integer + n.fraction;
+  written.erase(0, std::min(written.find_first_not_of('0'), written.size() - 1));
+  mpz_class digits(written);
+  long scale = static_cast<long>(n.fraction.size()) - exponentOf(n);
+  while (scale > 0 && mpz_divisible_ui_p(digits.get_mpz_t(), 10)) {
+    digits /= 10;
+    --scale;
+  }
+  if (scale < 0) {
+    digits *= tenTo(-scale);
+    scale = 0;
+  }
+  if (n.negative) digits = -digits;
+  if (scale <= kMaxScale && abs(digits) < tenTo(kScaledDigits)) {
+    scaled_ = ScaledDecimal{digits.get_si(), static_cast<int>(scale)};
+  } else {
+    big_ = rationalOf(digits, scale);
+  }
+}
+
+mpq_class ExactNumber::rational() const {
+  return scaled_ ? rationalOf(scaled_->digits, scaled_->scale) : *big_;
+}
+
+void ExactSum::addScaled(__int128 digits, int scale) {
+  if (digits == 0) return;
+  if (scale > scale_) {
+    if (fast_ != 0) slow_ += rationalOf(wholeOf(fast_), scale_);
+    fast_ = 0;
+    scale_ = scale;
+  }
+  const int up = scale_ - scale;
+  if (up >= kFastPowers || magnitude(digits) >= kFast.below[up]) {
+    slow_ += rationalOf(wholeOf(digits), scale);
+    return;
+  }
+  fast_ += digits * kFast.ten[up];
+}
+
+mpq_class ExactSum::total() const {
+  return slow_ + rationalOf(wholeOf(fast_), scale_);
+}
+
+double printedExact(const mpq_class& q) {
+  return printedNearestOf(q, 1);
+}
+
+double printedExactRoot(const mpq_class& q) {
+  return printedNearestOf(q, 2);
+}
+
+bool belowTimesRoot(const mpq_class& a, const mpq_class& c, const mpq_class& d) {
+  if (a < 0 && c >= 0) return true;
+  if (a >= 0 && c <= 0) return false;
+  const mpq_class square = a * a, bound = c * c * d;
+  return a >= 0 ? square < bound : square > bound;
+}
+
+}  // namespace platform

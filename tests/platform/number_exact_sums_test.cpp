@@ -1,0 +1,160 @@
+// The table's numbers read and summed exactly: a cell read as the decimal Val reads from it, sums
+// of terms of mixed places and sizes, joined sums, the rounding of an exact value to the 15
+// digits printed (ties to even) and the exact comparison with a multiple of a root.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/number/exact_sums.h"
+#include "platform/number/number.h"
+
+namespace platform {
+namespace {
+
+mpq_class q(const char* text) {
+  mpq_class value(text);
+  value.canonicalize();
+  return value;
+}
+
+TEST(ExactNumber, ReadsTheDecimalValReadsExactly) {
+  const struct {
+    const char* cell;
+    const char* exact;
+  } cases[] = {
+      {"12", "12"},
+      {" 1 2 ", "12"},  // blanks are skipped anywhere
+      {"0.1", "1/10"},  // not the double nearest it
+      {"-0.05", "-1/20"},
+      {"+3.5", "7/2"},
+      {"- 2", "-2"},
+      {"12.50", "25/2"},
+      {"1,000", "1"},  // the number ends at the first other character
+      {"1.2.3", "6/5"},
+      {"1E3", "1000"},
+      {"2.5D-2", "1/40"},
+      {"7e", "7"},  // an exponent without digits is no exponent
+      {"abc", "0"},
+      {"", "0"},
+      {".", "0"},
+      {"-", "0"},
+      {"0.000", "0"},
+      {"\xef\xbc\x91", "0"},  // a full-width digit is no digit
+      {"123456789012345678901", "123456789012345678901"},
+      {".000000000000000000001", "1/1000000000000000000000"},
+      {"1.0000000000000000000", "1"},
+      {"1E-400", "0"},  // as Val reads it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    const ExactNumber number(c.cell);
+    EXPECT_EQ(number.rational(), q(c.exact));
+    EXPECT_EQ(number.isZero(), q(c.exact) == 0);
+  }
+  EXPECT_THROW(ExactNumber("1E400"), RuntimeError) << "beyond a double, as Val";
+}
+
+// The terms' sum and the sum of their squares, added one by one and, split at every place,
+// added in two runs then joined.
+TEST(ExactSum, SumsTermsOfEveryPlaceAndSizeExactly) {
+  const struct {
+    const char* what;
+    std::vector<const char*> terms;
+    const char* sum;
+    const char* squares;
+  } cases[] = {
+      {"nothing", {}, "0", "0"},
+      {"tenths that a double misses", {"0.1", "0.1", "0.1", "0.1", "0.1"}, "1/2", "1/20"},
+      {"places growing and shrinking",
+       {"1", "2.5", "0.125", "-3.625", "7.1"},
+       "71/10",
+       "56653/800"},
+      {"more places than the integer takes",
+       {"1.5", "1E-20", "2"},
+       "350000000000000000001/100000000000000000000",
+       "62500000000000000000000000000000000000001/10000000000000000000000000000000000000000"},
+      {"more digits than the integer takes",
+       {"100000000000000000000", "-99999999999999999999.5", "3"},
+       "7/2",
+       "79999999999999999999600000000000000000037/4"},
+      {"squares too large for the integer",
+       {"99999999999999", "1"},
+       "100000000000000",
+       "9999999999999800000000000002"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (size_t joinAt = 0; joinAt <= c.terms.size(); ++joinAt) {
+      ExactSum sum, squares, restSum, restSquares;
+      for (size_t k = 0; k < c.terms.size(); ++k) {
+        const ExactNumber x(c.terms[k]);
+        (k < joinAt ? sum : restSum).add(x);
+        (k < joinAt ? squares : restSquares).addProduct(x, x);
+      }
+      sum.add(restSum);
+      squares.add(restSquares);
+      EXPECT_EQ(sum.total(), q(c.sum)) << "joined at " << joinAt;
+      EXPECT_EQ(squares.total(), q(c.squares)) << "joined at " << joinAt;
+    }
+  }
+}
+
+TEST(PrintedExact, RoundsTheExactValueToFifteenDigitsTiesToEven) {
+  const struct {
+    const char* value;
+    const char16_t* printed;
+  } quotients[] = {
+      {"1/3", u" .333333333333333"},
+      {"2/3", u" .666666666666667"},
+      {"-1/3", u"-.333333333333333"},
+      {"1234567890123445/10000000000000000", u" .123456789012344"},  // a tie: to the even digit
+      {"1234567890123455/10000000000000000", u" .123456789012346"},
+      {"12345678901234450000000000000000000001/100000000000000000000000000000000000000",
+       u" .123456789012345"},  // just past the tie
+      {"0", u" 0"},
+      {"7/100000000", u" 7E-08"},
+  };
+  for (const auto& c : quotients) EXPECT_EQ(Str(printedExact(q(c.value))), c.printed) << c.value;
+  const struct {
+    const char* square;
+    const char16_t* printed;
+  } roots[] = {
+      {"2", u" 1.4142135623731"},
+      {"1/4", u" .5"},
+      // (1 + 5·10^-15)², whose root lies on the tie between 1 and 1.00000000000001.
+      {"1000000000000010000000000000025/1000000000000000000000000000000", u" 1"},
+      {"1000000000000030000000000000225/1000000000000000000000000000000", u" 1.00000000000002"},
+      {"0", u" 0"},
+  };
+  for (const auto& c : roots) EXPECT_EQ(Str(printedExactRoot(q(c.square))), c.printed) << c.square;
+}
+
+TEST(BelowTimesRoot, DecidesATimesARootExactlyOnEverySideOfZero) {
+  const struct {
+    const char *a, *c, *d;
+    bool below;
+  } cases[] = {
+      {"-1", "-1/2", "4", false},  // on it
+      {"-10000001/10000000", "-1/2", "4", true},
+      {"-9999999/10000000", "-1/2", "4", false},
+      {"1", "1/2", "4", false},
+      {"9999999/10000000", "1/2", "4", true},
+      {"0", "0", "5", false},
+      {"-1", "0", "5", true},
+      {"1", "-1", "4", false},
+      {"-3", "-1", "4", true},
+      {"-1", "-1", "4", false},
+      {"-1", "1", "2", true},
+      {"141421356/100000000", "1", "2", true},
+      {"141421357/100000000", "1", "2", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(belowTimesRoot(q(c.a), q(c.c), q(c.d)), c.below)
+        << c.a << " < " << c.c << "·√" << c.d;
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,13 +1,17 @@
-// The clip file "PIMCLip" and the paste-undo file "PIMCLip.bak" as the paste and its undo read
-// them, whatever they hold: the input's first byte picks the file and, for the clip file, an
-// overwrite or an insert from a cell of the table; the rest is the file. A clip file that passes
-// the check is pasted and an undo file is taken back: either way the table is left whole records
-// with no work file, and an undo refused leaves it byte for byte.
+// The clip file "PIMCLip" and the run's paste-undo file (a work file of "PIMCLip.bak") as the
+// paste and its undo read them, whatever they hold: the input's first byte picks the file and, for
+// the clip file, an overwrite or an insert from a cell of the table; the rest is the file. A clip
+// file that passes the check is pasted and an undo file is taken back: either way the table is left
+// whole records with no work file, and an undo refused leaves it byte for byte.
 
 #include <cstdint>
+#include <memory>
 
 #include "editing/paste.h"
 #include "fuzz_session.h"
+#include "platform/files/file_system.h"
+#include "platform/files/work_file.h"
+#include "sheet/sheet_state.h"
 #include "storage/storage_state.h"
 
 namespace {
@@ -32,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zob_fuzz::Drive& drive = zob_fuzz::Drive::fresh();
   drive.write("Kt.txt", zob_fuzz::kThreeItems);
   drive.write("t.txt", kTable);
-  drive.write(undo ? "PIMCLip.bak" : "PIMCLip", file);
+  if (!undo) drive.write("PIMCLip", file);
   zob_fuzz::ProgramThread program;
   zob::JobEnd end = zob::JobEnd::kRefused;
   program.run([&] {
@@ -43,10 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     st.currentItem = data[0] / 16 % 3;
     zob::JobHooks hooks;
     if (undo) {
+      // The bytes as the run's own paste-undo file, of a paste into this table.
+      auto own = std::make_shared<platform::WorkFile>(platform::fileSystem(), u"PIMCLip.bak");
+      drive.write(platform::toUtf8(own->path().substr(own->path().find(u'\\') + 1)), file);
+      zob::sheet().pasteUndo = own;
+      zob::sheet().lastPasteTable = u"T:\\t.txt";
       end = zob::undoLastPaste(hooks);
     } else if (zob::checkClipFile()) {
       end = zob::pasteClip(insert, hooks);
     }
+    zob::sheet().pasteUndo.reset();  // as the run ends: its paste-undo file goes with it
     zob::closeAllFiles();
   });
   for (const std::string& name : drive.names())

@@ -373,9 +373,9 @@ void FrmDESIGN::commitDesign() {
   std::optional<TableLockHold> mark;
   try {
     mark.emplace(drive + u":" + path);
-  } catch (const TableInUse& inUse) {
+  } catch (const platform::RuntimeError& refused) {  // held elsewhere, or its mark is no file
     Beep();
-    msgOK(dataFileRefusal(path, inUse), u"");
+    msgOK(dataFileRefusal(path, refused), u"");
     Text3.SetFocus();
     return;
   }

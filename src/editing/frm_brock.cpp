@@ -30,6 +30,7 @@
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
+#include "storage/table_lock.h"
 #include "storage/table_swap.h"
 #include "storage/text_utilities.h"
 
@@ -363,6 +364,7 @@ void FrmBROCK::Form_QueryUnload(int& cancel, int unloadMode) {
 void FrmBROCK::extractBlock() {
   StorageState& st = storage();
   std::optional<OutputName> name;
+  std::optional<TableLockHold> mark;  // the new table's, as its files are written
   std::optional<platform::WorkFile> definition;
   const std::vector<int> items = expandItemList(Trim(Text2.Text()), kMostOutputItems);
   const Text memo = extractionMemo(st.filePath, items);
@@ -374,6 +376,17 @@ void FrmBROCK::extractBlock() {
     }
     st.otherPath = name->path;
     st.otherDrive = name->drive;
+    try {
+      mark.emplace(st.otherDrive + u":" + st.otherPath);
+    } catch (const TableInUse&) {
+      Beep();
+      msgOK(heldOutputRefusal(st.otherPath), u"出力ﾌｧｲﾙ異常");
+      continue;
+    } catch (const platform::RuntimeError& refused) {  // its mark's name is no file
+      Beep();
+      msgOK(dataFileRefusal(st.otherPath, refused), u"出力ﾌｧｲﾙ異常");
+      continue;
+    }
     takeOutputLayout(items);
     recoverTableFiles(st.otherPath, st.otherDrive);
     if (writeOutputDefinition(definition, memo, platform::DateS() + u" " + platform::TimeS()))

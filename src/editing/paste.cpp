@@ -93,8 +93,8 @@ Text tableDrivePath() {
 
 // The paste-undo file's first record and the number of its texts, once it has been read through
 // whole; nothing when it is missing or damaged.
-std::optional<ClipShape> checkUndoFile() {
-  std::optional<FileLines> lines = openForReading(kPasteUndoFile);
+std::optional<ClipShape> checkUndoFile(const Text& undoFile) {
+  std::optional<FileLines> lines = openForReading(undoFile);
   if (!lines) return std::nullopt;
   std::optional<long> first = nextNumber(*lines);
   long texts = 0;
@@ -174,8 +174,8 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
   const ClipShape clip = *shape;
   const long first = st.currentRecord;
   const int firstItem = st.currentItem;
-  platform::WorkFile undo(fs, kPasteUndoFile);
-  platform::BulkWriter undoLines(fs, undo.path());
+  auto undo = std::make_shared<platform::WorkFile>(fs, kPasteUndoFile);
+  platform::BulkWriter undoLines(fs, undo->path());
   writeNumberLine(undoLines, first);
   const Bytes blankLine = quotedLine(st.blankRecord);
   const size_t kept = itemsDataLength(storage());
@@ -199,13 +199,13 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
   };
   auto replaceUndoFile = [&] {
     undoLines.finish();
-    if (fs.FileExists(kPasteUndoFile)) fs.Kill(kPasteUndoFile);
+    sheet().pasteUndo.reset();
   };
   const Text title = insert ? u"挿入張り付け作業中" : u"上書き張り付け作業中";
   JobEnd end =
       writeRecordRun(storage(), first, clip.records, insert, title, make, hooks, replaceUndoFile);
   if (end != JobEnd::kCompleted) return end;
-  undo.commitFinished();
+  sheet().pasteUndo = undo;
   sheet().lastPasteTable = tableDrivePath();
   if (insert) hooks.announce(platform::Str(clip.records) + u"業挿入されました。");
   return end;
@@ -213,11 +213,11 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
 
 JobEnd undoLastPaste(JobHooks& hooks) {
   const SheetState& sh = sheet();
-  if (!sh.lastPasteTable.empty() && !sameFile(sh.lastPasteTable, tableDrivePath()))
-    return JobEnd::kRefused;
-  std::optional<ClipShape> undo = checkUndoFile();
+  if (!sh.pasteUndo || !sameFile(sh.lastPasteTable, tableDrivePath())) return JobEnd::kRefused;
+  const std::shared_ptr<platform::WorkFile> undoFile = sh.pasteUndo;
+  std::optional<ClipShape> undo = checkUndoFile(undoFile->path());
   if (!undo) return JobEnd::kRefused;
-  FileLines undoLines(fileSystem(), kPasteUndoFile);
+  FileLines undoLines(fileSystem(), undoFile->path());
   undoLines.next();  // the first record, read already
   auto make = [&undoLines](long, std::string_view) {
     Bytes text(nextQuoted(undoLines));

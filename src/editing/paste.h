@@ -1,7 +1,9 @@
 #pragma once
 // Pasting the clip file "PIMCLip" (editing/clip_file.h) over the table from the current cell on,
 // or into as many records inserted in front of the current record, and taking the last paste
-// back from the paste-undo file "PIMCLip.bak" in the current folder:
+// back from the run's paste-undo file, a work file of "PIMCLip.bak" in the current folder that the
+// run holds as its own (storage/work_files.h), so that runs beside each other never take back
+// each other's pastes:
 //
 //   1   the first record pasted (the cursor's record)          number line
 //   k   what each pasted record held before, in order          quoted line
@@ -10,11 +12,12 @@
 // of the table as that many blanks); an insert keeps the blank record for each.
 //
 // Each job rewrites the table through its work files (storage/restructure.h), so a stop, an
-// error or a crash leaves it wholly as it was or wholly pasted. The paste-undo file is written as
-// a work file too; the old one is removed just before the table is replaced and the new one put
-// in its place just after, so the file on disk never names a paste the table does not hold (at
-// worst there is none). A stopped or failed paste leaves the table and the paste-undo file of
-// the last completed paste as they were.
+// error or a crash leaves it wholly as it was or wholly pasted. The paste-undo file is written
+// whole before the table is replaced; the old one is removed just before and the new one becomes
+// the run's just after, so the run never holds a file naming a paste the table does not hold (at
+// worst none). A stopped or failed paste leaves the table and the paste-undo file of the last
+// completed paste as they were. A run that ends takes its file with it: what a killed run left is
+// cleared as a leftover.
 //
 // Every procedure expects the table open as file #1 with the current record written back; the
 // clip file and the paste-undo file are read and written in blocks without a file number.
@@ -38,16 +41,16 @@ std::optional<ClipShape> checkClipFile();
 // record from the current item on (cells past the last item dropped), fitted by the target
 // item's width and alignment; an insert announces Str(count) & "業挿入されました。".
 JobEnd pasteClip(bool insert, JobHooks& hooks);
-// Writes the texts of the paste-undo file back, from its first record on, padded with blanks; a
-// missing or damaged file is kRefused and changes nothing.
+// Writes the texts of the run's paste-undo file back, from its first record on, padded with
+// blanks; no paste of this run on this table, or a damaged file, is kRefused and changes nothing.
 JobEnd undoLastPaste(JobHooks& hooks);
 
 // The menu's procedures: the message when there is nothing to paste or to take back, the job
 // with the progress dialog, a failure told with the runtime's message, and the sheet redrawn.
 void pasteOverwrite();
 void pasteInsert();
-// Asks first. Only the table this run last pasted into is unpasted; on another table the answer
-// is the one for no paste at all. A file from an earlier run is used as it is.
+// Asks first. Only the table this run last pasted into is unpasted, from this run's file; on
+// another table, or before the run's first paste, the answer is the one for no paste at all.
 void undoPaste();
 
 }  // namespace zob

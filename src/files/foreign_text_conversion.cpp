@@ -21,6 +21,7 @@
 #include "storage/item_file.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
+#include "storage/table_lock.h"
 #include "storage/table_swap.h"
 
 namespace zob {
@@ -101,10 +102,15 @@ void writeItemDefinition(FileSystem& fs, const Text& workPath, const Text& fileP
 
 ConversionEnd writeConvertedTable(int source, const DrivePath& output, JobHooks& hooks) {
   FileSystem& fs = platform::fileSystem();
+  std::optional<TableLockHold> mark;
   std::optional<platform::WorkFile> data;
   try {
+    mark.emplace(dataFileOf(output));
     recoverTableFiles(output.path, output.drive);
     data.emplace(fs, dataFileOf(output));
+  } catch (const TableInUse&) {
+    fs.Close(source);
+    return ConversionEnd::kOutputHeld;
   } catch (const RuntimeError&) {
     fs.Close(source);
     return ConversionEnd::kOutputNotMade;
@@ -159,6 +165,9 @@ bool convertForeignText(const Text& source, const DrivePath& output) {
       progress.unloadDialog();
       return true;
     case ConversionEnd::kStopped:
+      break;
+    case ConversionEnd::kOutputHeld:
+      msgOK(heldOutputRefusal(output.path), u"出力ﾌｧｲﾙ異常");
       break;
     case ConversionEnd::kOutputNotMade:
       msgOK(u"出力ﾌｧｲﾙが開けません。もう一度確認してください", u"出力ﾌｧｲﾙが開けない");

@@ -29,6 +29,7 @@ Bytes convertedItemDefinition(const Text& filePath);
 enum class ConversionEnd {
   kCompleted,        // both files in place
   kStopped,          // the user stopped it
+  kOutputHeld,       // another run has the output open
   kOutputNotMade,    // the data work file could not be made
   kItemFileNotMade,  // the definition work file could not be made
 };

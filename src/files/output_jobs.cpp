@@ -25,6 +25,7 @@
 #include "storage/record_sort.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
+#include "storage/table_lock.h"
 #include "storage/table_swap.h"
 
 namespace zob {
@@ -45,6 +46,12 @@ void refuseOutput() {
   giveDialogBack();
 }
 
+// Another run has the output open: what it wrote there would be lost when that run saves.
+void refuseHeldOutput(const DrivePath& output) {
+  msgOK(heldOutputRefusal(output.path), u"出力ﾌｧｲﾙ異常");
+  giveDialogBack();
+}
+
 // The records would be appended to a table whose items lie elsewhere in the record.
 void refuseOtherDesign() {
   msgOK(u"出力ﾌｧｲﾙの項目設定が現在のﾌｧｲﾙと違うため追加できません,再度ﾌｧｲﾙ設定をチェｯｸして下さい",
@@ -60,6 +67,10 @@ Text dataFileAfterRecovery(const DrivePath& output) {
 }
 
 }  // namespace
+
+Text heldOutputRefusal(const Text& path) {
+  return path + u"は他のzobﾍﾟﾙﾅで使用中のため書き込めません,閉じられてから出力して下さい";
+}
 
 void giveDialogBack() {
   FormHOZON& dialog = formHOZON();
@@ -97,7 +108,9 @@ bool namesFileOfCurrentTable(const DrivePath& output) {
 }
 
 OutputFiles::OutputFiles(const DrivePath& output)
-    : output_(output), data_(fileSystem(), dataFileAfterRecovery(output)) {}
+    : output_(output),
+      mark_(dataFileOf(output)),
+      data_(fileSystem(), dataFileAfterRecovery(output)) {}
 
 bool OutputFiles::writeDefinition() {
   return !writeItemWorkFile(storage(), definition_, output_.path, output_.drive).failed();
@@ -128,6 +141,9 @@ std::optional<PreparedOutput> prepareOutput(const DrivePath& output, ExistingOut
     prepared.files = std::make_unique<OutputFiles>(output);
     if (fs.FileExists(dataFile))
       records = static_cast<long>(fs.FileLen(dataFile) / storage().recordLength);
+  } catch (const TableInUse&) {
+    refuseHeldOutput(output);
+    return std::nullopt;
   } catch (const RuntimeError&) {
     refuseOutput();
     return std::nullopt;

@@ -22,6 +22,7 @@
 #include "files/output_name.h"
 #include "platform/files/work_file.h"
 #include "storage/record_sort.h"
+#include "storage/table_lock.h"
 
 namespace zob {
 
@@ -32,6 +33,8 @@ Text dataFileOf(const DrivePath& output);
 // Whether two drive paths name one file: the file system's resolution of the names compared,
 // letter case ignored. Names that cannot be resolved name no file.
 bool sameFile(const Text& a, const Text& b);
+// What the user is told when another run has the output `path` (without the drive) open.
+Text heldOutputRefusal(const Text& path);
 // The output dialog ready for another name, its name box focused.
 void giveDialogBack();
 // Whether an output's data file or its definition file is one of the current table's two files
@@ -43,12 +46,14 @@ bool namesFileOfCurrentTable(const DrivePath& output);
 enum class ExistingOutput { kReplaced, kAppendedTo };
 
 // The files of an output table while a job writes them: a work file beside each, the definition
-// file's holding the open table's layout. Dropped before commit(), both work files go and the
-// output's files stay as they were.
+// file's holding the open table's layout, and the output marked as this run's (storage/
+// table_lock.h) so that no other run opens it meanwhile. Dropped before commit(), both work files
+// go and the output's files stay as they were.
 class OutputFiles {
  public:
-  // Removes what jobs that never ended left of the output's files (storage/table_swap.h), then
-  // starts the data work file; throws the file layer's RuntimeError when it cannot be made.
+  // Marks the output as this run's (TableInUse when another run has it open), removes what jobs
+  // that never ended left of the output's files (storage/table_swap.h), then starts the data work
+  // file; throws the file layer's RuntimeError when it cannot be made.
   explicit OutputFiles(const DrivePath& output);
   OutputFiles(const OutputFiles&) = delete;
   OutputFiles& operator=(const OutputFiles&) = delete;
@@ -64,6 +69,7 @@ class OutputFiles {
 
  private:
   DrivePath output_;
+  TableLockHold mark_;
   platform::WorkFile data_;
   std::optional<platform::WorkFile> definition_;
 };

@@ -39,6 +39,12 @@ Text dataFileRefusal(const Text& path, const platform::RuntimeError& failure) {
     return path + u"は他のzobﾍﾟﾙﾅで使用中です。閉じられるまで開けません";
   if (dynamic_cast<const TableUnreadable*>(&failure) != nullptr)
     return path + u"は読み取りが許されていないため読み込めません";
+  if (dynamic_cast<const TableReadOnly*>(&failure) != nullptr)
+    return path + u"は読み取り専用のため開けません";
+  if (dynamic_cast<const TableNotAFile*>(&failure) != nullptr)
+    return path + u"はﾌｧｲﾙではないため開けません";
+  if (dynamic_cast<const TableLockNotAFile*>(&failure) != nullptr)
+    return path + u"の使用中の印の名前にﾌｧｲﾙでないものがあるため開けません";
   return path + u"はzobﾍﾟﾙﾅﾌｧｲﾙではありません";
 }
 

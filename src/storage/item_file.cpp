@@ -1,5 +1,8 @@
 #include "storage/item_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -11,7 +14,6 @@
 #include "platform/text/text.h"
 #include "storage/records.h"
 #include "storage/text_utilities.h"
-#include "storage/work_files.h"
 
 namespace zob {
 namespace {
@@ -104,10 +106,20 @@ bool firstLineIsOurs(const Text& first, int count) {
          platform::Val(first) >= 100;
 }
 
+// Whether the definition file is there and its owner may not read it: by its permission bits, as
+// the runtime tells a read-only file, or by the system's refusal.
+bool unreadable(const Text& file) {
+  struct stat st {};
+  const std::string host = fileSystem().hostPath(file);
+  return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         ((st.st_mode & S_IRUSR) == 0 || ::access(host.c_str(), R_OK) != 0);
+}
+
 // Reads the definition file into `layout`; file #2 is closed again on every path.
 ItemFileFault readLayout(const Text& file, int recordLength, DefinitionLayout& layout) {
   platform::FileSystem& fs = fileSystem();
   try {
+    if (unreadable(file)) return ItemFileFault::kUnreadable;
     fs.Open(file, OpenMode::kInput, kItemDefinitionFile);
     Text first = nextField();
     layout.memo = nextField();
@@ -146,6 +158,9 @@ ItemFileOutcome readOutcome(ItemFileFault fault, int recordLength, bool referenc
       return {fault, platform::Str(recordLength) + u"文字ﾌｧｲﾙでありません.", u"ﾌｧｲﾙ長エラー"};
     case ItemFileFault::kRuntime:
       return {fault, kNotOurFile, reference ? u"エラーです" : u"項目挿入不可能"};
+    case ItemFileFault::kUnreadable:
+      return {fault, u"項目設定を記述したﾌｧｲﾙは読み取りが許されていないため読み込めません",
+              u"項目ﾌｧｲﾙ読込エラー"};
     default:
       return {};
   }
@@ -208,11 +223,6 @@ void printLines(const std::vector<Bytes>& lines) {
     }
     throw;
   }
-}
-
-void writeLines(platform::WorkFile& work, const std::vector<Bytes>& lines) {
-  printLines(lines);
-  work.commit();
 }
 
 }  // namespace
@@ -346,13 +356,10 @@ void writeRefItemFile(const OpenTable& table, platform::WorkFile& work, const Te
                              table.refItemWidth));
 }
 
-void writeWorkItemFile(const OpenTable& table, int count) {
-  // Beside the table, so that putting it in place is a rename within one folder.
-  platform::WorkFile work(
-      fileSystem(), itemFilePath(folderPart(table.filePath) + kDataWorkFile, table.fileDrive));
+void writeWorkItemFile(const OpenTable& table, int count, platform::WorkFile& work) {
   fileSystem().Open(work.path(), OpenMode::kOutput, kItemDefinitionFile);
-  writeLines(work, definitionLines(table.tableMemo, u"", count, table.refItemName,
-                                   table.refItemAlign, table.refItemWidth));
+  printLines(definitionLines(table.tableMemo, u"", count, table.refItemName, table.refItemAlign,
+                             table.refItemWidth));
 }
 
 }  // namespace zob

@@ -39,6 +39,7 @@ enum class ItemFileFault {
   kFormat,        // the first line is not ours, or the count is outside 0 .. 254
   kLength,        // the widths add up to more than recordLength
   kRuntime,       // missing file, early end, a field that is no number, a number too large
+  kUnreadable,    // its owner may not read it
   kCannotCreate,  // writeItemFile could not create the file
 };
 
@@ -109,8 +110,8 @@ ItemFileOutcome writeItemWorkFile(OpenTable& table, std::optional<platform::Work
 void writeRefItemFile(const OpenTable& table, platform::WorkFile& work, const Text& memo,
                       const Text& stamp);
 // Writes the layout a restructuring job built (tableMemo, refItemName, refItemAlign,
-// refItemWidth for items 0 .. count) as KWORK.QQQ in the table's folder (fileDrive:filePath's).
+// refItemWidth for items 0 .. count) into `work`, a work file of the table's definition file.
 // Failures are thrown.
-void writeWorkItemFile(const OpenTable& table, int count);
+void writeWorkItemFile(const OpenTable& table, int count, platform::WorkFile& work);
 
 }  // namespace zob

@@ -22,11 +22,27 @@ Bytes& slot(OpenTable& table, int index) {
 }
 
 // The runtime opens a read-only file for reading alone; a table must take its records back, so
-// such a data file cannot be opened as one (75, as a read-only medium refuses it).
+// such a data file cannot be opened as one.
 void refuseReadOnly(const Text& dataFile) {
   platform::FileSystem& fs = platform::fileSystem();
   if (fs.FileExists(dataFile) && (fs.GetAttr(dataFile) & platform::attr::kReadOnly) != 0)
-    throw platform::fileError(platform::err::kPathFileAccess);
+    throw TableReadOnly();
+}
+
+// Only a file holds records: a folder, a device or a pipe in the data file's place (itself or
+// where a link leads) is refused before anything of it is read.
+// A name that names no file (none given, or one the file system refuses) is left to the reading
+// of its definition file to tell.
+void refuseOtherThanAFile(const Text& dataFile) {
+  if (dataFile.ends_with(u'\\')) return;
+  struct stat st {};
+  std::string host;
+  try {
+    host = platform::fileSystem().hostPath(dataFile);
+  } catch (const platform::RuntimeError&) {
+    return;
+  }
+  if (::stat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw TableNotAFile();
 }
 
 bool endsInCrLf(long recNo) {
@@ -59,6 +75,12 @@ void readIntoWorkSlot1(OpenTable& table, long recNo) {
 
 TableUnreadable::TableUnreadable()
     : platform::RuntimeError(platform::err::kPermissionDenied, "Permission denied") {}
+
+TableReadOnly::TableReadOnly()
+    : platform::RuntimeError(platform::err::kPathFileAccess, "Table is read-only") {}
+
+TableNotAFile::TableNotAFile()
+    : platform::RuntimeError(platform::err::kPathFileAccess, "Table is no file") {}
 
 int currentSlot(const OpenTable& table) {
   return static_cast<int>(table.currentRecord - table.pageTop + 2);
@@ -136,6 +158,7 @@ void resetTableModel(OpenTable& table) {
 ItemFileOutcome openTableModel(OpenTable& table, const Text& path, const Text& drive) {
   const Text dataFile = drive + u":" + path;
   TableLockHold lock(dataFile);  // before anything of a table another run holds is touched
+  refuseOtherThanAFile(dataFile);
   recoverTableFiles(path, drive);
   ItemFileOutcome outcome = readItemFile(table, path, drive);
   if (outcome.failed()) return outcome;

@@ -59,7 +59,9 @@ void resetTableModel(OpenTable& table);
 // starts, puts the cursor on record 1, item 0, reads record 1 into work slot 1 when there is one
 // and loads the first page. On a failed read nothing changes (the previous table stays open) and
 // the failure, told already, is returned. A data file that cannot be opened, read-only ones
-// included, throws, with no table left open (TableUnreadable for one that may not be read), and so
+// included, throws, with no table left open (TableUnreadable for one that may not be read,
+// TableReadOnly, TableNotAFile for anything but a file, TableInUse and TableLockNotAFile from the
+// mark, storage/table_lock.h), and so
 // does one whose first or last record does not
 // end in CR LF (59: lines of another length, or none). filePath and fileDrive take the new table's
 // on success. The caller then shows the view.
@@ -69,6 +71,18 @@ ItemFileOutcome openTableModel(OpenTable& table, const Text& path, const Text& d
 class TableUnreadable : public platform::RuntimeError {
  public:
   TableUnreadable();
+};
+
+// What openTableModel throws for a read-only data file (75).
+class TableReadOnly : public platform::RuntimeError {
+ public:
+  TableReadOnly();
+};
+
+// What openTableModel throws for a folder, a device or a pipe in the data file's place (75).
+class TableNotAFile : public platform::RuntimeError {
+ public:
+  TableNotAFile();
 };
 
 }  // namespace zob

@@ -15,13 +15,22 @@
 
 #include "platform/files/file_errors.h"
 #include "platform/files/file_system.h"
+#include "platform/files/work_file.h"
 
 namespace zob {
 namespace {
 
-// The lock files this run holds, by host path, with the descriptor that keeps their flock.
-std::map<std::string, int>& heldLocks() {
-  static std::map<std::string, int> held;
+// A lock file this run holds: the descriptor that keeps its flock, the holds that use it (a table
+// being opened, an output being written) and whether it marks the current table.
+struct HeldLock {
+  int fd = -1;
+  int holds = 0;
+  bool current = false;
+};
+
+// The lock files this run holds, by host path.
+std::map<std::string, HeldLock>& heldLocks() {
+  static std::map<std::string, HeldLock> held;
   return held;
 }
 
@@ -29,7 +38,7 @@ void release(const std::string& lockFile) {
   auto it = heldLocks().find(lockFile);
   if (it == heldLocks().end()) return;
   ::unlink(lockFile.c_str());  // while locked: no other run can have taken it meanwhile
-  ::close(it->second);
+  ::close(it->second.fd);
   heldLocks().erase(it);
 }
 
@@ -46,27 +55,40 @@ std::string holderLine() {
          std::to_string(::getpid()) + "," + when + "\n";
 }
 
-// Whether the descriptor still names the file at `path`: a holder that ended removed it after
-// this run opened it, and a lock on the removed file marks nothing.
-bool stillNamed(int fd, const std::string& path) {
-  struct stat open {
-  }, named{};
-  return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 &&
-         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+enum class Take { kTaken, kHeldElsewhere, kNoMark, kNotAFile };
+
+// Opens the lock file for its flock, never through a link: made when it is not there, readable by
+// every user so that a run of any of them sees the mark; one this user may not write (another
+// user's) is opened for reading, which a flock needs no more than.
+int openLockFile(const std::string& lockFile) {
+  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+  if (fd >= 0 || (errno != EACCES && errno != EPERM && errno != EROFS)) return fd;
+  return ::open(lockFile.c_str(), O_RDONLY | kFlags);
 }
 
-enum class Take { kTaken, kHeldElsewhere, kNoMark };
+// Whether something other than a file stands at the host path: a link, a folder, a device.
+bool otherThanAFile(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
 
 Take take(const std::string& lockFile) {
   for (;;) {
-    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return Take::kNoMark;
+    const int fd = openLockFile(lockFile);
+    if (fd < 0) return otherThanAFile(lockFile) ? Take::kNotAFile : Take::kNoMark;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      return Take::kNotAFile;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const bool held = errno == EWOULDBLOCK;
       ::close(fd);
       return held ? Take::kHeldElsewhere : Take::kNoMark;
     }
-    if (!stillNamed(fd, lockFile)) {
+    // A holder that ended removed it after this run opened it: a lock on it marks nothing.
+    if (!platform::stillNamed(fd, lockFile)) {
       ::close(fd);
       continue;
     }
@@ -74,7 +96,7 @@ Take take(const std::string& lockFile) {
     if (::ftruncate(fd, 0) != 0 || ::write(fd, holder.data(), holder.size()) < 0) {
       // The mark stands by its lock; what it says of the holder is for people only.
     }
-    heldLocks()[lockFile] = fd;
+    heldLocks()[lockFile] = HeldLock{fd, 0, false};
     static const bool releasedAtExit = std::atexit(releaseTableLocks) == 0;
     (void)releasedAtExit;
     return Take::kTaken;
@@ -85,6 +107,9 @@ Take take(const std::string& lockFile) {
 
 TableInUse::TableInUse()
     : platform::RuntimeError(platform::err::kPermissionDenied, "Table in use by another run") {}
+
+TableLockNotAFile::TableLockNotAFile()
+    : platform::RuntimeError(platform::err::kPathFileAccess, "Table lock is no file") {}
 
 std::string tableLockFile(const std::string& hostDataFile) {
   const std::filesystem::path data(hostDataFile);
@@ -97,27 +122,34 @@ TableLockHold::TableLockHold(const platform::Text& dataFile) {
   } catch (const platform::RuntimeError&) {
     return;  // no such file can be opened: the open tells why
   }
-  if (heldLocks().contains(lockFile_)) return;
-  switch (take(lockFile_)) {
-    case Take::kTaken:
-      taken_ = true;
-      break;
-    case Take::kHeldElsewhere:
-      throw TableInUse();
-    case Take::kNoMark:
-      break;
+  if (!heldLocks().contains(lockFile_)) {
+    switch (take(lockFile_)) {
+      case Take::kTaken:
+        break;
+      case Take::kHeldElsewhere:
+        throw TableInUse();
+      case Take::kNotAFile:
+        throw TableLockNotAFile();
+      case Take::kNoMark:
+        return;
+    }
   }
+  ++heldLocks()[lockFile_].holds;
+  holding_ = true;
 }
 
 TableLockHold::~TableLockHold() {
-  if (taken_ && !kept_) release(lockFile_);
+  auto it = heldLocks().find(lockFile_);
+  if (!holding_ || it == heldLocks().end()) return;
+  if (--it->second.holds == 0 && !it->second.current) release(lockFile_);
 }
 
 void TableLockHold::keepAlone() {
-  kept_ = true;
   for (auto it = heldLocks().begin(); it != heldLocks().end();) {
-    const std::string other = (it++)->first;
-    if (other != lockFile_) release(other);
+    HeldLock& held = it->second;
+    const std::string lockFile = (it++)->first;
+    held.current = lockFile == lockFile_;
+    if (held.holds == 0 && !held.current) release(lockFile);
   }
 }
 

@@ -6,8 +6,14 @@
 // that was killed is recognised as stale and taken over. The file is removed by its holder
 // when it opens another table and at the end of the run.
 //
-// A folder where no lock file can be made (read-only) marks nothing: whoever can write there
-// can write the table too, and nobody else can.
+// The lock file is readable by every user and the flock is taken on a descriptor for reading when
+// this user may not write it, so that a table held by a run of another user is refused too. A
+// lock file that is a link, or anything but a file, is refused rather than passed by: nothing
+// marked through it would hold. A folder where no lock file can be made (read-only) marks
+// nothing: whoever can write there can write the table too, and nobody else can.
+//
+// Jobs that write a table beside the open one hold its mark while they write (files/
+// output_jobs.h), so that they never write over a table another run has open.
 
 #include "platform/error.h"
 #include "platform/text/encoding.h"
@@ -20,10 +26,17 @@ class TableInUse : public platform::RuntimeError {
   TableInUse();
 };
 
-// While a table is being opened: marks the data file drive:path as this run's (at once, so that
-// nothing of another run's table is touched), throwing TableInUse when another run holds it.
-// keepAlone() makes it the run's only mark once the table is open; destroyed without it, a mark
-// taken here is dropped again and the marks held before stay.
+// Raised when the table's lock file is a link or anything but a file (75).
+class TableLockNotAFile : public platform::RuntimeError {
+ public:
+  TableLockNotAFile();
+};
+
+// While a table is being opened or written: marks the data file drive:path as this run's (at once,
+// so that nothing of another run's table is touched), throwing TableInUse when another run holds
+// it and TableLockNotAFile for a lock name that is no file. keepAlone() makes it the mark of the
+// run's current table and drops the mark of the one before; destroyed without it, a mark taken
+// here is dropped again unless it is the current table's, and the other marks stay.
 class TableLockHold {
  public:
   explicit TableLockHold(const platform::Text& dataFile);
@@ -34,8 +47,7 @@ class TableLockHold {
 
  private:
   std::string lockFile_;
-  bool taken_ = false;
-  bool kept_ = false;
+  bool holding_ = false;
 };
 
 // The lock file's host path for a data file's host path.

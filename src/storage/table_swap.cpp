@@ -105,29 +105,16 @@ void finishJournaledSwap(const Text& folder, const std::vector<JournalEntry>& en
   fs.syncFolder(folder);
 }
 
-// Removes a work file of a job that did not finish; one that cannot be removed is left to the
-// next open of the table.
-void removeQuietly(const Text& path) {
-  try {
-    platform::fileSystem().Kill(path);
-  } catch (const platform::RuntimeError&) {
-  }
-}
-
-// Finishes a swap in `folder` whose journal is complete, then removes every work file that jobs
-// left there (work_files.h) but the files named in `kept`: a table may be named as a work file is
-// (a user who opens a WORK.QQQ that a killed job left).
+// Finishes the swaps in `folder` whose runs ended with their journals complete, then removes every
+// work file that jobs left there (work_files.h) but the files named in `kept`: a table may be
+// named as a work file is. A journal or a work file that a live run holds is its own and stays.
 void recoverFolderKeeping(const Text& folder, const std::vector<Text>& kept) {
   platform::FileSystem& fs = platform::fileSystem();
   if (!fs.FolderExists(folder)) return;
-  std::vector<JournalEntry> entries = readJournal(folder + kSwapJournal);
-  if (!entries.empty()) finishJournaledSwap(folder, entries);
-  auto isKept = [&](std::u16string_view name) {
-    return std::any_of(kept.begin(), kept.end(),
-                       [&](const Text& k) { return platform::sameFileName(name, k); });
-  };
-  for (const char16_t* name : {kSwapJournal, kDataWorkFile, kItemWorkFile})
-    if (!isKept(name) && fs.FileExists(folder + name)) removeQuietly(folder + name);
+  platform::removeLeftoversIn(fs, folder, platform::kJournalSuffix, kept, [&](const Text& journal) {
+    std::vector<JournalEntry> entries = readJournal(journal);
+    if (!entries.empty()) finishJournaledSwap(folder, entries);
+  });
   platform::removeLeftoverWorkFilesIn(fs, folder, kept);
 }
 
@@ -181,13 +168,10 @@ TableSwap::TableSwap(const OpenTable& table)
       folder_(folderOf(table.filePath, table.fileDrive)),
       dataFile_(nameOf(table.filePath)),
       itemFile_(nameOf(itemFilePath(table.filePath, table.fileDrive))),
-      work_(platform::fileSystem(), folder_ + kDataWorkFile) {}
+      dataWork_(platform::fileSystem(), folder_ + dataFile_),
+      work_(platform::fileSystem(), dataWork_.path()) {}
 
-TableSwap::~TableSwap() {
-  if (committed_ || journaled_) return;
-  removeQuietly(folder_ + kDataWorkFile);
-  if (withLayout_) removeQuietly(folder_ + kItemWorkFile);
-}
+TableSwap::~TableSwap() = default;
 
 void TableSwap::put(std::string_view record) {
   std::string_view data = swapRecordData(record);
@@ -212,15 +196,18 @@ void TableSwap::putAsIs(std::string_view bytes) {
 }
 
 void TableSwap::putLayout(int lastItem) {
-  withLayout_ = true;
-  writeWorkItemFile(table_, lastItem);
+  itemWork_.emplace(platform::fileSystem(), folder_ + itemFile_);
+  writeWorkItemFile(table_, lastItem, *itemWork_);
 }
 
 void TableSwap::renamePair() {
-  swapTableFiles(folder_,
-                 {{folder_ + kDataWorkFile, folder_ + dataFile_},
-                  {folder_ + kItemWorkFile, folder_ + itemFile_}},
-                 [this] { journaled_ = true; });
+  itemWork_->sync();
+  swapTableFiles(
+      folder_, {{dataWork_.path(), folder_ + dataFile_}, {itemWork_->path(), folder_ + itemFile_}},
+      [this] {
+        dataWork_.release();
+        itemWork_->release();
+      });
 }
 
 void TableSwap::commit() {
@@ -231,34 +218,37 @@ void TableSwap::commit() {
     fs.Open(tablePath(table_), platform::OpenMode::kRandom, kTableFile, table_.recordLength);
   };
   try {
-    if (withLayout_) {
+    if (itemWork_) {
       renamePair();
     } else {
-      fs.replaceFile(folder_ + kDataWorkFile, folder_ + dataFile_);
-      fs.syncFolder(folder_);
+      dataWork_.commitFinished();
     }
   } catch (...) {
     reopen();
     throw;
   }
-  committed_ = true;
   reopen();
 }
 
 void swapTableFiles(const Text& folder, const std::vector<FileSwap>& swaps,
                     const std::function<void()>& journaled) {
   platform::FileSystem& fs = platform::fileSystem();
-  const Text journal = folder + kSwapJournal;
   std::vector<JournalEntry> entries;
   for (const FileSwap& swap : swaps)
     entries.push_back({nameOf(swap.work), fs.FileLen(swap.work), nameOf(swap.target)});
-  platform::BulkWriter writer(fs, journal);
+  // Named after the first file it replaces, and this run's alone while it lives.
+  platform::WorkFile journal(fs, swaps.front().target, platform::kJournalSuffix);
+  platform::BulkWriter writer(fs, journal.path());
   writer.write(journalText(entries));
   writer.finish();
   fs.syncFolder(folder);
   journaled();
-  finishJournaledSwap(folder, entries);
-  fs.Kill(journal);
+  try {
+    finishJournaledSwap(folder, entries);
+  } catch (...) {
+    journal.release();  // left for the next recovery of the folder to finish
+    throw;
+  }
 }
 
 void recoverTableFiles(const Text& path, const Text& drive) {

@@ -1,13 +1,14 @@
 #pragma once
 // Rebuilding the open table through work files beside it, and putting them in its place.
 //
-// A job reads the table with a TableReader and writes the new records into a TableSwap: the
-// data work file WORK.QQQ in the table's folder (and, for a job that changes the layout too,
-// the item-definition work file KWORK.QQQ there). Only commit() touches the table: it writes the
-// work files out to the disk and renames them over the table's files, so the table is at every
-// moment wholly old or wholly new. A data file and a definition file that change together are
-// named first in a journal (JWORK.QQQ) that recoverTableFiles reads when the table is next
-// opened: a swap cut short after the journal is finished, any other leftover removed.
+// A job reads the table with a TableReader and writes the new records into a TableSwap: a work
+// file of the data file beside it (and, for a job that changes the layout too, one of the
+// definition file), this run's own (platform/files/work_file.h), so that runs working in one
+// folder never meet in a file. Only commit() touches the table: it writes the work files out to
+// the disk and renames them over the table's files, so the table is at every moment wholly old or
+// wholly new. A data file and a definition file that change together are named first in a
+// journal, the data file's name, ".~zj" and a number, that recoverTableFiles reads when the table
+// is next opened: a swap cut short after the journal is finished, any other leftover removed.
 //
 // Both classes work on the table they are given: its data file (fileDrive:filePath) open as #1
 // with recordLength; neither takes another file number. File failures throw platform::RuntimeError
@@ -15,6 +16,7 @@
 // and leaves the table as it was, still open as #1.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,23 +61,24 @@ class TableReader {
 
 class TableSwap {
  public:
-  // Creates WORK.QQQ empty in the table's folder; a file of that name left over is replaced.
-  // The table must outlive the swap.
+  // Creates the data work file empty beside the table; a read-only data file raises 75. The table
+  // must outlive the swap.
   explicit TableSwap(const OpenTable& table);
   ~TableSwap();
   TableSwap(const TableSwap&) = delete;
   TableSwap& operator=(const TableSwap&) = delete;
 
-  // Appends one record to WORK.QQQ: the first 254 data bytes of `record` (padded with blanks)
-  // and CR LF.
+  // Appends one record to the data work file: the first 254 data bytes of `record` (padded with
+  // blanks) and CR LF.
   void put(std::string_view record);
   // Appends bytes as they are: a record that a job leaves untouched, or the table's tail.
   void putAsIs(std::string_view bytes);
-  // Room for the 254 data bytes of the next record of WORK.QQQ (CR LF follows them), for the
-  // caller to fill before it next uses the swap.
+  // Room for the 254 data bytes of the next record of the data work file (CR LF follows them), for
+  // the caller to fill before it next uses the swap.
   char* putInPlace();
-  // Writes the layout held in the ref item lists (items 0 .. lastItem, with tableMemo) as
-  // KWORK.QQQ, so that commit() replaces the definition file together with the data file.
+  // Writes the layout held in the ref item lists (items 0 .. lastItem, with tableMemo) as a work
+  // file of the definition file, so that commit() replaces it together with the data file; a
+  // read-only definition file raises 75.
   void putLayout(int lastItem);
   // Replaces the table's data file (and its definition file after putLayout) by the work files
   // and opens the data file again as #1 with recordLength.
@@ -88,10 +91,9 @@ class TableSwap {
   Text folder_;    // drive:folder\ of the table
   Text dataFile_;  // names in folder_
   Text itemFile_;
+  platform::WorkFile dataWork_;
   platform::BulkWriter work_;
-  bool withLayout_ = false;
-  bool journaled_ = false;  // from here on the work files belong to the journal
-  bool committed_ = false;
+  std::optional<platform::WorkFile> itemWork_;  // after putLayout
 };
 
 // Appends `record` to `records` as TableSwap::put writes it, for records made apart from the swap
@@ -105,21 +107,22 @@ struct FileSwap {
 };
 
 // Puts work files in the place of their targets, all in `folder` (drive:folder\), together: the
-// journal naming them is written to the disk first, and `journaled` called (from then on the work
-// files are the journal's), then the renames are made and the journal removed. A stop during the
-// renames leaves the journal for recoverTableFiles to finish when a table of the folder is next
-// opened. The work files' bytes must be on the disk. Failures throw platform::RuntimeError;
-// before `journaled` nothing has changed.
+// journal naming them (this run's, named after the first target) is written to the disk first, and
+// `journaled` called (from then on the work files are the journal's), then the renames are made and
+// the journal removed. A stop during the renames leaves the journal for recoverTableFiles to finish
+// when a table of the folder is next opened. The work files' bytes must be on the disk. Failures
+// throw platform::RuntimeError; before `journaled` nothing has changed.
 void swapTableFiles(const Text& folder, const std::vector<FileSwap>& swaps,
                     const std::function<void()>& journaled);
 
-// Brings the table drive:path back to a whole table after jobs that never ended: finishes a
-// swap in its folder whose journal is complete, then removes every work file such jobs left
-// (work_files.h): in the table's folder those of the restructuring jobs and every file named as a
-// work file of some file (the work files of its data and definition files, a sort's among them, and
+// Brings the table drive:path back to a whole table after jobs that never ended: finishes each
+// swap in its folder whose journal is complete and that no live run holds, then removes every
+// work file such jobs left (work_files.h): in the table's folder every file named as a work file
+// or a journal of some file (those of its data and definition files, a sort's among them, and
 // those of the output tables that jobs write there), in the current folder those of the clip file
-// and the paste-undo file. The table's own two files, and any other file, stay; so does a work
-// file that cannot be removed. Does nothing when the folder does not exist.
+// and the paste-undo file. Only files named exactly as a run names them, and that no live run
+// holds, go: the table's own two files, the files of other runs and any other file stay; so does
+// a work file that cannot be removed. Does nothing when the folder does not exist.
 void recoverTableFiles(const Text& path, const Text& drive);
 
 // The same for a folder (drive:folder\) of no open table, as the program starts in it: a swap

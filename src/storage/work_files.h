@@ -1,25 +1,25 @@
 #pragma once
-// The names of the work files of the open table's jobs, so that opening a table can tell
-// exactly which files a job that never ended (killed, or the machine stopped) left behind
-// (recoverTableFiles, table_swap.h):
+// The names of the files the jobs of a run make, so that opening a table can tell exactly which
+// files a job that never ended (killed, or the machine stopped) left behind (recoverTableFiles,
+// table_swap.h). Every one is the run's own: named after the file it serves, ".~zw" (a work file)
+// or ".~zj" (a journal) and a number, created by the run alone and locked while the run holds it
+// (platform/files/work_file.h), so that runs beside each other in one folder never share one and
+// clearing leftovers passes by a live run's files:
 //
-// - WORK.QQQ and KWORK.QQQ, the data and item-definition work files of the restructuring jobs,
-//   and JWORK.QQQ, the journal of a swap of both, in the table's folder (table_swap.h). The
-//   tables of a folder share them, one job at a time, as each job replaces what it finds.
-// - the work files of a file that a job writes whole, beside that file (platform/files/
-//   work_file.h): its name, ".~zw" and a number. The sort writes its result and its sorted
-//   runs as work files of the data file; the definition file, KWORK.QQQ, the clip file and the
-//   paste-undo file and the copy a sort by several keys leaves are each written through their own.
+// - the work files of a table's data and definition files and the journal of a swap of both,
+//   beside the table (table_swap.h); the sort writes its result and its sorted runs as work files
+//   of the data file;
+// - the work files of a file that a job writes whole, beside that file: the clip file, the copy a
+//   sort by several keys leaves, an output table;
+// - the paste-undo file, a work file of "PIMCLip.bak" that the run keeps rather than puts in
+//   place (editing/paste.h).
 
 namespace zob {
 
-constexpr char16_t kDataWorkFile[] = u"WORK.QQQ";
-constexpr char16_t kItemWorkFile[] = u"KWORK.QQQ";
-constexpr char16_t kSwapJournal[] = u"JWORK.QQQ";
 // The clip file of a block that is deleted or blanked (editing/clip_file.h), in the current
 // folder.
 constexpr char16_t kClipFile[] = u"PIMCLip";
-// What the last paste wrote over (editing/paste.h), beside the clip file.
+// What the paste-undo files of the runs are named after (editing/paste.h), beside the clip file.
 constexpr char16_t kPasteUndoFile[] = u"PIMCLip.bak";
 // The table as it was before the last sort by several keys (storage/sort_work_file.h), in the
 // current folder of the table's drive.

@@ -327,7 +327,7 @@ TEST_F(WidthDialog, ARewriteThatCannotWriteTellsSoAndKeepsTheTableAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     openTable();
-    std::filesystem::create_directory(host("KWORK.QQQ"));
+    std::filesystem::create_directory(host("Kt.txt.~zw0"));
     openOn(1, "Ctrl+Space");
     c.press();
     s().settle();
@@ -345,7 +345,7 @@ TEST_F(WidthDialog, ARewriteThatCannotWriteTellsSoAndKeepsTheTableAsItWas) {
     EXPECT_EQ(widths(), c.widths);
     EXPECT_EQ(readHost("t.txt"), dataBefore);
     EXPECT_EQ(readHost("Kt.txt"), definitionBefore);
-    std::filesystem::remove(host("KWORK.QQQ"));
+    std::filesystem::remove(host("Kt.txt.~zw0"));
   }
 }
 

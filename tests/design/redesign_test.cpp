@@ -272,7 +272,7 @@ TEST_F(Redesign, AFullDiskDuringTheRewriteIsToldAsAFullDiskAndLeavesBothFiles) {
 TEST_F(Redesign, ARewriteThatCannotBeWrittenLeavesBothFilesOfTheTable) {
   openAbc();
   const std::string records = readHost("t.txt"), items = readHost("Kt.txt");
-  std::filesystem::create_directory(host("WORK.QQQ"));  // the data work file cannot be made
+  std::filesystem::create_directory(host("t.txt.~zw0"));  // the data work file cannot be made
   at(2, 3);
   put(u"4");
   EXPECT_TRUE(commit(kYes));
@@ -282,8 +282,8 @@ TEST_F(Redesign, ARewriteThatCannotBeWrittenLeavesBothFilesOfTheTable) {
   EXPECT_EQ(focused(), &d().itemin);
   EXPECT_EQ(readHost("t.txt"), records);
   EXPECT_EQ(readHost("Kt.txt"), items);
-  EXPECT_EQ(hostNames(), (std::vector<std::string>{"Kt.txt", "WORK.QQQ", "t.txt"}));
-  std::filesystem::remove(host("WORK.QQQ"));
+  EXPECT_EQ(hostNames(), (std::vector<std::string>{"Kt.txt", "t.txt", "t.txt.~zw0"}));
+  std::filesystem::remove(host("t.txt.~zw0"));
   EXPECT_TRUE(commit(kYes));  // a second try goes by the stored layout still
   EXPECT_EQ(readHost("t.txt"), recordsOf({u"     1ABC    ABC   ABC", u"     2山田山田太山田太"}));
 }

@@ -4,6 +4,7 @@
 #include "../storage/job_crash_fixture.h"
 #include "editing/paste.h"
 #include "platform/files/file_system.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {
@@ -27,10 +28,13 @@ void clipAndEarlierUndo() {
   writeLines(u"PIMCLip.bak", {" 7 ", "\"the undo of an earlier paste\""});
 }
 
-// What an overwrite of 3 records a quarter into the table wrote over.
+// An overwrite of 3 records a quarter into the table by this run, which the undo takes back.
 void undoFileOfAPaste() {
-  const Bytes at = " " + std::to_string(crashRecords / 4) + " ";
-  writeLines(u"PIMCLip.bak", {at, "\"U1\"", "\"U2\"", "\"U3\""});
+  writeLines(u"PIMCLip", {" 3 ", " 1 ", " 2 ", " 3 ", " 1 ", " 1 ", "\"U1\"", "\"U2\"", "\"U3\""});
+  storage().currentRecord = crashRecords / 4;
+  storage().currentItem = 1;
+  JobHooks quiet;
+  ASSERT_EQ(pasteClip(false, quiet), JobEnd::kCompleted);
 }
 
 JobEnd overwrite(JobHooks& hooks) {

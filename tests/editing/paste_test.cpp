@@ -4,9 +4,14 @@
 #include "editing/paste.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "../sheet/sheet_test_fixture.h"
 #include "editing/clip_file.h"
+#include "platform/files/file_system.h"
+#include "platform/files/work_file.h"
 #include "sheet/open_sequence.h"
 #include "sheet/sheet_state.h"
 #include "speech/frm_doe.h"
@@ -53,6 +58,15 @@ class PasteTest : public SheetTest {
   void choose(platform::ui::Menu Form1::*command) {
     s().menu(f().*command);
     s().settle();
+  }
+  // This run's paste-undo file; "" before its first paste.
+  std::string runUndoFile() const {
+    const std::shared_ptr<platform::WorkFile> undo = sheet().pasteUndo;
+    return undo ? readHostPath(platform::fileSystem().hostPath(undo->path())) : "";
+  }
+  static std::string readHostPath(const std::string& hostPath) {
+    std::ifstream in(hostPath, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
   }
   void undo() {
     s().menu(f().mnuDEPAST);
@@ -114,7 +128,7 @@ TEST_F(PasteTest, APasteOnTheLastRecordAddsOneAndItsUndoLeavesItBlank) {
   EXPECT_EQ(records(), 11);
   EXPECT_EQ(recordData(10), Bytes("  10X1 ") + old10.substr(7));
   EXPECT_EQ(recordData(11), Bytes("    X2 ") + Bytes(247, ' '));
-  EXPECT_EQ(readHost("PIMCLip.bak"),
+  EXPECT_EQ(runUndoFile(),
             " 10 \r\n\"" + old10.substr(0, 30) + "\"\r\n\"" + Bytes(30, ' ') + "\"\r\n");
   EXPECT_EQ(storage().currentRecord, 10);
   EXPECT_EQ(f().txtinputbox.Text(), u"X1 ");
@@ -126,7 +140,7 @@ TEST_F(PasteTest, APasteOnTheLastRecordAddsOneAndItsUndoLeavesItBlank) {
     EXPECT_EQ(records(), 11);
     EXPECT_EQ(recordData(10), old10);
     EXPECT_EQ(recordData(11), Bytes(254, ' '));
-    EXPECT_TRUE(std::filesystem::exists(host("PIMCLip.bak")));
+    EXPECT_FALSE(runUndoFile().empty());
   }
 }
 
@@ -169,7 +183,7 @@ TEST_F(PasteTest, ACellPastBeyondTheLastItemIsDroppedAndEachClipRecordStartsAtIt
       EXPECT_EQ(recordData(5), row(2).substr(0, 30) + Bytes(224, ' '));
       std::string undoFile = " 2 \r\n";
       for (int k = 0; k < 3; ++k) undoFile += "\"" + Bytes(254, ' ') + "\"\r\n";
-      EXPECT_EQ(readHost("PIMCLip.bak"), undoFile);
+      EXPECT_EQ(runUndoFile(), undoFile);
     }
   }
 }
@@ -228,39 +242,82 @@ TEST_F(PasteTest, AStoppedPasteLeavesTheTableAndTheLastCompletedUndo) {
   }
 }
 
+// A folder in the place of the name the undo files are named after, or a link planted at the name
+// of the run's undo file: the paste is refused with its reason, the link and what it leads to are
+// not written, and the table stays.
 TEST_F(PasteTest, AnUndoFileThatCannotBeMadeIsToldAndTheTableStays) {
-  open(3);
-  clip("\"Z\"\r\n", 1, 1);
-  std::filesystem::create_directory(host("PIMCLip.bak"));
-  const std::string before = readHost("t.txt");
-  moveTo(2, 1);
-  s().menu(f().mnuPAST);
-  auto [title, message] = closeMessage();
-  EXPECT_EQ(title, u"実行時エラー");
-  s().settle();
-  EXPECT_EQ(readHost("t.txt"), before);
-  EXPECT_FALSE(frmDOESlot().isLoaded());
-  EXPECT_EQ(hostNames(), (std::vector<std::string>{"Kt.txt", "PIMCLip", "PIMCLip.bak", "t.txt"}));
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    const char* name;
+    Text reason;
+  };
+  const Case cases[] = {
+      {"a folder", [this] { std::filesystem::create_directory(host("PIMCLip.bak")); },
+       "PIMCLip.bak", u"ファイルかフォルダに読み書きできません。読み取り専用か、使用中です"},
+      {"a link",
+       [this] {
+         writeHost("victim.txt", "the victim");
+         std::filesystem::create_symlink(host("victim.txt"), host("PIMCLip.bak.~zw0"));
+       },
+       "PIMCLip.bak.~zw0", u"同じ名前のファイルがすでにあります"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(3);
+    clip("\"Z\"\r\n", 1, 1);
+    c.plant();
+    const std::string before = readHost("t.txt");
+    moveTo(2, 1);
+    s().menu(f().mnuPAST);
+    auto [title, message] = closeMessage();
+    EXPECT_EQ(title, u"実行時エラー");
+    EXPECT_NE(message.find(c.reason), Text::npos) << platform::toUtf8(message);
+    s().settle();
+    EXPECT_EQ(readHost("t.txt"), before);
+    EXPECT_FALSE(frmDOESlot().isLoaded());
+    std::vector<std::string> names{"Kt.txt", "PIMCLip", c.name, "t.txt"};
+    if (std::string(c.what) == "a link") names.push_back("victim.txt");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(hostNames(), names);
+    if (std::string(c.what) == "a link") EXPECT_EQ(readHost("victim.txt"), "the victim");
+    std::filesystem::remove(host(c.name));
+  }
+}
+
+// Each run takes back its own paste: the undo files of other runs in the folder, live or left
+// by a run that ended, and a file of the name all runs once shared, are not this run's.
+TEST_F(PasteTest, UndoTakesBackThisRunsPasteWhateverOtherRunsLeftBesideIt) {
+  open(10);
+  const Bytes old5 = recordData(5);
+  clip("\"aaa\"\r\n", 1, 1);
+  moveTo(5, 1);
+  choose(&Form1::mnuPAST);
+  ASSERT_EQ(recordData(5).substr(4, 3), "aaa");
+  // Another run beside this one pastes "bbbb5" into its own table: its undo file is its own.
+  platform::WorkFile otherRun(platform::fileSystem(), u"T:\\PIMCLip.bak");
+  writeHost(platform::toUtf8(otherRun.path().substr(3)), " 5 \r\n\"bbbb5\"\r\n");
+  writeHost("PIMCLip.bak", " 5 \r\n\"bbbb5\"\r\n");
+  undo();
+  EXPECT_EQ(recordData(5), old5);
 }
 
 TEST_F(PasteTest, UndoAnswersThatNoPasteWasMadeWithoutAFileOrOnAnotherTableOfThisRun) {
   open(3);
-  writeHost("PIMCLip.bak", " 1 \r\n\"from an earlier run\"\r\n");
-  undo();
-  EXPECT_EQ(recordData(1).substr(0, 19), "from an earlier run");  // an earlier run's file is used
-
-  std::filesystem::remove(host("PIMCLip.bak"));
+  writeHost("PIMCLip.bak", " 1 \r\n\"from an earlier run\"\r\n");  // not this run's
+  const std::string before = readHost("t.txt");
   s().menu(f().mnuDEPAST);
   s().key("Enter");
   auto [title, message] = closeMessage();
   EXPECT_EQ(title, u"張付け操作");
   EXPECT_EQ(message, u"最近張り付け操作をした形跡はありません");
+  EXPECT_EQ(readHost("t.txt"), before);
 
   // A paste into this table, then another table opened: its records are not touched.
   clip("\"Q\"\r\n", 1, 1);
   moveTo(1, 1);
   choose(&Form1::mnuPAST);
-  ASSERT_TRUE(std::filesystem::exists(host("PIMCLip.bak")));
+  ASSERT_FALSE(runUndoFile().empty());
   writeItems("u", {{u"ID", u"R", 4}, {u"A", u"L", 3}}, {"   1xyz"});
   s().call([] { ASSERT_FALSE(openTableFromDialog(u"\\u.txt", u"T", {}).failed()); });
   const std::string other = readHost("u.txt");
@@ -277,7 +334,7 @@ TEST_F(PasteTest, UndoAnswersThatNoPasteWasMadeWithoutAFileOrOnAnotherTableOfThi
 }
 
 // The clip, the paste over the table, its undo and the insert paste as the user meets them:
-// the speech, the table, the clip file and the paste-undo file.
+// the speech, the table and the clip file.
 TEST(PasteScenario, ClipPasteUndoAndInsert) {
   zob_test::expectGoldenRun("clip_paste_undo", "--drive D=. 'D:\\t.txt'");
 }

@@ -5,6 +5,10 @@
 
 #include "files/form_hozon.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -27,6 +31,7 @@
 #include "speech/text_input_dialog.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
+#include "storage/table_lock.h"
 #include "support/scenario_runs.h"
 
 namespace zob {
@@ -381,6 +386,41 @@ TEST_F(OutputDialog, AnOutputOfAnotherDesignIsRefusedAsSuch) {
     EXPECT_EQ(readHost("Kother.txt"), otherDesign);
     s().close(formHOZON());
   }
+}
+
+// A table another run has open is no output for save as, the range copy or the sorted copy: the
+// refusal names it and the cause, and both its files stay as the other run has them.
+TEST_F(OutputDialog, AnOutputAnotherRunHoldsIsRefusedNamingIt) {
+  open();
+  writeHost("other.txt", readHost("t.txt"));  // of the table's design: taken but for the mark
+  writeHost("Kother.txt", readHost("Kt.txt"));
+  const std::string other = readHost("other.txt");
+  const std::string otherDesign = readHost("Kother.txt");
+  // The other run's mark: its lock file, locked by a descriptor of its own.
+  const int otherRun =
+      ::open(tableLockFile(host("other.txt")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(otherRun, 0);
+  ASSERT_EQ(::flock(otherRun, LOCK_EX), 0);
+  for (Job job : {Job::kSaveAs, Job::kRangeCopy, Job::kSortIntoFile}) {
+    SCOPED_TRACE(testing::PrintToString(job));
+    s().call([job] {
+      SheetState& sh = sheet();
+      sh.rangeKind = 2;
+      sh.rangeFirstRecord = 1;
+      sh.rangeLastRecord = 2;
+      formHOZON().Show();
+      sh.job = job;
+    });
+    name(u"other");
+    EXPECT_EQ(closeMessage(),
+              std::make_pair(Text(u"出力ﾌｧｲﾙ異常"),
+                             Text(u"\\other.txtは他のzobﾍﾟﾙﾅで使用中のため書き込めません,"
+                                  u"閉じられてから出力して下さい")));
+    EXPECT_EQ(readHost("other.txt"), other);
+    EXPECT_EQ(readHost("Kother.txt"), otherDesign);
+    s().close(formHOZON());
+  }
+  ::close(otherRun);
 }
 
 // Form2's options as 0/1, the search string, and what the first pass finds in the table t.

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/error.h"
+#include "platform/files/file_system.h"
+#include "platform/files/work_file.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
 #include "shell/frm_lunch.h"
@@ -53,31 +56,41 @@ TEST_F(StartUp, OpensTheCommandLineTableOntoItsFirstRecord) {
 }
 
 // What jobs killed in the start folder left: a swap of a table's two files cut short after its
-// journal, work files of several files and the restructuring jobs' work files. The start finishes
-// the swap and removes the work files, and no other file, however like them its name.
+// journal, and work files of several files. The start finishes the swap and removes the work
+// files, named exactly as a run names them, and no other file, however like them its name: the
+// user's files, a link, and the files a live run beside it holds.
 TEST_F(StartUp, FinishesACutShortSwapAndRemovesTheJobsWorkFilesInTheStartFolder) {
   writeHost("out.txt", "new data");
   writeHost("kout.txt", "old items");
   writeHost("kout.txt.~zw1", "new items");
-  writeHost("JWORK.QQQ",
+  writeHost("out.txt.~zj0",
             "zob table swap\nout.txt.~zw0\n8\nout.txt\nkout.txt.~zw1\n9\nkout.txt\nend\n");
-  const std::vector<std::string> leftovers = {"copy.txt.~zw0", "KCOPY.TXT.~ZW12", "pimTalk.~zw0",
-                                              "a.b.~zw0.~zw3", "WORK.QQQ",        "KWORK.QQQ"};
+  const std::vector<std::string> leftovers = {"copy.txt.~zw0", "KCOPY.TXT.~zw12", "pimTalk.~zw0",
+                                              "a.b.~zw0.~zw3", "t.txt.~zj3"};
   for (const std::string& name : leftovers) writeHost(name, "left by a killed job");
-  const std::vector<std::string> others = {"notes.~zw",      "a.txt.~zwx", "~zw0",
-                                           "report.txt.zw0", "WORK.QQ",    "a.~zw0b"};
+  const std::vector<std::string> others = {
+      "notes.~zw", "a.txt.~zwx", "~zw0",      "report.txt.zw0",   "WORK.QQ",
+      "a.~zw0b",   "WORK.QQQ",   "KWORK.QQQ", "JWORK.QQQ",        "work.qqq",
+      "Work.Qqq",  "kwork.qqq",  "x.~ZW1",    "notes.txt.~zw007", "u.txt.~ZJ0"};
   for (const std::string& name : others) writeHost(name, "the user's");
+  writeHost("victim.txt", "the user's");
+  std::filesystem::create_symlink(host("victim.txt"), host("link.txt.~zw0"));
+  // A run beside this one, writing its work files.
+  platform::WorkFile live(platform::fileSystem(), u"T:\\live.txt");
+  platform::WorkFile liveJournal(platform::fileSystem(), u"T:\\live.txt", platform::kJournalSuffix);
   begin(u"");
   EXPECT_EQ(readHost("out.txt"), "new data");
   EXPECT_EQ(readHost("kout.txt"), "new items");
+  EXPECT_EQ(readHost("victim.txt"), "the user's");
   std::vector<std::string> kept = others;
-  kept.insert(kept.end(), {"kout.txt", "out.txt"});
+  kept.insert(kept.end(),
+              {"kout.txt", "out.txt", "link.txt.~zw0", "live.txt.~zw0", "live.txt.~zj0"});
   std::vector<std::string> names = hostNames();
   for (const std::string& name : names)
     EXPECT_TRUE(std::find(leftovers.begin(), leftovers.end(), name) == leftovers.end()) << name;
   for (const std::string& name : kept)
     EXPECT_TRUE(std::find(names.begin(), names.end(), name) != names.end()) << name;
-  EXPECT_TRUE(std::find(names.begin(), names.end(), "JWORK.QQQ") == names.end());
+  EXPECT_TRUE(std::find(names.begin(), names.end(), "out.txt.~zj0") == names.end());
 }
 
 TEST_F(StartUp, SetsTheProgramWideDefaults) {
@@ -220,6 +233,10 @@ TEST_F(StartUp, ANameThatIsNotATableLeavesTheMainWindowWithNoTable) {
   ASSERT_EQ(::mkfifo(host("pipe.txt").c_str(), 0644), 0);
   writeTable("locked", {"     1"});
   std::filesystem::permissions(host("locked.txt"), std::filesystem::perms::owner_write);
+  writeTable("readonly", {"     1"});
+  std::filesystem::permissions(host("readonly.txt"), std::filesystem::perms::owner_read);
+  writeHost("Kzero.txt", definitionBytes(threeItemLines()));
+  std::filesystem::create_symlink("/dev/zero", host("zero.txt"));
   struct Case {
     Text argument, message, title;
   };
@@ -227,12 +244,11 @@ TEST_F(StartUp, ANameThatIsNotATableLeavesTheMainWindowWithNoTable) {
            {u"nope.txt", kNotOurFile, u"項目挿入不可能"},
            {u"   ", kNotOurFile, u"項目挿入不可能"},
            {u"\"t.txt\"", kNotOurFile, u"項目挿入不可能"},
-           {u"dir.txt",
-            u"\\dir.txt"
-            u"はzobﾍﾟﾙﾅﾌｧｲﾙではありません",
-            u""},
+           {u"dir.txt", u"\\dir.txtはﾌｧｲﾙではないため開けません", u""},
            {u"fifo.txt", kNotOurFile, u"項目挿入不可能"},
-           {u"pipe.txt", u"\\pipe.txtはzobﾍﾟﾙﾅﾌｧｲﾙではありません", u""},
+           {u"pipe.txt", u"\\pipe.txtはﾌｧｲﾙではないため開けません", u""},
+           {u"zero.txt", u"\\zero.txtはﾌｧｲﾙではないため開けません", u""},
+           {u"readonly.txt", u"\\readonly.txtは読み取り専用のため開けません", u""},
            {u"locked.txt", u"\\locked.txtは読み取りが許されていないため読み込めません", u""},
        }) {
     std::string what = platform::toUtf8(c.argument);

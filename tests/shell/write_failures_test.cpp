@@ -4,28 +4,35 @@
 // the scenario read_only_table.)
 
 #include <filesystem>
+#include <optional>
 
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
 #include "shell_test_fixture.h"
 #include "speech/frm_ok.h"
 #include "storage/storage_state.h"
+#include "support/file_size_limit.h"
 
 namespace zob {
 namespace {
 
-// The data file is /dev/full under the table's name: it reads as empty and refuses every write
-// as a full disk does.
+// An empty table whose data file can take no record once it is open: files may grow no larger
+// than a record less a byte, so every record written fails as on a full disk, while the small
+// files of the run's end still take their bytes.
 class FullDisk : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     writeTable("t", {});
-    std::filesystem::remove(host("t.txt"));
-    std::filesystem::create_symlink("/dev/full", host("t.txt"));
     begin(u"t.txt", u"mine");
+    full_.emplace(255);
   }
+  void TearDown() override {
+    full_.reset();
+    ShellTest::TearDown();
+  }
+
+  std::optional<zob_test::FileSizeLimit> full_;
 
   // The failure's message waits; Enter closes it.
   void expectToldAndClose(const char* what) {

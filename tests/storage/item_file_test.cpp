@@ -164,12 +164,12 @@ TEST_F(ItemFile, TheWorkCopyIsWrittenFromTheNewLayout) {
   st.refItemAlign[1] = u"L";
   st.refItemWidth[0] = 4;
   st.refItemWidth[1] = 40;
-  writeWorkItemFile(openedTable(), 1);
-  EXPECT_EQ(hostNames("d"), (std::vector<std::string>{"KWORK.QQQ", "t.txt"}));
-  EXPECT_EQ(readHost("d/KWORK.QQQ"), definitionBytes({u"100  ' 0,memo,, 1", u"1000 'ID,R",
-                                                      u"1001 '住所,L", u"2000 ' 4", u"2001 ' 40"}));
-  st.fileDrive = u"Q";
-  EXPECT_THROW(writeWorkItemFile(openedTable(), 1), platform::RuntimeError);
+  platform::WorkFile work(*fs_, u"T:\\d\\Kt.txt");
+  writeWorkItemFile(openedTable(), 1, work);
+  EXPECT_EQ(hostNames("d"), (std::vector<std::string>{"Kt.txt.~zw0", "t.txt"}));
+  EXPECT_EQ(readHost("d/Kt.txt.~zw0"),
+            definitionBytes(
+                {u"100  ' 0,memo,, 1", u"1000 'ID,R", u"1001 '住所,L", u"2000 ' 4", u"2001 ' 40"}));
 }
 
 // Every way the reader can refuse a file, and the borders it still accepts. The open table
@@ -184,7 +184,8 @@ TEST_F(ItemFile, TheReaderRefusesBadFilesWithoutHarmingTheOpenTable) {
     std::string bytes;  // of the definition file; "" for none at all
     ItemFileFault fault;
     const char16_t* title;
-    int name0Length = 0;  // of a file that is taken
+    int name0Length = 0;   // of a file that is taken
+    bool readable = true;  // by its owner
   };
   const std::string seven = definitionBytes(threeItemLines());
   const Case cases[] = {
@@ -222,6 +223,8 @@ TEST_F(ItemFile, TheReaderRefusesBadFilesWithoutHarmingTheOpenTable) {
        u"項目挿入不可能"},
       {"no line end at all", std::string(200 * 1024, 'x'), ItemFileFault::kRuntime,
        u"項目挿入不可能"},
+      {"not readable by its owner", seven, ItemFileFault::kUnreadable, u"項目ﾌｧｲﾙ読込エラー", 0,
+       false},
   };
   writeTable("open", {"000001"});
   for (const Case& c : cases) {
@@ -234,6 +237,8 @@ TEST_F(ItemFile, TheReaderRefusesBadFilesWithoutHarmingTheOpenTable) {
     fs_->Open(u"T:open.txt", OpenMode::kRandom, kTableFile, 256);
     std::filesystem::remove(host("Kt.txt"));
     if (!c.bytes.empty()) writeHost("Kt.txt", c.bytes);
+    if (!c.readable)
+      std::filesystem::permissions(host("Kt.txt"), std::filesystem::perms::owner_write);
 
     ItemFileOutcome outcome = readItemFile(openedTable(), u"t.txt", u"T");
     EXPECT_EQ(outcome.fault, c.fault);
@@ -245,7 +250,10 @@ TEST_F(ItemFile, TheReaderRefusesBadFilesWithoutHarmingTheOpenTable) {
       EXPECT_EQ(openedTable().itemName[0].size(), static_cast<size_t>(c.name0Length));
       continue;
     }
-    Text message = c.fault == ItemFileFault::kLength ? u" 256文字ﾌｧｲﾙでありません." : kNotOurFile;
+    Text message = c.fault == ItemFileFault::kLength ? u" 256文字ﾌｧｲﾙでありません."
+                   : c.fault == ItemFileFault::kUnreadable
+                       ? u"項目設定を記述したﾌｧｲﾙは読み取りが許されていないため読み込めません"
+                       : kNotOurFile;
     EXPECT_EQ(outcome.message, message);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0], std::make_pair(message, Text(c.title)));

@@ -11,12 +11,15 @@
 // batches; and at timed moments spread over the run of a large table, the long run
 // (ctest -L long).
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -102,12 +105,14 @@ class JobCrash : public OnTheProgram<RestructureTest> {
     storage().currentRecord = records / 2;  // where insertRecords puts its records
   }
   // No work file of the table is left: its folder holds its two files, the current folder
-  // nothing but its folder, the clip file, a paste-undo file and a sort's copy.
+  // nothing but its folder, the clip file, a paste-undo file, a sort's copy and the files this
+  // run (the test) holds.
   void expectNoWorkFile() const {
     expectOnlyTheTable();
     std::vector<std::string> names = hostNames();
     std::erase(names, "PIMCLip.bak");
     std::erase(names, "pim.$$$");
+    std::erase_if(names, [this](const std::string& name) { return heldByThisRun(host(name)); });
     EXPECT_EQ(names, (std::vector<std::string>{"PIMCLip", "d"}));
   }
   // Bytes of the files beside the table's two.
@@ -138,6 +143,14 @@ class JobCrash : public OnTheProgram<RestructureTest> {
     int status = 0;
     waitpid(pid, &status, 0);
     return status;
+  }
+  // Whether a live run keeps its lock on the file: the test's own, its children being gone.
+  static bool heldByThisRun(const std::string& hostPath) {
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
   }
   static bool killed(int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
 };

@@ -151,11 +151,11 @@ TEST_F(JobFaults, AStopRequestLeftFromAnEarlierJobIsClearedAtTheStart) {
 TEST_F(JobFaults, AFailureLeavesTheTableAndNoWorkFile) {
   openTable(numberedRecords(4));
   std::string data = dataFile(), items = itemFile();
-  std::filesystem::create_directory(host("d/KWORK.QQQ"));  // the layout cannot be written
+  std::filesystem::create_directory(host("d/Kt.txt.~zw0"));  // the layout cannot be written
   EXPECT_THROW(insertItems(openedTable(), 1, 1, hooks), platform::RuntimeError);
   EXPECT_EQ(dataFile(), data);
   EXPECT_EQ(itemFile(), items);
-  EXPECT_EQ(hostNames("d"), (std::vector<std::string>{"KWORK.QQQ", "Kt.txt", "t.txt"}));
+  EXPECT_EQ(hostNames("d"), (std::vector<std::string>{"Kt.txt", "Kt.txt.~zw0", "t.txt"}));
   EXPECT_EQ(recordCount(openedTable(), kTableFile), 4);
 }
 
@@ -169,8 +169,8 @@ class SwapRecovery : public RestructureTest {
     writeHost("d/t.txt", oldData);
   }
   static std::string journal(bool complete) {
-    std::string text = "zob table swap\nWORK.QQQ\n" + std::to_string(newData.size()) +
-                       "\nt.txt\nKWORK.QQQ\n" + std::to_string(newItems.size()) + "\nKt.txt\n";
+    std::string text = "zob table swap\nt.txt.~zw0\n" + std::to_string(newData.size()) +
+                       "\nt.txt\nKt.txt.~zw0\n" + std::to_string(newItems.size()) + "\nKt.txt\n";
     return complete ? text + "end\n" : text;
   }
   void expectTable(const std::string& data, const std::string& items) {
@@ -188,27 +188,27 @@ class SwapRecovery : public RestructureTest {
 };
 
 TEST_F(SwapRecovery, ACompleteJournalIsFinishedBeforeTheTableOpens) {
-  writeHost("d/WORK.QQQ", newData);
-  writeHost("d/KWORK.QQQ", newItems);
-  writeHost("d/JWORK.QQQ", journal(true));
+  writeHost("d/t.txt.~zw0", newData);
+  writeHost("d/Kt.txt.~zw0", newItems);
+  writeHost("d/t.txt.~zj0", journal(true));
   expectTable(newData, newItems);
   EXPECT_EQ(openedTable().itemCount, 0);  // the layout read is the new one
 }
 
 TEST_F(SwapRecovery, ACompleteJournalWhoseDataIsInPlaceAlreadyIsFinished) {
   writeHost("d/t.txt", newData);
-  writeHost("d/KWORK.QQQ", newItems);
-  writeHost("d/JWORK.QQQ", journal(true));
+  writeHost("d/Kt.txt.~zw0", newItems);
+  writeHost("d/t.txt.~zj0", journal(true));
   expectTable(newData, newItems);
 }
 
 TEST_F(SwapRecovery, WorkFilesWithoutACompleteJournalAreRemoved) {
   for (bool withJournal : {false, true}) {
     SCOPED_TRACE(withJournal ? "journal cut short" : "no journal");
-    writeHost("d/WORK.QQQ", newData);
-    writeHost("d/KWORK.QQQ", newItems);
-    writeHost("d/KWORK.QQQ.~zw0", "100  ");  // the definition work file half written
-    if (withJournal) writeHost("d/JWORK.QQQ", journal(false));
+    writeHost("d/t.txt.~zw0", newData);
+    writeHost("d/Kt.txt.~zw0", newItems);
+    writeHost("d/Kt.txt.~zw1", "100  ");  // the definition work file half written
+    if (withJournal) writeHost("d/t.txt.~zj0", journal(false));
     expectTable(oldData, oldItems);
   }
 }
@@ -231,30 +231,33 @@ TEST_F(LeftoverWorkFiles, OpeningATableRemovesItsWorkFilesAndNothingElse) {
   const std::vector<std::string> workFiles = {
       "d/t.txt.~zw0",  "d/T.TXT.~zw17",  // a sort's result and runs
       "d/Kt.txt.~zw0",                   // the definition file being written
-      "d/WORK.QQQ",    "d/KWORK.QQQ",   "d/KWORK.QQQ.~zw0",
-      "d/JWORK.QQQ",                     // a restructuring job, its journal cut short
+      "d/Kt.txt.~zw1", "d/t.txt.~zj2",   // a restructuring job, its journal cut short
       "PIMCLip.~zw3",                    // the clip file, in the current folder
       "d/u.txt.~zw0",  "d/xt.txt.~zw0",  // another table's sort, an output's data file
   };
   const std::vector<std::string> otherFiles = {
-      "d/u.txt",        "d/Ku.txt",                      // another table
-      "d/t.txt.~zw",    "d/t.txt.~zw1a", "d/t.txt.bak",  // names alike
-      "d/WORK.QQQ.txt", "d/pim.$$$",     "PIMCLip",     "PIMCLip.bak",
+      "d/u.txt",        "d/Ku.txt",                       // another table
+      "d/t.txt.~zw",    "d/t.txt.~zw1a",  "d/t.txt.bak",  // names alike
+      "d/WORK.QQQ.txt", "d/pim.$$$",      "PIMCLip",     "PIMCLip.bak",
+      "d/WORK.QQQ",     "d/KWORK.QQQ",    "d/JWORK.QQQ",  // names only a user gives
+      "d/t.txt.~ZW2",   "d/t.txt.~zw007", "d/t.txt.~zj", "d/u.txt.~ZJ0",
       "d/t.txt.~zw5",  // a work file that cannot be removed: read-only
   };
   for (const std::string& name : workFiles) writeHost(name, "left");
   for (const std::string& name : otherFiles) writeHost(name, "kept");
   std::filesystem::permissions(host("d/t.txt.~zw5"), std::filesystem::perms::owner_read);
   writeAndOpen("d", "t.txt");
-  EXPECT_EQ(hostNames("d"), (std::vector<std::string>{"Kt.txt", "Ku.txt", "WORK.QQQ.txt", "pim.$$$",
-                                                      "t.txt", "t.txt.bak", "t.txt.~zw",
-                                                      "t.txt.~zw1a", "t.txt.~zw5", "u.txt"}));
+  std::vector<std::string> inFolder{"Kt.txt", "t.txt"};
+  for (const std::string& name : otherFiles)
+    if (name.starts_with("d/")) inFolder.push_back(name.substr(2));
+  std::sort(inFolder.begin(), inFolder.end());
+  EXPECT_EQ(hostNames("d"), inFolder);
   EXPECT_EQ(hostNames(), (std::vector<std::string>{"PIMCLip", "PIMCLip.bak", "d"}));
   for (const std::string& name : otherFiles) EXPECT_EQ(readHost(name), "kept") << name;
 }
 
-TEST_F(LeftoverWorkFiles, ATableNamedAsARestructuringWorkFileKeepsItsFiles) {
-  for (const std::string name : {"WORK.QQQ", "JWORK.QQQ"}) {
+TEST_F(LeftoverWorkFiles, ATableNamedAsAWorkFileKeepsItsFiles) {
+  for (const std::string name : {"t.txt.~zw0", "t.txt.~zj0"}) {
     SCOPED_TRACE(name);
     const std::string folder = "table named " + name;
     writeAndOpen(folder, name);

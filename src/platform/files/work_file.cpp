@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,40 +17,40 @@
 namespace platform {
 namespace {
 
-// Between the target's name and the number of each of its work files.
-constexpr char16_t kWorkSuffix[] = u".~zw";
-
-// Whether `name` is the name of one of the work files of a target named `targetName`.
-bool namesWorkFileOf(std::u16string_view name, std::u16string_view targetName) {
-  const Text prefix = Text(targetName) + kWorkSuffix;
-  if (name.size() <= prefix.size() || !sameFileName(name.substr(0, prefix.size()), prefix))
-    return false;
-  std::u16string_view number = name.substr(prefix.size());
-  return number.find_first_not_of(u"0123456789") == std::u16string_view::npos;
+// The number a run puts after a suffix: decimal, without leading zeros.
+bool isMadeNumber(std::u16string_view number) {
+  return !number.empty() && number.size() <= 9 &&
+         number.find_first_not_of(u"0123456789") == std::u16string_view::npos &&
+         (number.size() == 1 || number.front() != u'0');
 }
 
-// Whether `name` is a work file of any target: a name, ".~zw" and a number.
-bool namesSomeWorkFile(std::u16string_view name) {
-  const Text suffix(kWorkSuffix);
-  for (size_t at = name.size(); at-- > 0;) {
-    if (at + suffix.size() > name.size()) continue;
-    if (sameFileName(name.substr(at, suffix.size()), suffix))
-      return at > 0 && namesWorkFileOf(name, name.substr(0, at));
-  }
-  return false;
+// Whether `name` is the name of one of the files of `suffix` of a target named `targetName`: the
+// suffix and the number spelled as a run spells them.
+bool namesFileOf(std::u16string_view name, std::u16string_view targetName,
+                 std::u16string_view suffix) {
+  const size_t at = targetName.size();
+  return name.size() > at + suffix.size() && sameFileName(name.substr(0, at), targetName) &&
+         name.substr(at, suffix.size()) == suffix && isMadeNumber(name.substr(at + suffix.size()));
 }
 
-// Whether a job still holds the work file's lock (WorkFile::lock_).
-bool inUse(const std::string& host) {
-  HostFd fd(::open(host.c_str(), O_RDONLY | O_CLOEXEC));
-  return fd.get() >= 0 && ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+// Whether `name` is a file of `suffix` of any target: a name, the suffix and a number.
+bool namesSomeFileOf(std::u16string_view name, std::u16string_view suffix) {
+  const size_t at = name.rfind(suffix);
+  return at != std::u16string_view::npos && at > 0 && namesFileOf(name, name.substr(0, at), suffix);
 }
 
-// Removes a leftover work file unless its job is still running or it cannot be removed (read-only
-// or open): then it is left for a later call.
-void removeIfPossible(FileSystem& fs, const Text& path) {
+// Removes a leftover unless a run still holds it, it is not a file of ours (a link, a folder, a
+// device) or it cannot be removed (read-only or open): then it is left for a later call. The
+// leftover stays locked until it is gone, so that no run takes it meanwhile.
+void removeIfUnheld(FileSystem& fs, const Text& path, const std::function<void(const Text&)>& use) {
   try {
-    if (!inUse(fs.hostPath(path))) fs.Kill(path);
+    const std::string host = fs.hostPath(path);
+    HostFd fd(::open(host.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || !stillNamed(fd.get(), host)) return;
+    if (use) use(path);
+    fs.Kill(path);
   } catch (const RuntimeError&) {
   }
 }
@@ -60,23 +61,45 @@ size_t nameStart(std::u16string_view path) {
   return separator == std::u16string_view::npos ? 0 : separator + 1;
 }
 
+// Whether an entry that is not a plain file stands at the host path: a link, a folder, a device.
+bool otherThanAFile(const std::string& host) {
+  struct stat st {};
+  return ::lstat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
-WorkFile::WorkFile(FileSystem& fs, std::u16string_view target) {
+bool stillNamed(int fd, const std::string& host) {
+  struct stat open {
+  }, named{};
+  return ::fstat(fd, &open) == 0 && ::lstat(host.c_str(), &named) == 0 &&
+         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+WorkFile::WorkFile(FileSystem& fs, std::u16string_view target, std::u16string_view suffix) {
   FileSystem::Location loc = fs.locate(target);
   if (!loc.folderFound || loc.parts.empty()) throw fileError(err::kPathNotFound);
   if (loc.isFolder() || loc.readOnly()) throw fileError(err::kPathFileAccess);
   targetHost_ = loc.host;
-  std::string base = targetHost_ + toUtf8(kWorkSuffix);
-  for (int n = 0;; ++n) {
+  const std::string base = targetHost_ + toUtf8(suffix);
+  for (int n = 0; lock_ < 0;) {
     host_ = base + std::to_string(n);
-    int fd = ::open(host_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      ::flock(fd, LOCK_EX);
-      lock_ = fd;
-      break;
+    const int fd =
+        ::open(host_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno != EEXIST) throw errorFromErrno(errno, Missing::kFolder);
+      // A file of another run, or one left over: the next number. Whatever else stands there was
+      // put there by someone, and is no place to write through.
+      if (otherThanAFile(host_)) throw fileError(err::kFileAlreadyExists);
+      ++n;
+      continue;
     }
-    if (errno != EEXIST) throw errorFromErrno(errno, Missing::kFolder);
+    ::flock(fd, LOCK_EX);
+    // Cleared as a leftover of another run between its making and its lock: made again.
+    if (stillNamed(fd, host_))
+      lock_ = fd;
+    else
+      ::close(fd);
   }
   path_ = fs.drivePathOfHost(host_);
 }
@@ -127,21 +150,26 @@ void removeLeftoverWorkFiles(FileSystem& fs, std::u16string_view target) {
     return;
   }
   for (const Text& name : names)
-    if (namesWorkFileOf(name, targetName)) removeIfPossible(fs, folder + name);
+    if (namesFileOf(name, targetName, kWorkSuffix)) removeIfUnheld(fs, folder + name, nullptr);
 }
 
-void removeLeftoverWorkFilesIn(FileSystem& fs, const Text& folder, const std::vector<Text>& kept) {
+void removeLeftoversIn(FileSystem& fs, const Text& folder, std::u16string_view suffix,
+                       const std::vector<Text>& kept, const std::function<void(const Text&)>& use) {
   std::vector<Text> names;
   try {
-    names = fs.listEntries(folder + u"*" + kWorkSuffix + u"*", true, false);
+    names = fs.listEntries(folder + u"*" + Text(suffix) + u"*", true, false);
   } catch (const RuntimeError&) {
     return;
   }
   for (const Text& name : names) {
     const bool isKept =
         std::any_of(kept.begin(), kept.end(), [&](const Text& k) { return sameFileName(name, k); });
-    if (!isKept && namesSomeWorkFile(name)) removeIfPossible(fs, folder + name);
+    if (!isKept && namesSomeFileOf(name, suffix)) removeIfUnheld(fs, folder + name, use);
   }
+}
+
+void removeLeftoverWorkFilesIn(FileSystem& fs, const Text& folder, const std::vector<Text>& kept) {
+  removeLeftoversIn(fs, folder, kWorkSuffix, kept);
 }
 
 }  // namespace platform

@@ -5,14 +5,19 @@
 // stop or a crash at any moment leaves either the old target or the new one. A work file that
 // was not committed is removed when the object goes.
 //
-// Every work file is named after its target: the target's name, ".~zw" and a number, the lowest
-// that is free. A process that is killed removes nothing, so what it left keeps that name, and
-// removeLeftoverWorkFiles finds it again; a work file whose job is still running is locked and
-// never removed as a leftover.
+// Every work file is named after its target: the target's name, ".~zw" (or another kind's
+// suffix) and a number, the lowest that is free, so that two runs beside each other never share
+// one. It is created by its run alone: never through a link, never over a file that is there. It
+// stays locked (flock) as long as its object, so that only the files of runs that ended are
+// leftovers: a process that is killed removes nothing, what it left keeps its name, and
+// removeLeftoverWorkFiles finds it again by that name exactly (a user's "x.~ZW1" or
+// "notes.~zw007" is not one) and removes it unless a run still holds it.
 //
-// The target's folder must exist (76); a read-only target, or a folder in its place, raises 75.
-// The target keeps an existing entry's spelling. Close the work file's number before commit().
+// The target's folder must exist (76); a read-only target, or a folder in its place, raises 75;
+// a link or anything but a file at the work file's name raises 58. The target keeps an existing
+// entry's spelling. Close the work file's number before commit().
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +26,14 @@
 
 namespace platform {
 
+// What comes between a target's name and the number of each of its files: its work files, and
+// the journals that name work files to put in place together (storage/table_swap.h).
+constexpr char16_t kWorkSuffix[] = u".~zw";
+constexpr char16_t kJournalSuffix[] = u".~zj";
+
 class WorkFile {
  public:
-  WorkFile(FileSystem& fs, std::u16string_view target);
+  WorkFile(FileSystem& fs, std::u16string_view target, std::u16string_view suffix = kWorkSuffix);
   ~WorkFile();
   WorkFile(const WorkFile&) = delete;
   WorkFile& operator=(const WorkFile&) = delete;
@@ -56,14 +66,23 @@ class WorkFile {
 };
 
 // Removes the work files of `target` (a drive path) that jobs which never ended left beside it:
-// the files of its folder named as its own work files are. Only for a target no job of this
-// process is writing. A file that cannot be removed (read-only, open, a drive not ready) stays
-// for a later call; nothing is raised.
+// the files of its folder named as its own work files are, that no run holds. A file that cannot
+// be removed (read-only, open, a drive not ready), and a link or anything but a file, stays;
+// nothing is raised.
 void removeLeftoverWorkFiles(FileSystem& fs, std::u16string_view target);
 
 // The same for every target in `folder` (a drive path ending in its separator): each file named
-// as a work file of some file is, but those named in `kept`. A folder that cannot be listed holds
-// nothing to remove now.
+// as a file of `suffix` of some file is, but those named in `kept`. Before a leftover is removed,
+// and while no other run can take it, `use` gets its drive path (a journal is finished there); a
+// leftover that `use` fails on (RuntimeError) stays. A folder that cannot be listed holds nothing
+// to remove now.
+void removeLeftoversIn(FileSystem& fs, const Text& folder, std::u16string_view suffix,
+                       const std::vector<Text>& kept,
+                       const std::function<void(const Text&)>& use = nullptr);
 void removeLeftoverWorkFilesIn(FileSystem& fs, const Text& folder, const std::vector<Text>& kept);
+
+// Whether the open descriptor is still the file named by the host path: not removed or replaced
+// since it was opened. A lock on a file that lost its name marks nothing.
+bool stillNamed(int fd, const std::string& host);
 
 }  // namespace platform

@@ -1,0 +1,251 @@
+// Runs beside each other in one folder, each a process of its own (fork): their work files,
+// journals and marks never meet, a run's files are passed by while it lives, and names planted in
+// the folder (links, a held mark) are refused with a reason rather than written through.
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/error_text.h"
+#include "platform/files/disk_steps.h"
+#include "restructure_test_fixture.h"
+#include "storage/item_restructure.h"
+#include "storage/table_lock.h"
+
+namespace zob {
+namespace {
+
+using RunJob = std::function<JobEnd(OpenTable&, RecordingHooks&)>;
+
+// A one-way pipe for a byte at a time: how a child and the test wait for each other.
+class Signal {
+ public:
+  Signal() { EXPECT_EQ(::pipe(fds_), 0); }
+  ~Signal() {
+    ::close(fds_[0]);
+    ::close(fds_[1]);
+  }
+  void send() const { EXPECT_EQ(::write(fds_[1], "!", 1), 1); }
+  bool wait() const {
+    char byte;
+    return ::read(fds_[0], &byte, 1) == 1;
+  }
+
+ private:
+  int fds_[2] = {-1, -1};
+};
+
+class RunsInOneFolder : public RestructureTest {
+ protected:
+  // Writes the table d/<name> of `records` numbered records and three items.
+  void writeTable(const std::string& name, long records) {
+    writeHost("d/K" + name, definitionBytes(layoutLines(threeItems())));
+    writeHost("d/" + name, dataFileOf(numberedRecords(records)));
+  }
+  Text tablePath(const std::string& name) const { return u"\\d\\" + platform::fromUtf8(name); }
+  // Opens d/<name> in this process and runs `job` on it: the code a child ends with, 0 when the
+  // job completed, 3 when it did not, 4 when the open failed, 5 when something was thrown.
+  int openAndRun(const std::string& name, const RunJob& job) {
+    try {
+      if (openTableModel(openedTable(), tablePath(name), u"T").failed()) return 4;
+      RecordingHooks own;
+      return job(openedTable(), own) == JobEnd::kCompleted ? 0 : 3;
+    } catch (...) {
+      return 5;
+    }
+  }
+  // What `job` makes of d/<name> run alone: the table's two files after it.
+  std::pair<std::string, std::string> aloneResult(const std::string& name, long records,
+                                                  const RunJob& job) {
+    writeTable(name, records);
+    EXPECT_EQ(openAndRun(name, job), 0);
+    std::pair<std::string, std::string> result{readHost("d/" + name), readHost("d/K" + name)};
+    releaseTableLocks();
+    writeTable(name, records);
+    return result;
+  }
+  // Forks a child running `body`; its pid.
+  static pid_t child(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(body());
+    EXPECT_GT(pid, 0);
+    return pid;
+  }
+  static int exitCode(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
+JobEnd insertThousand(OpenTable& table, RecordingHooks& hooks) {
+  table.currentRecord = 2;
+  const JobEnd end = insertRecords(table, 1000, hooks);
+  // What the run said: its own count, not another run's.
+  return hooks.announced == std::vector<Text>{u" 1000業挿入されました。"} ? end : JobEnd::kRefused;
+}
+JobEnd deleteFirstThree(OpenTable& table, RecordingHooks& hooks) {
+  return deleteRecords(table, 1, 3, hooks);
+}
+JobEnd deleteItemOne(OpenTable& table, RecordingHooks& hooks) {
+  return deleteItems(table, 1, 1, hooks);
+}
+JobEnd moveLastItemFirst(OpenTable& table, RecordingHooks& hooks) {
+  return moveItems(table, 2, 2, 0, hooks);
+}
+
+// Run A stops just before its first rename, its work files (and, for a job that changes the
+// layout, its journal) complete and held; run B then opens its own table in the same folder,
+// which clears the folder's leftovers, and runs its whole job; then A goes on. Each table ends as
+// its own job alone makes it, again and again, whichever jobs meet.
+TEST_F(RunsInOneFolder, EachTableEndsAsItsOwnJobMadeIt) {
+  struct Case {
+    const char* what;
+    RunJob a;
+    RunJob b;
+  };
+  const Case cases[] = {
+      {"records inserted beside records deleted", insertThousand, deleteFirstThree},
+      {"an item deleted beside records deleted", deleteItemOne, deleteFirstThree},
+      {"records inserted beside an item moved", insertThousand, moveLastItemFirst},
+      {"an item moved beside an item deleted", moveLastItemFirst, deleteItemOne},
+  };
+  constexpr long kARecords = 1000, kBRecords = 300;
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
+      const auto aAlone = aloneResult("a.txt", kARecords, c.a);
+      const auto bAlone = aloneResult("b.txt", kBRecords, c.b);
+      Signal aAtRename, aGoesOn;
+      const pid_t a = child([&] {
+        bool paused = false;
+        platform::watchDiskSteps([&](const platform::DiskStepEvent& e) {
+          if (e.step != platform::DiskStep::kRename || e.done || paused) return;
+          paused = true;
+          aAtRename.send();
+          aGoesOn.wait();
+        });
+        return openAndRun("a.txt", c.a);
+      });
+      ASSERT_TRUE(aAtRename.wait());
+      const pid_t b = child([&] { return openAndRun("b.txt", c.b); });
+      EXPECT_EQ(exitCode(b), 0);
+      aGoesOn.send();
+      EXPECT_EQ(exitCode(a), 0);
+      EXPECT_EQ(readHost("d/a.txt"), aAlone.first);
+      EXPECT_EQ(readHost("d/Ka.txt"), aAlone.second);
+      EXPECT_EQ(readHost("d/b.txt"), bAlone.first);
+      EXPECT_EQ(readHost("d/Kb.txt"), bAlone.second);
+      EXPECT_EQ(hostNames("d"), (std::vector<std::string>{"Ka.txt", "Kb.txt", "a.txt", "b.txt"}));
+    }
+  }
+}
+
+// A link planted at a name a job writes in the table's folder: the job is refused with the
+// reason (a file of that name is there), the link and what it leads to stay untouched, and so
+// does the table.
+TEST_F(RunsInOneFolder, ALinkAtANameAJobWritesIsRefusedAndNotWrittenThrough) {
+  struct Case {
+    const char* planted;
+    RunJob job;
+  };
+  const Case cases[] = {
+      {"d/t.txt.~zw0", insertThousand},  // the data work file
+      {"d/t.txt.~zw0", deleteItemOne},
+      {"d/Kt.txt.~zw0", deleteItemOne},  // the definition work file
+      {"d/t.txt.~zj0", deleteItemOne},   // the journal
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.planted);
+    writeTable("t.txt", 20);
+    writeHost("victim.txt", "the victim");
+    std::filesystem::create_symlink(host("victim.txt"), host(c.planted));
+    const std::string data = readHost("d/t.txt"), items = readHost("d/Kt.txt");
+    ASSERT_FALSE(openTableModel(openedTable(), u"\\d\\t.txt", u"T").failed());
+    try {
+      c.job(openedTable(), hooks);
+      ADD_FAILURE() << "the job was not refused";
+    } catch (const platform::RuntimeError& refused) {
+      EXPECT_EQ(platform::errorText(refused.number()), u"同じ名前のファイルがすでにあります");
+    }
+    EXPECT_EQ(readHost("victim.txt"), "the victim");
+    EXPECT_TRUE(std::filesystem::is_symlink(host(c.planted)));
+    EXPECT_EQ(readHost("d/t.txt"), data);
+    EXPECT_EQ(readHost("d/Kt.txt"), items);
+    std::filesystem::remove(host(c.planted));
+    releaseTableLocks();
+  }
+}
+
+// The mark's name taken by a link (to the data file itself, or anywhere), a folder or a pipe: the
+// table is refused, not opened unmarked, and what the link leads to stays as it was.
+TEST_F(RunsInOneFolder, AMarkThatIsNoFileRefusesTheTable) {
+  const std::string mark = "d/.~lock.t.txt#";
+  const std::vector<std::pair<const char*, std::function<void()>>> plantings = {
+      {"a link elsewhere",
+       [&] { std::filesystem::create_symlink(host("victim.txt"), host(mark)); }},
+      {"a link to the table",
+       [&] { std::filesystem::create_symlink(host("d/t.txt"), host(mark)); }},
+      {"a folder", [&] { std::filesystem::create_directory(host(mark)); }},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(host(mark).c_str(), 0644), 0); }},
+  };
+  for (const auto& [what, plant] : plantings) {
+    SCOPED_TRACE(what);
+    writeTable("t.txt", 3);
+    writeHost("victim.txt", "the victim");
+    plant();
+    EXPECT_THROW(openTableModel(openedTable(), u"\\d\\t.txt", u"T"), TableLockNotAFile);
+    EXPECT_EQ(readHost("victim.txt"), "the victim");
+    EXPECT_EQ(readHost("d/t.txt"), dataFileOf(numberedRecords(3)));
+    std::filesystem::remove(host(mark));
+  }
+}
+
+// A table another run holds is refused to a run of another user too: the mark is readable by all
+// and its lock is tested through a descriptor for reading. Once the holder is gone, that user's
+// run takes the table.
+TEST_F(RunsInOneFolder, AHeldTableIsRefusedToARunOfAnotherUser) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run as another user";
+  constexpr uid_t kNobody = 65534;
+  namespace fs = std::filesystem;
+  fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  writeTable("t.txt", 3);
+  fs::permissions(host("d"), fs::perms::all);
+  auto otherUserTakes = [&] {
+    return child([&] {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+        return 9;
+      try {
+        TableLockHold hold(u"T:\\d\\t.txt");
+        return 0;
+      } catch (const TableInUse&) {
+        return 1;
+      } catch (...) {
+        return 2;
+      }
+    });
+  };
+  Signal held, done;
+  const pid_t holder = child([&] {
+    TableLockHold hold(u"T:\\d\\t.txt");
+    hold.keepAlone();
+    held.send();
+    done.wait();
+    return 0;
+  });
+  ASSERT_TRUE(held.wait());
+  EXPECT_EQ(exitCode(otherUserTakes()), 1);
+  EXPECT_THROW(TableLockHold(u"T:\\d\\t.txt"), TableInUse);  // and to another run of its user
+  done.send();
+  EXPECT_EQ(exitCode(holder), 0);
+  EXPECT_EQ(exitCode(otherUserTakes()), 0);
+}
+
+}  // namespace
+}  // namespace zob

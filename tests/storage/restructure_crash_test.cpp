@@ -9,7 +9,6 @@
 #include "shell/start_up.h"
 #include "speech/frm_doe.h"
 #include "storage/item_restructure.h"
-#include "storage/record_batches.h"
 #include "storage/record_moves.h"
 #include "storage/record_sort.h"
 #include "storage/storage_state.h"
@@ -28,13 +27,6 @@ void sortDescending(const StopCheck& stop = neverStop) {
   const size_t budget = std::min(size_t{4} << 20, static_cast<size_t>(crashRecords) * 256 / 3);
   quickSortRecords(storage(), 1, crashRecords, 0, 2, stop, budget);
 }
-
-// The batch size of the kills at each step while the object lives.
-class SmallBatches {
- public:
-  SmallBatches() { setBatchRecords(kStepKillBatchRecords); }
-  ~SmallBatches() { setBatchRecords(kBatchRecords); }
-};
 
 // The program opens the table from its command line; the user designates every record, presses
 // Del and confirms: the records go to the clip file, then they are deleted. `atYield` sees each
@@ -76,7 +68,7 @@ void expectOldOrNew(const Files& now, const Files& oldFiles, const Files& newFil
 
 TEST_P(EveryJobCrash, AJobKilledAtEachStepOnTheDiskLeavesTheOldTableOrTheNewOne) {
   const CrashCase& job = GetParam();
-  const SmallBatches batches;
+  const SmallBatches batches(kStepKillBatchRecords);
   const long records = std::min(job.records, kStepKillRecords);
   const Files oldFiles = prepareJob(job, records);
   zob_test::SharedStepLog log;

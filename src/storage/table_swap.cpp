@@ -252,10 +252,16 @@ void swapTableFiles(const Text& folder, const std::vector<FileSwap>& swaps,
   std::vector<JournalEntry> entries;
   for (const FileSwap& swap : swaps)
     entries.push_back({nameOf(swap.work), fs.FileLen(swap.work), nameOf(swap.target)});
-  platform::BulkWriter writer(fs, journal);
-  writer.write(journalText(entries));
-  writer.finish();
-  fs.syncFolder(folder);
+  try {
+    platform::BulkWriter writer(fs, journal);
+    writer.write(journalText(entries));
+    writer.finish();
+    fs.syncFolder(folder);
+  } catch (...) {
+    // A journal not wholly on the disk names a swap that never began: nothing of it may stay.
+    removeQuietly(journal);
+    throw;
+  }
   journaled();
   finishJournaledSwap(folder, entries);
   fs.Kill(journal);

@@ -365,7 +365,7 @@ Case searchCase(const std::string& name, long count) {
           3.0};
 }
 
-// The cell copy of items 1-2 onto items 3-4 of the same rows, in place in the data file, beside a
+// The cell copy of items 1-2 onto items 3-4 of the same rows, through the work file, beside a
 // plain copy of it. Item 4 is the last item, so the bytes after it become blanks.
 Case cellCopyCase(const std::string& name, long count) {
   return wholeTableJob({name, kItems, [=] { return makeTable(count, Keys::kRandom); },

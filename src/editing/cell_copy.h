@@ -1,14 +1,16 @@
 #pragma once
-// The copy and the move of a block of cells within the open table, written record by record in
-// place in file #1 (no work file: each affected record is read and written once, a row of a move
-// to other rows twice, the destination first, so that a cell is never only in neither place).
+// The copy and the move of a block of cells within the open table, made in one pass over its data
+// file. The new records go to the table's work file, which replaces the data file only once every
+// record is in it (storage/table_swap.h): a stop or a crash at any moment leaves the table wholly
+// as it was or wholly changed.
 //
 // Source cell (r, i) goes to (r + toRecord - firstRecord, i + toItem - firstItem), its text
 // without the blanks at both ends fitted to the destination item's width and alignment. Cells
 // whose destination lies past the last record or the last item are neither copied nor, in a
-// move, blanked; no record is added. Rows and items are taken in the order that reads every
-// source cell before anything is written over it. File failures are thrown as
-// platform::RuntimeError; the records written until then stay written.
+// move, blanked; no record is added. Every source cell is taken as it was before the job, so
+// blocks that overlap their destinations copy what they held. A destination record, and a source
+// record of a move, is written as its 254 data bytes and CR LF; every other record keeps its bytes.
+// File failures throw platform::RuntimeError, with the table as it was.
 
 namespace zob {
 

@@ -42,6 +42,10 @@ constexpr size_t kLeastLinesPerPart = 512;
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
+// The bytes a line may hold: far more than the fields of a record's 254 bytes, and few enough
+// that a file of one endless line is refused in little memory rather than read whole.
+constexpr size_t kLongestLine = 4 * 1024 * 1024;
+
 // Lines read together, each with the bytes of the file read before it. The batch holds a copy of
 // its lines' bytes, so that the file can be read on for the next batch while these lines are
 // made into records.
@@ -89,44 +93,30 @@ bool isUtf8Csv(platform::FileSystem& fs, const Text& path, long long length) {
 }
 
 // The CSV file's lines, taken a batch at a time: the next line and those after it whose bytes are
-// already read, each cut at its line feeds (text_exchange.h). The byte order mark that may start
-// the file is dropped; the lines of a UTF-8 file are converted to CP932.
+// already read. The byte order mark that may start the file is dropped; the lines of a UTF-8 file
+// are converted to CP932.
 class CsvLineBatches {
  public:
   CsvLineBatches(platform::FileLines& csv, bool utf8) : csv_(csv), utf8_(utf8) {}
 
   void take(LineBatch& batch) {
     batch.clear();
-    for (;;) {
-      while (batch.lines.size() < kBatchLines) {
-        const std::optional<std::string_view> part = parts_.next();
-        if (!part) break;
-        batch.lines.push_back(*part);
-        batch.readBefore.push_back(lineBefore_ + (part->data() - lineStart_));
-      }
-      if (batch.lines.size() >= kBatchLines) break;
+    while (batch.lines.size() < kBatchLines) {
       const long long before = csv_.consumed();
       // Reading on would end the views of the lines taken.
       const std::optional<std::string_view> line =
           batch.lines.empty() ? csv_.next() : csv_.nextHeld();
       if (!line) break;
-      lineStart_ = line->data();
-      lineBefore_ = before;
-      parts_ = LineFeedParts(before == 0 ? withoutUtf8Mark(*line) : *line);
+      batch.lines.push_back(
+          before == 0 && line->starts_with(kUtf8Mark) ? line->substr(kUtf8Mark.size()) : *line);
+      batch.readBefore.push_back(before);
     }
     batch.keepBytes();
     if (utf8_) batch.convertFromUtf8();
   }
 
  private:
-  static std::string_view withoutUtf8Mark(std::string_view line) {
-    return line.starts_with(kUtf8Mark) ? line.substr(kUtf8Mark.size()) : line;
-  }
-
   platform::FileLines& csv_;
-  LineFeedParts parts_;
-  const char* lineStart_ = nullptr;  // of the line parts_ cuts
-  long long lineBefore_ = 0;
   const bool utf8_;
 };
 
@@ -197,13 +187,19 @@ void writeImportedRecords(platform::FileLines& csv, long long csvLength, bool ut
 
 }  // namespace
 
+Text lineTooLongMessage(const platform::LineTooLong& tooLong) {
+  return platform::CStr(static_cast<double>(tooLong.line())) + u"行目が" +
+         platform::CStr(static_cast<double>(tooLong.longest())) +
+         u"ﾊﾞｲﾄを超えるため、CSVﾌｧｲﾙを読み込めません";
+}
+
 void readCsvIntoTable(const Text& csvPath) {
   ProgressDialogHooks progress;
   progress.clearStopRequest();
   progress.showTitle(u"CSVﾌｧｲﾙ変換、読み込み中");
   try {
     platform::FileSystem& fs = platform::fileSystem();
-    platform::FileLines csv(fs, csvPath);
+    platform::FileLines csv(fs, csvPath, {.lineFeedEnds = true, .longest = kLongestLine});
     const long long csvLength = fs.FileLen(csvPath);
     // The import overwrites a table of the same name: none of its old records stay, as they
     // were laid out by the design the new one replaces.
@@ -216,7 +212,11 @@ void readCsvIntoTable(const Text& csvPath) {
   } catch (const platform::RuntimeError& failure) {
     progress.unloadDialog();
     endJob(0);
-    reportFailure(failure);
+    if (const auto* tooLong = dynamic_cast<const platform::LineTooLong*>(&failure)) {
+      msgOK(lineTooLongMessage(*tooLong), u"");
+    } else {
+      reportFailure(failure);
+    }
     return;
   }
   endJob(0);

@@ -12,15 +12,21 @@
 // redrawn (endJob), so the view shows the imported records.
 //
 // Expects the new table open as #1 with its design in the item variables. The CSV file's lines
-// end at CR LF, CR or LF; its fields are read as spreadsheets write them (text_exchange.h); a file
+// end at CR LF, CR or LF (LF CR and LF CR LF end one line); a line of more than 4 MiB stops the
+// import, told with its number, with the table as it was, so that a file of any shape is read in
+// bounded memory. Its fields are read as spreadsheets write them (text_exchange.h); a file
 // that starts with the UTF-8 byte order mark is read as UTF-8 when the bytes after the mark are
 // UTF-8, else as CP932 (an editor may add the mark to a CP932 file). A file that cannot be read is
 // told as a failure of the job.
 
+#include "platform/files/file_lines.h"
 #include "platform/text/encoding.h"
 
 namespace zob {
 
 void readCsvIntoTable(const platform::Text& csvPath);
+
+// What the user is told of a line too long to import: its number and the bytes a line may hold.
+platform::Text lineTooLongMessage(const platform::LineTooLong& tooLong);
 
 }  // namespace zob

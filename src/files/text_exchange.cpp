@@ -63,19 +63,6 @@ void LineRecordCutter::cutAtLimit() {
   limit_ += kChunkBytes;
 }
 
-std::optional<std::string_view> LineFeedParts::next() {
-  if (!left_) return std::nullopt;
-  const size_t lf = rest_.find('\n');
-  if (lf == std::string_view::npos) {
-    left_ = false;
-    return rest_;
-  }
-  const std::string_view part = rest_.substr(0, lf);
-  rest_.remove_prefix(lf + 1);
-  left_ = !rest_.empty();
-  return part;
-}
-
 std::string_view importedField(std::string_view field) {
   field = trimBlanks(field);
   if (field.size() >= 2 && field.front() == '"' && field.back() == '"')

@@ -51,22 +51,6 @@ class LineRecordCutter {
   size_t limit_ = kChunkBytes;  // the end of the next record but the last
 };
 
-// The lines within a line as Line Input ends it (at CR or CR LF): an LF alone ends a line as
-// well, as files written on this system's own host end them. An LF at the end of the line ends
-// its last part and starts no empty one; an empty line is one empty part. The parts are views
-// into the line.
-class LineFeedParts {
- public:
-  LineFeedParts() : left_(false) {}
-  explicit LineFeedParts(std::string_view line) : rest_(line) {}
-  // The next part; nothing once the line is used up.
-  std::optional<std::string_view> next();
-
- private:
-  std::string_view rest_;
-  bool left_ = true;
-};
-
 // A field as it goes into its item when it is not quoted: trimmed of half-width blanks at both
 // ends, then stripped of one double quote at each end when it both starts and ends with one. A
 // lone double quote stays.

@@ -51,10 +51,13 @@ bool endsInCrLf(long recNo) {
 
 // A data file whose first or last record does not end in CR LF holds lines of some other length
 // or none: read as records of recordLength, every record written back would overwrite two bytes
-// of its text with a line end. Two records tell it without reading the whole file.
+// of its text with a line end. Two records tell it without reading the whole file. Bytes after
+// the last whole record (a last line shorter than a record, or without its end) are no record:
+// the table would show, count, save and export one line less than its file holds.
 void refuseOtherLineLengths(const OpenTable& table) {
   const long count = recordCount(table, kTableFile);
-  if (count > 0 && (!endsInCrLf(1) || !endsInCrLf(count)))
+  if (platform::fileSystem().Lof(kTableFile) % table.recordLength != 0 ||
+      (count > 0 && (!endsInCrLf(1) || !endsInCrLf(count))))
     throw platform::fileError(platform::err::kBadRecordLength);
 }
 

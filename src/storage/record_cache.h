@@ -61,10 +61,10 @@ void resetTableModel(OpenTable& table);
 // the failure, told already, is returned. A data file that cannot be opened, read-only ones
 // included, throws, with no table left open (TableUnreadable for one that may not be read,
 // TableReadOnly, TableNotAFile for anything but a file, TableInUse and TableLockNotAFile from the
-// mark, storage/table_lock.h), and so
-// does one whose first or last record does not
-// end in CR LF (59: lines of another length, or none). filePath and fileDrive take the new table's
-// on success. The caller then shows the view.
+// mark, storage/table_lock.h), and so does one whose first or last record does not end in CR LF or
+// that holds bytes after its last whole record (59: lines of another length, or none, or a last
+// line shorter than a record). filePath and fileDrive take the new table's on success. The caller
+// then shows the view.
 ItemFileOutcome openTableModel(OpenTable& table, const Text& path, const Text& drive);
 
 // What openTableModel throws for a data file that may not be read (70).

@@ -236,7 +236,8 @@ void swapTableFiles(const Text& folder, const std::vector<FileSwap>& swaps,
   std::vector<JournalEntry> entries;
   for (const FileSwap& swap : swaps)
     entries.push_back({nameOf(swap.work), fs.FileLen(swap.work), nameOf(swap.target)});
-  // Named after the first file it replaces, and this run's alone while it lives.
+  // Named after the first file it replaces, and this run's alone while it lives; one that could
+  // not be written whole names a swap that never began, and goes with the object.
   platform::WorkFile journal(fs, swaps.front().target, platform::kJournalSuffix);
   platform::BulkWriter writer(fs, journal.path());
   writer.write(journalText(entries));

@@ -111,7 +111,8 @@ struct FileSwap {
 // `journaled` called (from then on the work files are the journal's), then the renames are made and
 // the journal removed. A stop during the renames leaves the journal for recoverTableFiles to finish
 // when a table of the folder is next opened. The work files' bytes must be on the disk. Failures
-// throw platform::RuntimeError; before `journaled` nothing has changed.
+// throw platform::RuntimeError; before `journaled` nothing has changed, and a journal that could
+// not be written whole is gone.
 void swapTableFiles(const Text& folder, const std::vector<FileSwap>& swaps,
                     const std::function<void()>& journaled);
 

@@ -1,6 +1,6 @@
 // The copy and move of a cell block in the data file: the destinations, the order that reads
 // every cell before it is written over, the cells that do not fit, the fitting to another item,
-// and blocks far larger than the runs of records moved at a time.
+// and blocks far larger than the batches of records made at a time.
 
 #include "editing/cell_copy.h"
 
@@ -130,10 +130,11 @@ TEST_F(CellCopy, ATextIsFittedToTheDestinationsWidthAndSide) {
   EXPECT_EQ(readHost("t.txt").substr(17, 239), Bytes(237, ' ') + "\r\n");
 }
 
-// Far more rows than are moved at a time: the runs of records read and written together must
-// give what a record at a time would, whether a row's destination lies in its own run or apart.
+// Far more rows than a batch holds: the batches made side by side must give what a record at a
+// time would, whether a row's source lies in its own batch or in another.
 TEST_F(CellCopy, LongBlocksGiveWhatARecordAtATimeWould) {
   constexpr long kRecords = 10000;
+  const SmallBatches batches(1024);
   auto value = [](long k) { return Bytes(6 - std::to_string(k).size(), ' ') + std::to_string(k); };
   struct Case {
     long first, last, offset;

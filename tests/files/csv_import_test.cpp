@@ -252,6 +252,22 @@ TEST_F(CsvImport, AnImportOnAFullDiskIsToldAndLeavesTheTable) {
   EXPECT_EQ(hostNames(), (std::vector<std::string>{"Kt.txt", "in.csv", "t.txt"}));
 }
 
+// A line longer than a line may be stops the import, told with its number, and leaves the table's
+// two files as they were, with no work file beside them; a line of exactly that length is read.
+TEST_F(CsvImport, ALineTooLongIsToldAndLeavesTheTable) {
+  const size_t longest = 4 * 1024 * 1024;
+  openImportTable({"old1", "old2"});
+  const std::string oldRecords = readHost("t.txt"), oldDesign = readHost("Kt.txt");
+  importCsv("1,2,x\n3,4," + Bytes(longest - 4, 'y') + "\r\n5,6," + Bytes(longest - 3, 'z'));
+  EXPECT_EQ(closeMessage().second, u"3行目が4194304ﾊﾞｲﾄを超えるため、CSVﾌｧｲﾙを読み込めません");
+  EXPECT_EQ(readHost("t.txt"), oldRecords);
+  EXPECT_EQ(readHost("Kt.txt"), oldDesign);
+  EXPECT_EQ(hostNames(), (std::vector<std::string>{"Kt.txt", "in.csv", "t.txt"}));
+  importCsv("1,2,x\n3,4," + Bytes(longest - 4, 'y'));
+  EXPECT_EQ(readHost("t.txt"),
+            importedRecord("1", "2", "x") + importedRecord("3", "4", "yyyyyyyyyyyyyyyy"));
+}
+
 // Files as spreadsheets and this system's host write them: quoted fields, lines ending in LF
 // alone, UTF-8 after a byte order mark.
 TEST_F(CsvImport, FilesAsSpreadsheetsWriteThem) {

@@ -181,30 +181,6 @@ TEST(CsvFields, ReadAsSpreadsheetsWriteThem) {
   EXPECT_EQ(taken.next(), "");  // past the last field
 }
 
-TEST(LineFeedParts, ALoneLineFeedEndsALineToo) {
-  struct Case {
-    const char* line;
-    std::vector<const char*> parts;
-  };
-  const Case cases[] = {
-      {"", {""}},
-      {"abc", {"abc"}},
-      {"a\nb", {"a", "b"}},
-      {"a\nb\n", {"a", "b"}},  // the file's last line end starts no line
-      {"a\n\nb", {"a", "", "b"}},
-      {"a\n\n", {"a", ""}},
-      {"\n", {""}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    std::vector<std::string> parts;
-    for (LineFeedParts cut(c.line); const std::optional<std::string_view> part = cut.next();)
-      parts.emplace_back(*part);
-    EXPECT_EQ(parts, std::vector<std::string>(c.parts.begin(), c.parts.end()));
-  }
-  EXPECT_EQ(LineFeedParts().next(), std::nullopt);
-}
-
 ItemLayout layoutOf(std::vector<int> widths) {
   ItemLayout layout;
   layout.itemCount = static_cast<int>(widths.size()) - 1;

@@ -91,6 +91,66 @@ TEST_F(DiskSteps, ARenameWithoutEitherFlushIsAFault) {
   EXPECT_TRUE(zob_test::replacementOrderFaults(flushedUnderItsWorkName).empty());
 }
 
+// Two files put in place together: the journal, flushed, then its folder flushed, must come before
+// the first rename; the journal is the file removed after the renames.
+TEST_F(DiskSteps, FilesRenamedTogetherWithoutTheirJournalOnTheDiskAreAFault) {
+  const std::string d = host("d"), data = host("d/data"), items = host("d/items"),
+                    journal = host("d/journal"), other = host("d/other"),
+                    elsewhere = host("e/journal");
+  auto steps = [&](std::vector<DiskStepEvent> before) {
+    std::vector<DiskStepEvent> all{{DiskStep::kWrite, false, data + "~", {}},
+                                   {DiskStep::kFlush, true, data + "~", {}},
+                                   {DiskStep::kWrite, false, items + "~", {}},
+                                   {DiskStep::kFlush, true, items + "~", {}}};
+    all.insert(all.end(), before.begin(), before.end());
+    for (const auto& [from, to] : {std::pair{data + "~", data}, std::pair{items + "~", items}}) {
+      all.push_back({DiskStep::kRename, false, from, to});
+      all.push_back({DiskStep::kRename, true, from, to});
+    }
+    all.push_back({DiskStep::kFolderFlush, true, d, {}});
+    all.push_back({DiskStep::kRemove, false, journal, {}});
+    all.push_back({DiskStep::kRemove, true, journal, {}});
+    return all;
+  };
+  const DiskStepEvent written{DiskStep::kWrite, false, journal, {}};
+  const DiskStepEvent flushed{DiskStep::kFlush, true, journal, {}};
+  const DiskStepEvent folderFlushed{DiskStep::kFolderFlush, true, d, {}};
+  struct Case {
+    const char* what;
+    std::vector<DiskStepEvent> before;  // the steps between the work files' flushes and renames
+    bool fault;
+  };
+  const Case cases[] = {
+      {"journal and folder flushed", {written, flushed, folderFlushed}, false},
+      {"the journal flushed under a work name",
+       {{DiskStep::kWrite, false, journal + "~", {}},
+        {DiskStep::kFlush, true, journal + "~", {}},
+        {DiskStep::kRename, true, journal + "~", journal},
+        folderFlushed},
+       false},
+      {"no journal", {folderFlushed}, true},
+      {"the journal not flushed", {written, folderFlushed}, true},
+      {"its folder not flushed", {written, flushed}, true},
+      {"its folder flushed before the journal", {written, folderFlushed, flushed}, true},
+      {"written again after its flush", {written, flushed, folderFlushed, written}, true},
+      {"another file of the folder flushed instead",
+       {written,
+        {DiskStep::kWrite, false, other, {}},
+        {DiskStep::kFlush, true, other, {}},
+        folderFlushed},
+       true},
+      {"a journal in another folder",
+       {{DiskStep::kWrite, false, elsewhere, {}},
+        {DiskStep::kFlush, true, elsewhere, {}},
+        folderFlushed},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(zob_test::replacementOrderFaults(steps(c.before)).size(), c.fault ? 1u : 0u);
+  }
+}
+
 // A rename that fails (a folder took the target's place meanwhile) leaves the target as it is and
 // no work file.
 TEST_F(DiskSteps, AWorkFileWhoseRenameFailsIsRemoved) {

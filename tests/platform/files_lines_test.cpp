@@ -9,18 +9,18 @@ namespace {
 
 class FilesLines : public FilesTest {
  protected:
-  std::vector<std::string> linesOf(const std::string& bytes) {
+  std::vector<std::string> linesOf(const std::string& bytes, LineForm form = {}) {
     writeHost("t.txt", bytes);
-    FileLines lines(fs_, u"T.TXT");
+    FileLines lines(fs_, u"T.TXT", form);
     std::vector<std::string> out;
     while (std::optional<std::string_view> line = lines.next()) out.emplace_back(*line);
     return out;
   }
   // Each block's lines taken together, copied only when the block is done: they must all still
   // be there.
-  std::vector<std::string> linesInBlocksOf(const std::string& bytes) {
+  std::vector<std::string> linesInBlocksOf(const std::string& bytes, LineForm form = {}) {
     writeHost("t.txt", bytes);
-    FileLines lines(fs_, u"T.TXT");
+    FileLines lines(fs_, u"T.TXT", form);
     std::vector<std::string> out;
     while (std::optional<std::string_view> first = lines.next()) {
       std::vector<std::string_view> held = {*first};
@@ -66,6 +66,62 @@ TEST_F(FilesLines, EndAtACrWithTheLfAfterItAsLineInputReadsThem) {
     EXPECT_EQ(linesOf(c.bytes), c.lines);
     EXPECT_EQ(linesInBlocksOf(c.bytes), c.lines);
   }
+}
+
+// With LF ends, as a CSV file's lines end: an LF and the CR and LF right after it end a line
+// once, wherever the blocks cut them.
+TEST_F(FilesLines, EndAlsoAtAnLfWithTheCrAndLfAfterIt) {
+  const size_t block = FileLines::kBlockBytes;
+  const std::string y(block - 1, 'y');
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"LF alone", "ab\ncd\n", {"ab", "cd"}},
+      {"two LFs: an empty line", "ab\n\ncd", {"ab", "", "cd"}},
+      {"LF CR and LF CR LF end once", "a\n\rb\n\r\nc\r\rd", {"a", "b", "c", "", "d"}},
+      {"CR LF then LF", "a\r\n\nb", {"a", "", "b"}},
+      {"LF CR LF across two blocks", y + "\n\r\nz", {y, "z"}},
+      {"LF CR across two blocks", y.substr(1) + "\n\r" + "z", {y.substr(1), "z"}},
+      {"LF at the end of the file", "a\n", {"a"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(linesOf(c.bytes, {.lineFeedEnds = true}), c.lines);
+    EXPECT_EQ(linesInBlocksOf(c.bytes, {.lineFeedEnds = true}), c.lines);
+  }
+}
+
+// A line longer than the form allows is told with its number, having read no more than the
+// longest and a block of it; one of exactly the longest is a line.
+TEST_F(FilesLines, ALineLongerThanTheFormAllowsIsTold) {
+  const size_t block = FileLines::kBlockBytes;
+  const LineForm form{.lineFeedEnds = true, .longest = 2 * block};
+  for (const bool inOneRead : {false, true}) {
+    SCOPED_TRACE(inOneRead ? "lines taken from the bytes held" : "a line at a time");
+    writeHost("t.txt", "a\n" + std::string(2 * block, 'x') + "\nb\n" +
+                           std::string(2 * block + 1, 'x') + "\nc");
+    FileLines lines(fs_, u"T.TXT", form);
+    std::vector<size_t> lengths;
+    try {
+      while (std::optional<std::string_view> line = lines.next()) {
+        lengths.push_back(line->size());
+        while (inOneRead && (line = lines.nextHeld())) lengths.push_back(line->size());
+      }
+      ADD_FAILURE() << "no line was too long";
+    } catch (const LineTooLong& tooLong) {
+      EXPECT_EQ(tooLong.line(), 4);
+      EXPECT_EQ(tooLong.longest(), 2 * block);
+      EXPECT_EQ(tooLong.number(), 59);
+    }
+    EXPECT_EQ(lengths, (std::vector<size_t>{1, 2 * block, 1}));
+  }
+  // A file of one line without an end, far longer than the form allows.
+  writeHost("t.txt", std::string(8 * block, 'x'));
+  FileLines lines(fs_, u"T.TXT", {.longest = block / 2});
+  EXPECT_THROW(lines.next(), LineTooLong);
 }
 
 TEST_F(FilesLines, CountTheBytesOfTheLinesGivenOutWithTheirEnds) {

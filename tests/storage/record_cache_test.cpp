@@ -199,7 +199,8 @@ TEST_F(RecordCache, MovingWithoutAnEditLeavesTheFileAsItWas) {
 }
 
 // Lines of another length, or none, are no records: opening them would write line ends into
-// their text at the first step. Two records tell it; a short tail after whole records does not.
+// their text at the first step. Two records tell it. A last line shorter than a record, or
+// without its end, after whole records is no record either: it would be hidden from the table.
 TEST_F(RecordCache, RefusesAFileWhoseFirstOrLastRecordDoesNotEndInCrLf) {
   const Bytes line255 = Bytes(254, 'a') + "\n";
   const Bytes crOnly = Bytes(254, 'b') + "\r";
@@ -212,6 +213,8 @@ TEST_F(RecordCache, RefusesAFileWhoseFirstOrLastRecordDoesNotEndInCrLf) {
            {"CR line ends", crOnly + crOnly + crOnly},
            {"no line end", Bytes(600, 'c')},
            {"the last record's end", record("a") + Bytes(256, 'd')},
+           {"a last line shorter than a record", record("a") + "    21SHORTREC\r\n"},
+           {"a last line without its end", record("a") + record("b").substr(0, 254)},
        }) {
     openTable(2);
     writeHost("Kodd.txt", definitionBytes(threeItemLines()));
@@ -225,9 +228,6 @@ TEST_F(RecordCache, RefusesAFileWhoseFirstOrLastRecordDoesNotEndInCrLf) {
     EXPECT_FALSE(fs_->isOpen(kTableFile)) << c.what;
     EXPECT_EQ(readHost("odd.txt"), c.bytes) << c.what;
   }
-  writeHost("tail.txt", record("a") + "    21SHORTREC");
-  writeHost("Ktail.txt", definitionBytes(threeItemLines()));
-  EXPECT_FALSE(openTableModel(openedTable(), u"tail.txt", u"T").failed());
 }
 
 TEST_F(RecordCache, AShortSlotIsWrittenAsAWholeRecord) {

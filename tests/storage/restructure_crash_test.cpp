@@ -9,7 +9,6 @@
 #include "shell/start_up.h"
 #include "speech/frm_doe.h"
 #include "storage/item_restructure.h"
-#include "storage/record_batches.h"
 #include "storage/record_moves.h"
 #include "storage/record_sort.h"
 #include "storage/storage_state.h"
@@ -29,13 +28,6 @@ void sortDescending(const StopCheck& stop = neverStop) {
   quickSortRecords(storage(), 1, crashRecords, 0, 2, stop, budget);
 }
 
-// The batch size of the kills at each step while the object lives.
-class SmallBatches {
- public:
-  SmallBatches() { setBatchRecords(kStepKillBatchRecords); }
-  ~SmallBatches() { setBatchRecords(kBatchRecords); }
-};
-
 // The program opens the table from its command line; the user designates every record, presses
 // Del and confirms: the records go to the clip file, then they are deleted. `atYield` sees each
 // of the job's yields.
@@ -51,9 +43,9 @@ void deleteEveryRecordByKeys(const std::function<void()>& atYield = [] {}) {
   }
 }
 
-// The files as the job left them are the old ones or the new ones, and a paste-undo file found
-// with the table belongs to it; no work file is left once the table is opened again. Counts
-// which of the two it was.
+// The files as the job left them are the old ones or the new ones, the table's two files both old
+// or both new, and a paste-undo file found with the table belongs to it; no work file is left once
+// the table is opened again. Counts which of the two it was.
 struct KillOutcomes {
   int old = 0;
   int new_ = 0;
@@ -61,13 +53,14 @@ struct KillOutcomes {
 
 void expectOldOrNew(const Files& now, const Files& oldFiles, const Files& newFiles,
                     KillOutcomes& seen) {
-  EXPECT_TRUE(now.data == oldFiles.data || now.data == newFiles.data);
-  EXPECT_TRUE(now.items == oldFiles.items || now.items == newFiles.items);
+  const bool oldPair = now.data == oldFiles.data && now.items == oldFiles.items;
+  const bool newPair = now.data == newFiles.data && now.items == newFiles.items;
+  EXPECT_TRUE(oldPair || newPair) << "the data file and the definition file of different tables";
   EXPECT_TRUE(now.clip == oldFiles.clip || now.clip == newFiles.clip);
   EXPECT_TRUE(now.sortCopy == oldFiles.sortCopy || now.sortCopy == newFiles.sortCopy);
   EXPECT_TRUE(now.undo == (now.data == oldFiles.data ? oldFiles.undo : newFiles.undo) ||
               now.undo.empty());
-  if (now.data == oldFiles.data && now.items == oldFiles.items) {
+  if (oldPair) {
     ++seen.old;
   } else {
     ++seen.new_;
@@ -76,7 +69,7 @@ void expectOldOrNew(const Files& now, const Files& oldFiles, const Files& newFil
 
 TEST_P(EveryJobCrash, AJobKilledAtEachStepOnTheDiskLeavesTheOldTableOrTheNewOne) {
   const CrashCase& job = GetParam();
-  const SmallBatches batches;
+  const SmallBatches batches(kStepKillBatchRecords);
   const long records = std::min(job.records, kStepKillRecords);
   const Files oldFiles = prepareJob(job, records);
   zob_test::SharedStepLog log;

@@ -9,6 +9,8 @@
 #include "storage/record_moves.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
+#include "storage/table_swap.h"
+#include "support/file_size_limit.h"
 
 namespace zob {
 namespace {
@@ -211,6 +213,27 @@ TEST_F(SwapRecovery, WorkFilesWithoutACompleteJournalAreRemoved) {
     if (withJournal) writeHost("d/t.txt.~zj0", journal(false));
     expectTable(oldData, oldItems);
   }
+}
+
+// A disk that fills at the journal: the swap fails before anything is renamed, and no journal
+// stays to name it.
+TEST_F(SwapRecovery, AJournalThatCannotBeWrittenWholeLeavesNothing) {
+  writeHost("d/WORK.QQQ", "new");
+  writeHost("d/KWORK.QQQ", "new");
+  bool journaled = false;
+  try {
+    const zob_test::FileSizeLimit full(16);  // the work files fit, their journal does not
+    swapTableFiles(u"T:\\d\\",
+                   {{u"T:\\d\\WORK.QQQ", u"T:\\d\\t.txt"}, {u"T:\\d\\KWORK.QQQ", u"T:\\d\\Kt.txt"}},
+                   [&] { journaled = true; });
+    ADD_FAILURE() << "the swap did not fail";
+  } catch (const platform::RuntimeError& failure) {
+    EXPECT_EQ(failure.number(), platform::err::kDiskFull);
+  }
+  EXPECT_FALSE(journaled);
+  EXPECT_EQ(hostNames("d"), (std::vector<std::string>{"KWORK.QQQ", "Kt.txt", "WORK.QQQ", "t.txt"}));
+  EXPECT_EQ(dataFile(), oldData);
+  EXPECT_EQ(itemFile(), oldItems);
 }
 
 // Files that jobs which never ended (killed, or the machine stopped) left: opening a table

@@ -197,8 +197,9 @@ TEST_F(ItemJobs, AShortTailBecomesARecordInTheNewLayout) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     writeHost("d/Kt.txt", definitionBytes(layoutLines(three)));
-    writeHost("d/t.txt", dataFileOf({full, full}) + tail);
+    writeHost("d/t.txt", dataFileOf({full, full}));
     ASSERT_FALSE(openTableModel(openedTable(), u"\\d\\t.txt", u"T").failed());
+    writeHost("d/t.txt", dataFileOf({full, full}) + tail);  // no table opens with it
     EXPECT_EQ(c.job(), JobEnd::kCompleted);
     EXPECT_EQ(dataFile(), dataFileOf({c.record, c.record, c.tailRecord}));
   }

@@ -115,8 +115,9 @@ TEST_F(RecordJobs, AShortTailAfterTheRecordsIsKept) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     writeHost("d/Kt.txt", definitionBytes(layoutLines(threeItems())));
-    writeHost("d/t.txt", dataFileOf(numberedRecords(3)) + tail);
+    writeHost("d/t.txt", dataFileOf(numberedRecords(3)));
     ASSERT_FALSE(openTableModel(openedTable(), u"\\d\\t.txt", u"T").failed());
+    writeHost("d/t.txt", dataFileOf(numberedRecords(3)) + tail);  // no table opens with it
     openedTable().currentRecord = 1;
     EXPECT_EQ(c.job(), JobEnd::kCompleted);
     const std::string data = dataFile();

@@ -4,6 +4,7 @@
 
 #include "shell/program.h"
 #include "storage/item_file.h"
+#include "storage/record_batches.h"
 #include "storage/storage_state.h"
 #include "support/temp_folder.h"
 #include "table_test_fixture.h"
@@ -25,5 +26,15 @@ class OnTheProgram : public Fixture {
 };
 
 using StorageTest = OnTheProgram<TableFilesTest>;
+
+// The batches of the jobs that work in batches hold `records` records while the object lives, so
+// that a small table takes several.
+class SmallBatches {
+ public:
+  explicit SmallBatches(long records) { setBatchRecords(records); }
+  ~SmallBatches() { setBatchRecords(kBatchRecords); }
+  SmallBatches(const SmallBatches&) = delete;
+  SmallBatches& operator=(const SmallBatches&) = delete;
+};
 
 }  // namespace zob

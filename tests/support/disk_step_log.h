@@ -96,6 +96,61 @@ inline std::string comparablePath(std::string path) {
   return (std::filesystem::weakly_canonical(p.parent_path()) / p.filename()).string();
 }
 
+// Files put in place together are renamed one straight after another, and the journal naming
+// them is removed after them: the first file of the targets' folder removed after the renames,
+// none of their targets. Before the first rename the journal must be on the disk, and its name in
+// its folder: flushed after its last write (under its name, or one it had before a rename gave it
+// this one), then the folder flushed after that flush and that rename. One line for each run of
+// renames without one.
+inline std::vector<std::string> unjournaledRenames(
+    const std::vector<platform::DiskStepEvent>& events) {
+  using platform::DiskStep;
+  std::vector<std::string> faults;
+  auto folderOf = [](const std::string& path) {
+    return std::filesystem::path(comparablePath(path)).parent_path().string();
+  };
+  for (size_t first = 0; first < events.size();) {
+    size_t end = first;
+    std::vector<std::string> targets;
+    while (end < events.size() && events[end].step == DiskStep::kRename) {
+      if (events[end].done) targets.push_back(comparablePath(events[end].to));
+      ++end;
+    }
+    if (targets.size() < 2) {
+      first = std::max(end, first + 1);
+      continue;
+    }
+    const std::string folder = folderOf(events[first].to);
+    std::string name;  // the journal's, going back through its renames
+    for (size_t i = end; i < events.size() && name.empty(); ++i)
+      if (events[i].step == DiskStep::kRemove && folderOf(events[i].path) == folder &&
+          std::find(targets.begin(), targets.end(), comparablePath(events[i].path)) ==
+              targets.end())
+        name = comparablePath(events[i].path);
+    bool journaled = false, folderFlushed = false;
+    for (size_t i = first; !name.empty() && i-- > 0;) {
+      const platform::DiskStepEvent& e = events[i];
+      const std::string path = comparablePath(e.path);
+      if (e.step == DiskStep::kFolderFlush && e.done && path == folder) {
+        folderFlushed = true;
+      } else if (e.step == DiskStep::kRename && e.done && comparablePath(e.to) == name) {
+        if (!folderFlushed) break;
+        name = path;
+      } else if (path == name && e.step == DiskStep::kWrite) {
+        break;
+      } else if (path == name && e.step == DiskStep::kFlush && e.done) {
+        journaled = folderFlushed;
+        break;
+      }
+    }
+    if (!journaled)
+      faults.push_back(std::to_string(targets.size()) + " files renamed together into " + folder +
+                       " without a journal and its folder on the disk first");
+    first = end;
+  }
+  return faults;
+}
+
 // What breaks the order a replacement must keep: each rename's source written, then flushed (under
 // that name or one it had before), then renamed, then the target's folder flushed. One line for
 // each fault.
@@ -134,6 +189,7 @@ inline std::vector<std::string> replacementOrderFaults(
     if (!folderFlushed)
       faults.push_back(from + " renamed to " + to + " without a flush of " + folder);
   }
+  for (const std::string& fault : unjournaledRenames(events)) faults.push_back(fault);
   return faults;
 }
 

@@ -4,42 +4,65 @@
 
 namespace platform {
 
-FileLines::FileLines(FileSystem& fs, std::u16string_view path) : file_(fs, path) {}
+FileLines::FileLines(FileSystem& fs, std::u16string_view path, LineForm form)
+    : file_(fs, path), form_(form) {}
 
 std::optional<std::string_view> FileLines::next() {
   size_t length = 0;  // of the line, from at_
   for (size_t searched = 0;;) {
-    const size_t cr = held().find('\r', at_ + searched);
-    if (cr != std::string_view::npos) {
-      length = cr - at_;
+    const size_t end = findEnd(at_ + searched);
+    if (end != std::string_view::npos) {
+      length = end - at_;
       break;
     }
     searched = heldEnd_ - at_;
+    if (searched > form_.longest) throw LineTooLong(given_ + 1, form_.longest);
     if (!readMore()) {
       if (searched == 0) return std::nullopt;
       length = searched;
       break;
     }
   }
-  size_t lineEnd = 0;  // the bytes of the line's end after it
-  if (at_ + length < heldEnd_) {
-    lineEnd = 1;
-    if (at_ + length + 1 == heldEnd_) readMore();  // the LF may begin the next block
-    if (at_ + length + 1 < heldEnd_ && buffer_[at_ + length + 1] == '\n') lineEnd = 2;
-  }
-  return takeLine(length, lineEnd);
+  if (length > form_.longest) throw LineTooLong(given_ + 1, form_.longest);
+  return takeLine(length, at_ + length < heldEnd_ ? endBytes(length) : 0);
 }
 
 std::optional<std::string_view> FileLines::nextHeld() {
-  const size_t cr = held().find('\r', at_);
-  // A CR ending the bytes held may have its LF in the next block.
-  if (cr == std::string_view::npos || cr + 1 == heldEnd_) return std::nullopt;
-  return takeLine(cr - at_, buffer_[cr + 1] == '\n' ? 2 : 1);
+  const size_t end = findEnd(at_);
+  // The bytes that may follow the end's first can lie in the next block.
+  const size_t following = form_.lineFeedEnds ? 2 : 1;
+  if (end == std::string_view::npos || end + following >= heldEnd_) return std::nullopt;
+  if (end - at_ > form_.longest) throw LineTooLong(given_ + 1, form_.longest);
+  return takeLine(end - at_, endBytes(end - at_));
+}
+
+size_t FileLines::findEnd(size_t from) const {
+  if (!form_.lineFeedEnds) return held().find('\r', from);
+  const char* const start = buffer_.data();
+  const char* end = std::find_if(start + std::min(from, heldEnd_), start + heldEnd_,
+                                 [](char c) { return c == '\r' || c == '\n'; });
+  return end == start + heldEnd_ ? std::string_view::npos : static_cast<size_t>(end - start);
+}
+
+size_t FileLines::endBytes(size_t length) {
+  // Byte k of the end, or 0 past the end of the file; places from at_ stay valid as it reads on.
+  auto byte = [&](size_t k) {
+    while (at_ + length + k >= heldEnd_)
+      if (!readMore()) return '\0';
+    return buffer_[at_ + length + k];
+  };
+  size_t bytes = 1;
+  if (byte(0) == '\n') {
+    if (byte(1) != '\r') return 1;
+    bytes = 2;
+  }
+  return byte(bytes) == '\n' ? bytes + 1 : bytes;
 }
 
 std::string_view FileLines::takeLine(size_t length, size_t lineEnd) {
   const std::string_view line = held().substr(at_, length);
   at_ += length + lineEnd;
+  ++given_;
   return line;
 }
 

@@ -6,21 +6,49 @@
 //
 // The lines of one block can be taken together (nextHeld), for work that shares them out.
 //
+// A form may let an LF end a line as well, and may bound a line's length, so that a file of any
+// shape is read in bounded memory.
+//
 // Failures throw RuntimeError as BulkReader's do (53 for a missing file).
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string_view>
 
+#include "platform/error.h"
 #include "platform/files/durable.h"
 
 namespace platform {
+
+// How a file's lines end, and how long one may be.
+struct LineForm {
+  // An LF ends a line as a CR does; a CR right after that LF, and an LF after that CR, belong to
+  // its end (so LF, LF CR and LF CR LF end a line once).
+  bool lineFeedEnds = false;
+  // The bytes a line may hold without its end.
+  size_t longest = std::numeric_limits<size_t>::max();
+};
+
+// What a line longer than its form allows throws (59), with the line's number from 1; no more of
+// it than the form's longest and a block was read into memory.
+class LineTooLong : public RuntimeError {
+ public:
+  LineTooLong(long long line, size_t longest)
+      : RuntimeError(err::kBadRecordLength, "Line too long"), line_(line), longest_(longest) {}
+  long long line() const { return line_; }
+  size_t longest() const { return longest_; }
+
+ private:
+  long long line_;
+  size_t longest_;
+};
 
 class FileLines {
  public:
   static constexpr size_t kBlockBytes = 1024 * 1024;
 
-  FileLines(FileSystem& fs, std::u16string_view path);
+  FileLines(FileSystem& fs, std::u16string_view path, LineForm form = {});
 
   // The next line without its end, valid until the next call; nothing past the end of the file.
   std::optional<std::string_view> next();
@@ -32,11 +60,17 @@ class FileLines {
 
  private:
   bool readMore();
+  // Where the first line end from `from` on lies in the bytes held; npos for none.
+  size_t findEnd(size_t from) const;
+  // The bytes of the line end at at_ + length, reading on for those that may follow its first.
+  size_t endBytes(size_t length);
   // Gives out the `length` bytes from at_ as a line whose end is `lineEnd` bytes after it.
   std::string_view takeLine(size_t length, size_t lineEnd);
   std::string_view held() const { return std::string_view(buffer_.data(), heldEnd_); }
 
   BulkReader file_;
+  LineForm form_;
+  long long given_ = 0;   // lines given out
   long long offset_ = 0;  // of the first byte not read yet
   // Read into and kept at its largest size, so that a block read is not first filled with zeros.
   Bytes buffer_;

@@ -141,7 +141,7 @@ void FormWindow::mirrorChanges() {
     changedControls_.clear();
     if (menusChanged) rebuildMenus();
     layOutGrown();
-    const QSize extent = controlsExtent();
+    const QSize extent = controlsExtent(client_->size());
     if (extent.width() > client_->width() || extent.height() > client_->height())
       formChanged_ = true;
   }
@@ -182,18 +182,23 @@ void FormWindow::layOutGrown() {
   }
 }
 
-QSize FormWindow::controlsExtent() const {
+QSize FormWindow::controlsExtent(QSize inside) const {
   int margin = INT_MAX;
   QSize extent;
   for (const auto& [control, widget] : widgets_) {
     if (widget->parentWidget() != client_ || !control->Visible()) continue;
+    // A drawing may run past the window on purpose: a page the program scrolls under it.
+    if (dynamic_cast<const ui::PictureBox*>(control) || dynamic_cast<const ui::Line*>(control))
+      continue;
     const QRect place = widget->geometry();
     margin = std::min(margin, std::max(0, place.left()));
     extent = extent.expandedTo(QSize(place.right() + 1, place.bottom() + 1));
   }
   if (margin == INT_MAX) return {};
+  // Controls that fit leave the window as designed; one past an edge takes the margin with it.
   margin = std::clamp(margin, 4, 12);
-  return extent + QSize(margin, margin);
+  return {extent.width() > inside.width() ? extent.width() + margin : 0,
+          extent.height() > inside.height() ? extent.height() + margin : 0};
 }
 
 void FormWindow::forgetChanges() {
@@ -294,7 +299,12 @@ void FormWindow::placeWindow() {
   // A window is as large as its form's inside, or as much larger as its controls need (the forms
   // were laid out for a window system whose frame and face took less room), as far as the screen
   // has room from where the window stands.
-  QSize extent = controlsExtent();
+  const QSize designed =
+      form_.sizedByInside()
+          ? QSize(pixels(form_.ScaleWidth()), pixels(form_.ScaleHeight()))
+          : QSize(pixels(form_.Width()) - margins.left() - margins.right(),
+                  pixels(form_.Height()) - margins.top() - margins.bottom() - menuBarHeight());
+  QSize extent = controlsExtent(designed);
   if (screen() && !titleBar_) {
     const QRect area = screen()->availableGeometry();
     extent = extent.boundedTo(
@@ -302,9 +312,9 @@ void FormWindow::placeWindow() {
               area.bottom() + 1 - pos().y() - margins.top() - margins.bottom() - menuBarHeight()));
   }
   if (form_.sizedByInside()) {
-    const int width = std::max({1, pixels(form_.ScaleWidth()), extent.width()});
+    const int width = std::max({1, designed.width(), extent.width()});
     layOutMenuRows(width);
-    resize(width, std::max({1, pixels(form_.ScaleHeight()), extent.height()}) + menuBarHeight());
+    resize(width, std::max({1, designed.height(), extent.height()}) + menuBarHeight());
     return;
   }
   const int width = std::max(1, pixels(form_.Width()) - margins.left() - margins.right());

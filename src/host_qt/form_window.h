@@ -107,9 +107,9 @@ class FormWindow : public QWidget {
   // face wraps into more lines than its box holds grows to hold them, and what lies below it
   // moves down as far: the designed layout where the text fits it, room for the text where not.
   void layOutGrown();
-  // The inside the controls in the client area need: their right and bottom edges, with the
-  // margin the form keeps at their left.
-  QSize controlsExtent() const;
+  // The inside the controls in the client area need where they lie past `inside`: their right or
+  // bottom edge with the margin the form keeps at their left; 0 where they fit.
+  QSize controlsExtent(QSize inside) const;
 
   ui::Form& form_;
   std::function<void(InputEvent)> report_;

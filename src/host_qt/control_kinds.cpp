@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -12,7 +13,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QVariant>
 #include <algorithm>
@@ -160,21 +163,62 @@ void mirrorLabel(const ui::Label& label, CaptionLabel& widget) {
   // The frame and the font restyle the label even when set as they are: only changes are set.
   const QFrame::Shape shape = label.BorderStyle() ? QFrame::Box : QFrame::NoFrame;
   if (widget.frameShape() != shape) widget.setFrameShape(shape);
-  // The face the runtime measures captions in.
-  const QFont font = controlFont(u"ＭＳ Ｐゴシック", label.FontSize(), label.FontBold());
+  // The face the runtime measures captions in, with the widths it measures them at: a hinted
+  // face rounds each character's width at the screen's size, which made lines it had measured
+  // as fitting run past the label's edge.
+  QFont font = controlFont(u"ＭＳ Ｐゴシック", label.FontSize(), label.FontBold());
+  font.setHintingPreference(QFont::PreferNoHinting);
   if (!widget.testAttribute(Qt::WA_SetFont) || widget.font() != font) widget.setFont(font);
   widget.setAutoFillBackground(true);
   mirrorColors(widget, label.BackColor(), label.ForeColor());
 }
 
+// The part of a button where its caption shows: its contents between the sides, and all but the
+// frame line from top to bottom (a centred caption may reach over the contents' margins).
+QRect captionRoom(QAbstractButton& widget) {
+  QStyleOptionButton option;
+  option.initFrom(&widget);
+  option.text = widget.text();
+  const bool push = qobject_cast<QPushButton*>(&widget);
+  const QStyle::SubElement contents = push ? QStyle::SE_PushButtonContents
+                                      : qobject_cast<QCheckBox*>(&widget)
+                                          ? QStyle::SE_CheckBoxContents
+                                          : QStyle::SE_RadioButtonContents;
+  const QRect room = widget.style()->subElementRect(contents, &option, &widget);
+  return push ? QRect(room.left(), 1, room.width(), widget.height() - 2) : room;
+}
+
+// A caption the face draws wider or taller than the button's room, as the forms' buttons were
+// sized for a narrower face, is drawn in a smaller size of the face, down to kSmallestPoints:
+// the whole caption shows.
+void fitCaption(QAbstractButton& widget) {
+  constexpr double kSmallestPoints = 6;
+  QString shown = widget.text();
+  shown.replace(QRegularExpression("&(.)"), "\\1");
+  const QStringList lines = shown.split('\n');
+  QFont font = widget.parentWidget() ? widget.parentWidget()->font() : QApplication::font();
+  const QRect room = captionRoom(widget);
+  auto fits = [&](const QFont& face) {
+    const QFontMetricsF metrics(face);
+    for (const QString& line : lines)
+      if (metrics.horizontalAdvance(line) > room.width()) return false;
+    return lines.size() * metrics.height() <= room.height();
+  };
+  while (!fits(font) && font.pointSizeF() - 0.5 >= kSmallestPoints)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  if (widget.font() != font) widget.setFont(font);
+}
+
 void mirrorButton(const ui::CommandButton& button, QPushButton& widget) {
   widget.setText(withQtLineEnds(button.Caption()));
+  fitCaption(widget);
   widget.setDefault(button.Default());
   mirrorColors(widget, button.BackColor());
 }
 
 void mirrorCheckBox(const ui::CheckBox& box, QCheckBox& widget) {
   widget.setText(withQtLineEnds(box.Caption()));
+  fitCaption(widget);
   widget.setTristate(box.Value() == 2);
   widget.setCheckState(box.Value() == 1   ? Qt::Checked
                        : box.Value() == 2 ? Qt::PartiallyChecked
@@ -218,6 +262,7 @@ void mirrorTextBox(const ui::TextBox& box, QWidget& widget) {
 void mirrorOption(const ui::OptionButton& option, QRadioButton& widget) {
   widget.setAutoExclusive(false);  // the runtime keeps its group
   widget.setText(withQtLineEnds(option.Caption()));
+  fitCaption(widget);
   widget.setChecked(option.Value());
 }
 
@@ -254,11 +299,20 @@ void mirrorFrame(const ui::Frame& frame, QGroupBox& widget) {
 
 // Lists show the entries from index 0 (a folder list's ancestors, at negative indexes, are
 // shown above them) with the highlighted one current.
+// Entries laid out in columns (parts apart by runs of blanks) line up only in a face whose
+// characters take their byte widths: such a list is shown in the fixed-pitch face.
 void mirrorList(const ui::ListControl& list, QListWidget& widget) {
   int first = 0;
   while (!list.List(first - 1).empty()) --first;
   QStringList items;
-  for (int i = first; i < list.ListCount(); ++i) items << withQtLineEnds(list.List(i));
+  bool columns = false;
+  for (int i = first; i < list.ListCount(); ++i) {
+    items << withQtLineEnds(list.List(i));
+    columns = columns || items.back().trimmed().contains("  ");
+  }
+  const QFont inherited = widget.parentWidget() ? widget.parentWidget()->font() : QFont();
+  const QFont font = columns ? controlFont(u"ＭＳ ゴシック", inherited.pointSizeF()) : inherited;
+  if (widget.font() != font) widget.setFont(font);
   QStringList shown;
   for (int i = 0; i < widget.count(); ++i) shown << widget.item(i)->text();
   if (shown != items) {
@@ -481,6 +535,17 @@ QRect placeOf(const ui::Control& control) {
             pixels(control.Height()));
   if (auto* line = dynamic_cast<const ui::Line*>(&control)) own = lineArea(*line);
   return own.translated(contentsOrigin(control.container()));
+}
+
+int neededHeight(const ui::Control& control) {
+  const int designed = placeOf(control).height();
+  auto* label = dynamic_cast<const ui::Label*>(&control);
+  if (!label || label->Caption().empty()) return designed;
+  const double lines = static_cast<double>(ui::captionLines(*label).size());
+  const double pitch = ui::captionLinePitch(label->FontSize()) / kTwipsPerPixel;
+  const QMargins frame = label->BorderStyle() ? QMargins(1, 1, 1, 1) : QMargins();
+  return std::max(designed,
+                  static_cast<int>(std::ceil(lines * pitch)) + frame.top() + frame.bottom());
 }
 
 std::optional<Cell> cellAt(QWidget& widget, QWidget& target, QPoint position) {

@@ -24,6 +24,10 @@ void mirrorControl(const ui::Control& control, QWidget& widget);
 // pixels: its Left/Top/Width/Height, counted inside the border of a picture box; a line's widget
 // spans its two ends and its pen.
 QRect placeOf(const ui::Control& control);
+// The height the widget of `control` needs to show all it holds, in pixels: a wrapped label's
+// lines in the face the host draws, which may take more lines than the designed face did; the
+// designed height for every other kind.
+int neededHeight(const ui::Control& control);
 
 // While installed, the option buttons' widgets reach the accessibility bus as option buttons,
 // checked or not, by their captions.

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "host_qt/control_kinds.h"
@@ -77,6 +78,7 @@ void FormWindow::mirrorAll() {
   for (ui::Control* c : form_.controls()) {
     if (!dynamic_cast<ui::Menu*>(c)) mirrorControl(*c);
   }
+  layOutGrown();
   makeMenuItems();
   mirrorForm();
   showMenuPath(menuPath_);
@@ -138,11 +140,65 @@ void FormWindow::mirrorChanges() {
     }
     changedControls_.clear();
     if (menusChanged) rebuildMenus();
+    layOutGrown();
+    const QSize extent = controlsExtent(client_->size());
+    if (extent.width() > client_->width() || extent.height() > client_->height())
+      formChanged_ = true;
   }
   if (formChanged_) {
     formChanged_ = false;
     mirrorForm();
   }
+}
+
+void FormWindow::layOutGrown() {
+  struct Placed {
+    QWidget* widget;
+    QRect designed;
+    int height;
+    bool shown;
+  };
+  std::map<QWidget*, std::vector<Placed>> holders;
+  for (const auto& [control, widget] : widgets_) {
+    holders[widget->parentWidget()].push_back(
+        {widget, placeOf(*control), neededHeight(*control), control->Visible()});
+  }
+  for (auto& [holder, placed] : holders) {
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+      return a.designed.top() < b.designed.top();
+    });
+    std::vector<int> shifts(placed.size(), 0);
+    for (size_t i = 0; i < placed.size(); ++i) {
+      for (size_t j = 0; j < i; ++j) {
+        const Placed& above = placed[j];
+        const int designedBottom = above.designed.top() + above.designed.height();
+        if (!above.shown || designedBottom > placed[i].designed.top() + 1) continue;
+        shifts[i] =
+            std::max(shifts[i], above.designed.top() + shifts[j] + above.height - designedBottom);
+      }
+      const QRect place = placed[i].designed.translated(0, shifts[i]);
+      placed[i].widget->setGeometry(place.x(), place.y(), place.width(), placed[i].height);
+    }
+  }
+}
+
+QSize FormWindow::controlsExtent(QSize inside) const {
+  int margin = INT_MAX;
+  QSize extent;
+  for (const auto& [control, widget] : widgets_) {
+    if (widget->parentWidget() != client_ || !control->Visible()) continue;
+    // A drawing may run past the window on purpose: a page the program scrolls under it.
+    if (dynamic_cast<const ui::PictureBox*>(control) || dynamic_cast<const ui::Line*>(control))
+      continue;
+    const QRect place = widget->geometry();
+    margin = std::min(margin, std::max(0, place.left()));
+    extent = extent.expandedTo(QSize(place.right() + 1, place.bottom() + 1));
+  }
+  if (margin == INT_MAX) return {};
+  // Controls that fit leave the window as designed; one past an edge takes the margin with it.
+  margin = std::clamp(margin, 4, 12);
+  return {extent.width() > inside.width() ? extent.width() + margin : 0,
+          extent.height() > inside.height() ? extent.height() + margin : 0};
 }
 
 void FormWindow::forgetChanges() {
@@ -240,14 +296,30 @@ void FormWindow::placeWindow() {
     resize(std::max(1, pixels(form_.Width())), std::max(1, pixels(form_.Height())));
     return;
   }
+  // A window is as large as its form's inside, or as much larger as its controls need (the forms
+  // were laid out for a window system whose frame and face took less room), as far as the screen
+  // has room from where the window stands.
+  const QSize designed =
+      form_.sizedByInside()
+          ? QSize(pixels(form_.ScaleWidth()), pixels(form_.ScaleHeight()))
+          : QSize(pixels(form_.Width()) - margins.left() - margins.right(),
+                  pixels(form_.Height()) - margins.top() - margins.bottom() - menuBarHeight());
+  QSize extent = controlsExtent(designed);
+  if (screen() && !titleBar_) {
+    const QRect area = screen()->availableGeometry();
+    extent = extent.boundedTo(
+        QSize(area.right() + 1 - pos().x() - margins.left() - margins.right(),
+              area.bottom() + 1 - pos().y() - margins.top() - margins.bottom() - menuBarHeight()));
+  }
   if (form_.sizedByInside()) {
-    const int width = std::max(1, pixels(form_.ScaleWidth()));
+    const int width = std::max({1, designed.width(), extent.width()});
     layOutMenuRows(width);
-    resize(width, std::max(1, pixels(form_.ScaleHeight()) + menuBarHeight()));
+    resize(width, std::max({1, designed.height(), extent.height()}) + menuBarHeight());
     return;
   }
-  resize(std::max(1, pixels(form_.Width()) - margins.left() - margins.right()),
-         std::max(1, pixels(form_.Height()) - margins.top() - margins.bottom()));
+  const int width = std::max(1, pixels(form_.Width()) - margins.left() - margins.right());
+  const int height = std::max(1, pixels(form_.Height()) - margins.top() - margins.bottom());
+  resize(std::max(width, extent.width()), std::max(height, extent.height() + menuBarHeight()));
 }
 
 void FormWindow::followFrame() {

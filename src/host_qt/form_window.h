@@ -103,6 +103,13 @@ class FormWindow : public QWidget {
   void limitGrowthToScreen();
   // The widget a control's widget lies in: its container's, or the client area.
   QWidget& holderOf(ui::Control& control);
+  // Places the widgets of each holder where the form puts them, except that a label the host's
+  // face wraps into more lines than its box holds grows to hold them, and what lies below it
+  // moves down as far: the designed layout where the text fits it, room for the text where not.
+  void layOutGrown();
+  // The inside the controls in the client area need where they lie past `inside`: their right or
+  // bottom edge with the margin the form keeps at their left; 0 where they fit.
+  QSize controlsExtent(QSize inside) const;
 
   ui::Form& form_;
   std::function<void(InputEvent)> report_;

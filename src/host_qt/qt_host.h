@@ -83,6 +83,9 @@ class QtHost : public Host {
   // The window of a loaded form and the widget of a control on it; nullptr when there is none.
   QWidget* windowOf(const ui::Form& form) const;
   QWidget* widgetOf(const ui::Control& control) const;
+  // Whether the program waits for the user with nothing of theirs left to handle: what it does
+  // for the input it had is done.
+  bool waitsForInput() const { return waiting_ && queue_.empty(); }
   // Where the last finished document went: the kept PDF, or the queue's name; "" before any.
   const std::string& lastPrintout() const { return lastPrintout_; }
 

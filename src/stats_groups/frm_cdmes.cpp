@@ -446,8 +446,7 @@ void FrmCDMES::drawCharts(const ItemValues& read, const GroupFigures& f) {
                            .mean = f.mean[g],
                            .SD = f.sd[g]},
                           static_cast<int>(values.size()));
-    window.setCaption(u"群" + CStr(g) + u"の分布");
-    window.Label1.setCaption(u"群" + CStr(g));
+    nameGroup(window, g);
   }
 }
 

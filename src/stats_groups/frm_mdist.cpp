@@ -49,11 +49,6 @@ GroupChart chartOf(int g) {
           .SD = gs.groupResult[3][g]};
 }
 
-void nameGroup(FrmMDIST& window, int g) {
-  window.setCaption(u"群" + platform::Str(g) + u"の分布");
-  window.Label1.setCaption(u"群" + platform::Str(g));
-}
-
 // The values of group g over the run's range; nothing, after the message, when a group cell of
 // the range is out of bounds.
 std::optional<GroupValueList> valuesOfGroup(int g) {
@@ -69,6 +64,11 @@ std::optional<GroupValueList> valuesOfGroup(int g) {
 }
 
 }  // namespace
+
+void nameGroup(FrmMDIST& window, int g) {
+  window.setCaption(u"群" + platform::CStr(g) + u"の分布");
+  window.Label1.setCaption(u"群" + platform::CStr(g));
+}
 
 int groupOfCaption(const platform::Text& caption) {
   const size_t at = caption.find(u'群');

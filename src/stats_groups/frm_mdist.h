@@ -82,6 +82,10 @@ class FrmMDIST : public platform::ui::Form {
   std::array<std::unique_ptr<FrmMDIST>, kGroupSlots> companionWindows;
 };
 
+// Titles the window of group g: "群3の分布", its label "群3", the same at the run and at every
+// redraw.
+void nameGroup(FrmMDIST& window, int g);
+
 // The group a distribution window shows: the number after "群" in its caption, blanks skipped
 // ("群 12の分布" and "群12の分布" give 12); 0 when there is none.
 int groupOfCaption(const platform::Text& caption);

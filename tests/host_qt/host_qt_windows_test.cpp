@@ -76,7 +76,7 @@ TEST_F(QtWindows, ShowTheFormAtItsTwipsGeometryWithItsControlsAndMenus) {
              form.Label1.setVisible(false);
              form.mnuSave.setCaption(u"&Save all");
              form.setCaption(u"別の題");
-             form.Move(0, 0, 4500, 3000);
+             form.Move(0, 0, 5400, 3000);
            },
            [this] {
              auto& text = widget<QLineEdit>(form.Text1);
@@ -88,7 +88,7 @@ TEST_F(QtWindows, ShowTheFormAtItsTwipsGeometryWithItsControlsAndMenus) {
              EXPECT_FALSE(widget<QLabel>(form.Label1).isVisible());
              QWidget* window = run.host.windowOf(form);
              EXPECT_EQ(window->windowTitle(), QString::fromUtf16(u"別の題"));
-             EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 300, 200));
+             EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 360, 200));
              QMenu* file = window->findChild<QMenuBar*>()->actions()[0]->menu();
              EXPECT_EQ(file->actions()[0]->text(), "&Save all");
              EXPECT_EQ(file->actions()[0]->shortcut().toString(), "Ctrl+S");

@@ -102,14 +102,14 @@ class DistributionWindows : public MenuTest {
 };
 
 // A redraw clears the picture and draws the group again from the table, with the window's labels
-// and its caption in the Str form.
+// and its caption as the run formed them.
 TEST_F(DistributionWindows, ARedrawDrawsTheGroupAnewWithTheWindowsLabels) {
   runOnThreeGroups();
   FrmMDIST& one = window(1);
-  EXPECT_EQ(one.Caption(), u"群1の分布");  // as the run captions it
+  EXPECT_EQ(one.Caption(), u"群1の分布");
   choose(one, one.mnuML);
-  EXPECT_EQ(one.Caption(), u"群 1の分布");
-  EXPECT_EQ(one.Label1.Caption(), u"群 1");
+  EXPECT_EQ(one.Caption(), u"群1の分布");
+  EXPECT_EQ(one.Label1.Caption(), u"群1");
   EXPECT_DOUBLE_EQ(scale(), 1.2);
   EXPECT_EQ(texts(one), (std::vector<Text>{u".067", u"29.933", u"100%", u"  0%",
                                            u"N=3  m=13.333333  SD=12.472191"}));
@@ -181,7 +181,7 @@ TEST_F(DistributionWindows, AnotherWindowTakesTheNewSettingsAtItsOwnNextCommand)
   choose(window(2), window(2).mnuML);
   EXPECT_EQ(bars(window(2)), 16u);
   EXPECT_DOUBLE_EQ(scale(), 1.4);
-  EXPECT_EQ(window(2).Caption(), u"群 2の分布");
+  EXPECT_EQ(window(2).Caption(), u"群2の分布");
 }
 
 // Every value 7: the limits asked for in a redraw, kept for later redraws, in order.
@@ -260,8 +260,8 @@ TEST_F(DistributionWindows, UnifyingDrawsEveryGroupInAFreshSetOfWindows) {
     FrmMDIST* fresh = one.companionWindow(g);
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(framed()[g - 1], fresh);
-    EXPECT_EQ(fresh->Caption(), u"群" + platform::Str(g) + u"の分布");
-    EXPECT_EQ(fresh->Label1.Caption(), u"群" + platform::Str(g));
+    EXPECT_EQ(fresh->Caption(), u"群" + platform::CStr(g) + u"の分布");
+    EXPECT_EQ(fresh->Label1.Caption(), u"群" + platform::CStr(g));
     EXPECT_EQ(bars(*fresh), 16u);
     EXPECT_EQ(drawn(*fresh, Shape::kLine)[1].to.x, 613 * 11);
     EXPECT_EQ(fresh->xFactor, 10);  // its own commands start from 10
@@ -340,7 +340,7 @@ TEST_F(DistributionWindows, TheWindowOfGroupTwelve) {
   s().call([] { speech().speechMode = 1; });
   s().wait(1);
   s().key("Ctrl+Shift+A");
-  EXPECT_EQ(lastSaid(), speech().talkTag3 + u"群 12の分布。｡.");
+  EXPECT_EQ(lastSaid(), speech().talkTag3 + u"群12の分布。｡.");
 }
 
 bool hasBars(const std::vector<DrawEntry>& entries) {

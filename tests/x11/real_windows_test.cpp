@@ -714,7 +714,7 @@ TEST_F(RealWindows, TheGroupDistributionWindowsTakeTheKeysOfTheirMenus) {
       clipboardReadBy2ndProcess(u"群10の分布", [] { return true; }),
       xdotool("F10, Right twice and Enter choose 縦拡", {"key", "F10", "Right", "Right", "Return"},
               [this, lastWindow, holdsKeyboard] {
-                return lastWindow()->Caption() == u"群 10の分布" &&
+                return lastWindow()->Caption() == u"群10の分布" &&
                        zob::groupStats().groupSummary[5] > 1.1 && holdsKeyboard(*lastWindow());
               }),
       xdotool("Alt+E closes them all", {"key", "alt+e"},

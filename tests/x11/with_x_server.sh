@@ -2,7 +2,7 @@
 # Runs a command on a fresh X server (Xvfb) under a small window manager (openbox), as a desktop
 # holds the program's windows: DISPLAY names the server for the command. Exits with the
 # command's status, or with 77 (ctest's "skipped") and a message when no X server or window
-# manager can start here.
+# manager can start here. ZOB_X_SCREEN sizes the screen (1280x1024 unless it is set).
 set -u
 skip() {
   echo "skipped: $*"
@@ -51,7 +51,7 @@ start_x() {
   exec 4>"$lock"
   flock 4
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 4>&- 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${ZOB_X_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$work/display" 4>&- 2>"$work/xvfb.log" &
   xserver=$!
   if ! await '[ -s "$work/display" ]' "$xserver"; then
     exec 4>&-

@@ -70,9 +70,11 @@ class XSteps {
   // Far beyond what the slowest machine needs for all the steps of a test.
   static constexpr int kBackstopSeconds = 240;
 
-  // `rescue` asks the program to end (it is called every second after a failure).
-  XSteps(std::vector<XStep> steps, std::function<void()> rescue)
-      : steps_(std::move(steps)), rescue_(std::move(rescue)) {
+  // `rescue` asks the program to end (it is called every second after a failure). A test of many
+  // steps gives a backstop of its own.
+  XSteps(std::vector<XStep> steps, std::function<void()> rescue,
+         int backstopSeconds = kBackstopSeconds)
+      : steps_(std::move(steps)), rescue_(std::move(rescue)), backstopSeconds_(backstopSeconds) {
     QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
   }
 
@@ -101,9 +103,9 @@ class XSteps {
       acted_ = false;
       return;
     }
-    if (testClock_.elapsed() > kBackstopSeconds * 1000) {
+    if (testClock_.elapsed() > backstopSeconds_ * 1000) {
       ADD_FAILURE() << "no end to the step \"" << step.what << "\" (waited "
-                    << stepClock_.elapsed() / 1000 << " s) within the test's " << kBackstopSeconds
+                    << stepClock_.elapsed() / 1000 << " s) within the test's " << backstopSeconds_
                     << " s";
       failedAt_ = true;
       rescueClock_.start();
@@ -121,6 +123,7 @@ class XSteps {
 
   std::vector<XStep> steps_;
   std::function<void()> rescue_;
+  int backstopSeconds_;
   size_t next_ = 0;
   bool acted_ = false;
   bool failedAt_ = false;

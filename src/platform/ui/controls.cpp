@@ -49,10 +49,13 @@ std::vector<Text> wrappedLines(std::u16string_view text, double width, double fo
   return lines;
 }
 
-// A label that grows to fit its caption keeps it on its own lines; any other wraps.
+// A label that grows to fit its caption keeps it on its own lines; any other wraps, inside its
+// border when it has one (a pixel of 15 twips on each side).
 std::vector<Text> captionLines(const Label& label) {
+  constexpr double kBorder = 15;
   const bool wraps = label.WordWrap() || !label.AutoSize();
-  return wrappedLines(label.Caption(), wraps ? label.Width() : HUGE_VAL, label.FontSize());
+  const double inside = label.Width() - (label.BorderStyle() ? 2 * kBorder : 0);
+  return wrappedLines(label.Caption(), wraps ? inside : HUGE_VAL, label.FontSize());
 }
 
 double captionLinePitch(double fontSize) {

@@ -5,6 +5,7 @@
 #include "speech/frm_ok.h"
 #include "speech_test_fixture.h"
 #include "storage/item_file.h"
+#include "storage/storage_state.h"
 
 namespace zob {
 namespace {

@@ -234,9 +234,8 @@ void makeClipFile() {
   // megabytes, and growing the text for the mark would copy them again.
   Text said;
   if (writeClip(firstRec, lastRec, firstItem, lastItem, said, speech().speechEndMark.size())) {
-    saveUserClipboard();
     said += speech().speechEndMark;
-    platform::ui::Clipboard::SetText(std::move(said));
+    putOnClipboard(std::move(said));
   }
   dropRange();
   refreshSheet(storage().currentItem);

@@ -395,7 +395,7 @@ Text FrmHANI::stateOfRange() const {
   switch (sh.rangeKind) {
     case 1:
       return u"ｷﾞｮｳ" + shownNumber(st.currentRecord) + u" ｺｳﾓｸ" + shownNumber(st.currentItem) +
-             u" .ﾀｲｶｸﾊﾝｲ指定中" + cell + u"．ﾞｮｳ" + shownNumber(sh.rangeFirstRecord) + u"から" +
+             u" .ﾀｲｶｸﾊﾝｲ指定中" + cell + u"．ｷﾞｮｳ" + shownNumber(sh.rangeFirstRecord) + u"から" +
              shownNumber(sh.rangeLastRecord) + u" および.ｺｳﾓｸ" + shownNumber(sh.rangeFirstItem) +
              u"から" + shownNumber(sh.rangeLastItem) + u"のﾀｲｶｸﾊﾝｲ指定ずみ";
     case 2:

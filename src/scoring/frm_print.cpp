@@ -53,7 +53,10 @@ FrmPRINT::FrmPRINT()
                  {.control = &Check3, .toggle = Toggle::kSayAtOnce},
                  {.control = &Command1},
                  {.control = &Command2},
-             }) {
+             },
+             // The progress dialog gives the focus back to Execute as the print ends, right
+             // before the window closes: the cell box is then to say that the print is over.
+             [this] { return printing_; }) {
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
 }

@@ -231,13 +231,15 @@ void Form1::speakNewPosition(const platform::ui::TextBox& box, bool itemBox) {
     announce(typed);
     return;
   }
+  // The item box may still hold the item left behind: the record box is written first.
+  const int item = storage().currentItem;
   Text pos;
   if (sp.speechMode == 2)
-    pos = u"  ｷﾞｮｳ" + txtREC.Text() + u" ｺｳﾓｸ" + txtItemnum.Text() + u" " +
-          nameOfItem(platform::Val(txtItemnum.Text())) + u" ";
+    pos =
+        u"  ｷﾞｮｳ" + txtREC.Text() + u" ｺｳﾓｸ" + platform::Str(item) + u" " + nameOfItem(item) + u" ";
   if (sp.speechMode != 0 && pacingPasses()) {
     Text kind = sp.speechMode == 2 ? Text(u".ﾃﾞｰﾀﾆｭｳﾘｮｸﾃｷｽﾄﾎﾞｯｸｽ") : Text();
-    Text cell = platform::Trim(getCellText(storage(), storage().currentItem));
+    Text cell = platform::Trim(getCellText(storage(), item));
     if (cell.empty()) cell = u"ﾌﾞﾗﾝｸ";
     sh.skipFocusSpeech = 1;
     Text fixed;

@@ -15,6 +15,7 @@
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
 #include "shell/main_window.h"
+#include "speech/speech.h"
 #include "speech/text_input_dialog.h"
 #include "storage/half_width.h"
 #include "storage/record_cache.h"
@@ -41,6 +42,9 @@ void moveRecordPoint() {
 
 // A target past the end is the last record; the page is read around the record reached, also
 // when a record move only takes it as its point.
+//
+// The cell box says it has the focus as soon as the question closes; the status boxes say the
+// cell reached only once that has been heard, or the pacing would drop them.
 void MainWindow::mnuJUMP_Click() {
   if (!tableOpenOrBeep()) return;
   StorageState& st = storage();
@@ -63,6 +67,7 @@ void MainWindow::mnuJUMP_Click() {
       return;
     }
     sh.idAutoUpdate = 0;
+    waitForPacing();
   }
   sh.job = Job::kNone;
   refreshSheet(st.currentItem);
@@ -81,6 +86,7 @@ void MainWindow::mnuHJ_Click() {
       st.currentItem);
   st.currentItem = itemWithinTable(target);
   sheet().job = Job::kNone;
+  waitForPacing();
   refreshStatusBoxes();
   refreshSheet(st.currentItem);
   backToCellBox();

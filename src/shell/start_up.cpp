@@ -198,6 +198,7 @@ void closeAtSessionEnd() {
 void startSystem(const Text& commandLine) {
   reportFailuresByMessage();
   platform::ui::runtime().setEndRequestSteps(closeAtSessionEnd);
+  platform::ui::runtime().setBeforeInputWait(sayHeldWords);
   setPrintStopEnd(endJob);  // a printing job stopped from the progress dialog ends as every job
   shell().commandLine = commandLine;
   FrmLunch& lunch = frmLunchSlot().object();

@@ -72,23 +72,31 @@ void FrmDOE::design() {
   Label4.setBackColor(kOrange);
 }
 
-// A job started within the pacing interval of the last announcement (a question answered at once)
-// and as quickly over would end inside it, and the control the focus goes back to would not say
-// so: the user would never hear that the job is done. The job starts once the interval is over.
 void FrmDOE::Form_Load() {
-  waitForPacing();
   const platform::ui::Form& main = form1();
   setTop(main.Top() + main.Height());
   SpeechState& sp = speech();
   sp.stopRequested = false;
+  ownWordsLast_ = sp.talkCount;
   if (sp.speechMode != 1) return;
   Timer1.setEnabled(true);
   Text text = Label1.Caption() + Label2.Caption();
-  talk(text);
+  sayOwnWords(text);
 }
 
+void FrmDOE::sayOwnWords(Text& text) {
+  talk(text);
+  ownWordsLast_ = speech().talkCount;
+}
+
+// A job started within the pacing interval of the last announcement (a question answered at once)
+// and as quickly over ends inside it, and the control the focus goes back to would not say so:
+// the user would never hear that the job is done. Its words are held back instead and said once
+// the interval is over, before the program waits for the user; the job does not wait for it.
+// What the job said itself (a count, a stop) is the last the user hears of it.
 void FrmDOE::Form_Unload(int& /*cancel*/) {
   Timer1.setEnabled(false);
+  if (speech().talkCount == ownWordsLast_) holdWordsAfterJob();
 }
 
 void FrmDOE::Form_KeyDown(int& keyCode, int& shift) {
@@ -118,7 +126,7 @@ void FrmDOE::Command1_Click() {
 
 void FrmDOE::Command1_GotFocus() {
   Text text = Label1.Caption();
-  talk(text);
+  sayOwnWords(text);
 }
 
 void FrmDOE::Command1_KeyUp(int keyCode, int shift) {
@@ -130,7 +138,7 @@ void FrmDOE::Command1_KeyUp(int keyCode, int shift) {
 
 void FrmDOE::Timer1_Timer() {
   Text text = Label2.Caption() + Label1.Caption();
-  talk(text);
+  sayOwnWords(text);
 }
 
 void setPrintStopEnd(PrintStopEnd endJob) {

@@ -42,6 +42,10 @@ class FrmDOE : public platform::ui::Form {
   void Command1_GotFocus();
   void Command1_KeyUp(int keyCode, int shift);
   void Timer1_Timer();
+  // Its title and progress, said as the dialog's own words.
+  void sayOwnWords(Text& text);
+
+  long ownWordsLast_ = 0;  // SpeechState::talkCount after the dialog's own last words
 };
 
 // The dialog's default instance (loads it when it is not loaded).

@@ -44,21 +44,48 @@ std::optional<Text> describeControl(platform::ui::Control* control, const Text& 
   return std::nullopt;
 }
 
+// Kept only while a job has just ended, and only the first: the focus's words come first.
+void holdBack(const Text& said) {
+  SpeechState& sp = speech();
+  if (sp.jobJustEnded && sp.heldWords.empty()) sp.heldWords = said;
+}
+
+// What is put on the clipboard now tells more than words held back before it.
+void noteSaid() {
+  SpeechState& sp = speech();
+  sp.jobJustEnded = false;
+  sp.heldWords.clear();
+  ++sp.talkCount;
+}
+
 }  // namespace
 
 void talk(Text& text) {
-  if (speech().speechMode == 0) return;
+  SpeechState& sp = speech();
+  if (sp.speechMode == 0) return;
+  noteSaid();
   dropLeading(text, u'。');
   dropLeading(text, u'､');
   try {
     saveUserClipboard();
-    platform::ui::Clipboard::SetSpokenText(text + speech().speechEndMark);
+    platform::ui::Clipboard::SetSpokenText(text + sp.speechEndMark);
   } catch (const platform::RuntimeError&) {
   }
 }
 
+void putOnClipboard(Text&& textWithMark) {
+  noteSaid();
+  saveUserClipboard();
+  SetText(std::move(textWithMark));
+}
+
 void talkIfIdle(Text& text) {
-  if (speakingAndPaced()) talk(text);
+  if (speech().speechMode == 0) return;
+  if (pacingPasses()) {
+    talk(text);
+  } else {
+    holdBack(text);
+  }
 }
 
 bool pacingPasses() {
@@ -87,6 +114,22 @@ void waitForPacing() {
   if (left >= 0 && left <= 2 * sp.talkInterval) platform::waitSeconds(left + kPastTheInterval);
 }
 
+void holdWordsAfterJob() {
+  SpeechState& sp = speech();
+  sp.jobJustEnded = true;
+  sp.heldWords.clear();
+}
+
+void sayHeldWords() {
+  SpeechState& sp = speech();
+  sp.jobJustEnded = false;
+  if (sp.heldWords.empty()) return;
+  Text words = std::move(sp.heldWords);
+  sp.heldWords.clear();
+  waitForPacing();
+  if (speakingAndPaced()) talk(words);
+}
+
 void saveUserClipboard() {
   try {
     Text clip = GetText();
@@ -109,7 +152,11 @@ void sayGoodbye() {
 }
 
 void announceControl(platform::ui::Control* control, Text& kind) {
-  if (speech().speechMode == 0 || !pacingPasses()) return;
+  if (speech().speechMode == 0) return;
+  if (!pacingPasses()) {
+    holdBack(describeControl(control, kind).value_or(kind));
+    return;
+  }
   if (std::optional<Text> said = describeControl(control, kind)) {
     talk(*said);
   } else {

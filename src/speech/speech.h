@@ -30,7 +30,12 @@ inline constexpr char16_t kCellBoxWords[] = u"セルニュウリョクテキス�
 
 // Speaks the text unless speech is off. Not paced.
 void talk(Text& text);
-// Speaks the text when speech is on and the pacing test passes.
+// Puts a text that already ends with the end mark on the clipboard as it is, whether speech is
+// on or not, the user's own text kept aside first: a clip's cells, too large to copy again.
+// Throws RuntimeError as the clipboard does.
+void putOnClipboard(Text&& textWithMark);
+// Speaks the text when speech is on and the pacing test passes (held after a job, see
+// holdWordsAfterJob).
 void talkIfIdle(Text& text);
 // The pacing test: true when more than talkInterval seconds (by the clock of seconds since
 // midnight, either way) lie between now and lastTalkTime; lastTalkTime then becomes now.
@@ -42,6 +47,13 @@ bool pacingPassesAt(double time);
 bool speakingAndPaced();
 // With speech on, waits until the pacing test would pass: the next paced text is then said.
 void waitForPacing();
+// A job shown by the progress dialog has ended: until the program next waits for the user, the
+// first paced announcement that the pacing would drop is held back instead (the focus's words
+// as it comes back from the dialog, which tell the user that the job is over).
+void holdWordsAfterJob();
+// Says the words held back after a job once the pacing lets them through, and ends the hold;
+// runs each time the program is about to wait for the user. Anything said meanwhile drops them.
+void sayHeldWords();
 // Keeps the clipboard text in savedClipText unless it is the system's own speech.
 void saveUserClipboard();
 // The closing words, a 2.5-second wait and the user's text back on the clipboard; nothing when
@@ -51,7 +63,7 @@ void sayGoodbye();
 // Speaks what a control holds when the text names its kind ("ﾃｷｽﾄﾎﾞｯｸｽ", "ｺﾏﾝﾄﾞﾎﾞﾀﾝ",
 // "ﾁｪｯｸﾎﾞｯｸｽ"), otherwise the text itself; paced. A control that is missing or of another kind
 // than the text names is not read: the text alone is said. Every form's talkS is this on its own
-// active control.
+// active control. Held after a job as talkIfIdle.
 void announceControl(platform::ui::Control* control, Text& kind);
 // announceControl on the active control of the active form.
 void announce(Text& kind);

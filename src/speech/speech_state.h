@@ -14,6 +14,12 @@ struct SpeechState {
   int speechMode = 0;       // 0 off, 1 data only, 2 data with record and item numbers
   double talkInterval = 0;  // seconds that must pass between two paced announcements
   double lastTalkTime = 0;  // seconds since midnight of the last paced announcement
+  // From the end of a job shown by the progress dialog to the next wait for the user: the
+  // first paced announcement the pacing holds back then is kept in heldWords, to be said once
+  // the interval is over (speech.h: sayHeldWords).
+  bool jobJustEnded = false;
+  platform::Text heldWords;
+  long talkCount = 0;  // the texts said so far, by which a window tells whether another spoke
   platform::Text savedClipText;
   platform::Text speechEndMark;
   // Markup slots placed at fixed points of spoken texts; nothing ever fills them.

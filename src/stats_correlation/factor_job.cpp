@@ -22,8 +22,12 @@ class WindowDialogs : public FactorDialogs {
  public:
   explicit WindowDialogs(CorrelationRun& run) : run_(run) {}
 
+  // A question follows at once on the answer to the one before, whose closing dialog gave the
+  // focus back to the viewer that says so: the question is said once that has been heard,
+  // never dropped by the pacing.
   void announce(const Text& text) override {
     Text said = text;
+    waitForPacing();
     zob::announce(said);
   }
   Text askText(const Text& prompt, const Text& title, const Text& proposed) override {

@@ -193,8 +193,10 @@ class FactorRun {
       ask_.announce(in_.talkPause + iterations);
       maxIterations_ = Val(ask_.inputBox(iterations, u"", u""));
     } while (maxIterations_ <= 1);
+    const Text tolerance = u"収束判定値は : eps= ";
     do {
-      tolerance_ = Val(ask_.inputBox(u"収束判定値は : eps= ", u"", u""));
+      ask_.announce(in_.talkPause + tolerance);
+      tolerance_ = Val(ask_.inputBox(tolerance, u"", u""));
     } while (tolerance_ < 0);
   }
 

@@ -142,7 +142,7 @@ TEST_F(RangeWindow, TheReleasedKeyChoosesTheReadOut) {
       {"Ctrl+Shift+A",
        u"範囲の指定。矢印操作、ctrl+矢印操作やctrl+Jなどの、ジャンプ操作で、範囲を指定ｼﾃｸﾀﾞｻｲ。"},
       {"Shift+PageDown",
-       u"ｷﾞｮｳ1 ｺｳﾓｸ2 .ﾀｲｶｸﾊﾝｲ指定中．今のセルデータはb1．ﾞｮｳ3から1 および.ｺｳﾓｸ4から2のﾀｲｶｸﾊﾝｲ指定"
+       u"ｷﾞｮｳ1 ｺｳﾓｸ2 .ﾀｲｶｸﾊﾝｲ指定中．今のセルデータはb1．ｷﾞｮｳ3から1 および.ｺｳﾓｸ4から2のﾀｲｶｸﾊﾝｲ指定"
        u"ずみ"},
       {"Ctrl+Shift+D", u"", talkCurrentCell},
       {"Alt+N", u"", talkCurrentCell},

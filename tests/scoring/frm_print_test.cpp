@@ -13,6 +13,7 @@
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "storage/storage_state.h"
+#include "support/said.h"
 
 namespace zob {
 namespace {
@@ -112,6 +113,7 @@ TEST_F(DataPrinting, ARuledListingWithTheItemHeaderLineForLine) {
   EXPECT_FALSE(frmPRINTSlot().isLoaded());
   EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(sheet().job, Job::kNone);
+  EXPECT_EQ(lastSaid(), said(u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ")) << "the cell box says the print is over";
 }
 
 TEST_F(DataPrinting, TheWholeTableRewritesTheRangeBoundsButNotItsKind) {

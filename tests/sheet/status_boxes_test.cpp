@@ -103,8 +103,9 @@ struct MoveCase {
 
 class MoveAnnouncement : public StatusBoxes, public ::testing::WithParamInterface<MoveCase> {};
 
-// The record box is written first and speaks with the item box's number as it still stands; the
-// item box's own announcement right after it is held back by the pacing.
+// The record box is written first and speaks for the cell the cursor came to, though the item box
+// still holds the item left behind; the item box's own announcement right after it is held back
+// by the pacing.
 TEST_P(MoveAnnouncement, AMoveIsSpokenOnceByTheBoxThatChangedFirst) {
   const MoveCase& c = GetParam();
   openThreeRecords();
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                                0,
                                2,
                                1,
-                               {u"鈴木 ､  ｷﾞｮｳ 2 ｺｳﾓｸ 0 ID .ﾃﾞｰﾀﾆｭｳﾘｮｸﾃｷｽﾄﾎﾞｯｸｽ。｡."}},
+                               {u"鈴木 ､  ｷﾞｮｳ 2 ｺｳﾓｸ 1 氏名 .ﾃﾞｰﾀﾆｭｳﾘｮｸﾃｷｽﾄﾎﾞｯｸｽ。｡."}},
                       MoveCase{"ItemOnlyWithNumbers",
                                2,
                                2,

@@ -10,6 +10,7 @@
 #include "speech/text_input_dialog.h"
 #include "storage/record_cache.h"
 #include "storage/storage_state.h"
+#include "support/said.h"
 
 namespace zob {
 namespace {
@@ -76,6 +77,29 @@ TEST_F(JumpCommands, ARecordJumpGoesToTheTypedRecordCutToTheTable) {
     EXPECT_EQ(sheet().idAutoUpdate, c.beeps == 0 ? 0 : 1);
     EXPECT_EQ(f().txtREC.Text(), platform::Str(c.to));
     EXPECT_EQ(focused(), &f().txtinputbox);
+  }
+}
+
+// The cell box says it has the focus as soon as the question closes, right before the cursor
+// lands: the landing cell must still be said after it, not lost in the pacing.
+TEST_F(JumpCommands, TheCellAJumpLandsOnIsSaidLast) {
+  struct Case {
+    const char* key;
+    std::u16string answer;
+    Text landing;
+  };
+  const Case cases[] = {
+      {"Ctrl+J", u"7", u"a7 ､  ｷﾞｮｳ 7 ｺｳﾓｸ 1 A .ﾃﾞｰﾀﾆｭｳﾘｮｸﾃｷｽﾄﾎﾞｯｸｽ"},
+      {"Ctrl+H", u"3", u"c2 ､  ｷﾞｮｳ 2 ｺｳﾓｸ 3 C .ﾃﾞｰﾀﾆｭｳﾘｮｸﾃｷｽﾄﾎﾞｯｸｽ"},
+  };
+  open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    moveTo(2, 1);
+    s().wait(1);
+    s().key(c.key);
+    answer(c.answer);
+    EXPECT_EQ(lastSaid(), said(c.landing));
   }
 }
 

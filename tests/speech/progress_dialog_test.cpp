@@ -11,12 +11,14 @@
 
 #include "../shell/shell_test_fixture.h"
 #include "../storage/restructure_test_fixture.h"
+#include "platform/clock/clock.h"
 #include "platform/ui/devices.h"
 #include "sheet/sheet_state.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/job_progress.h"
 #include "speech/speech.h"
+#include "speech/speech_state.h"
 #include "storage/item_restructure.h"
 #include "storage/record_sort.h"
 #include "storage/storage_state.h"
@@ -262,22 +264,54 @@ TEST_F(ProgressDialog, TheSortStopsAtItsFirstYieldOnEsc) {
 }
 
 // A question answered as soon as it was asked starts a job that is over as soon: the input box
-// still says it has the keyboard again, which is how the user hears that the job is done.
+// still says it has the keyboard again, which is how the user hears that the job is done, once
+// the pacing interval is over; the job itself does not wait for it. What the program says after
+// the job tells more, and the input box's words are not said behind it.
 TEST_F(ProgressDialog, AShortJobRightAfterAnAnnouncementEndsWithTheInputBoxSayingSo) {
+  struct Case {
+    const char* what;
+    Text lastInTheJob;  // said by the job before its dialog closes; "" nothing
+    Text afterTheJob;   // said right after the job; "" nothing
+    std::vector<Text> heard;
+  };
+  const Case cases[] = {
+      {"nothing else said",
+       u"",
+       u"",
+       {u"昇順ですか？。｡.", u"並べ替え中。｡.", u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ。｡."}},
+      {"a count said by the job",
+       u"3件",
+       u"",
+       {u"昇順ですか？。｡.", u"並べ替え中。｡.", u"3件。｡."}},
+      {"a message said after the job",
+       u"",
+       u"作業終了しました",
+       {u"昇順ですか？。｡.", u"並べ替え中。｡.", u"作業終了しました。｡."}},
+  };
   writeTable("t", {"     3", "     1", "     2"});
   begin(u"t.txt");
-  s().wait(1);
-  said = s().journal().size();
-  s().call([this] {
-    Text question = u"昇順ですか？";
-    talkIfIdle(question);
-    hooks.showTitle(u"並べ替え中");
-    quickSortRecords(storage(), 1, 3, 0, 1, yieldStopRequested);
-    hooks.unloadDialog();
-  });
-  s().settle();
-  EXPECT_EQ(saidSinceStart(), (std::vector<Text>{u"昇順ですか？。｡.", u"並べ替え中。｡.",
-                                                 u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ。｡."}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s().wait(1);
+    said = s().journal().size();
+    double jobSeconds = -1;
+    s().call([&] {
+      Text question = u"昇順ですか？";
+      talkIfIdle(question);
+      const float start = platform::Timer();
+      hooks.showTitle(u"並べ替え中");
+      quickSortRecords(storage(), 1, 3, 0, 1, yieldStopRequested);
+      Text last = c.lastInTheJob;
+      if (!last.empty()) talk(last);
+      hooks.unloadDialog();
+      jobSeconds = platform::Timer() - start;
+      Text after = c.afterTheJob;
+      if (!after.empty()) talk(after);
+    });
+    s().settle();
+    EXPECT_EQ(saidSinceStart(), c.heard);
+    EXPECT_LT(jobSeconds, speech().talkInterval / 2) << "the job waited out the pacing";
+  }
 }
 
 struct PrintStopCase {

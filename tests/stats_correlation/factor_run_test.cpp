@@ -166,6 +166,7 @@ TEST(FactorRun, WholeReportByteForByte) {
       u"askText " + kLoadingPrompt + u"||1",
       u"announce <pause>" + kIterations,
       u"inputBox " + kIterations + u"||",
+      u"announce <pause>収束判定値は : eps= ",
       u"inputBox 収束判定値は : eps= ||",
       u"askCMsg 収束プロセスの経過をレポートしますか",
       u"askCMsg バリマックス回転における収束プロセスをレポートしますか",
@@ -202,6 +203,7 @@ TEST(FactorRun, QuestionsAskedAgain) {
   const Text iterations = u"inputBox " + kIterations + u"||";
   const Text iterationsSaid = u"announce <pause>" + kIterations;
   const Text eps = u"inputBox 収束判定値は : eps= ||";
+  const Text epsSaid = u"announce <pause>収束判定値は : eps= ";
   const Text esp = u"askText 収束判定値は: esp= ||";
   const std::vector<Text> questions = {
       pauseCount,
@@ -228,7 +230,9 @@ TEST(FactorRun, QuestionsAskedAgain) {
       iterations,
       iterationsSaid,
       iterations,
+      epsSaid,
       eps,
+      epsSaid,
       eps,
       u"askCMsg 収束プロセスの経過をレポートしますか",
       u"askCMsg バリマックス回転における収束プロセスをレポートしますか",

@@ -108,6 +108,7 @@ class FactorWindow : public SheetTest {
   // the text-input dialog, replaced by typing in the input box, "y" or "n" to a question.
   void answer(const Text& text) {
     asks.push_back(asked());
+    heard.push_back(lastSaid());
     if (asks.back().dialog == "yes/no") {
       s().type(text);
       return;
@@ -134,6 +135,7 @@ class FactorWindow : public SheetTest {
   std::string reportBody() { return reportAfterHeader(kekka()); }
 
   std::vector<Asked> asks;
+  std::vector<Text> heard;  // the last the user heard while each question waited
 };
 
 // Two factors, SMC, iterated with its cycles, varimax with its cycles, scores: every block of
@@ -159,6 +161,19 @@ TEST_F(FactorWindow, TheWholeRunAnsweredByKeysReportsEveryBlockAndShowsTheFile) 
       {"yes/no", u"", u"因子得点をレポートしますか Y/N", u""},
   };
   EXPECT_EQ(asks, questions);
+  const Text yes = u"?[はい](Y)､ｺﾏﾝﾄﾞぼたん";
+  const std::vector<Text> said = {
+      zob::said(u"3。因子数は"),
+      zob::said(kCommunalityPrompt + u".共通性の推定"),
+      zob::said(u"1。" + kLoadingPrompt),
+      zob::said(kIterations),
+      zob::said(u"収束判定値は : eps= "),
+      zob::said(u"収束プロセスの経過をレポートしますか" + yes),
+      zob::said(u"バリマックス回転における収束プロセスをレポートしますか" + yes),
+      zob::said(u"収束判定値は: esp= "),
+      zob::said(u"因子得点をレポートしますか Y/N" + yes),
+  };
+  EXPECT_EQ(heard, said) << "every question is said while it waits";
   const std::string all = kekka();
   expectHeader(all);
   EXPECT_EQ(reportBody(), expectedReport("two_factors.expected"));

@@ -251,6 +251,7 @@ void Runtime::loopUntil(const std::function<bool()>& done, host::InputPoint poin
   while (!done()) {
     processPending();
     if (done()) return;
+    if (beforeInputWait_) beforeInputWait_();
     host_.waitForInput(point, nextTimerDue());
   }
 }
@@ -265,6 +266,7 @@ void Runtime::doEvents(host::InputPoint point) {
     dispatchPendingInput();
   } else {
     processPending();
+    if (beforeInputWait_) beforeInputWait_();
   }
   host_.waitForInput(point, yield ? std::nullopt : nextTimerDue());
   processPending();
@@ -508,6 +510,10 @@ void Runtime::endOnRequest() {
 
 void Runtime::setEndRequestSteps(std::function<void()> steps) {
   endRequestSteps_ = std::move(steps);
+}
+
+void Runtime::setBeforeInputWait(std::function<void()> steps) {
+  beforeInputWait_ = std::move(steps);
 }
 
 void Runtime::report(const std::exception& error) {

@@ -80,6 +80,10 @@ class Runtime {
   [[noreturn]] void endOnRequest();
   void setEndRequestSteps(std::function<void()> steps);
 
+  // Steps run each time the program is about to wait for the user (idle, a modal dialog, a loop
+  // that polls for the user), never at a job's yield.
+  void setBeforeInputWait(std::function<void()> steps);
+
   // Runs an event handler; what it throws (a std::exception) is reported and swallowed.
   void fire(const std::function<void()>& handler);
   void setErrorReporter(std::function<void(const std::exception&)> reporter);
@@ -134,6 +138,7 @@ class Runtime {
   int menuBarKey_ = 0;  // F10 or Alt, pressed with nothing else: its release selects the bar
   std::function<void(const std::exception&)> reporter_;
   std::function<void()> endRequestSteps_;
+  std::function<void()> beforeInputWait_;
   Runtime* previous_;
 };
 

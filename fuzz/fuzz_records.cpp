@@ -1,7 +1,8 @@
 // A table's data file made elsewhere, as the program opens and pages through it: records of any
 // bytes (stray halves of CP932 characters, control bytes, no CR LF), a short last record. The
 // input's first byte picks one of a few layouts, the rest is the data file. A file whose first or
-// last record does not end in CR LF is refused and left as it was. Opening and reading every page
+// last record does not end in CR LF, or with bytes after its last whole record, is refused and
+// left as it was. Opening and reading every page
 // and cell changes no byte; every cell's text is as wide as its bytes; each record written back
 // as it was read keeps its 254 data bytes (and the tail stays), and moving through the table
 // leaves the file as it was; and a job's copy through the work files gives the same file byte for
@@ -48,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto endsInCrLf = [&file](size_t record) {
     return file.compare(record * 256 + 254, 2, "\r\n") == 0;
   };
-  if (whole > 0 && (!endsInCrLf(0) || !endsInCrLf(whole - 1))) {
+  const bool torn = file.size() % 256 != 0;  // bytes after the last whole record
+  if (torn || (whole > 0 && (!endsInCrLf(0) || !endsInCrLf(whole - 1)))) {
     bool refused = false;
     try {
       zob::openTableModel(zob::storage(), u"\\t.txt", u"T");

@@ -136,6 +136,17 @@ class OutputDialog : public MenuTest {
     s().menu(f().mnuRESAS);
     s().settle();
   }
+  // The dialog shown for `job` over a block range of records, as its menu commands show it.
+  void showForRecords(Job job, long first, long last) {
+    s().call([job, first, last] {
+      SheetState& sh = sheet();
+      sh.rangeKind = 2;
+      sh.rangeFirstRecord = first;
+      sh.rangeLastRecord = last;
+      formHOZON().Show();
+      sh.job = job;
+    });
+  }
   // Nothing but the tables' files in T:\.
   void expectNoWorkFiles(std::vector<std::string> names) {
     std::sort(names.begin(), names.end());
@@ -339,14 +350,7 @@ TEST_F(OutputDialog, ARangeCopyAppendsAfterATableOfTheSameDesignFromEitherEnd) {
   const std::string table = readHost("t.txt");
   writeHost("Kold.txt", readHost("Kt.txt"));
   writeHost("old.txt", table.substr(0, 2 * 256) + "part");
-  s().call([] {
-    SheetState& sh = sheet();
-    sh.rangeKind = 2;
-    sh.rangeFirstRecord = 9;
-    sh.rangeLastRecord = 5;
-    formHOZON().Show();
-    sh.job = Job::kRangeCopy;
-  });
+  showForRecords(Job::kRangeCopy, 9, 5);
   EXPECT_EQ(dialog().Label2.Caption(), u"既存ﾌｧｲﾙ指定の場合、出力記録は既存記録の後に追加されます");
   name(u"old");
   EXPECT_EQ(endQuestion(),
@@ -369,14 +373,7 @@ TEST_F(OutputDialog, AnOutputOfAnotherDesignIsRefusedAsSuch) {
   const std::string otherDesign = readHost("Kother.txt");
   for (Job job : {Job::kRangeCopy, Job::kSortIntoFile}) {
     SCOPED_TRACE(testing::PrintToString(job));
-    s().call([job] {
-      SheetState& sh = sheet();
-      sh.rangeKind = 2;
-      sh.rangeFirstRecord = 1;
-      sh.rangeLastRecord = 2;
-      formHOZON().Show();
-      sh.job = job;
-    });
+    showForRecords(job, 1, 2);
     name(u"other");
     EXPECT_EQ(closeMessage(),
               std::make_pair(Text(u"出力ﾌｧｲﾙ異常"),
@@ -403,14 +400,7 @@ TEST_F(OutputDialog, AnOutputAnotherRunHoldsIsRefusedNamingIt) {
   ASSERT_EQ(::flock(otherRun, LOCK_EX), 0);
   for (Job job : {Job::kSaveAs, Job::kRangeCopy, Job::kSortIntoFile}) {
     SCOPED_TRACE(testing::PrintToString(job));
-    s().call([job] {
-      SheetState& sh = sheet();
-      sh.rangeKind = 2;
-      sh.rangeFirstRecord = 1;
-      sh.rangeLastRecord = 2;
-      formHOZON().Show();
-      sh.job = job;
-    });
+    showForRecords(job, 1, 2);
     name(u"other");
     EXPECT_EQ(closeMessage(),
               std::make_pair(Text(u"出力ﾌｧｲﾙ異常"),

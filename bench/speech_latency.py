@@ -6,7 +6,8 @@ the moment it was given it, then the text), the reader's moments (ZOB_READER_TIM
 Each key goes in through the X server (XTest) once the text of the key before has reached the
 voice and a pause has passed; the moments taken are: the key sent, the clipboard's new owner
 (this process watches the clipboard, XFixes), the text taken by the reader from the clipboard,
-its readings made, handed to speech-dispatcher, and given to the voice. All are seconds since
+its readings made, handed to speech-dispatcher (the reader's commands answered), and given to the
+voice. All are seconds since
 the epoch on this machine's clock.
 """
 
@@ -116,9 +117,11 @@ def main(keys, key_name, voice_log, reader_times):
     display = Display()
     voice, reader = Lines(voice_log), Lines(reader_times)
     splits = {"program (key to clipboard)": [], "clipboard (to the reader)": [],
-              "readings": [], "speech-dispatcher (to the voice)": [], "key to voice": []}
+              "readings": [], "the reader's commands": [],
+              "speech-dispatcher (to the voice)": [], "key to voice": []}
     unspoken = 0
-    for _ in range(keys):
+    slowest = None
+    for number in range(1, keys + 1):
         time.sleep(PAUSE)
         display.drain()
         sent = time.time()
@@ -132,14 +135,23 @@ def main(keys, key_name, voice_log, reader_times):
             continue
         taken, read, handed = (float(line.split()[0]) for line in moments)
         at_voice = float(given[0].split()[0])
-        for name, value in zip(splits, [owned - sent, taken - owned, read - taken,
-                                        at_voice - read, at_voice - sent]):
+        parts = [owned - sent, taken - owned, read - taken, handed - read, at_voice - handed,
+                 at_voice - sent]
+        for name, value in zip(splits, parts):
             splits[name].append(value)
+        if not slowest or parts[-1] > slowest[1][-1]:
+            slowest = (number, parts)
     print(f"{keys} keys ({key_name}), {unspoken} unspoken")
     print(f"{'':34} {'median':>8} {'max':>8}  (ms)")
     for name, values in splits.items():
         if values:
             print(f"{name:34} {milliseconds(values)}")
+    # Whether the longest wait is a key of its own, and whose part it is.
+    if slowest:
+        number, parts = slowest
+        print(f"slowest: key {number}, " +
+              ", ".join(f"{name.split(' (')[0]} {value * 1000:.0f}"
+                        for name, value in zip(splits, parts)))
     return 1 if unspoken else 0
 
 

@@ -3,8 +3,8 @@
 # the reader alone beside it (no screen reader) on an X server of its own (Xvfb) with a session
 # bus, and a speech-dispatcher whose voice notes the moment each text reaches it. Keys go in
 # through the X server; bench/speech_latency.py prints the median and the longest time per key,
-# split into the program (key to clipboard), the clipboard (to the reader), the readings and
-# speech-dispatcher. Run by hand, on a build without the sanitizers:
+# split into the program (key to clipboard), the clipboard (to the reader), the readings, the
+# reader's commands to speech-dispatcher and speech-dispatcher, and the slowest key's parts. Run by hand, on a build without the sanitizers:
 #     bench/speech_latency.sh [BUILD_FOLDER [KEYS [KEY [BUS]]]]
 # (build/, 50 keys, Down: the next record). BUS puts the accessibility bus beside them, switched
 # on as a screen reader switches it on, with tests/accessibility/key_listener.py on it: `focus`
@@ -52,14 +52,16 @@ with open(sys.argv[2], "wb") as table:
         table.write(b"".join(records[:1000000 - start]))
 PY
 
-# The voice notes the moment it is given a text, then takes a while, as speaking does.
+# The voice hands each text it is given to a loop that notes the moment, then takes a while, as
+# speaking does. The module starts the voice through a shell; the shell's own printf reaches the
+# loop at once, where a script and a clock program started for each text took a further 70 ms
+# on a loaded machine, which the figures counted as speech-dispatcher's.
 mkdir -p "$work/conf/modules"
-cat >"$work/voice.sh" <<'VOICE'
-#!/bin/sh
-printf '%s %s\n' "$(date +%s.%N)" "$2" >>"$1"
-sleep 3
-VOICE
-chmod +x "$work/voice.sh"
+mkfifo "$work/voice.fifo"
+# Each text ends with a control character no text holds.
+while IFS= read -r -d $'\a' text; do printf '%s %s\n' "$EPOCHREALTIME" "$text"; done \
+  3<>"$work/voice.fifo" <"$work/voice.fifo" >"$work/voice.log" &
+pids+=("$!")
 cat >"$work/conf/speechd.conf" <<CONF
 AddModule "timed" "sd_generic" "timed.conf"
 DefaultModule timed
@@ -68,13 +70,15 @@ AudioOutputMethod "libao"
 CONF
 echo "default_driver=null" >"$work/.libao"
 cat >"$work/conf/modules/timed.conf" <<CONF
-GenericExecuteSynth "$work/voice.sh $work/voice.log \'\$DATA\'"
 GenericLanguage "ja" "ja" "utf-8"
 AddVoice "ja" "MALE1" "ja"
 DefaultVoice "ja"
 GenericMaxChunkLength 100000
 CONF
-printf 'GenericDelimiters "\a"\n' >>"$work/conf/modules/timed.conf"
+end=$'\a'
+echo "GenericDelimiters \"$end\"" >>"$work/conf/modules/timed.conf"
+echo "GenericExecuteSynth \"printf '%s$end' \\'\$DATA\\' >>$work/voice.fifo; sleep 3\"" \
+  >>"$work/conf/modules/timed.conf"
 export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock"
 HOME="$work" speech-dispatcher -s -t 0 -C "$work/conf" -L "$work" -c unix_socket \
   -S "$work/speechd.sock" >"$work/speechd.out" 2>&1 &

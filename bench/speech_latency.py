@@ -118,7 +118,8 @@ def main(keys, key_name, voice_log, reader_times):
     voice, reader = Lines(voice_log), Lines(reader_times)
     splits = {"program (key to clipboard)": [], "clipboard (to the reader)": [],
               "readings": [], "the reader's commands": [],
-              "speech-dispatcher (to the voice)": [], "key to voice": []}
+              "speech-dispatcher (to the voice)": [], "text to voice (from the reader)": [],
+              "key to voice": []}
     unspoken = 0
     slowest = None
     for number in range(1, keys + 1):
@@ -136,7 +137,7 @@ def main(keys, key_name, voice_log, reader_times):
         taken, read, handed = (float(line.split()[0]) for line in moments)
         at_voice = float(given[0].split()[0])
         parts = [owned - sent, taken - owned, read - taken, handed - read, at_voice - handed,
-                 at_voice - sent]
+                 at_voice - taken, at_voice - sent]
         for name, value in zip(splits, parts):
             splits[name].append(value)
         if not slowest or parts[-1] > slowest[1][-1]:

@@ -4,7 +4,9 @@
 # bus, and a speech-dispatcher whose voice notes the moment each text reaches it. Keys go in
 # through the X server; bench/speech_latency.py prints the median and the longest time per key,
 # split into the program (key to clipboard), the clipboard (to the reader), the readings, the
-# reader's commands to speech-dispatcher and speech-dispatcher, and the slowest key's parts. Run by hand, on a build without the sanitizers:
+# reader's commands to speech-dispatcher and speech-dispatcher, and the slowest key's parts;
+# before them, how long the program took to its first words on the table. Run by hand, on a
+# build without the sanitizers:
 #     bench/speech_latency.sh [BUILD_FOLDER [KEYS [KEY [BUS]]]]
 # (build/, 50 keys, Down: the next record). BUS puts the accessibility bus beside them, switched
 # on as a screen reader switches it on, with tests/accessibility/key_listener.py on it: `focus`
@@ -100,10 +102,14 @@ if [ -n "$bus" ]; then
   await 'grep -q listening "$work/listener.out"' "the accessibility listener did not start"
 fi
 
+started="$EPOCHREALTIME"
 (cd "$work/start" && exec "$build/zobperna" "$table.txt" >"$work/program.out" 2>&1) &
 pids+=("$!")
 # The table's first words, then a moment for the window to settle.
 await '[ -s "$work/voice.log" ]' "the program did not speak"
+awk -v started="$started" 'NR == FNR { if (!taken && $2 == "taken") taken = $1; next }
+  FNR == 1 { printf "first words: %.0f ms after the program started, %.0f ms of it to the reader\n",
+             ($1 - started) * 1000, (taken - started) * 1000 }' "$work/reader.times" "$work/voice.log"
 sleep 3
 status=0
 python3 "$repo/bench/speech_latency.py" "$keys" "$key" "$work/voice.log" "$work/reader.times" ||

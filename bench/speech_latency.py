@@ -7,8 +7,7 @@ Each key goes in through the X server (XTest) once the text of the key before ha
 voice and a pause has passed; the moments taken are: the key sent, the clipboard's new owner
 (this process watches the clipboard, XFixes), the text taken by the reader from the clipboard,
 its readings made, handed to speech-dispatcher (the reader's commands answered), and given to the
-voice. All are seconds since
-the epoch on this machine's clock.
+voice. All are seconds since the epoch on this machine's clock.
 """
 
 import ctypes

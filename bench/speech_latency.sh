@@ -11,7 +11,8 @@
 # (build/, 50 keys, Down: the next record). BUS puts the accessibility bus beside them, switched
 # on as a screen reader switches it on, with tests/accessibility/key_listener.py on it: `focus`
 # listening to focus changes alone, a number N listening to every key too, answering each after
-# N ms. Status 1 when a key went unspoken.
+# N ms; `orca` runs Orca itself (started with --replace), speaking through the same voice, whose
+# words the times pass over. Status 1 when a key went unspoken.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath "${1:-$repo/build}")" keys="${2:-50}" key="${3:-Down}" bus="${4:-}"
@@ -91,7 +92,11 @@ ZOB_READER_TIMES="$work/reader.times" "$build/zobperna-reader" >"$work/reader.ou
 pids+=("$!")
 await 'grep -q "reading the clipboard" "$work/reader.out"' "the reader did not start"
 
-if [ -n "$bus" ]; then
+if [ "$bus" = orca ]; then
+  HOME="$work" orca --replace >"$work/orca.out" 2>&1 &
+  pids+=("$!")
+  await 'grep -q "Screen reader on" "$work/voice.log"' "Orca did not start"
+elif [ -n "$bus" ]; then
   gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled "<true>" \
     >/dev/null
@@ -106,15 +111,18 @@ started="$EPOCHREALTIME"
 (cd "$work/start" && exec "$build/zobperna" "$table.txt" >"$work/program.out" 2>&1) &
 pids+=("$!")
 # The table's first words, then a moment for the window to settle.
-await '[ -s "$work/voice.log" ]' "the program did not speak"
-awk -v started="$started" 'NR == FNR { if (!taken && $2 == "taken") taken = $1; next }
-  FNR == 1 { printf "first words: %.0f ms after the program started, %.0f ms of it to the reader\n",
-             ($1 - started) * 1000, (taken - started) * 1000 }' "$work/reader.times" "$work/voice.log"
+await 'grep -qs " taken$" "$work/reader.times"' "the program did not speak"
 sleep 3
+awk -v started="$started" 'NR == FNR { if (!taken && $2 == "taken") taken = $1; next }
+  !said && $1 >= taken { said = $1 }
+  END { printf "first words: %.0f ms after the program started, %.0f ms of it to the reader\n",
+        (said - started) * 1000, (taken - started) * 1000 }' "$work/reader.times" "$work/voice.log"
 status=0
-python3 "$repo/bench/speech_latency.py" "$keys" "$key" "$work/voice.log" "$work/reader.times" ||
-  status=$?
-if [ -n "$bus" ] && [ "$bus" != focus ]; then
+screen_reader=()
+[ "$bus" = orca ] && screen_reader=(orca)
+python3 "$repo/bench/speech_latency.py" "$keys" "$key" "$work/voice.log" "$work/reader.times" \
+  "${screen_reader[@]}" || status=$?
+if [ -n "$bus" ] && [ "$bus" != focus ] && [ "$bus" != orca ]; then
   echo "keys the listener on the accessibility bus was told of: $(grep -c "^key $key\$" "$work/listener.out")"
 fi
 # The program's own complaints about keys, where it made any.

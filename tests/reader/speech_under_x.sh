@@ -259,6 +259,8 @@ start_program "サンプル住所録.txt"
 entry="データ入力ﾃｷｽﾄﾎﾞｯｸｽ"
 normal="$(nfkc "$entry")"
 await 'said "$normal"' "the table's input box was not announced"
+# As for the Tabs above, the first key waits a while after the words before it.
+sleep 0.5
 question="どの項目に飛びますか ？ 項目番号を ！ なお、ﾌﾟﾗｽまたはﾏｲﾅｽ符号付きで数値を指定すると、今の項目からの相対指定になります"
 walk "$((before + 1))" F10 "ファイル 、 エフ 、 メニュー" Right "項目移動 、 ジェイ 、 メニュー" \
   Down "記録ジャンプ メニューコウモク コントロール プラス ジェイ" Escape "項目移動 、 ジェイ 、 メニュー" Escape "" \

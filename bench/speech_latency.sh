@@ -3,13 +3,16 @@
 # the reader alone beside it (no screen reader) on an X server of its own (Xvfb) with a session
 # bus, and a speech-dispatcher whose voice notes the moment each text reaches it. Keys go in
 # through the X server; bench/speech_latency.py prints the median and the longest time per key,
-# split into the program (key to clipboard), the clipboard (to the reader), the readings and
-# speech-dispatcher. Run by hand, on a build without the sanitizers:
+# split into the program (key to clipboard), the clipboard (to the reader), the readings, the
+# reader's commands to speech-dispatcher and speech-dispatcher, and the slowest key's parts;
+# before them, how long the program took to its first words on the table. Run by hand, on a
+# build without the sanitizers:
 #     bench/speech_latency.sh [BUILD_FOLDER [KEYS [KEY [BUS]]]]
 # (build/, 50 keys, Down: the next record). BUS puts the accessibility bus beside them, switched
 # on as a screen reader switches it on, with tests/accessibility/key_listener.py on it: `focus`
 # listening to focus changes alone, a number N listening to every key too, answering each after
-# N ms. Status 1 when a key went unspoken.
+# N ms; `orca` runs Orca itself (started with --replace), speaking through the same voice, whose
+# words the times pass over. Status 1 when a key went unspoken.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath "${1:-$repo/build}")" keys="${2:-50}" key="${3:-Down}" bus="${4:-}"
@@ -52,14 +55,16 @@ with open(sys.argv[2], "wb") as table:
         table.write(b"".join(records[:1000000 - start]))
 PY
 
-# The voice notes the moment it is given a text, then takes a while, as speaking does.
+# The voice hands each text it is given to a loop that notes the moment, then takes a while, as
+# speaking does. The module starts the voice through a shell; the shell's own printf reaches the
+# loop at once, where a script and a clock program started for each text took a further 70 ms
+# on a loaded machine, which the figures counted as speech-dispatcher's.
 mkdir -p "$work/conf/modules"
-cat >"$work/voice.sh" <<'VOICE'
-#!/bin/sh
-printf '%s %s\n' "$(date +%s.%N)" "$2" >>"$1"
-sleep 3
-VOICE
-chmod +x "$work/voice.sh"
+mkfifo "$work/voice.fifo"
+# Each text ends with a control character no text holds.
+while IFS= read -r -d $'\a' text; do printf '%s %s\n' "$EPOCHREALTIME" "$text"; done \
+  3<>"$work/voice.fifo" <"$work/voice.fifo" >"$work/voice.log" &
+pids+=("$!")
 cat >"$work/conf/speechd.conf" <<CONF
 AddModule "timed" "sd_generic" "timed.conf"
 DefaultModule timed
@@ -68,13 +73,15 @@ AudioOutputMethod "libao"
 CONF
 echo "default_driver=null" >"$work/.libao"
 cat >"$work/conf/modules/timed.conf" <<CONF
-GenericExecuteSynth "$work/voice.sh $work/voice.log \'\$DATA\'"
 GenericLanguage "ja" "ja" "utf-8"
 AddVoice "ja" "MALE1" "ja"
 DefaultVoice "ja"
 GenericMaxChunkLength 100000
 CONF
-printf 'GenericDelimiters "\a"\n' >>"$work/conf/modules/timed.conf"
+end=$'\a'
+echo "GenericDelimiters \"$end\"" >>"$work/conf/modules/timed.conf"
+echo "GenericExecuteSynth \"printf '%s$end' \\'\$DATA\\' >>$work/voice.fifo; sleep 3\"" \
+  >>"$work/conf/modules/timed.conf"
 export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock"
 HOME="$work" speech-dispatcher -s -t 0 -C "$work/conf" -L "$work" -c unix_socket \
   -S "$work/speechd.sock" >"$work/speechd.out" 2>&1 &
@@ -85,7 +92,11 @@ ZOB_READER_TIMES="$work/reader.times" "$build/zobperna-reader" >"$work/reader.ou
 pids+=("$!")
 await 'grep -q "reading the clipboard" "$work/reader.out"' "the reader did not start"
 
-if [ -n "$bus" ]; then
+if [ "$bus" = orca ]; then
+  HOME="$work" orca --replace >"$work/orca.out" 2>&1 &
+  pids+=("$!")
+  await 'grep -q "Screen reader on" "$work/voice.log"' "Orca did not start"
+elif [ -n "$bus" ]; then
   gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled "<true>" \
     >/dev/null
@@ -96,15 +107,22 @@ if [ -n "$bus" ]; then
   await 'grep -q listening "$work/listener.out"' "the accessibility listener did not start"
 fi
 
+started="$EPOCHREALTIME"
 (cd "$work/start" && exec "$build/zobperna" "$table.txt" >"$work/program.out" 2>&1) &
 pids+=("$!")
 # The table's first words, then a moment for the window to settle.
-await '[ -s "$work/voice.log" ]' "the program did not speak"
+await 'grep -qs " taken$" "$work/reader.times"' "the program did not speak"
 sleep 3
+awk -v started="$started" 'NR == FNR { if (!taken && $2 == "taken") taken = $1; next }
+  !said && $1 >= taken { said = $1 }
+  END { printf "first words: %.0f ms after the program started, %.0f ms of it to the reader\n",
+        (said - started) * 1000, (taken - started) * 1000 }' "$work/reader.times" "$work/voice.log"
 status=0
-python3 "$repo/bench/speech_latency.py" "$keys" "$key" "$work/voice.log" "$work/reader.times" ||
-  status=$?
-if [ -n "$bus" ] && [ "$bus" != focus ]; then
+screen_reader=()
+[ "$bus" = orca ] && screen_reader=(orca)
+python3 "$repo/bench/speech_latency.py" "$keys" "$key" "$work/voice.log" "$work/reader.times" \
+  "${screen_reader[@]}" || status=$?
+if [ -n "$bus" ] && [ "$bus" != focus ] && [ "$bus" != orca ]; then
   echo "keys the listener on the accessibility bus was told of: $(grep -c "^key $key\$" "$work/listener.out")"
 fi
 # The program's own complaints about keys, where it made any.

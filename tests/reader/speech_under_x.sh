@@ -121,7 +121,20 @@ start_reader --kanji
 # nothing else: the reader, which reads the windows here, does not read again the buttons the
 # program announces itself. Esc ends the program with its closing words. speech-dispatcher hands its voices the texts in
 # Unicode's compatibility form (half-width katakana as full-width).
-nfkc() { python3 -c 'import sys, unicodedata; print(unicodedata.normalize("NFKC", sys.argv[1]))' "$1"; }
+# One Python for every text: started for each, and again at each look while waiting, it took
+# seconds on a loaded machine.
+coproc NORMALIZER {
+  python3 -u -c 'import sys, unicodedata
+for line in sys.stdin: print(unicodedata.normalize("NFKC", line.rstrip("\n")), flush=True)'
+}
+pids+=("$NORMALIZER_PID")
+exec {to_normalizer}>&"${NORMALIZER[1]}" {from_normalizer}<&"${NORMALIZER[0]}"
+nfkc() {
+  local normal
+  printf '%s\n' "$1" >&"$to_normalizer"
+  IFS= read -r normal <&"$from_normalizer"
+  printf '%s\n' "$normal"
+}
 before="$(grep -c '^said ' "$work/spoken")"
 texts=("新規作成 、 ワイ 、 、コマンドぼたん"
   "イチ 行 ヨンジュウ バイト原稿用紙 ピクチャーボックス 。 リターンまたはクリックで実行します"
@@ -131,11 +144,13 @@ texts=("新規作成 、 ワイ 、 、コマンドぼたん"
 for text in "${texts[@]}"; do
   sleep 0.5
   key Tab
-  await 'said "$(nfkc "$text")"' "the program's words were not spoken: $text"
+  normal="$(nfkc "$text")"
+  await 'said "$normal"' "the program's words were not spoken: $text"
 done
 key Escape
 texts+=("ｿﾞﾌﾞﾍﾟﾙﾅ ｼｭｳﾘｮｳ")
-await 'said "$(nfkc "${texts[-1]}")"' "the closing words were not spoken"
+normal="$(nfkc "${texts[-1]}")"
+await 'said "$normal"' "the closing words were not spoken"
 await '! kill -0 "$program_pid" 2>/dev/null' "the program did not end"
 for text in "${texts[@]}"; do echo "said $(nfkc "$text")"; done >"$work/expected"
 grep '^said ' "$work/spoken" | tail -n +"$((before + 1))" >"$work/said"
@@ -165,10 +180,11 @@ await 'said "再開の後の文"' "the reader did not go on after the speech ser
 kill -0 "$reader_pid" || fail "the reader ended when the speech service restarted"
 
 # With a clipboard manager running, the user's text put back at the end is in its care after the
-# program has ended.
-manager_runs() {
+# program has ended. The manager has started once it owns its selection: waited for as `await`
+# waits, in one Python.
+manager_started() {
   python3 - <<'PY'
-import ctypes, sys
+import ctypes, sys, time
 x = ctypes.CDLL("libX11.so.6")
 x.XOpenDisplay.restype = ctypes.c_void_p
 x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
@@ -176,12 +192,17 @@ x.XInternAtom.restype = ctypes.c_ulong
 x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 x.XGetSelectionOwner.restype = ctypes.c_ulong
 display = x.XOpenDisplay(None)
-sys.exit(0 if display and x.XGetSelectionOwner(display, x.XInternAtom(display, b"CLIPBOARD_MANAGER", 0)) else 1)
+manager = x.XInternAtom(display, b"CLIPBOARD_MANAGER", 0) if display else 0
+for _ in range(1200):
+    if manager and x.XGetSelectionOwner(display, manager):
+        sys.exit(0)
+    time.sleep(0.1)
+sys.exit(1)
 PY
 }
 xfce4-clipman >"$work/clipman.out" 2>&1 &
 pids+=("$!")
-await manager_runs "the clipboard manager did not start: $(tail -n 3 "$work/clipman.out")"
+manager_started || fail "the clipboard manager did not start: $(tail -n 3 "$work/clipman.out")"
 copy "管理に任せた文"
 welcomes="$(grep -c '^said ようこそ' "$work/spoken")"
 (cd "$work/start" && exec "$program" >"$work/program2.out" 2>&1) &
@@ -236,7 +257,10 @@ walk() {
 before="$(said_lines)"
 start_program "サンプル住所録.txt"
 entry="データ入力ﾃｷｽﾄﾎﾞｯｸｽ"
-await 'said "$(nfkc "$entry")"' "the table's input box was not announced"
+normal="$(nfkc "$entry")"
+await 'said "$normal"' "the table's input box was not announced"
+# As for the Tabs above, the first key waits a while after the words before it.
+sleep 0.5
 question="どの項目に飛びますか ？ 項目番号を ！ なお、ﾌﾟﾗｽまたはﾏｲﾅｽ符号付きで数値を指定すると、今の項目からの相対指定になります"
 walk "$((before + 1))" F10 "ファイル 、 エフ 、 メニュー" Right "項目移動 、 ジェイ 、 メニュー" \
   Down "記録ジャンプ メニューコウモク コントロール プラス ジェイ" Escape "項目移動 、 ジェイ 、 メニュー" Escape "" \

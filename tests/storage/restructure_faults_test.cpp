@@ -161,6 +161,48 @@ TEST_F(JobFaults, AFailureLeavesTheTableAndNoWorkFile) {
   EXPECT_EQ(recordCount(openedTable(), kTableFile), 4);
 }
 
+// A file of the pair that may not be written refuses every job that would replace it: the item
+// jobs meet a read-only definition file, the record jobs a data file made read-only while the
+// table is open. The job raises the read-only error, both files stay as they were, the refused
+// file keeps its mode, and no work file is left.
+TEST_F(JobFaults, AReadOnlyFileOfThePairRefusesEveryJobThatWouldReplaceIt) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    const char* readOnly;
+    Job run;
+  };
+  const Case cases[] = {
+      {"insertItems", "d/Kt.txt",
+       [](OpenTable& t, JobHooks& h) { return insertItems(t, 1, 1, h); }},
+      {"deleteItems", "d/Kt.txt",
+       [](OpenTable& t, JobHooks& h) { return deleteItems(t, 1, 1, h); }},
+      {"moveItems", "d/Kt.txt", [](OpenTable& t, JobHooks& h) { return moveItems(t, 2, 2, 0, h); }},
+      {"insertRecords", "d/t.txt",
+       [](OpenTable& t, JobHooks& h) { return insertRecords(t, 2, h); }},
+      {"deleteRecords", "d/t.txt",
+       [](OpenTable& t, JobHooks& h) { return deleteRecords(t, 3, 4, h); }},
+  };
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    openTable(numberedRecords(10));
+    const std::string data = dataFile(), items = itemFile();
+    fs::permissions(host(c.readOnly), readOnly);
+    try {
+      c.run(openedTable(), hooks);
+      ADD_FAILURE() << "not refused";
+    } catch (const platform::RuntimeError& refused) {
+      EXPECT_EQ(refused.number(), platform::err::kPathFileAccess);
+    }
+    EXPECT_EQ(dataFile(), data);
+    EXPECT_EQ(itemFile(), items);
+    EXPECT_EQ(fs::status(host(c.readOnly)).permissions(), readOnly);
+    expectOnlyTheTable();
+    fs::permissions(host(c.readOnly), fs::perms::owner_write, fs::perm_options::add);
+  }
+}
+
 // A swap of both files cut short: the new files as work files, each named in a journal that
 // was written to its end, or not.
 class SwapRecovery : public RestructureTest {

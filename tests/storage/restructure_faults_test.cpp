@@ -257,6 +257,46 @@ TEST_F(SwapRecovery, WorkFilesWithoutACompleteJournalAreRemoved) {
   }
 }
 
+// What an older version of the program left in a folder: one journal for the folder and work
+// files named alike for every table. Its swap is finished where its journal is complete and spelled
+// as that version spelled it; anything else of those names stays, as a user's file may carry them.
+TEST_F(SwapRecovery, ASwapAnOlderVersionLeftUnfinishedIsFinishedAndNothingElseOfItsIsTouched) {
+  const std::string older = "zob table swap\nWORK.QQQ\n" + std::to_string(newData.size()) +
+                            "\nt.txt\nKWORK.QQQ\n" + std::to_string(newItems.size()) +
+                            "\nKt.txt\nend\n";
+  struct Case {
+    const char* what;
+    const char* journalName;
+    std::string journalText;
+    bool finished;
+  };
+  const Case cases[] = {
+      {"complete", "JWORK.QQQ", older, true},
+      {"cut short", "JWORK.QQQ", older.substr(0, older.size() - 4), false},
+      {"spelled otherwise: the user's", "jwork.qqq", older, false},
+      {"naming another file", "JWORK.QQQ",
+       "zob table swap\nnotes.txt\n" + std::to_string(newData.size()) + "\nt.txt\nend\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeHost("d/t.txt", oldData);
+    writeHost("d/Kt.txt", oldItems);
+    writeHost("d/WORK.QQQ", newData);
+    writeHost("d/KWORK.QQQ", newItems);
+    writeHost("d/notes.txt", newData);
+    writeHost(std::string("d/") + c.journalName, c.journalText);
+    std::vector<std::string> left = {"Kt.txt", "notes.txt", "t.txt"};
+    if (!c.finished) left.insert(left.end(), {c.journalName, "KWORK.QQQ", "WORK.QQQ"});
+    std::sort(left.begin(), left.end());
+    ASSERT_FALSE(openTableModel(openedTable(), u"\\d\\t.txt", u"T").failed());
+    EXPECT_EQ(dataFile(), c.finished ? newData : oldData);
+    EXPECT_EQ(itemFile(), c.finished ? newItems : oldItems);
+    EXPECT_EQ(hostNames("d"), left);
+    for (const std::string& name : hostNames("d"))
+      if (name != "t.txt" && name != "Kt.txt") std::filesystem::remove(host("d/" + name));
+  }
+}
+
 // A disk that fills at the journal: the swap fails before anything is renamed, and no journal
 // stays to name it.
 TEST_F(SwapRecovery, AJournalThatCannotBeWrittenWholeLeavesNothing) {

@@ -27,7 +27,7 @@ constexpr char16_t kKindsStopped[] = u"強制終了!!";
 
 // Thrown when a line could not be written to the results file.
 struct WriteFault {
-  int number;
+  platform::RuntimeError failure;
 };
 
 class Report {
@@ -38,7 +38,7 @@ class Report {
     try {
       platform::fileSystem().Print(kResultsFileNumber, items);
     } catch (const platform::RuntimeError& error) {
-      throw WriteFault{error.number()};
+      throw WriteFault{error};
     }
   }
   // Shown with what comes next, as the box is filled only when more is to be seen.
@@ -94,7 +94,7 @@ void closeWritten() {
   try {
     platform::fileSystem().Close(kResultsFileNumber);
   } catch (const platform::RuntimeError& error) {
-    throw WriteFault{error.number()};
+    throw WriteFault{error};
   }
 }
 
@@ -143,7 +143,7 @@ KindCountEnd writeKindCounts(const KindCountJob& job) {
     closeWritten();
     return end;
   } catch (const WriteFault& fault) {
-    tellResultsFileFault(path, ResultsFileStep::kWrite, fault.number);
+    tellResultsFileFault(path, ResultsFileStep::kWrite, fault.failure);
     return KindCountEnd::kFileFault;
   }
 }

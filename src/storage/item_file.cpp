@@ -144,9 +144,10 @@ ItemFileFault readLayout(const Text& file, int recordLength, DefinitionLayout& l
     }
     fs.Close(kItemDefinitionFile);
     return total > recordLength ? ItemFileFault::kLength : ItemFileFault::kNone;
-  } catch (const RuntimeError&) {
+  } catch (const RuntimeError& error) {
     fs.Close(kItemDefinitionFile);
-    return ItemFileFault::kRuntime;
+    return error.number() == platform::err::kBadFileNameOrNumber ? ItemFileFault::kBadName
+                                                                 : ItemFileFault::kRuntime;
   }
 }
 
@@ -158,6 +159,9 @@ ItemFileOutcome readOutcome(ItemFileFault fault, int recordLength, bool referenc
       return {fault, platform::Str(recordLength) + u"文字ﾌｧｲﾙでありません.", u"ﾌｧｲﾙ長エラー"};
     case ItemFileFault::kRuntime:
       return {fault, kNotOurFile, reference ? u"エラーです" : u"項目挿入不可能"};
+    case ItemFileFault::kBadName:
+      return {fault, u"不適切なﾌｧｲﾙを指定しました。ﾌｧｲﾙ名として正しくありません",
+              u"項目ﾌｧｲﾙ読込エラー"};
     case ItemFileFault::kUnreadable:
       return {fault, u"項目設定を記述したﾌｧｲﾙは読み取りが許されていないため読み込めません",
               u"項目ﾌｧｲﾙ読込エラー"};

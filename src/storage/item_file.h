@@ -40,6 +40,7 @@ enum class ItemFileFault {
   kLength,        // the widths add up to more than recordLength
   kRuntime,       // missing file, early end, a field that is no number, a number too large
   kUnreadable,    // its owner may not read it
+  kBadName,       // the table's name can be no file's name (a '"', '<', '>', '|' or ':' in it)
   kCannotCreate,  // writeItemFile could not create the file
 };
 

@@ -1,5 +1,7 @@
 #include "storage/table_swap.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -105,12 +107,49 @@ void finishJournaledSwap(const Text& folder, const std::vector<JournalEntry>& en
   fs.syncFolder(folder);
 }
 
+// Whether `folder` holds a plain file named exactly `name`, its letters' case included.
+bool holdsFileSpelled(const Text& folder, const Text& name) {
+  try {
+    const std::string host = platform::fileSystem().hostPath(folder + name);
+    struct stat st {};
+    return host.ends_with("/" + platform::toUtf8(name)) && ::lstat(host.c_str(), &st) == 0 &&
+           S_ISREG(st.st_mode);
+  } catch (const platform::RuntimeError&) {
+    return false;
+  }
+}
+
+// A swap left unfinished by a run of an older version of the program, which kept one journal for
+// a whole folder and named its work files alike for every table (kOlderSwapJournal): a journal of
+// that name, spelled so, written to its end and naming those work files alone, is finished as that
+// version would have finished it at its next start, and then removed. Nothing else of that
+// version's is touched: its work files without a complete journal never took a table's place, and
+// a user's own file may carry such a name ("work.qqq"); the README says they may be removed.
+void finishOlderSwap(const Text& folder, const std::vector<Text>& kept) {
+  const Text journal(kOlderSwapJournal);
+  const bool isKept = std::any_of(
+      kept.begin(), kept.end(), [&](const Text& k) { return platform::sameFileName(k, journal); });
+  if (isKept || !holdsFileSpelled(folder, journal)) return;
+  try {
+    const std::vector<JournalEntry> entries = readJournal(folder + journal);
+    const bool olderWorkFiles = std::all_of(entries.begin(), entries.end(), [](const auto& e) {
+      return e.work == kOlderDataWorkFile || e.work == kOlderItemWorkFile;
+    });
+    if (entries.empty() || !olderWorkFiles) return;
+    finishJournaledSwap(folder, entries);
+    platform::fileSystem().Kill(folder + journal);
+  } catch (const platform::RuntimeError&) {
+    // Left as it is, for the next start to finish.
+  }
+}
+
 // Finishes the swaps in `folder` whose runs ended with their journals complete, then removes every
 // work file that jobs left there (work_files.h) but the files named in `kept`: a table may be
 // named as a work file is. A journal or a work file that a live run holds is its own and stays.
 void recoverFolderKeeping(const Text& folder, const std::vector<Text>& kept) {
   platform::FileSystem& fs = platform::fileSystem();
   if (!fs.FolderExists(folder)) return;
+  finishOlderSwap(folder, kept);
   platform::removeLeftoversIn(fs, folder, platform::kJournalSuffix, kept, [&](const Text& journal) {
     std::vector<JournalEntry> entries = readJournal(journal);
     if (!entries.empty()) finishJournaledSwap(folder, entries);

@@ -16,6 +16,13 @@
 
 namespace zob {
 
+// What an older version of the program named the journal of a swap, one for a whole folder, and
+// the two work files it names, alike for every table of the folder: a swap such a run left
+// unfinished is finished when a table of its folder is next opened (table_swap.h).
+constexpr char16_t kOlderSwapJournal[] = u"JWORK.QQQ";
+constexpr char16_t kOlderDataWorkFile[] = u"WORK.QQQ";
+constexpr char16_t kOlderItemWorkFile[] = u"KWORK.QQQ";
+
 // The clip file of a block that is deleted or blanked (editing/clip_file.h), in the current
 // folder.
 constexpr char16_t kClipFile[] = u"PIMCLip";

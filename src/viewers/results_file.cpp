@@ -18,19 +18,31 @@ std::optional<platform::Text> openResultsFile() {
   return openResultsFile(dialog.Dir1.Path(), dialog.Check1.Value() != 0);
 }
 
+namespace {
+
+// The results file keeps every run's report in a folder of the user's choice, which others may
+// write in too: what stands at its name is never followed nor emptied unless it is a file.
+void openResults(const platform::Text& path, bool fresh) {
+  const auto mode = fresh ? platform::OpenMode::kOutput : platform::OpenMode::kAppend;
+  platform::fileSystem().OpenPlainFile(path, mode, kResultsFileNumber);
+}
+
+}  // namespace
+
 std::optional<platform::Text> openResultsFile(std::u16string_view folder, bool fresh) {
   const platform::Text path = resultsPath(folder);
-  if (const int fault = openResultsPath(path, fresh)) {
-    tellResultsFileFault(path, ResultsFileStep::kOpen, fault);
+  try {
+    openResults(path, fresh);
+  } catch (const platform::RuntimeError& failure) {
+    tellResultsFileFault(path, ResultsFileStep::kOpen, failure);
     return std::nullopt;
   }
   return path;
 }
 
 int openResultsPath(const platform::Text& path, bool fresh) {
-  const auto mode = fresh ? platform::OpenMode::kOutput : platform::OpenMode::kAppend;
   try {
-    platform::fileSystem().Open(path, mode, kResultsFileNumber);
+    openResults(path, fresh);
   } catch (const platform::RuntimeError& error) {
     return error.number();
   }
@@ -44,10 +56,14 @@ void closeResultsFileQuietly() {
   }
 }
 
-void tellResultsFileFault(const platform::Text& path, ResultsFileStep step, int number) {
+void tellResultsFileFault(const platform::Text& path, ResultsFileStep step,
+                          const platform::RuntimeError& failure) {
   const platform::Text failed =
       step == ResultsFileStep::kOpen ? u" を開けません。" : u" に書き込めません。";
-  reportByMessage(u"結果ﾌｧｲﾙ " + path + failed + platform::errorText(number), u"結果ﾌｧｲﾙｴﾗｰ");
+  const platform::Text why = dynamic_cast<const platform::NotAPlainFile*>(&failure) != nullptr
+                                 ? u"その名前にあるのはファイルではなく、リンクかフォルダか装置です"
+                                 : platform::errorText(failure.number());
+  reportByMessage(u"結果ﾌｧｲﾙ " + path + failed + why, u"結果ﾌｧｲﾙｴﾗｰ");
 }
 
 }  // namespace zob

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/error.h"
 #include "platform/text/encoding.h"
 
 namespace zob {
@@ -19,7 +20,8 @@ platform::Text resultsPath(std::u16string_view folder);
 // Opens KEKKA.TXT in the dialog's folder as file #2: appending while "新規" is not ticked (the
 // file is made when missing), emptied and started afresh while it is. Reaching the dialog creates
 // it unseen when it is not loaded. Returns the path; a file that cannot be opened (a missing
-// folder, a read-only file) is told naming the path and nothing comes back, nothing left open.
+// folder, a read-only file, a link or anything but a file at its name, which is neither followed
+// nor emptied) is told naming the path and why, and nothing comes back, nothing left open.
 std::optional<platform::Text> openResultsFile();
 // The same for a run that has lists of its own: KEKKA.TXT in `folder`, emptied when `fresh`.
 std::optional<platform::Text> openResultsFile(std::u16string_view folder, bool fresh);
@@ -33,8 +35,9 @@ int openResultsPath(const platform::Text& path, bool fresh);
 
 // What failed on the results file, for tellResultsFileFault.
 enum class ResultsFileStep { kOpen, kWrite };
-// Tells that the results file at `path` could not be opened or written, naming the path and the
-// runtime error `number`.
-void tellResultsFileFault(const platform::Text& path, ResultsFileStep step, int number);
+// Tells that the results file at `path` could not be opened or written, naming the path and what
+// `failure` says of it.
+void tellResultsFileFault(const platform::Text& path, ResultsFileStep step,
+                          const platform::RuntimeError& failure);
 
 }  // namespace zob

@@ -26,21 +26,31 @@ TEST_F(ClipFile, WithoutARangeOnlyAMessageIsShown) {
   EXPECT_FALSE(std::filesystem::exists(host("PIMCLip")));
 }
 
+// Whatever stood at the name gives way to the new clip file: a link planted there is replaced,
+// not written through.
 TEST_F(ClipFile, HoldsTheBlockInAscendingOrderAndPutsItsTextOnTheClipboard) {
-  open();
-  s().call([] {
-    setRange(1, 3, 2, 2, 1);
-    makeClipFile();
-  });
-  s().settle();
-  EXPECT_EQ(readHost("PIMCLip"),
-            " 2 \r\n 2 \r\n 3 \r\n 2 \r\n 1 \r\n 2 \r\n"
-            "\"a2\"\r\n\"b2\"\r\n\"a3\"\r\n\"b3\"\r\n");
-  EXPECT_EQ(s().host().clipboardText(), u"a2b2a3b3。｡.");
-  EXPECT_EQ(sheet().rangeKind, 0);
-  EXPECT_EQ(sheet().rangeFirstRecord, 0);
-  EXPECT_FALSE(sheetForm().LblMUSK.Visible());
-  EXPECT_FALSE(frmDOESlot().isLoaded());
+  for (bool linkPlanted : {false, true}) {
+    SCOPED_TRACE(linkPlanted ? "a link planted at the name" : "no file of the name");
+    open();
+    writeHost("victim.txt", "the victim");
+    if (linkPlanted) std::filesystem::create_symlink(host("victim.txt"), host("PIMCLip"));
+    s().call([] {
+      setRange(1, 3, 2, 2, 1);
+      makeClipFile();
+    });
+    s().settle();
+    EXPECT_FALSE(std::filesystem::is_symlink(host("PIMCLip")));
+    EXPECT_EQ(readHost("PIMCLip"),
+              " 2 \r\n 2 \r\n 3 \r\n 2 \r\n 1 \r\n 2 \r\n"
+              "\"a2\"\r\n\"b2\"\r\n\"a3\"\r\n\"b3\"\r\n");
+    EXPECT_EQ(readHost("victim.txt"), "the victim");
+    EXPECT_EQ(s().host().clipboardText(), u"a2b2a3b3。｡.");
+    EXPECT_EQ(sheet().rangeKind, 0);
+    EXPECT_EQ(sheet().rangeFirstRecord, 0);
+    EXPECT_FALSE(sheetForm().LblMUSK.Visible());
+    EXPECT_FALSE(frmDOESlot().isLoaded());
+    std::filesystem::remove(host("PIMCLip"));
+  }
 }
 
 // The clipboard text is made in parts side by side; a character whose two bytes lie in two cells,

@@ -243,7 +243,8 @@ TEST_F(StartUp, ANameThatIsNotATableLeavesTheMainWindowWithNoTable) {
   for (const Case& c : std::vector<Case>{
            {u"nope.txt", kNotOurFile, u"項目挿入不可能"},
            {u"   ", kNotOurFile, u"項目挿入不可能"},
-           {u"\"t.txt\"", kNotOurFile, u"項目挿入不可能"},
+           {u"\"t.txt\"", u"不適切なﾌｧｲﾙを指定しました。ﾌｧｲﾙ名として正しくありません",
+            u"項目ﾌｧｲﾙ読込エラー"},
            {u"dir.txt", u"\\dir.txtはﾌｧｲﾙではないため開けません", u""},
            {u"fifo.txt", kNotOurFile, u"項目挿入不可能"},
            {u"pipe.txt", u"\\pipe.txtはﾌｧｲﾙではないため開けません", u""},

@@ -5,12 +5,14 @@
 #include "stats_correlation/frm_rp.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "../sheet/sheet_test_fixture.h"
 #include "report_body.h"
 #include "sheet/sheet_state.h"
 #include "speech/speech_state.h"
 #include "storage/storage_state.h"
+#include "support/file_size_limit.h"
 #include "support/said.h"
 #include "viewers/frm_help.h"
 #include "viewers/frm_outf.h"
@@ -418,13 +420,15 @@ TEST_F(CorrelationWindow, AResultsFileThatCannotBeOpenedOrWrittenIsADiskError) {
   struct Case {
     const char* what;
     std::function<void()> prepare;
+    bool full = false;  // no file may grow while the run writes
   } cases[] = {
       {"read-only",
        [this] {
          writeHost("KEKKA.TXT", "kept\r\n");
          std::filesystem::permissions(host("KEKKA.TXT"), std::filesystem::perms::owner_read);
        }},
-      {"full", [this] { std::filesystem::create_symlink("/dev/full", host("KEKKA.TXT")); }},
+      {"a link", [this] { std::filesystem::create_symlink(host("t.txt"), host("KEKKA.TXT")); }},
+      {"full", [this] { writeHost("KEKKA.TXT", "kept\r\n"); }, true},
   };
   const std::string table = readHost("t.txt");
   for (const Case& c : cases) {
@@ -434,8 +438,12 @@ TEST_F(CorrelationWindow, AResultsFileThatCannotBeOpenedOrWrittenIsADiskError) {
     if (!frmRPSlot().isLoaded()) openWindow();
     const int beeps = s().host().beepCount();
     markByClick({1, 2});
-    s().click(form().Command1);
-    s().settle();
+    {
+      std::optional<zob_test::FileSizeLimit> full;
+      if (c.full) full.emplace(6);
+      s().click(form().Command1);
+      s().settle();
+    }
     EXPECT_EQ(closeMessage(), std::make_pair(Text(u"ﾃﾞｨｽｸｴﾗｰ"), Text(u"ディスクエラーです")));
     s().settle();
     EXPECT_EQ(s().host().beepCount(), beeps + 1);

@@ -3,11 +3,15 @@
 
 #include "stats_groups/frm_disp.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "../sheet/sheet_test_fixture.h"
 #include "sheet/sheet_state.h"
 #include "speech/speech_state.h"
+#include "support/file_size_limit.h"
 #include "support/said.h"
 #include "support/scenario_runs.h"
 #include "viewers/frm_help.h"
@@ -212,19 +216,55 @@ TEST_F(FrequencyCount, CancelWhileIdleLeavesNoStopRequestBehind) {
   EXPECT_TRUE(readHost("KEKKA.TXT").ends_with("++\r\n" + kRule + "\r\n"));
 }
 
+// A results file that cannot be opened: read-only, or a link, a folder or a pipe planted at its
+// name, which is neither written through nor emptied, whether the run appends or starts afresh.
 TEST_F(FrequencyCount, AResultsFileThatCannotBeOpenedIsToldWithItsPathAndTheJobPutBack) {
-  writeHost("KEKKA.TXT", "kept\r\n");
-  std::filesystem::permissions(host("KEKKA.TXT"), std::filesystem::perms::owner_read);
-  s().call([] { sheet().job = Job::kSearch; });
-  run({1});
-  const auto [title, message] = closeMessage();
-  EXPECT_EQ(title, u"結果ﾌｧｲﾙｴﾗｰ");
-  EXPECT_TRUE(message.starts_with(u"結果ﾌｧｲﾙ T:\\KEKKA.TXT を開けません。"));
-  EXPECT_EQ(sheet().job, Job::kSearch);
-  EXPECT_FALSE(fs_->isOpen(2));
-  EXPECT_TRUE(frmDISPSlot().isLoaded());
-  EXPECT_EQ(readHost("KEKKA.TXT"), "kept\r\n");
-  std::filesystem::permissions(host("KEKKA.TXT"), std::filesystem::perms::owner_all);
+  namespace fs = std::filesystem;
+  const Text notAFile = u"その名前にあるのはファイルではなく、リンクかフォルダか装置です";
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    Text reason;
+  };
+  const Case cases[] = {
+      {"read-only",
+       [this] {
+         writeHost("KEKKA.TXT", "kept\r\n");
+         fs::permissions(host("KEKKA.TXT"), fs::perms::owner_read);
+       },
+       u"ファイルかフォルダに読み書きできません。読み取り専用か、使用中です"},
+      {"a link", [this] { fs::create_symlink(host("victim.txt"), host("KEKKA.TXT")); }, notAFile},
+      {"a link to nothing", [this] { fs::create_symlink(host("made.txt"), host("KEKKA.TXT")); },
+       notAFile},
+      {"a folder", [this] { fs::create_directory(host("KEKKA.TXT")); }, notAFile},
+      {"a pipe", [this] { ASSERT_EQ(::mkfifo(host("KEKKA.TXT").c_str(), 0644), 0); }, notAFile},
+  };
+  for (bool fresh : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (fresh ? ", afresh" : ", appending"));
+      writeHost("victim.txt", "the victim");
+      c.plant();
+      s().call([] { sheet().job = Job::kSearch; });
+      s().call([&] { form().Check1.setValue(fresh ? 1 : 0); });
+      run({1});
+      const auto [title, message] = closeMessage();
+      EXPECT_EQ(title, u"結果ﾌｧｲﾙｴﾗｰ");
+      EXPECT_EQ(message, u"結果ﾌｧｲﾙ T:\\KEKKA.TXT を開けません。" + c.reason)
+          << platform::toBytes(message);
+      EXPECT_EQ(sheet().job, Job::kSearch);
+      EXPECT_FALSE(fs_->isOpen(2));
+      EXPECT_TRUE(frmDISPSlot().isLoaded());
+      EXPECT_EQ(readHost("victim.txt"), "the victim");
+      EXPECT_FALSE(fs::exists(host("made.txt")));
+      if (fs::is_regular_file(fs::symlink_status(host("KEKKA.TXT")))) {
+        EXPECT_EQ(readHost("KEKKA.TXT"), "kept\r\n");
+        fs::permissions(host("KEKKA.TXT"), fs::perms::owner_all);
+      }
+      fs::remove(host("KEKKA.TXT"));
+      s().click(form().Command2);
+      openForm();
+    }
+  }
 }
 
 // As the user meets it: the cylinders of mtcars and the car names, cut to ten bytes (two Merc
@@ -234,8 +274,11 @@ TEST(FrequencyCountScenario, CylindersAndCarNamesOfMtcars) {
 }
 
 TEST_F(FrequencyCount, AResultsFileThatCannotBeWrittenIsToldAndClosed) {
-  std::filesystem::create_symlink("/dev/full", host("KEKKA.TXT"));
-  run({1});
+  writeHost("KEKKA.TXT", "kept\r\n");
+  {
+    zob_test::FileSizeLimit full(6);
+    run({1});
+  }
   const auto [title, message] = closeMessage();
   EXPECT_EQ(title, u"結果ﾌｧｲﾙｴﾗｰ");
   EXPECT_TRUE(message.starts_with(u"結果ﾌｧｲﾙ T:\\KEKKA.TXT に書き込めません。"))

@@ -161,6 +161,48 @@ TEST_F(JobFaults, AFailureLeavesTheTableAndNoWorkFile) {
   EXPECT_EQ(recordCount(openedTable(), kTableFile), 4);
 }
 
+// A file of the pair that may not be written refuses every job that would replace it: the item
+// jobs meet a read-only definition file, the record jobs a data file made read-only while the
+// table is open. The job raises the read-only error, both files stay as they were, the refused
+// file keeps its mode, and no work file is left.
+TEST_F(JobFaults, AReadOnlyFileOfThePairRefusesEveryJobThatWouldReplaceIt) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    const char* readOnly;
+    Job run;
+  };
+  const Case cases[] = {
+      {"insertItems", "d/Kt.txt",
+       [](OpenTable& t, JobHooks& h) { return insertItems(t, 1, 1, h); }},
+      {"deleteItems", "d/Kt.txt",
+       [](OpenTable& t, JobHooks& h) { return deleteItems(t, 1, 1, h); }},
+      {"moveItems", "d/Kt.txt", [](OpenTable& t, JobHooks& h) { return moveItems(t, 2, 2, 0, h); }},
+      {"insertRecords", "d/t.txt",
+       [](OpenTable& t, JobHooks& h) { return insertRecords(t, 2, h); }},
+      {"deleteRecords", "d/t.txt",
+       [](OpenTable& t, JobHooks& h) { return deleteRecords(t, 3, 4, h); }},
+  };
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    openTable(numberedRecords(10));
+    const std::string data = dataFile(), items = itemFile();
+    fs::permissions(host(c.readOnly), readOnly);
+    try {
+      c.run(openedTable(), hooks);
+      ADD_FAILURE() << "not refused";
+    } catch (const platform::RuntimeError& refused) {
+      EXPECT_EQ(refused.number(), platform::err::kPathFileAccess);
+    }
+    EXPECT_EQ(dataFile(), data);
+    EXPECT_EQ(itemFile(), items);
+    EXPECT_EQ(fs::status(host(c.readOnly)).permissions(), readOnly);
+    expectOnlyTheTable();
+    fs::permissions(host(c.readOnly), fs::perms::owner_write, fs::perm_options::add);
+  }
+}
+
 // A swap of both files cut short: the new files as work files, each named in a journal that
 // was written to its end, or not.
 class SwapRecovery : public RestructureTest {
@@ -212,6 +254,46 @@ TEST_F(SwapRecovery, WorkFilesWithoutACompleteJournalAreRemoved) {
     writeHost("d/Kt.txt.~zw1", "100  ");  // the definition work file half written
     if (withJournal) writeHost("d/t.txt.~zj0", journal(false));
     expectTable(oldData, oldItems);
+  }
+}
+
+// What an older version of the program left in a folder: one journal for the folder and work
+// files named alike for every table. Its swap is finished where its journal is complete and spelled
+// as that version spelled it; anything else of those names stays, as a user's file may carry them.
+TEST_F(SwapRecovery, ASwapAnOlderVersionLeftUnfinishedIsFinishedAndNothingElseOfItsIsTouched) {
+  const std::string older = "zob table swap\nWORK.QQQ\n" + std::to_string(newData.size()) +
+                            "\nt.txt\nKWORK.QQQ\n" + std::to_string(newItems.size()) +
+                            "\nKt.txt\nend\n";
+  struct Case {
+    const char* what;
+    const char* journalName;
+    std::string journalText;
+    bool finished;
+  };
+  const Case cases[] = {
+      {"complete", "JWORK.QQQ", older, true},
+      {"cut short", "JWORK.QQQ", older.substr(0, older.size() - 4), false},
+      {"spelled otherwise: the user's", "jwork.qqq", older, false},
+      {"naming another file", "JWORK.QQQ",
+       "zob table swap\nnotes.txt\n" + std::to_string(newData.size()) + "\nt.txt\nend\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeHost("d/t.txt", oldData);
+    writeHost("d/Kt.txt", oldItems);
+    writeHost("d/WORK.QQQ", newData);
+    writeHost("d/KWORK.QQQ", newItems);
+    writeHost("d/notes.txt", newData);
+    writeHost(std::string("d/") + c.journalName, c.journalText);
+    std::vector<std::string> left = {"Kt.txt", "notes.txt", "t.txt"};
+    if (!c.finished) left.insert(left.end(), {c.journalName, "KWORK.QQQ", "WORK.QQQ"});
+    std::sort(left.begin(), left.end());
+    ASSERT_FALSE(openTableModel(openedTable(), u"\\d\\t.txt", u"T").failed());
+    EXPECT_EQ(dataFile(), c.finished ? newData : oldData);
+    EXPECT_EQ(itemFile(), c.finished ? newItems : oldItems);
+    EXPECT_EQ(hostNames("d"), left);
+    for (const std::string& name : hostNames("d"))
+      if (name != "t.txt" && name != "Kt.txt") std::filesystem::remove(host("d/" + name));
   }
 }
 

@@ -199,7 +199,8 @@ TEST_F(ItemJobs, AShortTailBecomesARecordInTheNewLayout) {
     writeHost("d/Kt.txt", definitionBytes(layoutLines(three)));
     writeHost("d/t.txt", dataFileOf({full, full}));
     ASSERT_FALSE(openTableModel(openedTable(), u"\\d\\t.txt", u"T").failed());
-    writeHost("d/t.txt", dataFileOf({full, full}) + tail);  // no table opens with it
+    // No table opens with a tail; another program, which the mark does not stop, adds it later.
+    writeHost("d/t.txt", dataFileOf({full, full}) + tail);
     EXPECT_EQ(c.job(), JobEnd::kCompleted);
     EXPECT_EQ(dataFile(), dataFileOf({c.record, c.record, c.tailRecord}));
   }

@@ -117,7 +117,8 @@ TEST_F(RecordJobs, AShortTailAfterTheRecordsIsKept) {
     writeHost("d/Kt.txt", definitionBytes(layoutLines(threeItems())));
     writeHost("d/t.txt", dataFileOf(numberedRecords(3)));
     ASSERT_FALSE(openTableModel(openedTable(), u"\\d\\t.txt", u"T").failed());
-    writeHost("d/t.txt", dataFileOf(numberedRecords(3)) + tail);  // no table opens with it
+    // No table opens with a tail; another program, which the mark does not stop, adds it later.
+    writeHost("d/t.txt", dataFileOf(numberedRecords(3)) + tail);
     openedTable().currentRecord = 1;
     EXPECT_EQ(c.job(), JobEnd::kCompleted);
     const std::string data = dataFile();

@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/error_text.h"
 #include "platform/files/disk_steps.h"
 #include "restructure_test_fixture.h"
 #include "storage/item_restructure.h"
+#include "storage/settings_file.h"
+#include "storage/sort_work_file.h"
 #include "storage/table_lock.h"
 
 namespace zob {
@@ -147,19 +148,33 @@ TEST_F(RunsInOneFolder, EachTableEndsAsItsOwnJobMadeIt) {
   }
 }
 
-// A link planted at a name a job writes in the table's folder: the job is refused with the
-// reason (a file of that name is there), the link and what it leads to stay untouched, and so
-// does the table.
-TEST_F(RunsInOneFolder, ALinkAtANameAJobWritesIsRefusedAndNotWrittenThrough) {
+// A link planted at a name the program writes: a job that writes a file of its own there is
+// refused with the reason (a file of that name is there); a file the program keeps under a fixed
+// name and writes whole (the copy a sort by several keys leaves, the settings files) takes the
+// link's place rather than being written through it. Either way what the link leads to, and the
+// table, stay untouched.
+TEST_F(RunsInOneFolder, ALinkAtANameTheProgramWritesIsNeverWrittenThrough) {
   struct Case {
     const char* planted;
-    RunJob job;
+    RunJob write;
+    int refusal;  // the runtime error the write is refused with; 0: the link is replaced
   };
+  const RunJob copyBeforeTheSort = [](OpenTable& table, RecordingHooks&) {
+    writeSortWorkFile(table);
+    return JobEnd::kCompleted;
+  };
+  const RunJob readingModeKept = [](OpenTable&, RecordingHooks&) {
+    return writeSettingsFile(u"T:\\pimTalk", {u" 2 "}) ? JobEnd::kCompleted : JobEnd::kRefused;
+  };
+  constexpr int kNameTaken = platform::err::kFileAlreadyExists;
   const Case cases[] = {
-      {"d/t.txt.~zw0", insertThousand},  // the data work file
-      {"d/t.txt.~zw0", deleteItemOne},
-      {"d/Kt.txt.~zw0", deleteItemOne},  // the definition work file
-      {"d/t.txt.~zj0", deleteItemOne},   // the journal
+      {"d/t.txt.~zw0", insertThousand, kNameTaken},  // the data work file
+      {"d/t.txt.~zw0", deleteItemOne, kNameTaken},
+      {"d/Kt.txt.~zw0", deleteItemOne, kNameTaken},  // the definition work file
+      {"d/t.txt.~zj0", deleteItemOne, kNameTaken},   // the journal
+      {"pim.$$$", copyBeforeTheSort, 0},
+      {"pim.$$$.~zw0", copyBeforeTheSort, kNameTaken},
+      {"pimTalk", readingModeKept, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.planted);
@@ -169,13 +184,13 @@ TEST_F(RunsInOneFolder, ALinkAtANameAJobWritesIsRefusedAndNotWrittenThrough) {
     const std::string data = readHost("d/t.txt"), items = readHost("d/Kt.txt");
     ASSERT_FALSE(openTableModel(openedTable(), u"\\d\\t.txt", u"T").failed());
     try {
-      c.job(openedTable(), hooks);
-      ADD_FAILURE() << "the job was not refused";
+      EXPECT_EQ(c.write(openedTable(), hooks), JobEnd::kCompleted);
+      EXPECT_EQ(c.refusal, 0) << "not refused";
     } catch (const platform::RuntimeError& refused) {
-      EXPECT_EQ(platform::errorText(refused.number()), u"同じ名前のファイルがすでにあります");
+      EXPECT_EQ(refused.number(), c.refusal);
     }
     EXPECT_EQ(readHost("victim.txt"), "the victim");
-    EXPECT_TRUE(std::filesystem::is_symlink(host(c.planted)));
+    EXPECT_EQ(std::filesystem::is_symlink(host(c.planted)), c.refusal != 0);
     EXPECT_EQ(readHost("d/t.txt"), data);
     EXPECT_EQ(readHost("d/Kt.txt"), items);
     std::filesystem::remove(host(c.planted));

@@ -391,12 +391,26 @@ int FileSystem::FreeFile() const {
   throw fileError(err::kTooManyFiles);
 }
 
+NotAPlainFile::NotAPlainFile() : RuntimeError(err::kPathFileAccess, "Not a plain file") {}
+
 void FileSystem::Open(std::u16string_view path, OpenMode mode, int fileNo, int recordLength) {
+  openFile(path, mode, fileNo, recordLength, false);
+}
+
+void FileSystem::OpenPlainFile(std::u16string_view path, OpenMode mode, int fileNo) {
+  openFile(path, mode, fileNo, 128, true);
+}
+
+void FileSystem::openFile(std::u16string_view path, OpenMode mode, int fileNo, int recordLength,
+                          bool plainFileOnly) {
   if (fileNo < 1 || fileNo > kMaxFileNo) throw fileError(err::kBadFileNameOrNumber);
   if (files_[fileNo]) throw fileError(err::kFileAlreadyOpen);
   if (recordLength < 1 || recordLength > kMaxRecordLength) throw fileError(err::kBadRecordLength);
   Location loc = locate(path);
   if (!loc.folderFound) throw fileError(err::kPathNotFound);
+  struct stat named {};
+  if (plainFileOnly && ::lstat(loc.host.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
+    throw NotAPlainFile();
   if (loc.isFolder() || loc.isStream()) throw fileError(err::kPathFileAccess);
   bool sequentialWrite = mode == OpenMode::kOutput || mode == OpenMode::kAppend;
   if (loc.exists && isOpenHere(loc.st, sequentialWrite ? OpenUse::kAny : OpenUse::kSequentialWrite))
@@ -421,8 +435,17 @@ void FileSystem::Open(std::u16string_view path, OpenMode mode, int fileNo, int r
       flags |= writable ? (O_RDWR | O_CREAT) : O_RDONLY;
       break;
   }
+  // What stands at the name may change after the look above: the last part of the name is not
+  // followed, and a pipe put there does not hold the call waiting for a reader.
+  if (plainFileOnly) flags |= O_NOFOLLOW | O_NONBLOCK;
   int fd = ::open(loc.host.c_str(), flags, 0666);
+  if (fd < 0 && plainFileOnly && (errno == ELOOP || errno == ENXIO)) throw NotAPlainFile();
   if (fd < 0) throw errorFromErrno(errno);
+  struct stat opened {};
+  if (plainFileOnly && (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))) {
+    ::close(fd);
+    throw NotAPlainFile();
+  }
   Text name = drivePathOfHost(loc.host);
   files_[fileNo] = std::make_unique<OpenFile>(fd, mode, recordLength, writable, ioCalls_,
                                               name.empty() ? Text(path) : name);

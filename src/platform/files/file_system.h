@@ -32,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/error.h"
 #include "platform/files/open_file.h"
 #include "platform/text/encoding.h"
 
@@ -74,6 +75,12 @@ struct WriteItem {
   static WriteItem number(Text text) { return {std::move(text), false}; }
   Text text;
   bool quoted;
+};
+
+// What FileSystem::OpenPlainFile raises for a link or anything but a file at its name (75).
+class NotAPlainFile : public RuntimeError {
+ public:
+  NotAPlainFile();
 };
 
 class FileSystem {
@@ -137,6 +144,11 @@ class FileSystem {
   // Output or Append cannot be opened again, nor can an open file be opened for Output or
   // Append (55).
   void Open(std::u16string_view path, OpenMode mode, int fileNo, int recordLength = 128);
+  // Open for a file that others writing in its folder may have named first, and that is appended
+  // to or emptied rather than replaced whole (the results file): never through a link, and only a
+  // file. A link, a folder, a pipe or a device at the name raises NotAPlainFile, and nothing is
+  // written, emptied or made through it; a missing file is made by this call.
+  void OpenPlainFile(std::u16string_view path, OpenMode mode, int fileNo);
   void Close(int fileNo);  // a number that is not open is ignored
   void Close();            // every open file
   bool isOpen(int fileNo) const;
@@ -203,6 +215,8 @@ class FileSystem {
   enum class OpenUse { kAny, kWrite, kSequentialWrite };
   bool isOpenHere(const struct stat& st, OpenUse use) const;
   void flushAll();
+  void openFile(std::u16string_view path, OpenMode mode, int fileNo, int recordLength,
+                bool plainFileOnly);
   void killOne(const std::string& host);
   // The host descriptor of a BulkReader or BulkWriter (durable.h), after the checks it states.
   int openForBulk(std::u16string_view path, bool writing) const;

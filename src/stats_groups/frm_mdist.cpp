@@ -238,7 +238,7 @@ void FrmMDIST::mnuNX_Click() {
     if (!values) return;
     const ChartClasses classes =
         makeClasses(gs.chartMax, gs.chartMin, *values, k, LimitPrecision::kWhole);
-    drawUnifiedDistribution(g, classes, static_cast<double>(values->size()));
+    drawUnifiedDistribution(g, classes, static_cast<double>(values->values.size()));
   }
   frame.Arrange(platform::ui::vbTileHorizontal);
 }

@@ -122,13 +122,15 @@ std::vector<Text> pairTableLines(const GroupFigures& f) {
   for (int g = 0; g <= last; ++g) ruleOfPlus += u"--------+";
   std::vector<Text> lines = {u"t値，F値", rule(last), groupNumberRow(u" 群      |", last),
                              ruleOfPlus};
+  std::vector<GroupSpread> spreads;
+  for (int g = 0; g <= last; ++g) spreads.push_back(spreadOf(f.moments[g]));
   for (int g = 2; g <= last; ++g) {
     Text tRow = cell(Format(g, u"群## t|"));
     Text dfRow = u"       df|";
     Text fRow = u"        F|";
     Text fDfRow = u"       df|";
     for (int j = 1; j < g; ++j) {
-      const PairTF p = pairTF(f.count[g], f.count[j], f.mean[g], f.mean[j], f.sd[g], f.sd[j]);
+      const PairTF p = pairTF(spreads[g], spreads[j]);
       tRow += cell(Format(p.t, u" ###.000|"));
       dfRow += cell(Format(p.df, u"   ##0|"));
       fRow += cell(Format(p.F, u"###.#0|"));

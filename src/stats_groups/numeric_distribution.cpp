@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/number/accurate_sums.h"
 #include "platform/number/format.h"
 #include "platform/number/number.h"
 #include "platform/text/large_text.h"
@@ -43,18 +42,24 @@ Text classLine(const DistributionClasses& classes, int i) {
 
 }  // namespace
 
-std::vector<double> readItemValues(int item, long first, long last) {
-  std::vector<double> values;
-  if (last < first) return values;
+ItemNumbers::ItemNumbers(const std::vector<double>& doubles) {
+  for (double x : doubles) push_back(x, platform::shownNumber(x));
+}
+
+ItemNumbers readItemValues(int item, long first, long last) {
+  ItemNumbers numbers;
+  if (last < first) return numbers;
+  std::vector<double>& values = numbers.values;
   platform::reserveLarge(values, static_cast<size_t>(last - first + 1));
   RecordBlocks records(storage());
   for (long r = first; r <= last; ++r) {
-    if (std::optional<double> value = cellNumber(itemView(storage(), records.get(r), item)))
-      values.push_back(*value);
+    const std::string_view cell = itemView(storage(), records.get(r), item);
+    if (std::optional<double> value = cellNumber(cell))
+      numbers.push_back(*value, platform::ExactNumber(cell));
   }
   // Room was made for every record; what the cells that were no number left unused goes back.
   if (values.capacity() > values.size()) values.shrink_to_fit();
-  return values;
+  return numbers;
 }
 
 ValueRange findValueRange(std::span<const double> values) {
@@ -66,7 +71,7 @@ ValueRange findValueRange(std::span<const double> values) {
   return range;
 }
 
-DistributionClasses computeClasses(std::span<const double> values, double max, double min, int k) {
+DistributionClasses computeClasses(const ItemNumbers& numbers, double max, double min, int k) {
   DistributionClasses c;
   const double halfClass = (max - min) / k / 2;
   c.high = max + halfClass;
@@ -75,25 +80,19 @@ DistributionClasses computeClasses(std::span<const double> values, double max, d
   // digits that the span keeps.
   c.classWidth = (max - min) * (k + 1) / (static_cast<double>(k) * k);
   c.counts.assign(k + 1, 0);
-  platform::CompensatedSum total;
-  for (double x : values) {
-    total.add(x);
-    c.n += 1;
-    if (x < c.lowLimit || x > c.high) {
-      c.counts[0] += 1;
-      continue;
-    }
-    const double cls = platform::Int((x - c.lowLimit) / c.classWidth) + 1;
+  const mpq_class exactMax = numbers.wide.exactOf(max), exactMin = numbers.wide.exactOf(min);
+  const mpq_class span = exactMax - exactMin;
+  const platform::ExactGrid grid(exactMin - span / (2 * k), span * (k + 1) / (k * k));
+  for (double x : numbers.values) {
+    const double cls = grid.placeOf(x, [&] { return numbers.wide.exactOf(x); }).cell + 1;
     c.counts[cls >= 1 && cls <= k ? static_cast<int>(cls) : 0] += 1;
   }
-  if (c.n == 0) return c;
-  c.total = platform::printedNearest(total.total());
-  c.mean = platform::printedMean(total, c.n);
-  platform::Deviations deviations(total.value() / c.n);
-  for (double x : values) deviations.add(x);
-  const platform::DoubleDouble squares = deviations.squares(c.n);
-  c.sd = platform::printedDeviation(squares, c.n);
-  c.u = c.n - 1 == 0 ? 0 : platform::printedDeviation(squares, c.n - 1);
+  c.n = static_cast<float>(numbers.values.size());
+  const platform::PrintedSpread spread = platform::printedSpread(numbers.moments);
+  c.total = spread.sum;
+  c.mean = spread.mean;
+  c.sd = spread.sd;
+  c.u = spread.u;
   return c;
 }
 

@@ -94,8 +94,8 @@ TEST(PairTable, TheSleepDrugCells) {
   ItemValues read;
   const double drug1[] = {0.7, -1.6, -0.2, -1.2, -0.1, 3.4, 3.7, 0.8, 0.0, 2.0};
   const double drug2[] = {1.9, 0.8, 1.1, 0.1, -0.1, 4.4, 5.5, 1.6, 4.6, 3.4};
-  for (double x : drug1) read.values.push_back({x, 1});
-  for (double x : drug2) read.values.push_back({x, 2});
+  for (double x : drug1) read.values.push_back({x, 1}, platform::shownNumber(x));
+  for (double x : drug2) read.values.push_back({x, 2}, platform::shownNumber(x));
   const std::vector<Text> lines = pairTableLines(groupFigures(read.values));
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[4], u"    群2 t|   1.861|");

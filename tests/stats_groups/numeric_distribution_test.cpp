@@ -90,6 +90,35 @@ TEST(NumericDistribution, ValuesFinerThanSinglePrecisionAreStillAllCounted) {
   }
 }
 
+// Limits 1 and 10 in five classes: lowLimit 0.1, width 2.16, boundaries 2.26, 4.42, 6.58 and 8.74,
+// high 10.9; none of them is a double, and (x - lowLimit) / classWidth in doubles put 2.26 in
+// class 1. Each value is read from its cell, as the window reads it.
+TEST(NumericDistribution, AValueOnABoundaryGoesToTheClassAboveItDecidedOnItsDecimal) {
+  struct Case {
+    const char* cell;
+    int cls;  // 0: outside classes 1..5
+  } cases[] = {
+      {"2.259999999999999", 1},
+      {"2.26", 2},
+      {"2.260000000000001", 2},
+      {"2.2599999999999999", 1},  // the double of 2.26, but below it
+      {"4.42", 3},
+      {"6.58", 4},
+      {"8.74", 5},
+      {"0.1", 1},  // lowLimit itself
+      {"0.099999999999999", 0},
+      {"10.89999999999999", 5},
+      {"10.9", 0},  // high: class 6, which is none
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    ItemNumbers numbers;
+    numbers.push_back(*cellNumber(c.cell), platform::ExactNumber(c.cell));
+    const DistributionClasses classes = computeClasses(numbers, 10, 1, 5);
+    EXPECT_EQ(classes.counts[c.cls], 1);
+  }
+}
+
 TEST(NumericDistribution, ValuesOutsideATypedRangeCountApartButStillInTheFigures) {
   const std::vector<double> values{-50, 10, 20, 500};
   const DistributionClasses c = computeClasses(values, 30, 0, 3);

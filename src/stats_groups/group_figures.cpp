@@ -62,19 +62,20 @@ PairTF pairTF(const GroupSpread& a, const GroupSpread& b) {
   const mpq_class df = a.n + b.n - 2;
   const mpq_class pooled = (a.squares + b.squares) / df;
   const mpq_class difference = a.mean - b.mean;
-  const double t =
-      platform::printedExactRoot(difference * difference / (pooled * (1 / b.n + 1 / a.n)));
+  r.tSquared = difference * difference / (pooled * (1 / b.n + 1 / a.n));
+  const double t = platform::printedExactRoot(r.tSquared);
   r.t = difference < 0 ? -t : t;
   r.df = df.get_d();
   const mpq_class vA = a.squares / (a.n - 1), vB = b.squares / (b.n - 1);
   const auto degrees = [](const mpq_class& n) { return platform::CStr(mpq_class(n - 1).get_d()); };
   if (vB > vA) {
-    r.F = platform::printedExact(vB / vA);
+    r.ratio = vB / vA;
     r.dfText = degrees(b.n) + u" / " + degrees(a.n);
   } else {
-    r.F = platform::printedExact(vA / vB);
+    r.ratio = vA / vB;
     r.dfText = degrees(a.n) + u" / " + degrees(b.n);
   }
+  r.F = platform::printedExact(r.ratio);
   return r;
 }
 

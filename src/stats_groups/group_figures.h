@@ -109,6 +109,7 @@ struct PairTF {
   double F = 0;
   double df = 0;
   Text dfText = u"**";
+  mpq_class tSquared, ratio;  // t² and F, exact
 };
 PairTF pairTF(const GroupSpread& a, const GroupSpread& b);
 

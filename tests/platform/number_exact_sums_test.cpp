@@ -9,6 +9,7 @@
 
 #include "platform/error.h"
 #include "platform/number/exact_sums.h"
+#include "platform/number/format.h"
 #include "platform/number/number.h"
 
 namespace platform {
@@ -240,6 +241,34 @@ TEST(ExactMoments, SpreadOfTheDecimalsWrittenCorrectlyRounded) {
   one.add(ExactNumber("7"));
   EXPECT_EQ(printedSpread(one).u, 0);
   EXPECT_EQ(printedSpread(ExactMoments()).mean, 0);
+}
+
+// What Format prints with a pattern's places, from the exact value: half away from zero on the
+// exact digits, where the 15 digits of the nearest double would carry 0.12344999999999999 up.
+TEST(PrintedExactAt, FormatPrintsTheExactValueRoundedToThePatternsPlaces) {
+  const struct {
+    const char* value;
+    bool root;
+    const char16_t* pattern;
+    const char16_t* printed;
+  } cases[] = {
+      {"12345/100000", false, u"0.0000", u"0.1235"},  // a tie: away from zero
+      {"-12345/100000", false, u"0.0000", u"-0.1235"},
+      {"12344999999999999/100000000000000000", false, u"0.0000", u"0.1234"},
+      {"12345000000000001/100000000000000000", false, u"0.0000", u"0.1235"},
+      {"5/2", false, u"#######0", u"3"},
+      {"-5/2", false, u"#######0", u"-3"},
+      {"9/400", true, u"0.0", u"0.2"},  // √ = 0.15, a tie
+      {"899999999999999/40000000000000000", true, u"0.0", u"0.1"},
+      {"1/4", true, u"#.000", u".500"},
+      {"0", true, u"0.00", u"0.00"},
+      {"1/3", false, u"0.00000000000000000000", u"0.33333333333333300000"},  // past 15 digits
+  };
+  for (const auto& c : cases) {
+    const double x = c.root ? printedExactRootAt(q(c.value), decimalPlaces(c.pattern))
+                            : printedExactAt(q(c.value), decimalPlaces(c.pattern));
+    EXPECT_EQ(Format(x, c.pattern), c.printed) << c.value;
+  }
 }
 
 }  // namespace

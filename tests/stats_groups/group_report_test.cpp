@@ -67,6 +67,19 @@ TEST_F(ItemReport, ItemTable) {
   EXPECT_EQ(platform::toBytes(lines[4]).size(), 10u + 3 * 9);
 }
 
+// 9.00000099999999996 and 7.99999999999999998: the mean lies 3E-17 below 8.5000005 and the SD
+// 1E-17 below .5000005, whose 15 digits are those half-way points; the table's six places round
+// the exact figures down.
+TEST(ItemTable, FiguresRoundedToThePatternFromTheirExactValues) {
+  ItemValues read;
+  ASSERT_TRUE(addRecord(read, "9.00000099999999996", 1));
+  ASSERT_TRUE(addRecord(read, "7.99999999999999998", 1));
+  const std::vector<Text> lines = itemTableLines({}, 1, u"", groupFigures(read.values), read);
+  ASSERT_GE(lines.size(), 12u);
+  EXPECT_EQ(lines[9], u"    Mean|8.500000|");
+  EXPECT_EQ(lines[10], u"      SD| .500000|");
+}
+
 TEST_F(ItemReport, PairTableGuardsPairsWithoutSpread) {
   const std::vector<Text> expected = {
       u"t値，F値",

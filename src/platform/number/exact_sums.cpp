@@ -189,6 +189,42 @@ double printedExactRoot(const mpq_class& q) {
   return printedNearestOf(q, 2);
 }
 
+namespace {
+
+// q^(1/degree)·10^places rounded half away from zero, q >= 0 for a root; the double that Format
+// prints with those places as that many decimals, or nothing where they hold more than 15 digits.
+std::optional<double> roundedAwayAt(const mpq_class& q, int degree, int places) {
+  const mpq_class scaled = q * tenTo(static_cast<long>(places) * degree);
+  const mpq_class m = abs(scaled);
+  mpz_class d;
+  if (degree == 1) {
+    // ⌊|q·10^p| + 1/2⌋
+    const mpq_class above = m + mpq_class(1, 2);
+    mpz_fdiv_q(d.get_mpz_t(), above.get_num_mpz_t(), above.get_den_mpz_t());
+  } else {
+    // The largest d with (2d - 1)² <= 4m: ⌊√m + 1/2⌋.
+    mpz_class four;
+    mpz_fdiv_q(four.get_mpz_t(), mpq_class(4 * m).get_num_mpz_t(),
+               mpq_class(4 * m).get_den_mpz_t());
+    mpz_sqrt(d.get_mpz_t(), four.get_mpz_t());
+    d = (d + 1) / 2;
+  }
+  if (d >= tenTo(15)) return std::nullopt;
+  const std::string text = d.get_str() + "e-" + std::to_string(places);
+  const double value = std::strtod(text.c_str(), nullptr);
+  return scaled < 0 ? -value : value;
+}
+
+}  // namespace
+
+double printedExactAt(const mpq_class& q, int places) {
+  return roundedAwayAt(q, 1, places).value_or(printedExact(q));
+}
+
+double printedExactRootAt(const mpq_class& q, int places) {
+  return roundedAwayAt(q, 2, places).value_or(printedExactRoot(q));
+}
+
 bool belowTimesRoot(const mpq_class& a, const mpq_class& c, const mpq_class& d) {
   if (a < 0 && c >= 0) return true;
   if (a >= 0 && c <= 0) return false;

@@ -97,6 +97,13 @@ class ExactSum {
 double printedExact(const mpq_class& q);
 // The same for the square root of q >= 0.
 double printedExactRoot(const mpq_class& q);
+// The double that Format, with `places` decimals, prints as q rounded half away from zero to them,
+// as Format rounds: rounding the 15 digits of a correctly rounded double instead goes the wrong way
+// where q lies within a unit of its 15th digit beside a half-way point of those places. Where
+// the places hold more than 15 digits, printedExact's double.
+double printedExactAt(const mpq_class& q, int places);
+// The same for the square root of q >= 0.
+double printedExactRootAt(const mpq_class& q, int places);
 // Whether a < c·√d, d >= 0, decided exactly.
 bool belowTimesRoot(const mpq_class& a, const mpq_class& c, const mpq_class& d);
 

@@ -17,6 +17,8 @@ namespace {
 
 constexpr char16_t kTableHeading[] = u"                階級          　　　　階級値　  人数";
 constexpr int kRuleLength = 46;
+constexpr char16_t kLowerField[] = u"00000.00000　～ ";
+constexpr char16_t kUpperField[] = u" 00000.00000";  // the mark's too
 
 // The field's text with blanks before it up to width; a wider text whole.
 Text rightInField(const Text& text, int width) {
@@ -29,15 +31,18 @@ Text leftInField(Text text, int width) {
   return text;
 }
 
+// The class's limits and mark from the exact ones, rounded to the places their fields print.
 Text classLine(const DistributionClasses& classes, int i) {
-  const double lower = classes.lowLimit + (i - 1) * classes.classWidth;
-  const double upper = classes.lowLimit + i * classes.classWidth;
-  const double mark = classMark(classes, i);
-  using platform::Format;
-  return rightInField(blankLeadingZeros(Format(lower, u"00000.00000　～ ")), 16) +
-         rightInField(blankLeadingZeros(Format(upper, u" 00000.00000")), 13) +
-         rightInField(blankLeadingZeros(Format(mark, u" 00000.00000")), 12) +
-         leftInField(Format(classes.count(i), u"   ###0"), 7);
+  const platform::ExactGrid& grid = classes.grid;
+  const auto limit = [&grid](const mpq_class& steps, std::u16string_view pattern) {
+    return blankLeadingZeros(
+        platform::Format(platform::printedExactAt(grid.low() + steps * grid.width(),
+                                                  platform::decimalPlaces(pattern)),
+                         pattern));
+  };
+  return rightInField(limit(i - 1, kLowerField), 16) + rightInField(limit(i, kUpperField), 13) +
+         rightInField(limit(mpq_class(2 * i - 1, 2), kUpperField), 12) +
+         leftInField(platform::Format(classes.count(i), u"   ###0"), 7);
 }
 
 }  // namespace
@@ -73,18 +78,16 @@ ValueRange findValueRange(std::span<const double> values) {
 
 DistributionClasses computeClasses(const ItemNumbers& numbers, double max, double min, int k) {
   DistributionClasses c;
-  const double halfClass = (max - min) / k / 2;
-  c.high = max + halfClass;
-  c.lowLimit = min - halfClass;
-  // (high - lowLimit) / k, taken from the span itself: the limits of large values have lost
-  // digits that the span keeps.
-  c.classWidth = (max - min) * (k + 1) / (static_cast<double>(k) * k);
-  c.counts.assign(k + 1, 0);
+  // Worked out on the limits' decimals; (high - lowLimit) / k taken from the span itself.
   const mpq_class exactMax = numbers.wide.exactOf(max), exactMin = numbers.wide.exactOf(min);
   const mpq_class span = exactMax - exactMin;
-  const platform::ExactGrid grid(exactMin - span / (2 * k), span * (k + 1) / (k * k));
+  c.grid = platform::ExactGrid(exactMin - span / (2 * k), span * (k + 1) / (k * k));
+  c.lowLimit = platform::printedExact(c.grid.low());
+  c.classWidth = platform::printedExact(c.grid.width());
+  c.high = platform::printedExact(exactMax + span / (2 * k));
+  c.counts.assign(k + 1, 0);
   for (double x : numbers.values) {
-    const double cls = grid.placeOf(x, [&] { return numbers.wide.exactOf(x); }).cell + 1;
+    const double cls = c.grid.placeOf(x, [&] { return numbers.wide.exactOf(x); }).cell + 1;
     c.counts[cls >= 1 && cls <= k ? static_cast<int>(cls) : 0] += 1;
   }
   c.n = static_cast<float>(numbers.values.size());
@@ -97,7 +100,8 @@ DistributionClasses computeClasses(const ItemNumbers& numbers, double max, doubl
 }
 
 double classMark(const DistributionClasses& classes, int i) {
-  return classes.lowLimit + (i - 1) * classes.classWidth + classes.classWidth / 2;
+  return platform::printedExact(classes.grid.low() +
+                                mpq_class(2 * i - 1, 2) * classes.grid.width());
 }
 
 std::vector<Text> classTable(const DistributionClasses& classes, int k) {

@@ -48,7 +48,8 @@ struct ValueRange {
 // The largest and smallest of the values; values must not be empty.
 ValueRange findValueRange(std::span<const double> values);
 
-// What the class computation gives: limits, counts and the figures of the values.
+// What the class computation gives: limits, counts and the figures of the values, each figure the
+// exact one correctly rounded.
 struct DistributionClasses {
   double lowLimit = 0;    // lower limit of class 1
   double classWidth = 0;  // width of one class
@@ -58,8 +59,9 @@ struct DistributionClasses {
   float n = 0;  // values counted
   double total = 0;
   double mean = 0;
-  double sd = 0;  // divisor N
-  double u = 0;   // divisor N - 1; 0 for a single value
+  double sd = 0;             // divisor N
+  double u = 0;              // divisor N - 1; 0 for a single value
+  platform::ExactGrid grid;  // lowLimit and classWidth, exact
   // Class i's count; 0 for a class these counts do not reach (a window that has computed
   // nothing yet, or fewer classes than it now shows).
   float count(int i) const { return i < static_cast<int>(counts.size()) ? counts[i] : 0; }

@@ -119,6 +119,25 @@ TEST(NumericDistribution, AValueOnABoundaryGoesToTheClassAboveItDecidedOnItsDeci
   }
 }
 
+// The width and the lowest limit the window shows, from the limits' decimals: in doubles they
+// printed .868458666666666 and 86.1321045454546.
+TEST(NumericDistribution, TheWidthAndLowLimitAreTheExactOnesCorrectlyRounded) {
+  const struct {
+    double max, min;
+    int k;
+    const char16_t *width, *low;
+  } cases[] = {
+      {82.8703, 70.6576, 15, u" .868458666666667", u" 70.25051"},
+      {112.72, 87.2881, 11, u" 2.52217190082645", u" 86.1321045454545"},
+      {100, 0, 15, u" 7.11111111111111", u"-3.33333333333333"},
+  };
+  for (const auto& c : cases) {
+    const DistributionClasses classes = computeClasses(std::vector<double>{}, c.max, c.min, c.k);
+    EXPECT_EQ(Str(classes.classWidth), c.width) << c.max;
+    EXPECT_EQ(Str(classes.lowLimit), c.low) << c.max;
+  }
+}
+
 TEST(NumericDistribution, ValuesOutsideATypedRangeCountApartButStillInTheFigures) {
   const std::vector<double> values{-50, 10, 20, 500};
   const DistributionClasses c = computeClasses(values, 30, 0, 3);

@@ -169,7 +169,7 @@ class WideDecimals {
 // doubles lie too near a line to tell, so that a value on a class boundary is on it.
 class ExactGrid {
  public:
-  ExactGrid() = default;
+  ExactGrid() = default;                                    // of no width: it places nothing
   ExactGrid(const mpq_class& low, const mpq_class& width);  // width > 0
 
   struct Place {
@@ -193,8 +193,8 @@ class ExactGrid {
 
  private:
   Place exactPlace(const mpq_class& x) const;
-  mpq_class low_, width_ = 1;
-  double lowValue_ = 0, widthValue_ = 1;
+  mpq_class low_, width_;
+  double lowValue_ = 0, widthValue_ = 0;
 };
 
 }  // namespace platform

@@ -116,6 +116,7 @@ void handOver(const GroupFigures& f, const GroupRunNames& names, int item) {
   for (int g = 1; g <= f.last; ++g) {
     const double figures[] = {f.sum[g], f.mean[g], f.count[g], f.sd[g], f.u[g], f.max[g], f.min[g]};
     for (size_t k = 0; k < gs.groupResult.size(); ++k) gs.groupResult[k][g] = figures[k];
+    gs.groupMoments[g] = f.moments[g];
   }
 }
 

@@ -48,8 +48,8 @@ Text bottomLine(const GroupChart& chart, const ChartLook& look) {
            platform::CStr(chart.SD);
   }
   return u"N=" + platform::Format(chart.N, u"####") + u"  m=" +
-         platform::Format(chart.mean, u"######.######") + u"  SD=" +
-         platform::Format(chart.SD, u"#####.######");
+         platform::Format(chart.mean, kWindowMean) + u"  SD=" +
+         platform::Format(chart.SD, kWindowSD);
 }
 
 }  // namespace

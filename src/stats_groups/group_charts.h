@@ -52,6 +52,10 @@ struct GroupChart {
   double SD = 0;  // divisor N
 };
 
+// The patterns a window's own commands print the mean and the SD under.
+inline constexpr char16_t kWindowMean[] = u"######.######";
+inline constexpr char16_t kWindowSD[] = u"#####.######";
+
 // How a chart's labels read. The class marks are always under "#.###", the last moved left where
 // it would run past the picture's right edge. The run draws its N line
 // with the plain number texts, "100%" and "0%" beside the vertical axis; a window's own commands

@@ -58,6 +58,12 @@ Bytes groupCounts(const Bytes& data) {
   return out.str();
 }
 
+// Group g as the run handed it over: N, the mean and N·SD².
+GroupSpread spreadOf(const std::array<std::array<double, kGroupSlots>, 7>& r, int g) {
+  const mpq_class n = r[2][g], sd = r[3][g];
+  return {n, r[1][g], n * sd * sd};
+}
+
 // What the run handed over, at full precision: "g N sum mean sd u max min" for every group, then
 // "g j t F" for every pair.
 void writeFigures(const char* path) {
@@ -70,7 +76,7 @@ void writeFigures(const char* path) {
   }
   for (int g = 2; g <= kMaxGroups; ++g) {
     for (int j = 1; j < g; ++j) {
-      const PairTF p = pairTF(r[2][g], r[2][j], r[1][g], r[1][j], r[3][g], r[3][j]);
+      const PairTF p = pairTF(spreadOf(r, g), spreadOf(r, j));
       out << g << ' ' << j << ' ' << p.t << ' ' << p.F << '\n';
     }
   }

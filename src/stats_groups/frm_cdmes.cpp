@@ -89,10 +89,10 @@ std::optional<ItemValues> readItemValues(int item, int groupItem, long first, lo
   for (long r = first; r <= inFile; ++r) {
     if ((r - first) % kRecordsPerProgressWord == 0) sayCalculating();
     const std::string_view record = records.get(r);
-    const auto value = cellNumber(cellView(record, st.itemStart[item], st.itemWidth[item]));
     const auto group =
         cellNumber(cellView(record, st.itemStart[groupItem], st.itemWidth[groupItem]));
-    if (!addRecord(read, value, group)) return std::nullopt;
+    if (!addRecord(read, cellView(record, st.itemStart[item], st.itemWidth[item]), group))
+      return std::nullopt;
   }
   read.bothUnusable += std::max(0L, last - std::max(inFile, first - 1));
   return read;
@@ -116,6 +116,7 @@ void handOver(const GroupFigures& f, const GroupRunNames& names, int item) {
   for (int g = 1; g <= f.last; ++g) {
     const double figures[] = {f.sum[g], f.mean[g], f.count[g], f.sd[g], f.u[g], f.max[g], f.min[g]};
     for (size_t k = 0; k < gs.groupResult.size(); ++k) gs.groupResult[k][g] = figures[k];
+    gs.groupMoments[g] = f.moments[g];
   }
 }
 
@@ -437,7 +438,8 @@ void FrmCDMES::drawCharts(const ItemValues& read, const GroupFigures& f) {
     const std::vector<double> values = groupChartValues(read.values, g);
     if (gs.chartMax == gs.chartMin) askChartRange();
     if (gs.chartMin > gs.chartMax) std::swap(gs.chartMin, gs.chartMax);
-    const ChartClasses classes = groupClasses(values, gs.chartMax, gs.chartMin, kClasses);
+    const ChartClasses classes =
+        groupClasses(values, gs.chartMax, gs.chartMin, kClasses, read.values.wide());
     FrmMDIST& window = windowOfGroup(g);
     drawGroupDistribution(window.Picture1, classes,
                           {.k = kClasses,

@@ -342,16 +342,16 @@ void FrmDIST::loadDistribution(int item) {
     itemValues_ = readItemValues(item, distFirstRecord, distLastRecord);
   } catch (const platform::RuntimeError& failure) {
     reportFailure(failure);
-    itemValues_.clear();
+    itemValues_ = ItemNumbers();
   }
   // With no number the limits and counts of before stay: the buttons redraw from them.
-  if (itemValues_.empty()) {
+  if (itemValues_.values.empty()) {
     platform::ui::Beep();
     msgOK(u"数値データ数が０個なので分布表は描けません", u"データ個数不足");
     showNoFigures();
     return;
   }
-  const ValueRange range = findValueRange(itemValues_);
+  const ValueRange range = findValueRange(itemValues_.values);
   distMax = range.max;
   distMin = range.min;
   computeClasses();

@@ -69,7 +69,7 @@ class FrmDIST : public platform::ui::Form {
   double distMin = 0;
   long distFirstRecord = 0;
   long distLastRecord = 0;
-  const std::vector<double>& itemValues() const { return itemValues_; }
+  const std::vector<double>& itemValues() const { return itemValues_.values; }
   const DistributionClasses& classes() const { return classes_; }
 
   void Form_Load() override;
@@ -104,7 +104,7 @@ class FrmDIST : public platform::ui::Form {
   void toggleTable();
   void buttonKeyUp(int keyCode, int shift);
 
-  std::vector<double> itemValues_;
+  ItemNumbers itemValues_;
   DistributionClasses classes_;
   FocusAnnouncer focus_;
 };

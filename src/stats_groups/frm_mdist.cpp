@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "platform/error.h"
+#include "platform/number/exact_sums.h"
+#include "platform/number/format.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/mdi.h"
@@ -39,14 +41,23 @@ int classCount() {
   return static_cast<int>(groupStats().groupSummary[4]);
 }
 
-// What the chart of group g shows besides its classes, with the run's figures of the group.
+// What the chart of group g shows besides its classes, with the run's figures of the group: the
+// mean and SD rounded to the places the window prints from their exact values, where the run left
+// them.
 GroupChart chartOf(int g) {
   const GroupStatsState& gs = groupStats();
-  return {.k = classCount(),
-          .chartScale = gs.groupSummary[5],
-          .N = gs.groupResult[2][g],
-          .mean = gs.groupResult[1][g],
-          .SD = gs.groupResult[3][g]};
+  GroupChart chart{.k = classCount(),
+                   .chartScale = gs.groupSummary[5],
+                   .N = gs.groupResult[2][g],
+                   .mean = gs.groupResult[1][g],
+                   .SD = gs.groupResult[3][g]};
+  const platform::ExactMoments& m = gs.groupMoments[g];
+  if (m.n() > 0) {
+    chart.mean = platform::printedExactAt(m.sum() / m.n(), platform::decimalPlaces(kWindowMean));
+    chart.SD = platform::printedExactRootAt(m.deviationSquares() / m.n(),
+                                            platform::decimalPlaces(kWindowSD));
+  }
+  return chart;
 }
 
 // The values of group g over the run's range; nothing, after the message, when a group cell of
@@ -238,7 +249,7 @@ void FrmMDIST::mnuNX_Click() {
     if (!values) return;
     const ChartClasses classes =
         makeClasses(gs.chartMax, gs.chartMin, *values, k, LimitPrecision::kWhole);
-    drawUnifiedDistribution(g, classes, static_cast<double>(values->size()));
+    drawUnifiedDistribution(g, classes, static_cast<double>(values->values.size()));
   }
   frame.Arrange(platform::ui::vbTileHorizontal);
 }

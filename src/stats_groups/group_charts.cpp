@@ -48,8 +48,8 @@ Text bottomLine(const GroupChart& chart, const ChartLook& look) {
            platform::CStr(chart.SD);
   }
   return u"N=" + platform::Format(chart.N, u"####") + u"  m=" +
-         platform::Format(chart.mean, u"######.######") + u"  SD=" +
-         platform::Format(chart.SD, u"#####.######");
+         platform::Format(chart.mean, kWindowMean) + u"  SD=" +
+         platform::Format(chart.SD, kWindowSD);
 }
 
 }  // namespace
@@ -70,23 +70,27 @@ ChartClasses emptyClasses(double chartMax, double chartMin, int k) {
   c.bottom = chartMin - w / 2;
   c.W = (c.top - c.bottom) / k;
   c.counts.assign(k + 1, 0);
+  const mpq_class max = platform::decimalOf(chartMax), min = platform::decimalOf(chartMin);
+  const mpq_class halfClass = (max - min) / (2 * k);
+  c.grid = platform::ExactGrid(min - halfClass, (max - min + 2 * halfClass) / k);
   return c;
 }
 
-// The division can put top, or a value a rounding short of it, one class beyond the last.
-void ChartClasses::add(double x) {
-  if (x < bottom || x > top) {
+void ChartClasses::add(double x, const platform::WideDecimals& wide) {
+  const auto k = static_cast<double>(counts.size() - 1);
+  const platform::ExactGrid::Place place = grid.placeOf(x, [&] { return wide.exactOf(x); });
+  // Below bottom, or above top, which is the line past class k.
+  if (place.cell < 0 || place.cell > k || (place.cell == k && !place.onLine)) {
     counts[0] += 1;
     return;
   }
-  const size_t last = counts.size() - 1;
-  counts[std::min(static_cast<size_t>(std::floor((x - bottom) / W)) + 1, last)] += 1;
+  counts[static_cast<size_t>(std::min(place.cell + 1, k))] += 1;
 }
 
 ChartClasses groupClasses(const std::vector<double>& values, double chartMax, double chartMin,
-                          int k) {
+                          int k, const platform::WideDecimals& wide) {
   ChartClasses c = emptyClasses(chartMax, chartMin, k);
-  for (double x : values) c.add(x);
+  for (double x : values) c.add(x, wide);
   return c;
 }
 

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "platform/number/exact_sums.h"
 #include "platform/text/encoding.h"
 #include "stats_groups/group_figures.h"
 
@@ -24,19 +25,23 @@ std::vector<double> groupChartValues(const GroupedValues& values, int g);
 // k classes of width W from bottom to top (the range from chartMin to chartMax widened by half a
 // class width w = (chartMax - chartMin) / k at each end). counts[0] holds the values outside
 // bottom..top, counts[i] those of class i; a value on a class boundary belongs to the upper class,
-// and top itself to class k.
+// and top itself to class k. Where a value falls is decided on its exact decimal and the exact
+// boundaries of the limits' decimals, the doubles serving the drawing.
 struct ChartClasses {
   double top = 0;
   double bottom = 0;
   double W = 0;
   std::vector<double> counts;
+  platform::ExactGrid grid;  // from bottom, W wide, exact
 
-  void add(double x);
+  // x a value of a list whose wide decimals are `wide`.
+  void add(double x, const platform::WideDecimals& wide);
 };
 // The classes with nothing counted yet.
 ChartClasses emptyClasses(double chartMax, double chartMin, int k);
+// Values without wide decimals count as the decimals their doubles show.
 ChartClasses groupClasses(const std::vector<double>& values, double chartMax, double chartMin,
-                          int k);
+                          int k, const platform::WideDecimals& wide = platform::WideDecimals());
 
 // What one group's chart shows besides its classes.
 struct GroupChart {
@@ -46,6 +51,10 @@ struct GroupChart {
   double mean = 0;
   double SD = 0;  // divisor N
 };
+
+// The patterns a window's own commands print the mean and the SD under.
+inline constexpr char16_t kWindowMean[] = u"######.######";
+inline constexpr char16_t kWindowSD[] = u"#####.######";
 
 // How a chart's labels read. The class marks are always under "#.###", the last moved left where
 // it would run past the picture's right edge. The run draws its N line

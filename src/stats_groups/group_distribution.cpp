@@ -33,10 +33,12 @@ std::optional<GroupValueList> collectGroupValues(int valueItem, long first, long
     if (!group) continue;
     const bool valid = *group >= 0 && *group <= kMaxGroups;
     if (valid && *group != g) continue;
-    const std::optional<double> value = cellNumber(itemView(storage(), record, valueItem));
+    const std::string_view cell = itemView(storage(), record, valueItem);
+    const std::optional<double> value = cellNumber(cell);
     if (!value) continue;
     if (!valid) return std::nullopt;
-    values.push_back(*value);
+    values.values.push_back(*value);
+    values.wide.note(*value, platform::ExactNumber(cell));
   }
   return values;
 }
@@ -61,7 +63,7 @@ ChartClasses makeClasses(double& chartMax, double& chartMin, const GroupValueLis
   askChartLimits(chartMax, chartMin, kMinTitle, precision);
   if (chartMin > chartMax) std::swap(chartMax, chartMin);
   ChartClasses classes = emptyClasses(chartMax, chartMin, k);
-  for (double x : values) classes.add(x);
+  for (double x : values.values) classes.add(x, values.wide);
   return classes;
 }
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <optional>
 
+#include "platform/number/exact_sums.h"
 #include "platform/text/encoding.h"
 #include "stats_groups/group_charts.h"
 
@@ -14,9 +15,12 @@ namespace zob {
 // The title of the box that asks for a chart's lowest value.
 inline constexpr char16_t kMinTitle[] = u"図表描記のためのﾃﾞｰﾀ最小値の入力";
 
-// Held in blocks, so that a large group takes 8 bytes a value, without the spare room and the copy
-// of a growing array.
-using GroupValueList = std::deque<double>;
+// The values held in blocks, so that a large group takes 8 bytes a value, without the spare room
+// and the copy of a growing array; beside them the few decimals their doubles do not tell.
+struct GroupValueList {
+  std::deque<double> values;
+  platform::WideDecimals wide;
+};
 
 // The values of group g over records first..last of file #1 (records past its end are none), the
 // table read once. A record whose value or group cell is no number (cellNumber) is passed over,

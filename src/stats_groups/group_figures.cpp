@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/number/accurate_sums.h"
 #include "platform/number/number.h"
+#include "storage/text_utilities.h"
 
 namespace zob {
 
-bool addRecord(ItemValues& into, std::optional<double> value, std::optional<double> group) {
+bool addRecord(ItemValues& into, std::string_view valueCell, std::optional<double> group) {
+  const std::optional<double> value = cellNumber(valueCell);
   if (!value && !group) {
     ++into.bothUnusable;
   } else if (!group) {
@@ -18,14 +19,14 @@ bool addRecord(ItemValues& into, std::optional<double> value, std::optional<doub
   } else {
     if (!(*group >= 1 && *group <= kMaxGroups)) return false;
     const double index = std::nearbyint(*group);  // half to even under the default rounding
-    into.values.push_back({*value, static_cast<std::uint8_t>(index), index == *group});
+    into.values.push_back({*value, static_cast<std::uint8_t>(index), index == *group},
+                          platform::ExactNumber(valueCell));
   }
   return true;
 }
 
 GroupFigures groupFigures(const GroupedValues& values) {
   GroupFigures f;
-  std::array<platform::CompensatedSum, kMaxGroups + 1> sums;
   for (size_t i = 0; i < values.size(); ++i) {
     const int g = values.group(i);
     const double v = values.value(i);
@@ -35,42 +36,46 @@ GroupFigures groupFigures(const GroupedValues& values) {
       f.max[g] = std::max(f.max[g], v);
       f.min[g] = std::min(f.min[g], v);
     }
-    sums[g].add(v);
     f.count[g] += 1;
   }
-  std::array<platform::Deviations, kMaxGroups + 1> deviations;
   for (int g = 1; g <= kMaxGroups; ++g) {
     if (f.count[g] == 0) continue;
-    f.sum[g] = platform::printedNearest(sums[g].total());
-    f.mean[g] = platform::printedMean(sums[g], f.count[g]);
-    deviations[g] = platform::Deviations(sums[g].value() / f.count[g]);
+    f.moments[g] = values.moments(g);
+    const platform::PrintedSpread spread = platform::printedSpread(f.moments[g]);
+    f.sum[g] = spread.sum;
+    f.mean[g] = spread.mean;
+    f.sd[g] = spread.sd;
+    f.u[g] = spread.u;
     f.last = g;
-  }
-  for (size_t i = 0; i < values.size(); ++i) deviations[values.group(i)].add(values.value(i));
-  for (int g = 1; g <= f.last; ++g) {
-    if (f.count[g] <= 1) continue;
-    const platform::DoubleDouble squares = deviations[g].squares(f.count[g]);
-    f.u[g] = platform::printedDeviation(squares, f.count[g] - 1);
-    f.sd[g] = platform::printedDeviation(squares, f.count[g]);
   }
   return f;
 }
 
-PairTF pairTF(double nA, double nB, double mA, double mB, double sdA, double sdB) {
+GroupSpread spreadOf(const platform::ExactMoments& moments) {
+  if (moments.n() == 0) return {};
+  return {moments.n(), moments.sum() / moments.n(), moments.deviationSquares()};
+}
+
+PairTF pairTF(const GroupSpread& a, const GroupSpread& b) {
   PairTF r;
-  if (nA <= 1 || nB <= 1 || sdA <= 0 || sdB <= 0) return r;
-  const double pooled = (nA * sdA * sdA + nB * sdB * sdB) / (nA + nB - 2);
-  r.t = (mA - mB) / std::sqrt(pooled * (1 / nB + 1 / nA));
-  r.df = nA + nB - 2;
-  const double vA = nA * sdA * sdA / (nA - 1);
-  const double vB = nB * sdB * sdB / (nB - 1);
+  if (a.n <= 1 || b.n <= 1 || a.squares <= 0 || b.squares <= 0) return r;
+  const mpq_class df = a.n + b.n - 2;
+  const mpq_class pooled = (a.squares + b.squares) / df;
+  const mpq_class difference = a.mean - b.mean;
+  r.tSquared = difference * difference / (pooled * (1 / b.n + 1 / a.n));
+  const double t = platform::printedExactRoot(r.tSquared);
+  r.t = difference < 0 ? -t : t;
+  r.df = df.get_d();
+  const mpq_class vA = a.squares / (a.n - 1), vB = b.squares / (b.n - 1);
+  const auto degrees = [](const mpq_class& n) { return platform::CStr(mpq_class(n - 1).get_d()); };
   if (vB > vA) {
-    r.F = vB / vA;
-    r.dfText = platform::CStr(nB - 1) + u" / " + platform::CStr(nA - 1);
+    r.ratio = vB / vA;
+    r.dfText = degrees(b.n) + u" / " + degrees(a.n);
   } else {
-    r.F = vA / vB;
-    r.dfText = platform::CStr(nA - 1) + u" / " + platform::CStr(nB - 1);
+    r.ratio = vA / vB;
+    r.dfText = degrees(a.n) + u" / " + degrees(b.n);
   }
+  r.F = platform::printedExact(r.ratio);
   return r;
 }
 

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "platform/number/exact_sums.h"
 #include "platform/text/encoding.h"
 
 namespace zob {
@@ -28,20 +30,26 @@ struct GroupedValue {
 };
 
 // Usable records in record order, held in 9 bytes each: the value, and a byte with the group
-// whose top bit tells a group cell that was not that whole number.
+// whose top bit tells a group cell that was not that whole number. Beside them, each group's
+// moments from the decimals the cells were written as, and those decimals that the doubles do not
+// tell.
 class GroupedValues {
  public:
   GroupedValues() = default;
+  // Values given without their cells count as the decimals their doubles show.
   GroupedValues(std::initializer_list<GroupedValue> values) {
-    for (const GroupedValue& v : values) push_back(v);
+    for (const GroupedValue& v : values) push_back(v, platform::shownNumber(v.value));
   }
   void reserve(size_t n) {
     values_.reserve(n);
     groups_.reserve(n);
   }
-  void push_back(const GroupedValue& v) {
+  // v.value is the double of the cell's number.
+  void push_back(const GroupedValue& v, const platform::ExactNumber& cell) {
     values_.push_back(v.value);
     groups_.push_back(static_cast<std::uint8_t>(v.group | (v.wholeGroup ? 0 : kNotWhole)));
+    moments_[v.group].add(cell);
+    wide_.note(v.value, cell);
   }
   size_t size() const { return values_.size(); }
   bool empty() const { return values_.empty(); }
@@ -50,11 +58,15 @@ class GroupedValues {
   GroupedValue operator[](size_t i) const {
     return {values_[i], static_cast<std::uint8_t>(group(i)), (groups_[i] & kNotWhole) == 0};
   }
+  const platform::ExactMoments& moments(int g) const { return moments_[g]; }
+  const platform::WideDecimals& wide() const { return wide_; }
 
  private:
   static constexpr std::uint8_t kNotWhole = 0x80;
   std::vector<double> values_;
   std::vector<std::uint8_t> groups_;
+  std::array<platform::ExactMoments, kMaxGroups + 1> moments_;
+  platform::WideDecimals wide_;
 };
 
 // What one item's pass over the record range found.
@@ -65,33 +77,41 @@ struct ItemValues {
   long bothUnusable = 0;
 };
 
-// Adds one record, its cells read as numbers (cellNumber: nothing when the cell is no number).
-// False, with nothing added, when both count and the group lies outside 1..30: the run stops.
-[[nodiscard]] bool addRecord(ItemValues& into, std::optional<double> value,
+// Adds one record: the value cell's bytes, and its group cell read as a number (cellNumber:
+// nothing when the cell is no number). False, with nothing added, when both count and the group
+// lies outside 1..30: the run stops.
+[[nodiscard]] bool addRecord(ItemValues& into, std::string_view valueCell,
                              std::optional<double> group);
 
 // Index g = group g; index 0 is never used. Groups without data hold zeros.
 struct GroupFigures {
   std::array<double, kMaxGroups + 1> sum{}, mean{}, count{}, sd{}, u{}, max{}, min{};
   int last = 0;  // the highest group with data; 0 when none has any
+  std::array<platform::ExactMoments, kMaxGroups + 1> moments;
 };
 
-// Sums first, then the squared deviations from each group's mean, each sum carrying its roundings
-// along, so that values far from zero with a small spread and long runs keep their digits. sd has
+// Each figure from the group's exact moments, correctly rounded to the 15 digits printed. sd has
 // divisor N, u divisor N - 1; both 0 for N <= 1.
 GroupFigures groupFigures(const GroupedValues& values);
 
+// What a group's t and F are worked out from, exact: N, the mean and Σ(x - mean)², which is N·SD².
+struct GroupSpread {
+  mpq_class n, mean, squares;
+};
+GroupSpread spreadOf(const platform::ExactMoments& moments);
+
 // Row group A against column group B: the pooled-variance t (positive when A's mean is larger)
 // with df = nA + nB - 2, and F = the larger unbiased variance over the smaller with its degrees
-// of freedom first in dfText ("9 / 9"). A pair where either group has N <= 1 or SD <= 0 gives
-// t, F and df 0 and dfText "**".
+// of freedom first in dfText ("9 / 9"), t and F correctly rounded to 15 digits. A pair where
+// either group has N <= 1 or SD <= 0 gives t, F and df 0 and dfText "**".
 struct PairTF {
   double t = 0;
   double F = 0;
   double df = 0;
   Text dfText = u"**";
+  mpq_class tSquared, ratio;  // t² and F, exact
 };
-PairTF pairTF(double nA, double nB, double mA, double mB, double sdA, double sdB);
+PairTF pairTF(const GroupSpread& a, const GroupSpread& b);
 
 // The chart limits of an item: the largest group maximum and the smallest group minimum over
 // groups 1..last (a group without data adds its zeros), each rounded half to even to a whole

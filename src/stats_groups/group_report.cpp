@@ -16,6 +16,8 @@ using platform::printForm;
 
 constexpr int kColumn = 9;        // characters of every column
 constexpr int kPatternWidth = 8;  // characters of the number pattern of the figures
+constexpr int kTPlaces = 3;       // of " ###.000|"
+constexpr int kFPlaces = 2;       // of "###.#0|"
 
 Text rule(int last) {
   return platform::String(kColumn * (last + 1), u'-');
@@ -81,15 +83,30 @@ std::vector<Text> itemTableLines(const GroupRunNames& names, int item, const Tex
   const int last = f.last;
   const auto [low, high] = figureBounds(f);
   const Text pattern = numberToText(low, high, kPatternWidth);
-  auto countRow = [&](const char16_t* label, const std::array<double, kMaxGroups + 1>& xs) {
+  auto countRow = [&](const char16_t* label, auto figure) {
     Text row = cell(label);
-    for (int g = 1; g <= last; ++g) row += cell(Format(xs[g], u"#######0|"));
+    for (int g = 1; g <= last; ++g) row += cell(Format(figure(g), u"#######0|"));
     return row;
   };
-  auto figureRow = [&](const char16_t* label, const std::array<double, kMaxGroups + 1>& xs) {
+  auto figureRow = [&](const char16_t* label, auto figure) {
     Text row = cell(label);
-    for (int g = 1; g <= last; ++g) row += blankedZeros(Format(xs[g], pattern)) + u"|";
+    for (int g = 1; g <= last; ++g) row += blankedZeros(Format(figure(g), pattern)) + u"|";
     return row;
+  };
+  // The mean and the deviations rounded to the pattern's places from their exact values.
+  const int places = platform::decimalPlaces(pattern);
+  const auto mean = [&](int g) {
+    const platform::ExactMoments& m = f.moments[g];
+    return m.n() > 0 ? platform::printedExactAt(m.sum() / m.n(), places) : 0;
+  };
+  const auto deviation = [&](int divisorLess) {
+    return [&, divisorLess](int g) {
+      const long n = f.moments[g].n() - divisorLess;
+      return n > 0 ? platform::printedExactRootAt(f.moments[g].deviationSquares() / n, places) : 0;
+    };
+  };
+  const auto held = [](const std::array<double, kMaxGroups + 1>& xs) {
+    return [&xs](int g) { return xs[g]; };
   };
   Text dots = Text(8, u'･') + u"+";
   for (int g = 1; g <= last; ++g) dots += Text(kColumn, u'･');
@@ -100,14 +117,14 @@ std::vector<Text> itemTableLines(const GroupRunNames& names, int item, const Tex
       rule(last),
       groupNumberRow(cell(u"群|"), last),
       rule(last),
-      countRow(u"total|", f.sum),
-      countRow(u"N|", f.count),
+      countRow(u"total|", [&](int g) { return platform::printedExactAt(f.moments[g].sum(), 0); }),
+      countRow(u"N|", held(f.count)),
       dots,
-      figureRow(u"Mean|", f.mean),
-      figureRow(u"SD|", f.sd),
-      figureRow(u"u|", f.u),
-      figureRow(u"Max.|", f.max),
-      figureRow(u"Mini.|", f.min),
+      figureRow(u"Mean|", mean),
+      figureRow(u"SD|", deviation(0)),
+      figureRow(u"u|", deviation(1)),
+      figureRow(u"Max.|", held(f.max)),
+      figureRow(u"Mini.|", held(f.min)),
       rule(last),
       u"無回答者数 群不明＝" + printForm(counters.groupUnknown) + u" ﾃﾞｰﾀ不適＝" +
           printForm(counters.dataUnusable) + u"群不明かつﾃﾞｰﾀ不適＝" +
@@ -122,16 +139,19 @@ std::vector<Text> pairTableLines(const GroupFigures& f) {
   for (int g = 0; g <= last; ++g) ruleOfPlus += u"--------+";
   std::vector<Text> lines = {u"t値，F値", rule(last), groupNumberRow(u" 群      |", last),
                              ruleOfPlus};
+  std::vector<GroupSpread> spreads;
+  for (int g = 0; g <= last; ++g) spreads.push_back(spreadOf(f.moments[g]));
   for (int g = 2; g <= last; ++g) {
     Text tRow = cell(Format(g, u"群## t|"));
     Text dfRow = u"       df|";
     Text fRow = u"        F|";
     Text fDfRow = u"       df|";
     for (int j = 1; j < g; ++j) {
-      const PairTF p = pairTF(f.count[g], f.count[j], f.mean[g], f.mean[j], f.sd[g], f.sd[j]);
-      tRow += cell(Format(p.t, u" ###.000|"));
+      const PairTF p = pairTF(spreads[g], spreads[j]);
+      const double t = platform::printedExactRootAt(p.tSquared, kTPlaces);
+      tRow += cell(Format(p.t < 0 ? -t : t, u" ###.000|"));
       dfRow += cell(Format(p.df, u"   ##0|"));
-      fRow += cell(Format(p.F, u"###.#0|"));
+      fRow += cell(Format(platform::printedExactAt(p.ratio, kFPlaces), u"###.#0|"));
       fDfRow += cell(Format(std::u16string_view(p.dfText), u"&   &|"));
     }
     lines.insert(lines.end(), {tRow, dfRow, fRow, fDfRow, rule(last)});

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "platform/number/exact_sums.h"
 #include "stats_groups/trend_chart.h"
 
 namespace zob {
@@ -28,6 +29,9 @@ struct GroupStatsState {
   // Per group of the last item: 0 sum, 1 mean, 2 N, 3 SD (divisor N), 4 u (divisor N - 1),
   // 5 maximum, 6 minimum.
   std::array<std::array<double, kGroupSlots>, 7> groupResult{};
+  // Per group of the last item: the exact moments those figures come from, for the windows that
+  // print them to fewer places.
+  std::array<platform::ExactMoments, kGroupSlots> groupMoments;
   // 0 the last group with data, 1 chartMax, 2 chartMin, 3 the group item, 4 the classes (15),
   // 5 the chart scale (1.0), 6 the item, 7 and 8 the first and last record of the range.
   std::array<double, 9> groupSummary{};

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/number/accurate_sums.h"
 #include "platform/number/format.h"
 #include "platform/number/number.h"
 #include "platform/text/large_text.h"
@@ -18,6 +17,8 @@ namespace {
 
 constexpr char16_t kTableHeading[] = u"                階級          　　　　階級値　  人数";
 constexpr int kRuleLength = 46;
+constexpr char16_t kLowerField[] = u"00000.00000　～ ";
+constexpr char16_t kUpperField[] = u" 00000.00000";  // the mark's too
 
 // The field's text with blanks before it up to width; a wider text whole.
 Text rightInField(const Text& text, int width) {
@@ -30,31 +31,40 @@ Text leftInField(Text text, int width) {
   return text;
 }
 
+// The class's limits and mark from the exact ones, rounded to the places their fields print.
 Text classLine(const DistributionClasses& classes, int i) {
-  const double lower = classes.lowLimit + (i - 1) * classes.classWidth;
-  const double upper = classes.lowLimit + i * classes.classWidth;
-  const double mark = classMark(classes, i);
-  using platform::Format;
-  return rightInField(blankLeadingZeros(Format(lower, u"00000.00000　～ ")), 16) +
-         rightInField(blankLeadingZeros(Format(upper, u" 00000.00000")), 13) +
-         rightInField(blankLeadingZeros(Format(mark, u" 00000.00000")), 12) +
-         leftInField(Format(classes.count(i), u"   ###0"), 7);
+  const platform::ExactGrid& grid = classes.grid;
+  const auto limit = [&grid](const mpq_class& steps, std::u16string_view pattern) {
+    return blankLeadingZeros(
+        platform::Format(platform::printedExactAt(grid.low() + steps * grid.width(),
+                                                  platform::decimalPlaces(pattern)),
+                         pattern));
+  };
+  return rightInField(limit(i - 1, kLowerField), 16) + rightInField(limit(i, kUpperField), 13) +
+         rightInField(limit(mpq_class(2 * i - 1, 2), kUpperField), 12) +
+         leftInField(platform::Format(classes.count(i), u"   ###0"), 7);
 }
 
 }  // namespace
 
-std::vector<double> readItemValues(int item, long first, long last) {
-  std::vector<double> values;
-  if (last < first) return values;
+ItemNumbers::ItemNumbers(const std::vector<double>& doubles) {
+  for (double x : doubles) push_back(x, platform::shownNumber(x));
+}
+
+ItemNumbers readItemValues(int item, long first, long last) {
+  ItemNumbers numbers;
+  if (last < first) return numbers;
+  std::vector<double>& values = numbers.values;
   platform::reserveLarge(values, static_cast<size_t>(last - first + 1));
   RecordBlocks records(storage());
   for (long r = first; r <= last; ++r) {
-    if (std::optional<double> value = cellNumber(itemView(storage(), records.get(r), item)))
-      values.push_back(*value);
+    const std::string_view cell = itemView(storage(), records.get(r), item);
+    if (std::optional<double> value = cellNumber(cell))
+      numbers.push_back(*value, platform::ExactNumber(cell));
   }
   // Room was made for every record; what the cells that were no number left unused goes back.
   if (values.capacity() > values.size()) values.shrink_to_fit();
-  return values;
+  return numbers;
 }
 
 ValueRange findValueRange(std::span<const double> values) {
@@ -66,39 +76,32 @@ ValueRange findValueRange(std::span<const double> values) {
   return range;
 }
 
-DistributionClasses computeClasses(std::span<const double> values, double max, double min, int k) {
+DistributionClasses computeClasses(const ItemNumbers& numbers, double max, double min, int k) {
   DistributionClasses c;
-  const double halfClass = (max - min) / k / 2;
-  c.high = max + halfClass;
-  c.lowLimit = min - halfClass;
-  // (high - lowLimit) / k, taken from the span itself: the limits of large values have lost
-  // digits that the span keeps.
-  c.classWidth = (max - min) * (k + 1) / (static_cast<double>(k) * k);
+  // Worked out on the limits' decimals; (high - lowLimit) / k taken from the span itself.
+  const mpq_class exactMax = numbers.wide.exactOf(max), exactMin = numbers.wide.exactOf(min);
+  const mpq_class span = exactMax - exactMin;
+  c.grid = platform::ExactGrid(exactMin - span / (2 * k), span * (k + 1) / (k * k));
+  c.lowLimit = platform::printedExact(c.grid.low());
+  c.classWidth = platform::printedExact(c.grid.width());
+  c.high = platform::printedExact(exactMax + span / (2 * k));
   c.counts.assign(k + 1, 0);
-  platform::CompensatedSum total;
-  for (double x : values) {
-    total.add(x);
-    c.n += 1;
-    if (x < c.lowLimit || x > c.high) {
-      c.counts[0] += 1;
-      continue;
-    }
-    const double cls = platform::Int((x - c.lowLimit) / c.classWidth) + 1;
+  for (double x : numbers.values) {
+    const double cls = c.grid.placeOf(x, [&] { return numbers.wide.exactOf(x); }).cell + 1;
     c.counts[cls >= 1 && cls <= k ? static_cast<int>(cls) : 0] += 1;
   }
-  if (c.n == 0) return c;
-  c.total = platform::printedNearest(total.total());
-  c.mean = platform::printedMean(total, c.n);
-  platform::Deviations deviations(total.value() / c.n);
-  for (double x : values) deviations.add(x);
-  const platform::DoubleDouble squares = deviations.squares(c.n);
-  c.sd = platform::printedDeviation(squares, c.n);
-  c.u = c.n - 1 == 0 ? 0 : platform::printedDeviation(squares, c.n - 1);
+  c.n = static_cast<float>(numbers.values.size());
+  const platform::PrintedSpread spread = platform::printedSpread(numbers.moments);
+  c.total = spread.sum;
+  c.mean = spread.mean;
+  c.sd = spread.sd;
+  c.u = spread.u;
   return c;
 }
 
 double classMark(const DistributionClasses& classes, int i) {
-  return classes.lowLimit + (i - 1) * classes.classWidth + classes.classWidth / 2;
+  return platform::printedExact(classes.grid.low() +
+                                mpq_class(2 * i - 1, 2) * classes.grid.width());
 }
 
 std::vector<Text> classTable(const DistributionClasses& classes, int k) {

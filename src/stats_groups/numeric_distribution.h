@@ -13,16 +13,33 @@
 #include <span>
 #include <vector>
 
+#include "platform/number/exact_sums.h"
 #include "platform/text/encoding.h"
 
 namespace zob {
 
 using platform::Text;
 
+// The numbers of an item's cells: their doubles (Val's) in record order, held at 8 bytes each,
+// the few decimals those doubles do not tell, and the moments of the decimals, exact.
+struct ItemNumbers {
+  ItemNumbers() = default;
+  // Values given without their cells count as the decimals their doubles show.
+  ItemNumbers(const std::vector<double>& doubles);
+  void push_back(double value, const platform::ExactNumber& cell) {
+    values.push_back(value);
+    wide.note(value, cell);
+    moments.add(cell);
+  }
+  std::vector<double> values;
+  platform::WideDecimals wide;
+  platform::ExactMoments moments;
+};
+
 // Records read are first .. last of file #1 in order; a cell counts when isNumericText counts it
-// a number, and gives its Val. The values are held at 8 bytes each. Expects file #1 open with
-// the table's layout; file failures throw platform::RuntimeError.
-std::vector<double> readItemValues(int item, long first, long last);
+// a number, and gives its Val. Expects file #1 open with the table's layout; file failures throw
+// platform::RuntimeError.
+ItemNumbers readItemValues(int item, long first, long last);
 
 struct ValueRange {
   double max = 0;
@@ -31,7 +48,8 @@ struct ValueRange {
 // The largest and smallest of the values; values must not be empty.
 ValueRange findValueRange(std::span<const double> values);
 
-// What the class computation gives: limits, counts and the figures of the values.
+// What the class computation gives: limits, counts and the figures of the values, each figure the
+// exact one correctly rounded.
 struct DistributionClasses {
   double lowLimit = 0;    // lower limit of class 1
   double classWidth = 0;  // width of one class
@@ -41,8 +59,9 @@ struct DistributionClasses {
   float n = 0;  // values counted
   double total = 0;
   double mean = 0;
-  double sd = 0;  // divisor N
-  double u = 0;   // divisor N - 1; 0 for a single value
+  double sd = 0;             // divisor N
+  double u = 0;              // divisor N - 1; 0 for a single value
+  platform::ExactGrid grid;  // lowLimit and classWidth, exact
   // Class i's count; 0 for a class these counts do not reach (a window that has computed
   // nothing yet, or fewer classes than it now shows).
   float count(int i) const { return i < static_cast<int>(counts.size()) ? counts[i] : 0; }
@@ -50,9 +69,10 @@ struct DistributionClasses {
 
 // The k classes between min and max (max > min) and the figures of the values, each from
 // nothing: a second computation never adds to the first. Class c of a value x is
-// Int((x - lowLimit) / classWidth) + 1; a value below lowLimit or above high counts in slot 0,
-// and so does one that the rounding of the limits puts outside classes 1 .. k.
-DistributionClasses computeClasses(std::span<const double> values, double max, double min, int k);
+// Int((x - lowLimit) / classWidth) + 1, decided on the exact decimals of x and of the limits, so
+// that a value on a boundary goes to the class above it; a value outside classes 1 .. k (below
+// lowLimit, or from high on) counts in slot 0. The figures are the exact ones correctly rounded.
+DistributionClasses computeClasses(const ItemNumbers& numbers, double max, double min, int k);
 
 // The class table as the window shows it: its heading, a rule, one line of 48 characters per
 // class (lower and upper limit, class mark and count, leading zeros blanked), the rule again.

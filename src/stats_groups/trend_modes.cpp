@@ -7,6 +7,7 @@
 
 #include "platform/clock/clock.h"
 #include "platform/files/file_system.h"
+#include "platform/number/exact_sums.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/picturebox.h"
@@ -79,12 +80,12 @@ double leadingValue(std::string_view cell) {
 
 // The values a mode accepts for one item and the cells it examined and did not accept.
 struct TrendColumn {
-  std::vector<double> values;
+  platform::ExactMoments values;
   double dropped = 0;
 
   void take(std::string_view cell) {
-    if (const std::optional<double> v = cellNumber(cell))
-      values.push_back(*v);
+    if (cellNumber(cell))
+      values.add(platform::ExactNumber(cell));
     else
       ++dropped;
   }
@@ -141,11 +142,12 @@ struct Chart {
     drawTrendAxes(picture, g, groupStats().trendRange.firstItem);
     showTitles(g);
   }
-  // The next point of the line being built, at the mean rounded half to even.
-  void addPoint(double mean) {
+  // The next point of the line being built, at the value rounded half to even.
+  void addPoint(double value) { addWholePoint(std::nearbyint(value)); }
+  void addWholePoint(double whole) {
     const size_t k = static_cast<size_t>(g.pointCount);
     if (g.pointValues.size() <= k) g.pointValues.resize(k + 1);
-    g.pointValues[k] = std::nearbyint(mean);
+    g.pointValues[k] = whole;
     g.pointCount += 1;
   }
   // The bar of the point just added: from its mean up and down by the SD.
@@ -193,7 +195,7 @@ struct Chart {
   }
   // One item's entry point and bar.
   void markItem(const ItemMeanFigures& f, std::optional<Color> colour) {
-    addPoint(f.mean);
+    addWholePoint(f.point);
     errorBar(f.mean, f.SD, colour);
   }
 };
@@ -518,7 +520,7 @@ void trendSearchMeans(const SearchTerms& terms) {
   const Text shown = terms.caseMatters ? terms.searched : platform::UCase(terms.searched);
 
   const RecordSearch search(terms);
-  std::vector<std::vector<double>> values(
+  std::vector<platform::ExactMoments> values(
       static_cast<size_t>(std::max(0, range.lastItem - range.firstItem + 1)));
   TrendRecords records;
   for (long r = range.firstRecord; r <= range.lastRecord; ++r) {
@@ -529,10 +531,10 @@ void trendSearchMeans(const SearchTerms& terms) {
     const std::string_view record = records.get(r);
     if (!search.matches(record)) continue;
     for (size_t k = 0; k < values.size(); ++k)
-      values[k].push_back(leadingValue(cellOf(record, range.firstItem + static_cast<int>(k))));
+      values[k].add(platform::ExactNumber(cellOf(record, range.firstItem + static_cast<int>(k))));
   }
   sh.job = Job::kTrendSearchMeans;
-  if (values.empty() || values.front().empty())
+  if (values.empty() || values.front().n() == 0)
     return msgOK(u"該当記録ありません", u"該当記録無し");
 
   double lastN = 0;

@@ -1,8 +1,5 @@
 #include "stats_groups/trend_report.h"
 
-#include <cmath>
-
-#include "platform/number/accurate_sums.h"
 #include "platform/number/number.h"
 
 namespace zob {
@@ -18,20 +15,15 @@ Text meanAndDeviations(const ItemMeanFigures& f) {
 
 }  // namespace
 
-ItemMeanFigures itemMeanFigures(std::span<const double> values, double dropped) {
-  ItemMeanFigures f;
-  f.dropped = dropped;
-  platform::CompensatedSum sum;
-  for (double v : values) sum.add(v);
-  f.sum = platform::printedNearest(sum.total());
-  f.N = static_cast<double>(values.size());
-  if (values.empty()) return f;
-  f.mean = platform::printedMean(sum, f.N);
-  platform::Deviations deviations(sum.value() / f.N);
-  for (double v : values) deviations.add(v);
-  const platform::DoubleDouble squares = deviations.squares(f.N);
-  f.SD = platform::printedDeviation(squares, f.N);
-  f.SDu = f.N == 1 ? 0 : platform::printedDeviation(squares, f.N - 1);
+ItemMeanFigures itemMeanFigures(const platform::ExactMoments& values, double dropped) {
+  const platform::PrintedSpread spread = platform::printedSpread(values);
+  ItemMeanFigures f{.sum = spread.sum,
+                    .N = static_cast<double>(values.n()),
+                    .mean = spread.mean,
+                    .SD = spread.sd,
+                    .SDu = spread.u,
+                    .dropped = dropped};
+  if (values.n() > 0) f.point = platform::nearestWhole(values.sum() / values.n());
   return f;
 }
 

@@ -3,9 +3,9 @@
 // entry per item, numbers in their Str form (a blank before a number that is not negative).
 // Entries of the modes that keep them on one line carry no line end; the caller writes them so.
 
-#include <span>
 #include <vector>
 
+#include "platform/number/exact_sums.h"
 #include "platform/text/encoding.h"
 #include "stats_groups/group_report.h"
 
@@ -13,18 +13,20 @@ namespace zob {
 
 using platform::Text;
 
-// The figures of one item over the records a mode takes: the values accepted in reading order,
-// their mean and the standard deviations with divisors N and N - 1 (0 for one value), and the
-// records examined whose cell was not accepted. No value gives zeros and the dropped count.
+// The figures of one item over the records a mode takes, from the exact moments of the values
+// accepted: their mean and the standard deviations with divisors N and N - 1 (0 for one value),
+// each correctly rounded, the item's point (the exact mean rounded half to even), and the records
+// examined whose cell was not accepted. No value gives zeros and the dropped count.
 struct ItemMeanFigures {
   double sum = 0;
   double N = 0;
   double mean = 0;
   double SD = 0;
   double SDu = 0;
+  double point = 0;
   double dropped = 0;
 };
-ItemMeanFigures itemMeanFigures(std::span<const double> values, double dropped);
+ItemMeanFigures itemMeanFigures(const platform::ExactMoments& values, double dropped);
 
 // The header of a mode: an empty line, the title, the table, the date and the time, the record
 // and the item range (the group item is not named here).

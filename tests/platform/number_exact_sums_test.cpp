@@ -9,6 +9,7 @@
 
 #include "platform/error.h"
 #include "platform/number/exact_sums.h"
+#include "platform/number/format.h"
 #include "platform/number/number.h"
 
 namespace platform {
@@ -154,6 +155,120 @@ TEST(BelowTimesRoot, DecidesATimesARootExactlyOnEverySideOfZero) {
   for (const auto& c : cases)
     EXPECT_EQ(belowTimesRoot(q(c.a), q(c.c), q(c.d)), c.below)
         << c.a << " < " << c.c << "·√" << c.d;
+}
+
+TEST(NearestWhole, RoundsHalvesToTheEvenWholeNumber) {
+  const struct {
+    const char* value;
+    double whole;
+  } cases[] = {
+      {"5/2", 2},
+      {"7/2", 4},
+      {"-5/2", -2},
+      {"-7/2", -4},
+      {"0", 0},
+      {"1/2", 0},
+      {"-1/2", 0},
+      {"25000000000001/10000000000000", 3},
+      {"12/5", 2},
+      {"-13/5", -3},
+      {"4999999999999999/2000000000000000", 2},
+  };
+  for (const auto& c : cases) EXPECT_EQ(nearestWhole(q(c.value)), c.whole) << c.value;
+}
+
+// A cell's decimal when its double does not tell it, and the double's 15 digits when it does.
+TEST(WideDecimals, KeepOnlyTheCellsTheirDoublesDoNotTell) {
+  const struct {
+    const char* cell;
+    const char* exact;
+  } cases[] = {
+      {"0.1", "1/10"},
+      {"123456789012345", "123456789012345"},  // 15 digits
+      {"-2.5E-3", "-1/400"},
+      {"2.2599999999999999", "22599999999999999/10000000000000000"},
+      {"1234567890123456789", "1234567890123456789"},
+      {"1E-30", "1/1000000000000000000000000000000"},
+  };
+  WideDecimals wide;
+  for (const auto& c : cases) wide.note(Val(toText(c.cell)), ExactNumber(c.cell));
+  for (const auto& c : cases) EXPECT_EQ(wide.exactOf(Val(toText(c.cell))), q(c.exact)) << c.cell;
+  EXPECT_EQ(decimalOf(0.3), q("3/10"));
+  EXPECT_EQ(decimalOf(1.0 / 3), q("333333333333333/1000000000000000"));
+}
+
+// Cells of 1 from 1/10 by 3/10: lines at 0.1, 0.4, 0.7, 1, none of them a double.
+TEST(ExactGrid, PlacesAValueOnALineOnItAndEitherSideOfItBesideIt) {
+  const ExactGrid grid(q("1/10"), q("3/10"));
+  const struct {
+    const char* x;
+    double cell;
+    bool onLine;
+  } cases[] = {
+      {"0.4", 1, true},
+      {"0.399999999999999", 0, false},
+      {"0.400000000000001", 1, false},
+      {"0.7", 2, true},
+      {"0.1", 0, true},
+      {"0.099999999999999", -1, false},
+      {"1", 3, true},
+      {"0.55", 1, false},
+      {"-0.2", -1, true},
+      {"1000000.3", 3333334, true},
+  };
+  for (const auto& c : cases) {
+    const double x = Val(toText(c.x));
+    const ExactGrid::Place place = grid.placeOf(x, [&] { return ExactNumber(c.x).rational(); });
+    EXPECT_EQ(place.cell, c.cell) << c.x;
+    EXPECT_EQ(place.onLine, c.onLine) << c.x;
+  }
+}
+
+// N, the sum and Σ(x - mean)² of decimals, joined runs as one, and their printed figures.
+TEST(ExactMoments, SpreadOfTheDecimalsWrittenCorrectlyRounded) {
+  ExactMoments first, second;
+  first.add(ExactNumber("1.00000000000001"));
+  second.add(ExactNumber("1.00000000000002"));
+  first.add(second);
+  EXPECT_EQ(first.n(), 2);
+  EXPECT_EQ(first.sum(), q("200000000000003/100000000000000"));
+  EXPECT_EQ(first.deviationSquares(), q("1/20000000000000000000000000000"));
+  const PrintedSpread spread = printedSpread(first);
+  EXPECT_EQ(Str(spread.mean), u" 1.00000000000002");  // on the tie: to the even digit
+  EXPECT_EQ(Str(spread.sd), u" 5E-15");
+  EXPECT_EQ(Str(spread.u), u" 7.07106781186548E-15");
+  ExactMoments one;
+  one.add(ExactNumber("7"));
+  EXPECT_EQ(printedSpread(one).u, 0);
+  EXPECT_EQ(printedSpread(ExactMoments()).mean, 0);
+}
+
+// What Format prints with a pattern's places, from the exact value: half away from zero on the
+// exact digits, where the 15 digits of the nearest double would carry 0.12344999999999999 up.
+TEST(PrintedExactAt, FormatPrintsTheExactValueRoundedToThePatternsPlaces) {
+  const struct {
+    const char* value;
+    bool root;
+    const char16_t* pattern;
+    const char16_t* printed;
+  } cases[] = {
+      {"12345/100000", false, u"0.0000", u"0.1235"},  // a tie: away from zero
+      {"-12345/100000", false, u"0.0000", u"-0.1235"},
+      {"12344999999999999/100000000000000000", false, u"0.0000", u"0.1234"},
+      {"12345000000000001/100000000000000000", false, u"0.0000", u"0.1235"},
+      {"5/2", false, u"#######0", u"3"},
+      {"-5/2", false, u"#######0", u"-3"},
+      {"9/400", true, u"0.0", u"0.2"},  // √ = 0.15, a tie
+      {"899999999999999/40000000000000000", true, u"0.0", u"0.1"},
+      {"1/4", true, u"#.000", u".500"},
+      {"0", true, u"0.00", u"0.00"},
+      {"1/3", false, u"0.00000000000000000000", u"0.33333333333333300000"},  // past 15 digits
+  };
+  for (const auto& c : cases) {
+    const double x = c.root ? printedExactRootAt(q(c.value), decimalPlaces(c.pattern))
+                            : printedExactAt(q(c.value), decimalPlaces(c.pattern));
+    EXPECT_EQ(Format(x, c.pattern), c.printed) << c.value;
+  }
 }
 
 }  // namespace

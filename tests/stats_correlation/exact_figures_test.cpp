@@ -1,6 +1,7 @@
 // Every figure the statistics print with 15 significant digits, held against its exact value:
-// each cell's double is taken as the exact rational it is (for Pearson's r, which reads the cells
-// as the decimals they are written as, that decimal), the figure's formula is worked out in
+// each cell's double is taken as the exact rational it is (for Pearson's r, the sums, means and
+// deviations, which read the cells as the decimals they are written as, that decimal), the
+// figure's formula is worked out in
 // rationals (GMP), and the 15-digit decimal that the exact value rounds to, roots included, is
 // decided by exact comparison with the half-way points of the 15-digit grid. What Str prints must
 // be that decimal: equal, not within a unit.
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -249,15 +251,20 @@ ExactRank exactRank(const Column& x, const Column& y) {
           printedExact(ratio * ratio * (n - 1) / (s * s), 2, ratio < 0)};
 }
 
-// Sum, mean and the SDs with divisors N and N - 1.
+// Sum, mean and the SDs with divisors N and N - 1 of the decimals as written.
 struct ExactSpread {
   Text sum, mean, sd, u;
 };
-ExactSpread exactSpread(const Column& c) {
-  const Q n = static_cast<long>(c.size());
-  const Q squares = centredProducts(c, c);
-  return {printedExactSigned(sumOf(c)), printedExactSigned(sumOf(c) / n),
-          printedExact(squares / n, 2), printedExact(squares / (n - 1), 2)};
+ExactSpread exactSpread(const std::vector<Q>& values) {
+  const Q n = static_cast<long>(values.size());
+  Q sum = 0, squares = 0;
+  for (const Q& x : values) {
+    sum += x;
+    squares += x * x;
+  }
+  squares -= sum * sum / n;
+  return {printedExactSigned(sum), printedExactSigned(sum / n), printedExact(squares / n, 2),
+          printedExact(squares / (n - 1), 2)};
 }
 
 // ---- The figures held against them --------------------------------------------------------------
@@ -303,16 +310,23 @@ TEST_F(ExactFigures, SumsMeansAndDeviationsOfEveryJobThatPrintsThem) {
     for (size_t i = 0; i < table.columns.size(); ++i) {
       SCOPED_TRACE("table " + std::to_string(t) + ", column " + std::to_string(i));
       const Column& c = table.columns[i];
-      const ExactSpread exact = exactSpread(c);
+      const std::vector<std::string>& texts = table.texts[i];
+      const ExactSpread exact = exactSpread(writtenValues(texts));
 
-      const ItemMeanFigures trend = itemMeanFigures(c, 0);
+      platform::ExactMoments moments;
+      ItemNumbers numbers;
+      for (size_t r = 0; r < c.size(); ++r) {
+        moments.add(platform::ExactNumber(texts[r]));
+        numbers.push_back(c[r], platform::ExactNumber(texts[r]));
+      }
+      const ItemMeanFigures trend = itemMeanFigures(moments, 0);
       EXPECT_EQ(Str(trend.sum), exact.sum);
       EXPECT_EQ(Str(trend.mean), exact.mean);
       EXPECT_EQ(Str(trend.SD), exact.sd);
       EXPECT_EQ(Str(trend.SDu), exact.u);
 
       const ValueRange range = findValueRange(c);
-      const DistributionClasses classes = computeClasses(c, range.max, range.min, 10);
+      const DistributionClasses classes = computeClasses(numbers, range.max, range.min, 10);
       EXPECT_EQ(Str(classes.total), exact.sum);
       EXPECT_EQ(Str(classes.mean), exact.mean);
       EXPECT_EQ(Str(classes.sd), exact.sd);
@@ -320,11 +334,11 @@ TEST_F(ExactFigures, SumsMeansAndDeviationsOfEveryJobThatPrintsThem) {
 
       // The records in two groups, every other one.
       GroupedValues grouped;
-      Column groups[3];
+      std::vector<Q> groups[3];
       for (size_t r = 0; r < c.size(); ++r) {
         const auto g = static_cast<std::uint8_t>(1 + r % 2);
-        grouped.push_back({c[r], g, true});
-        groups[g].push_back(c[r]);
+        grouped.push_back({c[r], g, true}, platform::ExactNumber(texts[r]));
+        groups[g].push_back(decimalOf(texts[r]));
       }
       const GroupFigures figures = groupFigures(grouped);
       for (int g = 1; g <= 2; ++g) {
@@ -335,6 +349,69 @@ TEST_F(ExactFigures, SumsMeansAndDeviationsOfEveryJobThatPrintsThem) {
         EXPECT_EQ(Str(figures.u[g]), group.u);
       }
     }
+  }
+}
+
+// Cells whose doubles move the figures: two of 15 digits 1E-14 apart, whose doubles lie 0.9992E-14
+// apart (the SD printed 4.99600361081320E-15 for 5E-15); a mean on a half-way point of the 15-digit
+// grid that the doubles put above it; a small spread far from zero. Each job's figures of group A,
+// and t and F of A against B, must be the exact ones of the decimals.
+TEST(ExactFiguresOfDecimals, EveryJobTakesTheCellsAsTheDecimalsWrittenNotTheirDoubles) {
+  struct Case {
+    std::vector<std::string> a, b;
+  } cases[] = {
+      {{"1.00000000000001", "1.00000000000002"}, {"1.00000000000003", "1.00000000000004"}},
+      {{"0", "2.00000000000001"}, {"5", "7.5", "10.25"}},
+      {{"98765432.1001", "98765432.1002", "98765432.1004"}, {"98765432.1", "98765432.1003"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a.front());
+    const std::vector<Q> a = writtenValues(c.a), b = writtenValues(c.b);
+    const ExactSpread exact = exactSpread(a);
+
+    platform::ExactMoments moments;
+    ItemNumbers numbers;
+    GroupedValues grouped;
+    for (const std::string& text : c.a) {
+      const platform::ExactNumber cell(text);
+      moments.add(cell);
+      numbers.push_back(std::strtod(text.c_str(), nullptr), cell);
+      grouped.push_back({std::strtod(text.c_str(), nullptr), 1, true}, cell);
+    }
+    for (const std::string& text : c.b)
+      grouped.push_back({std::strtod(text.c_str(), nullptr), 2, true}, platform::ExactNumber(text));
+
+    const ItemMeanFigures trend = itemMeanFigures(moments, 0);
+    const ValueRange range = findValueRange(numbers.values);
+    const DistributionClasses classes = computeClasses(numbers, range.max, range.min, 15);
+    const GroupFigures group = groupFigures(grouped);
+    const struct {
+      const char* job;
+      double mean, sd, u;
+    } printed[] = {{"trend", trend.mean, trend.SD, trend.SDu},
+                   {"distribution", classes.mean, classes.sd, classes.u},
+                   {"group means", group.mean[1], group.sd[1], group.u[1]}};
+    for (const auto& p : printed) {
+      EXPECT_EQ(Str(p.mean), exact.mean) << p.job;
+      EXPECT_EQ(Str(p.sd), exact.sd) << p.job;
+      EXPECT_EQ(Str(p.u), exact.u) << p.job;
+    }
+
+    // t of A against B and F, the larger unbiased variance over the smaller.
+    const auto spread = [](const std::vector<Q>& v) {
+      const Q n = static_cast<long>(v.size());
+      Q sum = 0, squares = 0;
+      for (const Q& x : v) sum += x;
+      for (const Q& x : v) squares += (x - sum / n) * (x - sum / n);
+      return std::array<Q, 3>{n, sum / n, squares};
+    };
+    const auto [nA, mA, sA] = spread(a);
+    const auto [nB, mB, sB] = spread(b);
+    const Q t2 = (mA - mB) * (mA - mB) / ((sA + sB) / (nA + nB - 2) * (1 / nA + 1 / nB));
+    const Q vA = sA / (nA - 1), vB = sB / (nB - 1);
+    const PairTF pair = pairTF(spreadOf(group.moments[1]), spreadOf(group.moments[2]));
+    EXPECT_EQ(Str(pair.t), printedExact(t2, 2, mA < mB));
+    EXPECT_EQ(Str(pair.F), printedExact(vA > vB ? Q(vA / vB) : Q(vB / vA)));
   }
 }
 
@@ -350,9 +427,9 @@ TEST_F(ExactFigures, TheFactorAnalysisBasicStatisticsAndCorrelations) {
     const Q lessOne = static_cast<long>(table.records() - 1);
     for (int p = 0; p < m; ++p) {
       const Column& x = table.columns[p];
-      EXPECT_EQ(Str(st.mean[p]), exactSpread(x).mean);
+      EXPECT_EQ(Str(st.mean[p]), exactSpread(exactValues(x)).mean);
       EXPECT_EQ(Str(st.variance[p]), printedExact(centredProducts(x, x) / lessOne));
-      EXPECT_EQ(Str(st.stdDev[p]), exactSpread(x).u);
+      EXPECT_EQ(Str(st.stdDev[p]), exactSpread(exactValues(x)).u);
       for (int q = p + 1; q < m; ++q) EXPECT_EQ(Str(st.corr(p, q)), exactR(x, table.columns[q]));
     }
   }

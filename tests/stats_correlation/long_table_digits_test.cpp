@@ -184,14 +184,15 @@ TEST_F(LongTableDigits, TheDistributionWindow) {
 TEST(LongTableFigures, GroupMeansTrendAndFactorStatistics) {
   const Values& values = longTableValues();
   Matrix data(kLongRecords, kLongItems);
-  std::array<std::vector<double>, kLongItems> items;
+  std::array<platform::ExactMoments, kLongItems> items;
   GroupedValues grouped;
   for (long r = 0; r < kLongRecords; ++r) {
     for (int i = 0; i < kLongItems; ++i) {
       data(static_cast<int>(r), i) = values[r][i];
-      items[i].push_back(values[r][i]);
+      items[i].add(platform::shownNumber(values[r][i]));
     }
-    grouped.push_back({static_cast<double>(values[r][2]), 1, true});
+    grouped.push_back({static_cast<double>(values[r][2]), 1, true},
+                      platform::shownNumber(values[r][2]));
   }
   const GroupFigures group = groupFigures(grouped);
   const ExactFigures third = exactFigures(2);

@@ -12,6 +12,7 @@
 #include "../platform/ui_test_forms.h"
 #include "platform/number/number.h"
 #include "platform/ui/picturebox.h"
+#include "storage/text_utilities.h"
 
 namespace zob {
 namespace {
@@ -50,6 +51,36 @@ TEST(GroupClasses, ABoundaryBelongsToTheUpperClassTheLimitsToTheEndClasses) {
     const ChartClasses classes = groupClasses({c.x}, 9, 1, 4);
     EXPECT_EQ(classes.bottom, 0);
     EXPECT_EQ(classes.W, 2.5);
+    EXPECT_EQ(classes.counts[c.cls], 1);
+  }
+}
+
+// Limits 0 and 4 in five classes: bottom -0.4, W 0.96, boundaries 0.56, 1.52, 2.48 and 3.44, top
+// 4.4; none of them is a double, and (x - bottom) / W in doubles put each boundary in the class
+// below it. Each value is read from its cell, as the windows read it.
+TEST(GroupClasses, AValueOnABoundaryGoesToTheClassAboveItDecidedOnItsDecimal) {
+  struct Case {
+    const char* cell;
+    size_t cls;
+  } cases[] = {
+      {"0.559999999999999", 1},
+      {"0.56", 2},
+      {"0.560000000000001", 2},
+      {"0.5600000000000000001", 2},  // the double of 0.56, above it
+      {"1.52", 3},
+      {"2.48", 4},
+      {"3.44", 5},
+      {"4.4", 5},  // top itself
+      {"4.400000000000001", 0},
+      {"-0.4", 1},
+      {"-0.400000000000001", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    const double x = *cellNumber(c.cell);
+    platform::WideDecimals wide;
+    wide.note(x, platform::ExactNumber(c.cell));
+    const ChartClasses classes = groupClasses({x}, 4, 0, 5, wide);
     EXPECT_EQ(classes.counts[c.cls], 1);
   }
 }

@@ -16,11 +16,6 @@
 namespace zob {
 namespace {
 
-// A cell of the table as the run reads it.
-std::optional<double> cell(const char* bytes) {
-  return cellNumber(bytes);
-}
-
 TEST(CellNumber, NumbersByTheTableRulesBothFastAndThroughTheTexts) {
   struct Case {
     const char* cell;
@@ -84,15 +79,15 @@ TEST(CellNumber, DecimalsReadAsTheNearestDouble) {
 
 TEST(AddRecord, EachRecordCountsOnceAndAGroupOutsideOneToThirtyStops) {
   ItemValues read;
-  EXPECT_TRUE(addRecord(read, 5, 1));
-  EXPECT_TRUE(addRecord(read, 6, 1.2));  // counted in group 1, charted nowhere
-  EXPECT_TRUE(addRecord(read, 7, 1.5));  // half to even: 2
-  EXPECT_TRUE(addRecord(read, 8, 2.5));  // 2
-  EXPECT_TRUE(addRecord(read, 9, 30));
-  EXPECT_TRUE(addRecord(read, 3, {}));   // group unknown
-  EXPECT_TRUE(addRecord(read, {}, 4));   // data unusable
-  EXPECT_TRUE(addRecord(read, {}, 40));  // a bad group beside no value is only unusable
-  EXPECT_TRUE(addRecord(read, {}, {}));
+  EXPECT_TRUE(addRecord(read, "5", 1));
+  EXPECT_TRUE(addRecord(read, "6", 1.2));  // counted in group 1, charted nowhere
+  EXPECT_TRUE(addRecord(read, "7", 1.5));  // half to even: 2
+  EXPECT_TRUE(addRecord(read, "8", 2.5));  // 2
+  EXPECT_TRUE(addRecord(read, "9", 30));
+  EXPECT_TRUE(addRecord(read, "3", {}));  // group unknown
+  EXPECT_TRUE(addRecord(read, "", 4));    // data unusable
+  EXPECT_TRUE(addRecord(read, "", 40));   // a bad group beside no value is only unusable
+  EXPECT_TRUE(addRecord(read, "*", {}));
   EXPECT_EQ(read.groupUnknown, 1);
   EXPECT_EQ(read.dataUnusable, 2);
   EXPECT_EQ(read.bothUnusable, 1);
@@ -105,7 +100,7 @@ TEST(AddRecord, EachRecordCountsOnceAndAGroupOutsideOneToThirtyStops) {
   }
   for (double bad : {0.0, 31.0, -2.0, 0.6, 30.4}) {
     ItemValues none;
-    EXPECT_FALSE(addRecord(none, 1, bad)) << bad;
+    EXPECT_FALSE(addRecord(none, "1", bad)) << bad;
     EXPECT_TRUE(none.values.empty());
   }
 }
@@ -114,9 +109,7 @@ TEST(AddRecord, EachRecordCountsOnceAndAGroupOutsideOneToThirtyStops) {
 // values), read as cells and put in groups 1 to 4.
 TEST(GroupFigures, CertifiedMeansAndDeviationsOfFourDataSets) {
   ItemValues read;
-  auto add = [&](const std::string& text, int group) {
-    ASSERT_TRUE(addRecord(read, cell(text.c_str()), group));
-  };
+  auto add = [&](const std::string& text, int group) { ASSERT_TRUE(addRecord(read, text, group)); };
   add("10000001", 1);
   add("10000003", 1);
   add("10000002", 1);
@@ -167,6 +160,12 @@ TEST(GroupFigures, EmptyGroupsHoldZerosAndOneValueHasNoSpread) {
   EXPECT_EQ(groupFigures({}).last, 0);
 }
 
+// A group given by its N, mean and SD (divisor N).
+GroupSpread spread(double n, double mean, double sd) {
+  const mpq_class deviation = sd;
+  return {n, mean, n * deviation * deviation};
+}
+
 TEST(PairTF, PooledTAndTheLargerVarianceOnTop) {
   struct Case {
     double nA, nB, mA, mB, sdA, sdB;
@@ -182,7 +181,7 @@ TEST(PairTF, PooledTAndTheLargerVarianceOnTop) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(platform::toUtf8(c.dfText));
-    const PairTF p = pairTF(c.nA, c.nB, c.mA, c.mB, c.sdA, c.sdB);
+    const PairTF p = pairTF(spread(c.nA, c.mA, c.sdA), spread(c.nB, c.mB, c.sdB));
     EXPECT_NEAR(p.t, c.t, 1e-4);
     EXPECT_NEAR(p.F, c.F, 1e-12);
     EXPECT_EQ(p.df, c.df);
@@ -196,11 +195,11 @@ TEST(PairTF, TheSleepDrugData) {
   const char* drug1[] = {"0.7", "-1.6", "-0.2", "-1.2", "-0.1", "3.4", "3.7", "0.8", "0.0", "2.0"};
   const char* drug2[] = {"1.9", "0.8", "1.1", "0.1", "-0.1", "4.4", "5.5", "1.6", "4.6", "3.4"};
   ItemValues read;
-  for (const char* x : drug1) ASSERT_TRUE(addRecord(read, cell(x), 1));
-  for (const char* x : drug2) ASSERT_TRUE(addRecord(read, cell(x), 2));
+  for (const char* x : drug1) ASSERT_TRUE(addRecord(read, x, 1));
+  for (const char* x : drug2) ASSERT_TRUE(addRecord(read, x, 2));
   const GroupFigures f = groupFigures(read.values);
   ASSERT_EQ(f.count[1], 10);  // its 0.0 counts
-  const PairTF p = pairTF(f.count[2], f.count[1], f.mean[2], f.mean[1], f.sd[2], f.sd[1]);
+  const PairTF p = pairTF(spreadOf(f.moments[2]), spreadOf(f.moments[1]));
   EXPECT_NEAR(p.t, 1.8608, 1e-4);
   EXPECT_EQ(p.df, 18);
   EXPECT_NEAR(p.F, 1.2526, 1e-4);

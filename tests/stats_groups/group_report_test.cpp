@@ -67,6 +67,19 @@ TEST_F(ItemReport, ItemTable) {
   EXPECT_EQ(platform::toBytes(lines[4]).size(), 10u + 3 * 9);
 }
 
+// 9.00000099999999996 and 7.99999999999999998: the mean lies 3E-17 below 8.5000005 and the SD
+// 1E-17 below .5000005, whose 15 digits are those half-way points; the table's six places round
+// the exact figures down.
+TEST(ItemTable, FiguresRoundedToThePatternFromTheirExactValues) {
+  ItemValues read;
+  ASSERT_TRUE(addRecord(read, "9.00000099999999996", 1));
+  ASSERT_TRUE(addRecord(read, "7.99999999999999998", 1));
+  const std::vector<Text> lines = itemTableLines({}, 1, u"", groupFigures(read.values), read);
+  ASSERT_GE(lines.size(), 12u);
+  EXPECT_EQ(lines[9], u"    Mean|8.500000|");
+  EXPECT_EQ(lines[10], u"      SD| .500000|");
+}
+
 TEST_F(ItemReport, PairTableGuardsPairsWithoutSpread) {
   const std::vector<Text> expected = {
       u"t値，F値",
@@ -94,8 +107,8 @@ TEST(PairTable, TheSleepDrugCells) {
   ItemValues read;
   const double drug1[] = {0.7, -1.6, -0.2, -1.2, -0.1, 3.4, 3.7, 0.8, 0.0, 2.0};
   const double drug2[] = {1.9, 0.8, 1.1, 0.1, -0.1, 4.4, 5.5, 1.6, 4.6, 3.4};
-  for (double x : drug1) read.values.push_back({x, 1});
-  for (double x : drug2) read.values.push_back({x, 2});
+  for (double x : drug1) read.values.push_back({x, 1}, platform::shownNumber(x));
+  for (double x : drug2) read.values.push_back({x, 2}, platform::shownNumber(x));
   const std::vector<Text> lines = pairTableLines(groupFigures(read.values));
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[4], u"    群2 t|   1.861|");

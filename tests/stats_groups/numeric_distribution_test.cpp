@@ -90,6 +90,54 @@ TEST(NumericDistribution, ValuesFinerThanSinglePrecisionAreStillAllCounted) {
   }
 }
 
+// Limits 1 and 10 in five classes: lowLimit 0.1, width 2.16, boundaries 2.26, 4.42, 6.58 and 8.74,
+// high 10.9; none of them is a double, and (x - lowLimit) / classWidth in doubles put 2.26 in
+// class 1. Each value is read from its cell, as the window reads it.
+TEST(NumericDistribution, AValueOnABoundaryGoesToTheClassAboveItDecidedOnItsDecimal) {
+  struct Case {
+    const char* cell;
+    int cls;  // 0: outside classes 1..5
+  } cases[] = {
+      {"2.259999999999999", 1},
+      {"2.26", 2},
+      {"2.260000000000001", 2},
+      {"2.2599999999999999", 1},  // the double of 2.26, but below it
+      {"4.42", 3},
+      {"6.58", 4},
+      {"8.74", 5},
+      {"0.1", 1},  // lowLimit itself
+      {"0.099999999999999", 0},
+      {"10.89999999999999", 5},
+      {"10.9", 0},  // high: class 6, which is none
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    ItemNumbers numbers;
+    numbers.push_back(*cellNumber(c.cell), platform::ExactNumber(c.cell));
+    const DistributionClasses classes = computeClasses(numbers, 10, 1, 5);
+    EXPECT_EQ(classes.counts[c.cls], 1);
+  }
+}
+
+// The width and the lowest limit the window shows, from the limits' decimals: in doubles they
+// printed .868458666666666 and 86.1321045454546.
+TEST(NumericDistribution, TheWidthAndLowLimitAreTheExactOnesCorrectlyRounded) {
+  const struct {
+    double max, min;
+    int k;
+    const char16_t *width, *low;
+  } cases[] = {
+      {82.8703, 70.6576, 15, u" .868458666666667", u" 70.25051"},
+      {112.72, 87.2881, 11, u" 2.52217190082645", u" 86.1321045454545"},
+      {100, 0, 15, u" 7.11111111111111", u"-3.33333333333333"},
+  };
+  for (const auto& c : cases) {
+    const DistributionClasses classes = computeClasses(std::vector<double>{}, c.max, c.min, c.k);
+    EXPECT_EQ(Str(classes.classWidth), c.width) << c.max;
+    EXPECT_EQ(Str(classes.lowLimit), c.low) << c.max;
+  }
+}
+
 TEST(NumericDistribution, ValuesOutsideATypedRangeCountApartButStillInTheFigures) {
   const std::vector<double> values{-50, 10, 20, 500};
   const DistributionClasses c = computeClasses(values, 30, 0, 3);

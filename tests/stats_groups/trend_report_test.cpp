@@ -11,6 +11,12 @@
 namespace zob {
 namespace {
 
+platform::ExactMoments momentsOf(const std::vector<double>& values) {
+  platform::ExactMoments moments;
+  for (double x : values) moments.add(platform::shownNumber(x));
+  return moments;
+}
+
 TEST(ItemMeanFigures, CertifiedValuesOfAHardDataSet) {
   // 1000000.2, then 500 pairs 1000000.1 and 1000000.3: mean 1000000.2, s 0.1 (1001 values).
   std::vector<double> values{1000000.2};
@@ -18,7 +24,7 @@ TEST(ItemMeanFigures, CertifiedValuesOfAHardDataSet) {
     values.push_back(1000000.1);
     values.push_back(1000000.3);
   }
-  const ItemMeanFigures f = itemMeanFigures(values, 0);
+  const ItemMeanFigures f = itemMeanFigures(momentsOf(values), 0);
   EXPECT_EQ(f.N, 1001);
   EXPECT_NEAR(f.mean, 1000000.2, 1000000.2 * 1e-9);
   EXPECT_NEAR(f.SDu, 0.1, 0.1 * 1e-9);
@@ -27,7 +33,7 @@ TEST(ItemMeanFigures, CertifiedValuesOfAHardDataSet) {
 
 TEST(ItemMeanFigures, OneValueOrNone) {
   const std::vector<double> one{7};
-  const ItemMeanFigures single = itemMeanFigures(one, 3);
+  const ItemMeanFigures single = itemMeanFigures(momentsOf(one), 3);
   EXPECT_EQ(single.mean, 7);
   EXPECT_EQ(single.SD, 0);
   EXPECT_EQ(single.SDu, 0);
@@ -36,6 +42,28 @@ TEST(ItemMeanFigures, OneValueOrNone) {
   EXPECT_EQ(none.N, 0);
   EXPECT_EQ(none.mean, 0);
   EXPECT_EQ(none.dropped, 120);
+}
+
+// The point of an item is its mean rounded half to even, decided on the exact mean: 1999 cells of
+// 2.5 and one a millionth of a millionth off put the mean 5E-16 beside the half, which its 15
+// printed digits lose.
+TEST(ItemMeanFigures, ThePointRoundsTheExactMeanHalfToEven) {
+  struct Case {
+    const char* most;  // 1999 cells
+    const char* last;
+    double point;
+  } cases[] = {
+      {"2.5", "2.500000000001", 3}, {"2.5", "2.5", 2},
+      {"2.5", "2.499999999999", 2}, {"3.5", "3.5", 4},
+      {"-2.5", "-2.5", -2},         {"-2.5", "-2.500000000001", -3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.last);
+    platform::ExactMoments moments;
+    for (int i = 0; i < 1999; ++i) moments.add(platform::ExactNumber(c.most));
+    moments.add(platform::ExactNumber(c.last));
+    EXPECT_EQ(itemMeanFigures(moments, 0).point, c.point);
+  }
 }
 
 TEST(TrendReport, EntriesOfEachMode) {

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kScaledDigits = 18;
 constexpr int kFastPowers = 27;
+// Decimals of fewer digits than this are the 15 digits their doubles print.
+constexpr std::int64_t kFifteenDigits = 1000000000000000;
 
 // The largest term the 128-bit sum takes, as ExactSum's.
 constexpr __int128 kFastLimit = static_cast<__int128>(1) << 90;
@@ -187,11 +189,100 @@ double printedExactRoot(const mpq_class& q) {
   return printedNearestOf(q, 2);
 }
 
+namespace {
+
+// q^(1/degree)·10^places rounded half away from zero, q >= 0 for a root; the double that Format
+// prints with those places as that many decimals, or nothing where they hold more than 15 digits.
+std::optional<double> roundedAwayAt(const mpq_class& q, int degree, int places) {
+  const mpq_class scaled = q * tenTo(static_cast<long>(places) * degree);
+  const mpq_class m = abs(scaled);
+  mpz_class d;
+  if (degree == 1) {
+    // ⌊|q·10^p| + 1/2⌋
+    const mpq_class above = m + mpq_class(1, 2);
+    mpz_fdiv_q(d.get_mpz_t(), above.get_num_mpz_t(), above.get_den_mpz_t());
+  } else {
+    // The largest d with (2d - 1)² <= 4m: ⌊√m + 1/2⌋.
+    mpz_class four;
+    mpz_fdiv_q(four.get_mpz_t(), mpq_class(4 * m).get_num_mpz_t(),
+               mpq_class(4 * m).get_den_mpz_t());
+    mpz_sqrt(d.get_mpz_t(), four.get_mpz_t());
+    d = (d + 1) / 2;
+  }
+  if (d >= tenTo(15)) return std::nullopt;
+  const std::string text = d.get_str() + "e-" + std::to_string(places);
+  const double value = std::strtod(text.c_str(), nullptr);
+  return scaled < 0 ? -value : value;
+}
+
+}  // namespace
+
+double printedExactAt(const mpq_class& q, int places) {
+  return roundedAwayAt(q, 1, places).value_or(printedExact(q));
+}
+
+double printedExactRootAt(const mpq_class& q, int places) {
+  return roundedAwayAt(q, 2, places).value_or(printedExactRoot(q));
+}
+
 bool belowTimesRoot(const mpq_class& a, const mpq_class& c, const mpq_class& d) {
   if (a < 0 && c >= 0) return true;
   if (a >= 0 && c <= 0) return false;
   const mpq_class square = a * a, bound = c * c * d;
   return a >= 0 ? square < bound : square > bound;
+}
+
+mpq_class ExactMoments::deviationSquares() const {
+  if (n_ == 0) return 0;
+  const mpq_class sum = sum_.total();
+  return squares_.total() - sum * sum / n_;
+}
+
+PrintedSpread printedSpread(const ExactMoments& moments) {
+  const long n = moments.n();
+  if (n == 0) return {};
+  const mpq_class sum = moments.sum(), squares = moments.deviationSquares();
+  return {.sum = printedExact(sum),
+          .mean = printedExact(sum / n),
+          .sd = printedExactRoot(squares / n),
+          .u = n > 1 ? printedExactRoot(squares / (n - 1)) : 0};
+}
+
+double nearestWhole(const mpq_class& q) {
+  const mpq_class above = q + mpq_class(1, 2);
+  mpz_class whole;
+  mpz_fdiv_q(whole.get_mpz_t(), above.get_num_mpz_t(), above.get_den_mpz_t());
+  if (above == whole && mpz_odd_p(whole.get_mpz_t())) --whole;
+  return whole.get_d();
+}
+
+ExactNumber shownNumber(double x) {
+  return ExactNumber(toBytes(CStr(x)));
+}
+
+mpq_class decimalOf(double x) {
+  return shownNumber(x).rational();
+}
+
+void WideDecimals::note(double value, const ExactNumber& cell) {
+  const std::optional<ScaledDecimal>& scaled = cell.scaled();
+  if (scaled && std::llabs(scaled->digits) < kFifteenDigits) return;
+  wide_.try_emplace(value, cell.rational());
+}
+
+mpq_class WideDecimals::exactOf(double value) const {
+  const auto kept = wide_.find(value);
+  return kept != wide_.end() ? kept->second : decimalOf(value);
+}
+
+ExactGrid::ExactGrid(const mpq_class& low, const mpq_class& width)
+    : low_(low), width_(width), lowValue_(low.get_d()), widthValue_(width.get_d()) {}
+
+ExactGrid::Place ExactGrid::exactPlace(const mpq_class& x) const {
+  const mpq_class q = (x - low_) / width_;
+  mpz_class cell;
+  mpz_fdiv_q(cell.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+  return {cell.get_d(), q.get_den() == 1};
 }
 
 }  // namespace platform

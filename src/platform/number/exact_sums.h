@@ -9,7 +9,9 @@
 
 #include <gmpxx.h>
 
+#include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -95,7 +97,104 @@ class ExactSum {
 double printedExact(const mpq_class& q);
 // The same for the square root of q >= 0.
 double printedExactRoot(const mpq_class& q);
+// The double that Format, with `places` decimals, prints as q rounded half away from zero to them,
+// as Format rounds: rounding the 15 digits of a correctly rounded double instead goes the wrong way
+// where q lies within a unit of its 15th digit beside a half-way point of those places. Where
+// the places hold more than 15 digits, printedExact's double.
+double printedExactAt(const mpq_class& q, int places);
+// The same for the square root of q >= 0.
+double printedExactRootAt(const mpq_class& q, int places);
 // Whether a < c·√d, d >= 0, decided exactly.
 bool belowTimesRoot(const mpq_class& a, const mpq_class& c, const mpq_class& d);
+
+// The count, sum and sum of squares of values added one by one, exact: what a mean and the
+// standard deviations are worked out from, each from the decimals as written.
+class ExactMoments {
+ public:
+  void add(const ExactNumber& x) {
+    ++n_;
+    sum_.add(x);
+    squares_.addProduct(x, x);
+  }
+  // Joins the moments of another run of values.
+  void add(const ExactMoments& other) {
+    n_ += other.n_;
+    sum_.add(other.sum_);
+    squares_.add(other.squares_);
+  }
+  long n() const { return n_; }
+  mpq_class sum() const { return sum_.total(); }
+  // Σ(x - mean)², as Σx² - (Σx)²/n; 0 for no value.
+  mpq_class deviationSquares() const;
+
+ private:
+  long n_ = 0;
+  ExactSum sum_, squares_;
+};
+
+// The sum, mean and standard deviations (divisor N, and N - 1) of the values, each the double
+// that prints its exact value correctly rounded; u is 0 for one value, all are 0 for none.
+struct PrintedSpread {
+  double sum = 0;
+  double mean = 0;
+  double sd = 0;
+  double u = 0;
+};
+PrintedSpread printedSpread(const ExactMoments& moments);
+
+// q rounded to a whole number, halves to the even one, decided on q itself.
+double nearestWhole(const mpq_class& q);
+
+// The decimal a double shows in its 15 digits (Str's), exactly: the number a cell or a typed text
+// of no more than 15 significant digits was written as, which Val read into that double.
+ExactNumber shownNumber(double x);
+mpq_class decimalOf(double x);
+
+// The cells of a list of values held as doubles whose decimal is not the 15 digits of its double:
+// longer ones, few in any table, kept aside so that a decision on a boundary can still take the
+// exact value, while the list holds 8 bytes a value.
+class WideDecimals {
+ public:
+  // Keeps the cell's decimal when its double does not tell it.
+  void note(double value, const ExactNumber& cell);
+  // The decimal of a value of the list.
+  mpq_class exactOf(double value) const;
+
+ private:
+  std::map<double, mpq_class> wide_;
+};
+
+// Where a value falls on a grid of cells of one width from a low line: ⌊(x - low) / width⌋, and
+// whether x lies on a line itself. Worked out in doubles, and on the exact values only where the
+// doubles lie too near a line to tell, so that a value on a class boundary is on it.
+class ExactGrid {
+ public:
+  ExactGrid() = default;                                    // of no width: it places nothing
+  ExactGrid(const mpq_class& low, const mpq_class& width);  // width > 0
+
+  struct Place {
+    double cell = 0;
+    bool onLine = false;
+  };
+  // x is the double of the exact value exact() gives; exact() is called only when needed.
+  template <class Exact>
+  Place placeOf(double x, Exact exact) const {
+    const double q = (x - lowValue_) / widthValue_;
+    const double cell = std::floor(q);
+    // x, low and width each within a rounding or two of their exact values: far more than those
+    // can move q.
+    const double margin =
+        1e-12 * ((std::fabs(x) + std::fabs(lowValue_)) / widthValue_ + std::fabs(q) + 1);
+    if (q - cell > margin && cell + 1 - q > margin) return {cell, false};
+    return exactPlace(exact());
+  }
+  const mpq_class& low() const { return low_; }
+  const mpq_class& width() const { return width_; }
+
+ private:
+  Place exactPlace(const mpq_class& x) const;
+  mpq_class low_, width_;
+  double lowValue_ = 0, widthValue_ = 0;
+};
 
 }  // namespace platform

@@ -211,6 +211,10 @@ Text Format(float x, std::u16string_view pattern) {
   return pattern.empty() ? CStr(x) : formatNumber(x, detail::kSingleDigits, pattern);
 }
 
+int decimalPlaces(std::u16string_view pattern) {
+  return static_cast<int>(readNumberPattern(pattern).decimalSlots);
+}
+
 Text Format(std::u16string_view text, std::u16string_view pattern) {
   if (pattern.find(u'&') != std::u16string_view::npos) return fillCharacterSlots(text, pattern);
   if (!pattern.empty() && readsAsNumber(text))

@@ -30,6 +30,8 @@ Text Format(T x, std::u16string_view pattern) {
   return Format(static_cast<double>(x), pattern);
 }
 Text Format(std::u16string_view text, std::u16string_view pattern);
+// The places a number pattern writes after the point (its placeholders there; "%" adds none).
+int decimalPlaces(std::u16string_view pattern);
 Text Format(const DateTime& t, std::u16string_view pattern);
 
 }  // namespace platform

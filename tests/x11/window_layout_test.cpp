@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
 
 #include "../host_qt/qt_sample_table.h"
 #include "../host_qt/qt_test_support.h"
+#include "host_qt/painting.h"
 #include "platform/ui/menu.h"
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
@@ -21,6 +23,8 @@
 #include "speech/question_dialogs.h"
 #include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
+#include "stats_correlation/frm_kai.h"
+#include "stats_correlation/frm_t.h"
 #include "x_steps.h"
 
 namespace zob_test {
@@ -112,6 +116,60 @@ TEST_F(WindowLayout, EachDialogHoldsEveryControlInsideItsClientArea) {
            {}},
           {"the dialogs and what they loaded are closed", [this] { closeAll(); }, {}},
       });
+}
+
+// The frames around the t and F results and around the 2×2 table's figures: each side of the
+// rectangle is a line of the border's colour along the widget's outer pixels, the right and the
+// bottom one as much as the left and the top one.
+TEST_F(WindowLayout, TheResultFramesOfTheTAndTwoByTwoWindowsShowAllFourSides) {
+  const std::vector<platform::ui::Form*> forms = {&zob::frmTSlot().object(),
+                                                  &zob::frmKAISlot().object()};
+  int measured = 0;
+  run(
+      [&forms] {
+        zob::speech().speechMode = 0;
+        for (platform::ui::Form* form : forms) form->Show();
+      },
+      {
+          framed("the t, F and 2×2 windows",
+                 [&] {
+                   std::vector<QWidget*> shown;
+                   for (platform::ui::Form* form : forms) shown.push_back(windowOf(*form));
+                   return shown;
+                 }),
+          {"each side of every frame is measured",
+           [&] {
+             for (platform::ui::Form* form : forms) {
+               for (platform::ui::Control* control : form->controls()) {
+                 auto* shape = dynamic_cast<platform::ui::ShapeControl*>(control);
+                 QWidget* widget = shape ? run_.host.widgetOf(*shape) : nullptr;
+                 if (!widget) continue;
+                 SCOPED_TRACE(control->path());
+                 ++measured;
+                 const QImage image = widget->grab().toImage();
+                 const QRgb border =
+                     platform::host::qtColor(static_cast<platform::ui::Color>(shape->BorderColor()))
+                         .rgb();
+                 const int w = image.width(), h = image.height();
+                 ASSERT_GT(w, 2);
+                 ASSERT_GT(h, 2);
+                 auto inked = [&](int x0, int y0, int dx, int dy, int steps) {
+                   int count = 0;
+                   for (int i = 0; i < steps; ++i)
+                     count += image.pixel(x0 + i * dx, y0 + i * dy) == border ? 1 : 0;
+                   return count == steps;
+                 };
+                 EXPECT_TRUE(inked(0, 0, 0, 1, h)) << "left";
+                 EXPECT_TRUE(inked(0, 0, 1, 0, w)) << "top";
+                 EXPECT_TRUE(inked(w - 1, 0, 0, 1, h)) << "right";
+                 EXPECT_TRUE(inked(0, h - 1, 1, 0, w)) << "bottom";
+               }
+             }
+           },
+           {}},
+          {"the windows are closed", [this] { closeAll(); }, {}},
+      });
+  EXPECT_EQ(measured, 3);
 }
 
 // A title hidden behind Qt's own button for what does not fit is placed past its row's end.

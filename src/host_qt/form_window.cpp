@@ -566,6 +566,19 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !isWindow()) return;
+  const int state = windowState() & Qt::WindowMinimized   ? 1
+                    : windowState() & Qt::WindowMaximized ? 2
+                                                          : 0;
+  if (state == form_.WindowState()) return;
+  ui::Form* form = &form_;
+  report_({.kind = InputEvent::Kind::Call, .call = [form, state] {
+             if (form->isLoaded()) form->setWindowState(state);
+           }});
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   report_({.kind = InputEvent::Kind::Close, .form = &form_});

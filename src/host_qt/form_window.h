@@ -79,6 +79,10 @@ class FormWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A window the user maximizes, minimizes or restores through the window manager tells the
+  // program, whose form then has that window state (and its Resize runs), as when the program
+  // set it.
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -1,7 +1,9 @@
 // Windows as laid out on a real X server with a window manager, measured through Qt: the dialogs
 // designed by their inside have that inside, and every control of theirs lies in it; the main
 // window shows the title of every menu on the screen, none of them hidden for want of room; the
-// sheet resized by the window manager keeps its frame where it was placed, below the main window.
+// sheet resized by the window manager keeps its frame where it was placed, below the main window;
+// the main window maximized by the window manager comes back over the sheet no more than before;
+// the frames of the t, F and 2×2 results show all four sides.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,7 @@
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/frm_kai.h"
 #include "stats_correlation/frm_t.h"
+#include "window_manager.h"
 #include "x_steps.h"
 
 namespace zob_test {
@@ -240,6 +243,66 @@ TEST_F(WindowLayout, TheSheetResizedByTheWindowManagerKeepsItsPlace) {
              EXPECT_GT(frame.height(), placed.height());
              EXPECT_LE(frame.bottom(), sheet()->screen()->availableGeometry().bottom());
              EXPECT_GT(frame.top(), mainWindow()->frameGeometry().bottom());
+           },
+           {}},
+          {"the main window is closed", [&] { closeBox(mainWindow()); }, {}},
+      });
+}
+
+// The window states a window has had, in order, as Qt told it of each change.
+class StateChanges : public QObject {
+ public:
+  std::vector<Qt::WindowStates> seen;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange)
+      seen.push_back(static_cast<QWidget*>(watched)->windowState());
+    return false;
+  }
+};
+
+// The user maximizes the main window through the window manager: the program hears it as its
+// main window's new state, whose Resize gives the sheet that state and the sheet's puts the main
+// window back to normal; the main window ends where it was, over the sheet's frame no more than
+// before, and the sheet keeps its place below it.
+TEST_F(WindowLayout, TheMainWindowMaximizedByTheWindowManagerLeavesTheSheetInView) {
+  auto sheet = [this] { return windowOf(zob::frmSHEETSlot().object()); };
+  auto mainWindow = [this] { return windowOf(zob::form1Slot().object()); };
+  StateChanges changes;
+  QRect placed;
+  run([] { zob::startSystem(kSampleTable); },
+      {
+          framed("the main window and the sheet",
+                 [&] {
+                   return std::vector<QWidget*>{mainWindow(), sheet()};
+                 }),
+          settled("the main window", mainWindow),
+          settled("the sheet", sheet),
+          {"the window manager is asked to maximize the main window, which comes back to normal",
+           [&] {
+             placed = mainWindow()->frameGeometry();
+             mainWindow()->installEventFilter(&changes);
+             askWindowManagerToMaximize(mainWindow()->winId());
+           },
+           [&] {
+             auto maximized =
+                 std::find_if(changes.seen.begin(), changes.seen.end(),
+                              [](Qt::WindowStates s) { return s & Qt::WindowMaximized; });
+             return maximized != changes.seen.end() &&
+                    std::any_of(maximized, changes.seen.end(),
+                                [](Qt::WindowStates s) { return s == Qt::WindowNoState; });
+           }},
+          settled("the main window", mainWindow),
+          settled("the sheet", sheet),
+          {"the two windows are measured",
+           [&] {
+             mainWindow()->removeEventFilter(&changes);
+             EXPECT_EQ(mainWindow()->windowState(), Qt::WindowNoState);
+             EXPECT_EQ(sheet()->windowState(), Qt::WindowNoState);
+             EXPECT_EQ(mainWindow()->frameGeometry(), placed);
+             EXPECT_TRUE(sheet()->isVisible());
+             EXPECT_GT(sheet()->frameGeometry().top(), mainWindow()->frameGeometry().bottom());
            },
            {}},
           {"the main window is closed", [&] { closeBox(mainWindow()); }, {}},

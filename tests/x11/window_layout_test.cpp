@@ -175,7 +175,32 @@ TEST_F(WindowLayout, TheResultFramesOfTheTAndTwoByTwoWindowsShowAllFourSides) {
   EXPECT_EQ(measured, 3);
 }
 
-// A title hidden behind Qt's own button for what does not fit is placed past its row's end.
+// The menu titles a window shows whole inside itself and on the screen. A title hidden behind
+// Qt's own button for what does not fit is placed past its row's end.
+QStringList titlesShown(QWidget* window) {
+  QStringList titles;
+  const QRect screen = window->screen()->geometry();
+  const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
+  for (QMenuBar* row : window->findChildren<QMenuBar*>()) {
+    if (!row->isVisibleTo(window)) continue;
+    for (QAction* action : row->actions()) {
+      const QRect place = row->actionGeometry(action);
+      const QRect shown(row->mapToGlobal(place.topLeft()), place.size());
+      if (!place.isValid() || place.left() < 0 || place.right() >= row->width()) continue;
+      if (!inside.contains(shown) || !screen.contains(shown)) continue;
+      titles << action->text();
+    }
+  }
+  return titles;
+}
+
+int visibleMenus(const platform::ui::Form& form) {
+  int menus = 0;
+  for (const platform::ui::Menu* menu : platform::ui::menuItems(form, nullptr))
+    menus += menu->Visible() ? 1 : 0;
+  return menus;
+}
+
 TEST_F(WindowLayout, TheMainWindowShowsEveryMenuTitleOnTheScreen) {
   auto mainWindow = [this] { return windowOf(zob::form1Slot().object()); };
   QStringList titles;
@@ -185,29 +210,50 @@ TEST_F(WindowLayout, TheMainWindowShowsEveryMenuTitleOnTheScreen) {
           framed("the main window", [&] { return std::vector<QWidget*>{mainWindow()}; }),
           {"the titles are measured",
            [&] {
-             for (const platform::ui::Menu* menu :
-                  platform::ui::menuItems(zob::form1Slot().object(), nullptr)) {
-               menus += menu->Visible() ? 1 : 0;
-             }
-             const QRect screen = mainWindow()->screen()->geometry();
-             const QRect inside(mainWindow()->mapToGlobal(QPoint(0, 0)), mainWindow()->size());
-             for (QMenuBar* row : mainWindow()->findChildren<QMenuBar*>()) {
-               if (!row->isVisibleTo(mainWindow())) continue;
-               for (QAction* action : row->actions()) {
-                 const QRect place = row->actionGeometry(action);
-                 const QRect shown(row->mapToGlobal(place.topLeft()), place.size());
-                 if (!place.isValid() || place.left() < 0 || place.right() >= row->width())
-                   continue;
-                 if (!inside.contains(shown) || !screen.contains(shown)) continue;
-                 titles << action->text();
-               }
-             }
+             menus = visibleMenus(zob::form1Slot().object());
+             titles = titlesShown(mainWindow());
            },
            {}},
           {"the main window is closed", [&] { closeBox(mainWindow()); }, {}},
       });
   EXPECT_EQ(menus, 13);
   EXPECT_EQ(titles.size(), menus) << titles.join(' ').toStdString();
+}
+
+// The user shrinks the main window through the window manager (xdotool's resize) far below what
+// it holds: it keeps its menu bar in the rows it was designed in, every title shown, and the
+// cell input box whole inside it and on the screen.
+TEST_F(WindowLayout, TheMainWindowShrunkByTheWindowManagerKeepsItsMenusAndInputBoxInView) {
+  auto mainWindow = [this] { return windowOf(zob::form1Slot().object()); };
+  auto resize = std::make_shared<std::unique_ptr<Command>>();
+  QSize placed;
+  run([] { zob::startSystem(kSampleTable); },
+      {
+          framed("the main window", [&] { return std::vector<QWidget*>{mainWindow()}; }),
+          settled("the main window", mainWindow),
+          {"xdotool sizes the main window 160 × 40",
+           [&] {
+             placed = mainWindow()->size();
+             *resize = std::make_unique<Command>(
+                 "xdotool",
+                 QStringList{"windowsize", QString::number(mainWindow()->winId()), "160", "40"});
+           },
+           [&] { return (*resize)->finished(); }},
+          settled("the shrunk main window", mainWindow),
+          {"the menu titles and the input box are measured",
+           [&] {
+             QWidget* window = mainWindow();
+             EXPECT_LT(window->height(), placed.height());
+             EXPECT_EQ(titlesShown(window).size(), visibleMenus(zob::form1Slot().object()));
+             QWidget* box = run_.host.widgetOf(zob::form1Slot().object().txtinputbox);
+             ASSERT_NE(box, nullptr);
+             const QRect shown(box->mapToGlobal(QPoint(0, 0)), box->size());
+             EXPECT_TRUE(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).contains(shown));
+             EXPECT_TRUE(window->screen()->geometry().contains(shown));
+           },
+           {}},
+          {"the main window is closed", [&] { closeBox(mainWindow()); }, {}},
+      });
 }
 
 // A user's resize through the window manager (here xdotool's) to the screen's height, more than

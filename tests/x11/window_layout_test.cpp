@@ -1,9 +1,10 @@
 // Windows as laid out on a real X server with a window manager, measured through Qt: the dialogs
 // designed by their inside have that inside, and every control of theirs lies in it; the main
 // window shows the title of every menu on the screen, none of them hidden for want of room; the
-// sheet resized by the window manager keeps its frame where it was placed, below the main window;
-// the main window maximized by the window manager comes back over the sheet no more than before;
-// the frames of the t, F and 2×2 results show all four sides.
+// sheet resized by the window manager keeps its frame where it was placed, below the main window,
+// and opened at record 1 shows it at its top; the main window shrunk by the window manager keeps
+// its menu titles and input box in view, and maximized by it comes back to its place over the
+// sheet; the frames of the t, F and 2×2 results show all four sides.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "platform/ui/menu.h"
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
+#include "sheet/sheet_redraw.h"
 #include "shell/start_up.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_repeat.h"
@@ -307,6 +309,32 @@ class StateChanges : public QObject {
     return false;
   }
 };
+
+// The sample table opened at record 1: the sheet's first row stands right under its buttons,
+// where the sheet's rows start, with no empty band above it, and the current-cell box over it.
+TEST_F(WindowLayout, TheSheetOpenedAtTheFirstRecordShowsItAtTheSheetsTop) {
+  auto sheet = [this] { return windowOf(zob::frmSHEETSlot().object()); };
+  auto mainWindow = [this] { return windowOf(zob::form1Slot().object()); };
+  run([] { zob::startSystem(kSampleTable); },
+      {
+          framed("the sheet", [&] { return std::vector<QWidget*>{sheet()}; }),
+          settled("the sheet", sheet),
+          {"the sheet's rows are measured",
+           [&] {
+             zob::FrmSHEET& form = zob::frmSHEETSlot().object();
+             QWidget* rows = run_.host.widgetOf(form.Picture1);
+             QWidget* box = run_.host.widgetOf(form.Picture2);
+             QWidget* button = run_.host.widgetOf(form.Command1);
+             ASSERT_TRUE(rows && box && button);
+             auto top = [&](QWidget* widget) { return widget->mapTo(sheet(), QPoint(0, 0)).y(); };
+             EXPECT_EQ(top(rows), static_cast<int>(zob::kSheetTop / 15));
+             EXPECT_GE(top(rows), top(button) + button->height());
+             EXPECT_EQ(top(box), top(rows));
+           },
+           {}},
+          {"the main window is closed", [&] { closeBox(mainWindow()); }, {}},
+      });
+}
 
 // The user maximizes the main window through the window manager: the program hears it as its
 // main window's new state, whose Resize gives the sheet that state and the sheet's puts the main

@@ -452,9 +452,14 @@ class PaintedWidget : public QWidget {
     }
   }
 
+  // The outline runs through the middle of the widget's outer pixels: drawn on the control's own
+  // edges, half of it fell outside the widget on the left and top and all of it on the right and
+  // bottom, which showed no line at all.
   void paintShape(QPainter& painter, const ui::ShapeControl& shape) {
     painter.setPen(QPen(qtColor(static_cast<ui::Color>(shape.BorderColor())), kTwipsPerPixel));
-    QRectF area(0, 0, shape.Width(), shape.Height());
+    const double half = kTwipsPerPixel / 2;
+    QRectF area = QRectF(0, 0, width() * kTwipsPerPixel, height() * kTwipsPerPixel)
+                      .adjusted(half, half, -half, -half);
     bool square = shape.Shape() == 1 || shape.Shape() == 3 || shape.Shape() == 5;
     if (square) {
       double side = std::min(area.width(), area.height());

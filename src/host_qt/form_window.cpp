@@ -110,6 +110,7 @@ void FormWindow::mirrorForm() {
                                                       : Qt::WindowNoState;
   setWindowState(state);
   limitGrowthToScreen();
+  keepControlInView();
   placeClient();
 }
 
@@ -328,6 +329,7 @@ void FormWindow::followFrame() {
   typicalFrame_ = margins;
   if (margins != placedWith_ && windowState() == Qt::WindowNoState) placeWindow();
   limitGrowthToScreen();
+  keepControlInView();
 }
 
 void FormWindow::limitGrowthToScreen() {
@@ -341,6 +343,27 @@ void FormWindow::limitGrowthToScreen() {
   const QPoint at = pos();  // the frame's top-left
   setMaximumSize(std::max(width(), area.right() + 1 - at.x() - margins.left() - margins.right()),
                  std::max(height(), area.bottom() + 1 - at.y() - margins.top() - margins.bottom()));
+}
+
+void FormWindow::keepControlInView() {
+  const ui::Control* kept = form_.keptInView();
+  QWidget* shown = kept ? widgetOf(*kept) : nullptr;
+  if (!isWindow() || titleBar_ || !shown || !screen()) return;
+  const QMargins margins = frame();
+  const QSize room = screen()->availableGeometry().size().shrunkBy(margins);
+  const int width =
+      std::min(pixels(form_.Width()) - margins.left() - margins.right(), room.width());
+  const QRect place(shown->mapTo(client_, QPoint(0, 0)), shown->size());
+  const int height = menuBarHeightAt(width) + place.bottom() + 1 + std::clamp(place.left(), 4, 12);
+  setMinimumSize(std::max(1, width), std::min(height, room.height()));
+}
+
+int FormWindow::menuBarHeightAt(int width) {
+  const int own = this->width();
+  layOutMenuRows(width);
+  const int height = menuBarHeight();
+  if (width != own) layOutMenuRows(own);
+  return height;
 }
 
 void FormWindow::placeClient() {
@@ -564,6 +587,19 @@ void FormWindow::showEvent(QShowEvent* event) {
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Expose && watched == windowHandle()) followFrame();
   return QWidget::eventFilter(watched, event);
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !isWindow()) return;
+  const int state = windowState() & Qt::WindowMinimized   ? 1
+                    : windowState() & Qt::WindowMaximized ? 2
+                                                          : 0;
+  if (state == form_.WindowState()) return;
+  ui::Form* form = &form_;
+  report_({.kind = InputEvent::Kind::Call, .call = [form, state] {
+             if (form->isLoaded()) form->setWindowState(state);
+           }});
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

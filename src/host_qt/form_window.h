@@ -79,6 +79,10 @@ class FormWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A window the user maximizes, minimizes or restores through the window manager tells the
+  // program, whose form then has that window state (and its Resize runs), as when the program
+  // set it.
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -101,6 +105,11 @@ class FormWindow : public QWidget {
   // back (a sheet below the main window up under it): in its normal state a window may grow only
   // to the screen's edge from where it stands, never to less than its size.
   void limitGrowthToScreen();
+  // The least size that keeps the form's kept control in view (form.h keepInView), within the
+  // screen.
+  void keepControlInView();
+  // The menu bar's height at `width`, the rows laid out for the window's own width again after.
+  int menuBarHeightAt(int width);
   // The widget a control's widget lies in: its container's, or the client area.
   QWidget& holderOf(ui::Control& control);
   // Places the widgets of each holder where the form puts them, except that a label the host's

@@ -241,7 +241,8 @@ void PdfPages::add(const ui::PrintedPage& page) {
   ++pages_;
   if (!begun_) return;
   painter_.save();
-  painter_.translate(ui::kPrinterMargin, ui::kPrinterMargin);
+  painter_.translate(kPaperMargin, kPaperMargin);
+  painter_.scale(kPrintScale, kPrintScale);
   for (const ui::PlacedPicture& placed : page.pictures) {
     painter_.save();
     painter_.translate(placed.at.x, placed.at.y);

@@ -57,8 +57,18 @@ void savePicture(const ui::Picture& picture, const std::filesystem::path& path);
 void writeInPlace(const std::filesystem::path& path,
                   const std::function<bool(const QString&)>& write);
 
+// The paper keeps 10 mm clear on every side, more than common printers leave unprinted (4 to
+// 6.35 mm): the runtime's page, with what ran past it up to the paper's edge, is drawn reduced by
+// kPrintScale from kPaperMargin in. Every line and column that reached the paper at the runtime's
+// own margin still does, on the same page.
+constexpr double kPaperMargin = 567;  // twips: 10 mm
+constexpr double kPrintScale =
+    (ui::kPageWidth - 2 * kPaperMargin) / (ui::kPageWidth - ui::kPrinterMargin);
+static_assert(kPrintScale * (ui::kPageHeight - ui::kPrinterMargin) <=
+              ui::kPageHeight - 2 * kPaperMargin);
+
 // An A4 PDF drawn page by page as the pages come: one page a printed page, the text at its
-// positions inside the printer margin.
+// positions on the runtime's page, placed on the paper as above.
 class PdfPages {
  public:
   explicit PdfPages(const QString& file);

@@ -45,6 +45,7 @@ void Form1::design() {
   setCaption(u"zobペルナ");
   Move(0, 0, 9600, 3000);
   txtinputbox.Move(120, 1200, 3000, 375);
+  keepInView(txtinputbox);
   Label8.Move(120, 1700, 2400, 255);
   Label11.Move(2640, 1700, 2400, 255);
   lblSpeek.setCaption(u"Speek!");

@@ -6,6 +6,7 @@
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/range_masks.h"
+#include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/view_common.h"
 #include "storage/storage_state.h"
@@ -76,8 +77,8 @@ void FrmGrid::Command1_Click() {
   sh.displayKind = 0;
   FrmSHEET& standard = frmSHEET();
   long numbersEnd = standard.Picture3.Left() + standard.Picture3.Width();
-  standard.Picture2.Move(std::max(3 * sh.charWidthUnit, numbersEnd),
-                         (st.pageSize / 2 - 1) * sh.lineHeight + 240,
+  sh.cellBoxTop = (st.pageSize / 2 - 1) * sh.lineHeight + kSheetTop;
+  standard.Picture2.Move(std::max(3 * sh.charWidthUnit, numbersEnd), sh.cellBoxTop,
                          st.itemWidth[st.currentItem] * sh.charWidthUnit, sh.lineHeight + 1);
   Hide();
   standard.Show();

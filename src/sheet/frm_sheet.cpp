@@ -113,8 +113,8 @@ void FrmSHEET::design() {
   setKeyPreview(true);
   for (platform::ui::PictureBox* picture : {&Picture1, &Picture2, &Picture3, &Picture4})
     useSheetFont(*picture);
-  Picture1.Move(1140, 240, 8000, 2500);
-  Picture3.Move(240, 240, 900, 2500);
+  Picture1.Move(1140, kSheetTop, 8000, 2500);
+  Picture3.Move(240, kSheetTop, 900, 2500);
   Picture2.Move(1140, 1860, 900, 181);
   Picture4.Move(240, 1860, 900, 181);
   Line3.setX1(880);
@@ -138,6 +138,7 @@ void FrmSHEET::Form_Load() {
   Form1& main = form1();
   setWidth(main.Width());
   setTop(main.Top() + main.Height());
+  sheet().cellBoxTop = Picture2.Top();
 }
 
 // The page follows the window's height; the current-cell box moves by half the change so that
@@ -147,8 +148,7 @@ void FrmSHEET::Form_Resize() {
   SheetState& sh = sheet();
   int old = st.pageSize;
   skippingErrors([&] { st.pageSize = pageSizeForHeight(Height()); });
-  skippingErrors(
-      [&] { Picture2.setTop(Picture2.Top() - ((old - st.pageSize) * sh.lineHeight) / 2); });
+  skippingErrors([&] { sh.cellBoxTop -= ((old - st.pageSize) * sh.lineHeight) / 2; });
   skippingErrors([&] { keepTypedRecord(); });
   skippingErrors([&] { loadPage(storage(), st.currentRecord); });
   skippingErrors([&] {

@@ -71,6 +71,8 @@ void placeRowGuide() {
 void placeCurrentCellBox(int item) {
   FrmSHEET& f = frmSHEET();
   const SheetState& sh = sheet();
+  const StorageState& st = storage();
+  f.Picture2.setTop(shownCellBoxTop(sh.cellBoxTop, st.currentRecord, st.pageTop, sh.lineHeight));
   f.Picture4.Move(f.Picture3.Left(), f.Picture2.Top(), f.Picture3.Width(), sh.lineHeight);
   f.Picture2.setHeight(sh.lineHeight);
   f.Picture2.setWidth(storage().itemWidth[item] * sh.charWidthUnit);
@@ -172,6 +174,12 @@ bool drawStandardSheet(int item) {
 }
 
 }  // namespace
+
+long shownCellBoxTop(long boxTop, long currentRecord, long pageTop, long lineHeight) {
+  if (pageTop != 1) return boxTop;
+  const long firstRowTop = boxTop - (currentRecord - 1) * lineHeight;
+  return boxTop - std::max(0L, firstRowTop - kSheetTop);
+}
 
 // With no table open there is no page to draw; the keyboard still goes back to the cell box.
 void refreshSheet(int& item) {

@@ -10,6 +10,15 @@ namespace zob {
 
 void refreshSheet(int& item);
 
+// The sheet's rows start at this top (twips) in the sheet window, under its buttons.
+constexpr long kSheetTop = 240;
+
+// Where the current-cell box is shown, from its place `boxTop`: there, the page's rows standing
+// above and below it, unless the page starts at the table's first record and that row would
+// stand below the sheet's top, leaving an empty band above it; then as much higher as puts the
+// first record at the sheet's top.
+long shownCellBoxTop(long boxTop, long currentRecord, long pageTop, long lineHeight);
+
 // The sheet redrawn at the current record and item, and the status boxes showing them.
 void showCursor();
 

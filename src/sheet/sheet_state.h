@@ -32,8 +32,12 @@ struct SheetState {
   int allItemsInput = 0;  // 1: input runs over all items; 0: over the entry items only
   int alwaysShownItem = 0;
   int readFixedItemOn = 0;
-  long charWidthUnit = 0;   // twips of one character of the sheet
-  long lineHeight = 0;      // twips of one row of the sheet
+  long charWidthUnit = 0;  // twips of one character of the sheet
+  long lineHeight = 0;     // twips of one row of the sheet
+  // Where the sheet's current-cell box stands (its top in twips) while the page fills the sheet
+  // above it: the sheet window puts it there and moves it as the page grows or shrinks; the
+  // redraw shows it higher while the table's first record would stand below the sheet's top.
+  long cellBoxTop = 0;
   long inputCharWidth = 0;  // twips of cell box per byte of item width
   platform::Text cellText;  // the current cell as the status boxes are given it
   int skipFocusSpeech = 0;  // 1: the cell box's next focus arrival says nothing

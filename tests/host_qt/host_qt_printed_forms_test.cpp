@@ -45,11 +45,13 @@ QImage printedPage() {
   return QImage(folder.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
 }
 
-// Where a rectangle of the form (twips from its top left) lies on the page: inside the margin.
+// Where a rectangle of the form (twips from its top left) lies on the page: inside the paper's
+// margin, reduced as the page is.
 QRect onPage(int left, int top, int width, int height) {
-  const int margin = static_cast<int>(platform::ui::kPrinterMargin);
-  return {(margin + left) / kTwipsPerDot, (margin + top) / kTwipsPerDot, width / kTwipsPerDot,
-          height / kTwipsPerDot};
+  using platform::host::kPaperMargin, platform::host::kPrintScale;
+  auto dots = [](double twips) { return static_cast<int>(twips / kTwipsPerDot); };
+  return {dots(kPaperMargin + left * kPrintScale), dots(kPaperMargin + top * kPrintScale),
+          dots(width * kPrintScale), dots(height * kPrintScale)};
 }
 
 int pixelsWhere(const QImage& page, const QRect& area, const std::function<bool(QRgb)>& holds) {
@@ -93,8 +95,9 @@ TEST(QtPrintedForms, TheDistributionWindowPrintsLightWithDarkLabels) {
   s.end();
 
   ASSERT_FALSE(page.isNull());
-  EXPECT_EQ(pixelsWhere(page, onPage(9000, 240, 600, 450), light), 30 * 22);  // the bare face
-  expectDarkTextOnLight(page, onPage(6840, 2040, 900, 255));                  // 平均値=
+  const QRect face = onPage(9000, 240, 600, 450);
+  EXPECT_EQ(pixelsWhere(page, face, light), face.width() * face.height());
+  expectDarkTextOnLight(page, onPage(6840, 2040, 900, 255));  // 平均値=
   // The button ﾌｫｰﾑ印刷 prints its caption in its middle, clear of its edges.
   const QRect button = onPage(6840, 5520, 960, 375);
   const QRect inside = button.adjusted(2, 2, -2, -2);
@@ -141,8 +144,9 @@ TEST(QtPrintedForms, TheTrendWindowPrintsItsFaceLabelsAndThumbnails) {
   s.end();
 
   ASSERT_FALSE(page.isNull());
-  EXPECT_EQ(pixelsWhere(page, onPage(10200, 6300, 600, 450), light), 30 * 22);  // the bare face
-  expectDarkTextOnLight(page, onPage(7560, 6960, 1215, 255));                   // 選択表示:A
+  const QRect face = onPage(10200, 6300, 600, 450);
+  EXPECT_EQ(pixelsWhere(page, face, light), face.width() * face.height());
+  expectDarkTextOnLight(page, onPage(7560, 6960, 1215, 255));  // 選択表示:A
   // The first thumbnail holds the chart: its green background, in the image control's place.
   const QRect thumbnail = onPage(6120, 6240, 1335, 615);
   EXPECT_GT(pixelsWhere(page, thumbnail,

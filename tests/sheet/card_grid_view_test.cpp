@@ -217,7 +217,8 @@ TEST_F(CardGridView, BackFromTheGridTheBoxStandsInItsPlaceWhateverADragDid) {
   // Three units in would lie under the number column: the box stands right of it.
   ASSERT_LT(3 * unit(), numbersEnd);
   EXPECT_EQ(w.Picture2.Left(), numbersEnd);
-  EXPECT_EQ(w.Picture2.Top(), (20 / 2 - 1) * row() + 240);
+  EXPECT_EQ(sheet().cellBoxTop, (20 / 2 - 1) * row() + 240);
+  EXPECT_EQ(w.Picture2.Top(), 240 + 2 * row());  // shown with record 1 at the sheet's top
   EXPECT_EQ(w.Picture2.Width(), 20 * unit());
   EXPECT_EQ(w.Picture2.Height(), row());  // the redraw makes it one row high
 }

@@ -2,6 +2,8 @@
 // current-cell box and what it prints, the card of one record, the grid of the page with its
 // layout memory and range selection, and where the keyboard goes after each redraw.
 
+#include "sheet/sheet_redraw.h"
+
 #include <tuple>
 #include <utility>
 
@@ -42,10 +44,12 @@ class SheetRedraw : public SheetTest {
   long row() const { return sheet().lineHeight; }
 };
 
+// Near the table's start the box stands as high as puts record 1 at the sheet's top.
 TEST_F(SheetRedraw, TheCurrentCellStaysUnderTheBoxAndThePageMovesAroundIt) {
   openThreeRecords();
   FrmSHEET& w = sheetForm();
-  int boxLeft = w.Picture2.Left(), boxTop = w.Picture2.Top();
+  const int boxLeft = w.Picture2.Left();
+  const long boxTop = kSheetTop + row();
   for (long zoomedUnit : {90L, 120L}) {
     s().call([zoomedUnit] { sheet().charWidthUnit = zoomedUnit; });
     moveTo(2, 1);
@@ -70,6 +74,44 @@ TEST_F(SheetRedraw, TheCurrentCellStaysUnderTheBoxAndThePageMovesAroundIt) {
     EXPECT_EQ(w.Line1.X1(), w.Picture2.Width() - 10);
     EXPECT_EQ(w.Line2.Y1(), w.Picture2.Height() - 10);
     EXPECT_EQ(w.Line3.Y2(), w.Picture3.Height() - 10);
+  }
+}
+
+// Line height 180, the box's place 3300: 17 rows above it reach the sheet's top at 240.
+TEST(SheetCellBoxPlace, TheBoxStandsInItsPlaceUnlessTheTablesStartLeavesABandAboveIt) {
+  struct Case {
+    long boxTop, currentRecord, pageTop, shown;
+  };
+  const Case cases[] = {
+      {3300, 1, 1, 240},  // record 1 at the sheet's top
+      {3300, 5, 1, 240 + 4 * 180},
+      {3300, 18, 1, 3300},  // the rows above just fill the sheet
+      {3300, 30, 1, 3300},  // and more than fill it
+      {3300, 20, 5, 3300},  // records before the page: the specified place
+      {200, 1, 1, 200},     // a place above the sheet's top stays
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(shownCellBoxTop(c.boxTop, c.currentRecord, c.pageTop, 180), c.shown)
+        << c.boxTop << " " << c.currentRecord << " " << c.pageTop;
+}
+
+// Walking down from record 1 the box moves down with the cursor, the sheet's first row staying at
+// its top, until it reaches its place; from there it stays and the page moves under it.
+TEST_F(SheetRedraw, FromTheTablesStartTheBoxWalksDownToItsPlaceAndStays) {
+  writeTable("t", std::vector<Bytes>(60, "     1"));
+  begin(u"t.txt");
+  FrmSHEET& w = sheetForm();
+  const long place = sheet().cellBoxTop;
+  const long rowsAbove = (place - kSheetTop) / row();
+  ASSERT_GT(rowsAbove, 2);
+  for (long record : {1L, 2L, rowsAbove, rowsAbove + 1, rowsAbove + 2, 40L}) {
+    SCOPED_TRACE(record);
+    moveTo(record, 1);
+    EXPECT_EQ(sheet().cellBoxTop, place);
+    EXPECT_EQ(w.Picture2.Top(), std::min(place, kSheetTop + (record - 1) * row()));
+    EXPECT_EQ(w.Picture4.Top(), w.Picture2.Top());
+    EXPECT_EQ(w.Picture1.Top(), w.Picture2.Top() - (record - storage().pageTop) * row());
+    if (storage().pageTop == 1) EXPECT_LE(w.Picture1.Top(), kSheetTop);
   }
 }
 

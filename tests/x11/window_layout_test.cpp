@@ -1,26 +1,35 @@
 // Windows as laid out on a real X server with a window manager, measured through Qt: the dialogs
 // designed by their inside have that inside, and every control of theirs lies in it; the main
 // window shows the title of every menu on the screen, none of them hidden for want of room; the
-// sheet resized by the window manager keeps its frame where it was placed, below the main window.
+// sheet resized by the window manager keeps its frame where it was placed, below the main window,
+// and opened at record 1 shows it at its top; the main window shrunk by the window manager keeps
+// its menu titles and input box in view, and maximized by it comes back to its place over the
+// sheet; the frames of the t, F and 2×2 results show all four sides.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
 
 #include "../host_qt/qt_sample_table.h"
 #include "../host_qt/qt_test_support.h"
+#include "host_qt/painting.h"
 #include "platform/ui/menu.h"
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
+#include "sheet/sheet_redraw.h"
 #include "shell/start_up.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_repeat.h"
 #include "speech/question_dialogs.h"
 #include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
+#include "stats_correlation/frm_kai.h"
+#include "stats_correlation/frm_t.h"
+#include "window_manager.h"
 #include "x_steps.h"
 
 namespace zob_test {
@@ -114,7 +123,86 @@ TEST_F(WindowLayout, EachDialogHoldsEveryControlInsideItsClientArea) {
       });
 }
 
-// A title hidden behind Qt's own button for what does not fit is placed past its row's end.
+// The frames around the t and F results and around the 2×2 table's figures: each side of the
+// rectangle is a line of the border's colour along the widget's outer pixels, the right and the
+// bottom one as much as the left and the top one.
+TEST_F(WindowLayout, TheResultFramesOfTheTAndTwoByTwoWindowsShowAllFourSides) {
+  const std::vector<platform::ui::Form*> forms = {&zob::frmTSlot().object(),
+                                                  &zob::frmKAISlot().object()};
+  int measured = 0;
+  run(
+      [&forms] {
+        zob::speech().speechMode = 0;
+        for (platform::ui::Form* form : forms) form->Show();
+      },
+      {
+          framed("the t, F and 2×2 windows",
+                 [&] {
+                   std::vector<QWidget*> shown;
+                   for (platform::ui::Form* form : forms) shown.push_back(windowOf(*form));
+                   return shown;
+                 }),
+          {"each side of every frame is measured",
+           [&] {
+             for (platform::ui::Form* form : forms) {
+               for (platform::ui::Control* control : form->controls()) {
+                 auto* shape = dynamic_cast<platform::ui::ShapeControl*>(control);
+                 QWidget* widget = shape ? run_.host.widgetOf(*shape) : nullptr;
+                 if (!widget) continue;
+                 SCOPED_TRACE(control->path());
+                 ++measured;
+                 const QImage image = widget->grab().toImage();
+                 const QRgb border =
+                     platform::host::qtColor(static_cast<platform::ui::Color>(shape->BorderColor()))
+                         .rgb();
+                 const int w = image.width(), h = image.height();
+                 ASSERT_GT(w, 2);
+                 ASSERT_GT(h, 2);
+                 auto inked = [&](int x0, int y0, int dx, int dy, int steps) {
+                   int count = 0;
+                   for (int i = 0; i < steps; ++i)
+                     count += image.pixel(x0 + i * dx, y0 + i * dy) == border ? 1 : 0;
+                   return count == steps;
+                 };
+                 EXPECT_TRUE(inked(0, 0, 0, 1, h)) << "left";
+                 EXPECT_TRUE(inked(0, 0, 1, 0, w)) << "top";
+                 EXPECT_TRUE(inked(w - 1, 0, 0, 1, h)) << "right";
+                 EXPECT_TRUE(inked(0, h - 1, 1, 0, w)) << "bottom";
+               }
+             }
+           },
+           {}},
+          {"the windows are closed", [this] { closeAll(); }, {}},
+      });
+  EXPECT_EQ(measured, 3);
+}
+
+// The menu titles a window shows whole inside itself and on the screen. A title hidden behind
+// Qt's own button for what does not fit is placed past its row's end.
+QStringList titlesShown(QWidget* window) {
+  QStringList titles;
+  const QRect screen = window->screen()->geometry();
+  const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
+  for (QMenuBar* row : window->findChildren<QMenuBar*>()) {
+    if (!row->isVisibleTo(window)) continue;
+    for (QAction* action : row->actions()) {
+      const QRect place = row->actionGeometry(action);
+      const QRect shown(row->mapToGlobal(place.topLeft()), place.size());
+      if (!place.isValid() || place.left() < 0 || place.right() >= row->width()) continue;
+      if (!inside.contains(shown) || !screen.contains(shown)) continue;
+      titles << action->text();
+    }
+  }
+  return titles;
+}
+
+int visibleMenus(const platform::ui::Form& form) {
+  int menus = 0;
+  for (const platform::ui::Menu* menu : platform::ui::menuItems(form, nullptr))
+    menus += menu->Visible() ? 1 : 0;
+  return menus;
+}
+
 TEST_F(WindowLayout, TheMainWindowShowsEveryMenuTitleOnTheScreen) {
   auto mainWindow = [this] { return windowOf(zob::form1Slot().object()); };
   QStringList titles;
@@ -124,29 +212,50 @@ TEST_F(WindowLayout, TheMainWindowShowsEveryMenuTitleOnTheScreen) {
           framed("the main window", [&] { return std::vector<QWidget*>{mainWindow()}; }),
           {"the titles are measured",
            [&] {
-             for (const platform::ui::Menu* menu :
-                  platform::ui::menuItems(zob::form1Slot().object(), nullptr)) {
-               menus += menu->Visible() ? 1 : 0;
-             }
-             const QRect screen = mainWindow()->screen()->geometry();
-             const QRect inside(mainWindow()->mapToGlobal(QPoint(0, 0)), mainWindow()->size());
-             for (QMenuBar* row : mainWindow()->findChildren<QMenuBar*>()) {
-               if (!row->isVisibleTo(mainWindow())) continue;
-               for (QAction* action : row->actions()) {
-                 const QRect place = row->actionGeometry(action);
-                 const QRect shown(row->mapToGlobal(place.topLeft()), place.size());
-                 if (!place.isValid() || place.left() < 0 || place.right() >= row->width())
-                   continue;
-                 if (!inside.contains(shown) || !screen.contains(shown)) continue;
-                 titles << action->text();
-               }
-             }
+             menus = visibleMenus(zob::form1Slot().object());
+             titles = titlesShown(mainWindow());
            },
            {}},
           {"the main window is closed", [&] { closeBox(mainWindow()); }, {}},
       });
   EXPECT_EQ(menus, 13);
   EXPECT_EQ(titles.size(), menus) << titles.join(' ').toStdString();
+}
+
+// The user shrinks the main window through the window manager (xdotool's resize) far below what
+// it holds: it keeps its menu bar in the rows it was designed in, every title shown, and the
+// cell input box whole inside it and on the screen.
+TEST_F(WindowLayout, TheMainWindowShrunkByTheWindowManagerKeepsItsMenusAndInputBoxInView) {
+  auto mainWindow = [this] { return windowOf(zob::form1Slot().object()); };
+  auto resize = std::make_shared<std::unique_ptr<Command>>();
+  QSize placed;
+  run([] { zob::startSystem(kSampleTable); },
+      {
+          framed("the main window", [&] { return std::vector<QWidget*>{mainWindow()}; }),
+          settled("the main window", mainWindow),
+          {"xdotool sizes the main window 160 × 40",
+           [&] {
+             placed = mainWindow()->size();
+             *resize = std::make_unique<Command>(
+                 "xdotool",
+                 QStringList{"windowsize", QString::number(mainWindow()->winId()), "160", "40"});
+           },
+           [&] { return (*resize)->finished(); }},
+          settled("the shrunk main window", mainWindow),
+          {"the menu titles and the input box are measured",
+           [&] {
+             QWidget* window = mainWindow();
+             EXPECT_LT(window->height(), placed.height());
+             EXPECT_EQ(titlesShown(window).size(), visibleMenus(zob::form1Slot().object()));
+             QWidget* box = run_.host.widgetOf(zob::form1Slot().object().txtinputbox);
+             ASSERT_NE(box, nullptr);
+             const QRect shown(box->mapToGlobal(QPoint(0, 0)), box->size());
+             EXPECT_TRUE(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).contains(shown));
+             EXPECT_TRUE(window->screen()->geometry().contains(shown));
+           },
+           {}},
+          {"the main window is closed", [&] { closeBox(mainWindow()); }, {}},
+      });
 }
 
 // A user's resize through the window manager (here xdotool's) to the screen's height, more than
@@ -182,6 +291,92 @@ TEST_F(WindowLayout, TheSheetResizedByTheWindowManagerKeepsItsPlace) {
              EXPECT_GT(frame.height(), placed.height());
              EXPECT_LE(frame.bottom(), sheet()->screen()->availableGeometry().bottom());
              EXPECT_GT(frame.top(), mainWindow()->frameGeometry().bottom());
+           },
+           {}},
+          {"the main window is closed", [&] { closeBox(mainWindow()); }, {}},
+      });
+}
+
+// The window states a window has had, in order, as Qt told it of each change.
+class StateChanges : public QObject {
+ public:
+  std::vector<Qt::WindowStates> seen;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange)
+      seen.push_back(static_cast<QWidget*>(watched)->windowState());
+    return false;
+  }
+};
+
+// The sample table opened at record 1: the sheet's first row stands right under its buttons,
+// where the sheet's rows start, with no empty band above it, and the current-cell box over it.
+TEST_F(WindowLayout, TheSheetOpenedAtTheFirstRecordShowsItAtTheSheetsTop) {
+  auto sheet = [this] { return windowOf(zob::frmSHEETSlot().object()); };
+  auto mainWindow = [this] { return windowOf(zob::form1Slot().object()); };
+  run([] { zob::startSystem(kSampleTable); },
+      {
+          framed("the sheet", [&] { return std::vector<QWidget*>{sheet()}; }),
+          settled("the sheet", sheet),
+          {"the sheet's rows are measured",
+           [&] {
+             zob::FrmSHEET& form = zob::frmSHEETSlot().object();
+             QWidget* rows = run_.host.widgetOf(form.Picture1);
+             QWidget* box = run_.host.widgetOf(form.Picture2);
+             QWidget* button = run_.host.widgetOf(form.Command1);
+             ASSERT_TRUE(rows && box && button);
+             auto top = [&](QWidget* widget) { return widget->mapTo(sheet(), QPoint(0, 0)).y(); };
+             EXPECT_EQ(top(rows), static_cast<int>(zob::kSheetTop / 15));
+             EXPECT_GE(top(rows), top(button) + button->height());
+             EXPECT_EQ(top(box), top(rows));
+           },
+           {}},
+          {"the main window is closed", [&] { closeBox(mainWindow()); }, {}},
+      });
+}
+
+// The user maximizes the main window through the window manager: the program hears it as its
+// main window's new state, whose Resize gives the sheet that state and the sheet's puts the main
+// window back to normal; the main window ends where it was, over the sheet's frame no more than
+// before, and the sheet keeps its place below it.
+TEST_F(WindowLayout, TheMainWindowMaximizedByTheWindowManagerLeavesTheSheetInView) {
+  auto sheet = [this] { return windowOf(zob::frmSHEETSlot().object()); };
+  auto mainWindow = [this] { return windowOf(zob::form1Slot().object()); };
+  StateChanges changes;
+  QRect placed;
+  run([] { zob::startSystem(kSampleTable); },
+      {
+          framed("the main window and the sheet",
+                 [&] {
+                   return std::vector<QWidget*>{mainWindow(), sheet()};
+                 }),
+          settled("the main window", mainWindow),
+          settled("the sheet", sheet),
+          {"the window manager is asked to maximize the main window, which comes back to normal",
+           [&] {
+             placed = mainWindow()->frameGeometry();
+             mainWindow()->installEventFilter(&changes);
+             askWindowManagerToMaximize(mainWindow()->winId());
+           },
+           [&] {
+             auto maximized =
+                 std::find_if(changes.seen.begin(), changes.seen.end(),
+                              [](Qt::WindowStates s) { return s & Qt::WindowMaximized; });
+             return maximized != changes.seen.end() &&
+                    std::any_of(maximized, changes.seen.end(),
+                                [](Qt::WindowStates s) { return s == Qt::WindowNoState; });
+           }},
+          settled("the main window", mainWindow),
+          settled("the sheet", sheet),
+          {"the two windows are measured",
+           [&] {
+             mainWindow()->removeEventFilter(&changes);
+             EXPECT_EQ(mainWindow()->windowState(), Qt::WindowNoState);
+             EXPECT_EQ(sheet()->windowState(), Qt::WindowNoState);
+             EXPECT_EQ(mainWindow()->frameGeometry(), placed);
+             EXPECT_TRUE(sheet()->isVisible());
+             EXPECT_GT(sheet()->frameGeometry().top(), mainWindow()->frameGeometry().bottom());
            },
            {}},
           {"the main window is closed", [&] { closeBox(mainWindow()); }, {}},

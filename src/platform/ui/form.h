@@ -96,6 +96,11 @@ class Form {
   // A form centred on its owner opens over the middle of the form that was active when it was
   // first shown after loading.
   void setCentredOnOwner(bool centred) { centredOnOwner_ = centred; }
+  // Whatever size the user gives the window, it keeps `control` in view: a window host makes it
+  // no narrower than the form's width, so that its menu bar keeps the rows it takes there, and no
+  // lower than holds that bar and the control.
+  void keepInView(const Control& control) { keptInView_ = &control; }
+  const Control* keptInView() const { return keptInView_; }
   // The inside: Width and Height less the frame the host puts around the form.
   int ScaleWidth() const;
   int ScaleHeight() const;
@@ -176,6 +181,7 @@ class Form {
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool sizedByInside_ = false;  // width_ and height_ are then the inside's
   bool centredOnOwner_ = false;
+  const Control* keptInView_ = nullptr;
   int windowState_ = 0;
   bool keyPreview_ = false;
   long backColor_ = 0x8000000F;

@@ -8,7 +8,8 @@
 // holds no more than the page being printed, however long the document.
 //
 // The page is A4 portrait (11906 x 16838 twips) less a printer margin of 240 twips (1/6 inch)
-// on every side, so ScaleWidth x ScaleHeight is 11426 x 16358. A Print whose line would pass
+// on every side, so ScaleWidth x ScaleHeight is 11426 x 16358 (the window host draws that page
+// reduced, inside wider margins on the paper). A Print whose line would pass
 // the bottom of the page starts a new page first, unless it already stands at the top. EndDoc
 // drops a trailing page that holds nothing (as after NewPage), and a document without any
 // text is not kept (its pages reach a spool only once a page with text follows them, and a

@@ -5,8 +5,8 @@
 # and the whole suite runs there: every test, the window tests, the reading program's, and every
 # fuzz target over its seed corpus. The kills at timed moments of every whole-table job (ctest -L
 # long) are left out: they take an hour of machine time, and the kills at each step on the disk
-# check the same jobs here. So is the walk through every window (ctest -L walk), which still finds
-# windows to mend.
+# check the same jobs here. The walk through every window the menus open runs with the rest (ctest
+# -L walk runs it alone).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -15,6 +15,6 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOB_SANITIZE=ON >/d
 cmake --build build-asan -j"$(nproc)"
 cd build-asan
 # The suppressions name leaks of system libraries, not ours.
-LSAN_OPTIONS=suppressions="$PWD/../scripts/lsan.supp" ctest --output-on-failure -j"$(nproc)" -LE "long|walk"
+LSAN_OPTIONS=suppressions="$PWD/../scripts/lsan.supp" ctest --output-on-failure -j"$(nproc)" -LE long
 # ctest shows nothing of a skipped test: what the X tests said of their servers is shown here.
 grep -h "^skipped: \|^X server start" Testing/Temporary/LastTest.log || true

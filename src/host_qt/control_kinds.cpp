@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "host_qt/long_text_view.h"
@@ -191,12 +192,13 @@ QRect captionRoom(QAbstractButton& widget) {
 // A caption the face draws wider or taller than the button's room, as the forms' buttons were
 // sized for a narrower face, is drawn in a smaller size of the face, down to kSmallestPoints:
 // the whole caption shows.
-void fitCaption(QAbstractButton& widget) {
+void fitCaption(QAbstractButton& widget, bool bold = false) {
   constexpr double kSmallestPoints = 6;
   QString shown = widget.text();
   shown.replace(QRegularExpression("&(.)"), "\\1");
   const QStringList lines = shown.split('\n');
   QFont font = widget.parentWidget() ? widget.parentWidget()->font() : QApplication::font();
+  font.setBold(bold);
   const QRect room = captionRoom(widget);
   auto fits = [&](const QFont& face) {
     const QFontMetricsF metrics(face);
@@ -209,9 +211,11 @@ void fitCaption(QAbstractButton& widget) {
   if (widget.font() != font) widget.setFont(font);
 }
 
+// The default button's caption is bold: the style rings the default button and the focused one
+// alike, and a sighted colleague could not tell which has the keyboard.
 void mirrorButton(const ui::CommandButton& button, QPushButton& widget) {
   widget.setText(withQtLineEnds(button.Caption()));
-  fitCaption(widget);
+  fitCaption(widget, button.Default());
   widget.setDefault(button.Default());
   mirrorColors(widget, button.BackColor());
 }
@@ -226,8 +230,42 @@ void mirrorCheckBox(const ui::CheckBox& box, QCheckBox& widget) {
 }
 
 // Set only when it differs: setting a font restyles the widget even when it is the same.
+// Whether `font` draws a comma's tail at least two pixels below the period: with less, the two
+// look alike and "2.50" reads as "2,50".
+bool drawsPeriodApart(const QFont& font) {
+  const QFontMetrics metrics(font);
+  auto lowestInk = [&](QChar character) {
+    QImage image(metrics.height() * 2, metrics.height() * 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(metrics.height() / 2, metrics.ascent()), QString(character));
+    painter.end();
+    for (int y = image.height() - 1; y >= 0; --y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 160) return y;
+    return -1;
+  };
+  return lowestInk(',') - lowestInk('.') >= 2;
+}
+
+// A viewer's face at the designed size, or the next half point up at which its period and comma
+// stand apart (up to two points more); measured once for each face and size.
+QFont viewerFont(const QFont& designed) {
+  static std::map<QString, QFont> chosen;
+  const QString key = designed.toString();
+  auto found = chosen.find(key);
+  if (found != chosen.end()) return found->second;
+  QFont font = designed;
+  for (int step = 0; step < 4 && !drawsPeriodApart(font); ++step)
+    font.setPointSizeF(font.pointSizeF() + 0.5);
+  return chosen.emplace(key, font).first->second;
+}
+
 void mirrorTextBoxFont(const ui::TextBox& box, QWidget& widget) {
-  const QFont font = controlFont(box.FontName(), box.FontSize(), box.FontBold());
+  QFont font = controlFont(box.FontName(), box.FontSize(), box.FontBold());
+  if (dynamic_cast<LongTextView*>(&widget)) font = viewerFont(font);
   if (!widget.testAttribute(Qt::WA_SetFont) || widget.font() != font) widget.setFont(font);
 }
 

@@ -292,7 +292,14 @@ QMenuBar* FormWindow::rowShowing(const QAction* action) const {
 void FormWindow::placeWindow() {
   QMargins margins = frame();
   placedWith_ = margins;
-  move(pixels(form_.Left()), pixels(form_.Top()));
+  // Qt moves a window it has made by the frame it knows of, none before the window manager has
+  // framed it: the inside would stand where the frame belongs and the frame above the screen.
+  // Such a window is moved by the frame it will have.
+  QPoint at(pixels(form_.Left()), pixels(form_.Top()));
+  if (isWindow() && testAttribute(Qt::WA_WState_Created))
+    at +=
+        QPoint(margins.left(), margins.top()) - (geometry().topLeft() - frameGeometry().topLeft());
+  move(at);
   if (titleBar_) {  // the child's widget is its frame
     resize(std::max(1, pixels(form_.Width())), std::max(1, pixels(form_.Height())));
     return;

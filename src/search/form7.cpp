@@ -167,9 +167,12 @@ void Form7::Form_Load() {
   Command2.setEnabled(true);
   Command3.setEnabled(false);
   Command4.setEnabled(false);
-  const long unit = sheet().charWidthUnit;
-  const int widths[] = {3, 2, 4, 4, 100};
-  for (int col = 0; col < 5; ++col) Grid1.setColWidth(col, static_cast<int>(widths[col] * unit));
+  // Each column as wide as the room its heading above has, so that it stands under it; the
+  // condition's column takes the rest.
+  const platform::ui::Label* headings[] = {&Label2, &Label3, &Label4, &Label5, &Label6};
+  for (int col = 0; col < 4; ++col)
+    Grid1.setColWidth(col, headings[col + 1]->Left() - headings[col]->Left());
+  Grid1.setColWidth(4, static_cast<int>(100 * sheet().charWidthUnit));
   lastConditionRow = 1;
   MutedSpeech quietly;
   numberRow(0);

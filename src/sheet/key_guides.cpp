@@ -1,10 +1,12 @@
 #include "sheet/key_guides.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "platform/ui/keys.h"
+#include "platform/ui/label_lines.h"
 #include "sheet/cell_keys.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_redraw.h"
@@ -330,15 +332,22 @@ void KeyGuide::layOutInColumn() {
   int pitch = (guide_.height - 2 * kMargin) / static_cast<int>(rows.size());
   int height = std::min(kButtonHeight, pitch - 30);
   int keysWidth = guide_.width * 2 / 5;
+  // A row holds one line: the labels' column is as wide as the widest label takes in the face
+  // the window shows them in, which may be wider than the one the guide was designed for.
+  double labelsWidth = guide_.width - 2 * kMargin - keysWidth - kGap;
+  for (const auto& label : labels_)
+    labelsWidth = std::max(labelsWidth, platform::ui::captionWidth(*label));
+  const int width = 2 * kMargin + keysWidth + kGap + static_cast<int>(std::ceil(labelsWidth));
+  Move(0, 0, width, guide_.height);
   for (size_t r = 0; r < rows.size(); ++r) {
     int top = kMargin + static_cast<int>(r) * pitch;
-    int across = rowLabel[r] ? keysWidth : guide_.width - 2 * kMargin;
+    int across = rowLabel[r] ? keysWidth : width - 2 * kMargin;
     int slot = across / static_cast<int>(rows[r].size());
     for (size_t c = 0; c < rows[r].size(); ++c)
       rows[r][c]->Move(kMargin + static_cast<int>(c) * slot, top, slot - 30, height);
     if (rowLabel[r])
-      rowLabel[r]->Move(kMargin + keysWidth + kGap, top,
-                        guide_.width - 2 * kMargin - keysWidth - kGap, height);
+      rowLabel[r]->Move(kMargin + keysWidth + kGap, top, width - 2 * kMargin - keysWidth - kGap,
+                        height);
   }
 }
 

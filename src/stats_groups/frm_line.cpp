@@ -119,7 +119,7 @@ void FrmLINE::design() {
   setBoxFont(Text2, u"ＭＳ ゴシック", 12, true);
   Text3.Move(2280, 5760, 4815, 255);
   setBoxFont(Text3, u"ＭＳ Ｐゴシック", 11.25, true);
-  Text4.Move(0, 4680, 735, 510);
+  Text4.Move(0, 4680, kUnitBoxWidth, 510);
   Text1.Move(600, 6240, 5172, 372);
   Text1.setBackColor(kBoxColour);
   setBoxFont(Text1, u"ＭＳ ゴシック", 12, false);

@@ -28,6 +28,7 @@ class FrmLINE : public platform::ui::Form {
   platform::ui::TextBox Text2{this, "Text2"};  // y-axis title
   platform::ui::TextBox Text3{this, "Text3"};  // x-axis title
   platform::ui::TextBox Text4{this, "Text4"};  // unit text
+  static constexpr int kUnitBoxWidth = 735;    // twips, as designed
   platform::ui::TextBox Text1{this, "Text1"};  // free title
   platform::ui::Image Image1{this, "Image1"};
   platform::ui::Image Image2{this, "Image2"};

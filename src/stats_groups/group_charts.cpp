@@ -42,11 +42,8 @@ void printMark(platform::ui::PictureBox& picture, Point where, double mark) {
   printAt(picture, where, text);
 }
 
-Text bottomLine(const GroupChart& chart, const ChartLook& look) {
-  if (!look.windowLabels) {
-    return u"N=" + platform::CStr(chart.N) + u"  m=" + platform::CStr(chart.mean) + u"  SD=" +
-           platform::CStr(chart.SD);
-  }
+// One form at the run and at every redraw: six decimals at most, as a reader takes them in.
+Text bottomLine(const GroupChart& chart) {
   return u"N=" + platform::Format(chart.N, u"####") + u"  m=" +
          platform::Format(chart.mean, kWindowMean) + u"  SD=" +
          platform::Format(chart.SD, kWindowSD);
@@ -130,7 +127,7 @@ void drawGroupDistribution(platform::ui::PictureBox& picture, const ChartClasses
                    BoxStyle::kFilledBox);
     }
   }
-  printAt(picture, {0, picture.ScaleHeight() - kTextLineTwips}, bottomLine(chart, look));
+  printAt(picture, {0, picture.ScaleHeight() - kTextLineTwips}, bottomLine(chart));
 }
 
 }  // namespace zob

@@ -52,7 +52,7 @@ bool drawValueAxis(PictureBox& picture, const GraphSettings& g, bool yielding) {
     const double y = chartY(g, H, value);
     const double length = k == kValueTicks / 2 ? kMiddleTickLength : kTickLength;
     picture.Line({x0, y}, {x0 + length, y});
-    printAtXY(picture, x0 - 4 * cw, y - cw, platform::Format(value, u"#.####"));
+    printAtXY(picture, valueLabelsLeft(g), y - cw, platform::Format(value, u"#.####"));
   }
   return true;
 }
@@ -131,6 +131,10 @@ GraphSettings& graphSettings() {
 
 double chartX(const GraphSettings& g, double v) {
   return g.leftMargin + v * g.xScale;
+}
+
+double valueLabelsLeft(const GraphSettings& g) {
+  return chartX(g, 0) - 4 * static_cast<double>(sheet().charWidthUnit);
 }
 
 double chartY(const GraphSettings& g, double H, double v) {

@@ -71,6 +71,8 @@ GraphSettings& graphSettings();
 // values lie higher.
 double chartX(const GraphSettings& g, double v);
 double chartY(const GraphSettings& g, double H, double v);
+// Where the value axis's labels start across: four characters of the sheet left of the axis.
+double valueLabelsLeft(const GraphSettings& g);
 
 // The y axis with 11 value ticks and labels from yBase to yTop (the middle tick twice as long),
 // a dashed line at value 0, the x axis at yBase with one tick per point labelled with the item

@@ -127,6 +127,10 @@ void showTitles(const GraphSettings& g) {
   window.Text3.setText(x);
   window.Text2.setText(y);
   window.Text4.setText(unit);
+  // The unit box, left of the value labels, ends half a character before them: the face the
+  // window shows can make the design's box reach over their first character.
+  const double room = valueLabelsLeft(g) - window.Text4.Left() - sheet().charWidthUnit / 2.0;
+  window.Text4.setWidth(static_cast<int>(std::clamp(room, 0.0, double{FrmLINE::kUnitBoxWidth})));
 }
 
 // The chart being drawn: the trend window's picture and the program's chart settings.

@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"OneOver", u"abcdef", 600, 480},
                       WrapCase{"BreaksAfterABlank", u"ab cd", 360, 480},
                       WrapCase{"LongWordBreaksInside", u"abcdefghijk", 600, 720},
+                      // Past the leading blank, "abcd" leaves no room for the wide character.
+                      WrapCase{"WordsAfterALeadingBlankBreakAgain", u" abcdあ", 600, 720},
                       WrapCase{"FullWidth", u"あいうえお", 500, 720},
                       WrapCase{"LineBreaks", u"a\r\nb\rc", 600, 720},
                       WrapCase{"MessageOfAHundredCharacters", Text(100, u'x'), 5925, 720}),

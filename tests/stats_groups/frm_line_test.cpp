@@ -166,6 +166,15 @@ TEST_F(TrendWindow, ResetScalesFromTheDataAndLabelsTheAxis) {
   EXPECT_TRUE(sameDrawing(w.Image1.Picture(), w.Picture1.Image()));
 }
 
+// The unit box in the picture's corner ends before the value labels start.
+TEST_F(TrendWindow, TheUnitBoxLeavesTheValueLabelsInView) {
+  openRecordTrend();
+  const FrmLINE& w = line();
+  const DrawEntry foot = of(Shape::kText).front();  // "." at the foot of the value axis
+  EXPECT_LT(w.Text4.Left() + w.Text4.Width(), foot.from.x);
+  EXPECT_GT(w.Text4.Width(), 0);
+}
+
 TEST_F(TrendWindow, ResetWithANegativeMinimumPutsTheZeroLineInside) {
   openTable({{"-20", "40"}, {"80", "20"}});
   s().click(f().txtinputbox);

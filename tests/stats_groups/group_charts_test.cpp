@@ -196,6 +196,21 @@ TEST_F(GroupChartDrawing, TheWindowsLabelsAndTheirPlaces) {
   }
 }
 
+// The N line of a mean and spread of many digits reads the same at the run and at a window's
+// redraw.
+TEST_F(GroupChartDrawing, TheNLineIsFormedOneWayAtTheRunAndAtARedraw) {
+  const ChartClasses classes = groupClasses({66, 67, 67}, 70, 60, 15);
+  const GroupChart chart{.N = 3, .mean = 200.0 / 3, .SD = 1.0 / 3};
+  for (bool window : {false, true}) {
+    SCOPED_TRACE(window ? "redraw" : "run");
+    s.call([&] {
+      form.Picture1.Cls();
+      drawGroupDistribution(form.Picture1, classes, chart, 3, {.windowLabels = window});
+    });
+    EXPECT_EQ(of(Shape::kText).back().text, u"N=3  m=66.666667  SD=.333333");
+  }
+}
+
 TEST_F(GroupChartDrawing, NoValuesNoBars) {
   s.call([&] { drawGroupDistribution(form.Picture1, groupClasses({}, 5, 4, 15), {.N = 0}, 0); });
   EXPECT_TRUE(of(Shape::kFilledBox).empty());

@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWindow>
 #include <fstream>
@@ -162,9 +163,10 @@ QRectF captionArea(QWidget& widget, const Caption& caption) {
   return area.translated(widget.pos());
 }
 
-// Whether `font` draws "." and "," alike, as far as one sees: the same pixels.
+// Whether `font` draws "." and "," alike to the eye: the comma's tail reaches less than two
+// pixels below the period's dot.
 bool drawsPeriodAsComma(const QFont& font) {
-  auto picture = [&font](const QString& text) {
+  auto inkBottom = [&font](const QString& text) {
     const QFontMetrics metrics(font);
     QImage image(metrics.height() * 2, metrics.height() * 2, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -172,9 +174,30 @@ bool drawsPeriodAsComma(const QFont& font) {
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QPoint(metrics.height() / 2, metrics.ascent()), text);
-    return image;
+    painter.end();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 160) bottom = y;
+    return bottom;
   };
-  return picture(".") == picture(",");
+  return inkBottom(",") - inkBottom(".") < 2;
+}
+
+// Whether two rings of pixels look alike: no pixel of one differs clearly from the other's.
+bool alike(const std::vector<QRgb>& a, const std::vector<QRgb>& b) {
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+    if (std::abs(qRed(a[i]) - qRed(b[i])) + std::abs(qGreen(a[i]) - qGreen(b[i])) +
+            std::abs(qBlue(a[i]) - qBlue(b[i])) >
+        96)
+      return false;
+  return true;
+}
+
+// Shapes and lines draw their outline only: what lies under them shows through.
+bool drawsOutlineOnly(const platform::ui::Control& control) {
+  return dynamic_cast<const platform::ui::ShapeControl*>(&control) ||
+         dynamic_cast<const platform::ui::Line*>(&control);
 }
 
 // The pixels of a button's outer two rings, which mark a default button or the focus.
@@ -185,6 +208,16 @@ std::vector<QRgb> ringOf(QPushButton& button) {
   for (int x = 0; x < 3 && x < image.width(); ++x) ring.push_back(image.pixel(x, y));
   return ring;
 }
+
+// Labels that head the columns of a grid, from its first column on.
+struct ColumnHeadings {
+  const char* form;
+  const char* grid;
+  std::vector<const char*> labels;
+};
+const ColumnHeadings kColumnHeadings[] = {
+    {"Form7", "Grid1", {"Label2", "Label3", "Label4", "Label5", "Label6"}},
+};
 
 class WindowWalk : public testing::Test {
  protected:
@@ -205,19 +238,23 @@ class WindowWalk : public testing::Test {
     return QString("%1x%2").arg(size.width()).arg(size.height());
   }
 
-  void fault(const QString& where, const QString& what) { faults_ << where + ": " + what; }
+  // A fault found again when a window is measured after a further key is listed once.
+  void fault(const QString& where, const QString& what) {
+    const QString line = where + ": " + what;
+    if (!faults_.contains(line)) faults_ << line;
+  }
 
   // Every measure of one window.
   void measure(const QString& menu, FormWindow& window) {
     const platform::ui::Form& form = window.form();
     const QString where =
         menu + " / " + QString::fromStdString(form.name()) + " 「" + window.windowTitle() + "」";
-    if (!measured_.insert(where).second) return;
-    windows_ << where;
+    // A window measured again after a further key is pictured as it stands then.
+    if (!windows_.contains(where)) windows_ << where;
     if (window.isWindow()) {
       window.grab().save(QString("%1/%2_%3.png")
                              .arg(shots_)
-                             .arg(windows_.size(), 2, 10, QChar('0'))
+                             .arg(windows_.indexOf(where) + 1, 2, 10, QChar('0'))
                              .arg(QString::fromStdString(form.name())));
       const int title = QFontMetrics(QApplication::font()).horizontalAdvance(window.windowTitle());
       if (title > window.width())
@@ -264,9 +301,12 @@ class WindowWalk : public testing::Test {
       if (auto* button = qobject_cast<QPushButton*>(widget); button && button->isDefault())
         defaultButton = button;
     }
+    for (const ColumnHeadings& headings : kColumnHeadings)
+      if (form.name() == headings.form) measureHeadings(where, window, headings);
     auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
     if (defaultButton && focused && focused != defaultButton && focused->window() == &window &&
-        ringOf(*defaultButton) == ringOf(*focused))
+        alike(ringOf(*defaultButton), ringOf(*focused)) &&
+        defaultButton->font().bold() == focused->font().bold())
       fault(where, "the default button " + defaultButton->text() +
                        " is ringed as the focused one " + focused->text());
   }
@@ -299,11 +339,8 @@ class WindowWalk : public testing::Test {
       }
       auto* sibling = qobject_cast<QWidget*>(object);
       if (!above || !sibling || !sibling->isVisible() || sibling->isWindow()) continue;
-      // Shapes and lines draw their outline only: what lies under them shows through.
       platform::ui::Control* over = window.controlShownBy(sibling);
-      if (!over || dynamic_cast<platform::ui::ShapeControl*>(over) ||
-          dynamic_cast<platform::ui::Line*>(over))
-        continue;
+      if (!over || drawsOutlineOnly(*over)) continue;
       if (QRectF(sibling->geometry()).intersects(area))
         fault(where, QString("%1 hides the text 「%2」 of %3")
                          .arg(QString::fromStdString(over->path()), text, name));
@@ -327,6 +364,44 @@ class WindowWalk : public testing::Test {
       if (!QRectF(widget.rect()).contains(area.adjusted(0.5, 0.5, -0.5, -0.5)))
         fault(where, QString("the text 「%1」 drawn on %2 runs past its edge").arg(text, name));
       expectNothingOver(where, name, widget, area.translated(widget.pos()), text, window);
+      // Nor under a control that stands inside the picture.
+      for (QWidget* inside : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        platform::ui::Control* over = window.controlShownBy(inside);
+        if (over && inside->isVisible() && !drawsOutlineOnly(*over) &&
+            QRectF(inside->geometry()).intersects(area))
+          fault(where, QString("%1 hides the text 「%2」 of %3")
+                           .arg(QString::fromStdString(over->path()), text, name));
+      }
+    }
+  }
+
+  // Each label heading a column of a grid lies over that column.
+  void measureHeadings(const QString& where, FormWindow& window, const ColumnHeadings& headings) {
+    auto widgetNamed = [&](const std::string& name) -> QWidget* {
+      for (platform::ui::Control* control : window.form().controls())
+        if (control->name() == name) return window.widgetOf(*control);
+      return nullptr;
+    };
+    auto* grid = qobject_cast<QTableWidget*>(widgetNamed(headings.grid));
+    if (!grid) return fault(where, QString("no grid %1").arg(headings.grid));
+    QWidget& client = window.client();
+    for (int column = 0; column < static_cast<int>(headings.labels.size()); ++column) {
+      QWidget* label = widgetNamed(headings.labels[column]);
+      if (!label) continue;
+      const int left =
+          grid->viewport()->mapTo(&client, QPoint(grid->columnViewportPosition(column), 0)).x();
+      const int right = left + grid->columnWidth(column);
+      const int labelLeft = label->mapTo(&client, QPoint(0, 0)).x();
+      // A pixel either way for the grid's frame and lines.
+      if (labelLeft < left - 2 || labelLeft + label->width() > right + 2)
+        fault(where, QString("%1 (%2 to %3 px) is not over column %4 of %5 (%6 to %7 px)")
+                         .arg(headings.labels[column])
+                         .arg(labelLeft)
+                         .arg(labelLeft + label->width())
+                         .arg(column)
+                         .arg(headings.grid)
+                         .arg(left)
+                         .arg(right));
     }
   }
 
@@ -370,7 +445,6 @@ class WindowWalk : public testing::Test {
   QString shots_;
   QStringList faults_;
   QStringList windows_;
-  std::set<QString> measured_;
 };
 
 // The walk itself: a state machine polled by a timer while the program waits, one menu command
@@ -525,7 +599,8 @@ class Walker {
     const QKeySequence sequence(name);
     const QKeyCombination combination = sequence[0];
     const Qt::Key key = combination.key();
-    const QString text = name.size() == 1 ? name : QString();
+    // The text a keyboard sends with the key: its character, a return's "\r".
+    const QString text = name.size() == 1 ? name : name == "Return" ? "\r" : QString();
     QKeyEvent press(QEvent::KeyPress, key, combination.keyboardModifiers(), text);
     QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, combination.keyboardModifiers(), text);
@@ -550,7 +625,24 @@ class Walker {
 
 // Keys that open a further window from the one a command opened, by the command's menu path.
 const std::map<QString, QStringList>& followUps() {
-  static const std::map<QString, QStringList> keys = {};
+  static const std::map<QString, QStringList> keys = {
+      // ID, G, A and B marked, run from the unmarked NAME row (Enter on a mark clears it); two
+      // factors, then every question answered as proposed or typed, to the results viewer.
+      {"統計処理(&S) > 因子分析(主成分法)",
+       {
+           // clang-format off
+        "Num+1", "Down", "Down", "Num+1", "Down", "Num+1", "Down", "Num+1", "Up", "Up", "Up",
+        "Return", "Backspace", "2", "Return", "Return", "Return", "2", "5", "Return", ".", "0", "0", "1", "Return",
+        "y", "y", ".", "0", "0", "0", "0", "1", "Return", "y"
+           // clang-format on
+       }},
+      // The trend graph of the current item.
+      {"統計処理(&S) > 項目ﾃﾞｰﾀ推移(graphic)", {"Y", "Return"}},
+      // The next items' distributions, then the focus on the form print button beside the
+      // default button.
+      {"統計処理(&S) > 項目ﾃﾞｰﾀ度数分布(graphic)",
+       {"Return", "Return", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"}},
+  };
   return keys;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/controls.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/error.h"
@@ -16,9 +17,17 @@ bool isLineBreak(char16_t c) {
   return c == u'\r' || c == u'\n';
 }
 
+// A run of characters takes the widths of its characters, as the wrapping adds them up.
+double runWidth(std::u16string_view text, const Font& font) {
+  const TextMetrics& metrics = currentTextMetrics();
+  double width = 0;
+  for (size_t i = 0; i < text.size(); ++i) width += metrics.width(text.substr(i, 1), font);
+  return width;
+}
+
 }  // namespace
 
-std::vector<Text> wrappedLines(std::u16string_view text, double width, double fontSize) {
+std::vector<Text> wrappedLines(std::u16string_view text, double width, const Font& font) {
   std::vector<Text> lines;
   double used = 0;
   size_t lineStart = 0;
@@ -33,14 +42,20 @@ std::vector<Text> wrappedLines(std::u16string_view text, double width, double fo
       afterBlank = std::u16string_view::npos;
       continue;
     }
-    double w = screenTextWidth(text.substr(i, 1), fontSize);
+    double w = runWidth(text.substr(i, 1), font);
     if (used + w > width && i > lineStart) {
       bool blankInLine = afterBlank != std::u16string_view::npos && afterBlank > lineStart;
       size_t next = blankInLine ? afterBlank : i;
       lines.emplace_back(text.substr(lineStart, next - lineStart));
       lineStart = next;
-      used = screenTextWidth(text.substr(lineStart, i - lineStart), fontSize);
+      used = runWidth(text.substr(lineStart, i - lineStart), font);
       afterBlank = std::u16string_view::npos;
+      // What followed the blank may itself leave no room for this character.
+      if (used + w > width && i > lineStart) {
+        lines.emplace_back(text.substr(lineStart, i - lineStart));
+        lineStart = i;
+        used = 0;
+      }
     }
     used += w;
     if (c == u' ') afterBlank = i + 1;
@@ -55,7 +70,18 @@ std::vector<Text> captionLines(const Label& label) {
   constexpr double kBorder = 15;
   const bool wraps = label.WordWrap() || !label.AutoSize();
   const double inside = label.Width() - (label.BorderStyle() ? 2 * kBorder : 0);
-  return wrappedLines(label.Caption(), wraps ? inside : HUGE_VAL, label.FontSize());
+  return wrappedLines(label.Caption(), wraps ? inside : HUGE_VAL, captionFont(label));
+}
+
+Font captionFont(const Label& label) {
+  return {u"ＭＳ Ｐゴシック", label.FontSize(), label.FontBold()};
+}
+
+double captionWidth(const Label& label) {
+  double widest = 0;
+  for (const Text& line : wrappedLines(label.Caption(), HUGE_VAL, captionFont(label)))
+    widest = std::max(widest, runWidth(line, captionFont(label)));
+  return widest;
 }
 
 double captionLinePitch(double fontSize) {
@@ -86,13 +112,20 @@ void Label::setFontSize(double size) {
   fitToCaption();
 }
 
+// A bold face is wider: a label that fits its caption fits it anew.
+void Label::setFontBold(bool bold) {
+  fontBold_ = bold;
+  fitToCaption();
+}
+
 void Label::fitToCaption() {
   if (!autoSize_) return;
   if (wordWrap_) {
     setHeight(static_cast<int>(captionLines(*this).size() * captionLinePitch(fontSize_)));
   } else {
-    Move(Left(), Top(), static_cast<int>(screenTextWidth(caption_, fontSize_)),
-         static_cast<int>(screenTextHeight(caption_, fontSize_)));
+    const TextMetrics& metrics = currentTextMetrics();
+    Move(Left(), Top(), static_cast<int>(metrics.width(caption_, captionFont(*this))),
+         static_cast<int>(metrics.height(caption_, captionFont(*this))));
   }
 }
 

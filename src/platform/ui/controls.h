@@ -32,7 +32,7 @@ class Label : public Control {
   double FontSize() const { return fontSize_; }
   void setFontSize(double size);
   bool FontBold() const { return fontBold_; }
-  void setFontBold(bool bold) { fontBold_ = bold; }
+  void setFontBold(bool bold);
   int BorderStyle() const { return borderStyle_; }
   void setBorderStyle(int style) { borderStyle_ = style; }
 

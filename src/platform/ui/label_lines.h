@@ -9,13 +9,17 @@
 
 #include "platform/text/encoding.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/display_list.h"
 
 namespace platform::ui {
 
-// The lines of `text` wrapped at `width` twips in the labels' face at `fontSize` points.
-std::vector<Text> wrappedLines(std::u16string_view text, double width, double fontSize);
-// The lines `label` shows.
+// The lines of `text` wrapped at `width` twips in `font`.
+std::vector<Text> wrappedLines(std::u16string_view text, double width, const Font& font);
+// The lines `label` shows, and the face it shows them in.
 std::vector<Text> captionLines(const Label& label);
+Font captionFont(const Label& label);
+// The width `label`'s caption takes unwrapped, in twips: its widest line.
+double captionWidth(const Label& label);
 // The height of a caption line, in twips.
 double captionLinePitch(double fontSize);
 

@@ -158,7 +158,7 @@ DrawEntry lineOf(Point from, Point to, Color color) {
 // A label as the window shows it: its caption in the lines it is laid out in.
 void appendLabel(const Label& label, DrawEntries& out) {
   out.push_back(filledBox(label, static_cast<Color>(label.BackColor())));
-  const Font font{u"ＭＳ Ｐゴシック", label.FontSize(), label.FontBold()};
+  const Font font = captionFont(label);
   const double pitch = captionLinePitch(label.FontSize());
   double y = 0;
   for (const Text& line : captionLines(label)) {
@@ -259,7 +259,8 @@ DrawEntry clipTo(Area area) {
 Text shownText(const TextBox& box) {
   if (!box.MultiLine() || !box.WrapsLines()) return box.Text();
   Text joined;
-  for (const Text& line : wrappedLines(box.Text(), box.Width(), box.FontSize())) {
+  for (const Text& line : wrappedLines(box.Text(), box.Width(),
+                                       {u"ＭＳ Ｐゴシック", box.FontSize(), box.FontBold()})) {
     if (!joined.empty()) joined += u'\r';
     joined += line;
   }

@@ -12,6 +12,9 @@
 #include "../speech/speech_test_fixture.h"
 #include "editing/frm_hani.h"
 #include "platform/ui/menu.h"
+#include "scoring/frm_saiten.h"
+#include "search/form7.h"
+#include "search/frm_msort.h"
 #include "sheet/cell_keys.h"
 #include "sheet/form1.h"
 #include "sheet/key_guides.h"
@@ -23,9 +26,8 @@ namespace {
 
 // Every window that handles keys in its own code, and the keys every form answers.
 KeyTableView (*const kEveryWindow[])() = {
-    commonKeyView,
-    cellBoxKeyView,
-    FrmHANI::keyView,
+    commonKeyView,      cellBoxKeyView, FrmHANI::keyView,
+    FrmSAITEN::keyView, Form7::keyView, FrmMSORT::keyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

@@ -10,7 +10,11 @@
 #include <string>
 
 #include "../speech/speech_test_fixture.h"
+#include "design/frm_fln.h"
+#include "editing/frm_fomula.h"
 #include "editing/frm_hani.h"
+#include "editing/frm_mssg.h"
+#include "files/frm_disk.h"
 #include "platform/ui/menu.h"
 #include "scoring/frm_saiten.h"
 #include "search/form7.h"
@@ -18,8 +22,11 @@
 #include "sheet/cell_keys.h"
 #include "sheet/form1.h"
 #include "sheet/key_guides.h"
+#include "shell/frm_lunch.h"
 #include "speech/common_keys.h"
 #include "speech/key_table.h"
+#include "stats_correlation/frm_mean.h"
+#include "stats_groups/frm_dist.h"
 
 namespace zob {
 namespace {

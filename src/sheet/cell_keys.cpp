@@ -66,10 +66,6 @@ bool startsRange(const CellKeyPress&) {
   return startRange(kind);
 }
 
-bool saysNothing(const CellKeyPress&) {
-  return true;
-}
-
 bool pressEsc(const CellKeyPress& press) {
   escapeKey(press.droppedRange);
   return true;

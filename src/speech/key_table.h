@@ -87,6 +87,12 @@ bool swallows(const Press& press) {
   return true;
 }
 
+// A key whose handling ends with nothing done: the row keeps it from the rows and the code after.
+template <class Press>
+bool saysNothing(const Press&) {
+  return true;
+}
+
 // One window's table as the guides and the guide check read it.
 struct KeyTableView {
   struct Row {

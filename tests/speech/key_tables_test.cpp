@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../speech/speech_test_fixture.h"
+#include "design/frm_design.h"
 #include "design/frm_fln.h"
 #include "editing/frm_fomula.h"
 #include "editing/frm_hani.h"
@@ -25,6 +26,7 @@
 #include "shell/frm_lunch.h"
 #include "speech/common_keys.h"
 #include "speech/key_table.h"
+#include "speech/text_input_dialog.h"
 #include "stats_correlation/frm_mean.h"
 #include "stats_groups/frm_dist.h"
 

@@ -328,23 +328,24 @@ void FrmDESIGN::itemin_LostFocus() {
 }
 
 void FrmDESIGN::itemin_KeyUp(int keyCode, int shift) {
-  const bool ctrlShift = shift == (mask::kCtrl | mask::kShift);
-  if (ctrlShift && keyCode == key::kDelete) {
-    // The row deletion moved the next item's text into this cell.
-    if (gridEditor.cellEditMode != 1) return;
-    focusSpeechMuted = 1;
-    setBoxText(itemin, Grid1.Text());
-    focusSpeechMuted = 0;
-    return;
-  }
-  if (shift == mask::kShift && keyCode == key::kUp) return;
+  const FormKeyPress<FrmDESIGN> press{*this, keyCode, shift};
+  if (runKeys(keys(), KeyStage::kIteminUp, press)) return;
   if (keyUpBusy_[kEditBox] == 1) return;
-  if (isSayAgainKey(keyCode, shift)) {
-    Text said = iteminWords();
-    announce(said);
-    return;
-  }
+  if (runKeys(keys(), KeyStage::kIteminReading, press)) return;
   readOnKeyRelease(itemin, keyUpBusy_[kEditBox], keyCode, shift);
+}
+
+// The row deletion moved the next item's text into this cell.
+void FrmDESIGN::reloadBoxAfterRowDeletion() {
+  if (gridEditor.cellEditMode != 1) return;
+  focusSpeechMuted = 1;
+  setBoxText(itemin, Grid1.Text());
+  focusSpeechMuted = 0;
+}
+
+void FrmDESIGN::sayIteminWords() {
+  Text said = iteminWords();
+  announce(said);
 }
 
 }  // namespace zob

@@ -37,16 +37,49 @@ constexpr int kEnterScrollRow = 11;
 constexpr int kEnterScrollRoom = 12;
 constexpr char16_t kBoxWords[] = u"項目区切り設定ヒョウ入力テキストボックス";
 
-bool noModifier(int shift) {
-  return (shift & (mask::kShift | mask::kCtrl | mask::kAlt)) == 0;
-}
-
 // The number of a width cell as the item arrays hold it.
 int arrayWidth(const Text& cell) {
   return static_cast<int>(std::clamp(typedNumber(cell), -32768.0, 32767.0));
 }
 
+bool onNameColumn(const FormKeyPress<FrmDESIGN>& press) {
+  return press.form.Grid1.Col() == kNameCol;
+}
+
 }  // namespace
+
+// The item box's keys; the form's guide keys (Ctrl+Shift+A, Alt+N, Alt+M) are left to the form.
+// A release that says nothing stops there; the readings wait while F12's caret speech runs.
+std::span<const FrmDESIGN::Key> FrmDESIGN::keys() {
+  using S = KeyStage;
+  using F = FrmDESIGN;
+  constexpr int kCtrlShift = mask::kCtrl | mask::kShift;
+  static const Key rows[] = {
+      {S::kIteminDown, {key::kInsert, 0}, nullptr, swallows<&F::switchEditMode>},
+      {S::kIteminDown, {key::kDown, mask::kShift}, onNameColumn, swallows<&F::copyRowKey>},
+      {S::kIteminDown, {key::kDown, 0}, nullptr, swallows<&F::nextRowKey>},
+      {S::kIteminDown, {key::kUp, 0}, nullptr, swallows<&F::previousRowKey>},
+      {S::kIteminDown, {key::kInsert, kCtrlShift}, nullptr, swallows<&F::insertItemRow>},
+      {S::kIteminDown, {key::kDelete, kCtrlShift}, nullptr, swallows<&F::deleteItemRow>},
+
+      {S::kIteminPress, {key::kEnter, 0}, nullptr, swallows<&F::enterCellQuietly>},
+
+      {S::kIteminUp, {key::kDelete, kCtrlShift}, nullptr, ends<&F::reloadBoxAfterRowDeletion>},
+      {S::kIteminUp, {key::kUp, mask::kShift}, nullptr, saysNothing},
+      {S::kIteminReading, {key::kPageDown, mask::kShift}, nullptr, ends<&F::sayIteminWords>},
+      {S::kIteminReading, {'S', kCtrlShift}, nullptr, ends<&F::sayIteminWords>},
+  };
+  return rows;
+}
+
+KeyTableView FrmDESIGN::keyView() {
+  return viewOf("frmDESIGN", keys());
+}
+
+void FrmDESIGN::itemin_KeyDown(int& keyCode, int& shift) {
+  if (speech().caretToEndKeySent) return;
+  runKeys(keys(), KeyStage::kIteminDown, {*this, keyCode, shift});
+}
 
 void FrmDESIGN::wireGridEditor() {
   itemin.onKeyDown = [this](int& keyCode, int& shift) { itemin_KeyDown(keyCode, shift); };
@@ -202,32 +235,18 @@ void FrmDESIGN::checkDesignCell(Text& message) {
 
 // The keys the editor acts on do nothing else: the box's own editing never sees them. The form's
 // own keys (its guide, the current cell and record) pass untouched.
-void FrmDESIGN::itemin_KeyDown(int& keyCode, int& shift) {
-  if (isKeyGuideKey(keyCode, shift)) return;
-  if (speech().caretToEndKeySent) return;
-  const bool ctrlShift = shift == (mask::kCtrl | mask::kShift);
-  if (keyCode == key::kInsert && noModifier(shift)) {
-    gridEditor.switchMode(Label9);
-  } else if (keyCode == key::kDown && shift == mask::kShift) {
-    if (Grid1.Col() != kNameCol) return;
-    copyRowKey();
-  } else if (keyCode == key::kDown && noModifier(shift)) {
-    nextRowKey();
-  } else if (keyCode == key::kUp && noModifier(shift)) {
-    previousRowKey();
-  } else if (keyCode == key::kInsert && ctrlShift) {
-    insertItemRow();
-  } else if (keyCode == key::kDelete && ctrlShift) {
-    deleteItemRow();
-  } else {
-    return;
-  }
-  keyCode = 0;
-}
 
 void FrmDESIGN::itemin_KeyPress(int& keyAscii) {
-  if (speech().caretToEndKeySent || keyAscii != key::kEnter) return;
-  keyAscii = 0;
+  if (speech().caretToEndKeySent) return;
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kIteminPress, {*this, keyAscii, noShift});
+}
+
+void FrmDESIGN::switchEditMode() {
+  gridEditor.switchMode(Label9);
+}
+
+void FrmDESIGN::enterCellQuietly() {
   changeSpeechMuted = 1;
   enterCell();
   changeSpeechMuted = 0;

@@ -32,6 +32,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/richtextbox.h"
 #include "speech/grid_cell_editor.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -105,10 +106,20 @@ class FrmDESIGN : public platform::ui::Form {
   // The reference chooser's lists (focusedList, driveAtFocus) and their standard handlers.
   FileChooser chooser;
 
+  // The window's key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
  private:
+  enum class KeyStage { kIteminDown, kIteminPress, kIteminUp, kIteminReading };
+  using Key = KeyRow<FormKeyPress<FrmDESIGN>, KeyStage>;
+  static std::span<const Key> keys();
+  void switchEditMode();
+  void enterCellQuietly();
+  void reloadBoxAfterRowDeletion();
+  void sayIteminWords();
   // load, unload, commit and cancel (frm_design.cpp)
   bool isRedesign() const;
   void layOutGrid(const Text& numberHeader = u"項目");

@@ -42,11 +42,6 @@ void enableSheetWindows(bool enabled) {
   if (frmGridSlot().isLoaded()) frmGrid().setEnabled(enabled);
 }
 
-// A modifier pressed on its own, before the key it modifies.
-bool isModifierAlone(int keyCode) {
-  return keyCode == key::kShift || keyCode == key::kCtrl || keyCode == key::kAlt;
-}
-
 void redrawCursor() {
   StorageState& st = storage();
   refreshSheet(st.currentItem);
@@ -145,21 +140,40 @@ void FrmFLN::Form_KeyDown(int& keyCode, int& shift) {
   if (commonFormKeyDown(*this, keyCode, shift, u"", {.cellAndRecord = true})) keyCode = 0;
 }
 
+// The box takes keys only: every key is swallowed, a modifier alone quietly, anything no row
+// takes with a beep.
+std::span<const FrmFLN::Key> FrmFLN::keys() {
+  using S = KeyStage;
+  using F = FrmFLN;
+  static const Key rows[] = {
+      {S::kText1Down, {key::kPageDown, mask::kShift}, nullptr, ends<&F::sayGuide>},
+      {S::kText1Down, {'S', mask::kCtrlShift}, nullptr, ends<&F::sayGuide>},
+      {S::kText1Down, {key::kSpace, mask::kShift}, nullptr, ends<&F::Command1_Click>},
+      {S::kText1Down, {key::kSpace, mask::kCtrl}, nullptr, ends<&F::Command2_Click>},
+      {S::kText1Down, {key::kShift, kAnyShift, key::kAlt}, nullptr, ends<&F::emptyKeyBox>},
+  };
+  return rows;
+}
+
+KeyTableView FrmFLN::keyView() {
+  return viewOf("frmFLN", keys());
+}
+
 void FrmFLN::Text1_KeyDown(int& keyCode, int& shift) {
-  if (isSayAgainKey(keyCode, shift)) {
-    Text guide = guideText();
-    announce(guide);
-  } else if (keyCode == key::kSpace && shift == mask::kShift) {
-    Command1_Click();
-  } else if (keyCode == key::kSpace && shift == mask::kCtrl) {
-    Command2_Click();
-  } else if (isModifierAlone(keyCode)) {
-    Text1.setText(u"");
-  } else {
+  if (!runKeys(keys(), KeyStage::kText1Down, {*this, keyCode, shift})) {
     Beep();
-    Text1.setText(u"");
+    emptyKeyBox();
   }
   keyCode = 0;
+}
+
+void FrmFLN::sayGuide() {
+  Text guide = guideText();
+  announce(guide);
+}
+
+void FrmFLN::emptyKeyBox() {
+  Text1.setText(u"");
 }
 
 void FrmFLN::buttonKeyUp(int keyCode, int shift) {

@@ -23,6 +23,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
+#include "speech/key_table.h"
 #include "storage/cell_shifts.h"
 
 namespace zob {
@@ -49,10 +50,18 @@ class FrmFLN : public platform::ui::Form {
   void Form_KeyDown(int& keyCode, int& shift) override;
   void talkS(Text& kind);
 
+  // The window's key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
  private:
+  enum class KeyStage { kText1Down };
+  using Key = KeyRow<FormKeyPress<FrmFLN>, KeyStage>;
+  static std::span<const Key> keys();
+  void sayGuide();
+  void emptyKeyBox();
   Text guideText() const;
   void Text1_KeyDown(int& keyCode, int& shift);
   void buttonKeyUp(int keyCode, int shift);

@@ -218,21 +218,34 @@ void FrmFOMULA::Text1_Change() {
   talkIfIdle(said);
 }
 
+std::span<const FrmFOMULA::Key> FrmFOMULA::keys() {
+  using S = KeyStage;
+  using F = FrmFOMULA;
+  static const Key rows[] = {
+      {S::kText1Down, {key::kDown, 0}, nullptr, ends<&F::moveFormulaRow, 1>},
+      {S::kText1Down, {key::kUp, 0}, nullptr, ends<&F::moveFormulaRow, -1>},
+      {S::kText1Down, {kKeyL, kCtrl}, nullptr, ends<&F::chooseReference>},
+      {S::kText1Press, {key::kEnter, 0}, nullptr, swallows<&F::tryCurrentRow>},
+  };
+  return rows;
+}
+
+KeyTableView FrmFOMULA::keyView() {
+  return viewOf("frmFOMULA", keys());
+}
+
 void FrmFOMULA::Text1_KeyDown(int& keyCode, int& shift) {
-  if (shift == 0 && keyCode == key::kDown) {
-    moveFormulaRow(1);
-  } else if (shift == 0 && keyCode == key::kUp) {
-    moveFormulaRow(-1);
-  } else if (shift == kCtrl && keyCode == kKeyL) {
-    chooseItemInto(Text1, ItemListWrite::kReference);
-    caretToEnd();
-  }
+  runKeys(keys(), KeyStage::kText1Down, {*this, keyCode, shift});
+}
+
+void FrmFOMULA::chooseReference() {
+  chooseItemInto(Text1, ItemListWrite::kReference);
+  caretToEnd();
 }
 
 void FrmFOMULA::Text1_KeyPress(int& keyAscii) {
-  if (keyAscii != key::kEnter) return;
-  keyAscii = 0;
-  tryCurrentRow();
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kText1Press, {*this, keyAscii, noShift});
 }
 
 void FrmFOMULA::Text1_KeyUp(int keyCode, int shift) {

@@ -16,6 +16,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/textbox.h"
 #include "speech/focus_announce.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -34,10 +35,17 @@ class FrmFOMULA : public platform::ui::Form {
   void Form_KeyUp(int& keyCode, int& shift) override;
   void talkS(Text& kind);
 
+  // The window's key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
  private:
+  enum class KeyStage { kText1Down, kText1Press };
+  using Key = KeyRow<FormKeyPress<FrmFOMULA>, KeyStage>;
+  static std::span<const Key> keys();
+  void chooseReference();
   void fillTable();
   void selectFormulaRow();
   void moveFormulaRow(int step);

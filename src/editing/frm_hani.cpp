@@ -16,7 +16,6 @@
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
 #include "speech/common_keys.h"
-#include "speech/form_keys.h"
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
@@ -57,45 +56,33 @@ long boundIn(const platform::ui::TextBox& box, long lo, long hi) {
   return platform::CLng(value);
 }
 
-// The cursor keys, with or without Ctrl; false for any other key.
-bool cursorKey(int keyCode, int shift) {
+// The cursor keys: a step, or with Ctrl to the end of the table or of the record.
+void stepDown() {
   StorageState& st = storage();
-  bool ctrl = shift == kCtrl;
-  switch (keyCode) {
-    case key::kDown:
-      if (ctrl) {
-        st.currentRecord = tableRecords(storage());
-      } else {
-        nextRecord(st.currentItem);
-        st.currentRecord = std::min(st.currentRecord, tableRecords(storage()));
-      }
-      return true;
-    case key::kUp:
-      if (ctrl) {
-        sheet().idAutoUpdate = 0;
-        st.currentRecord = 1;
-        loadPage(storage(), 1);
-      } else {
-        moveToPrevRecord(st.currentItem);
-      }
-      return true;
-    case key::kRight:
-      if (ctrl) {
-        st.currentItem = st.itemCount;
-      } else {
-        nextEntryItem();
-      }
-      return true;
-    case key::kLeft:
-      if (ctrl) {
-        st.currentItem = 1;
-      } else {
-        moveToPrevItem();
-      }
-      return true;
-    default:
-      return false;
-  }
+  nextRecord(st.currentItem);
+  st.currentRecord = std::min(st.currentRecord, tableRecords(storage()));
+}
+
+void stepUp() {
+  moveToPrevRecord(storage().currentItem);
+}
+
+void toLastRecord() {
+  storage().currentRecord = tableRecords(storage());
+}
+
+void toFirstRecord() {
+  sheet().idAutoUpdate = 0;
+  storage().currentRecord = 1;
+  loadPage(storage(), 1);
+}
+
+void toLastItem() {
+  storage().currentItem = storage().itemCount;
+}
+
+void toFirstItem() {
+  storage().currentItem = 1;
 }
 
 // Half a page up or down. A record range keeps the cursor off the last two records, where the
@@ -150,16 +137,6 @@ void redrawSilently() {
   StorageState& st = storage();
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   refreshSheet(st.currentItem);
-}
-
-int readOutFor(int keyCode, int shift) {
-  if (isSayAgainKey(keyCode, shift)) return kState;
-  if (shift == kCtrlShift && keyCode == 'D') return kCell;
-  if (shift == kCtrlShift && keyCode == 'Q') return kContents;
-  if (shift == kCtrlShift && keyCode == key::kA) return kGuide;
-  if (shift == kAlt && keyCode == 'M') return kRecord;
-  if (shift == kAlt && keyCode == 'N') return kCellByAltN;
-  return kState;
 }
 
 Text currentCellOrBlank() {
@@ -268,30 +245,63 @@ void FrmHANI::boundBox_LostFocus(platform::ui::TextBox& box) {
   box.setBackColor(kBoxIdle);
 }
 
+std::span<const FrmHANI::Key> FrmHANI::keys() {
+  using S = KeyStage;
+  using F = FrmHANI;
+  static const Key rows[] = {
+      {S::kText5Down, {key::kPageDown, kShift}, nullptr, ends<&F::RangeYOMi>},
+      {S::kText5Down, {'S', kCtrlShift}, nullptr, ends<&F::RangeYOMi>},
+      {S::kText5Down,
+       {key::kInsert, kCtrl},
+       nullptr,
+       ends<&F::clipRange>,
+       u"範囲指定中､ｸﾘｯﾌﾟﾌｧｲﾙ作成"},
+      {S::kText5Down, {key::kDown, kCtrl}, nullptr, ends<toLastRecord>},
+      {S::kText5Down, {key::kUp, kCtrl}, nullptr, ends<toFirstRecord>},
+      {S::kText5Down, {key::kRight, kCtrl}, nullptr, ends<toLastItem>},
+      {S::kText5Down, {key::kLeft, kCtrl}, nullptr, ends<toFirstItem>},
+      {S::kText5Down, {key::kDown, kAnyShift}, nullptr, ends<stepDown>},
+      {S::kText5Down, {key::kUp, kAnyShift}, nullptr, ends<stepUp>},
+      {S::kText5Down, {key::kRight, kAnyShift}, nullptr, ends<nextEntryItem>},
+      {S::kText5Down, {key::kLeft, kAnyShift}, nullptr, ends<moveToPrevItem>},
+      {S::kText5Down, {'H', kCtrl}, nullptr, ends<&F::jumpToItemAndSay>},
+      {S::kText5Down, {'J', kCtrl}, nullptr, ends<&F::jumpToRecordAndSay>},
+      {S::kText5Down, {'T', kCtrlShift}, nullptr, ends<itemsBack>},
+      {S::kText5Down, {key::kPageUp, 0}, nullptr, ends<halfPage, -1>},
+      {S::kText5Down, {key::kPageDown, 0}, nullptr, ends<halfPage, 1>},
+
+      {S::kText5Up, {'D', kCtrlShift}, nullptr, readsOut<kCell>},
+      {S::kText5Up, {'Q', kCtrlShift}, nullptr, readsOut<kContents>},
+      {S::kText5Up, {key::kA, kCtrlShift}, nullptr, readsOut<kGuide>},
+      {S::kText5Up, {'M', kAlt}, nullptr, readsOut<kRecord>},
+      {S::kText5Up, {'N', kAlt}, nullptr, readsOut<kCellByAltN>},
+  };
+  return rows;
+}
+
+KeyTableView FrmHANI::keyView() {
+  return viewOf("frmHANI", keys());
+}
+
+// Any other key typed into the box is thrown away.
 void FrmHANI::Text5_KeyDown(int keyCode, int shift) {
-  if (isSayAgainKey(keyCode, shift)) return RangeYOMi();
-  if (keyCode == key::kInsert && shift == kCtrl) {
-    makeClipFile();
-    Command1_Click();
-    return;
-  }
-  if (cursorKey(keyCode, shift)) return;
-  if (keyCode == 'H' && shift == kCtrl) {
-    // The question's dialog may take the real key release, so the redraw runs now.
-    jumpToItem();
-    Text5_KeyUp(key::kLeft, 0);
-  } else if (keyCode == 'J' && shift == kCtrl) {
-    jumpToRecord();
-    Text5_KeyUp(key::kUp, 0);
-  } else if (keyCode == 'T' && shift == kCtrlShift) {
-    itemsBack();
-  } else if (keyCode == key::kPageUp && shift == 0) {
-    halfPage(-1);
-  } else if (keyCode == key::kPageDown && shift == 0) {
-    halfPage(1);
-  } else {
-    Text5.setText(u"");
-  }
+  if (!runKeys(keys(), KeyStage::kText5Down, {*this, keyCode, shift})) Text5.setText(u"");
+}
+
+void FrmHANI::clipRange() {
+  makeClipFile();
+  Command1_Click();
+}
+
+// The question's dialog may take the real key release, so the redraw runs now.
+void FrmHANI::jumpToItemAndSay() {
+  jumpToItem();
+  Text5_KeyUp(key::kLeft, 0);
+}
+
+void FrmHANI::jumpToRecordAndSay() {
+  jumpToRecord();
+  Text5_KeyUp(key::kUp, 0);
 }
 
 void FrmHANI::jumpToItem() {
@@ -324,7 +334,8 @@ void FrmHANI::Text5_KeyUp(int keyCode, int shift) {
   showBounds(sh.rangeFirstRecord, sh.rangeLastRecord, sh.rangeFirstItem, sh.rangeLastItem);
   Text5.setText(u"");
   Text5.SetFocus();
-  yomiKind = readOutFor(keyCode, shift);
+  yomiKind = kState;
+  runKeys(keys(), KeyStage::kText5Up, {*this, keyCode, shift});
   RangeYOMi();
   yomiKind = kState;
 }

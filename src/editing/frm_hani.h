@@ -14,6 +14,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
 #include "speech/focus_announce.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -45,13 +46,29 @@ class FrmHANI : public platform::ui::Form {
   // Speaks what yomiKind selects (0, the state of the range, between keys).
   void RangeYOMi();
   void talkS(Text& kind);
+  // The window's key table as the key guides read it.
+  static KeyTableView keyView();
 
  protected:
   void design() override;
 
  private:
+  enum class KeyStage { kText5Down, kText5Up };
+  using Key = KeyRow<FormKeyPress<FrmHANI>, KeyStage>;
+  static std::span<const Key> keys();
+  // The read-out a key's release asks for, said after the redraw; any other key says the state
+  // of the range.
+  template <int readOut>
+  static bool readsOut(const FormKeyPress<FrmHANI>& press) {
+    press.form.yomiKind = readOut;
+    return true;
+  }
+
   void Text5_KeyDown(int keyCode, int shift);
   void Text5_KeyUp(int keyCode, int shift);
+  void clipRange();
+  void jumpToItemAndSay();
+  void jumpToRecordAndSay();
   void Command1_Click();
   void Command2_Click();
   void boundBox_GotFocus(platform::ui::TextBox& box);

@@ -86,28 +86,12 @@ Text alwaysShownItemReading(const FrmMSSG&) {
          platform::Left(window.Label1.Caption(), kShownValueLength);
 }
 
-struct ReadingKey {
-  int keyCode;
-  int shift;
-  Text (*reading)(const FrmMSSG&);
-};
-
-// Most readings answer both a chord of a page key and a Ctrl+Shift letter.
-const ReadingKey kMssgReadingKeys[] = {
-    {key::kPageDown, kShift, pendingJobReading},
-    {'S', kCtrlShift, pendingJobReading},
-    {key::kPageDown, kCtrl, cursorCellReading},
-    {'K', kCtrlShift, cursorCellReading},
-    {key::kPageDown, kCtrlShift, entryItemsReading},
-    {'O', kCtrlShift, entryItemsReading},
-    {key::kPageUp, kCtrl, cursorItemReading},
-    {'P', kCtrlShift, cursorItemReading},
-    {key::kPageUp, kShift, cursorRecordReading},
-    {'I', kCtrlShift, cursorRecordReading},
-    {key::kPageUp, kCtrlShift, tableReading},
-    {'U', kCtrlShift, tableReading},
-    {'G', kAlt, alwaysShownItemReading},
-};
+template <Text (*reading)(const FrmMSSG&)>
+bool saysReading(const FormKeyPress<FrmMSSG>& press) {
+  Text said = reading(press.form);
+  talkIfIdle(said);
+  return true;
+}
 
 // --- the jobs ----------------------------------------------------------------------------------
 
@@ -218,13 +202,33 @@ void FrmMSSG::pointMoved() {
   Text2.SetFocus();
 }
 
+// Most readings answer both a chord of a page key and a Ctrl+Shift letter.
+std::span<const FrmMSSG::Key> FrmMSSG::keys() {
+  using S = KeyStage;
+  static const Key rows[] = {
+      {S::kText2Up, {key::kPageDown, kShift}, nullptr, saysReading<pendingJobReading>},
+      {S::kText2Up, {'S', kCtrlShift}, nullptr, saysReading<pendingJobReading>},
+      {S::kText2Up, {key::kPageDown, kCtrl}, nullptr, saysReading<cursorCellReading>},
+      {S::kText2Up, {'K', kCtrlShift}, nullptr, saysReading<cursorCellReading>},
+      {S::kText2Up, {key::kPageDown, kCtrlShift}, nullptr, saysReading<entryItemsReading>},
+      {S::kText2Up, {'O', kCtrlShift}, nullptr, saysReading<entryItemsReading>},
+      {S::kText2Up, {key::kPageUp, kCtrl}, nullptr, saysReading<cursorItemReading>},
+      {S::kText2Up, {'P', kCtrlShift}, nullptr, saysReading<cursorItemReading>},
+      {S::kText2Up, {key::kPageUp, kShift}, nullptr, saysReading<cursorRecordReading>},
+      {S::kText2Up, {'I', kCtrlShift}, nullptr, saysReading<cursorRecordReading>},
+      {S::kText2Up, {key::kPageUp, kCtrlShift}, nullptr, saysReading<tableReading>},
+      {S::kText2Up, {'U', kCtrlShift}, nullptr, saysReading<tableReading>},
+      {S::kText2Up, {'G', kAlt}, nullptr, saysReading<alwaysShownItemReading>},
+  };
+  return rows;
+}
+
+KeyTableView FrmMSSG::keyView() {
+  return viewOf("frmMSSG", keys());
+}
+
 void FrmMSSG::Text2_KeyUp(int keyCode, int shift) {
-  for (const ReadingKey& row : kMssgReadingKeys) {
-    if (row.keyCode != keyCode || row.shift != shift) continue;
-    Text said = row.reading(*this);
-    talkIfIdle(said);
-    return;
-  }
+  runKeys(keys(), KeyStage::kText2Up, {*this, keyCode, shift});
 }
 
 void FrmMSSG::Command1_Click() {

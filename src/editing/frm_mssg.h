@@ -16,6 +16,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
 #include "speech/focus_announce.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -35,10 +36,16 @@ class FrmMSSG : public platform::ui::Form {
   void Form_KeyDown(int& keyCode, int& shift) override;
   void talkS(Text& kind);
 
+  // The window's key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
  private:
+  enum class KeyStage { kText2Up };
+  using Key = KeyRow<FormKeyPress<FrmMSSG>, KeyStage>;
+  static std::span<const Key> keys();
   void Text2_KeyDown(int keyCode, int shift);
   void Text2_KeyUp(int keyCode, int shift);
   void Command1_Click();

@@ -19,6 +19,7 @@
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
+#include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/form_routines.h"
 #include "speech/frm_item_list.h"
@@ -268,15 +269,28 @@ void FrmDISK::Form_Unload(int&) {
   enableMainWindows(true);
 }
 
+std::span<const FrmDISK::Key> FrmDISK::keys() {
+  using S = KeyStage;
+  using F = FrmDISK;
+  namespace mask = platform::ui::shiftMask;
+  static const Key rows[] = {
+      {S::kFormDown,
+       {platform::ui::key::kPageDown, mask::kShift},
+       nullptr,
+       ends<&F::sayWhatIsChosen>},
+      {S::kFormDown, {'S', mask::kCtrlShift}, nullptr, ends<&F::sayWhatIsChosen>},
+  };
+  return rows;
+}
+
+KeyTableView FrmDISK::keyView() {
+  return viewOf("frmDISK", keys());
+}
+
 void FrmDISK::Form_KeyDown(int& keyCode, int& shift) {
-  const SpeechState& sp = speech();
-  if (isCtrlShiftKey(keyCode, shift, 'A')) {
-    Text guide =
-        sp.talkTag3 + Caption() + sp.talkPause + u" ﾌｧｲﾙを指定して下さい。" + kDiskFormGuide;
-    announce(guide);
-  } else if (isSayAgainKey(keyCode, shift)) {
-    sayWhatIsChosen();
-  }
+  const Text guide = speech().talkPause + u" ﾌｧｲﾙを指定して下さい。" + kDiskFormGuide;
+  if (commonFormKeyDown(*this, keyCode, shift, guide, {.cellAndRecord = false})) return;
+  runKeys(keys(), KeyStage::kFormDown, {*this, keyCode, shift});
 }
 
 // The focused control, then the chosen file (and, in the file list, its folder).

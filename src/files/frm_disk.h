@@ -16,6 +16,7 @@
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -50,10 +51,16 @@ class FrmDISK : public platform::ui::Form {
   // The form's announcer of its active control; a control it cannot read is not said.
   void talkD(Text kind);
 
+  // The window's key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
  private:
+  enum class KeyStage { kFormDown };
+  using Key = KeyRow<FormKeyPress<FrmDISK>, KeyStage>;
+  static std::span<const Key> keys();
   void Drive1_GotFocus();
   void Drive1_Change();
   void Dir1_GotFocus();

@@ -222,70 +222,81 @@ void FrmSAITEN::Text1_GotFocus() {
   talkS(said);
 }
 
+namespace {
+
+bool onItemColumn(const FormKeyPress<FrmSAITEN>& press) {
+  return press.form.Grid1.Col() == kBoardItemCol;
+}
+
+}  // namespace
+
+std::span<const FrmSAITEN::Key> FrmSAITEN::keys() {
+  using S = KeyStage;
+  using F = FrmSAITEN;
+  static const Key rows[] = {
+      {S::kBoardMove, {key::kDown, 0}, nullptr, ends<&F::stepDown>},
+      {S::kBoardMove, {key::kUp, 0}, nullptr, ends<&F::stepUp>},
+      {S::kBoardMove, {key::kLeft, 0}, editorBoxEmpty, ends<&F::moveAcross, key::kLeft>},
+      {S::kBoardMove, {key::kRight, 0}, editorBoxEmpty, ends<&F::moveAcross, key::kRight>},
+      {S::kBoardMove, {key::kLeft, mask::kCtrl}, nullptr, ends<&F::clearAndMoveAcross, key::kLeft>},
+      {S::kBoardMove,
+       {key::kRight, mask::kCtrl},
+       nullptr,
+       ends<&F::clearAndMoveAcross, key::kRight>},
+      {S::kBoardMove, {key::kInsert, mask::kCtrl}, nullptr, ends<&F::insertBoardRow>},
+      {S::kBoardMove, {key::kDelete, mask::kCtrl}, onRowBeforeLast, ends<&F::deleteBoardRow>},
+      {S::kText1Down, {key::kDelete, mask::kCtrl}, nullptr, swallows<platform::ui::Beep>},
+      {S::kText1Down, {'L', mask::kCtrl}, onItemColumn, swallows<&F::chooseBoardItem>},
+      {S::kText1Down, {'L', mask::kCtrl}, nullptr, swallows<platform::ui::Beep>},
+  };
+  return rows;
+}
+
+KeyTableView FrmSAITEN::keyView() {
+  return viewOf("frmSAITEN", keys());
+}
+
 void FrmSAITEN::Text1_KeyDown(int& keyCode, int& shift) {
-  const int row = Grid1.Row(), col = Grid1.Col(), last = Grid1.Rows() - 1;
-  if (shift == 0) {
-    switch (keyCode) {
-      case key::kDown:
-        if (row == last) appendBoardRow();
-        Grid1.setRow(row + 1);
-        break;
-      case key::kUp:
-        if (row == 1) {
-          platform::ui::Beep();
-        } else if (row == last && Trim(Grid1.cellText(row, kBoardItemCol)).empty() &&
-                   Trim(Grid1.cellText(row, kBoardAnswerCol)).empty() &&
-                   Trim(Grid1.cellText(row, kBoardPointsCol)).empty()) {
-          Grid1.setRows(last);
-          Grid1.setRow(last - 1);
-        } else {
-          Grid1.setRow(row - 1);
-          if (row - 1 < Grid1.TopRow()) Grid1.setTopRow(row - 1);
-        }
-        break;
-      case key::kLeft:
-      case key::kRight:
-        if (!Text1.Text().empty()) return;
-        moveAcross(keyCode);
-        break;
-      default:
-        return;
-    }
-  } else if (shift == mask::kCtrl) {
-    switch (keyCode) {
-      case key::kLeft:
-      case key::kRight:
-        Text1.setText(u"");
-        moveAcross(keyCode);
-        break;
-      case key::kInsert:
-        insertBoardRow();
-        break;
-      case key::kDelete:
-        if (Grid1.Rows() < 2 || row == last) {
-          platform::ui::Beep();
-          keyCode = 0;
-          return;
-        }
-        deleteBoardRow();
-        break;
-      case 'L':
-        keyCode = 0;
-        if (col != kBoardItemCol) {
-          platform::ui::Beep();
-          return;
-        }
-        chooseItemInto(Text1);
-        commitAndAdvance();
-        return;
-      default:
-        return;
-    }
-  } else {
+  const FormKeyPress<FrmSAITEN> press{*this, keyCode, shift};
+  if (runKeys(keys(), KeyStage::kBoardMove, press)) {
+    keyCode = 0;
+    showColumnPrompt();
     return;
   }
-  keyCode = 0;
-  showColumnPrompt();
+  runKeys(keys(), KeyStage::kText1Down, press);
+}
+
+// Down from the last row opens a new one under it.
+void FrmSAITEN::stepDown() {
+  const int row = Grid1.Row();
+  if (row == Grid1.Rows() - 1) appendBoardRow();
+  Grid1.setRow(row + 1);
+}
+
+// Up from an empty last row drops it; row 1 is the first.
+void FrmSAITEN::stepUp() {
+  const int row = Grid1.Row(), last = Grid1.Rows() - 1;
+  if (row == 1) {
+    platform::ui::Beep();
+  } else if (row == last && Trim(Grid1.cellText(row, kBoardItemCol)).empty() &&
+             Trim(Grid1.cellText(row, kBoardAnswerCol)).empty() &&
+             Trim(Grid1.cellText(row, kBoardPointsCol)).empty()) {
+    Grid1.setRows(last);
+    Grid1.setRow(last - 1);
+  } else {
+    Grid1.setRow(row - 1);
+    if (row - 1 < Grid1.TopRow()) Grid1.setTopRow(row - 1);
+  }
+}
+
+void FrmSAITEN::clearAndMoveAcross(int keyCode) {
+  Text1.setText(u"");
+  moveAcross(keyCode);
+}
+
+void FrmSAITEN::chooseBoardItem() {
+  chooseItemInto(Text1);
+  commitAndAdvance();
 }
 
 void FrmSAITEN::Text1_KeyPress(int& keyAscii) {

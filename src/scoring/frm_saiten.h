@@ -24,6 +24,7 @@
 #include "scoring/scoring_pass.h"
 #include "sheet/job.h"
 #include "speech/focus_announce.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -93,7 +94,16 @@ class FrmSAITEN : public platform::ui::Form {
   void showColumnPrompt();
   void Text1_Change();
   void Text1_GotFocus();
+  // The editor box's keys: the moves over the board, each followed by the column's prompt, then
+  // the other keys.
+  enum class KeyStage { kBoardMove, kText1Down };
+  using Key = KeyRow<FormKeyPress<FrmSAITEN>, KeyStage>;
+  static std::span<const Key> keys();
   void Text1_KeyDown(int& keyCode, int& shift);
+  void stepDown();
+  void stepUp();
+  void clearAndMoveAcross(int keyCode);
+  void chooseBoardItem();
   void Text1_KeyPress(int& keyAscii);
   void itemBoxGotFocus(const platform::Text& guide);
   void Text6_KeyUp(int keyCode, int shift);
@@ -104,6 +114,11 @@ class FrmSAITEN : public platform::ui::Form {
   void commitAndAdvance();
   void sayBoxText(const platform::ui::TextBox& box);
 
+ public:
+  // The window's key table as the key guides read it.
+  static KeyTableView keyView();
+
+ private:
   // The board-file dialogs' steps: the board on the form written, a board read shown.
   BoardFileSteps boardFileSteps();
   ScoreBoard boardOnForm() const;

@@ -33,6 +33,7 @@
 #include "search/condition_table.h"
 #include "speech/focus_announce.h"
 #include "speech/grid_cell_editor.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -84,6 +85,9 @@ class Form7 : public platform::ui::Form {
   int stopRequest = 0;
   GridCellEditor gridEditor;
 
+  // The window's key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
@@ -116,9 +120,19 @@ class Form7 : public platform::ui::Form {
   void Label8_Click();
   void Text1_Change();
   void Text1_GotFocus();
+  enum class KeyStage { kText1Down, kText1Up };
+  using Key = KeyRow<FormKeyPress<Form7>, KeyStage>;
+  static std::span<const Key> keys();
   void Text1_KeyDown(int& keyCode, int& shift);
   void Text1_KeyPress(int& keyAscii);
   void Text1_KeyUp(int keyCode, int shift);
+  void chooseItem();
+  void switchEditMode();
+  void stepDown();
+  void stepUp();
+  void sayBoxReading();
+  void sayCellReading();
+  void sayTableGuide();
   void highlightColumn(int column);
   std::array<platform::ui::Label*, 5> headings();
   Text columnPrompt();

@@ -10,7 +10,6 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "search/form7.h"
-#include "speech/form_keys.h"
 #include "speech/frm_item_list.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
@@ -182,41 +181,66 @@ void Form7::Text1_Change() {
 }
 
 // The keys the editor acts on do nothing else; the window's key guide keeps its own.
+
+// The key guide's keys (Ctrl+Shift+A, Alt+N, Alt+M) are the form's: no row takes them.
+std::span<const Form7::Key> Form7::keys() {
+  using S = KeyStage;
+  using F = Form7;
+  constexpr int kCtrlShift = mask::kCtrl | mask::kShift;
+  static const Key rows[] = {
+      {S::kText1Down, {'L', mask::kCtrl}, nullptr, swallows<&F::chooseItem>},
+      {S::kText1Down, {key::kInsert, 0}, nullptr, swallows<&F::switchEditMode>},
+      {S::kText1Down, {key::kDown, 0}, nullptr, swallows<&F::stepDown>},
+      {S::kText1Down, {key::kUp, 0}, nullptr, swallows<&F::stepUp>},
+      {S::kText1Down, {key::kLeft, 0}, editorBoxEmpty, swallows<&F::moveSideways, -1>},
+      {S::kText1Down, {key::kRight, 0}, editorBoxEmpty, swallows<&F::moveSideways, 1>},
+      {S::kText1Down, {key::kInsert, kCtrlShift}, nullptr, swallows<&F::insertConditionRow>},
+      {S::kText1Down, {key::kDelete, kCtrlShift}, nullptr, swallows<&F::deleteConditionRow>},
+
+      {S::kText1Up, {key::kPageDown, mask::kShift}, nullptr, ends<&F::sayBoxReading>},
+      {S::kText1Up, {key::kPageDown, mask::kCtrl}, nullptr, ends<&F::sayCellReading>},
+      {S::kText1Up, {'S', kCtrlShift}, nullptr, ends<&F::sayCellReading>},
+      {S::kText1Up, {'S' + 32, kCtrlShift}, nullptr, ends<&F::sayCellReading>},
+      {S::kText1Up, {key::kPageDown, kCtrlShift}, nullptr, ends<&F::sayTableGuide>},
+  };
+  return rows;
+}
+
+KeyTableView Form7::keyView() {
+  return viewOf("Form7", keys());
+}
+
 void Form7::Text1_KeyDown(int& keyCode, int& shift) {
-  if (isKeyGuideKey(keyCode, shift)) return;
-  const bool ctrlShift = shift == (mask::kCtrl | mask::kShift);
-  const bool boxEmpty = Text1.Text().empty();
+  runKeys(keys(), KeyStage::kText1Down, {*this, keyCode, shift});
+}
+
+void Form7::chooseItem() {
+  chooseItemInto(Text1);
+}
+
+void Form7::switchEditMode() {
+  gridEditor.switchMode(Label8);
+}
+
+// Down from the last row opens a new condition row, at its first column.
+void Form7::stepDown() {
   const int row = Grid1.Row();
-  if (keyCode == 'L' && shift == mask::kCtrl) {
-    chooseItemInto(Text1);
-  } else if (keyCode == key::kInsert && shift == 0) {
-    gridEditor.switchMode(Label8);
-  } else if (keyCode == key::kDown && shift == 0) {
-    if (row == Grid1.Rows() - 1) {
-      addRowAtEnd();
-      ++lastConditionRow;
-      landOn(row + 1, kTypeCol);
-    } else {
-      landOn(row + 1, Grid1.Col());
-    }
-  } else if (keyCode == key::kUp && shift == 0) {
-    if (row == 0) {
-      Beep();
-    } else {
-      landOn(row - 1, Grid1.Col());
-    }
-  } else if (keyCode == key::kLeft && shift == 0 && boxEmpty) {
-    moveSideways(-1);
-  } else if (keyCode == key::kRight && shift == 0 && boxEmpty) {
-    moveSideways(1);
-  } else if (keyCode == key::kInsert && ctrlShift) {
-    insertConditionRow();
-  } else if (keyCode == key::kDelete && ctrlShift) {
-    deleteConditionRow();
+  if (row == Grid1.Rows() - 1) {
+    addRowAtEnd();
+    ++lastConditionRow;
+    landOn(row + 1, kTypeCol);
   } else {
-    return;
+    landOn(row + 1, Grid1.Col());
   }
-  keyCode = 0;
+}
+
+void Form7::stepUp() {
+  const int row = Grid1.Row();
+  if (row == 0) {
+    Beep();
+  } else {
+    landOn(row - 1, Grid1.Col());
+  }
 }
 
 void Form7::Text1_KeyPress(int& keyAscii) {
@@ -283,17 +307,21 @@ Text Form7::cellReading() {
 void Form7::Text1_KeyUp(int keyCode, int shift) {
   gridEditor.sayBoxSelection(Text1, keyCode, shift);
   if (sayCaretMove(keyCode, shift)) return;
-  Text said;
-  if (keyCode == key::kPageDown && shift == mask::kShift) {
-    said = boxReading(Text1);
-  } else if ((keyCode == key::kPageDown && shift == mask::kCtrl) ||
-             isCtrlShiftKey(keyCode, shift, 'S')) {
-    said = cellReading();
-  } else if (keyCode == key::kPageDown && shift == (mask::kCtrl | mask::kShift)) {
-    said = kSearchTableGuide;
-  } else {
-    return;
-  }
+  runKeys(keys(), KeyStage::kText1Up, {*this, keyCode, shift});
+}
+
+void Form7::sayBoxReading() {
+  Text said = boxReading(Text1);
+  talkIfIdle(said);
+}
+
+void Form7::sayCellReading() {
+  Text said = cellReading();
+  talkIfIdle(said);
+}
+
+void Form7::sayTableGuide() {
+  Text said = kSearchTableGuide;
   talkIfIdle(said);
 }
 

@@ -21,6 +21,7 @@
 #include "search/key_table.h"
 #include "speech/focus_announce.h"
 #include "speech/grid_cell_editor.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -49,6 +50,9 @@ class FrmMSORT : public platform::ui::Form {
   // The key rows as the table holds them.
   std::vector<KeyRowText> keyRows();
 
+  // The window's key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
@@ -62,9 +66,20 @@ class FrmMSORT : public platform::ui::Form {
   void Grid1_RowColChange();
   void Text1_Change();
   void Text1_GotFocus();
+  // The box's keys: the moves over the table, each followed by entering the cell it reaches, then
+  // the other keys.
+  enum class KeyStage { kTableMove, kText1Down, kText1Up };
+  using Key = KeyRow<FormKeyPress<FrmMSORT>, KeyStage>;
+  static std::span<const Key> keys();
   void Text1_KeyDown(int& keyCode, int& shift);
   void Text1_KeyPress(int& keyAscii);
   void Text1_KeyUp(int keyCode, int shift);
+  void chooseItem();
+  void stepDown();
+  void stepUp();
+  void clearAndMoveSideways(int step);
+  void sayCellReading();
+  void sayTableGuide();
   void enterKeyCell();
   void sayCell(bool onFocus);
   Text cellReading();

@@ -10,7 +10,6 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "search/frm_msort.h"
-#include "speech/form_keys.h"
 #include "speech/frm_item_list.h"
 #include "speech/speech.h"
 #include "storage/half_width.h"
@@ -183,48 +182,75 @@ void FrmMSORT::Text1_Change() {
 }
 
 // The keys the editor acts on do nothing else; the window's key guide keeps its own.
+
+// The key guide's keys (Ctrl+Shift+A, Alt+N, Alt+M) are the form's: no row takes them.
+std::span<const FrmMSORT::Key> FrmMSORT::keys() {
+  using S = KeyStage;
+  using F = FrmMSORT;
+  constexpr int kCtrlShift = mask::kCtrl | mask::kShift;
+  static const Key rows[] = {
+      {S::kTableMove, {key::kDown, 0}, nullptr, ends<&F::stepDown>},
+      {S::kTableMove, {key::kUp, 0}, nullptr, ends<&F::stepUp>},
+      {S::kTableMove, {key::kLeft, 0}, editorBoxEmpty, ends<&F::moveSideways, -1>},
+      {S::kTableMove, {key::kRight, 0}, editorBoxEmpty, ends<&F::moveSideways, 1>},
+      {S::kTableMove, {key::kLeft, mask::kCtrl}, nullptr, ends<&F::clearAndMoveSideways, -1>},
+      {S::kTableMove, {key::kRight, mask::kCtrl}, nullptr, ends<&F::clearAndMoveSideways, 1>},
+      {S::kTableMove, {key::kInsert, kCtrlShift}, nullptr, ends<&F::insertKeyRow>},
+      {S::kTableMove, {key::kDelete, kCtrlShift}, onRowBeforeLast, ends<&F::deleteKeyRow>},
+      {S::kText1Down, {'L', mask::kCtrl}, nullptr, swallows<&F::chooseItem>},
+      {S::kText1Down, {key::kDelete, kCtrlShift}, nullptr, swallows<Beep>},
+
+      {S::kText1Up, {'S', kCtrlShift}, nullptr, ends<&F::sayCellReading>},
+      {S::kText1Up, {'S' + 32, kCtrlShift}, nullptr, ends<&F::sayCellReading>},
+      {S::kText1Up, {key::kPageDown, mask::kShift}, nullptr, ends<&F::sayCellReading>},
+      {S::kText1Up, {key::kPageDown, kCtrlShift}, nullptr, ends<&F::sayTableGuide>},
+  };
+  return rows;
+}
+
+KeyTableView FrmMSORT::keyView() {
+  return viewOf("frmMSORT", keys());
+}
+
 void FrmMSORT::Text1_KeyDown(int& keyCode, int& shift) {
-  if (isKeyGuideKey(keyCode, shift)) return;
-  const bool ctrlShift = shift == (mask::kCtrl | mask::kShift);
-  const bool sideways = keyCode == key::kLeft || keyCode == key::kRight;
-  const int row = Grid1.Row(), col = Grid1.Col(), last = Grid1.Rows() - 1;
-  if (keyCode == 'L' && shift == mask::kCtrl) {
-    chooseItemInto(Text1);
+  const FormKeyPress<FrmMSORT> press{*this, keyCode, shift};
+  if (runKeys(keys(), KeyStage::kTableMove, press)) {
     keyCode = 0;
+    enterKeyCell();
     return;
   }
-  if (keyCode == key::kDown && shift == 0) {
-    if (row == last) addRowAtEnd();
-    landOn(row + 1, col);
-  } else if (keyCode == key::kUp && shift == 0) {
-    if (row == 1) {
-      Beep();
-    } else if (row == last && Trim(Grid1.cellText(row, kSortItemCol)).empty() &&
-               Trim(Grid1.cellText(row, kSortOrderCol)).empty()) {
-      removeBlankLastRow();
-    } else {
-      landOn(row - 1, col);
-    }
-  } else if (sideways && shift == 0 && Text1.Text().empty()) {
-    moveSideways(keyCode == key::kLeft ? -1 : 1);
-  } else if (sideways && shift == mask::kCtrl) {
-    gridEditor.fillBox(Text1, u"");  // which empties the cell too
-    moveSideways(keyCode == key::kLeft ? -1 : 1);
-  } else if (keyCode == key::kInsert && ctrlShift) {
-    insertKeyRow();
-  } else if (keyCode == key::kDelete && ctrlShift) {
-    // The last row goes only by Up while it is blank.
-    if (Grid1.Rows() < 2 || row == last) {
-      Beep();
-      keyCode = 0;
-      return;
-    }
-    deleteKeyRow();
+  runKeys(keys(), KeyStage::kText1Down, press);
+}
+
+void FrmMSORT::chooseItem() {
+  chooseItemInto(Text1);
+}
+
+// Down from the last row opens a new one under it, in the same column (adding the row moves the
+// cursor).
+void FrmMSORT::stepDown() {
+  const int row = Grid1.Row(), col = Grid1.Col();
+  if (row == Grid1.Rows() - 1) addRowAtEnd();
+  landOn(row + 1, col);
+}
+
+// Up from a blank last row drops it; row 1 is the first.
+void FrmMSORT::stepUp() {
+  const int row = Grid1.Row(), last = Grid1.Rows() - 1;
+  if (row == 1) {
+    Beep();
+  } else if (row == last && Trim(Grid1.cellText(row, kSortItemCol)).empty() &&
+             Trim(Grid1.cellText(row, kSortOrderCol)).empty()) {
+    removeBlankLastRow();
   } else {
-    return;
+    landOn(row - 1, Grid1.Col());
   }
-  keyCode = 0;
-  enterKeyCell();
+}
+
+// The box emptied empties the cell too.
+void FrmMSORT::clearAndMoveSideways(int step) {
+  gridEditor.fillBox(Text1, u"");
+  moveSideways(step);
 }
 
 void FrmMSORT::Text1_KeyPress(int& keyAscii) {
@@ -273,14 +299,16 @@ Text FrmMSORT::cellReading() {
 void FrmMSORT::Text1_KeyUp(int keyCode, int shift) {
   gridEditor.sayBoxSelection(Text1, keyCode, shift);
   if (sayCaretMove(keyCode, shift)) return;
-  Text said;
-  if (isCtrlShiftKey(keyCode, shift, 'S') || (keyCode == key::kPageDown && shift == mask::kShift)) {
-    said = cellReading();
-  } else if (keyCode == key::kPageDown && shift == (mask::kCtrl | mask::kShift)) {
-    said = kSortTableGuide;
-  } else {
-    return;
-  }
+  runKeys(keys(), KeyStage::kText1Up, {*this, keyCode, shift});
+}
+
+void FrmMSORT::sayCellReading() {
+  Text said = cellReading();
+  talkIfIdle(said);
+}
+
+void FrmMSORT::sayTableGuide() {
+  Text said = kSortTableGuide;
   talkIfIdle(said);
 }
 

@@ -61,25 +61,9 @@ bool blankLeftByLimit(const CellKeyPress& press) {
 
 // The actions.
 
-// A handler run for the key, which is then done with. The handler takes the form or nothing,
-// followed by `args`.
-template <auto handler, auto... args>
-bool ends(const CellKeyPress& press) {
-  if constexpr (std::is_invocable_v<decltype(handler), Form1&, decltype(args)...>) {
-    handler(press.form, args...);
-  } else {
-    handler(args...);
-  }
-  return true;
-}
-
 template <int kind>
 bool startsRange(const CellKeyPress&) {
   return startRange(kind);
-}
-
-bool saysNothing(const CellKeyPress&) {
-  return true;
 }
 
 bool pressEsc(const CellKeyPress& press) {
@@ -120,136 +104,177 @@ bool readSelection(const CellKeyPress& press) {
 // their conditions (Ins on a record range or an item range), so the order there only groups them.
 const CellKey kCellKeys[] = {
     // Keys left to the box (a selection stretched over typed text) or to the key-up speech.
-    {Stage::kLeftAlone, key::kLeft, kShift, boxHasText, saysNothing},
-    {Stage::kLeftAlone, key::kRight, kShift, boxHasText, saysNothing},
-    {Stage::kLeftAlone, key::kPageDown, kShift, nullptr, saysNothing},
-    {Stage::kLeftAlone, key::kPageDown, kCtrl, nullptr, saysNothing},
-    {Stage::kLeftAlone, 'S', kCtrlShift, nullptr, saysNothing},
-    {Stage::kLeftAlone, 0, kCtrl | kAlt, nullptr, saysNothing, nullptr, 0xFFFF},
+    {Stage::kLeftAlone, {key::kLeft, kShift}, boxHasText, saysNothing},
+    {Stage::kLeftAlone, {key::kRight, kShift}, boxHasText, saysNothing},
+    {Stage::kLeftAlone, {key::kPageDown, kShift}, nullptr, saysNothing},
+    {Stage::kLeftAlone, {key::kPageDown, kCtrl}, nullptr, saysNothing},
+    {Stage::kLeftAlone, {'S', kCtrlShift}, nullptr, saysNothing},
+    {Stage::kLeftAlone, {0, kCtrl | kAlt, 0xFFFF}, nullptr, saysNothing},
 
     // A range designation starts at the cursor.
-    {Stage::kRangeStart, key::kUp, kShift, nullptr, startsRange<kCellBlock>, u"対角範囲指定開始"},
-    {Stage::kRangeStart, key::kDown, kShift, nullptr, startsRange<kCellBlock>, u"対角範囲指定開始"},
-    {Stage::kRangeStart, key::kLeft, kShift, boxEmpty, startsRange<kCellBlock>,
+    {Stage::kRangeStart, {key::kUp, kShift}, nullptr, startsRange<kCellBlock>, u"対角範囲指定開始"},
+    {Stage::kRangeStart,
+     {key::kDown, kShift},
+     nullptr,
+     startsRange<kCellBlock>,
      u"対角範囲指定開始"},
-    {Stage::kRangeStart, key::kRight, kShift, boxEmpty, startsRange<kCellBlock>,
+    {Stage::kRangeStart,
+     {key::kLeft, kShift},
+     boxEmpty,
+     startsRange<kCellBlock>,
      u"対角範囲指定開始"},
-    {Stage::kRangeStart, key::kUp, kAlt, nullptr, startsRange<kRecordRange>, u"記録範囲指定開始"},
-    {Stage::kRangeStart, key::kDown, kAlt, nullptr, startsRange<kRecordRange>, u"記録範囲指定開始"},
-    {Stage::kRangeStart, key::kLeft, kAlt, nullptr, startsRange<kItemRange>},
-    {Stage::kRangeStart, key::kRight, kAlt, nullptr, startsRange<kItemRange>},
+    {Stage::kRangeStart,
+     {key::kRight, kShift},
+     boxEmpty,
+     startsRange<kCellBlock>,
+     u"対角範囲指定開始"},
+    {Stage::kRangeStart, {key::kUp, kAlt}, nullptr, startsRange<kRecordRange>, u"記録範囲指定開始"},
+    {Stage::kRangeStart,
+     {key::kDown, kAlt},
+     nullptr,
+     startsRange<kRecordRange>,
+     u"記録範囲指定開始"},
+    {Stage::kRangeStart, {key::kLeft, kAlt}, nullptr, startsRange<kItemRange>},
+    {Stage::kRangeStart, {key::kRight, kAlt}, nullptr, startsRange<kItemRange>},
 
     // The commands on the designated range.
-    {Stage::kOnRange, key::kShift, kAnyShift, rangeSet, ends<Hread>},
-    {Stage::kOnRange, key::kDelete, kAnyShift, rangeSet, ends<deleteRange>},
-    {Stage::kOnRange, key::kInsert, kAnyShift, rangeIs<kRecordRange>, ends<insertRecordRange>},
-    {Stage::kOnRange, key::kInsert, kAnyShift, rangeIs<kItemRange>, ends<insertItemRange>},
-    {Stage::kOnRange, key::kLeft, kAnyShift, rangeIs<kItemRange>, moveItemRange},
-    {Stage::kOnRange, key::kRight, kAnyShift, rangeIs<kItemRange>, moveItemRange},
-    {Stage::kOnRange, key::kUp, kAnyShift, rangeIs<kRecordRange>, moveRecordRange},
-    {Stage::kOnRange, key::kDown, kAnyShift, rangeIs<kRecordRange>, moveRecordRange},
-    {Stage::kOnRange, key::kLeft, kAnyShift, rangeIs<kCellBlock>, copyOrMoveBlock, nullptr,
-     key::kDown},
+    {Stage::kOnRange, {key::kShift, kAnyShift}, rangeSet, ends<Hread>},
+    {Stage::kOnRange, {key::kDelete, kAnyShift}, rangeSet, ends<deleteRange>},
+    {Stage::kOnRange, {key::kInsert, kAnyShift}, rangeIs<kRecordRange>, ends<insertRecordRange>},
+    {Stage::kOnRange, {key::kInsert, kAnyShift}, rangeIs<kItemRange>, ends<insertItemRange>},
+    {Stage::kOnRange, {key::kLeft, kAnyShift}, rangeIs<kItemRange>, moveItemRange},
+    {Stage::kOnRange, {key::kRight, kAnyShift}, rangeIs<kItemRange>, moveItemRange},
+    {Stage::kOnRange, {key::kUp, kAnyShift}, rangeIs<kRecordRange>, moveRecordRange},
+    {Stage::kOnRange, {key::kDown, kAnyShift}, rangeIs<kRecordRange>, moveRecordRange},
+    {Stage::kOnRange, {key::kLeft, kAnyShift, key::kDown}, rangeIs<kCellBlock>, copyOrMoveBlock},
 
-    {Stage::kAfterRange, key::kEsc, kAnyShift, nullptr, pressEsc},
+    {Stage::kAfterRange, {key::kEsc, kAnyShift}, nullptr, pressEsc},
 
     // The command keys.
-    {Stage::kEditing, key::kInsert, kCtrlShift, nullptr, ends<insertOneRecord>},
-    {Stage::kEditing, key::kInsert, 0, boxBlank, ends<shiftCells, true>},
-    {Stage::kEditing, key::kDelete, 0, boxBlank, ends<shiftCells, false>},
-    {Stage::kEditing, key::kSpace, 0, boxBlank, ends<releaseOrRestoreInputLimit>},
-    {Stage::kEditing, key::kEnd, 0, boxBlank, ends<releaseOrRestoreInputLimit>},
-    {Stage::kEditing, key::kNumPad0, kCtrl, nullptr, computeIntoBox, u"現項目迄のﾃﾞｰﾀ横合計"},
-    {Stage::kEditing, key::kNumPad0 + 1, kCtrl, nullptr, computeIntoBox, u"現記録迄のﾃﾞｰﾀ縦合計"},
-    {Stage::kEditing, key::kNumPad0 + 2, kCtrl, nullptr, computeIntoBox, u"任意項目の偏差値記入"},
-    {Stage::kEditing, key::kNumPad0 + 3, kCtrl, nullptr, computeIntoBox, u"ﾕｰｻﾞ定義式値入力",
-     key::kNumPad0 + 9},
-    {Stage::kEditing, key::kSpace, kShift, nullptr, ends<widenItemByKey>, u"項目幅広げる"},
-    {Stage::kEditing, key::kSpace, kCtrl, nullptr, ends<narrowItemByKey>, u"項目幅ちじめる"},
+    {Stage::kEditing, {key::kInsert, kCtrlShift}, nullptr, ends<insertOneRecord>},
+    {Stage::kEditing, {key::kInsert, 0}, boxBlank, ends<shiftCells, true>},
+    {Stage::kEditing, {key::kDelete, 0}, boxBlank, ends<shiftCells, false>},
+    {Stage::kEditing, {key::kSpace, 0}, boxBlank, ends<releaseOrRestoreInputLimit>},
+    {Stage::kEditing, {key::kEnd, 0}, boxBlank, ends<releaseOrRestoreInputLimit>},
+    {Stage::kEditing, {key::kNumPad0, kCtrl}, nullptr, computeIntoBox, u"現項目迄のﾃﾞｰﾀ横合計"},
+    {Stage::kEditing, {key::kNumPad0 + 1, kCtrl}, nullptr, computeIntoBox, u"現記録迄のﾃﾞｰﾀ縦合計"},
+    {Stage::kEditing, {key::kNumPad0 + 2, kCtrl}, nullptr, computeIntoBox, u"任意項目の偏差値記入"},
+    {Stage::kEditing,
+     {key::kNumPad0 + 3, kCtrl, key::kNumPad0 + 9},
+     nullptr,
+     computeIntoBox,
+     u"ﾕｰｻﾞ定義式値入力"},
+    {Stage::kEditing, {key::kSpace, kShift}, nullptr, ends<widenItemByKey>, u"項目幅広げる"},
+    {Stage::kEditing, {key::kSpace, kCtrl}, nullptr, ends<narrowItemByKey>, u"項目幅ちじめる"},
     // The cursor keys.
-    {Stage::kEditing, key::kDown, 0, nullptr, ends<stepDown>},
-    {Stage::kEditing, key::kUp, 0, nullptr, ends<stepUp>},
-    {Stage::kEditing, key::kRight, 0, boxBlank, ends<stepRight>},
-    {Stage::kEditing, key::kLeft, 0, boxBlank, ends<stepLeft>},
-    {Stage::kEditing, key::kPageUp, 0, nullptr, ends<pageUp>},
-    {Stage::kEditing, key::kPageDown, 0, nullptr, ends<pageDown>},
-    {Stage::kEditing, key::kDown, kCtrl, nullptr, ends<jumpToTableEnd>, u"記録末へ"},
-    {Stage::kEditing, key::kUp, kCtrl, nullptr, ends<jumpToTableTop>, u"記録先頭へ"},
-    {Stage::kEditing, key::kRight, kCtrl, nullptr, ends<jumpToLastItem>, u"最終項目へ"},
-    {Stage::kEditing, key::kLeft, kCtrl, nullptr, ends<jumpToFirstItem>, u"先頭項目へ"},
-    {Stage::kEditing, 'T', kCtrl, nullptr, ends<skipItemsOn>},
-    {Stage::kEditing, 'T', kCtrlShift, nullptr, ends<skipItemsBack>},
+    {Stage::kEditing, {key::kDown, 0}, nullptr, ends<stepDown>},
+    {Stage::kEditing, {key::kUp, 0}, nullptr, ends<stepUp>},
+    {Stage::kEditing, {key::kRight, 0}, boxBlank, ends<stepRight>},
+    {Stage::kEditing, {key::kLeft, 0}, boxBlank, ends<stepLeft>},
+    {Stage::kEditing, {key::kPageUp, 0}, nullptr, ends<pageUp>},
+    {Stage::kEditing, {key::kPageDown, 0}, nullptr, ends<pageDown>},
+    {Stage::kEditing, {key::kDown, kCtrl}, nullptr, ends<jumpToTableEnd>, u"記録末へ"},
+    {Stage::kEditing, {key::kUp, kCtrl}, nullptr, ends<jumpToTableTop>, u"記録先頭へ"},
+    {Stage::kEditing, {key::kRight, kCtrl}, nullptr, ends<jumpToLastItem>, u"最終項目へ"},
+    {Stage::kEditing, {key::kLeft, kCtrl}, nullptr, ends<jumpToFirstItem>, u"先頭項目へ"},
+    {Stage::kEditing, {'T', kCtrl}, nullptr, ends<skipItemsOn>},
+    {Stage::kEditing, {'T', kCtrlShift}, nullptr, ends<skipItemsBack>},
 
     // Cursor moves are made and said by the status boxes when the key goes down.
-    {Stage::kReleased, key::kLeft, 0, boxEmpty, saysNothing, nullptr, key::kDown},
-    {Stage::kReleased, key::kPageUp, 0, boxEmpty, saysNothing, nullptr, key::kPageDown},
-    {Stage::kReleased, key::kSpace, 0, blankLeftByLimit, ends<emptyBlankLeftByLimit>},
-    {Stage::kReleased, key::kEnd, 0, blankLeftByLimit, ends<emptyBlankLeftByLimit>},
+    {Stage::kReleased, {key::kLeft, 0, key::kDown}, boxEmpty, saysNothing},
+    {Stage::kReleased, {key::kPageUp, 0, key::kPageDown}, boxEmpty, saysNothing},
+    {Stage::kReleased, {key::kSpace, 0}, blankLeftByLimit, ends<emptyBlankLeftByLimit>},
+    {Stage::kReleased, {key::kEnd, 0}, blankLeftByLimit, ends<emptyBlankLeftByLimit>},
 
     // The readings. Most answer both a chord of a page key and a Ctrl+Shift letter.
-    {Stage::kReading, key::kLeft, kShift, boxHasText, readSelection},
-    {Stage::kReading, key::kRight, kShift, boxHasText, readSelection},
-    {Stage::kReading, key::kPageDown, kShift, nullptr, ends<sayReading, bytesLeftReading>,
+    {Stage::kReading, {key::kLeft, kShift}, boxHasText, readSelection},
+    {Stage::kReading, {key::kRight, kShift}, boxHasText, readSelection},
+    {Stage::kReading,
+     {key::kPageDown, kShift},
+     nullptr,
+     ends<sayReading, bytesLeftReading>,
      u"いまのﾌｫｰｶｽｺﾝﾄﾛｰﾙの入力案内ctrl+alt+Jと同機能"},
-    {Stage::kReading, 'S', kCtrlShift, nullptr, ends<sayReading, bytesLeftReading>,
+    {Stage::kReading,
+     {'S', kCtrlShift},
+     nullptr,
+     ends<sayReading, bytesLeftReading>,
      u"入力場面では､ﾌｫｰｶｽのあるｺﾝﾄﾛｰﾙの種類､状態よみあげと教示｡範囲指定中では､いまの範囲指定状態を､"
      u"項目番号と記録番号で案内"},
-    {Stage::kReading, key::kPageDown, kCtrl, nullptr, ends<sayReading, storedCellReading>,
+    {Stage::kReading,
+     {key::kPageDown, kCtrl},
+     nullptr,
+     ends<sayReading, storedCellReading>,
      u"既存ｾﾙ内のﾃｷｽﾄ読み上げｃｔｒｌ＋ａｌｔ＋ｋと同機能"},
-    {Stage::kReading, 'D', kCtrlShift, nullptr, ends<sayReading, storedCellReading>,
+    {Stage::kReading,
+     {'D', kCtrlShift},
+     nullptr,
+     ends<sayReading, storedCellReading>,
      u"入力場面では､既存のｾﾙ内のﾃﾞｰﾀ読み上げ｡範囲指定中でも､いまの範囲指定ｶｰｿﾙのある項目の内容を読"
      u"む"},
-    {Stage::kReading, key::kPageDown, kCtrlShift, nullptr,
+    {Stage::kReading,
+     {key::kPageDown, kCtrlShift},
+     nullptr,
      ends<sayReading, entryItemsAndLimitReading>},
-    {Stage::kReading, 'E', kCtrlShift, nullptr, ends<sayReading, entryItemsAndLimitReading>,
+    {Stage::kReading,
+     {'E', kCtrlShift},
+     nullptr,
+     ends<sayReading, entryItemsAndLimitReading>,
      u"書き込み項目の指定状態､入力字数制限状態の音声案内"},
-    {Stage::kReading, key::kPageUp, kCtrl, nullptr, ends<sayReading, itemReading>,
+    {Stage::kReading,
+     {key::kPageUp, kCtrl},
+     nullptr,
+     ends<sayReading, itemReading>,
      u"今のｾﾙの項目番号、項目名､配置の音声案内ｃｔｒｌ＋ａｌｔ＋ｐと同機能"},
-    {Stage::kReading, 'R', kCtrlShift, nullptr, ends<sayReading, itemReading>,
+    {Stage::kReading,
+     {'R', kCtrlShift},
+     nullptr,
+     ends<sayReading, itemReading>,
      u"今のｾﾙの項目番号、項目名､配置の音声案内"},
-    {Stage::kReading, key::kPageUp, kShift, nullptr, ends<sayReading, recordReading>,
+    {Stage::kReading,
+     {key::kPageUp, kShift},
+     nullptr,
+     ends<sayReading, recordReading>,
      u"いまのｾﾙの記録番号読み上げctrl+alt+iと同機能"},
-    {Stage::kReading, 'W', kCtrlShift, nullptr, ends<sayReading, recordReading>,
+    {Stage::kReading,
+     {'W', kCtrlShift},
+     nullptr,
+     ends<sayReading, recordReading>,
      u"いまのｾﾙの記録番号読み上げ"},
-    {Stage::kReading, key::kPageUp, kCtrlShift, nullptr, ends<sayReading, fileReading>},
-    {Stage::kReading, 'Q', kCtrlShift, nullptr, ends<sayReading, fileReading>,
+    {Stage::kReading, {key::kPageUp, kCtrlShift}, nullptr, ends<sayReading, fileReading>},
+    {Stage::kReading,
+     {'Q', kCtrlShift},
+     nullptr,
+     ends<sayReading, fileReading>,
      u"編集中のﾌｧｲﾙ名､記録数等を読み上げ・範囲指定中では範囲指定操作中に範囲指定内の全ﾃｷｽﾄを読む"},
-    {Stage::kReading, 'N', kAlt, nullptr, ends<talkCurrentCell>, u"現在ｾﾙﾃｷｽﾄ読み上げ"},
-    {Stage::kReading, 'M', kAlt, nullptr, ends<talkCurrentRecord>, u"現在行ﾃｷｽﾄ読み上げ"},
-    {Stage::kReading, 'G', kAlt, nullptr, ends<sayReading, alwaysShownValueReading>,
+    {Stage::kReading, {'N', kAlt}, nullptr, ends<talkCurrentCell>, u"現在ｾﾙﾃｷｽﾄ読み上げ"},
+    {Stage::kReading, {'M', kAlt}, nullptr, ends<talkCurrentRecord>, u"現在行ﾃｷｽﾄ読み上げ"},
+    {Stage::kReading,
+     {'G', kAlt},
+     nullptr,
+     ends<sayReading, alwaysShownValueReading>,
      u"常時表示項目の読み上げ(ﾃﾞｰﾀ入力場面のみ)"},
-    {Stage::kReading, key::kF12, 0, nullptr, ends<sayReading, caretReading>,
+    {Stage::kReading,
+     {key::kF12, 0},
+     nullptr,
+     ends<sayReading, caretReading>,
      u"現在入力ﾃｷｽﾄｷｬﾚｯﾄ位置"},
-    {Stage::kReading, key::kLeft, 0, nullptr, ends<sayCaretChar>},
-    {Stage::kReading, key::kRight, 0, nullptr, ends<sayCaretChar>},
-    {Stage::kReading, key::kShift, 0, nullptr, ends<sayBoxOnShift>},
+    {Stage::kReading, {key::kLeft, 0}, nullptr, ends<sayCaretChar>},
+    {Stage::kReading, {key::kRight, 0}, nullptr, ends<sayCaretChar>},
+    {Stage::kReading, {key::kShift, 0}, nullptr, ends<sayBoxOnShift>},
 };
 
 }  // namespace
-
-bool CellKey::takes(int pressed, int held) const {
-  const int last = lastKeyCode == 0 ? keyCode : lastKeyCode;
-  return pressed >= keyCode && pressed <= last && (shift == kAnyShift || shift == held);
-}
 
 std::span<const CellKey> cellBoxKeys() {
   return kCellKeys;
 }
 
 bool runCellKey(CellKeyStage stage, const CellKeyPress& press) {
-  for (const CellKey& row : kCellKeys) {
-    if (row.stage != stage || !row.takes(press.keyCode, press.shift)) continue;
-    if (row.when && !row.when(press)) continue;
-    return row.act(press);
-  }
-  return false;
+  return runKeys(cellBoxKeys(), stage, press);
 }
 
-const char16_t* cellKeyGuide(int keyCode, int shift) {
-  const CellKey* row = std::find_if(
-      std::begin(kCellKeys), std::end(kCellKeys),
-      [&](const CellKey& r) { return r.guide && r.shift == shift && r.takes(keyCode, shift); });
-  return row == std::end(kCellKeys) ? nullptr : row->guide;
+KeyTableView cellBoxKeyView() {
+  return viewOf("Form1.txtinputbox", cellBoxKeys());
 }
 
 }  // namespace zob

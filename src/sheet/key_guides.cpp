@@ -5,13 +5,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "editing/frm_hani.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/label_lines.h"
 #include "sheet/cell_keys.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_redraw.h"
 #include "speech/common_keys.h"
-#include "speech/form_keys.h"
 #include "speech/speech.h"
 #include "storage/storage_state.h"
 
@@ -30,6 +30,11 @@ constexpr char16_t kCtrlDigit[] = u"ｺﾝﾄﾛｰﾙﾌﾟﾗｽ　";
 constexpr char16_t kShiftWords[] = u"ｼﾌﾄﾌﾟﾗｽ  ";
 
 constexpr long kRed = 0x0000FF;  // &H00BBGGRR
+
+// A key of the cell box.
+constexpr GuideWords boxKey(int keyCode, int shift) {
+  return keyOf(cellBoxKeyView, keyCode, shift);
+}
 
 namespace key = platform::ui::key;
 using platform::ui::shiftMask::kAlt;
@@ -60,8 +65,7 @@ constexpr GuideKey kAltKeys[] = {
     {"Command24", u"↓", kAltArrow, "Label24", boxKey(key::kDown, kAlt), u"ｼﾀﾔｼﾞﾙｼ"},
     {"Command25", u"↑", kAltArrow, "Label24", boxKey(key::kUp, kAlt), u"ｳｴﾔｼﾞﾙｼ"},
     {"Command21", u"F12", kFunction, "Label29", boxKey(key::kF12, 0)},
-    {"Command13", u"A", kShiftCtrl, "Label15",
-     ownWords(u"ﾌｫｰｶｽのあるﾌｫｰﾑのﾀｲﾄﾙ読み上げ､ﾌｫｰﾑの説明｡全ﾌｫｰﾑでｻﾎﾟｰﾄ", key::kA, kCtrlShift)},
+    {"Command13", u"A", kShiftCtrl, "Label15", keyOf(commonKeyView, key::kA, kCtrlShift)},
     {"Command14", u"S", kShiftCtrl, "Label16", boxKey('S', kCtrlShift)},
     {"Command15", u"D", kShiftCtrl, "Label17", boxKey('D', kCtrlShift)},
     {"Command16", u"Q", kShiftCtrl, "Label23", boxKey('Q', kCtrlShift)},
@@ -106,8 +110,7 @@ constexpr GuideKey kCtrlKeys[] = {
     {"Command34", u"ｐａｇｅＵＰ", kShiftWords, "Label35", boxKey(key::kPageUp, kShift)},
     {"Command31", u"pageDown", kCtrlWords, "Label25", boxKey(key::kPageDown, kCtrl)},
     {"Command32", u"ｐａｇｅＵＰ", kCtrlWords, "Label34", boxKey(key::kPageUp, kCtrl)},
-    {"command39", u"Insert", kCtrlWords, "Label39",
-     ownWords(u"範囲指定中､ｸﾘｯﾌﾟﾌｧｲﾙ作成", key::kInsert, kCtrl)},
+    {"command39", u"Insert", kCtrlWords, "Label39", keyOf(FrmHANI::keyView, key::kInsert, kCtrl)},
     {"Command20", u"←", kShiftWords, "Label21", boxKey(key::kLeft, kShift)},
     {"Command21", u"→", kShiftWords, "Label21", boxKey(key::kRight, kShift)},
     {"Command22", u"↑", kShiftWords, "Label21", boxKey(key::kUp, kShift)},
@@ -237,7 +240,7 @@ Text functionWords(const GuideKey& key) {
 }  // namespace
 
 const char16_t* wordsOf(const GuideWords& words) {
-  return words.own ? words.own : cellKeyGuide(words.keyCode, words.shift);
+  return words.own ? words.own : words.window().guideFor(words.keyCode, words.shift);
 }
 
 std::span<const GuideDesign* const> keyGuideDesigns() {
@@ -400,10 +403,7 @@ void KeyGuide::cmdClose_Click() {
 }
 
 void KeyGuide::Form_KeyDown(int& keyCode, int& shift) {
-  if (cellOrRecordKey(keyCode, shift)) return;
-  if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
-  const SpeechState& sp = speech();
-  sayGuide(sp.talkTag3 + Caption() + sp.talkPause + guide_.purpose);
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + guide_.purpose, {});
 }
 
 FrmALT::FrmALT() : KeyGuide(kAltGuide) {}

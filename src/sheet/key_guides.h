@@ -18,30 +18,32 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
 using platform::Text;
 
-// The key a guide's row names, and what its label says the key does: the guide's own words for a
-// key that the main window's menus or the forms take (or that nothing takes, "未使用"), or, for a
-// key of the cell box, the words of that key's row in the box's key table (sheet/cell_keys.h), so
-// that the guide lists no key the box has not got.
+// The key a guide's row names, and what its label says the key does: the words of that key's row
+// in the key table of the window that takes it (speech/key_table.h), so that the guide lists no
+// key the window has not got; or the guide's own words for a key the main window's menus take
+// or that nothing takes ("未使用").
 struct GuideWords {
-  const char16_t* own;  // nullptr: the words of the box's row for the key
+  const char16_t* own;       // nullptr: the words of the window's row for the key
+  KeyTableView (*window)();  // the window's key table, where own is nullptr
   int keyCode;
   int shift;  // the modifiers held with it exactly
 };
 
 constexpr GuideWords ownWords(const char16_t* words, int keyCode, int shift) {
-  return {words, keyCode, shift};
+  return {words, nullptr, keyCode, shift};
 }
 
-constexpr GuideWords boxKey(int keyCode, int shift) {
-  return {nullptr, keyCode, shift};
+constexpr GuideWords keyOf(KeyTableView (*window)(), int keyCode, int shift) {
+  return {nullptr, window, keyCode, shift};
 }
 
-// The words; nullptr for a key of the cell box that its key table no longer has words for.
+// The words; nullptr for a key that the window's table no longer has words for.
 const char16_t* wordsOf(const GuideWords& words);
 
 struct GuideKey {

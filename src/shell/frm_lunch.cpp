@@ -11,6 +11,7 @@
 #include "sheet/form1.h"
 #include "sheet/open_sequence.h"
 #include "shell/model_tables.h"
+#include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
@@ -213,30 +214,49 @@ void FrmLunch::Form_QueryUnload(int&, int unloadMode) {
 }
 
 void FrmLunch::Form_KeyDown(int& keyCode, int& shift) {
-  if (!isCtrlShiftKey(keyCode, shift, 'A')) return;
-  Text guide = spokenGuide();
-  announce(guide);
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + welcomeText,
+                    {.cellAndRecord = false});
 }
 
 // F11 reads the data only, Ctrl+F11 with the record and item numbers, Ctrl+F12 stops reading.
 // The reading menu's always-shown item stays as start-up set it.
+std::span<const FrmLunch::Key> FrmLunch::keys() {
+  using S = KeyStage;
+  using F = FrmLunch;
+  namespace key = platform::ui::key;
+  static const Key rows[] = {
+      {S::kFormUp, {kF11, 0}, nullptr, ends<&F::turnReadingOn, 1>},
+      {S::kFormUp, {kF11, kCtrl}, nullptr, ends<&F::turnReadingOn, 2>},
+      {S::kFormUp, {key::kF12, kCtrl}, nullptr, ends<&F::turnReadingOff>},
+  };
+  return rows;
+}
+
+KeyTableView FrmLunch::keyView() {
+  return viewOf("frmLunch", keys());
+}
+
 void FrmLunch::Form_KeyUp(int& keyCode, int& shift) {
-  if (keyCode == kF11 && (shift == 0 || shift == kCtrl)) {
-    bool dataOnly = shift == 0;
-    setReadingMode(dataOnly ? 1 : 2);
-    Check2.setValue(1);
-    platform::waitSeconds(0.2);
-    Text said = dataOnly ? u"データのみﾖﾐｱｹﾞﾁｪｯｸ。ヨミアゲ機能を使うチェック"
-                         : u"ｷﾞｮｳ､ｺｳﾓｸﾊﾞﾝｺﾞｳﾂｷﾖﾐｱｹﾞﾁｪｯｸ、。ヨミアげ機能を使うチェック";
-    announce(said);
-  } else if (keyCode == platform::ui::key::kF12 && shift == kCtrl) {
-    platform::waitSeconds(speech().talkInterval);
-    Text said = u"ﾖﾐｱｹﾞｵﾌ。";
-    announce(said);
-    platform::waitSeconds(1);
-    Check2.setValue(0);
-    setReadingMode(0);
-  }
+  runKeys(keys(), KeyStage::kFormUp, {*this, keyCode, shift});
+}
+
+// Mode 1 reads the data only, mode 2 with record and item numbers.
+void FrmLunch::turnReadingOn(int mode) {
+  setReadingMode(mode);
+  Check2.setValue(1);
+  platform::waitSeconds(0.2);
+  Text said = mode == 1 ? u"データのみﾖﾐｱｹﾞﾁｪｯｸ。ヨミアゲ機能を使うチェック"
+                        : u"ｷﾞｮｳ､ｺｳﾓｸﾊﾞﾝｺﾞｳﾂｷﾖﾐｱｹﾞﾁｪｯｸ、。ヨミアげ機能を使うチェック";
+  announce(said);
+}
+
+void FrmLunch::turnReadingOff() {
+  platform::waitSeconds(speech().talkInterval);
+  Text said = u"ﾖﾐｱｹﾞｵﾌ。";
+  announce(said);
+  platform::waitSeconds(1);
+  Check2.setValue(0);
+  setReadingMode(0);
 }
 
 void FrmLunch::setReadingMode(int mode) {

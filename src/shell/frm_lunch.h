@@ -15,6 +15,7 @@
 #include "platform/ui/picturebox.h"
 #include "platform/ui/textbox.h"
 #include "platform/ui/timer_control.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -83,10 +84,18 @@ class FrmLunch : public platform::ui::Form {
   // missing or cannot be copied.
   void fopen(int code, Text& result);
 
+  // The window's key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
  private:
+  enum class KeyStage { kFormUp };
+  using Key = KeyRow<FormKeyPress<FrmLunch>, KeyStage>;
+  static std::span<const Key> keys();
+  void turnReadingOn(int mode);
+  void turnReadingOff();
   struct ModelButton {
     platform::ui::PictureBox* picture;
     platform::ui::Label* label;

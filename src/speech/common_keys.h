@@ -2,10 +2,11 @@
 // The keys every form answers whichever of its controls has the focus (its key preview is on):
 // Ctrl+Shift+A for the form's guide, Alt+N and Alt+M for the table's current cell and record,
 // Shift+Ins to paste the user's own clipboard text rather than the last spoken one, and the
-// release of Ctrl+Ins that copied it. A form offers the rows it names; the key always goes on to
-// the focused control as well.
+// release of Ctrl+Ins that copied it: one key table (speech/key_table.h) that every form runs. A
+// form offers the rows it names; the key always goes on to the focused control as well.
 
 #include "platform/text/encoding.h"
+#include "speech/key_table.h"
 
 namespace platform::ui {
 class Form;
@@ -34,5 +35,8 @@ bool commonFormKeyDown(platform::ui::Form& form, int keyCode, int shift,
 // now on, kept in savedClipText apart from the speech. True when it was that key; a clipboard
 // that cannot be read keeps the text saved before.
 bool userClipboardKeyUp(int keyCode, int shift);
+
+// The table as the key guides read it.
+KeyTableView commonKeyView();
 
 }  // namespace zob

@@ -14,7 +14,6 @@
 namespace zob {
 namespace {
 
-using platform::ui::key::kA;
 using platform::ui::key::kPageDown;
 using platform::ui::shiftMask::kCtrl;
 using platform::ui::shiftMask::kShift;
@@ -100,10 +99,7 @@ void FrmDOE::Form_Unload(int& /*cancel*/) {
 }
 
 void FrmDOE::Form_KeyDown(int& keyCode, int& shift) {
-  if (cellOrRecordKey(keyCode, shift)) return;
-  if (!isCtrlShift(keyCode, shift, kA)) return;
-  Text text = speech().talkTag3 + Caption();
-  announce(text);
+  commonFormKeyDown(*this, keyCode, shift, u"", {});
 }
 
 void FrmDOE::talkS(Text& kind) {

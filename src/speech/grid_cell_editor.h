@@ -51,6 +51,18 @@ struct GridCellEditor {
 // Exactly the grid's current cell selected, so that it is the one cell shown marked.
 void selectCurrentCell(platform::ui::Grid& grid);
 
+// Conditions of the key tables of the windows whose box Text1 edits their grid Grid1: the box
+// is empty; the cursor is on a row before the last, which stays for typing to go on in.
+template <class Press>
+bool editorBoxEmpty(const Press& press) {
+  return press.form.Text1.Text().empty();
+}
+template <class Press>
+bool onRowBeforeLast(const Press& press) {
+  const platform::ui::Grid& grid = press.form.Grid1;
+  return grid.Rows() >= 2 && grid.Row() != grid.Rows() - 1;
+}
+
 // Ctrl+Shift+A, Alt+N and Alt+M belong to the window's key guide; the editor leaves them alone.
 bool isKeyGuideKey(int keyCode, int shift);
 

@@ -99,11 +99,8 @@ void FrmCMSG::speakQuestion() {
 }
 
 void FrmCMSG::Form_KeyDown(int& keyCode, int& shift) {
-  if (cellOrRecordKey(keyCode, shift)) return;
-  if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
-  const SpeechState& sp = speech();
-  Text text = sp.talkTag3 + Caption() + sp.talkPause + lblMSG.Caption() + kAnswerKeysGuide;
-  announce(text);
+  commonFormKeyDown(*this, keyCode, shift, speech().talkPause + lblMSG.Caption() + kAnswerKeysGuide,
+                    {});
 }
 
 void FrmCMSG::Form_QueryUnload(int& cancel, int unloadMode) {
@@ -209,12 +206,8 @@ void FrmOKCAN::Form_Activate() {
 }
 
 void FrmOKCAN::Form_KeyDown(int& keyCode, int& shift) {
-  if (cellOrRecordKey(keyCode, shift)) return;
-  if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
-  const SpeechState& sp = speech();
-  Text text =
-      sp.talkTag3 + Caption() + sp.talkPause + Label1.Caption() + u"。okならCRを叩いてください。";
-  announce(text);
+  commonFormKeyDown(*this, keyCode, shift,
+                    speech().talkPause + Label1.Caption() + u"。okならCRを叩いてください。", {});
 }
 
 void FrmOKCAN::Form_QueryUnload(int& /*cancel*/, int unloadMode) {

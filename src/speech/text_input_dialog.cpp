@@ -17,11 +17,43 @@ using platform::ui::CommandButton;
 namespace key = platform::ui::key;
 namespace shiftMask = platform::ui::shiftMask;
 
-bool isKey(int keyCode, int shift, int wantedCode, int wantedShift) {
-  return keyCode == wantedCode && shift == wantedShift;
+bool speechOn(const FormKeyPress<FrmTin>&) {
+  return speech().speechMode != 0;
 }
 
 }  // namespace
+
+// Alt+N and Alt+M are the common ones; the guide key says the caption alone.
+std::span<const FrmTin::Key> FrmTin::keys() {
+  using S = KeyStage;
+  using F = FrmTin;
+  static const Key rows[] = {
+      {S::kFormDown, {key::kA, shiftMask::kCtrlShift}, nullptr, ends<&F::sayCaption>},
+      {S::kFormDown, {key::kA + 32, shiftMask::kCtrlShift}, nullptr, ends<&F::sayCaption>},
+      {S::kFormDown, {key::kInsert, shiftMask::kShift}, speechOn, ends<&F::putUsersTextBack>},
+      {S::kText1Down, {'L', shiftMask::kCtrl}, nullptr, ends<&F::chooseItem>},
+  };
+  return rows;
+}
+
+KeyTableView FrmTin::keyView() {
+  return viewOf("frmTin", keys());
+}
+
+void FrmTin::Form_KeyDown(int& keyCode, int& shift) {
+  if (cellOrRecordKey(keyCode, shift)) return;
+  runKeys(keys(), KeyStage::kFormDown, {*this, keyCode, shift});
+}
+
+void FrmTin::sayCaption() {
+  Text text = speech().talkTag3 + Caption();
+  talkS(text);
+}
+
+// The box pastes on this key: it is to paste the user's text, not the last spoken one.
+void FrmTin::putUsersTextBack() {
+  platform::ui::Clipboard::SetText(speech().savedClipText);
+}
 
 FrmTin::FrmTin() : Form("frmTin") {
   Command1.onClick = [this] { close(Text1.Text()); };
@@ -64,18 +96,6 @@ void FrmTin::Form_Activate() {
   if (sp.speechMode != 0) platform::waitSeconds(sp.talkInterval);
 }
 
-void FrmTin::Form_KeyDown(int& keyCode, int& shift) {
-  if (cellOrRecordKey(keyCode, shift)) return;
-  SpeechState& sp = speech();
-  if (isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) {
-    Text text = sp.talkTag3 + Caption();
-    talkS(text);
-  } else if (isKey(keyCode, shift, key::kInsert, shiftMask::kShift) && sp.speechMode != 0) {
-    // The box pastes on this key: it is to paste the user's text, not the last spoken one.
-    platform::ui::Clipboard::SetText(sp.savedClipText);
-  }
-}
-
 void FrmTin::Form_KeyUp(int& keyCode, int& shift) {
   userClipboardKeyUp(keyCode, shift);
 }
@@ -103,7 +123,10 @@ void FrmTin::Text1_Change() {
 }
 
 void FrmTin::Text1_KeyDown(int keyCode, int shift) {
-  if (!isKey(keyCode, shift, 'L', shiftMask::kCtrl)) return;
+  runKeys(keys(), KeyStage::kText1Down, {*this, keyCode, shift});
+}
+
+void FrmTin::chooseItem() {
   chooseItemInto(Text1);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -30,10 +31,19 @@ class FrmTin : public platform::ui::Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
   void talkS(Text& kind);
 
+  // The window's key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
  private:
+  enum class KeyStage { kFormDown, kText1Down };
+  using Key = KeyRow<FormKeyPress<FrmTin>, KeyStage>;
+  static std::span<const Key> keys();
+  void sayCaption();
+  void putUsersTextBack();
+  void chooseItem();
   void close(const Text& result);
   void Text1_GotFocus();
   void Text1_Change();

@@ -73,12 +73,27 @@ void FrmMEAN::design() {
   Command1.Move(1680, top + 480, 1455, 495);
 }
 
+// The guide key says the summary rather than the caption; Alt+N and Alt+M are the common ones.
+std::span<const FrmMEAN::Key> FrmMEAN::keys() {
+  using S = KeyStage;
+  static const Key rows[] = {
+      {S::kFormDown, {kGuideKey, kCtrlShift}, nullptr, ends<&FrmMEAN::saySummary>},
+      {S::kFormDown, {kGuideKeyLower, kCtrlShift}, nullptr, ends<&FrmMEAN::saySummary>},
+  };
+  return rows;
+}
+
+KeyTableView FrmMEAN::keyView() {
+  return viewOf("frmMEAN", keys());
+}
+
 void FrmMEAN::Form_KeyDown(int& keyCode, int& shift) {
-  if ((keyCode == kGuideKey || keyCode == kGuideKeyLower) && shift == kCtrlShift) {
-    talkS(summaryText());
-    return;
-  }
+  if (runKeys(keys(), KeyStage::kFormDown, {*this, keyCode, shift})) return;
   cellOrRecordKey(keyCode, shift);
+}
+
+void FrmMEAN::saySummary() {
+  talkS(summaryText());
 }
 
 void FrmMEAN::Form_KeyUp(int& keyCode, int& shift) {

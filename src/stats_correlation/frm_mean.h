@@ -9,6 +9,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
 #include "speech/focus_announce.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -54,10 +55,17 @@ class FrmMEAN : public platform::ui::Form {
   // The window's announcer of its own active control; the summary is read through it too.
   void talkS(platform::Text kind);
 
+  // The window's key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
  private:
+  enum class KeyStage { kFormDown };
+  using Key = KeyRow<FormKeyPress<FrmMEAN>, KeyStage>;
+  static std::span<const Key> keys();
+  void saySummary();
   void Command1_Click();
   void Command2_Click();
   platform::Text summaryText() const;

@@ -212,11 +212,20 @@ void FrmDIST::Form_Unload(int&) {
   sheet().job = Job::kNone;
 }
 
+// A letter from E to Z reads the distribution out.
+std::span<const FrmDIST::Key> FrmDIST::keys() {
+  static const Key rows[] = {
+      {KeyStage::kFormDown, {'E', 0, 'Z'}, nullptr, ends<&FrmDIST::readup>},
+  };
+  return rows;
+}
+
+KeyTableView FrmDIST::keyView() {
+  return viewOf("frmDIST", keys());
+}
+
 void FrmDIST::Form_KeyDown(int& keyCode, int& shift) {
-  if (keyCode >= 'E' && keyCode <= 'Z' && shift == 0) {
-    readup();
-    return;
-  }
+  if (runKeys(keys(), KeyStage::kFormDown, {*this, keyCode, shift})) return;
   commonFormKeyDown(*this, keyCode, shift,
                     speech().talkPause + u"ﾅﾆｶﾉ　ｷｬﾗｸﾀｷｰ　ｦ　ｵｽﾄ　ﾅｲﾖｳｶﾞﾖﾏﾚﾏｽ", {});
 }

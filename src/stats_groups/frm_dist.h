@@ -17,6 +17,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/picturebox.h"
 #include "speech/focus_announce.h"
+#include "speech/key_table.h"
 #include "stats_groups/numeric_distribution.h"
 
 namespace zob {
@@ -80,10 +81,16 @@ class FrmDIST : public platform::ui::Form {
   void readup();
   void talkS(Text& kind);
 
+  // The window's key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
  private:
+  enum class KeyStage { kFormDown };
+  using Key = KeyRow<FormKeyPress<FrmDIST>, KeyStage>;
+  static std::span<const Key> keys();
   void cmdCLUP_Click();
   void Command1_Click();
   void Command2_Click();

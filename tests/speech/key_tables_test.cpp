@@ -1,0 +1,162 @@
+// Every window's key table and the key guides that read them: every guide row that names a key of
+// a window finds that key's row with words, every row with guide words in any window is listed by
+// a guide, and no row is hidden behind an earlier one of its stage; the guides' other rows name
+// keys the main window's menus take, or, said to be unused, keys nothing takes. What the keys do
+// is tested key by key in each window's tests and the scenarios.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "../speech/speech_test_fixture.h"
+#include "design/frm_design.h"
+#include "design/frm_fln.h"
+#include "editing/frm_fomula.h"
+#include "editing/frm_hani.h"
+#include "editing/frm_mssg.h"
+#include "files/frm_disk.h"
+#include "platform/ui/menu.h"
+#include "scoring/frm_saiten.h"
+#include "search/form7.h"
+#include "search/frm_msort.h"
+#include "sheet/cell_keys.h"
+#include "sheet/form1.h"
+#include "sheet/key_guides.h"
+#include "shell/frm_lunch.h"
+#include "speech/common_keys.h"
+#include "speech/key_table.h"
+#include "speech/text_input_dialog.h"
+#include "stats_correlation/frm_mean.h"
+#include "stats_groups/frm_dist.h"
+
+namespace zob {
+namespace {
+
+// Every window that handles keys in its own code, and the keys every form answers.
+KeyTableView (*const kEveryWindow[])() = {
+    commonKeyView,      cellBoxKeyView, FrmHANI::keyView,
+    FrmSAITEN::keyView, Form7::keyView, FrmMSORT::keyView,
+};
+
+std::vector<KeyTableView> everyWindowsKeys() {
+  std::vector<KeyTableView> views;
+  for (auto view : kEveryWindow) views.push_back(view());
+  return views;
+}
+
+std::string describe(const GuideDesign& design, const GuideKey& key) {
+  return std::string(design.formName) + "." + key.button;
+}
+
+std::string describe(const KeyTableView& view, const KeyTableView::Row& row) {
+  return std::string(view.window) + ": stage " + std::to_string(row.stage) + ", key " +
+         std::to_string(row.keys.keyCode) + ", shift " + std::to_string(row.keys.shift);
+}
+
+bool namesWindowKey(const GuideKey& key) {
+  return key.function.own == nullptr;
+}
+
+TEST(KeyTables, EveryGuideRowForAKeyOfAWindowFindsThatKeysRow) {
+  for (const GuideDesign* design : keyGuideDesigns()) {
+    for (const GuideKey& key : design->keys) {
+      if (!namesWindowKey(key)) continue;
+      EXPECT_NE(wordsOf(key.function), nullptr)
+          << describe(*design, key) << " lists a key its window has no row with words for";
+    }
+  }
+}
+
+// A guide row lists a window's row when it reads that window's table for a key the row takes
+// held the row's way.
+bool listedByAGuide(const KeyTableView& view, const KeyTableView::Row& row) {
+  for (const GuideDesign* design : keyGuideDesigns()) {
+    for (const GuideKey& key : design->keys) {
+      const GuideWords& words = key.function;
+      if (namesWindowKey(key) && words.window().window == std::string(view.window) &&
+          words.shift == row.keys.shift && row.keys.takes(words.keyCode, words.shift))
+        return true;
+    }
+  }
+  return false;
+}
+
+TEST(KeyTables, EveryRowWithGuideWordsInEveryWindowIsListedByAGuide) {
+  for (const KeyTableView& view : everyWindowsKeys()) {
+    for (const KeyTableView::Row& row : view.rows) {
+      if (!row.guide) continue;
+      EXPECT_TRUE(listedByAGuide(view, row))
+          << describe(view, row) << " has guide words but no guide lists it";
+    }
+  }
+}
+
+// A row after one of its stage that takes the same keys with no condition would never act.
+TEST(KeyTables, NoRowIsHiddenBehindAnEarlierRowOfItsStage) {
+  for (const KeyTableView& view : everyWindowsKeys()) {
+    const auto& rows = view.rows;
+    for (size_t later = 0; later < rows.size(); ++later) {
+      const KeyCodes& keys = rows[later].keys;
+      const int last = keys.lastKeyCode == 0 ? keys.keyCode : keys.lastKeyCode;
+      for (size_t earlier = 0; earlier < later; ++earlier) {
+        const KeyTableView::Row& before = rows[earlier];
+        if (before.stage != rows[later].stage || before.conditional) continue;
+        bool coversAll = before.keys.shift == kAnyShift || before.keys.shift == keys.shift;
+        for (int keyCode = keys.keyCode; coversAll && keyCode <= last; ++keyCode)
+          coversAll = before.keys.takes(keyCode, before.keys.shift);
+        EXPECT_FALSE(coversAll) << describe(view, rows[later]) << " is hidden behind "
+                                << describe(view, before);
+      }
+    }
+  }
+}
+
+using platform::ui::KeyStroke;
+
+// A menu item of the main window takes the key: its shortcut, or Alt with the access key of a menu
+// on the bar.
+bool menuTakes(KeyStroke stroke) {
+  for (platform::ui::Control* control : form1().controls()) {
+    auto* menu = dynamic_cast<platform::ui::Menu*>(control);
+    if (!menu) continue;
+    if (menu->Shortcut() == stroke) return true;
+    const Text& caption = menu->Caption();
+    const size_t access = caption.find(u'&');
+    if (menu->parent() || stroke.shift != platform::ui::shiftMask::kAlt || access == Text::npos ||
+        access + 1 >= caption.size())
+      continue;
+    if (std::toupper(static_cast<unsigned char>(caption[access + 1])) == stroke.keyCode)
+      return true;
+  }
+  return false;
+}
+
+// A window whose keys a guide lists takes the key.
+bool aGuidedWindowTakes(KeyStroke stroke) {
+  for (const GuideDesign* design : keyGuideDesigns()) {
+    for (const GuideKey& key : design->keys) {
+      if (!namesWindowKey(key)) continue;
+      for (const KeyTableView::Row& row : key.function.window().rows)
+        if (row.keys.takes(stroke.keyCode, stroke.shift)) return true;
+    }
+  }
+  return false;
+}
+
+using GuideKeysTaken = SpeechTest;
+
+TEST_F(GuideKeysTaken, EveryRowOfAGuidesOwnWordsNamesAKeyTheProgramTakesUnlessItSaysUnused) {
+  s().call([] { form1().Show(); });
+  for (const GuideDesign* design : keyGuideDesigns()) {
+    for (const GuideKey& key : design->keys) {
+      if (namesWindowKey(key)) continue;
+      const KeyStroke stroke{key.function.keyCode, key.function.shift};
+      const bool taken = menuTakes(stroke) || aGuidedWindowTakes(stroke);
+      EXPECT_EQ(taken, Text(key.function.own) != u"未使用") << describe(*design, key);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zob

@@ -2,6 +2,7 @@
 
 #include "design/frm_design.h"
 #include "files/csv_import.h"
+#include "files/foreign_text_conversion.h"
 #include "files/form_hozon.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
@@ -117,6 +118,36 @@ bool opensForReading(const Text& path) {
   } catch (const platform::RuntimeError&) {
     return false;
   }
+}
+
+// The output-file dialog's execute for a conversion of the file in Text1: both dialogs close
+// unheard, as the new table comes up.
+void convertChosenFile() {
+  if (!frmDISKSlot().isLoaded()) {
+    platform::ui::Beep();
+    return;
+  }
+  if (!convertIntoTable(Trim(frmDISK().Text1.Text()))) return;
+  {
+    MutedSpeech quietly;
+    formHOZON().Unload();
+    if (frmDISKSlot().isLoaded()) frmDISK().Unload();
+  }
+  endConversion();
+}
+
+// The output-file dialog cancelled: the dialog lists tables again, for an open.
+void conversionCancelled() {
+  sheet().job = Job::kNone;
+  if (!frmDISKSlot().isLoaded()) return;
+  FrmDISK& source = frmDISK();
+  source.Label2.setCaption(u"上記ﾌｧｲﾙ名はK+ﾌｧｲﾙで表示されています");
+  source.File1.setPattern(u"K*.TXT");
+  source.setCaption(kOpenCaption);
+  source.cmdNOTPIM.setCaption(u"zobﾍﾟﾙﾅﾌｧｲﾙではないﾌｧｲﾙのｱｸｾｽ");
+  source.Text1.setText(u"");
+  if (source.File1.ListCount() > 0) source.File1.setListIndex(0);
+  source.File1.SetFocus();
 }
 
 }  // namespace
@@ -452,9 +483,12 @@ void FrmDISK::Command1_Click() {
 
 void FrmDISK::accessChosenFile() {
   if (isJob(Job::kConvertText)) {
-    // The conversion goes on in the output-file dialog, which takes the file from Text1.
+    // The conversion goes on in the output-file dialog; the job takes the file from Text1.
     MutedSpeech quietly;
-    FormHOZON& output = formHOZON();
+    FormHOZON& output = outputDialogFor({.naming = OutputNaming::kConverted,
+                                         .sourceFile = Trim(File1.List(File1.ListIndex())),
+                                         .execute = convertChosenFile,
+                                         .cancelled = [] { conversionCancelled(); }});
     output.Show();
     output.RichTextBox1.SetFocus();
   } else if (isJob(Job::kDeleteFile)) {

@@ -8,7 +8,6 @@
 #include "platform/error.h"
 #include "platform/number/number.h"
 #include "platform/ui/runtime.h"
-#include "search/frm_msort.h"
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/range_jobs.h"
@@ -121,11 +120,10 @@ void showSortEnd(SortEnd end) {
 }
 
 // Runs as the window's sort does: yielding to the runtime, with no way to stop it.
-bool sortByKeyTable() {
+bool sortByKeyTable(const std::vector<SortKey>& keys) {
   const DrivePath output = outputOfNameBox();
   std::optional<PreparedOutput> prepared = prepareOutput(output, ExistingOutput::kAppendedTo);
   if (!prepared) return false;
-  const std::vector<SortKey> keys = sortKeysOf(frmMSORT().keyRows());
   try {
     writeOutputCopy(*prepared, sortedTable(keys), [] {
       platform::ui::DoEvents();
@@ -138,7 +136,6 @@ bool sortByKeyTable() {
   hideMaskAndDropRange();
   sheet().job = Job::kNone;
   if (!askToStayOnTable(kKeyTableLine)) switchToOutput(output);
-  if (frmMSORTSlot().isLoaded()) frmMSORT().Unload();
   return true;
 }
 

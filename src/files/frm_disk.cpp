@@ -13,12 +13,11 @@
 #include "platform/ui/picturebox.h"
 #include "platform/ui/runtime.h"
 #include "sheet/form1.h"
-#include "sheet/frm_kojind.h"
-#include "sheet/frm_sheet.h"
 #include "sheet/open_sequence.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
+#include "sheet/sheet_windows.h"
 #include "sheet/status_boxes.h"
 #include "speech/form_keys.h"
 #include "speech/form_routines.h"
@@ -92,13 +91,6 @@ constexpr char16_t kCsvButtonSaid[] =
     u"出力ファイルめいも記入して下さい。決定コマンドボタンを押すと、再度読み込みファイルを指定する"
     u"フォームに戻るので、読み込むCSVファイルを選んで再度CSVファイルの読み込みボタンを押して下さい"
     u"。";
-
-// The windows the dialog keeps from taking input while it is loaded.
-void enableMainWindows(bool enabled) {
-  if (form1Slot().isLoaded()) form1Slot().object().setEnabled(enabled);
-  if (frmKOJINDSlot().isLoaded()) frmKOJINDSlot().object().setEnabled(enabled);
-  if (frmSHEETSlot().isLoaded()) frmSHEETSlot().object().setEnabled(enabled);
-}
 
 // The main window's boxes, sheet and caption for the current table, when there is one.
 void showCurrentTable() {
@@ -261,7 +253,7 @@ void FrmDISK::talkD(Text kind) {
 
 void FrmDISK::Form_Load() {
   loadingForm = 1;
-  enableMainWindows(false);
+  enableLoadedMainWindows(false);
   speech().csvAwaitsFile = false;
   const StorageState& st = storage();
   if (tableIsCurrent()) {
@@ -296,7 +288,7 @@ void FrmDISK::Form_QueryUnload(int& cancel, int unloadMode) {
 
 void FrmDISK::Form_Unload(int&) {
   if (frmItemListSlot().isLoaded()) frmItemListSlot().object().Unload();
-  enableMainWindows(true);
+  enableLoadedMainWindows(true);
 }
 
 void FrmDISK::Form_KeyDown(int& keyCode, int& shift) {

@@ -9,8 +9,8 @@
 #include "platform/number/number.h"
 #include "platform/ui/runtime.h"
 #include "sheet/form1.h"
-#include "sheet/frm_sheet.h"
 #include "sheet/range_jobs.h"
+#include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
@@ -47,11 +47,6 @@ TableCopy sortedTable(std::vector<SortKey> keys) {
   return copy;
 }
 
-void hideMaskAndDropRange() {
-  frmSHEET().LblMUSK.setVisible(false);
-  sheet().clearRange();
-}
-
 // The direction question, said first with the title of the confirmation.
 int askSortDirection(const Text& title) {
   const Text question =
@@ -70,7 +65,7 @@ SortEnd sortIntoFile() {
   SheetState& sh = sheet();
   const bool range = sh.rangeKind == kRecordRange;
   const bool confirmed = confirmRecordSort(range, sh.rangeFirstRecord, sh.rangeLastRecord);
-  frmSHEET().LblMUSK.setVisible(false);
+  hideRangeMask();
   if (!confirmed) {
     sh.clearRange();
     sh.job = Job::kNone;
@@ -92,7 +87,7 @@ SortEnd sortIntoFile() {
   }
   if (!sorted) return SortEnd::kStopped;
   progress.unloadDialog();
-  hideMaskAndDropRange();
+  dropRange();
   sh.job = Job::kNone;
   if (!askToStayOnTable(kSortLine)) switchToOutput(output);
   return SortEnd::kSorted;
@@ -133,7 +128,7 @@ bool sortByKeyTable(const std::vector<SortKey>& keys) {
     reportFailedWrite(failure);
     return false;
   }
-  hideMaskAndDropRange();
+  dropRange();
   sheet().job = Job::kNone;
   if (!askToStayOnTable(kKeyTableLine)) switchToOutput(output);
   return true;
@@ -142,7 +137,7 @@ bool sortByKeyTable(const std::vector<SortKey>& keys) {
 void showKeySortedTable() {
   showTableFromStart();
   sheet().job = Job::kNone;
-  hideMaskAndDropRange();
+  dropRange();
   const StorageState& st = storage();
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   setMainCaption();

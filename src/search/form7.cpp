@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/form_hozon.h"
+#include "files/output_jobs.h"
 #include "platform/clock/clock.h"
 #include "platform/files/file_system.h"
 #include "platform/ui/runtime.h"

@@ -30,7 +30,6 @@
 #include "sheet/command_keys.h"
 #include "sheet/cursor.h"
 #include "sheet/entry_items.h"
-#include "sheet/frm_sheet.h"
 #include "sheet/id_numbering.h"
 #include "sheet/input_limit.h"
 #include "sheet/key_guides.h"
@@ -195,10 +194,9 @@ void MainWindow::mnuNEW_Click() {
 
 void MainWindow::mnuREAD_Click() {
   closeTable();
-  FrmSHEET& sheetForm = frmSHEET();
-  sheetForm.LblMUSK.setVisible(false);
-  sheetForm.LblPMUSK.setVisible(false);
-  sheetForm.Picture2.setVisible(true);
+  hideRangeMask();
+  hidePointMask();
+  showCurrentCellBox();
   dropRange();
   sheet().job = Job::kOpenTable;
   showOpenDialog();
@@ -410,7 +408,7 @@ void MainWindow::mnuSEARCH_Click() {
   // the record under the cursor has gone to the file), all of it silent.
   {
     MutedSpeech muted;
-    frmSHEET().LblMUSK.setVisible(false);
+    hideRangeMask();
     sheet().rangeKind = 0;
     writeBackRecord();
     endJob(0);

@@ -13,12 +13,12 @@
 #include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
-#include "sheet/frm_sheet.h"
 #include "sheet/name_memo_boxes.h"
 #include "sheet/open_sequence.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
+#include "sheet/sheet_windows.h"
 #include "sheet/status_boxes.h"
 #include "speech/frm_ok.h"
 #include "speech/muted_speech.h"
@@ -482,7 +482,7 @@ void FrmDESIGN::showCommittedTable() {
     sh.cellText = recordCount(storage(), kTableFile) > 0 ? getWorkItem1(storage(), 0) : Text();
     updateStatusBoxes(1, 0, u"");
     showInputLabels();
-    frmSHEET().Show();
+    showStandardSheet();
     refreshSheet(st.currentItem);
     if (sh.job == Job::kCsvRead) {
       // The open dialog's CSV import goes on with the table just made; the dialog takes over.

@@ -8,12 +8,11 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
-#include "sheet/form1.h"
 #include "sheet/frm_grid.h"
-#include "sheet/frm_sheet.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
+#include "sheet/sheet_windows.h"
 #include "sheet/status_boxes.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
@@ -21,6 +20,7 @@
 #include "speech/job_progress.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
+#include "storage/records.h"
 #include "storage/storage_state.h"
 
 namespace zob {
@@ -37,8 +37,7 @@ constexpr char16_t kNotWrittenTitle[] = u"ディスクエラー";
 // The windows whose keys and clicks would reach the previewed page. The grid view is left
 // unloaded when it is: an unloaded window takes no input.
 void enableSheetWindows(bool enabled) {
-  form1().setEnabled(enabled);
-  frmSHEET().setEnabled(enabled);
+  enableMainAndSheet(enabled);
   if (frmGridSlot().isLoaded()) frmGrid().setEnabled(enabled);
 }
 
@@ -271,9 +270,8 @@ void FrmFLN::Command5_Click() {
 void FrmFLN::endWidthChange(const ItemWidths& widths) {
   enableSheetWindows(true);
   endWidthPreview(storage(), widths);
-  FrmSHEET& sheetForm = frmSHEET();
-  sheetForm.LblMUSK.setVisible(false);
-  sheetForm.Picture2.setVisible(true);
+  hideRangeMask();
+  showCurrentCellBox();
   redrawCursor();
 }
 

@@ -10,7 +10,6 @@
 #include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
-#include "sheet/frm_sheet.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
@@ -342,8 +341,8 @@ void FrmHANI::Text5_KeyUp(int keyCode, int shift) {
 
 void FrmHANI::Command1_Click() {
   sheet().job = Job::kNone;
-  frmSHEET().LblMUSK.setVisible(false);
-  frmSHEET().Picture2.setVisible(true);
+  hideRangeMask();
+  showCurrentCellBox();
   dropRange();
   Unload();
 }

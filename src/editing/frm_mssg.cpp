@@ -9,7 +9,6 @@
 #include "platform/ui/runtime.h"
 #include "sheet/cell_editor_speech.h"
 #include "sheet/form1.h"
-#include "sheet/frm_sheet.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
@@ -121,9 +120,8 @@ void endMoveJob() {
   sheet().job = Job::kNone;
   unloadFrmMSSG();
   dropRange();
-  FrmSHEET& sheetForm = frmSHEET();
-  sheetForm.LblPMUSK.setVisible(false);
-  sheetForm.Picture2.setVisible(true);
+  hidePointMask();
+  showCurrentCellBox();
   StorageState& st = storage();
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   loadPage(storage(), st.currentRecord);
@@ -277,10 +275,9 @@ void unloadFrmMSSG() {
 
 void closeMoveDialog() {
   sheet().job = Job::kNone;
-  FrmSHEET& sheetForm = frmSHEET();
-  sheetForm.LblMUSK.setVisible(false);
-  sheetForm.LblPMUSK.setVisible(false);
-  sheetForm.Picture2.setVisible(true);
+  hideRangeMask();
+  hidePointMask();
+  showCurrentCellBox();
   unloadFrmMSSG();
   dropRange();
   StorageState& st = storage();

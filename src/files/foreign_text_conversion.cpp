@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "files/form_hozon.h"
-#include "files/frm_disk.h"
 #include "files/output_jobs.h"
 #include "files/text_exchange.h"
 #include "platform/error.h"
@@ -204,12 +203,7 @@ Bytes convertedItemDefinition(const Text& filePath) {
                            platform::CStr(static_cast<double>(kRecordDataBytes)) + u"\r\n");
 }
 
-bool convertIntoTable() {
-  if (!frmDISKSlot().isLoaded()) {
-    platform::ui::Beep();
-    return false;
-  }
-  const Text source = platform::Trim(frmDISK().Text1.Text());
+bool convertIntoTable(const Text& source) {
   const Text name = formHOZON().RichTextBox1.Text();
   if (sameFile(source, name)) {
     platform::ui::Beep();
@@ -222,7 +216,6 @@ bool convertIntoTable() {
 void endConversion() {
   {
     MutedSpeech quietly;
-    if (frmDISKSlot().isLoaded()) frmDISK().Unload();
     endJob(0);
   }
   const StorageState& st = storage();

@@ -46,12 +46,12 @@ ConversionEnd writeConvertedTable(int source, const DrivePath& output, JobHooks&
 // stopped it or a failure was told. The current table stays open and current.
 bool convertForeignText(const Text& source, const DrivePath& output);
 
-// The conversion job, told to the user: the source from the open dialog, the table named in the
-// output-file dialog's name box as a full path. A source that is the output beeps only. True
-// when the new table is current and shown, from record 1, item 0: then, once the dialog has
-// closed without a word, endConversion closes the open dialog, ends the job and says what the
-// user must do next.
-bool convertIntoTable();
+// The conversion job, told to the user: the source (a drive path) handed by the open dialog, the
+// table named in the output-file dialog's name box as a full path. A source that is the output
+// beeps only. True when the new table is current and shown, from record 1, item 0: then, once
+// both dialogs have closed without a word, endConversion ends the job and says what the user
+// must do next.
+bool convertIntoTable(const Text& source);
 void endConversion();
 
 }  // namespace zob

@@ -1,21 +1,11 @@
 #include "files/form_hozon.h"
 
-#include "files/foreign_text_conversion.h"
 #include "files/frm_disk.h"
 #include "files/output_jobs.h"
 #include "files/output_name.h"
-#include "files/sorted_output.h"
-#include "platform/clock/clock.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
-#include "search/form2.h"
-#include "search/form7.h"
-#include "search/frm_msort.h"
-#include "search/string_extraction.h"
-#include "sheet/range_masks.h"
-#include "sheet/sheet_redraw.h"
-#include "sheet/sheet_state.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/frm_ok.h"
@@ -30,7 +20,6 @@
 namespace zob {
 namespace {
 
-using platform::Trim;
 using platform::ui::Beep;
 
 constexpr char16_t kReplacedNote[] = u"同名の既存ファイルがある場合上書きされます";
@@ -53,10 +42,6 @@ constexpr char16_t kHozonKeyGuide[] =
     u"操作をしなくても、テキスト入力のあと、リターンきーを叩くだけで、実行ボタンを押したことにな"
     u"ります。フォームには、既存ファイルを指定するためのファイルボックス等が配置されています。";
 
-void redrawSheet() {
-  if (tableFileOpen()) refreshSheet(storage().currentItem);
-}
-
 }  // namespace
 
 FormHOZON::FormHOZON()
@@ -64,8 +49,9 @@ FormHOZON::FormHOZON()
       chooser(Drive1, Dir1, File1,
               {.pattern = u"?*.txt",
                .targetBox = &RichTextBox1,
-               .keepsFileName = [this] { return isJob(Job::kConvertText); },
-               .folderOnlyOnDriveChange = [this] { return isJob(Job::kSaveAs); }}) {
+               .keepsFileName = [this] { return request.naming == OutputNaming::kConverted; },
+               .folderOnlyOnDriveChange =
+                   [this] { return request.naming == OutputNaming::kWholeTable; }}) {
   chooser.wire();
   nameBoxReading.wire();
   Command1.onClick = [this] { Command1_Click(); };
@@ -112,6 +98,10 @@ platform::ui::FormSlot<FormHOZON>& formHOZONSlot() {
 FormHOZON& formHOZON() {
   return formHOZONSlot()();
 }
+FormHOZON& outputDialogFor(OutputRequest request) {
+  formHOZONSlot().object().request = std::move(request);
+  return formHOZON();
+}
 
 void resetHozonForm() {
   FormHOZON& dialog = formHOZON();
@@ -142,7 +132,7 @@ void FormHOZON::Form_Load() {
     if (tableIsCurrent()) {
       const StorageState& st = storage();
       chooser.guarded([&] { Dir1.setPath(st.fileDrive + u":" + folderPart(st.filePath)); });
-      if (isJob(Job::kSaveAs)) {
+      if (request.naming == OutputNaming::kWholeTable) {
         setNameText(withTrailingBackslash(Dir1.Path()));
         Label2.setCaption(kReplacedNote);
         return;
@@ -150,7 +140,7 @@ void FormHOZON::Form_Load() {
     }
     setNameText(withTrailingBackslash(Dir1.Path()));
   }
-  if (isJob(Job::kConvertText)) {
+  if (request.naming == OutputNaming::kConverted) {
     proposeConvertedName();
     Label2.setCaption(kReplacedNote);
   } else {
@@ -161,9 +151,7 @@ void FormHOZON::Form_Load() {
 
 // The source file's name before its first "." and "_ZOB", after the folder.
 void FormHOZON::proposeConvertedName() {
-  if (!frmDISKSlot().isLoaded()) return;
-  const FrmDISK& source = frmDISK();
-  Text file = Trim(source.File1.List(source.File1.ListIndex()));
+  Text file = request.sourceFile;
   int dot = platform::InStr(file, u".");
   if (dot > 0) file = platform::Left(file, dot - 1);
   setNameText(RichTextBox1.Text() + file + u"_ZOB");
@@ -252,7 +240,7 @@ void FormHOZON::Command1_Click() {
     talk(said);
     return;
   }
-  if (takeOutputName()) runJob();
+  if (takeOutputName()) request.execute();
 }
 
 // The name made a full path in the name box; false, told, when it names a file of the current
@@ -266,113 +254,11 @@ bool FormHOZON::takeOutputName() {
   return false;
 }
 
-void FormHOZON::runJob() {
-  if (isJob(Job::kConditionSearch)) {
-    platform::waitSeconds(0.1);
-    Form7& conditions = form7();
-    conditions.Command1.setEnabled(true);
-    conditions.Command1.SetFocus();
-  } else if (isJob(Job::kSaveAs)) {
-    runSaveAs();
-  } else if (isJob(Job::kRangeCopy)) {
-    runRangeCopy();
-  } else if (isJob(Job::kSearch)) {
-    closeIfExtractionEnded(runExtractionFirstPass());
-  } else if (isJob(Job::kSortIntoFile)) {
-    runSort();
-  } else if (isJob(Job::kKeySortIntoFile)) {
-    runKeyTableSort();
-  } else if (isJob(Job::kConvertText)) {
-    runConversion();
-  }
-}
-
-// The jobs that write the output: once a job is done with the dialog it closes, before the job's
-// last steps show the table.
-void FormHOZON::runSaveAs() {
-  const CopyEnd end = copyWholeTable();
-  if (end == CopyEnd::kNotCopied) return;
-  Unload();
-  showSavedTable(end);
-}
-
-void FormHOZON::runRangeCopy() {
-  const CopyEnd end = copyRecordRange();
-  if (end == CopyEnd::kNotCopied) return;
-  Unload();
-  showRangeCopiedTable(end);
-}
-
-void FormHOZON::runSort() {
-  const SortEnd end = sortIntoFile();
-  if (end == SortEnd::kNotWritten) return;
-  if (end == SortEnd::kNoKey) {
-    readyForName();
-    return;
-  }
-  Unload();
-  showSortEnd(end);
-}
-
-void FormHOZON::runKeyTableSort() {
-  if (!sortByKeyTable()) return;
-  Unload();
-  showKeySortedTable();
-}
-
-// The dialog closes unheard, as the new table comes up.
-void FormHOZON::runConversion() {
-  if (!convertIntoTable()) return;
-  {
-    MutedSpeech quietly;
-    Unload();
-  }
-  endConversion();
-}
-
+// A copy runs: what the opener does then may hand the dialog a new request.
 void FormHOZON::Command2_Click() {
-  const Job job = sheet().job;
+  const std::function<void()> cancelled = request.cancelled;
   Unload();
-  giveBackToOpener(job);
-}
-
-// Each opener gets back what it handed over.
-void FormHOZON::giveBackToOpener(Job job) {
-  SheetState& sh = sheet();
-  if (job == Job::kConditionSearch) {
-    Form7& conditions = form7();
-    conditions.Command1.setEnabled(true);
-    conditions.Command2.setEnabled(true);
-    conditions.Text1.SetFocus();
-    sh.job = Job::kNone;
-    dropRange();
-  } else if (job == Job::kSortIntoFile || job == Job::kRangeCopy) {
-    sh.job = Job::kNone;
-    dropRange();
-    redrawSheet();
-  } else if (job == Job::kSaveAs) {
-    sh.job = Job::kNone;
-    redrawSheet();
-  } else if (job == Job::kConvertText) {
-    sh.job = Job::kNone;
-    if (!frmDISKSlot().isLoaded()) return;
-    FrmDISK& source = frmDISK();
-    source.Label2.setCaption(u"上記ﾌｧｲﾙ名はK+ﾌｧｲﾙで表示されています");
-    source.File1.setPattern(u"K*.TXT");
-    source.setCaption(u"zobﾍﾟﾙﾅﾌｧｲﾙ指定");
-    source.cmdNOTPIM.setCaption(u"zobﾍﾟﾙﾅﾌｧｲﾙではないﾌｧｲﾙのｱｸｾｽ");
-    source.Text1.setText(u"");
-    if (source.File1.ListCount() > 0) source.File1.setListIndex(0);
-    source.File1.SetFocus();
-  } else if (job == Job::kKeySortIntoFile) {
-    if (frmMSORTSlot().isLoaded()) {
-      frmMSORT().Command1.setEnabled(true);
-      frmMSORT().Command2.setEnabled(true);
-    }
-    sh.job = Job::kNone;
-  } else if (form2Slot().isLoaded()) {
-    form2().Text1.SetFocus();
-  }
+  cancelled();
 }
 
 }  // namespace zob

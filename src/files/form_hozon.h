@@ -2,13 +2,14 @@
 // The output-file dialog "出力ﾌｧｲﾙ名": the user names the table file that a job writes into, by
 // typing into the name box (RichTextBox1) or with the speaking drive, folder and file lists, and
 // presses Execute (Command1) twice: the first press completes a name without ".txt" and says
-// it, the second runs the job the opener named in SheetState::job. Cancel (Command2, Esc, the
-// window's frame) closes the dialog and gives the opener back what the job says.
+// it, the second runs the job its opener handed it (OutputRequest). Cancel (Command2, Esc, the
+// window's frame) closes the dialog and runs what the opener handed it for that, so that the
+// opener takes back what it handed over.
 //
-// The jobs: "saveas" (the whole table under another name) and "rtenki" (a record range) in
-// output_jobs.cpp, "srch" (the first pass of the string extraction) in string_extraction.cpp,
-// "narabekaef" and "MSORTF" (sorted copies) in sorted_output.cpp. "MSRCH" hands the named file to
-// the condition extraction window; "CVPIMF" names the table a foreign text file becomes.
+// The jobs: save as and the record range copy (output_jobs.h), the sorted copies
+// (sorted_output.h), the conversion of a text file (foreign_text_conversion.h), the first pass of
+// the string extraction and the condition extraction (search/). Each opener hands its job; the
+// job closes the dialog once it is done with it.
 //
 // Before a job runs, the name box's text is made a full drive path (output_name.h) and written
 // back into the box: the data file, its item-definition file and the switch to the new table all
@@ -16,15 +17,35 @@
 //
 // The name box is read aloud as every rich text box of the system is (speech/rich_text_reading.h).
 
+#include <functional>
+
 #include "files/file_chooser.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
 #include "platform/ui/richtextbox.h"
-#include "sheet/job.h"
 #include "speech/rich_text_reading.h"
 
 namespace zob {
+
+// What the name box proposes and what the note under the buttons says.
+enum class OutputNaming {
+  kAppended,    // the table's folder; an existing file is appended to
+  kWholeTable,  // the table's folder, the lists moving by folders; an existing file is replaced
+  kConverted,   // the source's name with _ZOB, kept by the lists; an existing file is replaced
+};
+
+// What the dialog's opener hands it.
+struct OutputRequest {
+  OutputNaming naming = OutputNaming::kAppended;
+  // kConverted: the file being converted, as its list shows it.
+  Text sourceFile{};
+  // Runs the job on the full path in the name box; it closes the dialog once done with it, or
+  // leaves it for another name.
+  std::function<void()> execute{};
+  // Once Cancel has closed the dialog: the opener takes back what it handed over.
+  std::function<void()> cancelled{};
+};
 
 class FormHOZON : public platform::ui::Form {
  public:
@@ -50,6 +71,9 @@ class FormHOZON : public platform::ui::Form {
   // The form's announcer of its active control.
   void talkS(Text kind);
 
+  // What the opener handed: set before the dialog loads (outputDialogFor).
+  OutputRequest request;
+
   void Command1_Click();
   void Command2_Click();
 
@@ -71,13 +95,6 @@ class FormHOZON : public platform::ui::Form {
   void buttonKeyUp(int keyCode, int shift);
 
   bool takeOutputName();
-  void runJob();
-  void runSaveAs();
-  void runRangeCopy();
-  void runSort();
-  void runKeyTableSort();
-  void runConversion();
-  void giveBackToOpener(Job job);
   void proposeConvertedName();
 
   FileChooser chooser;
@@ -88,6 +105,9 @@ class FormHOZON : public platform::ui::Form {
 FormHOZON& formHOZON();
 // Its slot: whether it is loaded, and the object without loading it.
 platform::ui::FormSlot<FormHOZON>& formHOZONSlot();
+// The dialog handed `request` (also when it is open already, which then serves the new job), then
+// loaded when it is not.
+FormHOZON& outputDialogFor(OutputRequest request);
 
 // Before an output job writes: the dialog's buttons and lists disabled and its name box locked,
 // so that the dialog stays on the screen, inert, until the job ends it.

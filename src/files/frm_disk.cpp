@@ -2,6 +2,7 @@
 
 #include "design/frm_design.h"
 #include "files/csv_import.h"
+#include "files/foreign_text_conversion.h"
 #include "files/form_hozon.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
@@ -12,12 +13,11 @@
 #include "platform/ui/picturebox.h"
 #include "platform/ui/runtime.h"
 #include "sheet/form1.h"
-#include "sheet/frm_kojind.h"
-#include "sheet/frm_sheet.h"
 #include "sheet/open_sequence.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
+#include "sheet/sheet_windows.h"
 #include "sheet/status_boxes.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
@@ -93,13 +93,6 @@ constexpr char16_t kCsvButtonSaid[] =
     u"フォームに戻るので、読み込むCSVファイルを選んで再度CSVファイルの読み込みボタンを押して下さい"
     u"。";
 
-// The windows the dialog keeps from taking input while it is loaded.
-void enableMainWindows(bool enabled) {
-  if (form1Slot().isLoaded()) form1Slot().object().setEnabled(enabled);
-  if (frmKOJINDSlot().isLoaded()) frmKOJINDSlot().object().setEnabled(enabled);
-  if (frmSHEETSlot().isLoaded()) frmSHEETSlot().object().setEnabled(enabled);
-}
-
 // The main window's boxes, sheet and caption for the current table, when there is one.
 void showCurrentTable() {
   if (!tableIsCurrent()) return;
@@ -118,6 +111,36 @@ bool opensForReading(const Text& path) {
   } catch (const platform::RuntimeError&) {
     return false;
   }
+}
+
+// The output-file dialog's execute for a conversion of the file in Text1: both dialogs close
+// unheard, as the new table comes up.
+void convertChosenFile() {
+  if (!frmDISKSlot().isLoaded()) {
+    platform::ui::Beep();
+    return;
+  }
+  if (!convertIntoTable(Trim(frmDISK().Text1.Text()))) return;
+  {
+    MutedSpeech quietly;
+    formHOZON().Unload();
+    if (frmDISKSlot().isLoaded()) frmDISK().Unload();
+  }
+  endConversion();
+}
+
+// The output-file dialog cancelled: the dialog lists tables again, for an open.
+void conversionCancelled() {
+  sheet().job = Job::kNone;
+  if (!frmDISKSlot().isLoaded()) return;
+  FrmDISK& source = frmDISK();
+  source.Label2.setCaption(u"上記ﾌｧｲﾙ名はK+ﾌｧｲﾙで表示されています");
+  source.File1.setPattern(u"K*.TXT");
+  source.setCaption(kOpenCaption);
+  source.cmdNOTPIM.setCaption(u"zobﾍﾟﾙﾅﾌｧｲﾙではないﾌｧｲﾙのｱｸｾｽ");
+  source.Text1.setText(u"");
+  if (source.File1.ListCount() > 0) source.File1.setListIndex(0);
+  source.File1.SetFocus();
 }
 
 }  // namespace
@@ -231,7 +254,7 @@ void FrmDISK::talkD(Text kind) {
 
 void FrmDISK::Form_Load() {
   loadingForm = 1;
-  enableMainWindows(false);
+  enableLoadedMainWindows(false);
   speech().csvAwaitsFile = false;
   const StorageState& st = storage();
   if (tableIsCurrent()) {
@@ -266,7 +289,7 @@ void FrmDISK::Form_QueryUnload(int& cancel, int unloadMode) {
 
 void FrmDISK::Form_Unload(int&) {
   if (frmItemListSlot().isLoaded()) frmItemListSlot().object().Unload();
-  enableMainWindows(true);
+  enableLoadedMainWindows(true);
 }
 
 std::span<const FrmDISK::Key> FrmDISK::keys() {
@@ -466,9 +489,12 @@ void FrmDISK::Command1_Click() {
 
 void FrmDISK::accessChosenFile() {
   if (isJob(Job::kConvertText)) {
-    // The conversion goes on in the output-file dialog, which takes the file from Text1.
+    // The conversion goes on in the output-file dialog; the job takes the file from Text1.
     MutedSpeech quietly;
-    FormHOZON& output = formHOZON();
+    FormHOZON& output = outputDialogFor({.naming = OutputNaming::kConverted,
+                                         .sourceFile = Trim(File1.List(File1.ListIndex())),
+                                         .execute = convertChosenFile,
+                                         .cancelled = [] { conversionCancelled(); }});
     output.Show();
     output.RichTextBox1.SetFocus();
   } else if (isJob(Job::kDeleteFile)) {

@@ -8,7 +8,6 @@
 #include "platform/files/names.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
-#include "search/form7.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
 #include "sheet/open_sequence.h"
@@ -290,7 +289,6 @@ CopyEnd copyWholeTable() {
 }
 
 void showSavedTable(CopyEnd end) {
-  if (form7Slot().isLoaded()) form7().Unload();
   endJob(0);
   if (end == CopyEnd::kOnOutput) focusCellBox();
 }

@@ -161,8 +161,8 @@ enum class CopyEnd {
 };
 
 // "saveas": every record of the table copied to the output, which it replaces. Once the
-// output-file dialog has closed on a copy, showSavedTable closes the condition window and ends
-// the job, the cell box focused on the output.
+// output-file dialog has closed on a copy, showSavedTable ends the job, the cell box focused on
+// the output.
 CopyEnd copyWholeTable();
 void showSavedTable(CopyEnd end);
 // "rtenki": the records of the designated record range appended to the output. Once the dialog

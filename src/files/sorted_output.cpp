@@ -8,10 +8,9 @@
 #include "platform/error.h"
 #include "platform/number/number.h"
 #include "platform/ui/runtime.h"
-#include "search/frm_msort.h"
 #include "sheet/form1.h"
-#include "sheet/frm_sheet.h"
 #include "sheet/range_jobs.h"
+#include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
@@ -48,11 +47,6 @@ TableCopy sortedTable(std::vector<SortKey> keys) {
   return copy;
 }
 
-void hideMaskAndDropRange() {
-  frmSHEET().LblMUSK.setVisible(false);
-  sheet().clearRange();
-}
-
 // The direction question, said first with the title of the confirmation.
 int askSortDirection(const Text& title) {
   const Text question =
@@ -71,7 +65,7 @@ SortEnd sortIntoFile() {
   SheetState& sh = sheet();
   const bool range = sh.rangeKind == kRecordRange;
   const bool confirmed = confirmRecordSort(range, sh.rangeFirstRecord, sh.rangeLastRecord);
-  frmSHEET().LblMUSK.setVisible(false);
+  hideRangeMask();
   if (!confirmed) {
     sh.clearRange();
     sh.job = Job::kNone;
@@ -93,7 +87,7 @@ SortEnd sortIntoFile() {
   }
   if (!sorted) return SortEnd::kStopped;
   progress.unloadDialog();
-  hideMaskAndDropRange();
+  dropRange();
   sh.job = Job::kNone;
   if (!askToStayOnTable(kSortLine)) switchToOutput(output);
   return SortEnd::kSorted;
@@ -121,11 +115,10 @@ void showSortEnd(SortEnd end) {
 }
 
 // Runs as the window's sort does: yielding to the runtime, with no way to stop it.
-bool sortByKeyTable() {
+bool sortByKeyTable(const std::vector<SortKey>& keys) {
   const DrivePath output = outputOfNameBox();
   std::optional<PreparedOutput> prepared = prepareOutput(output, ExistingOutput::kAppendedTo);
   if (!prepared) return false;
-  const std::vector<SortKey> keys = sortKeysOf(frmMSORT().keyRows());
   try {
     writeOutputCopy(*prepared, sortedTable(keys), [] {
       platform::ui::DoEvents();
@@ -135,17 +128,16 @@ bool sortByKeyTable() {
     reportFailedWrite(failure);
     return false;
   }
-  hideMaskAndDropRange();
+  dropRange();
   sheet().job = Job::kNone;
   if (!askToStayOnTable(kKeyTableLine)) switchToOutput(output);
-  if (frmMSORTSlot().isLoaded()) frmMSORT().Unload();
   return true;
 }
 
 void showKeySortedTable() {
   showTableFromStart();
   sheet().job = Job::kNone;
-  hideMaskAndDropRange();
+  dropRange();
   const StorageState& st = storage();
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   setMainCaption();

@@ -170,6 +170,7 @@ bool FrmPRINT::printData(long firstRecord, long lastRecord, int firstItem, int l
   FrmDOE& dialog = frmDOE();
   dialog.setCaption(u"データ印刷中\"");
   dialog.Label1.setCaption(u"印刷中です－－");
+  dialog.stopJob = [] { endStoppedPrintJob(1); };
   speech().stopRequested = false;
   dialog.Show();
   const ListedItems items{firstItem, lastItem, Check2.Value() == 1};

@@ -25,4 +25,10 @@ void endFailedPrintJob(const platform::RuntimeError& failure, int keepRange) {
   reportPrintFailure(failure);
 }
 
+void endStoppedPrintJob(int keepRange) {
+  if (frmDOESlot().isLoaded()) frmDOE().Unload();
+  endJob(keepRange);
+  platform::ui::printer().endDoc();
+}
+
 }  // namespace zob

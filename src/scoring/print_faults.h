@@ -13,5 +13,8 @@ void reportPrintFailure(const platform::RuntimeError& failure);
 
 // The progress dialog closed, the document dropped, endJob(keepRange), then the failure told.
 void endFailedPrintJob(const platform::RuntimeError& failure, int keepRange);
+// A printing job stopped from the progress dialog, what its stop button runs: the dialog closed,
+// endJob(keepRange), then what was sent to the printer so far printed.
+void endStoppedPrintJob(int keepRange);
 
 }  // namespace zob

@@ -246,6 +246,7 @@ void printLabels() {
   platform::ui::DoEvents();
   FrmDOE& dialog = frmDOE();
   dialog.Label1.setCaption(u"ラベル印刷中。中止の際はＥＳＣを－－－");
+  dialog.stopJob = [] { endStoppedPrintJob(0); };
   dialog.Show();
   try {
     const LabelsEnd end = LabelPrinter(*job, margin).print(first, last);

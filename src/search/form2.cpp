@@ -153,7 +153,12 @@ void Form2::Text1_KeyPress(int& keyAscii) {
 void Form2::Command1_Click() {
   {
     MutedSpeech quietly;
-    FormHOZON& dialog = formHOZON();
+    FormHOZON& dialog =
+        outputDialogFor({.execute = [] { closeIfExtractionEnded(runExtractionFirstPass()); },
+                         .cancelled =
+                             [] {
+                               if (form2Slot().isLoaded()) form2().Text1.SetFocus();
+                             }});
     dialog.readyForName();
     dialog.Show();
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/form_hozon.h"
+#include "files/output_jobs.h"
 #include "platform/clock/clock.h"
 #include "platform/files/file_system.h"
 #include "platform/ui/runtime.h"
@@ -230,10 +231,28 @@ void Form7::Command1_Click() {
   }
   for (platform::ui::CommandButton* button : {&Command1, &Command2, &Command3, &Command4})
     button->setEnabled(false);
-  FormHOZON& dialog = formHOZON();
+  FormHOZON& dialog = outputDialogFor(
+      {.execute = [] { form7().outputNamed(); }, .cancelled = [] { form7().outputCancelled(); }});
   dialog.readyForName();
   sheet().job = Job::kConditionSearch;
   dialog.Show();
+}
+
+// The output-file dialog's execute: the search button, given the focus, starts the run.
+void Form7::outputNamed() {
+  platform::waitSeconds(0.1);
+  Command1.setEnabled(true);
+  Command1.SetFocus();
+}
+
+// The output-file dialog cancelled: the condition table is the user's again, and no range is
+// held for a run.
+void Form7::outputCancelled() {
+  Command1.setEnabled(true);
+  Command2.setEnabled(true);
+  Text1.SetFocus();
+  sheet().job = Job::kNone;
+  dropRange();
 }
 
 // Closing without a run: a scan still reading is asked to stop first.

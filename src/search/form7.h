@@ -97,6 +97,8 @@ class Form7 : public platform::ui::Form {
   void sayButton(const char16_t* words);
   Text checkConditionTable();
   bool tableIsSound();
+  void outputNamed();
+  void outputCancelled();
 
   // --- the run (form7_run.cpp)
   bool runIsOpen() const;

@@ -2,6 +2,7 @@
 
 #include "files/form_hozon.h"
 #include "files/output_jobs.h"
+#include "files/sorted_output.h"
 #include "platform/error.h"
 #include "platform/text/strings.h"
 #include "platform/ui/runtime.h"
@@ -116,10 +117,29 @@ void FrmMSORT::Command1_Click() {
     return;
   }
   sheet().job = Job::kKeySortIntoFile;
-  FormHOZON& dialog = formHOZON();
+  FormHOZON& dialog = outputDialogFor(
+      {.execute = [this] { sortIntoOutput(); }, .cancelled = [this] { outputCancelled(); }});
   dialog.readyForName();
   dialog.Show();
   dialog.RichTextBox1.SetFocus();
+}
+
+// The output-file dialog's execute: the keys as the table holds them then; once written, this
+// window closes before the dialog does.
+void FrmMSORT::sortIntoOutput() {
+  if (!sortByKeyTable(sortKeysOf(keyRows()))) return;
+  if (isLoaded()) Unload();
+  formHOZON().Unload();
+  showKeySortedTable();
+}
+
+// The output-file dialog cancelled: the key table is the user's again.
+void FrmMSORT::outputCancelled() {
+  if (isLoaded()) {
+    Command1.setEnabled(true);
+    Command2.setEnabled(true);
+  }
+  sheet().job = Job::kNone;
 }
 
 // The faulty cell is entered afresh, so that what the user types next goes into that cell

@@ -59,6 +59,8 @@ class FrmMSORT : public platform::ui::Form {
  private:
   // --- the window (frm_msort.cpp)
   void sortInPlace(const std::vector<SortKey>& keys);
+  void sortIntoOutput();
+  void outputCancelled();
   void showKeyTableFault(const KeyTableFault& fault);
 
   // --- the key table's editor (frm_msort_grid_editor.cpp)

@@ -8,10 +8,10 @@
 #include "search/search_state.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
-#include "sheet/frm_sheet.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
+#include "sheet/sheet_windows.h"
 #include "sheet/status_boxes.h"
 #include "speech/common_keys.h"
 #include "speech/edit_feedback.h"
@@ -201,9 +201,7 @@ void FrmSRCH::Form_KeyUp(int& keyCode, int& shift) {
 }
 
 void FrmSRCH::frm1lock(int& lock) {
-  bool enabled = lock != 1;
-  form1().setEnabled(enabled);
-  frmSHEET().setEnabled(enabled);
+  enableMainAndSheet(lock != 1);
 }
 
 void FrmSRCH::talkS(Text& kind) {

@@ -5,9 +5,9 @@
 #include "platform/text/strings.h"
 #include "sheet/form1.h"
 #include "sheet/frm_kojind.h"
-#include "sheet/frm_sheet.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_state.h"
+#include "sheet/sheet_windows.h"
 #include "sheet/status_boxes.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
@@ -26,7 +26,7 @@ ItemFileOutcome openTableFromDialog(const platform::Text& path, const platform::
   if (from.statusBoxesAtOnce) updateStatusBoxes(st.currentRecord, st.currentItem, u"");
   if (from.callerWindow) from.callerWindow->Unload();
   showInputLabels();
-  if (sheet().displayKind == 0) frmSHEET().Show();
+  if (sheet().displayKind == 0) showStandardSheet();
   if (sheet().displayKind == 1) showCardView();
   st.pageTop = 1;
   endJob(0);

@@ -129,8 +129,20 @@ void redrawRangeMasks() {
 }
 
 void dropRange() {
-  frmSHEET().LblMUSK.setVisible(false);
+  hideRangeMask();
   sheet().clearRange();
+}
+
+void hideRangeMask() {
+  frmSHEET().LblMUSK.setVisible(false);
+}
+
+void hidePointMask() {
+  frmSHEET().LblPMUSK.setVisible(false);
+}
+
+void showCurrentCellBox() {
+  frmSHEET().Picture2.setVisible(true);
 }
 
 void endJob(int keepRange) {

@@ -27,6 +27,10 @@ void redrawRangeMasks();
 
 // The range variables to 0 and the range mask hidden (the point mask is left alone).
 void dropRange();
+// One mask hidden, or the current-cell box shown again; the range variables are left alone.
+void hideRangeMask();
+void hidePointMask();
+void showCurrentCellBox();
 
 // The page reloaded around the cursor, the job cleared, the range removed unless
 // keepRange is 1, the status boxes, the sheet and the main caption renewed.

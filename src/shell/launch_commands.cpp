@@ -11,7 +11,7 @@
 #include "scoring/print_faults.h"
 #include "scoring/print_labels.h"
 #include "sheet/cursor.h"
-#include "sheet/frm_sheet.h"
+#include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "shell/main_window.h"
@@ -226,7 +226,7 @@ void MainWindow::mnuATENA_Click() {
   if (!tableOpenOrBeep()) return;
   writeBackRecord();
   printLabels();
-  frmSHEET().LblMUSK.setVisible(false);
+  hideRangeMask();
   StorageState& st = storage();
   loadPage(storage(), st.currentRecord);
   refreshStatusBoxes();

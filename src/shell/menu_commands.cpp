@@ -16,6 +16,8 @@
 #include "files/frm_csv.h"
 #include "files/frm_disk.h"
 #include "files/frm_wpc.h"
+#include "files/output_jobs.h"
+#include "files/sorted_output.h"
 #include "platform/clock/clock.h"
 #include "platform/number/number.h"
 #include "platform/ui/runtime.h"
@@ -28,7 +30,6 @@
 #include "sheet/command_keys.h"
 #include "sheet/cursor.h"
 #include "sheet/entry_items.h"
-#include "sheet/frm_sheet.h"
 #include "sheet/id_numbering.h"
 #include "sheet/input_limit.h"
 #include "sheet/key_guides.h"
@@ -104,6 +105,62 @@ Text blockCorners() {
          platform::CStr(st.currentRecord) + u"/" + platform::CStr(st.currentItem);
 }
 
+void redrawOpenTable() {
+  if (tableFileOpen()) refreshSheet(storage().currentItem);
+}
+
+// The output-file dialog cancelled on a copy of records: the range they came from is given up.
+void recordOutputCancelled() {
+  sheet().job = Job::kNone;
+  dropRange();
+  redrawOpenTable();
+}
+
+// Save as closes the condition extraction, should it be open, once the copy is written.
+OutputRequest saveAsRequest() {
+  return {.naming = OutputNaming::kWholeTable,
+          .execute =
+              [] {
+                const CopyEnd end = copyWholeTable();
+                if (end == CopyEnd::kNotCopied) return;
+                formHOZON().Unload();
+                if (form7Slot().isLoaded()) form7().Unload();
+                showSavedTable(end);
+              },
+          .cancelled =
+              [] {
+                sheet().job = Job::kNone;
+                redrawOpenTable();
+              }};
+}
+
+OutputRequest rangeCopyRequest() {
+  return {.execute =
+              [] {
+                const CopyEnd end = copyRecordRange();
+                if (end == CopyEnd::kNotCopied) return;
+                formHOZON().Unload();
+                showRangeCopiedTable(end);
+              },
+          .cancelled = recordOutputCancelled};
+}
+
+// Without a key the dialog waits for a name again.
+OutputRequest sortIntoFileRequest() {
+  return {.execute =
+              [] {
+                const SortEnd end = sortIntoFile();
+                if (end == SortEnd::kNotWritten) return;
+                if (end == SortEnd::kNoKey) {
+                  formHOZON().readyForName();
+                  return;
+                }
+                formHOZON().Unload();
+                showSortEnd(end);
+              },
+          .cancelled = recordOutputCancelled};
+}
+
 }  // namespace
 
 void MainWindow::backToCellBox() {
@@ -137,10 +194,9 @@ void MainWindow::mnuNEW_Click() {
 
 void MainWindow::mnuREAD_Click() {
   closeTable();
-  FrmSHEET& sheetForm = frmSHEET();
-  sheetForm.LblMUSK.setVisible(false);
-  sheetForm.LblPMUSK.setVisible(false);
-  sheetForm.Picture2.setVisible(true);
+  hideRangeMask();
+  hidePointMask();
+  showCurrentCellBox();
   dropRange();
   sheet().job = Job::kOpenTable;
   showOpenDialog();
@@ -184,7 +240,7 @@ void MainWindow::mnuDEL_Click() {
 void MainWindow::mnuRESAS_Click() {
   if (!tableOpenOrBeep()) return;
   sheet().job = Job::kSaveAs;
-  FormHOZON& dialog = formHOZON();
+  FormHOZON& dialog = outputDialogFor(saveAsRequest());
   dialog.Drive1.setDrive(storage().fileDrive + u":");
   dialog.Show();
   dialog.RichTextBox1.SetFocus();
@@ -352,7 +408,7 @@ void MainWindow::mnuSEARCH_Click() {
   // the record under the cursor has gone to the file), all of it silent.
   {
     MutedSpeech muted;
-    frmSHEET().LblMUSK.setVisible(false);
+    hideRangeMask();
     sheet().rangeKind = 0;
     writeBackRecord();
     endJob(0);
@@ -413,8 +469,7 @@ void MainWindow::mnuMBROCK_Click() {
 }
 
 // The records of a designated record range copied to another table through the output-file
-// dialog. Its job is set only once the dialog shows, so its load step sees the job the last
-// job left.
+// dialog.
 void MainWindow::mnuBROCK_Click() {
   if (!tableOpenOrBeep()) return;
   if (sheet().rangeKind != 2) {
@@ -422,7 +477,7 @@ void MainWindow::mnuBROCK_Click() {
     return;
   }
   pauseBeforeWindow();
-  formHOZON().Show();
+  outputDialogFor(rangeCopyRequest()).Show();
   sheet().job = Job::kRangeCopy;
 }
 
@@ -430,7 +485,7 @@ void MainWindow::mnuSORTF_Click() {
   if (!tableOpenOrBeep()) return;
   sheet().job = Job::kSortIntoFile;
   pauseBeforeWindow();
-  formHOZON().Show();
+  outputDialogFor(sortIntoFileRequest()).Show();
 }
 
 void MainWindow::mnuMSORTF_Click() {

@@ -8,8 +8,8 @@
 #include "platform/error.h"
 #include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
-#include "sheet/frm_sheet.h"
 #include "sheet/range_jobs.h"
+#include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
@@ -28,7 +28,7 @@ namespace {
 // The records kept in order and the range gone, however the sort ended.
 void endSort(ProgressDialogHooks& progress) {
   progress.unloadDialog();
-  frmSHEET().LblMUSK.setVisible(false);
+  hideRangeMask();
   SheetState& sh = sheet();
   StorageState& st = storage();
   loadPage(storage(), st.currentRecord);
@@ -50,7 +50,7 @@ void MainWindow::mnuSORT_Click() {
   const long first = range ? sh.rangeFirstRecord : 1;
   const long last = range ? sh.rangeLastRecord : recordCount(storage(), kTableFile);
   const bool confirmed = confirmRecordSort(range, first, last);
-  frmSHEET().LblMUSK.setVisible(false);
+  hideRangeMask();
   if (!confirmed) {
     sh.rangeKind = 0;
     sh.rangeFirstRecord = sh.rangeLastRecord = 0;

@@ -10,13 +10,11 @@
 #include "sheet/form1.h"
 #include "sheet/frm_sheet.h"
 #include "sheet/open_sequence.h"
-#include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
 #include "shell/frm_lunch.h"
 #include "shell/speech_settings.h"
-#include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
@@ -199,7 +197,6 @@ void startSystem(const Text& commandLine) {
   reportFailuresByMessage();
   platform::ui::runtime().setEndRequestSteps(closeAtSessionEnd);
   platform::ui::runtime().setBeforeInputWait(sayHeldWords);
-  setPrintStopEnd(endJob);  // a printing job stopped from the progress dialog ends as every job
   shell().commandLine = commandLine;
   FrmLunch& lunch = frmLunchSlot().object();
   lunch.Load();

@@ -6,7 +6,6 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/printer.h"
 #include "sheet/form1.h"
-#include "sheet/sheet_state.h"
 #include "speech/common_keys.h"
 #include "speech/form_routines.h"
 #include "speech/speech.h"
@@ -22,19 +21,6 @@ constexpr int kRepeatMilliseconds = 3000;
 
 bool isCtrlShift(int keyCode, int shift, int letter) {
   return shift == (kCtrl | kShift) && (keyCode == letter || keyCode == letter + 32);
-}
-
-PrintStopEnd& printStopEnd() {
-  static PrintStopEnd endJob;
-  return endJob;
-}
-
-// A printing job stopped: the dialog goes first, then the sheet's end of the job, and what was
-// sent to the printer so far is printed.
-void endStoppedPrinting(FrmDOE& dialog, int keepRange) {
-  dialog.Unload();
-  if (printStopEnd()) printStopEnd()(keepRange);
-  platform::ui::printer().endDoc();
 }
 
 }  // namespace
@@ -94,6 +80,7 @@ void FrmDOE::sayOwnWords(Text& text) {
 // the interval is over, before the program waits for the user; the job does not wait for it.
 // What the job said itself (a count, a stop) is the last the user hears of it.
 void FrmDOE::Form_Unload(int& /*cancel*/) {
+  stopJob = nullptr;
   Timer1.setEnabled(false);
   if (speech().talkCount == ownWordsLast_) holdWordsAfterJob();
 }
@@ -109,15 +96,15 @@ void FrmDOE::talkS(Text& kind) {
 void FrmDOE::Command1_Click() {
   Timer1.setEnabled(false);
   speech().stopRequested = true;
-  if (isJob(Job::kAddressLabels)) {
-    endStoppedPrinting(*this, 0);
-  } else if (isJob(Job::kPrint)) {
-    endStoppedPrinting(*this, 1);
-  } else {
-    Text text = u"作業中止";
-    talk(text);
-    Unload();
+  if (stopJob) {
+    // A copy runs: the unload it brings drops the member.
+    const std::function<void()> stop = stopJob;
+    stop();
+    return;
   }
+  Text text = u"作業中止";
+  talk(text);
+  Unload();
 }
 
 void FrmDOE::Command1_GotFocus() {
@@ -135,10 +122,6 @@ void FrmDOE::Command1_KeyUp(int keyCode, int shift) {
 void FrmDOE::Timer1_Timer() {
   Text text = Label2.Caption() + Label1.Caption();
   sayOwnWords(text);
-}
-
-void setPrintStopEnd(PrintStopEnd endJob) {
-  printStopEnd() = std::move(endJob);
 }
 
 platform::ui::FormSlot<FrmDOE>& frmDOESlot() {

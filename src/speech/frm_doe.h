@@ -34,6 +34,11 @@ class FrmDOE : public platform::ui::Form {
   void Form_KeyDown(int& keyCode, int& shift) override;
   void talkS(Text& kind);
 
+  // What the stop button does once the stop request is set, handed by a job that ends in a way
+  // of its own (a printing job ends the printer's document and its job on the sheet); without it
+  // the dialog says 作業中止 and closes. Dropped when the dialog unloads.
+  std::function<void()> stopJob;
+
  protected:
   void design() override;
 
@@ -52,12 +57,5 @@ class FrmDOE : public platform::ui::Form {
 FrmDOE& frmDOE();
 // Its slot: whether it is loaded, and the object without loading it.
 platform::ui::FormSlot<FrmDOE>& frmDOESlot();
-
-// How a printing job stopped from the dialog (job kAddressLabels or kPrint) is ended on the
-// sheet: endJob with keepRange 0 (range cleared) or 1 (range kept). The sheet installs its
-// endJob here; until it does, such a stop unloads the dialog and ends the printer's document
-// only.
-using PrintStopEnd = std::function<void(int keepRange)>;
-void setPrintStopEnd(PrintStopEnd endJob);
 
 }  // namespace zob

@@ -136,16 +136,16 @@ class OutputDialog : public MenuTest {
     s().menu(f().mnuRESAS);
     s().settle();
   }
-  // The dialog shown for `job` over a block range of records, as its menu commands show it.
-  void showForRecords(Job job, long first, long last) {
-    s().call([job, first, last] {
+  // The dialog shown by the menu command `job` over a block range of records.
+  void showForRecords(platform::ui::Menu& job, long first, long last) {
+    s().call([first, last] {
       SheetState& sh = sheet();
       sh.rangeKind = 2;
       sh.rangeFirstRecord = first;
       sh.rangeLastRecord = last;
-      formHOZON().Show();
-      sh.job = job;
     });
+    s().menu(job);
+    s().settle();
   }
   // Nothing but the tables' files in T:\.
   void expectNoWorkFiles(std::vector<std::string> names) {
@@ -350,7 +350,7 @@ TEST_F(OutputDialog, ARangeCopyAppendsAfterATableOfTheSameDesignFromEitherEnd) {
   const std::string table = readHost("t.txt");
   writeHost("Kold.txt", readHost("Kt.txt"));
   writeHost("old.txt", table.substr(0, 2 * 256) + "part");
-  showForRecords(Job::kRangeCopy, 9, 5);
+  showForRecords(f().mnuBROCK, 9, 5);
   EXPECT_EQ(dialog().Label2.Caption(), u"既存ﾌｧｲﾙ指定の場合、出力記録は既存記録の後に追加されます");
   name(u"old");
   EXPECT_EQ(endQuestion(),
@@ -371,9 +371,9 @@ TEST_F(OutputDialog, AnOutputOfAnotherDesignIsRefusedAsSuch) {
   writeItems("other", {{u"X", u"L", 3}}, {"abc"});
   const std::string other = readHost("other.txt");
   const std::string otherDesign = readHost("Kother.txt");
-  for (Job job : {Job::kRangeCopy, Job::kSortIntoFile}) {
-    SCOPED_TRACE(testing::PrintToString(job));
-    showForRecords(job, 1, 2);
+  for (platform::ui::Menu* job : {&f().mnuBROCK, &f().mnuSORTF}) {
+    SCOPED_TRACE(job->name());
+    showForRecords(*job, 1, 2);
     name(u"other");
     EXPECT_EQ(closeMessage(),
               std::make_pair(Text(u"出力ﾌｧｲﾙ異常"),
@@ -398,9 +398,9 @@ TEST_F(OutputDialog, AnOutputAnotherRunHoldsIsRefusedNamingIt) {
       ::open(tableLockFile(host("other.txt")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   ASSERT_GE(otherRun, 0);
   ASSERT_EQ(::flock(otherRun, LOCK_EX), 0);
-  for (Job job : {Job::kSaveAs, Job::kRangeCopy, Job::kSortIntoFile}) {
-    SCOPED_TRACE(testing::PrintToString(job));
-    showForRecords(job, 1, 2);
+  for (platform::ui::Menu* job : {&f().mnuRESAS, &f().mnuBROCK, &f().mnuSORTF}) {
+    SCOPED_TRACE(job->name());
+    showForRecords(*job, 1, 2);
     name(u"other");
     EXPECT_EQ(closeMessage(),
               std::make_pair(Text(u"出力ﾌｧｲﾙ異常"),

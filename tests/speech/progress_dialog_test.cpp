@@ -13,6 +13,7 @@
 #include "../storage/restructure_test_fixture.h"
 #include "platform/clock/clock.h"
 #include "platform/ui/devices.h"
+#include "scoring/print_faults.h"
 #include "sheet/sheet_state.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"
@@ -41,11 +42,6 @@ class RepeatingHooks : public ProgressDialogHooks {
 
 class ProgressDialog : public ShellTest {
  protected:
-  void TearDown() override {
-    setPrintStopEnd({});
-    ShellTest::TearDown();
-  }
-
   // Opens a table of `records` numbered records in reading mode `mode`, then lets the pacing
   // interval pass.
   void openTable(long records, int mode = 2) {
@@ -316,8 +312,8 @@ TEST_F(ProgressDialog, AShortJobRightAfterAnAnnouncementEndsWithTheInputBoxSayin
 
 struct PrintStopCase {
   const char* name;
-  Job job;
-  std::optional<int> keepRange;  // what the sheet's end of the job is given; none: not called
+  std::optional<int> keepRange;  // the printing job's end its stop button is handed; none: none
+  bool rangeKept;
   bool documentEnded;
   bool saysStopped;
 };
@@ -328,16 +324,20 @@ void PrintTo(const PrintStopCase& c, std::ostream* os) {
 
 class PrintStop : public ProgressDialog, public ::testing::WithParamInterface<PrintStopCase> {};
 
+// A record range designated while a job prints: the labels' end drops it, the data printing's
+// keeps it, and a job that hands no end of its own leaves it to the job.
 TEST_P(PrintStop, StoppingAPrintingJobEndsItsDocumentAndTheJobOnTheSheet) {
   const PrintStopCase& c = GetParam();
   openTable(3);
-  std::vector<int> endJobs;
-  setPrintStopEnd([&endJobs](int keepRange) { endJobs.push_back(keepRange); });
   platform::ui::Printer& printer = s().runtime().devices().printer();
   said = s().journal().size();
   s().call([this, &c, &printer] {
-    sheet().job = c.job;
+    SheetState& sh = sheet();
+    sh.rangeKind = 2;
+    sh.rangeFirstRecord = 1;
+    sh.rangeLastRecord = 2;
     hooks.showTitle(u"印刷中");
+    if (c.keepRange) dialog().stopJob = [keep = *c.keepRange] { endStoppedPrintJob(keep); };
     printer.print(u"一枚目");
     for (int k = 0; k < 100 && !hooks.yieldStopRequested(); ++k) {
     }
@@ -346,18 +346,19 @@ TEST_P(PrintStop, StoppingAPrintingJobEndsItsDocumentAndTheJobOnTheSheet) {
   EXPECT_EQ(s().waiting(), platform::host::Waiting::Idle);
   EXPECT_TRUE(speech().stopRequested);
   EXPECT_FALSE(frmDOESlot().isLoaded());
-  EXPECT_EQ(endJobs, c.keepRange ? std::vector<int>{*c.keepRange} : std::vector<int>{});
+  EXPECT_FALSE(dialog().stopJob) << "a later job's stop would run the printing's end";
+  EXPECT_EQ(sheet().rangeKind, c.rangeKept ? 2 : 0);
   EXPECT_EQ(printer.documents().size(), c.documentEnded ? 1u : 0u);
   EXPECT_EQ(printer.openDocument() == nullptr, c.documentEnded);
   EXPECT_EQ(saidSinceStart(u"作業中止"), c.saysStopped);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ByJob, PrintStop,
-    ::testing::Values(PrintStopCase{"AddressLabels", Job::kAddressLabels, 0, true, false},
-                      PrintStopCase{"Print", Job::kPrint, 1, true, false},
-                      PrintStopCase{"ConvertText", Job::kConvertText, std::nullopt, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ByJob, PrintStop,
+                         ::testing::Values(PrintStopCase{"AddressLabels", 0, false, true, false},
+                                           PrintStopCase{"Print", 1, true, true, false},
+                                           PrintStopCase{"NoEndOfItsOwn", std::nullopt, true, false,
+                                                         true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgressDialog, SpeaksItsCaptionAndItsButtonOnTheirKeys) {
   openTable(20);

@@ -1,6 +1,7 @@
 // Every figure the statistics print with 15 significant digits, held against its exact value:
-// each cell's double is taken as the exact rational it is (for Pearson's r, which reads the cells
-// as the decimals they are written as, that decimal), the figure's formula is worked out in
+// each cell's double is taken as the exact rational it is (for Pearson's r, Spearman's figures and
+// the factor analysis's statistics, which read the cells as the decimals they are written as, that
+// decimal), the figure's formula is worked out in
 // rationals (GMP), and the 15-digit decimal that the exact value rounds to, roots included, is
 // decided by exact comparison with the half-way points of the 15-digit grid. What Str prints must
 // be that decimal: equal, not within a unit.
@@ -24,6 +25,7 @@
 #include "stats_correlation/cross_table.h"
 #include "stats_correlation/factor_math.h"
 #include "stats_correlation/pearson.h"
+#include "stats_correlation/rank_columns.h"
 #include "stats_correlation/rank_correlation.h"
 #include "stats_groups/group_figures.h"
 #include "stats_groups/numeric_distribution.h"
@@ -194,7 +196,7 @@ Q decimalOf(const std::string& text) {
     exponent -= static_cast<int>(digits.size() - point - 1);
     digits.erase(point, 1);
   }
-  return Q(mpz_class(digits)) * tenTo(exponent);
+  return Q(mpz_class(digits, 10)) * tenTo(exponent);
 }
 std::vector<Q> writtenValues(const std::vector<std::string>& texts) {
   std::vector<Q> values;
@@ -202,27 +204,22 @@ std::vector<Q> writtenValues(const std::vector<std::string>& texts) {
   return values;
 }
 
-// Twice each value's average rank, ties by equality of the doubles, and Σ(t³ - t) over the ties.
+// Twice each value's average rank, ties by equality of the exact values, and Σ(t³ - t) over the
+// ties.
 struct Ranks {
   std::vector<long> twice;
   long ties = 0;
 };
-Ranks ranksOf(const Column& c) {
+Ranks ranksOf(const std::vector<Q>& c) {
+  std::vector<size_t> order(c.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&c](size_t a, size_t b) { return c[a] < c[b]; });
   Ranks ranks{std::vector<long>(c.size()), 0};
-  for (size_t i = 0; i < c.size(); ++i) {
-    long below = 0, equal = 0;
-    for (double v : c) {
-      below += v < c[i];
-      equal += v == c[i];
-    }
-    ranks.twice[i] = 2 * below + equal + 1;
-  }
-  Column sorted = c;
-  std::sort(sorted.begin(), sorted.end());
-  for (size_t i = 0; i < sorted.size();) {
+  for (size_t i = 0; i < order.size();) {
     size_t j = i;
-    while (j < sorted.size() && sorted[j] == sorted[i]) ++j;
+    while (j < order.size() && c[order[j]] == c[order[i]]) ++j;
     const long t = static_cast<long>(j - i);
+    for (size_t k = i; k < j; ++k) ranks.twice[order[k]] = 2 * static_cast<long>(i) + t + 1;
     ranks.ties += t * t * t - t;
     i = j;
   }
@@ -232,7 +229,7 @@ Ranks ranksOf(const Column& c) {
 struct ExactRank {
   Text consistency, correctness, criticalRatio;
 };
-ExactRank exactRank(const Column& x, const Column& y) {
+ExactRank exactRank(const std::vector<Q>& x, const std::vector<Q>& y) {
   const Ranks rx = ranksOf(x), ry = ranksOf(y);
   const Q n = static_cast<long>(x.size());
   Q d = 0;
@@ -247,6 +244,14 @@ ExactRank exactRank(const Column& x, const Column& y) {
   return {printedExact(agreement * agreement / ((s - 2 * tx) * (s - 2 * ty)), 2, agreement < 0),
           printedExactSigned(1 - 6 * (d + tx + ty) / (n * n * n - n)),
           printedExact(ratio * ratio * (n - 1) / (s * s), 2, ratio < 0)};
+}
+
+void expectExactRank(const std::vector<std::string>& x, const std::vector<std::string>& y) {
+  const RankCorrelation rank = rankCorrelation(rankColumn(x), rankColumn(y));
+  const ExactRank exact = exactRank(writtenValues(x), writtenValues(y));
+  EXPECT_EQ(Str(rank.consistency), exact.consistency);
+  EXPECT_EQ(Str(rank.correctness), exact.correctness);
+  EXPECT_EQ(Str(rank.criticalRatio), exact.criticalRatio);
 }
 
 // Sum, mean and the SDs with divisors N and N - 1.
@@ -277,7 +282,6 @@ TEST_F(ExactFigures, PearsonAndSpearmanOfEveryPair) {
       for (size_t j = i + 1; j < table.columns.size(); ++j) {
         SCOPED_TRACE("table " + std::to_string(t) + ", columns " + std::to_string(i) + "/" +
                      std::to_string(j));
-        const Column &x = table.columns[i], &y = table.columns[j];
         PairSums sums;
         for (size_t r = 0; r < table.records(); ++r)
           sums.add(platform::ExactNumber(table.texts[i][r]),
@@ -287,12 +291,83 @@ TEST_F(ExactFigures, PearsonAndSpearmanOfEveryPair) {
         EXPECT_EQ(Str(*pair.r),
                   exactR(writtenValues(table.texts[i]), writtenValues(table.texts[j])));
 
-        const RankCorrelation rank = rankCorrelation(x, y);
-        const ExactRank exact = exactRank(x, y);
-        EXPECT_EQ(Str(rank.consistency), exact.consistency);
-        EXPECT_EQ(Str(rank.correctness), exact.correctness);
-        EXPECT_EQ(Str(rank.criticalRatio), exact.criticalRatio);
+        expectExactRank(table.texts[i], table.texts[j]);
       }
+    }
+  }
+}
+
+// An order of 1..n whose squared differences from 1..n add up to `target`: a shuffle, then
+// neighbours exchanged, each exchange moving the sum by twice their difference, as far as it
+// goes without passing the target.
+std::vector<int> orderWithSquaredDifferences(int n, long long target) {
+  std::vector<int> y(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) y[i] = i + 1;
+  std::shuffle(y.begin(), y.end(), std::mt19937(5));
+  long long d = 0;
+  for (int i = 0; i < n; ++i) d += static_cast<long long>(i + 1 - y[i]) * (i + 1 - y[i]);
+  while (d != target) {
+    const long long want = target - d;
+    int best = -1;
+    long long bestMove = 0;
+    for (int a = 0; a + 1 < n; ++a) {
+      const long long move = 2LL * (y[a + 1] - y[a]);
+      if ((move > 0) == (want > 0) && std::llabs(move) <= std::llabs(want) &&
+          std::llabs(move) > std::llabs(bestMove)) {
+        best = a;
+        bestMove = move;
+      }
+    }
+    if (best < 0) break;
+    std::swap(y[best], y[best + 1]);
+    d += bestMove;
+  }
+  EXPECT_EQ(d, target);
+  return y;
+}
+
+// Spearman's figures where most digits cancel: near 1 and -1 (one pair of neighbours out of order
+// among 2,000 records) and near 0 (the squared rank differences 2 past their expected sum), on
+// whole numbers, on decimals that share one double, which tie as doubles and not as decimals,
+// and on decimals that tie written four ways.
+TEST(ExactRankFigures, NearZeroAndNearOneOnDecimalsThatTieOnlyAsTheyAreWritten) {
+  constexpr int n = 2000;
+  std::vector<std::string> whole, oneDouble, fourWays;
+  for (int i = 0; i < n; ++i) {
+    char text[48];
+    whole.push_back(std::to_string(i + 1));
+    std::snprintf(text, sizeof text, "0.10000000000000000%04d", i);
+    oneDouble.push_back(text);
+    const int tied = i / 4;
+    const std::string forms[] = {std::to_string(tied), std::to_string(tied) + ".0",
+                                 std::to_string(tied) + ".00", std::to_string(tied) + "e0"};
+    fourWays.push_back(forms[i % 4]);
+  }
+  ASSERT_EQ(std::strtod(oneDouble.front().c_str(), nullptr),
+            std::strtod(oneDouble.back().c_str(), nullptr));
+
+  std::vector<int> nearOne(n), nearMinusOne(n);
+  for (int i = 0; i < n; ++i) nearOne[i] = i + 1, nearMinusOne[i] = n - i;
+  std::swap(nearOne[700], nearOne[701]);
+  std::swap(nearMinusOne[1200], nearMinusOne[1201]);
+  const long long expectedSum = (static_cast<long long>(n) * n * n - n) / 6;
+  const std::vector<int> nearZero = orderWithSquaredDifferences(n, expectedSum + 2);
+  const std::vector<int> onZero = orderWithSquaredDifferences(n, expectedSum);
+
+  const struct {
+    const char* what;
+    const std::vector<std::string>& x;
+  } xs[] = {{"whole numbers", whole}, {"one double", oneDouble}, {"written four ways", fourWays}};
+  const struct {
+    const char* what;
+    const std::vector<int>& y;
+  } ys[] = {{"near 1", nearOne}, {"near -1", nearMinusOne}, {"near 0", nearZero}, {"on 0", onZero}};
+  for (const auto& x : xs) {
+    for (const auto& y : ys) {
+      SCOPED_TRACE(std::string(x.what) + ", " + y.what);
+      std::vector<std::string> cells;
+      for (int v : y.y) cells.push_back(std::to_string(v));
+      expectExactRank(x.x, cells);
     }
   }
 }

@@ -160,7 +160,7 @@ void ExactNumber::readText(std::string_view cellBytes) {
 }
 
 mpq_class ExactNumber::rational() const {
-  return scaled_ ? rationalOf(scaled_->digits, scaled_->scale) : *big_;
+  return scaled_ ? rationalOf(*scaled_) : *big_;
 }
 
 void ExactSum::addScaled(__int128 digits, int scale) {
@@ -187,6 +187,14 @@ void ExactSum::addScaled(__int128 digits, int scale) {
 
 mpq_class ExactSum::total() const {
   return slow_ + rationalOf(wholeOf(fast_), scale_);
+}
+
+mpz_class wholeNumber(__int128 v) {
+  return wholeOf(v);
+}
+
+mpq_class rationalOf(const ScaledDecimal& d) {
+  return rationalOf(d.digits, d.scale);
 }
 
 double printedExact(const mpq_class& q) {

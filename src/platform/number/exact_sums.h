@@ -92,6 +92,11 @@ class ExactSum {
   mpq_class slow_;
 };
 
+// A 128-bit integer as GMP's.
+mpz_class wholeNumber(__int128 v);
+// digits × 10^-scale as a rational.
+mpq_class rationalOf(const ScaledDecimal& d);
+
 // The double that prints (Str, 15 digits) q correctly rounded, ties to the even digit.
 double printedExact(const mpq_class& q);
 // The same for the square root of q >= 0.

@@ -164,26 +164,21 @@ Q centredProducts(const Column& x, const Column& y) {
   return xy - sumOf(x) * sumOf(y) / Q(static_cast<long>(x.size()));
 }
 
+// Σ(a - mean a)(b - mean b) of exact values.
+Q centred(const std::vector<Q>& a, const std::vector<Q>& b) {
+  Q sumA = 0, sumB = 0, products = 0;
+  for (size_t r = 0; r < a.size(); ++r) {
+    sumA += a[r];
+    sumB += b[r];
+    products += a[r] * b[r];
+  }
+  return products - sumA * sumB / Q(static_cast<long>(a.size()));
+}
+
 // r = Sxy / √(Sxx·Syy), printed as the square root of r² with r's sign.
 Text exactR(const std::vector<Q>& x, const std::vector<Q>& y) {
-  const auto centred = [n = Q(static_cast<long>(x.size()))](const std::vector<Q>& a,
-                                                            const std::vector<Q>& b) {
-    Q sumA = 0, sumB = 0, products = 0;
-    for (size_t r = 0; r < a.size(); ++r) {
-      sumA += a[r];
-      sumB += b[r];
-      products += a[r] * b[r];
-    }
-    return Q(products - sumA * sumB / n);
-  };
   const Q sxy = centred(x, y);
   return printedExact(sxy * sxy / (centred(x, x) * centred(y, y)), 2, sxy < 0);
-}
-std::vector<Q> exactValues(const Column& c) {
-  return std::vector<Q>(c.begin(), c.end());
-}
-Text exactR(const Column& x, const Column& y) {
-  return exactR(exactValues(x), exactValues(y));
 }
 
 // The decimal a cell is written as ("-1.5", "123e-4"), exactly.
@@ -413,22 +408,36 @@ TEST_F(ExactFigures, SumsMeansAndDeviationsOfEveryJobThatPrintsThem) {
   }
 }
 
+// The cells read as the decimals they are written as, as the analysis reads them.
 TEST_F(ExactFigures, TheFactorAnalysisBasicStatisticsAndCorrelations) {
   for (size_t t = 0; t < tables().size(); ++t) {
     SCOPED_TRACE("table " + std::to_string(t));
     const Table& table = tables()[t];
     const int m = static_cast<int>(table.columns.size());
     Matrix data(static_cast<int>(table.records()), m);
-    for (int r = 0; r < data.rows(); ++r)
-      for (int p = 0; p < m; ++p) data(r, p) = table.columns[p][r];
-    const FactorStatistics st = factorStatistics(data);
-    const Q lessOne = static_cast<long>(table.records() - 1);
+    CaseSums sums(m);
+    for (int r = 0; r < data.rows(); ++r) {
+      std::vector<platform::ExactNumber> values;
+      for (int p = 0; p < m; ++p) {
+        data(r, p) = table.columns[p][r];
+        values.emplace_back(table.texts[p][r]);
+      }
+      sums.add(values);
+    }
+    const FactorStatistics st = factorStatistics(data, sums);
+    const Q n = static_cast<long>(table.records());
     for (int p = 0; p < m; ++p) {
-      const Column& x = table.columns[p];
-      EXPECT_EQ(Str(st.mean[p]), exactSpread(x).mean);
-      EXPECT_EQ(Str(st.variance[p]), printedExact(centredProducts(x, x) / lessOne));
-      EXPECT_EQ(Str(st.stdDev[p]), exactSpread(x).u);
-      for (int q = p + 1; q < m; ++q) EXPECT_EQ(Str(st.corr(p, q)), exactR(x, table.columns[q]));
+      const std::vector<Q> x = writtenValues(table.texts[p]);
+      Q sum = 0;
+      for (const Q& v : x) sum += v;
+      EXPECT_EQ(Str(st.mean[p]), printedExactSigned(sum / n));
+      EXPECT_EQ(Str(st.variance[p]), printedExact(centred(x, x) / (n - 1)));
+      EXPECT_EQ(Str(st.stdDev[p]), printedExact(centred(x, x) / (n - 1), 2));
+      for (int q = p + 1; q < m; ++q) {
+        const std::vector<Q> y = writtenValues(table.texts[q]);
+        EXPECT_EQ(Str(st.covariance(p, q)), printedExactSigned(centred(x, y) / (n - 1)));
+        EXPECT_EQ(Str(st.corr(p, q)), exactR(x, y));
+      }
     }
   }
 }

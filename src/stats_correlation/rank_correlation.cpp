@@ -50,31 +50,32 @@ RankColumn::RankColumn(std::size_t records)
     : digits_(largeList<std::int64_t>(records)), places_(largeList<std::int8_t>(records)) {}
 
 void RankColumn::read(std::size_t r, std::string_view cellBytes) {
-  const std::optional<double> approximate = cellNumberUnbounded(cellBytes);
-  if (!approximate || *approximate == 0) return;
-  std::optional<ScaledDecimal> decimal;
-  mpq_class rational;
-  if (std::isinf(*approximate)) {
-    rational = beyondEveryDouble(*approximate < 0);
-  } else {
+  // A cell whose Val is not 0 is a number (cellNumber), so only Val's own reading is taken, once:
+  // a cell that holds no number reads 0 as a 0 does.
+  try {
     const platform::ExactNumber exact(cellBytes);
-    decimal = exact.scaled();
-    if (!decimal) rational = exact.rational();
-  }
-  if (decimal) {
-    // Without trailing zeros, so that equal values have equal digits and places.
-    while (decimal->scale > 0 && decimal->digits % 10 == 0) {
-      decimal->digits /= 10;
-      --decimal->scale;
+    if (exact.isZero()) return;
+    if (std::optional<ScaledDecimal> decimal = exact.scaled()) {
+      // Without trailing zeros, so that equal values have equal digits and places.
+      while (decimal->scale > 0 && decimal->digits % 10 == 0) {
+        decimal->digits /= 10;
+        --decimal->scale;
+      }
+      digits_[r] = decimal->digits;
+      places_[r] = static_cast<std::int8_t>(decimal->scale);
+      return;
     }
-    digits_[r] = decimal->digits;
-    places_[r] = static_cast<std::int8_t>(decimal->scale);
-    return;
+    keepAside(r, exact.rational());
+  } catch (const platform::RuntimeError&) {
+    keepAside(r, beyondEveryDouble(std::signbit(cellNumberUnbounded(cellBytes).value_or(0))));
   }
+}
+
+void RankColumn::keepAside(std::size_t r, mpq_class value) {
   const std::lock_guard<std::mutex> lock(*rationalsLock_);
   digits_[r] = static_cast<std::int64_t>(rationals_.size());
   places_[r] = kRational;
-  rationals_.push_back(std::move(rational));
+  rationals_.push_back(std::move(value));
 }
 
 mpq_class RankColumn::value(std::size_t r) const {

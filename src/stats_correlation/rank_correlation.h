@@ -44,6 +44,8 @@ class RankColumn {
   int compare(std::size_t a, std::size_t b) const;
 
  private:
+  void keepAside(std::size_t r, mpq_class value);
+
   std::vector<std::int64_t> digits_;  // of a rational: its place in rationals_
   std::vector<std::int8_t> places_;   // no trailing zero among the places: "2.50" is 25, 1
   std::vector<mpq_class> rationals_;

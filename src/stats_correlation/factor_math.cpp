@@ -1,65 +1,63 @@
 #include "stats_correlation/factor_math.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
-#include "platform/number/accurate_sums.h"
+#include "stats_correlation/pearson.h"
 
 namespace zob {
 
-FactorStatistics factorStatistics(const Matrix& data) {
+CaseSums::CaseSums(int variables)
+    : variables_(variables),
+      sum_(static_cast<size_t>(variables)),
+      product_(static_cast<size_t>(variables) * variables) {}
+
+void CaseSums::add(std::span<const platform::ExactNumber> values) {
+  ++cases_;
+  for (int p = 0; p < variables_; ++p) {
+    sum_[p].add(values[p]);
+    platform::ExactSum* products = &product_[static_cast<size_t>(p) * variables_];
+    for (int q = p; q < variables_; ++q) products[q].addProduct(values[p], values[q]);
+  }
+}
+
+mpq_class CaseSums::centredTimesN(int p, int q) const {
+  if (q < p) std::swap(p, q);
+  return cases_ * product_[static_cast<size_t>(p) * variables_ + q].total() -
+         sum_[p].total() * sum_[q].total();
+}
+
+FactorStatistics factorStatistics(const Matrix& data, const CaseSums& sums) {
   const int n = data.rows(), m = data.cols();
   FactorStatistics st;
   st.minValue.assign(data.row(0), data.row(0) + m);
   st.maxValue = st.minValue;
-  std::vector<platform::CompensatedSum> sum(m);
   for (int r = 0; r < n; ++r) {
     const double* x = data.row(r);
     for (int p = 0; p < m; ++p) {
-      sum[p].add(x[p]);
       if (st.maxValue[p] < x[p]) st.maxValue[p] = x[p];
       if (st.minValue[p] > x[p]) st.minValue[p] = x[p];
     }
   }
-  std::vector<platform::Deviations> deviations;
-  for (int p = 0; p < m; ++p) {
-    st.mean.push_back(platform::printedMean(sum[p], n));
-    deviations.emplace_back(sum[p].value() / n);
-  }
-  // Row p holds the products of p's deviations with those of q > p.
-  std::vector<platform::CompensatedSum> products(static_cast<size_t>(m) * m);
-  std::vector<platform::DoubleDouble> d(m);
-  for (int r = 0; r < n; ++r) {
-    const double* x = data.row(r);
-    for (int p = 0; p < m; ++p) d[p] = deviations[p].add(x[p]);
-    for (int p = 0; p < m; ++p) {
-      platform::CompensatedSum* s = &products[static_cast<size_t>(p) * m];
-      for (int q = p + 1; q < m; ++q) s[q].add(platform::productOf(d[p], d[q]));
-    }
-  }
-  // The sums of squares and products about the means, the diagonal the squares.
-  std::vector<platform::DoubleDouble> centred(static_cast<size_t>(m) * m);
+  std::vector<mpq_class> timesN(static_cast<size_t>(m) * m);
   const auto at = [m](int p, int q) { return static_cast<size_t>(p) * m + q; };
-  for (int p = 0; p < m; ++p) {
-    centred[at(p, p)] = deviations[p].squares(n);
-    for (int q = p + 1; q < m; ++q)
-      centred[at(p, q)] = centred[at(q, p)] =
-          platform::centredProducts(products[at(p, q)].total(), deviations[p], deviations[q], n);
-  }
-  const platform::DoubleDouble divisor{static_cast<double>(n - 1)};
-  st.covariance = Matrix(m, m);
   for (int p = 0; p < m; ++p)
-    for (int q = 0; q < m; ++q) st.covariance(p, q) = (centred[at(p, q)] / divisor).hi;
+    for (int q = p; q < m; ++q) timesN[at(p, q)] = timesN[at(q, p)] = sums.centredTimesN(p, q);
+  // n(n - 1): the divisor of the variances and covariances, the sums being n times theirs.
+  const mpq_class divisor = mpq_class(n) * (n - 1);
   for (int p = 0; p < m; ++p) {
-    st.variance.push_back(platform::printedNearest(centred[at(p, p)] / divisor));
-    st.stdDev.push_back(platform::printedDeviation(centred[at(p, p)], n - 1));
+    st.mean.push_back(platform::printedExact(sums.sum(p) / n));
+    st.variance.push_back(platform::printedExact(timesN[at(p, p)] / divisor));
+    st.stdDev.push_back(platform::printedExactRoot(timesN[at(p, p)] / divisor));
   }
+  st.covariance = Matrix(m, m);
   st.corr = Matrix(m, m);
   for (int p = 0; p < m; ++p) {
-    for (int q = p; q < m; ++q) {
-      st.corr(p, q) = platform::printedNearest(centred[at(p, q)] /
-                                               (sqrt(centred[at(p, p)]) * sqrt(centred[at(q, q)])));
-      st.corr(q, p) = st.corr(p, q);
+    for (int q = 0; q < m; ++q) {
+      st.covariance(p, q) = platform::printedExact(timesN[at(p, q)] / divisor);
+      st.corr(p, q) = exactCorrelation(timesN[at(p, p)], timesN[at(q, q)], timesN[at(p, q)])
+                          .value_or(std::numeric_limits<double>::quiet_NaN());
     }
   }
   return st;

@@ -5,8 +5,10 @@
 // Indices run from 0 here; the report numbers variables, factors and cases from 1.
 
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "platform/number/exact_sums.h"
 #include "platform/text/large_text.h"
 
 namespace zob {
@@ -35,16 +37,37 @@ class Matrix {
   std::vector<double> v_;
 };
 
-// Per variable over the cases (the rows of the data): mean, variance and covariances with the
-// divisor n - 1, the SD, smallest and largest value, and the correlations. The sums are taken
-// about the means and carry their roundings along, so values far from zero and long runs of
-// cases keep their digits. Needs at least 2 cases.
+// The sums over the cases of each variable and of each product of two, exact: each value the
+// decimal its cell is written as, summed as Pearson's r sums them (platform/number/exact_sums.h).
+class CaseSums {
+ public:
+  explicit CaseSums(int variables);
+  // One case's values, a variable each.
+  void add(std::span<const platform::ExactNumber> values);
+  // n times the sum of products about the means of variables p and q.
+  mpq_class centredTimesN(int p, int q) const;
+  mpq_class sum(int p) const { return sum_[p].total(); }
+  long cases() const { return cases_; }
+
+ private:
+  int variables_;
+  long cases_ = 0;
+  std::vector<platform::ExactSum> sum_;
+  std::vector<platform::ExactSum> product_;  // of p and q >= p at p·variables + q
+};
+
+// Per variable over the cases: mean, variance and covariances with the divisor n - 1, the SD,
+// smallest and largest value, and the correlations. Every one is worked out from the exact sums
+// and correctly rounded to the 15 digits printed, the correlations as the Pearson matrix's are;
+// what the analysis does with them afterwards (eigenvalues, inversion, the factor cycles and the
+// rotation) is iterative floating point by nature. `data` holds the cases' values as doubles, a
+// row each, for the smallest and largest; `sums` the same cases. Needs at least 2 cases.
 struct FactorStatistics {
   std::vector<double> mean, variance, stdDev, minValue, maxValue;
   Matrix covariance;
   Matrix corr;  // every element covariance / (SD·SD), the diagonal too
 };
-FactorStatistics factorStatistics(const Matrix& data);
+FactorStatistics factorStatistics(const Matrix& data, const CaseSums& sums);
 
 // The variables whose SD is 0, from 0.
 std::vector<int> constantVariables(const FactorStatistics& stats);

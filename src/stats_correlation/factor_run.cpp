@@ -39,7 +39,7 @@ class FactorRun {
     if (in_.lastRecord - in_.firstRecord + 1 < 2)
       return refused(u"ケース（記録）が2件以上必要です。記録範囲を見直してください");
     if (std::optional<FactorOutcome> error = readData()) return *error;
-    stats_ = factorStatistics(data_);
+    stats_ = factorStatistics(data_, sums_);
     if (std::optional<FactorOutcome> refusal = unusableMatrix()) return *refusal;
     reportStatistics();
     askFactorCount();
@@ -60,15 +60,21 @@ class FactorRun {
     for (const Text& line : lines) writeLine_(line);
   }
 
+  // Each case's values as doubles for the analysis, and as the decimals they are written as into
+  // the exact sums its statistics come from.
   std::optional<FactorOutcome> readData() {
     data_ = Matrix(static_cast<int>(caseCount()), varCount());
+    sums_ = CaseSums(varCount());
+    std::vector<platform::ExactNumber> exact;
     for (long i = 0; i < caseCount(); ++i) {
       const long recNo = in_.firstRecord + i;
       const std::string_view record = in_.record(recNo);
       double* values = data_.row(static_cast<int>(i));
+      exact.clear();
       for (int j = 0; j < varCount(); ++j) {
         const FactorVariable& v = in_.variables[j];
-        const std::optional<double> x = cellNumber(cellView(record, v.start, v.width));
+        const std::string_view cell = cellView(record, v.start, v.width);
+        const std::optional<double> x = cellNumber(cell);
         if (!x) {
           return FactorOutcome{
               FactorEnd::kDataError,
@@ -76,7 +82,9 @@ class FactorRun {
                   Str(recNo) + u"記録" + Str(v.item) + u"項目" + u")"};
         }
         values[j] = *x;
+        exact.emplace_back(cell);
       }
+      sums_.add(exact);
     }
     return std::nullopt;
   }
@@ -305,6 +313,7 @@ class FactorRun {
   FactorDialogs& ask_;
   const std::function<void(const Text&)>& writeLine_;
   Matrix data_;
+  CaseSums sums_{0};
   FactorStatistics stats_;
   Matrix inverse_;
   std::vector<double> smc_, communality_, uniqueness_;

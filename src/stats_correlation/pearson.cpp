@@ -28,12 +28,16 @@ PairCorrelation PairSums::correlation() const {
   if (n_ <= 1) return pair;
   // n² times the variances and the covariance.
   const mpq_class n = n_, x = x_.total(), y = y_.total();
-  const mpq_class xx = n * xx_.total() - x * x, yy = n * yy_.total() - y * y;
-  if (xx == 0 || yy == 0) return pair;
-  const mpq_class xy = n * xy_.total() - x * y;
-  const double r = platform::printedExactRoot(xy * xy / (xx * yy));
-  pair.r = xy < 0 ? -r : r;
+  pair.r =
+      exactCorrelation(n * xx_.total() - x * x, n * yy_.total() - y * y, n * xy_.total() - x * y);
   return pair;
+}
+
+std::optional<double> exactCorrelation(const mpq_class& xx, const mpq_class& yy,
+                                       const mpq_class& xy) {
+  if (xx == 0 || yy == 0) return std::nullopt;
+  const double r = platform::printedExactRoot(xy * xy / (xx * yy));
+  return xy < 0 ? -r : r;
 }
 
 Text pairLabelLine(int item1, int item2, long n) {

@@ -44,6 +44,11 @@ class PairSums {
   platform::ExactSum x_, y_, xx_, yy_, xy_;
 };
 
+// r from the exact sums about the means (or any one multiple of them) of x², y² and xy: the double
+// that prints it correctly rounded; nothing when a variance is 0.
+std::optional<double> exactCorrelation(const mpq_class& xx, const mpq_class& yy,
+                                       const mpq_class& xy);
+
 // "[Item 1/2] ***** (n=3)": each number in its digits, 0 in none.
 Text pairLabelLine(int item1, int item2, long n);
 // " 1 , 2 , 3 , .5 ": each number as Print # writes it.

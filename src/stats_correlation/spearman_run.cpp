@@ -59,11 +59,15 @@ struct RankedItem {
   std::uint32_t zeroGroup = 0;
 };
 
-RankedItem rankedItem(const std::vector<double>& values) {
-  RankedItem item{valueGroups(values)};
-  const auto zero = std::find(values.begin(), values.end(), 0.0);
-  item.zeroGroup =
-      zero == values.end() ? item.groups.count : item.groups.group[zero - values.begin()];
+RankedItem rankedItem(const RankColumn& values) {
+  RankedItem item{valueGroups(values), 0};
+  item.zeroGroup = item.groups.count;
+  for (std::size_t r = 0; r < values.size(); ++r) {
+    if (values.isZero(r)) {
+      item.zeroGroup = item.groups.group[r];
+      break;
+    }
+  }
   return item;
 }
 
@@ -142,14 +146,20 @@ void reportPair(const SpearmanRun& run, ItemPair pair, const RankedItem& x, cons
 
 }  // namespace
 
-double rankedValue(std::string_view cellBytes) {
-  return cellNumberUnbounded(cellBytes).value_or(0);
-}
-
 ItemValueSource tableItemValues(long first, long last) {
   return [first, last](const std::vector<int>& items) {
-    return readItemColumns(items, std::max(first, 1L), std::min(last, tableRecords(storage())),
-                           rankedValue);
+    const StorageState& st = storage();
+    const long from = std::max(first, 1L), to = std::min(last, tableRecords(st));
+    const auto count = static_cast<std::size_t>(std::max(0L, to - from + 1));
+    std::vector<RankColumn> columns;
+    for (std::size_t k = 0; k < items.size(); ++k) columns.emplace_back(count);
+    if (count == 0) return columns;
+    readRecordsSideBySide(from, to, [&](std::size_t, long r, std::string_view record) {
+      for (std::size_t k = 0; k < items.size(); ++k)
+        columns[k].read(static_cast<std::size_t>(r - from),
+                        cellView(record, st.itemStart[items[k]], st.itemWidth[items[k]]));
+    });
+    return columns;
   };
 }
 
@@ -158,11 +168,11 @@ SpearmanEnd spearmanRun(const SpearmanRun& run) {
   const std::map<int, std::size_t> places = itemsTakingPart(run);
   std::vector<int> items;
   for (const auto& [item, place] : places) items.push_back(item);
-  std::vector<std::vector<double>> values = run.values(items);
+  std::vector<RankColumn> values = run.values(items);
   std::vector<RankedItem> columns;
-  for (std::vector<double>& list : values) {
+  for (RankColumn& list : values) {
     columns.push_back(rankedItem(list));
-    std::vector<double>().swap(list);  // freed for the next item's groups
+    list = RankColumn();  // freed for the next item's groups
   }
   std::vector<ItemPair> pairs;
   for (int i = run.group1.first; i <= run.group1.last; ++i)

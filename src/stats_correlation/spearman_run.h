@@ -7,30 +7,29 @@
 // caller ends the file.
 //
 // The values of every item taking part are read once, all items in one pass over the records,
-// and each item is put in order once; a pair then costs linear time (rank_correlation.h). Once
-// in order an item keeps only its records' groups of equal values (4 bytes a record), and the
-// lines of a pair's records left out go to the file in blocks.
+// each as the decimal its cell is written as (9 bytes a record and item, rank_correlation.h), and
+// each item is put in order once; a pair then costs linear time. Once in order an item keeps only
+// its records' groups of equal values (4 bytes a record), and the lines of a pair's records left
+// out go to the file in blocks. Nothing else grows with the table: putting an item in order takes
+// 16 bytes a record twice over while it lasts (32 where its values need more than 64 bits as whole
+// numbers of their finest place).
 
 #include <functional>
 #include <vector>
 
 #include "platform/text/encoding.h"
+#include "stats_correlation/rank_correlation.h"
 
 namespace zob {
 
 using platform::Text;
 
-// The values of `items` (cells read as numbers, 0 where a cell holds none), one list per item in
-// the order given, each in record order over the run's range.
-using ItemValueSource =
-    std::function<std::vector<std::vector<double>>(const std::vector<int>& items)>;
+// The values of `items`, one column per item in the order given, each in record order over the
+// run's range.
+using ItemValueSource = std::function<std::vector<RankColumn>(const std::vector<int>& items)>;
 
 // Records first..last of the open table (file #1), those past the end of the file left out.
 ItemValueSource tableItemValues(long first, long last);
-
-// A cell of CP932 bytes as the run ranks it: a number beyond the Double range as an infinity of
-// its sign.
-double rankedValue(std::string_view cellBytes);
 
 struct ItemRange {
   int first = 0;

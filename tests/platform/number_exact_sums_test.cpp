@@ -103,6 +103,45 @@ TEST(ExactSum, SumsTermsOfEveryPlaceAndSizeExactly) {
   }
 }
 
+// A run of more than 2^36 products carries the 128-bit sum past its range; here a few terms near
+// that range do, each way and back, and the sum must go on exactly through the rational.
+TEST(ExactSum, GoesOnExactlyWhereTheIntegerWouldOverflow) {
+  const __int128 top = ~static_cast<unsigned __int128>(0) >> 1;  // 2^127 - 1
+  const __int128 bottom = -top - 1;
+  const __int128 half = static_cast<__int128>(1) << 126;
+  const struct {
+    const char* what;
+    std::vector<__int128> terms;
+  } cases[] = {
+      {"up past the top", {half, half, half, 5}},
+      {"down past the bottom", {-half, -half, -half, -7}},
+      {"the lowest value itself, then further down", {bottom, -1, bottom}},
+      {"up, back down past the bottom, up again", {top, top, bottom, bottom, bottom, top, 3}},
+      {"on the top without passing it", {top - 1, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int scale : {0, 3}) {
+      ExactSum sum;
+      mpz_class exact = 0;
+      for (__int128 term : c.terms) {
+        sum.add(term, scale);
+        const auto bits = static_cast<unsigned __int128>(term);
+        mpz_class whole = static_cast<unsigned long>(bits >> 64);
+        whole <<= 64;
+        whole += static_cast<unsigned long>(bits & ~std::uint64_t{0});
+        if (term < 0) whole -= mpz_class(1) << 128;
+        exact += whole;
+      }
+      mpz_class scaleDown;
+      mpz_ui_pow_ui(scaleDown.get_mpz_t(), 10, static_cast<unsigned long>(scale));
+      mpq_class expected(exact, scaleDown);
+      expected.canonicalize();
+      EXPECT_EQ(sum.total(), expected) << "scale " << scale;
+    }
+  }
+}
+
 TEST(PrintedExact, RoundsTheExactValueToFifteenDigitsTiesToEven) {
   const struct {
     const char* value;

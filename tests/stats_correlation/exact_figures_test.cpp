@@ -1,7 +1,7 @@
 // Every figure the statistics print with 15 significant digits, held against its exact value:
-// each cell's double is taken as the exact rational it is (for Pearson's r, the sums, means and
-// deviations, which read the cells as the decimals they are written as, that decimal), the
-// figure's formula is worked out in
+// each cell's double is taken as the exact rational it is (for Pearson's r, Spearman's figures,
+// the factor analysis's statistics and the sums, means and deviations, which read the cells as
+// the decimals they are written as, that decimal), the figure's formula is worked out in
 // rationals (GMP), and the 15-digit decimal that the exact value rounds to, roots included, is
 // decided by exact comparison with the half-way points of the 15-digit grid. What Str prints must
 // be that decimal: equal, not within a unit.
@@ -26,6 +26,7 @@
 #include "stats_correlation/cross_table.h"
 #include "stats_correlation/factor_math.h"
 #include "stats_correlation/pearson.h"
+#include "stats_correlation/rank_columns.h"
 #include "stats_correlation/rank_correlation.h"
 #include "stats_groups/group_figures.h"
 #include "stats_groups/numeric_distribution.h"
@@ -151,39 +152,21 @@ std::vector<Table> generatedTables() {
 
 // ---- Exact figures --------------------------------------------------------------------------
 
-Q sumOf(const Column& c) {
-  Q sum = 0;
-  for (double x : c) sum += Q(x);
-  return sum;
-}
-
-// Σ(x - mean x)(y - mean y), exact.
-Q centredProducts(const Column& x, const Column& y) {
-  Q xy = 0;
-  for (size_t r = 0; r < x.size(); ++r) xy += Q(x[r]) * Q(y[r]);
-  return xy - sumOf(x) * sumOf(y) / Q(static_cast<long>(x.size()));
+// Σ(a - mean a)(b - mean b) of exact values.
+Q centred(const std::vector<Q>& a, const std::vector<Q>& b) {
+  Q sumA = 0, sumB = 0, products = 0;
+  for (size_t r = 0; r < a.size(); ++r) {
+    sumA += a[r];
+    sumB += b[r];
+    products += a[r] * b[r];
+  }
+  return products - sumA * sumB / Q(static_cast<long>(a.size()));
 }
 
 // r = Sxy / √(Sxx·Syy), printed as the square root of r² with r's sign.
 Text exactR(const std::vector<Q>& x, const std::vector<Q>& y) {
-  const auto centred = [n = Q(static_cast<long>(x.size()))](const std::vector<Q>& a,
-                                                            const std::vector<Q>& b) {
-    Q sumA = 0, sumB = 0, products = 0;
-    for (size_t r = 0; r < a.size(); ++r) {
-      sumA += a[r];
-      sumB += b[r];
-      products += a[r] * b[r];
-    }
-    return Q(products - sumA * sumB / n);
-  };
   const Q sxy = centred(x, y);
   return printedExact(sxy * sxy / (centred(x, x) * centred(y, y)), 2, sxy < 0);
-}
-std::vector<Q> exactValues(const Column& c) {
-  return std::vector<Q>(c.begin(), c.end());
-}
-Text exactR(const Column& x, const Column& y) {
-  return exactR(exactValues(x), exactValues(y));
 }
 
 // The decimal a cell is written as ("-1.5", "123e-4"), exactly.
@@ -196,7 +179,7 @@ Q decimalOf(const std::string& text) {
     exponent -= static_cast<int>(digits.size() - point - 1);
     digits.erase(point, 1);
   }
-  return Q(mpz_class(digits)) * tenTo(exponent);
+  return Q(mpz_class(digits, 10)) * tenTo(exponent);
 }
 std::vector<Q> writtenValues(const std::vector<std::string>& texts) {
   std::vector<Q> values;
@@ -204,27 +187,22 @@ std::vector<Q> writtenValues(const std::vector<std::string>& texts) {
   return values;
 }
 
-// Twice each value's average rank, ties by equality of the doubles, and Σ(t³ - t) over the ties.
+// Twice each value's average rank, ties by equality of the exact values, and Σ(t³ - t) over the
+// ties.
 struct Ranks {
   std::vector<long> twice;
   long ties = 0;
 };
-Ranks ranksOf(const Column& c) {
+Ranks ranksOf(const std::vector<Q>& c) {
+  std::vector<size_t> order(c.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&c](size_t a, size_t b) { return c[a] < c[b]; });
   Ranks ranks{std::vector<long>(c.size()), 0};
-  for (size_t i = 0; i < c.size(); ++i) {
-    long below = 0, equal = 0;
-    for (double v : c) {
-      below += v < c[i];
-      equal += v == c[i];
-    }
-    ranks.twice[i] = 2 * below + equal + 1;
-  }
-  Column sorted = c;
-  std::sort(sorted.begin(), sorted.end());
-  for (size_t i = 0; i < sorted.size();) {
+  for (size_t i = 0; i < order.size();) {
     size_t j = i;
-    while (j < sorted.size() && sorted[j] == sorted[i]) ++j;
+    while (j < order.size() && c[order[j]] == c[order[i]]) ++j;
     const long t = static_cast<long>(j - i);
+    for (size_t k = i; k < j; ++k) ranks.twice[order[k]] = 2 * static_cast<long>(i) + t + 1;
     ranks.ties += t * t * t - t;
     i = j;
   }
@@ -234,7 +212,7 @@ Ranks ranksOf(const Column& c) {
 struct ExactRank {
   Text consistency, correctness, criticalRatio;
 };
-ExactRank exactRank(const Column& x, const Column& y) {
+ExactRank exactRank(const std::vector<Q>& x, const std::vector<Q>& y) {
   const Ranks rx = ranksOf(x), ry = ranksOf(y);
   const Q n = static_cast<long>(x.size());
   Q d = 0;
@@ -249,6 +227,14 @@ ExactRank exactRank(const Column& x, const Column& y) {
   return {printedExact(agreement * agreement / ((s - 2 * tx) * (s - 2 * ty)), 2, agreement < 0),
           printedExactSigned(1 - 6 * (d + tx + ty) / (n * n * n - n)),
           printedExact(ratio * ratio * (n - 1) / (s * s), 2, ratio < 0)};
+}
+
+void expectExactRank(const std::vector<std::string>& x, const std::vector<std::string>& y) {
+  const RankCorrelation rank = rankCorrelation(rankColumn(x), rankColumn(y));
+  const ExactRank exact = exactRank(writtenValues(x), writtenValues(y));
+  EXPECT_EQ(Str(rank.consistency), exact.consistency);
+  EXPECT_EQ(Str(rank.correctness), exact.correctness);
+  EXPECT_EQ(Str(rank.criticalRatio), exact.criticalRatio);
 }
 
 // Sum, mean and the SDs with divisors N and N - 1 of the decimals as written.
@@ -284,7 +270,6 @@ TEST_F(ExactFigures, PearsonAndSpearmanOfEveryPair) {
       for (size_t j = i + 1; j < table.columns.size(); ++j) {
         SCOPED_TRACE("table " + std::to_string(t) + ", columns " + std::to_string(i) + "/" +
                      std::to_string(j));
-        const Column &x = table.columns[i], &y = table.columns[j];
         PairSums sums;
         for (size_t r = 0; r < table.records(); ++r)
           sums.add(platform::ExactNumber(table.texts[i][r]),
@@ -294,12 +279,83 @@ TEST_F(ExactFigures, PearsonAndSpearmanOfEveryPair) {
         EXPECT_EQ(Str(*pair.r),
                   exactR(writtenValues(table.texts[i]), writtenValues(table.texts[j])));
 
-        const RankCorrelation rank = rankCorrelation(x, y);
-        const ExactRank exact = exactRank(x, y);
-        EXPECT_EQ(Str(rank.consistency), exact.consistency);
-        EXPECT_EQ(Str(rank.correctness), exact.correctness);
-        EXPECT_EQ(Str(rank.criticalRatio), exact.criticalRatio);
+        expectExactRank(table.texts[i], table.texts[j]);
       }
+    }
+  }
+}
+
+// An order of 1..n whose squared differences from 1..n add up to `target`: a shuffle, then
+// neighbours exchanged, each exchange moving the sum by twice their difference, as far as it
+// goes without passing the target.
+std::vector<int> orderWithSquaredDifferences(int n, long long target) {
+  std::vector<int> y(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) y[i] = i + 1;
+  std::shuffle(y.begin(), y.end(), std::mt19937(5));
+  long long d = 0;
+  for (int i = 0; i < n; ++i) d += static_cast<long long>(i + 1 - y[i]) * (i + 1 - y[i]);
+  while (d != target) {
+    const long long want = target - d;
+    int best = -1;
+    long long bestMove = 0;
+    for (int a = 0; a + 1 < n; ++a) {
+      const long long move = 2LL * (y[a + 1] - y[a]);
+      if ((move > 0) == (want > 0) && std::llabs(move) <= std::llabs(want) &&
+          std::llabs(move) > std::llabs(bestMove)) {
+        best = a;
+        bestMove = move;
+      }
+    }
+    if (best < 0) break;
+    std::swap(y[best], y[best + 1]);
+    d += bestMove;
+  }
+  EXPECT_EQ(d, target);
+  return y;
+}
+
+// Spearman's figures where most digits cancel: near 1 and -1 (one pair of neighbours out of order
+// among 2,000 records) and near 0 (the squared rank differences 2 past their expected sum), on
+// whole numbers, on decimals that share one double, which tie as doubles and not as decimals,
+// and on decimals that tie written four ways.
+TEST(ExactRankFigures, NearZeroAndNearOneOnDecimalsThatTieOnlyAsTheyAreWritten) {
+  constexpr int n = 2000;
+  std::vector<std::string> whole, oneDouble, fourWays;
+  for (int i = 0; i < n; ++i) {
+    char text[48];
+    whole.push_back(std::to_string(i + 1));
+    std::snprintf(text, sizeof text, "0.10000000000000000%04d", i);
+    oneDouble.push_back(text);
+    const int tied = i / 4;
+    const std::string forms[] = {std::to_string(tied), std::to_string(tied) + ".0",
+                                 std::to_string(tied) + ".00", std::to_string(tied) + "e0"};
+    fourWays.push_back(forms[i % 4]);
+  }
+  ASSERT_EQ(std::strtod(oneDouble.front().c_str(), nullptr),
+            std::strtod(oneDouble.back().c_str(), nullptr));
+
+  std::vector<int> nearOne(n), nearMinusOne(n);
+  for (int i = 0; i < n; ++i) nearOne[i] = i + 1, nearMinusOne[i] = n - i;
+  std::swap(nearOne[700], nearOne[701]);
+  std::swap(nearMinusOne[1200], nearMinusOne[1201]);
+  const long long expectedSum = (static_cast<long long>(n) * n * n - n) / 6;
+  const std::vector<int> nearZero = orderWithSquaredDifferences(n, expectedSum + 2);
+  const std::vector<int> onZero = orderWithSquaredDifferences(n, expectedSum);
+
+  const struct {
+    const char* what;
+    const std::vector<std::string>& x;
+  } xs[] = {{"whole numbers", whole}, {"one double", oneDouble}, {"written four ways", fourWays}};
+  const struct {
+    const char* what;
+    const std::vector<int>& y;
+  } ys[] = {{"near 1", nearOne}, {"near -1", nearMinusOne}, {"near 0", nearZero}, {"on 0", onZero}};
+  for (const auto& x : xs) {
+    for (const auto& y : ys) {
+      SCOPED_TRACE(std::string(x.what) + ", " + y.what);
+      std::vector<std::string> cells;
+      for (int v : y.y) cells.push_back(std::to_string(v));
+      expectExactRank(x.x, cells);
     }
   }
 }
@@ -415,22 +471,36 @@ TEST(ExactFiguresOfDecimals, EveryJobTakesTheCellsAsTheDecimalsWrittenNotTheirDo
   }
 }
 
+// The cells read as the decimals they are written as, as the analysis reads them.
 TEST_F(ExactFigures, TheFactorAnalysisBasicStatisticsAndCorrelations) {
   for (size_t t = 0; t < tables().size(); ++t) {
     SCOPED_TRACE("table " + std::to_string(t));
     const Table& table = tables()[t];
     const int m = static_cast<int>(table.columns.size());
     Matrix data(static_cast<int>(table.records()), m);
-    for (int r = 0; r < data.rows(); ++r)
-      for (int p = 0; p < m; ++p) data(r, p) = table.columns[p][r];
-    const FactorStatistics st = factorStatistics(data);
-    const Q lessOne = static_cast<long>(table.records() - 1);
+    CaseSums sums(m);
+    for (int r = 0; r < data.rows(); ++r) {
+      std::vector<platform::ExactNumber> values;
+      for (int p = 0; p < m; ++p) {
+        data(r, p) = table.columns[p][r];
+        values.emplace_back(table.texts[p][r]);
+      }
+      sums.add(values);
+    }
+    const FactorStatistics st = factorStatistics(data, sums);
+    const Q n = static_cast<long>(table.records());
     for (int p = 0; p < m; ++p) {
-      const Column& x = table.columns[p];
-      EXPECT_EQ(Str(st.mean[p]), exactSpread(exactValues(x)).mean);
-      EXPECT_EQ(Str(st.variance[p]), printedExact(centredProducts(x, x) / lessOne));
-      EXPECT_EQ(Str(st.stdDev[p]), exactSpread(exactValues(x)).u);
-      for (int q = p + 1; q < m; ++q) EXPECT_EQ(Str(st.corr(p, q)), exactR(x, table.columns[q]));
+      const std::vector<Q> x = writtenValues(table.texts[p]);
+      Q sum = 0;
+      for (const Q& v : x) sum += v;
+      EXPECT_EQ(Str(st.mean[p]), printedExactSigned(sum / n));
+      EXPECT_EQ(Str(st.variance[p]), printedExact(centred(x, x) / (n - 1)));
+      EXPECT_EQ(Str(st.stdDev[p]), printedExact(centred(x, x) / (n - 1), 2));
+      for (int q = p + 1; q < m; ++q) {
+        const std::vector<Q> y = writtenValues(table.texts[q]);
+        EXPECT_EQ(Str(st.covariance(p, q)), printedExactSigned(centred(x, y) / (n - 1)));
+        EXPECT_EQ(Str(st.corr(p, q)), exactR(x, y));
+      }
     }
   }
 }

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <random>
 
+#include "stats_correlation/factor_statistics_of.h"
+
 namespace zob {
 namespace {
 
@@ -65,7 +67,7 @@ void expectSameColumns(const Matrix& got, const Matrix& want, double within) {
 }
 
 TEST(FactorStatistics, AgreeWithR) {
-  const FactorStatistics st = factorStatistics(twoFactorData());
+  const FactorStatistics st = statisticsOf(twoFactorData());
   expectNear(st.mean, {5.08333333333333, 4.875, 5.375, 4.79166666666667, 4.91666666666667}, 1e-9,
              "mean");
   expectNear(
@@ -108,7 +110,7 @@ TEST(FactorStatistics, AgreeWithR) {
 TEST(FactorStatistics, KeepTheSpreadOfLargeValues) {
   Matrix data = twoFactorData();
   for (int i = 0; i < kCases; ++i) data(i, 0) += 1e9;
-  const FactorStatistics st = factorStatistics(data);
+  const FactorStatistics st = statisticsOf(data);
   EXPECT_NEAR(st.variance[0], 5.81060606060606, 1e-6);
   EXPECT_NEAR(st.corr(0, 1), 0.9344994165687379, 1e-9);
 }
@@ -116,12 +118,12 @@ TEST(FactorStatistics, KeepTheSpreadOfLargeValues) {
 TEST(FactorStatistics, ConstantVariablesAreFound) {
   Matrix data = twoFactorData();
   for (int i = 0; i < kCases; ++i) data(i, 3) = 4.5;
-  EXPECT_EQ(constantVariables(factorStatistics(data)), std::vector<int>{3});
-  EXPECT_TRUE(constantVariables(factorStatistics(twoFactorData())).empty());
+  EXPECT_EQ(constantVariables(statisticsOf(data)), std::vector<int>{3});
+  EXPECT_TRUE(constantVariables(statisticsOf(twoFactorData())).empty());
 }
 
 TEST(JacobiEigen, AgreesWithR) {
-  Matrix corr = factorStatistics(twoFactorData()).corr;
+  Matrix corr = statisticsOf(twoFactorData()).corr;
   const Matrix before = corr;
   const EigenSystem e = jacobiEigen(corr);
   expectNear(e.values,
@@ -161,7 +163,7 @@ TEST(JacobiEigen, SmallCases) {
 }
 
 TEST(InvertInPlace, SquaredMultipleCorrelationsAgreeWithR) {
-  const Matrix corr = factorStatistics(twoFactorData()).corr;
+  const Matrix corr = statisticsOf(twoFactorData()).corr;
   Matrix inverse = corr;
   ASSERT_TRUE(invertInPlace(inverse));
   for (int i = 0; i < kVars; ++i) {
@@ -181,7 +183,7 @@ TEST(InvertInPlace, RefusesASingularMatrix) {
   // Variable 3 is the sum of 1 and 2: its pivot is 0 up to rounding.
   Matrix data = twoFactorData();
   for (int i = 0; i < kCases; ++i) data(i, 2) = data(i, 0) + data(i, 1);
-  Matrix corr = factorStatistics(data).corr;
+  Matrix corr = statisticsOf(data).corr;
   EXPECT_FALSE(invertInPlace(corr));
   Matrix twins = fromColumns(2, 2, {1, 1, 1, 1});
   EXPECT_FALSE(invertInPlace(twins));
@@ -205,7 +207,7 @@ struct Solution {
 };
 
 Solution nonIteratedSmcSolution() {
-  Solution s{factorStatistics(twoFactorData()).corr, {}, {}};
+  Solution s{statisticsOf(twoFactorData()).corr, {}, {}};
   Matrix inverse = s.corr;
   EXPECT_TRUE(invertInPlace(inverse));
   s.smc = squaredMultipleCorrelations(inverse);
@@ -331,7 +333,7 @@ TEST(Varimax, DegenerateLoadings) {
 
 TEST(FactorScores, AgreeWithR) {
   const Matrix data = twoFactorData();
-  const FactorStatistics st = factorStatistics(data);
+  const FactorStatistics st = statisticsOf(data);
   const Solution s = nonIteratedSmcSolution();
   const Matrix rot = rotated(s.cycle.loading);
   Matrix inverse = st.corr;

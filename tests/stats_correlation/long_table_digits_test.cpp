@@ -20,6 +20,7 @@
 #include "../scoring/scoring_fixture.h"
 #include "platform/text/strings.h"
 #include "stats_correlation/factor_math.h"
+#include "stats_correlation/factor_statistics_of.h"
 #include "stats_correlation/frm_mean.h"
 #include "stats_correlation/frm_rp.h"
 #include "stats_groups/frm_dist.h"
@@ -207,7 +208,7 @@ TEST(LongTableFigures, GroupMeansTrendAndFactorStatistics) {
     expectEveryDigit(platform::Str(trend.SD), exact.sd);
     expectEveryDigit(platform::Str(trend.SDu), exact.sdLessOne);
   }
-  const FactorStatistics factor = factorStatistics(data);
+  const FactorStatistics factor = statisticsOf(data);
   for (int i = 0; i < kLongItems; ++i) {
     for (int j = i + 1; j < kLongItems; ++j) {
       SCOPED_TRACE(std::to_string(i) + "/" + std::to_string(j));

@@ -1,62 +1,112 @@
 // Ranks with ties averaged, the value order they come from, and the two coefficients and the
 // critical ratio of a pair, checked against R's cor(x, y, method = "spearman") and against the
-// tie-corrected sums worked out by hand.
+// tie-corrected sums worked out by hand. Values tie when their decimals are equal, not their
+// doubles.
 
 #include "stats_correlation/rank_correlation.h"
 
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstdio>
 #include <numeric>
 #include <random>
+#include <string>
 
 #include "platform/number/number.h"
+#include "stats_correlation/rank_columns.h"
 
 namespace zob {
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
 RankCorrelation ofPairs(const std::vector<double>& x, const std::vector<double>& y) {
-  return rankCorrelation(x, y);
+  return rankCorrelation(rankColumn(x), rankColumn(y));
 }
 
-TEST(AverageRanks, TiedValuesShareTheMeanOfTheirPositions) {
+// Every value of the column exactly, in record order.
+std::vector<mpq_class> exactValues(const RankColumn& column) {
+  std::vector<mpq_class> values;
+  for (size_t r = 0; r < column.size(); ++r) values.push_back(column.value(r));
+  return values;
+}
+
+TEST(AverageRanks, TiedValuesShareTheMeanOfTheirPositionsTyingOnlyAsDecimals) {
   struct Case {
-    std::vector<double> values;
+    const char* what;
+    std::vector<std::string> cells;
     std::vector<double> ranks;
   };
   const Case cases[] = {
-      {{}, {}},
-      {{7}, {1}},
-      {{3, 1, 2}, {3, 1, 2}},
-      {{1, 1, 2}, {1.5, 1.5, 3}},
-      {{2, 2, 2, 2}, {2.5, 2.5, 2.5, 2.5}},
-      {{5, 1, 5, 1, 3}, {4.5, 1.5, 4.5, 1.5, 3}},
-      {{-0.0, 0, 1, -2}, {2.5, 2.5, 4, 1}},  // -0 and 0 are equal
-      {{kInf, -kInf, 1e30, -1e-30, 0}, {5, 1, 4, 2, 3}},
-      {{0.1, 0.1 + 1e-9, 0.2}, {1, 2, 3}},
-      {{1.5, 1.5000001}, {1, 2}},
-      {{20241203, 20241201, 20241202}, {3, 1, 2}},  // dates, one value in single precision
-      {{1e12 + 2, 1e12 + 1}, {2, 1}},
+      {"none", {}, {}},
+      {"one", {"7"}, {1}},
+      {"distinct", {"3", "1", "2"}, {3, 1, 2}},
+      {"a pair", {"1", "1", "2"}, {1.5, 1.5, 3}},
+      {"all", {"2", "2", "2", "2"}, {2.5, 2.5, 2.5, 2.5}},
+      {"two pairs", {"5", "1", "5", "1", "3"}, {4.5, 1.5, 4.5, 1.5, 3}},
+      {"-0 is no number, so 0", {"-0", "0", "1", "-2"}, {2.5, 2.5, 4, 1}},
+      {"beyond the doubles past every other",
+       {"1e400", "-1e400", "1e30", "-1e-30", "0"},
+       {5, 1, 4, 2, 3}},
+      {"beyond the doubles all equal", {"1e400", "2e400", "-1e400"}, {2.5, 2.5, 1}},
+      {"close decimals", {"0.1", "0.100000001", "0.2"}, {1, 2, 3}},
+      {"dates", {"20241203", "20241201", "20241202"}, {3, 1, 2}},
+      {"one double, two decimals", {"0.1", "0.10000000000000001", "0.1"}, {1.5, 3, 1.5}},
+      {"one double, two whole numbers", {"9007199254740993", "9007199254740992"}, {2, 1}},
+      {"one double, eighteen places",
+       {"1.000000000000000001", "1.000000000000000002", "1"},
+       {2, 3, 1}},
+      {"twenty digits, a rational aside",
+       {"12345678901234567891", "12345678901234567890", "12345678901234567891"},
+       {2.5, 1, 2.5}},
+      {"nineteen places, a rational aside",
+       {"1.0000000000000000001", "1", "0.99999999999999999999"},
+       {3, 2, 1}},
+      {"past 64 bits at the finest place",
+       {"123456789012.345678", "0.000000000000000001", "-123456789012.345678"},
+       {3, 2, 1}},
+      {"one decimal written five ways",
+       {"2.5", "2.50", "25E-1", "+2.5", " 2.5 ", "2.4"},
+       {4, 4, 4, 4, 4, 1}},
   };
-  for (const Case& c : cases) EXPECT_EQ(averageRanks(c.values), c.ranks);
+  for (const Case& c : cases) EXPECT_EQ(averageRanks(rankColumn(c.cells)), c.ranks) << c.what;
 }
 
-TEST(ValueOrder, IsTheStableOrderOfTheValues) {
-  std::mt19937 random(7);
-  std::uniform_int_distribution<int> small(-40, 40);
+// Cells of every kind the order meets: small decimals full of ties, doubles of 17 digits, values of
+// 18 places that need 128 bits, and, in one column, numbers that fit no 64-bit digits.
+std::vector<std::string> mixedCells(int kind, std::mt19937& random) {
+  std::uniform_int_distribution<int> small(-40, 40), digit(0, 9);
   std::normal_distribution<double> wide(0, 1e6);
-  std::vector<double> values;
-  for (int i = 0; i < 20000; ++i) values.push_back(i % 2 ? small(random) / 4.0 : wide(random));
-  values.insert(values.end(), {-0.0, 0, kInf, -kInf, 1e-38, -1e-38});
-  std::vector<std::uint32_t> expected(values.size());
-  std::iota(expected.begin(), expected.end(), 0u);
-  std::stable_sort(expected.begin(), expected.end(),
-                   [&](std::uint32_t a, std::uint32_t b) { return values[a] < values[b]; });
-  EXPECT_EQ(valueOrder(values), expected);
+  std::vector<std::string> cells;
+  char text[64];
+  for (int i = 0; i < 20000; ++i) {
+    if (i % 2 == 0) {
+      std::snprintf(text, sizeof text, "%.2f", small(random) / 4.0);
+    } else if (kind == 0) {
+      std::snprintf(text, sizeof text, "%.17g", wide(random));
+    } else if (kind == 1) {
+      std::snprintf(text, sizeof text, "%s0.%017d%d", digit(random) < 5 ? "-" : "", digit(random),
+                    digit(random));
+    } else {
+      std::snprintf(text, sizeof text, "%d%018d", small(random), digit(random));
+    }
+    cells.push_back(text);
+  }
+  return cells;
+}
+
+TEST(ValueOrder, IsTheStableOrderOfTheExactValues) {
+  std::mt19937 random(7);
+  for (int kind = 0; kind < 3; ++kind) {
+    const RankColumn column = rankColumn(mixedCells(kind, random));
+    const std::vector<mpq_class> values = exactValues(column);
+    std::vector<std::uint32_t> expected(values.size());
+    std::iota(expected.begin(), expected.end(), 0u);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return values[a] < values[b]; });
+    EXPECT_EQ(valueOrder(column), expected) << "kind " << kind;
+  }
 }
 
 TEST(ValueGroups, NumberTheDistinctValuesFromTheLowest) {
@@ -64,34 +114,40 @@ TEST(ValueGroups, NumberTheDistinctValuesFromTheLowest) {
   // others through the value order. Both must give the groups a sort of the distinct values gives.
   std::mt19937 random(11);
   std::uniform_int_distribution<int> score(0, 500);
-  std::vector<double> scores;
-  for (int i = 0; i < 20000; ++i) scores.push_back(static_cast<double>(score(random)));
-  const std::vector<double> cases[] = {
+  std::vector<std::string> scores;
+  for (int i = 0; i < 20000; ++i) scores.push_back(std::to_string(score(random)));
+  const std::vector<std::string> cases[] = {
       {},
-      {7},
-      {3, 1, 2, 1, 3},
-      {-2, 0, -0.0, 2, -2},               // -0 and 0 are one value
-      {1, 2.5, 2, 1},                     // a fraction among whole numbers
-      {1, 100, 1},                        // a span wider than the list
-      {2147483647.0, 2147483647.0},       // the highest int
-      {2147483647.5, 2147483646.0},       // a fraction past the highest int
-      {-2147483648.0, -2147483648.0, 0},  // -2^31 itself
-      {kInf, 1, kInf},
-      {16777217.0, 16777216.0, 16777218.0},  // past 2^24, where floats would skip some
-      {20241210, 20241201, 20241205},        // dates, spanning more than the list
+      {"7"},
+      {"3", "1", "2", "1", "3"},
+      {"-2", "0", "-0", "2", "-2"},  // -0 is 0
+      {"1", "2.5", "2", "1"},        // a fraction among whole numbers
+      {"1", "2.0", "2", "1"},        // a whole number written with a place
+      {"1", "100", "1"},             // a span wider than the list
+      {"2147483647", "2147483647"},  // the highest int
+      {"2147483648", "2147483647"},  // past it
+      {"-9223372036854775807", "-9223372036854775806"},
+      {"999999999999999999", "-999999999999999999"},  // the widest span of 18 digits
+      {"1e400", "1", "1e400"},
+      {"16777217", "16777216", "16777218"},  // past 2^24, where floats would skip some
+      {"20241210", "20241201", "20241205"},  // dates, spanning more than the list
+      {"0.1", "0.10000000000000001", "0.1"},
       scores,
+      mixedCells(2, random),
   };
-  for (const std::vector<double>& values : cases) {
-    std::vector<double> distinct = values;
+  for (const std::vector<std::string>& cells : cases) {
+    const RankColumn column = rankColumn(cells);
+    const std::vector<mpq_class> values = exactValues(column);
+    std::vector<mpq_class> distinct = values;
     std::sort(distinct.begin(), distinct.end());
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     std::vector<std::uint32_t> expected;
-    for (double v : values)
+    for (const mpq_class& v : values)
       expected.push_back(static_cast<std::uint32_t>(
           std::lower_bound(distinct.begin(), distinct.end(), v) - distinct.begin()));
-    const ValueGroups groups = valueGroups(values);
-    EXPECT_EQ(groups.group, expected) << values.size() << " values";
-    EXPECT_EQ(groups.count, distinct.size()) << values.size() << " values";
+    const ValueGroups groups = valueGroups(column);
+    EXPECT_EQ(groups.group, expected) << cells.size() << " values";
+    EXPECT_EQ(groups.count, distinct.size()) << cells.size() << " values";
   }
 }
 
@@ -115,7 +171,7 @@ TEST(RankCorrelation, ConsistencyIsRsSpearmanCoefficient) {
        -1},
   };
   for (const Case& c : cases) {
-    const RankCorrelation r = rankCorrelation(c.x, c.y);
+    const RankCorrelation r = ofPairs(c.x, c.y);
     EXPECT_EQ(r.n, static_cast<long>(c.x.size()));
     EXPECT_FALSE(r.allTied);
     EXPECT_NEAR(r.consistency, c.r, 1e-12);
@@ -141,10 +197,10 @@ TEST(RankCorrelation, CorrectnessAndCriticalRatioFollowTheTieSums) {
 
 TEST(RankCorrelation, AnItemWithItselfIsConsistentAndCorrectOnlyWithoutTies) {
   const std::vector<double> distinct{4, 9, 1, 3}, tied{4, 9, 4, 3};
-  const RankCorrelation a = rankCorrelation(distinct, distinct);
+  const RankCorrelation a = ofPairs(distinct, distinct);
   EXPECT_DOUBLE_EQ(a.consistency, 1);  // printed as 1
   EXPECT_EQ(a.correctness, 1);
-  const RankCorrelation b = rankCorrelation(tied, tied);
+  const RankCorrelation b = ofPairs(tied, tied);
   EXPECT_DOUBLE_EQ(b.consistency, 1);
   EXPECT_EQ(b.correctness, 1 - 6 * (.5 + .5) / 60);
 }
@@ -156,7 +212,7 @@ TEST(RankCorrelation, FewerThanTwoPairsOrOneValueThroughoutGiveNoCoefficient) {
        {std::pair<std::vector<double>, std::vector<double>>{{2, 2, 2}, {1, 2, 3}},
         {{1, 2, 3}, {5, 5, 5}},
         {{7, 7}, {7, 7}}}) {
-    const RankCorrelation r = rankCorrelation(x, y);
+    const RankCorrelation r = ofPairs(x, y);
     EXPECT_EQ(r.n, static_cast<long>(x.size()));
     EXPECT_TRUE(r.allTied);
   }
@@ -165,7 +221,7 @@ TEST(RankCorrelation, FewerThanTwoPairsOrOneValueThroughoutGiveNoCoefficient) {
 TEST(RankCorrelation, OnlyTheKeptRecordsAreRanked) {
   // The records left out would make the pair perfectly reversed; the kept ones agree.
   const std::vector<double> x{1, 9, 2, 8, 3}, y{1, 0, 2, 0, 3};
-  const ValueGroups gx = valueGroups(x), gy = valueGroups(y);
+  const ValueGroups gx = valueGroups(rankColumn(x)), gy = valueGroups(rankColumn(y));
   const RankCorrelation r = rankCorrelation(gx, gy, {1, 0, 1, 0, 1});
   EXPECT_EQ(r.n, 3);
   EXPECT_EQ(r.consistency, 1);
@@ -179,7 +235,7 @@ TEST(RankCorrelation, LargeTablesKeepTheSumsExact) {
   const int n = 400000;
   std::vector<double> x(n), y(n);
   for (int i = 0; i < n; ++i) x[i] = static_cast<double>(i), y[i] = static_cast<double>(n - i);
-  const RankCorrelation r = rankCorrelation(x, y);
+  const RankCorrelation r = ofPairs(x, y);
   EXPECT_EQ(r.consistency, -1);
   EXPECT_DOUBLE_EQ(r.correctness, -1);
 }

@@ -14,6 +14,7 @@
 #include "../sheet/sheet_test_fixture.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
+#include "stats_correlation/rank_columns.h"
 
 namespace zob {
 namespace {
@@ -32,8 +33,8 @@ class FakeSpearmanRun {
     run.itemName = [](int item) { return u"項目" + platform::CStr(item); };
     run.values = [this](const std::vector<int>& items) {
       asked.push_back(items);
-      std::vector<std::vector<double>> lists;
-      for (int item : items) lists.push_back(columns_.at(item));
+      std::vector<RankColumn> lists;
+      for (int item : items) lists.push_back(rankColumn(columns_.at(item)));
       return lists;
     };
     run.writeLine = [this](const Text& line) { written.push_back(line); };
@@ -237,13 +238,23 @@ TEST_F(SpearmanTableSource, ReadsTheItemsOfTheRangeAsNumbersAndLeavesOutRecordsP
              {"   1 2.5   7", "   2   x  -3", "   3    1e40", "   4 -.5    "});
   begin(u"t.txt");
   s().wait(1);
-  std::vector<std::vector<double>> whole, part;
+  std::vector<std::vector<mpq_class>> whole, part;
+  const auto exactly = [](const std::vector<RankColumn>& columns) {
+    std::vector<std::vector<mpq_class>> values;
+    for (const RankColumn& column : columns) {
+      values.emplace_back();
+      for (size_t r = 0; r < column.size(); ++r) values.back().push_back(column.value(r));
+    }
+    return values;
+  };
   s().call([&] {
-    whole = tableItemValues(1, 4)({2, 1});
-    part = tableItemValues(3, 40)({1});
+    whole = exactly(tableItemValues(1, 4)({2, 1}));
+    part = exactly(tableItemValues(3, 40)({1}));
   });
-  EXPECT_EQ(whole, (std::vector<std::vector<double>>{{7, -3, 1e40, 0}, {2.5, 0, 0, -.5}}));
-  EXPECT_EQ(part, (std::vector<std::vector<double>>{{0, -.5}}));
+  const mpq_class e40("10000000000000000000000000000000000000000");
+  EXPECT_EQ(whole, (std::vector<std::vector<mpq_class>>{
+                       {7, -3, e40, 0}, {mpq_class(5, 2), 0, 0, mpq_class(-1, 2)}}));
+  EXPECT_EQ(part, (std::vector<std::vector<mpq_class>>{{0, mpq_class(-1, 2)}}));
 }
 
 // The records are read in blocks and parsed in parts side by side: every record of a long range
@@ -259,11 +270,11 @@ TEST_F(SpearmanTableSource, ReadsEveryRecordOfARangeLongerThanABlock) {
   writeItems("t", {{u"ID", u"R", 4}, {u"A", u"R", 8}}, records);
   begin(u"t.txt");
   s().wait(1);
-  std::vector<std::vector<double>> values;
+  std::vector<RankColumn> values;
   s().call([&] { values = tableItemValues(3, kRecords)({1}); });
   ASSERT_EQ(values.size(), 1u);
   ASSERT_EQ(values[0].size(), static_cast<size_t>(kRecords - 2));
-  for (int r = 3; r <= kRecords; ++r) ASSERT_EQ(values[0][r - 3], static_cast<double>(r)) << r;
+  for (int r = 3; r <= kRecords; ++r) ASSERT_EQ(values[0].value(r - 3), r) << r;
 }
 
 }  // namespace

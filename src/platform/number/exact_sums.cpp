@@ -18,7 +18,8 @@ constexpr int kFastPowers = 27;
 // Decimals of fewer digits than this are the 15 digits their doubles print.
 constexpr std::int64_t kFifteenDigits = 1000000000000000;
 
-// The largest term the 128-bit sum takes, as ExactSum's.
+// The largest term of a smaller scale brought to the sum's: one that takes a power of ten and
+// still leaves the 128-bit sum room for many more.
 constexpr __int128 kFastLimit = static_cast<__int128>(1) << 90;
 
 struct FastPowers {
@@ -34,8 +35,10 @@ constexpr FastPowers kFast = [] {
   return p;
 }();
 
-__int128 magnitude(__int128 v) {
-  return v < 0 ? -v : v;
+// Of the lowest 128-bit value too, whose magnitude no signed 128-bit value holds.
+unsigned __int128 magnitude(__int128 v) {
+  const auto bits = static_cast<unsigned __int128>(v);
+  return v < 0 ? -bits : bits;
 }
 
 mpz_class tenTo(long e) {
@@ -45,7 +48,7 @@ mpz_class tenTo(long e) {
 }
 
 mpz_class wholeOf(__int128 v) {
-  const auto m = static_cast<unsigned __int128>(magnitude(v));
+  const unsigned __int128 m = magnitude(v);
   mpz_class z = static_cast<unsigned long>(m >> 64);
   z <<= 64;
   z += static_cast<unsigned long>(m & ~std::uint64_t{0});
@@ -159,7 +162,7 @@ void ExactNumber::readText(std::string_view cellBytes) {
 }
 
 mpq_class ExactNumber::rational() const {
-  return scaled_ ? rationalOf(scaled_->digits, scaled_->scale) : *big_;
+  return scaled_ ? rationalOf(*scaled_) : *big_;
 }
 
 void ExactSum::addScaled(__int128 digits, int scale) {
@@ -170,15 +173,30 @@ void ExactSum::addScaled(__int128 digits, int scale) {
     scale_ = scale;
   }
   const int up = scale_ - scale;
-  if (up >= kFastPowers || magnitude(digits) >= kFast.below[up]) {
+  if (up > 0 &&
+      (up >= kFastPowers || magnitude(digits) >= static_cast<unsigned __int128>(kFast.below[up]))) {
     slow_ += rationalOf(wholeOf(digits), scale);
     return;
   }
-  fast_ += digits * kFast.ten[up];
+  const __int128 term = digits * kFast.ten[up];
+  __int128 sum;
+  if (__builtin_add_overflow(fast_, term, &sum)) {
+    slow_ += rationalOf(wholeOf(fast_), scale_);
+    sum = term;
+  }
+  fast_ = sum;
 }
 
 mpq_class ExactSum::total() const {
   return slow_ + rationalOf(wholeOf(fast_), scale_);
+}
+
+mpz_class wholeNumber(__int128 v) {
+  return wholeOf(v);
+}
+
+mpq_class rationalOf(const ScaledDecimal& d) {
+  return rationalOf(d.digits, d.scale);
 }
 
 double printedExact(const mpq_class& q) {

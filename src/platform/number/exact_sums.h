@@ -42,14 +42,17 @@ class ExactNumber {
   std::optional<mpq_class> big_;  // when it does not fit and is not 0
 };
 
-// A sum of exact terms. Terms of one scale with fewer than 27 digits, of which a run has at most
-// 2^36, add up in a 128-bit integer; a term of a larger scale starts that integer again at its
-// scale, the old sum going to a rational, as does every term too large for the integer.
+// A sum of exact terms. Terms of one scale add up in a 128-bit integer while it holds their sum;
+// when the next term would carry it past its range (2^36 products of 18-digit numbers can), what
+// it holds goes to a rational and it starts again from that term. A term of a larger scale starts
+// the integer again at its scale, the old sum going to the rational, as does every term of a
+// smaller scale too large to be brought to the integer's.
 class ExactSum {
  public:
   void add(__int128 digits, int scale) {
-    if (scale == scale_ && digits < kFastLimit && digits > -kFastLimit) {
-      fast_ += digits;
+    __int128 sum;
+    if (scale == scale_ && !__builtin_add_overflow(fast_, digits, &sum)) {
+      fast_ = sum;
     } else {
       addScaled(digits, scale);
     }
@@ -80,18 +83,21 @@ class ExactSum {
   mpq_class total() const;
 
  private:
-  // The largest term the 128-bit sum takes: 2^36 such terms still fit.
-  static constexpr __int128 kFastLimit = static_cast<__int128>(1) << 90;
-  // Factors below this multiply into a term below kFastLimit.
+  // Factors below this multiply into a term the 128-bit sum takes 2^36 times over.
   static constexpr std::int64_t kFastFactor = std::int64_t{1} << 44;
 
-  // A term of another scale than the sum's, or one too large for the 128-bit sum.
+  // A term of another scale than the sum's, or one the 128-bit sum cannot take.
   void addScaled(__int128 digits, int scale);
 
   __int128 fast_ = 0;
   int scale_ = 0;
   mpq_class slow_;
 };
+
+// A 128-bit integer as GMP's.
+mpz_class wholeNumber(__int128 v);
+// digits × 10^-scale as a rational.
+mpq_class rationalOf(const ScaledDecimal& d);
 
 // The double that prints (Str, 15 digits) q correctly rounded, ties to the even digit.
 double printedExact(const mpq_class& q);

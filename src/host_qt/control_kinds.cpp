@@ -36,6 +36,7 @@
 #include "platform/ui/listbox.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/picturebox.h"
+#include "platform/ui/richtextbox.h"
 #include "platform/ui/textbox.h"
 
 namespace platform::host {
@@ -251,7 +252,8 @@ bool drawsPeriodApart(const QFont& font) {
 }
 
 // A viewer's face at the designed size, or the next half point up at which its period and comma
-// stand apart (up to two points more); measured once for each face and size.
+// stand apart (up to two points more; the designed size where none does); measured once for each
+// face and size.
 QFont viewerFont(const QFont& designed) {
   static std::map<QString, QFont> chosen;
   const QString key = designed.toString();
@@ -260,12 +262,12 @@ QFont viewerFont(const QFont& designed) {
   QFont font = designed;
   for (int step = 0; step < 4 && !drawsPeriodApart(font); ++step)
     font.setPointSizeF(font.pointSizeF() + 0.5);
-  return chosen.emplace(key, font).first->second;
+  return chosen.emplace(key, drawsPeriodApart(font) ? font : designed).first->second;
 }
 
 void mirrorTextBoxFont(const ui::TextBox& box, QWidget& widget) {
   QFont font = controlFont(box.FontName(), box.FontSize(), box.FontBold());
-  if (dynamic_cast<LongTextView*>(&widget)) font = viewerFont(font);
+  if (dynamic_cast<const ui::RichTextBox*>(&box)) font = viewerFont(font);
   if (!widget.testAttribute(Qt::WA_SetFont) || widget.font() != font) widget.setFont(font);
 }
 

@@ -7,21 +7,15 @@
 #include "platform/ui/printer.h"
 #include "sheet/form1.h"
 #include "speech/common_keys.h"
+#include "speech/form_keys.h"
 #include "speech/form_routines.h"
 #include "speech/speech.h"
 
 namespace zob {
 namespace {
 
-using platform::ui::key::kPageDown;
-using platform::ui::shiftMask::kCtrl;
-using platform::ui::shiftMask::kShift;
 constexpr long kOrange = 0x0080FF;  // &H00BBGGRR: red 255, green 128, blue 0
 constexpr int kRepeatMilliseconds = 3000;
-
-bool isCtrlShift(int keyCode, int shift, int letter) {
-  return shift == (kCtrl | kShift) && (keyCode == letter || keyCode == letter + 32);
-}
 
 }  // namespace
 
@@ -113,8 +107,7 @@ void FrmDOE::Command1_GotFocus() {
 }
 
 void FrmDOE::Command1_KeyUp(int keyCode, int shift) {
-  bool repeat = (keyCode == kPageDown && shift == kShift) || isCtrlShift(keyCode, shift, 'S');
-  if (!repeat) return;
+  if (!isSayAgainKey(keyCode, shift)) return;
   Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
   talkS(kind);
 }

@@ -371,6 +371,11 @@ TEST_F(ProgressDialog, SpeaksItsCaptionAndItsButtonOnTheirKeys) {
   s().wait(1);
   s().key("Ctrl+Shift+S");
   EXPECT_EQ(lastSaid(), u"中止（ESC)ｺﾏﾝﾄﾞﾎﾞﾀﾝ。｡.");
+  // F4's code is the small s's: it is no say-again key.
+  const size_t said = session->journal().size();
+  s().wait(1);
+  s().key("Ctrl+Shift+F4");
+  EXPECT_EQ(session->journal().size(), said);
   s().settle();
   EXPECT_EQ(ended, JobEnd::kCompleted);
 }

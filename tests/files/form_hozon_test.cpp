@@ -147,6 +147,21 @@ class OutputDialog : public MenuTest {
     s().menu(job);
     s().settle();
   }
+  // Each job shown over records 1 to 2 and given the table "other" as its output is refused with
+  // `message`, both files of "other" as they were.
+  void expectOtherRefused(std::initializer_list<platform::ui::Menu*> jobs, const Text& message) {
+    const std::string other = readHost("other.txt");
+    const std::string otherDesign = readHost("Kother.txt");
+    for (platform::ui::Menu* job : jobs) {
+      SCOPED_TRACE(job->name());
+      showForRecords(*job, 1, 2);
+      name(u"other");
+      EXPECT_EQ(closeMessage(), std::make_pair(Text(u"出力ﾌｧｲﾙ異常"), message));
+      EXPECT_EQ(readHost("other.txt"), other);
+      EXPECT_EQ(readHost("Kother.txt"), otherDesign);
+      s().close(formHOZON());
+    }
+  }
   // Nothing but the tables' files in T:\.
   void expectNoWorkFiles(std::vector<std::string> names) {
     std::sort(names.begin(), names.end());
@@ -369,20 +384,9 @@ TEST_F(OutputDialog, ARangeCopyAppendsAfterATableOfTheSameDesignFromEitherEnd) {
 TEST_F(OutputDialog, AnOutputOfAnotherDesignIsRefusedAsSuch) {
   open();
   writeItems("other", {{u"X", u"L", 3}}, {"abc"});
-  const std::string other = readHost("other.txt");
-  const std::string otherDesign = readHost("Kother.txt");
-  for (platform::ui::Menu* job : {&f().mnuBROCK, &f().mnuSORTF}) {
-    SCOPED_TRACE(job->name());
-    showForRecords(*job, 1, 2);
-    name(u"other");
-    EXPECT_EQ(closeMessage(),
-              std::make_pair(Text(u"出力ﾌｧｲﾙ異常"),
-                             Text(u"出力ﾌｧｲﾙの項目設定が現在のﾌｧｲﾙと違うため追加できません,"
-                                  u"再度ﾌｧｲﾙ設定をチェｯｸして下さい")));
-    EXPECT_EQ(readHost("other.txt"), other);
-    EXPECT_EQ(readHost("Kother.txt"), otherDesign);
-    s().close(formHOZON());
-  }
+  expectOtherRefused({&f().mnuBROCK, &f().mnuSORTF},
+                     u"出力ﾌｧｲﾙの項目設定が現在のﾌｧｲﾙと違うため追加できません,"
+                     u"再度ﾌｧｲﾙ設定をチェｯｸして下さい");
 }
 
 // A table another run has open is no output for save as, the range copy or the sorted copy: the
@@ -391,25 +395,14 @@ TEST_F(OutputDialog, AnOutputAnotherRunHoldsIsRefusedNamingIt) {
   open();
   writeHost("other.txt", readHost("t.txt"));  // of the table's design: taken but for the mark
   writeHost("Kother.txt", readHost("Kt.txt"));
-  const std::string other = readHost("other.txt");
-  const std::string otherDesign = readHost("Kother.txt");
   // The other run's mark: its lock file, locked by a descriptor of its own.
   const int otherRun =
       ::open(tableLockFile(host("other.txt")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   ASSERT_GE(otherRun, 0);
   ASSERT_EQ(::flock(otherRun, LOCK_EX), 0);
-  for (platform::ui::Menu* job : {&f().mnuRESAS, &f().mnuBROCK, &f().mnuSORTF}) {
-    SCOPED_TRACE(job->name());
-    showForRecords(*job, 1, 2);
-    name(u"other");
-    EXPECT_EQ(closeMessage(),
-              std::make_pair(Text(u"出力ﾌｧｲﾙ異常"),
-                             Text(u"\\other.txtは他のzobﾍﾟﾙﾅで使用中のため書き込めません,"
-                                  u"閉じられてから出力して下さい")));
-    EXPECT_EQ(readHost("other.txt"), other);
-    EXPECT_EQ(readHost("Kother.txt"), otherDesign);
-    s().close(formHOZON());
-  }
+  expectOtherRefused({&f().mnuRESAS, &f().mnuBROCK, &f().mnuSORTF},
+                     u"\\other.txtは他のzobﾍﾟﾙﾅで使用中のため書き込めません,"
+                     u"閉じられてから出力して下さい");
   ::close(otherRun);
 }
 

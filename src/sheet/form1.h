@@ -15,6 +15,7 @@
 namespace zob {
 
 using platform::Text;
+struct KeyTableView;
 
 class Form1 : public platform::ui::Form {
  public:
@@ -266,6 +267,10 @@ class Form1 : public platform::ui::Form {
 Form1& form1();
 // Its slot: whether it is loaded, and the object without loading it.
 platform::ui::FormSlot<Form1>& form1Slot();
+// The menu bar's keys as the key guides read them: each item's shortcut and each bar menu's
+// access key with Alt, with the guides' words. Defined with the menu bar's rows, as the slot is
+// with the window that derives from this class; it makes the window's object when there is none.
+KeyTableView menuBarKeyView();
 
 // The caption names the open table and its record count; file #1 must be open.
 void setMainCaption();

@@ -36,6 +36,11 @@ constexpr GuideWords boxKey(int keyCode, int shift) {
   return keyOf(cellBoxKeyView, keyCode, shift);
 }
 
+// A key of the main window's menu bar.
+constexpr GuideWords menuKey(int keyCode, int shift) {
+  return keyOf(menuBarKeyView, keyCode, shift);
+}
+
 namespace key = platform::ui::key;
 using platform::ui::shiftMask::kAlt;
 using platform::ui::shiftMask::kCtrl;
@@ -43,22 +48,18 @@ using platform::ui::shiftMask::kCtrlShift;
 using platform::ui::shiftMask::kShift;
 
 constexpr GuideKey kAltKeys[] = {
-    {"Command1", u"F", kAltWords, "Label3", ownWords(u"ﾌｧｲﾙﾒﾆｭｰ(読み込み.印字等)", 'F', kAlt)},
-    {"Command2", u"J", kAltWords, "Label4", ownWords(u"項目移動ﾒﾆｭｰ", 'J', kAlt)},
-    {"Command3", u"Y", kAltWords, "Label5", ownWords(u"ｸﾘｯﾌﾟ貼り付けﾒﾆｭｰ", 'Y', kAlt)},
-    {"Command4", u"K", kAltWords, "Label6", ownWords(u"表ﾃﾞｻﾞｲﾝの変更ﾒﾆｭｰ", 'K', kAlt)},
-    {"Command5", u"H", kAltWords, "Label7",
-     ownWords(u"編集1ﾒﾆｭｰ(記録や項目の挿入削除)", 'H', kAlt)},
-    {"Command6", u"E", kAltWords, "Label8",
-     ownWords(u"編集2ﾒﾆｭｰ(文字変換、置換､並べ替え等)", 'E', kAlt)},
-    {"Command7", u"S", kAltWords, "Label9", ownWords(u"統計処理ﾒﾆｭｰ", 'S', kAlt)},
-    {"Command8", u"P", kAltWords, "Label10",
-     ownWords(u"その他ﾃﾞｰﾀ利用ﾒﾆｭｰ(採点､宛名ｼｰﾙ)", 'P', kAlt)},
-    {"Command9", u"O", kAltWords, "Label11",
-     ownWords(u"ﾊﾞﾘｴｰｼｮﾝﾌｧｲﾙ作成ﾒﾆｭｰ(抽出､並べ替えﾌｧｲﾙ等)", 'O', kAlt)},
-    {"Command10", u"T", kAltWords, "Label12", ownWords(u"電話ﾒﾆｭｰ", 'T', kAlt)},
-    {"Command11", u"L", kAltWords, "Label13", ownWords(u"ｷｰ操作一覧等ﾒﾆｭｰ", 'L', kAlt)},
-    {"Command12", u"Z", kAltWords, "Label14", ownWords(u"ﾍﾙﾌﾟﾒﾆｭｰ", 'Z', kAlt)},
+    {"Command1", u"F", kAltWords, "Label3", menuKey('F', kAlt)},
+    {"Command2", u"J", kAltWords, "Label4", menuKey('J', kAlt)},
+    {"Command3", u"Y", kAltWords, "Label5", menuKey('Y', kAlt)},
+    {"Command4", u"K", kAltWords, "Label6", menuKey('K', kAlt)},
+    {"Command5", u"H", kAltWords, "Label7", menuKey('H', kAlt)},
+    {"Command6", u"E", kAltWords, "Label8", menuKey('E', kAlt)},
+    {"Command7", u"S", kAltWords, "Label9", menuKey('S', kAlt)},
+    {"Command8", u"P", kAltWords, "Label10", menuKey('P', kAlt)},
+    {"Command9", u"O", kAltWords, "Label11", menuKey('O', kAlt)},
+    {"Command10", u"T", kAltWords, "Label12", menuKey('T', kAlt)},
+    {"Command11", u"L", kAltWords, "Label13", menuKey('L', kAlt)},
+    {"Command12", u"Z", kAltWords, "Label14", menuKey('Z', kAlt)},
     {"Command19", u"G", kAltWords, "Label21", boxKey('G', kAlt)},
     {"Command26", u"N", kAltWords, "Label25", boxKey('N', kAlt)},
     {"Command27", u"M", kAltWords, "Label26", boxKey('M', kAlt)},
@@ -85,21 +86,21 @@ constexpr GuideKey kCtrlKeys[] = {
     {"Command2", u"↓", kCtrlWords, "Label3", boxKey(key::kDown, kCtrl)},
     {"Command3", u"→", kCtrlWords, "Label4", boxKey(key::kRight, kCtrl)},
     {"Command4", u"←", kCtrlWords, "Label5", boxKey(key::kLeft, kCtrl)},
-    {"Command33", u"A", kCtrlWords, "Label23", ownWords(u"常時表示項目設定/解除", 'A', kCtrl)},
-    {"Command5", u"K", kCtrlWords, "Label6", ownWords(u"記録削除", 'K', kCtrl)},
-    {"Command6", u"G", kCtrlWords, "Label7", ownWords(u"記録挿入", 'G', kCtrl)},
-    {"Command7", u"J", kCtrlWords, "Label8", ownWords(u"記録ジャンプ", 'J', kCtrl)},
-    {"Command8", u"H", kCtrlWords, "Label9", ownWords(u"項目ジャンプ", 'H', kCtrl)},
-    {"Command14", u"P", kCtrlWords, "Label14", ownWords(u"次記録第１項目へ", 'P', kCtrl)},
-    {"Command38", u"U", kCtrlWords, "Label38", ownWords(u"既存ﾃﾞｰﾀ入力ﾎﾞｯｸｽにｺﾋﾟｰ", 'U', kCtrl)},
-    {"Command12", u"D", kCtrlWords, "Label13", ownWords(u"現項目ﾃﾞｰﾀ消去次項目へ", 'D', kCtrl)},
-    {"Command37", u"L", kCtrlWords, "Label37", ownWords(u"項目名一覧ﾌｫｰﾑ表示", 'L', kCtrl)},
-    {"Command9", u"B", kCtrlWords, "Label10", ownWords(u"入力字数制限/解除", 'B', kCtrl)},
-    {"Command11", u"F", kCtrlWords, "Label12", ownWords(u"書式によるﾃﾞｰﾀ書換", 'F', kCtrl)},
-    {"Command27", u"Y", kCtrlWords, "Label28", ownWords(u"挿入貼り付け", 'Y', kCtrl)},
-    {"Command36", u"O", kCtrlWords, "Label36", ownWords(u"上書き貼り付け", 'O', kCtrl)},
-    {"Command28", u"I", kCtrlWords, "Label29", ownWords(u"貼り付け取り消し", 'I', kCtrl)},
-    {"Command10", u"W", kCtrlWords, "Label11", ownWords(u"ﾜｰﾌﾟﾛ風編集", 'W', kCtrl)},
+    {"Command33", u"A", kCtrlWords, "Label23", menuKey('A', kCtrl)},
+    {"Command5", u"K", kCtrlWords, "Label6", menuKey('K', kCtrl)},
+    {"Command6", u"G", kCtrlWords, "Label7", menuKey('G', kCtrl)},
+    {"Command7", u"J", kCtrlWords, "Label8", menuKey('J', kCtrl)},
+    {"Command8", u"H", kCtrlWords, "Label9", menuKey('H', kCtrl)},
+    {"Command14", u"P", kCtrlWords, "Label14", menuKey('P', kCtrl)},
+    {"Command38", u"U", kCtrlWords, "Label38", menuKey('U', kCtrl)},
+    {"Command12", u"D", kCtrlWords, "Label13", menuKey('D', kCtrl)},
+    {"Command37", u"L", kCtrlWords, "Label37", menuKey('L', kCtrl)},
+    {"Command9", u"B", kCtrlWords, "Label10", menuKey('B', kCtrl)},
+    {"Command11", u"F", kCtrlWords, "Label12", menuKey('F', kCtrl)},
+    {"Command27", u"Y", kCtrlWords, "Label28", menuKey('Y', kCtrl)},
+    {"Command36", u"O", kCtrlWords, "Label36", menuKey('O', kCtrl)},
+    {"Command28", u"I", kCtrlWords, "Label29", menuKey('I', kCtrl)},
+    {"Command10", u"W", kCtrlWords, "Label11", menuKey('W', kCtrl)},
     {"Command15", u"0", kCtrlDigit, "Label15", boxKey(key::kNumPad0, kCtrl)},
     {"Command16", u"1", kCtrlDigit, "Label16", boxKey(key::kNumPad0 + 1, kCtrl)},
     {"Command17", u"2", kCtrlDigit, "Label17", boxKey(key::kNumPad0 + 2, kCtrl)},
@@ -124,33 +125,32 @@ constexpr GuideHeading kCtrlHeadings[] = {
 };
 
 constexpr GuideKey kFunctionKeys[] = {
-    {"Command1", u"f1", kNone, "Label1", ownWords(u"ID自働", key::kF1, 0)},
-    {"Command2", u"f2", kNone, "Label2", ownWords(u"記録並べ替え", key::kF1 + 1, 0)},
-    {"Command3", u"f3", kNone, "Label3", ownWords(u"検索", key::kF1 + 2, 0)},
-    {"Command4", u"f4", kNone, "Label4", ownWords(u"置換", key::kF1 + 3, 0)},
-    {"Command5", u"f5", kNone, "Label5", ownWords(u"表ﾃﾞｻﾞｲﾝ", key::kF1 + 4, 0)},
-    {"Command6", u"f6", kNone, "Label6", ownWords(u"全項目記入", key::kF1 + 5, 0)},
-    {"Command7", u"f7", kNone, "Label7", ownWords(u"記入項目指定", key::kF1 + 6, 0)},
-    {"Command8", u"f8", kNone, "Label8", ownWords(u"式値入力/式設定", key::kF1 + 7, 0)},
-    {"Command9", u"f9", kNone, "Label9", ownWords(u"印字", key::kF1 + 8, 0)},
-    {"Command10", u"f11", kNone, "Label10", ownWords(u"ﾃﾞｰﾀ読み上げ", key::kF1 + 10, 0)},
+    {"Command1", u"f1", kNone, "Label1", menuKey(key::kF1, 0)},
+    {"Command2", u"f2", kNone, "Label2", menuKey(key::kF1 + 1, 0)},
+    {"Command3", u"f3", kNone, "Label3", menuKey(key::kF1 + 2, 0)},
+    {"Command4", u"f4", kNone, "Label4", menuKey(key::kF1 + 3, 0)},
+    {"Command5", u"f5", kNone, "Label5", menuKey(key::kF1 + 4, 0)},
+    {"Command6", u"f6", kNone, "Label6", menuKey(key::kF1 + 5, 0)},
+    {"Command7", u"f7", kNone, "Label7", menuKey(key::kF1 + 6, 0)},
+    {"Command8", u"f8", kNone, "Label8", menuKey(key::kF1 + 7, 0)},
+    {"Command9", u"f9", kNone, "Label9", menuKey(key::kF1 + 8, 0)},
+    {"Command10", u"f11", kNone, "Label10", menuKey(key::kF1 + 10, 0)},
     {"Command13", u"f12", kNone, "Label11", ownWords(u"キャレット", key::kF12, 0)},
     {"Command14", u"f10", kNone, "Label12", ownWords(u"未使用", key::kF10, 0)},
 };
 
 constexpr GuideKey kShiftFunctionKeys[] = {
-    {"Command1", u"f1", kShiftWords, "Label1", ownWords(u"ｺ-ﾄﾞﾌｧｲﾙによる置換", key::kF1, kShift)},
-    {"Command2", u"f2", kShiftWords, "Label11",
-     ownWords(u"順序指定ﾌｧｲﾙによる並べ替え", key::kF1 + 1, kShift)},
+    {"Command1", u"f1", kShiftWords, "Label1", menuKey(key::kF1, kShift)},
+    {"Command2", u"f2", kShiftWords, "Label11", menuKey(key::kF1 + 1, kShift)},
     {"Command3", u"f3", kShiftWords, "Label2", ownWords(u"未使用", key::kF1 + 2, kShift)},
     {"Command4", u"f4", kShiftWords, "Label3", ownWords(u"未使用", key::kF1 + 3, kShift)},
     {"Command5", u"f5", kShiftWords, "Label4", ownWords(u"未使用", key::kF1 + 4, kShift)},
-    {"Command6", u"f6", kShiftWords, "Label5", ownWords(u"ﾃﾞｰﾀ頻度", key::kF1 + 5, kShift)},
-    {"Command7", u"f7", kShiftWords, "Label6", ownWords(u"度数分布", key::kF1 + 6, kShift)},
+    {"Command6", u"f6", kShiftWords, "Label5", menuKey(key::kF1 + 5, kShift)},
+    {"Command7", u"f7", kShiftWords, "Label6", menuKey(key::kF1 + 6, kShift)},
     {"Command8", u"f8", kShiftWords, "Label7", ownWords(u"未使用", key::kF1 + 7, kShift)},
-    {"Command9", u"f9", kShiftWords, "Label8", ownWords(u"記録ｶｰﾄﾞ印字", key::kF1 + 8, kShift)},
-    {"Command10", u"f11", kCtrlWords, "Label9", ownWords(u"詳細読み上げ", key::kF1 + 10, kCtrl)},
-    {"Command13", u"f12", kCtrlWords, "Label10", ownWords(u"読み上げon/off", key::kF12, kCtrl)},
+    {"Command9", u"f9", kShiftWords, "Label8", menuKey(key::kF1 + 8, kShift)},
+    {"Command10", u"f11", kCtrlWords, "Label9", menuKey(key::kF1 + 10, kCtrl)},
+    {"Command13", u"f12", kCtrlWords, "Label10", menuKey(key::kF12, kCtrl)},
 };
 
 constexpr GuideHeading kShiftFunctionHeadings[] = {

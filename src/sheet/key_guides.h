@@ -25,9 +25,10 @@ namespace zob {
 using platform::Text;
 
 // The key a guide's row names, and what its label says the key does: the words of that key's row
-// in the key table of the window that takes it (speech/key_table.h), so that the guide lists no
-// key the window has not got; or the guide's own words for a key the main window's menus take
-// or that nothing takes ("未使用").
+// in the key table of the window that takes it (speech/key_table.h; the main window's menu bar
+// is such a table too, menuBarKeyView()), so that the guide lists no key the window has not got;
+// or the guide's own words, for a key that nothing takes ("未使用") or shorter words than its
+// window's row has (F12).
 struct GuideWords {
   const char16_t* own;       // nullptr: the words of the window's row for the key
   KeyTableView (*window)();  // the window's key table, where own is nullptr

@@ -3,11 +3,11 @@
 // the user's own clipboard text apart from the speech, and the end of the run: the closing
 // words, every file closed, the reading mode saved, the process ended.
 //
-// Its menu bar: the captions, shortcuts and commands of the whole tree (menu_bar.cpp), each
-// command preparing the shared state and the window that does the job, then returning; the
-// record and item commands (record_item_commands.cpp), the jumps and cell-box commands
-// (jump_commands.cpp) and the one-key sort (record_sort_command.cpp). A command that works on
-// the open table beeps and touches no file while no table is open.
+// Its menu bar: the captions, shortcuts, commands and key-guide words of the whole tree
+// (menu_bar.cpp), each command preparing the shared state and the window that does the job, then
+// returning; the record and item commands (record_item_commands.cpp), the jumps and cell-box
+// commands (jump_commands.cpp) and the one-key sort (record_sort_command.cpp). A command that
+// works on the open table beeps and touches no file while no table is open.
 
 #include <vector>
 
@@ -39,6 +39,7 @@ class MainWindow final : public Form1 {
  private:
   struct MenuRow;
   static const std::vector<MenuRow>& menuBar();
+  friend KeyTableView menuBarKeyView();
   void designMenuBar();
   void wireMenuBar();
   // Common steps of the commands: the cell box emptied and focused; the status boxes renewed for

@@ -1,12 +1,12 @@
-// Every window's key table and the key guides that read them: every guide row that names a key of
-// a window finds that key's row with words, every row with guide words in any window is listed by
-// a guide, and no row is hidden behind an earlier one of its stage; the guides' other rows name
-// keys the main window's menus take, or, said to be unused, keys nothing takes. What the keys do
-// is tested key by key in each window's tests and the scenarios.
+// Every window's key table, the main window's menu bar among them, and the key guides that read
+// them: every guide row that names a key of a window finds that key's row with words, every row
+// with guide words in any window is listed by a guide, and no row is hidden behind an earlier one
+// of its stage; the guides' other rows name keys a listed window takes (with shorter words), or,
+// said to be unused, keys nothing takes. What the keys do is tested key by key in each window's
+// tests and the scenarios.
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 #include "../speech/speech_test_fixture.h"
@@ -16,7 +16,6 @@
 #include "editing/frm_hani.h"
 #include "editing/frm_mssg.h"
 #include "files/frm_disk.h"
-#include "platform/ui/menu.h"
 #include "scoring/frm_saiten.h"
 #include "search/form7.h"
 #include "search/frm_msort.h"
@@ -33,10 +32,11 @@
 namespace zob {
 namespace {
 
-// Every window that handles keys in its own code, and the keys every form answers.
+// Every window that handles keys in its own code, the keys every form answers, and the main
+// window's menu bar.
 KeyTableView (*const kEveryWindow[])() = {
-    commonKeyView,      cellBoxKeyView, FrmHANI::keyView,
-    FrmSAITEN::keyView, Form7::keyView, FrmMSORT::keyView,
+    commonKeyView,  cellBoxKeyView,    FrmHANI::keyView, FrmSAITEN::keyView,
+    Form7::keyView, FrmMSORT::keyView, menuBarKeyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {
@@ -114,24 +114,6 @@ TEST(KeyTables, NoRowIsHiddenBehindAnEarlierRowOfItsStage) {
 
 using platform::ui::KeyStroke;
 
-// A menu item of the main window takes the key: its shortcut, or Alt with the access key of a menu
-// on the bar.
-bool menuTakes(KeyStroke stroke) {
-  for (platform::ui::Control* control : form1().controls()) {
-    auto* menu = dynamic_cast<platform::ui::Menu*>(control);
-    if (!menu) continue;
-    if (menu->Shortcut() == stroke) return true;
-    const Text& caption = menu->Caption();
-    const size_t access = caption.find(u'&');
-    if (menu->parent() || stroke.shift != platform::ui::shiftMask::kAlt || access == Text::npos ||
-        access + 1 >= caption.size())
-      continue;
-    if (std::toupper(static_cast<unsigned char>(caption[access + 1])) == stroke.keyCode)
-      return true;
-  }
-  return false;
-}
-
 // A window whose keys a guide lists takes the key.
 bool aGuidedWindowTakes(KeyStroke stroke) {
   for (const GuideDesign* design : keyGuideDesigns()) {
@@ -152,8 +134,8 @@ TEST_F(GuideKeysTaken, EveryRowOfAGuidesOwnWordsNamesAKeyTheProgramTakesUnlessIt
     for (const GuideKey& key : design->keys) {
       if (namesWindowKey(key)) continue;
       const KeyStroke stroke{key.function.keyCode, key.function.shift};
-      const bool taken = menuTakes(stroke) || aGuidedWindowTakes(stroke);
-      EXPECT_EQ(taken, Text(key.function.own) != u"未使用") << describe(*design, key);
+      EXPECT_EQ(aGuidedWindowTakes(stroke), Text(key.function.own) != u"未使用")
+          << describe(*design, key);
     }
   }
 }

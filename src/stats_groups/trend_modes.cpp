@@ -19,6 +19,7 @@
 #include "speech/speech_state.h"
 #include "stats_groups/block_range.h"
 #include "stats_groups/frm_line.h"
+#include "stats_groups/group_figures.h"
 #include "stats_groups/trend_chart.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
@@ -259,13 +260,13 @@ std::optional<std::vector<std::vector<TrendColumn>>> readGroups(const TrendRange
   for (long r = range.firstRecord; r <= range.lastRecord; ++r) {
     if (stoppedAt(r)) return std::nullopt;
     const std::string_view record = records.get(r);
-    const std::optional<double> gv = cellNumber(cellOf(record, groupItem));
-    if (!gv || *gv <= 0) {
+    const auto gv = groupNumber(cellOf(record, groupItem));
+    if (!gv || gv->compare(0) <= 0) {
       ++noGroup;
       continue;
     }
-    if (*gv != std::floor(*gv) || *gv > groups) continue;
-    std::vector<TrendColumn>& group = columns[static_cast<size_t>(*gv)];
+    if (!gv->isWhole() || gv->compare(groups) > 0) continue;
+    std::vector<TrendColumn>& group = columns[static_cast<size_t>(gv->value())];
     for (size_t k = 0; k < items; ++k)
       group[k].take(cellOf(record, range.firstItem + static_cast<int>(k)));
   }

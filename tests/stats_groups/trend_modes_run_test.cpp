@@ -291,22 +291,33 @@ TEST_F(TrendModesRun, GroupCellsOutsideTheGroupsAreDroppedOrPassedOver) {
   }
 }
 
+// The largest group value gives the groups drawn, its whole part; one of no number or above 30 is
+// refused. 30.000000000000001 and 29.999999999999999 have the double 30: each is decided on its
+// decimal.
 TEST_F(TrendModesRun, AGroupItemOfNoNumbersOrAbove30IsRefused) {
-  for (const char* top : {"x", "31", "30"}) {
-    SCOPED_TRACE(top);
-    const bool noNumber = std::string(top) == "x";
-    openTable({{noNumber ? "y" : "1", "8", ""}, {top, "8", ""}});
+  const struct {
+    const char* top;
+    int groups;  // 0: refused
+  } cases[] = {
+      {"x", 0}, {"31", 0}, {"30.000000000000001", 0}, {"30", 30}, {"29.999999999999999", 29}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.top);
+    writeHost("KEKKA.TXT", "");  // each case's report alone
+    const bool noNumber = std::string(c.top) == "x";
+    openTable({{noNumber ? "y" : "1", "8", ""}, {c.top, "8", ""}});
     openingView();
     s().menu(line().mnuGWH);
     s().click(cdmes().Command3);
     answer(u"1");
-    if (std::string(top) == "30") {
+    if (c.groups != 0) {
       s().settle();
       int lines = 0;
       for (size_t at = 0; (at = afterDate().find("#", at)) != std::string::npos; ++at) ++lines;
-      EXPECT_EQ(lines, 30 * 3);  // 30 groups drawn, the empty ones at 0
+      EXPECT_EQ(lines, c.groups * 3);  // the empty groups at 0
       bool lastColour = false;
-      for (const DrawEntry& e : drawn()) lastColour |= e.color == 29 * 12000 && e.drawWidth == 2;
+      for (const DrawEntry& e : drawn())
+        lastColour |=
+            e.color == static_cast<platform::ui::Color>(c.groups - 1) * 12000 && e.drawWidth == 2;
       EXPECT_TRUE(lastColour);
     } else {
       EXPECT_EQ(closeMessage(), std::make_pair(Text(), Text(u"群分け項目ﾃﾞｰﾀが不適当です")));

@@ -337,6 +337,13 @@ double BoundaryNumber::nearestWhole() const {
   return wide_ ? platform::nearestWhole(*wide_) : std::nearbyint(value_);
 }
 
+double BoundaryNumber::floor() const {
+  if (!wide_) return std::floor(value_);
+  mpz_class whole;
+  mpz_fdiv_q(whole.get_mpz_t(), wide_->get_num_mpz_t(), wide_->get_den_mpz_t());
+  return whole.get_d();
+}
+
 ExactGrid::ExactGrid(const mpq_class& low, const mpq_class& width)
     : low_(low), width_(width), lowValue_(low.get_d()), widthValue_(width.get_d()) {}
 

@@ -205,6 +205,8 @@ class BoundaryNumber {
   bool isWhole() const;
   // The nearest whole number, halves to the even one.
   double nearestWhole() const;
+  // The largest whole number not above it.
+  double floor() const;
 
  private:
   double value_;

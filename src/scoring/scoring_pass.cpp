@@ -30,6 +30,9 @@ constexpr size_t kZDecimals = 4;
 // deviation scores that has more only costs the texts worked out again. A power of two, so that
 // a hash picks its slot by its low bits.
 constexpr size_t kRememberedValues = 4096;
+// A raw cell of digits and a point no longer than this holds no more than 15 digits, all of which
+// its double tells.
+constexpr size_t kShortDecimal = 15;
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
@@ -166,6 +169,11 @@ class ScoringRun {
                                            : rawCell_->trimmedIn(record));
   }
 
+  // Written scores are the 15 digits of their doubles; a raw cell holds what was typed.
+  bool mayShareItsDouble(std::string_view record) const {
+    return !scoring() && rawCell_->trimmedIn(record).size() > kShortDecimal;
+  }
+
   // Whether any item but the ID is, trimmed, neither blank nor "*".
   bool hasAnswers(std::string_view record) const {
     return std::any_of(answerCells_.begin(), answerCells_.end(), [record](const ItemCell& cell) {
@@ -223,11 +231,16 @@ class ScoringRun {
       for (const Target* target : {&t_, &z_, &level_}) put(data, *target, kNoScore);
       return;
     }
-    const DeviationTexts& texts = deviations_.get(*x, [&](double value) {
+    const auto make = [&](double value) {
       const platform::ExactNumber exact = exactValue(onDisk, read);
       const ZScore z = zScoreOf(exact, value, basis);
       return DeviationTexts{tScoreText(z), zScoreText(z), fiveLevelText(z)};
-    });
+    };
+    // A raw cell long enough for more than 15 digits may share its double with another decimal
+    // on the other side of a bound: its texts are its own, and kept for no other cell.
+    const std::optional<DeviationTexts> own =
+        mayShareItsDouble(onDisk) ? std::optional(make(*x)) : std::nullopt;
+    const DeviationTexts& texts = own ? *own : deviations_.get(*x, make);
     put(data, t_, texts.t);
     put(data, z_, texts.z);
     put(data, level_, texts.level);

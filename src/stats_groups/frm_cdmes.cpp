@@ -90,7 +90,7 @@ std::optional<ItemValues> readItemValues(int item, int groupItem, long first, lo
     if ((r - first) % kRecordsPerProgressWord == 0) sayCalculating();
     const std::string_view record = records.get(r);
     const auto group =
-        cellNumber(cellView(record, st.itemStart[groupItem], st.itemWidth[groupItem]));
+        groupNumber(cellView(record, st.itemStart[groupItem], st.itemWidth[groupItem]));
     if (!addRecord(read, cellView(record, st.itemStart[item], st.itemWidth[item]), group))
       return std::nullopt;
   }
@@ -435,11 +435,10 @@ void FrmCDMES::returnForAnotherTry() {
 void FrmCDMES::drawCharts(const ItemValues& read, const GroupFigures& f) {
   GroupStatsState& gs = groupStats();
   for (int g = 1; g <= f.last; ++g) {
-    const std::vector<double> values = groupChartValues(read.values, g);
+    const GroupValueList values = groupChartValues(read.values, g);
     if (gs.chartMax == gs.chartMin) askChartRange();
     if (gs.chartMin > gs.chartMax) std::swap(gs.chartMin, gs.chartMax);
-    const ChartClasses classes =
-        groupClasses(values, gs.chartMax, gs.chartMin, kClasses, read.values.wide());
+    const ChartClasses classes = groupClasses(values, gs.chartMax, gs.chartMin, kClasses);
     FrmMDIST& window = windowOfGroup(g);
     drawGroupDistribution(window.Picture1, classes,
                           {.k = kClasses,
@@ -447,7 +446,7 @@ void FrmCDMES::drawCharts(const ItemValues& read, const GroupFigures& f) {
                            .N = f.count[g],
                            .mean = f.mean[g],
                            .SD = f.sd[g]},
-                          static_cast<int>(values.size()));
+                          static_cast<int>(values.values.size()));
     nameGroup(window, g);
   }
 }

@@ -360,7 +360,7 @@ void FrmDIST::loadDistribution(int item) {
     showNoFigures();
     return;
   }
-  const ValueRange range = findValueRange(itemValues_.values);
+  const ValueRange range = findValueRange(itemValues_);
   distMax = range.max;
   distMin = range.min;
   computeClasses();

@@ -51,11 +51,13 @@ Text bottomLine(const GroupChart& chart) {
 
 }  // namespace
 
-std::vector<double> groupChartValues(const GroupedValues& values, int g) {
-  std::vector<double> out;
+GroupValueList groupChartValues(const GroupedValues& values, int g) {
+  GroupValueList out;
   for (size_t i = 0; i < values.size(); ++i) {
     const GroupedValue v = values[i];
-    if (v.group == g && v.wholeGroup) out.push_back(v.value);
+    if (v.group != g || !v.wholeGroup) continue;
+    out.wide.carry(values.wide(), i, out.values.size());
+    out.values.push_back(v.value);
   }
   return out;
 }
@@ -73,21 +75,20 @@ ChartClasses emptyClasses(double chartMax, double chartMin, int k) {
   return c;
 }
 
-void ChartClasses::add(double x, const platform::WideDecimals& wide) {
-  const auto k = static_cast<double>(counts.size() - 1);
-  const platform::ExactGrid::Place place = grid.placeOf(x, [&] { return wide.exactOf(x); });
-  // Below bottom, or above top, which is the line past class k.
-  if (place.cell < 0 || place.cell > k || (place.cell == k && !place.onLine)) {
-    counts[0] += 1;
-    return;
-  }
-  counts[static_cast<size_t>(std::min(place.cell + 1, k))] += 1;
-}
-
-ChartClasses groupClasses(const std::vector<double>& values, double chartMax, double chartMin,
-                          int k, const platform::WideDecimals& wide) {
+ChartClasses groupClasses(const GroupValueList& values, double chartMax, double chartMin, int k) {
   ChartClasses c = emptyClasses(chartMax, chartMin, k);
-  for (double x : values) c.add(x, wide);
+  const auto top = static_cast<double>(k);
+  for (size_t i = 0; i < values.values.size(); ++i) {
+    const double x = values.values[i];
+    const platform::ExactGrid::Place place =
+        c.grid.placeOf(x, [&] { return values.wide.exactOf(i, x); });
+    // Below bottom, or above top, which is the line past class k.
+    if (place.cell < 0 || place.cell > top || (place.cell == top && !place.onLine)) {
+      c.counts[0] += 1;
+    } else {
+      c.counts[static_cast<size_t>(std::min(place.cell + 1, top))] += 1;
+    }
+  }
   return c;
 }
 

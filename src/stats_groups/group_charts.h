@@ -5,6 +5,8 @@
 // Chart positions are in units of 10 twips across (X) and 15 twips down (Y, a pixel of the usual
 // screen); the baseline lies at 80 % of the picture's height, the axes start at X = 100.
 
+#include <deque>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/number/exact_sums.h"
@@ -19,8 +21,19 @@ namespace zob {
 
 using platform::Text;
 
+// The values of one group, held in blocks, so that a large group takes 8 bytes a value, without
+// the spare room and the copy of a growing array; beside them the few decimals their doubles do
+// not tell.
+struct GroupValueList {
+  GroupValueList() = default;
+  // Values given without their cells count as the decimals their doubles show.
+  GroupValueList(std::initializer_list<double> doubles) : values(doubles) {}
+  std::deque<double> values;
+  platform::WideDecimals wide;
+};
+
 // The values of group g whose group cell held g itself.
-std::vector<double> groupChartValues(const GroupedValues& values, int g);
+GroupValueList groupChartValues(const GroupedValues& values, int g);
 
 // k classes of width W from bottom to top (the range from chartMin to chartMax widened by half a
 // class width w = (chartMax - chartMin) / k at each end). counts[0] holds the values outside
@@ -33,15 +46,11 @@ struct ChartClasses {
   double W = 0;
   std::vector<double> counts;
   platform::ExactGrid grid;  // from bottom, W wide, exact
-
-  // x a value of a list whose wide decimals are `wide`.
-  void add(double x, const platform::WideDecimals& wide);
 };
 // The classes with nothing counted yet.
 ChartClasses emptyClasses(double chartMax, double chartMin, int k);
-// Values without wide decimals count as the decimals their doubles show.
-ChartClasses groupClasses(const std::vector<double>& values, double chartMax, double chartMin,
-                          int k, const platform::WideDecimals& wide = platform::WideDecimals());
+// The classes with the values counted.
+ChartClasses groupClasses(const GroupValueList& values, double chartMax, double chartMin, int k);
 
 // What one group's chart shows besides its classes.
 struct GroupChart {

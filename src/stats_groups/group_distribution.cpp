@@ -29,16 +29,16 @@ std::optional<GroupValueList> collectGroupValues(int valueItem, long first, long
   const long inFile = std::min(last, records.count());
   for (long r = std::max(first, 1L); r <= inFile; ++r) {
     const std::string_view record = records.get(r);
-    const std::optional<double> group = cellNumber(itemView(storage(), record, groupItem));
+    const auto group = groupNumber(itemView(storage(), record, groupItem));
     if (!group) continue;
-    const bool valid = *group >= 0 && *group <= kMaxGroups;
-    if (valid && *group != g) continue;
+    const bool valid = group->compare(0) >= 0 && group->compare(kMaxGroups) <= 0;
+    if (valid && group->compare(g) != 0) continue;
     const std::string_view cell = itemView(storage(), record, valueItem);
     const std::optional<double> value = cellNumber(cell);
     if (!value) continue;
     if (!valid) return std::nullopt;
+    values.wide.note(values.values.size(), platform::ExactNumber(cell));
     values.values.push_back(*value);
-    values.wide.note(*value, platform::ExactNumber(cell));
   }
   return values;
 }
@@ -62,9 +62,7 @@ ChartClasses makeClasses(double& chartMax, double& chartMin, const GroupValueLis
                          LimitPrecision precision) {
   askChartLimits(chartMax, chartMin, kMinTitle, precision);
   if (chartMin > chartMax) std::swap(chartMax, chartMin);
-  ChartClasses classes = emptyClasses(chartMax, chartMin, k);
-  for (double x : values.values) classes.add(x, values.wide);
-  return classes;
+  return groupClasses(values, chartMax, chartMin, k);
 }
 
 }  // namespace zob

@@ -3,7 +3,6 @@
 // again from the open table, the chart limits made different when they are equal, and the classes
 // of the values over them.
 
-#include <deque>
 #include <optional>
 
 #include "platform/number/exact_sums.h"
@@ -15,17 +14,11 @@ namespace zob {
 // The title of the box that asks for a chart's lowest value.
 inline constexpr char16_t kMinTitle[] = u"図表描記のためのﾃﾞｰﾀ最小値の入力";
 
-// The values held in blocks, so that a large group takes 8 bytes a value, without the spare room
-// and the copy of a growing array; beside them the few decimals their doubles do not tell.
-struct GroupValueList {
-  std::deque<double> values;
-  platform::WideDecimals wide;
-};
-
 // The values of group g over records first..last of file #1 (records past its end are none), the
 // table read once. A record whose value or group cell is no number (cellNumber) is passed over,
-// and so is one of another group, 0 included. Nothing when a record holds a group below 0 or
-// above 30 beside a value: the redraw ends there.
+// and so is one of another group, 0 included, each group decided on the cell's decimal
+// (groupNumber). Nothing when a record holds a group below 0 or above 30 beside a value: the
+// redraw ends there.
 std::optional<GroupValueList> collectGroupValues(int valueItem, long first, long last,
                                                  int groupItem, int g);
 

@@ -8,7 +8,14 @@
 
 namespace zob {
 
-bool addRecord(ItemValues& into, std::string_view valueCell, std::optional<double> group) {
+std::optional<platform::BoundaryNumber> groupNumber(std::string_view cellBytes) {
+  const std::optional<double> value = cellNumber(cellBytes);
+  if (!value) return std::nullopt;
+  return platform::BoundaryNumber(*value, cellBytes);
+}
+
+bool addRecord(ItemValues& into, std::string_view valueCell,
+               const std::optional<platform::BoundaryNumber>& group) {
   const std::optional<double> value = cellNumber(valueCell);
   if (!value && !group) {
     ++into.bothUnusable;
@@ -17,29 +24,29 @@ bool addRecord(ItemValues& into, std::string_view valueCell, std::optional<doubl
   } else if (!value) {
     ++into.dataUnusable;
   } else {
-    if (!(*group >= 1 && *group <= kMaxGroups)) return false;
-    const double index = std::nearbyint(*group);  // half to even under the default rounding
-    into.values.push_back({*value, static_cast<std::uint8_t>(index), index == *group},
-                          platform::ExactNumber(valueCell));
+    if (group->compare(1) < 0 || group->compare(kMaxGroups) > 0) return false;
+    into.values.push_back(
+        {*value, static_cast<std::uint8_t>(group->nearestWhole()), group->isWhole()},
+        platform::ExactNumber(valueCell));
   }
   return true;
 }
 
 GroupFigures groupFigures(const GroupedValues& values) {
   GroupFigures f;
+  std::array<platform::ExtremePlaces, kMaxGroups + 1> extremes;
   for (size_t i = 0; i < values.size(); ++i) {
     const int g = values.group(i);
-    const double v = values.value(i);
-    if (f.count[g] == 0) {
-      f.max[g] = f.min[g] = v;
-    } else {
-      f.max[g] = std::max(f.max[g], v);
-      f.min[g] = std::min(f.min[g], v);
-    }
+    extremes[g].take(i, values.value(i), values.wide());
     f.count[g] += 1;
   }
   for (int g = 1; g <= kMaxGroups; ++g) {
     if (f.count[g] == 0) continue;
+    const platform::ExtremePlaces& e = extremes[g];
+    f.max[g] = e.highest.value;
+    f.min[g] = e.lowest.value;
+    f.highest[g] = values.wide().exactOf(e.highest.at, e.highest.value);
+    f.lowest[g] = values.wide().exactOf(e.lowest.at, e.lowest.value);
     f.moments[g] = values.moments(g);
     const platform::PrintedSpread spread = platform::printedSpread(f.moments[g]);
     f.sum[g] = spread.sum;
@@ -80,12 +87,12 @@ PairTF pairTF(const GroupSpread& a, const GroupSpread& b) {
 }
 
 ChartLimits chartLimits(const GroupFigures& f) {
-  ChartLimits limits{f.max[1], f.min[1]};
+  mpq_class max = f.highest[1], min = f.lowest[1];
   for (int g = 2; g <= f.last; ++g) {
-    limits.max = std::max(limits.max, f.max[g]);
-    limits.min = std::min(limits.min, f.min[g]);
+    if (f.highest[g] > max) max = f.highest[g];
+    if (f.lowest[g] < min) min = f.lowest[g];
   }
-  return {std::nearbyint(limits.max), std::nearbyint(limits.min)};
+  return {platform::nearestWhole(max), platform::nearestWhole(min)};
 }
 
 }  // namespace zob

@@ -20,9 +20,9 @@ using platform::Text;
 
 inline constexpr int kMaxGroups = 30;
 
-// A record whose value and group both count: the group cell's value rounded half to even, and
+// A record whose value and group both count: the group cell's number rounded half to even, and
 // whether the cell held that whole number (a group cell 1.2 counts in group 1's figures but in
-// no chart).
+// no chart), each decided on the cell's decimal.
 struct GroupedValue {
   double value = 0;
   std::uint8_t group = 0;
@@ -46,10 +46,10 @@ class GroupedValues {
   }
   // v.value is the double of the cell's number.
   void push_back(const GroupedValue& v, const platform::ExactNumber& cell) {
-    values_.push_back(v.value);
     groups_.push_back(static_cast<std::uint8_t>(v.group | (v.wholeGroup ? 0 : kNotWhole)));
     moments_[v.group].add(cell);
-    wide_.note(v.value, cell);
+    wide_.note(values_.size(), cell);
+    values_.push_back(v.value);
   }
   size_t size() const { return values_.size(); }
   bool empty() const { return values_.empty(); }
@@ -77,17 +77,21 @@ struct ItemValues {
   long bothUnusable = 0;
 };
 
-// Adds one record: the value cell's bytes, and its group cell read as a number (cellNumber:
-// nothing when the cell is no number). False, with nothing added, when both count and the group
-// lies outside 1..30: the run stops.
+// A group cell's number (cellNumber), held for the decisions on its group; nothing when the cell
+// is no number.
+std::optional<platform::BoundaryNumber> groupNumber(std::string_view cellBytes);
+
+// Adds one record: the value cell's bytes, and its group cell's number. False, with nothing added,
+// when both count and the group lies outside 1..30: the run stops.
 [[nodiscard]] bool addRecord(ItemValues& into, std::string_view valueCell,
-                             std::optional<double> group);
+                             const std::optional<platform::BoundaryNumber>& group);
 
 // Index g = group g; index 0 is never used. Groups without data hold zeros.
 struct GroupFigures {
   std::array<double, kMaxGroups + 1> sum{}, mean{}, count{}, sd{}, u{}, max{}, min{};
   int last = 0;  // the highest group with data; 0 when none has any
   std::array<platform::ExactMoments, kMaxGroups + 1> moments;
+  std::array<mpq_class, kMaxGroups + 1> highest, lowest;  // max and min, the decimals
 };
 
 // Each figure from the group's exact moments, correctly rounded to the 15 digits printed. sd has
@@ -115,7 +119,7 @@ PairTF pairTF(const GroupSpread& a, const GroupSpread& b);
 
 // The chart limits of an item: the largest group maximum and the smallest group minimum over
 // groups 1..last (a group without data adds its zeros), each rounded half to even to a whole
-// number, never cut to a narrower type.
+// number on its decimal, never cut to a narrower type.
 struct ChartLimits {
   double max = 0;
   double min = 0;

@@ -67,27 +67,29 @@ ItemNumbers readItemValues(int item, long first, long last) {
   return numbers;
 }
 
-ValueRange findValueRange(std::span<const double> values) {
-  ValueRange range{values.front(), values.front()};
-  for (double x : values) {
-    if (x > range.max) range.max = x;
-    if (x < range.min) range.min = x;
-  }
-  return range;
+mpq_class ItemNumbers::limitOf(double limit) const {
+  for (const platform::ExtremePlaces::Place& end : {extremes.highest, extremes.lowest})
+    if (extremes.any && limit == end.value) return wide.exactOf(end.at, limit);
+  return platform::decimalOf(limit);
+}
+
+ValueRange findValueRange(const ItemNumbers& numbers) {
+  return {numbers.extremes.highest.value, numbers.extremes.lowest.value};
 }
 
 DistributionClasses computeClasses(const ItemNumbers& numbers, double max, double min, int k) {
   DistributionClasses c;
   // Worked out on the limits' decimals; (high - lowLimit) / k taken from the span itself.
-  const mpq_class exactMax = numbers.wide.exactOf(max), exactMin = numbers.wide.exactOf(min);
+  const mpq_class exactMax = numbers.limitOf(max), exactMin = numbers.limitOf(min);
   const mpq_class span = exactMax - exactMin;
   c.grid = platform::ExactGrid(exactMin - span / (2 * k), span * (k + 1) / (k * k));
   c.lowLimit = platform::printedExact(c.grid.low());
   c.classWidth = platform::printedExact(c.grid.width());
   c.high = platform::printedExact(exactMax + span / (2 * k));
   c.counts.assign(k + 1, 0);
-  for (double x : numbers.values) {
-    const double cls = c.grid.placeOf(x, [&] { return numbers.wide.exactOf(x); }).cell + 1;
+  for (size_t i = 0; i < numbers.values.size(); ++i) {
+    const double x = numbers.values[i];
+    const double cls = c.grid.placeOf(x, [&] { return numbers.wide.exactOf(i, x); }).cell + 1;
     c.counts[cls >= 1 && cls <= k ? static_cast<int>(cls) : 0] += 1;
   }
   c.n = static_cast<float>(numbers.values.size());

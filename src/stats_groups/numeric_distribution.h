@@ -10,7 +10,6 @@
 // together than single precision tells apart, and would fall into one class under limits that
 // all print alike. The chart and the width label still show them as single-precision numbers.
 
-#include <span>
 #include <vector>
 
 #include "platform/number/exact_sums.h"
@@ -21,18 +20,23 @@ namespace zob {
 using platform::Text;
 
 // The numbers of an item's cells: their doubles (Val's) in record order, held at 8 bytes each,
-// the few decimals those doubles do not tell, and the moments of the decimals, exact.
+// the few decimals those doubles do not tell, the places of the largest and smallest, and the
+// moments of the decimals, exact.
 struct ItemNumbers {
   ItemNumbers() = default;
   // Values given without their cells count as the decimals their doubles show.
   ItemNumbers(const std::vector<double>& doubles);
   void push_back(double value, const platform::ExactNumber& cell) {
+    wide.note(values.size(), cell);
+    extremes.take(values.size(), value, wide);
     values.push_back(value);
-    wide.note(value, cell);
     moments.add(cell);
   }
+  // The decimal of a limit: the largest or smallest value's own where the limit is its double.
+  mpq_class limitOf(double limit) const;
   std::vector<double> values;
   platform::WideDecimals wide;
+  platform::ExtremePlaces extremes;
   platform::ExactMoments moments;
 };
 
@@ -46,7 +50,7 @@ struct ValueRange {
   double min = 0;
 };
 // The largest and smallest of the values; values must not be empty.
-ValueRange findValueRange(std::span<const double> values);
+ValueRange findValueRange(const ItemNumbers& numbers);
 
 // What the class computation gives: limits, counts and the figures of the values, each figure the
 // exact one correctly rounded.

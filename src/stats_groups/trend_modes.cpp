@@ -19,6 +19,7 @@
 #include "speech/speech_state.h"
 #include "stats_groups/block_range.h"
 #include "stats_groups/frm_line.h"
+#include "stats_groups/group_figures.h"
 #include "stats_groups/trend_chart.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
@@ -35,7 +36,7 @@ using platform::ui::PictureBox;
 using platform::ui::Point;
 
 constexpr long kMostMeanRecords = 2000;
-constexpr double kMostGroups = 30;
+constexpr int kMostGroups = 30;
 constexpr Color kGroupColourStep = 12000;
 constexpr Color kBlack = 0;
 constexpr int kMeansPenWidth = 5;
@@ -246,32 +247,44 @@ std::optional<std::vector<TrendColumn>> readAllRecords(const TrendRange& range) 
   return columns;
 }
 
-// The columns of groups 1..groups (at index g) and every item of the range: a record whose
-// group cell is no number, or not above 0, counts as dropped in every group; one whose group
-// value is no whole number in 1..groups belongs to none.
-std::optional<std::vector<std::vector<TrendColumn>>> readGroups(const TrendRange& range,
-                                                                int groupItem, int groups) {
+// The columns of groups 1..30 (at index g) and every item of the range: a record whose group cell
+// is no number, or not above 0, counts as dropped in every group; one whose group value is no
+// whole number belongs to none. Beside them, the groups drawn, up to the largest group value
+// (its whole part); or, read no further, that a group value lies beyond 30. Each is decided on
+// the cells' decimals.
+struct GroupColumns {
+  std::vector<std::vector<TrendColumn>> columns;
+  int groups = 0;
+  bool beyond = false;
+};
+
+std::optional<GroupColumns> readGroups(const TrendRange& range, int groupItem) {
   const size_t items = static_cast<size_t>(std::max(0, range.lastItem - range.firstItem + 1));
-  std::vector<std::vector<TrendColumn>> columns(static_cast<size_t>(groups) + 1,
-                                                std::vector<TrendColumn>(items));
+  GroupColumns read{
+      std::vector<std::vector<TrendColumn>>(kMostGroups + 1, std::vector<TrendColumn>(items))};
   double noGroup = 0;
   TrendRecords records;
   for (long r = range.firstRecord; r <= range.lastRecord; ++r) {
     if (stoppedAt(r)) return std::nullopt;
     const std::string_view record = records.get(r);
-    const std::optional<double> gv = cellNumber(cellOf(record, groupItem));
-    if (!gv || *gv <= 0) {
+    const auto gv = groupNumber(cellOf(record, groupItem));
+    if (gv && gv->compare(kMostGroups) > 0) {
+      read.beyond = true;
+      return read;
+    }
+    if (!gv || gv->compare(0) <= 0) {
       ++noGroup;
       continue;
     }
-    if (*gv != std::floor(*gv) || *gv > groups) continue;
-    std::vector<TrendColumn>& group = columns[static_cast<size_t>(*gv)];
+    read.groups = std::max(read.groups, static_cast<int>(gv->floor()));
+    if (!gv->isWhole()) continue;
+    std::vector<TrendColumn>& group = read.columns[static_cast<size_t>(gv->value())];
     for (size_t k = 0; k < items; ++k)
       group[k].take(cellOf(record, range.firstItem + static_cast<int>(k)));
   }
-  for (auto& group : columns)
+  for (auto& group : read.columns)
     for (TrendColumn& column : group) column.dropped += noGroup;
-  return columns;
+  return read;
 }
 
 }  // namespace
@@ -444,16 +457,17 @@ void trendGroupMeans(int groupItem) {
     closeResultsFileQuietly();
   };
   if (breakRequested()) return end();
-  if (scanned == u"error" || rangeTextMax(scanned) > kMostGroups)
-    return msgOK(u"群分け項目ﾃﾞｰﾀが不適当です", u"");
-  const int groups = static_cast<int>(std::floor(rangeTextMax(scanned)));
-  const auto columns = readGroups(range, groupItem, std::max(groups, 0));
-  if (!columns) return end();
-  for (int g = 1; g <= groups; ++g) {
+  const auto refuse = [] { msgOK(u"群分け項目ﾃﾞｰﾀが不適当です", u""); };
+  if (scanned == u"error" || rangeTextMax(scanned) > kMostGroups) return refuse();
+  const std::optional<GroupColumns> read = readGroups(range, groupItem);
+  if (!read) return end();
+  if (read->beyond) return refuse();
+  const auto& columns = read->columns;
+  for (int g = 1; g <= read->groups; ++g) {
     const Color colour = kGroupColourStep * static_cast<Color>(g - 1);
     chart.g.pointCount = 1;
     double lastN = 0;
-    const std::vector<TrendColumn>& group = (*columns)[static_cast<size_t>(g)];
+    const std::vector<TrendColumn>& group = columns[static_cast<size_t>(g)];
     for (size_t k = 0; k < group.size(); ++k) {
       const ItemMeanFigures f = group[k].figures();
       printResultLines({groupMeansEntry(range.firstItem + static_cast<int>(k), f)});

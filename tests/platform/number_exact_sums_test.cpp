@@ -216,7 +216,8 @@ TEST(NearestWhole, RoundsHalvesToTheEvenWholeNumber) {
   for (const auto& c : cases) EXPECT_EQ(nearestWhole(q(c.value)), c.whole) << c.value;
 }
 
-// A cell's decimal when its double does not tell it, and the double's 15 digits when it does.
+// A cell's decimal when its double does not tell it, and the double's 15 digits when it does;
+// 2.26 and 2.2599999999999999 share a double, and each keeps its own.
 TEST(WideDecimals, KeepOnlyTheCellsTheirDoublesDoNotTell) {
   const struct {
     const char* cell;
@@ -226,12 +227,14 @@ TEST(WideDecimals, KeepOnlyTheCellsTheirDoublesDoNotTell) {
       {"123456789012345", "123456789012345"},  // 15 digits
       {"-2.5E-3", "-1/400"},
       {"2.2599999999999999", "22599999999999999/10000000000000000"},
+      {"2.26", "113/50"},
       {"1234567890123456789", "1234567890123456789"},
       {"1E-30", "1/1000000000000000000000000000000"},
   };
   WideDecimals wide;
-  for (const auto& c : cases) wide.note(Val(toText(c.cell)), ExactNumber(c.cell));
-  for (const auto& c : cases) EXPECT_EQ(wide.exactOf(Val(toText(c.cell))), q(c.exact)) << c.cell;
+  for (size_t i = 0; i < std::size(cases); ++i) wide.note(i, ExactNumber(cases[i].cell));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(wide.exactOf(i, Val(toText(cases[i].cell))), q(cases[i].exact)) << cases[i].cell;
   EXPECT_EQ(decimalOf(0.3), q("3/10"));
   EXPECT_EQ(decimalOf(1.0 / 3), q("333333333333333/1000000000000000"));
 }

@@ -32,13 +32,14 @@ class ScoringTest : public SheetTest {
     }
     return data;
   }
-  void openTable(const std::vector<Bytes>& data) {
+  // The items of kWidths, the raw score's as wide as asked.
+  void openTable(const std::vector<Bytes>& data, int rawWidth = kWidths[kRaw]) {
     writeItems("t",
                {{u"ID", u"L", 4},
                 {u"Q1", u"L", 2},
                 {u"Q2", u"L", 2},
                 {u"Q3", u"L", 2},
-                {u"素点", u"R", 4},
+                {u"素点", u"R", rawWidth},
                 {u"T", u"R", 4},
                 {u"Z", u"L", 8},
                 {u"5段階", u"R", 2}},

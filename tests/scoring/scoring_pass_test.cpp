@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/number/exact_sums.h"
 #include "scoring/frm_saiten.h"
@@ -226,6 +227,34 @@ TEST_F(ScoringTest, DeviationScoresOnALevelsBoundGoByTheExactZ) {
                                               u"0.0000", u"0.0000", u"1.0000", u"2.0000"}));
   EXPECT_EQ(frmMEAN().Label14.Caption(), u" .75");
   EXPECT_EQ(frmMEAN().Label15.Caption(), u" .3");
+}
+
+// Two of the three .6 of the set above replaced by .59999999999999999 and .60000000000000001, of
+// .6's double: the mean stays .75 and the SD lies a hair above .3, so .6 and the cell above it
+// lie just inside level 3, the cell below just under it. Each record gets the texts of its own
+// decimal, though a run keeps texts by value. The raw item is 20 wide here.
+TEST_F(ScoringTest, CellsOfOneDoubleEachGetTheDeviationScoresOfTheirOwnDecimal) {
+  const char* raws[] = {".3",   ".6",  ".59999999999999999", ".60000000000000001", ".75", ".75",
+                        "1.05", "1.35"};
+  std::vector<Bytes> data;
+  for (const char* raw : raws)
+    data.push_back(Bytes("R") + Bytes(9, ' ') + std::string(20 - std::strlen(raw), ' ') + raw);
+  openTable(data, 20);
+  openForm(Job::kDeviationScores);
+  setBoxes(u"4", u"5", u"6", u"7");
+  run();
+  const Bytes file = readHost("t.txt");
+  const auto scores = [&](size_t start, size_t width) {
+    std::vector<Text> cells;
+    for (size_t r = 0; r < std::size(raws); ++r)
+      cells.push_back(platform::Trim(platform::toText(file.substr(r * 256 + start, width))));
+    return cells;
+  };
+  EXPECT_EQ(scores(30, 4),
+            (std::vector<Text>{u"35", u"45", u"44", u"45", u"50", u"50", u"59", u"69"}));
+  EXPECT_EQ(scores(34, 8), (std::vector<Text>{u"-1.4999", u"-.4999", u"-.5000", u"-.4999",
+                                              u"0.0000", u"0.0000", u".9999", u"1.9999"}));
+  EXPECT_EQ(scores(42, 2), (std::vector<Text>{u"2", u"3", u"2", u"3", u"3", u"3", u"4", u"5"}));
 }
 
 // More distinct values than the texts kept, met again in the other order: every record gets the

@@ -381,7 +381,7 @@ TEST_F(ExactFigures, SumsMeansAndDeviationsOfEveryJobThatPrintsThem) {
       EXPECT_EQ(Str(trend.SD), exact.sd);
       EXPECT_EQ(Str(trend.SDu), exact.u);
 
-      const ValueRange range = findValueRange(c);
+      const ValueRange range = findValueRange(numbers);
       const DistributionClasses classes = computeClasses(numbers, range.max, range.min, 10);
       EXPECT_EQ(Str(classes.total), exact.sum);
       EXPECT_EQ(Str(classes.mean), exact.mean);
@@ -438,7 +438,7 @@ TEST(ExactFiguresOfDecimals, EveryJobTakesTheCellsAsTheDecimalsWrittenNotTheirDo
       grouped.push_back({std::strtod(text.c_str(), nullptr), 2, true}, platform::ExactNumber(text));
 
     const ItemMeanFigures trend = itemMeanFigures(moments, 0);
-    const ValueRange range = findValueRange(numbers.values);
+    const ValueRange range = findValueRange(numbers);
     const DistributionClasses classes = computeClasses(numbers, range.max, range.min, 15);
     const GroupFigures group = groupFigures(grouped);
     const struct {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "../shell/menu_fixture.h"
@@ -41,25 +42,32 @@ TEST(GroupOfCaption, TheNumberAfterTheSignBlanksSkipped) {
     EXPECT_EQ(groupOfCaption(c.caption), c.g) << platform::toUtf8(c.caption);
 }
 
-// Items: ID (R 4), 組 (R 2, the groups) and 点数 (R 4); the run on 点数 with the groups in 組.
+// Items: ID (R 4), 組 (the groups: R 2, or as wide as the widest group cell) and 点数 (R 4); the
+// run on 点数 with the groups in 組.
 class DistributionWindows : public MenuTest {
  protected:
-  static Bytes row(int id, const std::string& group, const std::string& value) {
-    auto right = [](const std::string& s, size_t w) { return std::string(w - s.size(), ' ') + s; };
-    return right(std::to_string(id), 4) + right(group, 2) + right(value, 4);
-  }
   struct Value {
     const char* group;
     const char* value;
   };
+  static size_t groupWidth(const std::vector<Value>& values) {
+    size_t width = 2;
+    for (const Value& v : values) width = std::max(width, std::strlen(v.group));
+    return width;
+  }
   static std::vector<Bytes> rows(const std::vector<Value>& values) {
+    auto right = [](const std::string& s, size_t w) { return std::string(w - s.size(), ' ') + s; };
     std::vector<Bytes> out;
     for (const Value& v : values)
-      out.push_back(row(static_cast<int>(out.size()) + 1, v.group, v.value));
+      out.push_back(right(std::to_string(out.size() + 1), 4) + right(v.group, groupWidth(values)) +
+                    right(v.value, 4));
     return out;
   }
   void writeTable(const std::vector<Value>& values) {
-    writeItems("t", {{u"ID", u"R", 4}, {u"組", u"R", 2}, {u"点数", u"R", 4}}, rows(values));
+    writeItems(
+        "t",
+        {{u"ID", u"R", 4}, {u"組", u"R", static_cast<int>(groupWidth(values))}, {u"点数", u"R", 4}},
+        rows(values));
   }
   // The group means run, its windows left open.
   void runOn(const std::vector<Value>& values) {
@@ -241,6 +249,39 @@ TEST_F(DistributionWindows, AGroupCellOutOfBoundsEndsTheRedraw) {
   EXPECT_EQ(classes(), 15);
   EXPECT_DOUBLE_EQ(scale(), 1.2);
   EXPECT_EQ(window(1).Picture1.entries().size(), drawnBefore);
+}
+
+// A group cell of more than 15 digits whose double is 1 holds no group 1 of the charts, at the
+// run or at a redraw, and one whose double is 30 lies beyond 30: each decided on the decimal.
+TEST_F(DistributionWindows, AGroupCellIsDecidedOnItsDecimal) {
+  runOn({{"1", "0"},
+         {"2", "5"},
+         {"1", "10"},
+         {"3", "20"},
+         {"2", "15"},
+         {"1", "30"},
+         {"1.0000000000000001", "20"}});
+  FrmMDIST& one = window(1);
+  // Bars in classes 1, 5 and 15 (0, 10 and 30) of the given height, none for 20 in class 10.
+  const auto barsOfZeroTenAndThirty = [&](double height) {
+    const std::vector<DrawEntry> boxes = drawn(one, Shape::kFilledBox);
+    ASSERT_EQ(boxes.size(), 15u);
+    const double baseY = boxes[0].from.y;
+    for (size_t i : {0u, 5u, 14u}) EXPECT_NEAR(boxes[i].to.y, baseY - height, 1e-9);
+    EXPECT_EQ(boxes[9].to.y, baseY);
+  };
+  // The run: a third of the values charted each; the redraw: a quarter of the group's N of 4, at
+  // 1.2 pixels a per cent.
+  barsOfZeroTenAndThirty(15 * 100.0 / 3);
+  choose(one, one.mnuML);
+  barsOfZeroTenAndThirty(15 * 1.2 * 100 / 4);
+
+  writeTable({{"1", "0"}, {"2", "5"}, {"1", "10"}, {"30.000000000000001", "20"}});
+  const size_t drawnBefore = one.Picture1.entries().size();
+  choose(one, one.mnuDUP);
+  EXPECT_EQ(closeMessage(),
+            std::make_pair(Text(u"群分けﾃﾞｰﾀの不正"), Text(u"群分けデータが不正です")));
+  EXPECT_EQ(one.Picture1.entries().size(), drawnBefore);
 }
 
 // A fresh window per group, on the run's limits with the classes and factor of now, tiled; the

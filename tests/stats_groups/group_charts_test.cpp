@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <string_view>
+#include <vector>
 
 #include "../platform/ui_test_forms.h"
 #include "platform/number/number.h"
@@ -22,8 +25,8 @@ using platform::ui::Shape;
 
 TEST(GroupChartValues, OnlyTheGroupsOwnWholeNumberCells) {
   const GroupedValues values = {{1, 1}, {2, 2}, {3, 1, false}, {4, 1}};
-  EXPECT_EQ(groupChartValues(values, 1), (std::vector<double>{1, 4}));
-  EXPECT_EQ(groupChartValues(values, 3), std::vector<double>{});
+  EXPECT_EQ(groupChartValues(values, 1).values, (std::deque<double>{1, 4}));
+  EXPECT_TRUE(groupChartValues(values, 3).values.empty());
 }
 
 TEST(GroupClasses, FifteenClassesWidenedByHalfAClassAtEachEnd) {
@@ -77,11 +80,37 @@ TEST(GroupClasses, AValueOnABoundaryGoesToTheClassAboveItDecidedOnItsDecimal) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
-    const double x = *cellNumber(c.cell);
-    platform::WideDecimals wide;
-    wide.note(x, platform::ExactNumber(c.cell));
-    const ChartClasses classes = groupClasses({x}, 4, 0, 5, wide);
+    GroupValueList values;
+    values.wide.note(0, platform::ExactNumber(c.cell));
+    values.values.push_back(*cellNumber(c.cell));
+    const ChartClasses classes = groupClasses(values, 4, 0, 5);
     EXPECT_EQ(classes.counts[c.cls], 1);
+  }
+}
+
+// 0.56 and 0.5600000000000000001, one double, in one group and one list, in either order: the
+// boundary's own cell goes to class 2 and the longer one, just above it, too;
+// 0.5599999999999999999, of the same double, stays below in class 1. The group's chart values take
+// each cell's decimal along.
+TEST(GroupClasses, CellsOfOneDoubleAreEachPlacedByTheirOwnDecimal) {
+  const std::vector<std::vector<const char*>> lists = {
+      {"0.5599999999999999999", "0.56"},
+      {"0.56", "0.5599999999999999999"},
+      {"0.5600000000000000001", "0.5599999999999999999", "0.56"},
+  };
+  for (const auto& cells : lists) {
+    SCOPED_TRACE(cells.front());
+    GroupedValues grouped;
+    size_t below = 0;
+    for (const char* cell : cells) {
+      ASSERT_EQ(*cellNumber(cell), 0.56) << cell;
+      grouped.push_back({*cellNumber(cell), 1, true}, platform::ExactNumber(cell));
+      grouped.push_back({*cellNumber(cell), 2, true}, platform::ExactNumber(cell));
+      below += std::string_view(cell).starts_with("0.55");
+    }
+    const ChartClasses classes = groupClasses(groupChartValues(grouped, 2), 4, 0, 5);
+    EXPECT_EQ(classes.counts[1], below);
+    EXPECT_EQ(classes.counts[2], cells.size() - below);
   }
 }
 

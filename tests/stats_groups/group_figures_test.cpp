@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "storage/text_utilities.h"
 
@@ -79,15 +81,15 @@ TEST(CellNumber, DecimalsReadAsTheNearestDouble) {
 
 TEST(AddRecord, EachRecordCountsOnceAndAGroupOutsideOneToThirtyStops) {
   ItemValues read;
-  EXPECT_TRUE(addRecord(read, "5", 1));
-  EXPECT_TRUE(addRecord(read, "6", 1.2));  // counted in group 1, charted nowhere
-  EXPECT_TRUE(addRecord(read, "7", 1.5));  // half to even: 2
-  EXPECT_TRUE(addRecord(read, "8", 2.5));  // 2
-  EXPECT_TRUE(addRecord(read, "9", 30));
-  EXPECT_TRUE(addRecord(read, "3", {}));  // group unknown
-  EXPECT_TRUE(addRecord(read, "", 4));    // data unusable
-  EXPECT_TRUE(addRecord(read, "", 40));   // a bad group beside no value is only unusable
-  EXPECT_TRUE(addRecord(read, "*", {}));
+  EXPECT_TRUE(addRecord(read, "5", groupNumber("1")));
+  EXPECT_TRUE(addRecord(read, "6", groupNumber("1.2")));  // counted in group 1, charted nowhere
+  EXPECT_TRUE(addRecord(read, "7", groupNumber("1.5")));  // half to even: 2
+  EXPECT_TRUE(addRecord(read, "8", groupNumber("2.5")));  // 2
+  EXPECT_TRUE(addRecord(read, "9", groupNumber("30")));
+  EXPECT_TRUE(addRecord(read, "3", groupNumber("*")));  // group unknown
+  EXPECT_TRUE(addRecord(read, "", groupNumber("4")));   // data unusable
+  EXPECT_TRUE(addRecord(read, "", groupNumber("40")));  // a bad group beside no value: unusable
+  EXPECT_TRUE(addRecord(read, "*", std::nullopt));
   EXPECT_EQ(read.groupUnknown, 1);
   EXPECT_EQ(read.dataUnusable, 2);
   EXPECT_EQ(read.bothUnusable, 1);
@@ -98,10 +100,34 @@ TEST(AddRecord, EachRecordCountsOnceAndAGroupOutsideOneToThirtyStops) {
     EXPECT_EQ(read.values[i].group, groups[i]) << i;
     EXPECT_EQ(read.values[i].wholeGroup, whole[i]) << i;
   }
-  for (double bad : {0.0, 31.0, -2.0, 0.6, 30.4}) {
+  for (const char* bad : {"0", "31", "-2", "0.6", "30.4"}) {
     ItemValues none;
-    EXPECT_FALSE(addRecord(none, "1", bad)) << bad;
+    EXPECT_FALSE(addRecord(none, "1", groupNumber(bad))) << bad;
     EXPECT_TRUE(none.values.empty());
+  }
+}
+
+// Group cells of more than 15 digits, whose doubles (2, 2.5, 1.5, 30, 1) say otherwise: each
+// group, whole-number test and range test is decided on the decimal written.
+TEST(AddRecord, AGroupCellIsDecidedOnItsDecimalWhereItsDoubleTellsOtherwise) {
+  const struct {
+    const char* cell;
+    int group;  // 0: the run stops
+    bool whole;
+  } cases[] = {
+      {"2.0000000000000001", 2, false},  {"2.5000000000000001", 3, false},
+      {"2.4999999999999999", 2, false},  {"1.4999999999999999", 1, false},
+      {"29.999999999999999", 30, false}, {"30.000000000000001", 0, false},
+      {"0.99999999999999999", 0, false}, {"3.00000000000000000", 3, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    ItemValues read;
+    ASSERT_EQ(addRecord(read, "1", groupNumber(c.cell)), c.group != 0);
+    if (c.group == 0) continue;
+    ASSERT_EQ(read.values.size(), 1u);
+    EXPECT_EQ(read.values[0].group, c.group);
+    EXPECT_EQ(read.values[0].wholeGroup, c.whole);
   }
 }
 
@@ -109,7 +135,9 @@ TEST(AddRecord, EachRecordCountsOnceAndAGroupOutsideOneToThirtyStops) {
 // values), read as cells and put in groups 1 to 4.
 TEST(GroupFigures, CertifiedMeansAndDeviationsOfFourDataSets) {
   ItemValues read;
-  auto add = [&](const std::string& text, int group) { ASSERT_TRUE(addRecord(read, text, group)); };
+  auto add = [&](const std::string& text, int group) {
+    ASSERT_TRUE(addRecord(read, text, groupNumber(std::to_string(group))));
+  };
   add("10000001", 1);
   add("10000003", 1);
   add("10000002", 1);
@@ -195,8 +223,8 @@ TEST(PairTF, TheSleepDrugData) {
   const char* drug1[] = {"0.7", "-1.6", "-0.2", "-1.2", "-0.1", "3.4", "3.7", "0.8", "0.0", "2.0"};
   const char* drug2[] = {"1.9", "0.8", "1.1", "0.1", "-0.1", "4.4", "5.5", "1.6", "4.6", "3.4"};
   ItemValues read;
-  for (const char* x : drug1) ASSERT_TRUE(addRecord(read, x, 1));
-  for (const char* x : drug2) ASSERT_TRUE(addRecord(read, x, 2));
+  for (const char* x : drug1) ASSERT_TRUE(addRecord(read, x, groupNumber("1")));
+  for (const char* x : drug2) ASSERT_TRUE(addRecord(read, x, groupNumber("2")));
   const GroupFigures f = groupFigures(read.values);
   ASSERT_EQ(f.count[1], 10);  // its 0.0 counts
   const PairTF p = pairTF(spreadOf(f.moments[2]), spreadOf(f.moments[1]));
@@ -206,18 +234,30 @@ TEST(PairTF, TheSleepDrugData) {
   EXPECT_EQ(p.dfText, u"9 / 9");
 }
 
+// Group 1 from 1.5 to 2.5, group 3 from 2.5 to 3.5, and group 2 without data.
 TEST(ChartLimits, WidestGroupLimitsRoundedHalfToEvenWithEmptyGroupsCountingZero) {
-  GroupFigures f;
-  f.last = 3;
-  f.max = {0, 2.5, 0, 3.5};
-  f.min = {0, 1.5, 0, 2.5};
-  const ChartLimits limits = chartLimits(f);
-  EXPECT_EQ(limits.max, 4);
-  EXPECT_EQ(limits.min, 0);  // group 2's zeros
-  f.max[3] = 1e6 + 0.5;
-  f.min[1] = -70000.5;
-  EXPECT_EQ(chartLimits(f).max, 1e6);
-  EXPECT_EQ(chartLimits(f).min, -70000);
+  const auto limits = [](std::vector<std::pair<const char*, std::uint8_t>> cells) {
+    GroupedValues values;
+    for (const auto& [cell, group] : cells)
+      values.push_back({*cellNumber(cell), group, true}, platform::ExactNumber(cell));
+    return chartLimits(groupFigures(values));
+  };
+  ChartLimits l = limits({{"2.5", 1}, {"1.5", 1}, {"3.5", 3}, {"2.5", 3}});
+  EXPECT_EQ(l.max, 4);
+  EXPECT_EQ(l.min, 0);  // group 2's zeros
+  l = limits({{"1000000.5", 1}, {"-70000.5", 1}});
+  EXPECT_EQ(l.max, 1e6);
+  EXPECT_EQ(l.min, -70000);
+  // Decimals whose doubles are the half-way points 2.5, -2.5, 3.5 and -0.5, beside cells of those
+  // doubles: each limit rounds the largest or smallest decimal.
+  l = limits({{"2.5", 1}, {"2.5000000000000001", 1}, {"-2.5", 1}, {"-2.5000000000000001", 1}});
+  EXPECT_EQ(l.max, 3);
+  EXPECT_EQ(l.min, -3);
+  l = limits({{"3.4999999999999999", 1}, {"-0.50000000000000001", 1}});
+  EXPECT_EQ(l.max, 3);
+  EXPECT_EQ(l.min, -1);
+  l = limits({{"2.5000000000000001", 1}, {"2.4999999999999999", 1}, {"-1", 1}});
+  EXPECT_EQ(l.max, 3);
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ TEST_F(ItemReport, ItemTable) {
 // the exact figures down.
 TEST(ItemTable, FiguresRoundedToThePatternFromTheirExactValues) {
   ItemValues read;
-  ASSERT_TRUE(addRecord(read, "9.00000099999999996", 1));
-  ASSERT_TRUE(addRecord(read, "7.99999999999999998", 1));
+  ASSERT_TRUE(addRecord(read, "9.00000099999999996", groupNumber("1")));
+  ASSERT_TRUE(addRecord(read, "7.99999999999999998", groupNumber("1")));
   const std::vector<Text> lines = itemTableLines({}, 1, u"", groupFigures(read.values), read);
   ASSERT_GE(lines.size(), 12u);
   EXPECT_EQ(lines[9], u"    Mean|8.500000|");

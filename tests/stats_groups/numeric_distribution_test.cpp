@@ -119,6 +119,28 @@ TEST(NumericDistribution, AValueOnABoundaryGoesToTheClassAboveItDecidedOnItsDeci
   }
 }
 
+// 2.26 on the boundary of classes 1 and 2 beside 2.2599999999999999, of the same double, in one
+// list in either order: each goes to the class of its own decimal. The largest value 10 beside
+// 9.9999999999999999, of its double: the limits are 10's, so the lowest limit is .1.
+TEST(NumericDistribution, CellsOfOneDoubleAreEachPlacedByTheirOwnDecimal) {
+  const std::vector<std::vector<const char*>> lists = {
+      {"2.2599999999999999", "2.26", "1", "10", "9.9999999999999999"},
+      {"9.9999999999999999", "10", "2.26", "2.2599999999999999", "1"},
+  };
+  for (const auto& cells : lists) {
+    SCOPED_TRACE(cells.front());
+    ItemNumbers numbers;
+    for (const char* cell : cells)
+      numbers.push_back(*cellNumber(cell), platform::ExactNumber(cell));
+    const ValueRange range = findValueRange(numbers);
+    const DistributionClasses classes = computeClasses(numbers, range.max, range.min, 5);
+    EXPECT_EQ(Str(classes.lowLimit), u" .1");
+    EXPECT_EQ(classes.counts[1], 2);  // 1 and 2.2599999999999999
+    EXPECT_EQ(classes.counts[2], 1);
+    EXPECT_EQ(classes.counts[5], 2);
+  }
+}
+
 // The width and the lowest limit the window shows, from the limits' decimals: in doubles they
 // printed .868458666666666 and 86.1321045454546.
 TEST(NumericDistribution, TheWidthAndLowLimitAreTheExactOnesCorrectlyRounded) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,7 +26,7 @@ namespace {
 using platform::ui::DrawEntry;
 using platform::ui::Shape;
 
-// Items: 組 (R 3), A (R 6) and B (R 4); the records as given.
+// Items: 組 (R 3, or as wide as the widest group cell), A (R 6) and B (R 4); the records as given.
 class TrendModesRun : public MenuTest {
  protected:
   struct Row {
@@ -33,11 +34,18 @@ class TrendModesRun : public MenuTest {
   };
   void openTable(const std::vector<Row>& rows) {
     auto right = [](const std::string& s, size_t w) { return std::string(w - s.size(), ' ') + s; };
+    size_t groupWidth = 3;
+    for (const Row& row : rows) groupWidth = std::max(groupWidth, row.group.size());
     std::vector<Bytes> data;
     for (size_t k = 0; k < rows.size(); ++k)
-      data.push_back(right(std::to_string(k + 1), 4) + right(rows[k].group, 3) +
+      data.push_back(right(std::to_string(k + 1), 4) + right(rows[k].group, groupWidth) +
                      right(rows[k].a, 6) + right(rows[k].b, 4));
-    writeItems("t", {{u"ID", u"R", 4}, {u"組", u"R", 3}, {u"A", u"R", 6}, {u"B", u"R", 4}}, data);
+    writeItems("t",
+               {{u"ID", u"R", 4},
+                {u"組", u"R", static_cast<int>(groupWidth)},
+                {u"A", u"R", 6},
+                {u"B", u"R", 4}},
+               data);
     begin(u"t.txt");
     s().wait(1);
     s().call([] { speech().speechMode = 0; });
@@ -247,42 +255,69 @@ TEST_F(TrendModesRun, GroupMeansWriteALinePerItemOfEachGroup) {
 }
 
 // A group cell 2.5 belongs to no group and is not dropped; 0, -1 and text are dropped in every
-// group pass.
+// group pass. Group cells of more than 15 digits whose doubles are 2 and 1 are no whole numbers
+// either.
 TEST_F(TrendModesRun, GroupCellsOutsideTheGroupsAreDroppedOrPassedOver) {
-  openTable({{"1", "8", ""},
-             {"0", "8", ""},
-             {"-1", "8", ""},
-             {"x", "8", ""},
-             {"2.5", "8", ""},
-             {"2", "3", ""}});
-  s().call([] { RangeTest::setRange(1, 1, 6, 2, 2); });
-  openingView();
-  s().menu(line().mnuGWH);
-  s().click(cdmes().Command3);
-  answer(u"1");
-  s().settle();
-  EXPECT_NE(afterDate().find(sjis(u"#項目 2 M= 8SD= 0SDu =  0N =  1削除ﾃﾞｰﾀ=  3\r\n"
-                                  u"#項目 2 M= 3SD= 0SDu =  0N =  1削除ﾃﾞｰﾀ=  3\r\n")),
-            std::string::npos)
-      << afterDate();
-}
-
-TEST_F(TrendModesRun, AGroupItemOfNoNumbersOrAbove30IsRefused) {
-  for (const char* top : {"x", "31", "30"}) {
-    SCOPED_TRACE(top);
-    const bool noNumber = std::string(top) == "x";
-    openTable({{noNumber ? "y" : "1", "8", ""}, {top, "8", ""}});
+  const struct {
+    std::vector<Row> rows;
+    const char16_t* dropped;
+  } cases[] = {
+      {{{"1", "8", ""},
+        {"0", "8", ""},
+        {"-1", "8", ""},
+        {"x", "8", ""},
+        {"2.5", "8", ""},
+        {"2", "3", ""}},
+       u"3"},
+      {{{"1", "8", ""},
+        {"2", "3", ""},
+        {"2.0000000000000001", "5", ""},
+        {"1.0000000000000001", "6", ""}},
+       u"0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows.size());
+    openTable(c.rows);
+    const auto last = static_cast<long>(c.rows.size());
+    s().call([last] { RangeTest::setRange(1, 1, last, 2, 2); });
     openingView();
     s().menu(line().mnuGWH);
     s().click(cdmes().Command3);
     answer(u"1");
-    if (std::string(top) == "30") {
+    s().settle();
+    const Text entries = u"#項目 2 M= 8SD= 0SDu =  0N =  1削除ﾃﾞｰﾀ=  " + Text(c.dropped) +
+                         u"\r\n#項目 2 M= 3SD= 0SDu =  0N =  1削除ﾃﾞｰﾀ=  " + c.dropped + u"\r\n";
+    EXPECT_NE(afterDate().find(sjis(entries)), std::string::npos) << afterDate();
+  }
+}
+
+// The largest group value gives the groups drawn, its whole part; one of no number or above 30 is
+// refused. 30.000000000000001 and 29.999999999999999 have the double 30: each is decided on its
+// decimal.
+TEST_F(TrendModesRun, AGroupItemOfNoNumbersOrAbove30IsRefused) {
+  const struct {
+    const char* top;
+    int groups;  // 0: refused
+  } cases[] = {
+      {"x", 0}, {"31", 0}, {"30.000000000000001", 0}, {"30", 30}, {"29.999999999999999", 29}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.top);
+    writeHost("KEKKA.TXT", "");  // each case's report alone
+    const bool noNumber = std::string(c.top) == "x";
+    openTable({{noNumber ? "y" : "1", "8", ""}, {c.top, "8", ""}});
+    openingView();
+    s().menu(line().mnuGWH);
+    s().click(cdmes().Command3);
+    answer(u"1");
+    if (c.groups != 0) {
       s().settle();
       int lines = 0;
       for (size_t at = 0; (at = afterDate().find("#", at)) != std::string::npos; ++at) ++lines;
-      EXPECT_EQ(lines, 30 * 3);  // 30 groups drawn, the empty ones at 0
+      EXPECT_EQ(lines, c.groups * 3);  // the empty groups at 0
       bool lastColour = false;
-      for (const DrawEntry& e : drawn()) lastColour |= e.color == 29 * 12000 && e.drawWidth == 2;
+      for (const DrawEntry& e : drawn())
+        lastColour |=
+            e.color == static_cast<platform::ui::Color>(c.groups - 1) * 12000 && e.drawWidth == 2;
       EXPECT_TRUE(lastColour);
     } else {
       EXPECT_EQ(closeMessage(), std::make_pair(Text(), Text(u"群分け項目ﾃﾞｰﾀが不適当です")));

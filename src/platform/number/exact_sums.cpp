@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/number/detail.h"
 #include "platform/number/number.h"
@@ -282,15 +283,65 @@ mpq_class decimalOf(double x) {
   return shownNumber(x).rational();
 }
 
-void WideDecimals::note(double value, const ExactNumber& cell) {
+std::optional<mpq_class> wideDecimal(const ExactNumber& cell) {
   const std::optional<ScaledDecimal>& scaled = cell.scaled();
-  if (scaled && std::llabs(scaled->digits) < kFifteenDigits) return;
-  wide_.try_emplace(value, cell.rational());
+  if (scaled && std::llabs(scaled->digits) < kFifteenDigits) return std::nullopt;
+  return cell.rational();
 }
 
-mpq_class WideDecimals::exactOf(double value) const {
-  const auto kept = wide_.find(value);
+void WideDecimals::note(size_t at, const ExactNumber& cell) {
+  if (std::optional<mpq_class> wide = wideDecimal(cell)) wide_.emplace(at, std::move(*wide));
+}
+
+void WideDecimals::carry(const WideDecimals& list, size_t from, size_t at) {
+  if (const auto kept = list.wide_.find(from); kept != list.wide_.end())
+    wide_.emplace(at, kept->second);
+}
+
+mpq_class WideDecimals::exactOf(size_t at, double value) const {
+  const auto kept = wide_.find(at);
   return kept != wide_.end() ? kept->second : decimalOf(value);
+}
+
+// Rounding to the nearest double never turns an order round: a larger double is a larger decimal.
+bool WideDecimals::above(size_t a, double x, size_t b, double y) const {
+  if (x != y) return x > y;
+  if (!wide_.contains(a) && !wide_.contains(b)) return false;
+  return exactOf(a, x) > exactOf(b, y);
+}
+
+void ExtremePlaces::take(size_t at, double x, const WideDecimals& wide) {
+  if (!any) {
+    highest = lowest = {at, x};
+    any = true;
+    return;
+  }
+  if (wide.above(at, x, highest.at, highest.value)) highest = {at, x};
+  if (wide.above(lowest.at, lowest.value, at, x)) lowest = {at, x};
+}
+
+BoundaryNumber::BoundaryNumber(double x, std::string_view cellBytes)
+    : value_(x), wide_(wideDecimal(ExactNumber(cellBytes))) {}
+
+int BoundaryNumber::compare(long n) const {
+  if (wide_) return cmp(*wide_, n);
+  const auto whole = static_cast<double>(n);
+  return value_ < whole ? -1 : value_ > whole ? 1 : 0;
+}
+
+bool BoundaryNumber::isWhole() const {
+  return wide_ ? wide_->get_den() == 1 : value_ == std::trunc(value_);
+}
+
+double BoundaryNumber::nearestWhole() const {
+  return wide_ ? platform::nearestWhole(*wide_) : std::nearbyint(value_);
+}
+
+double BoundaryNumber::floor() const {
+  if (!wide_) return std::floor(value_);
+  mpz_class whole;
+  mpz_fdiv_q(whole.get_mpz_t(), wide_->get_num_mpz_t(), wide_->get_den_mpz_t());
+  return whole.get_d();
 }
 
 ExactGrid::ExactGrid(const mpq_class& low, const mpq_class& width)

@@ -156,18 +156,61 @@ double nearestWhole(const mpq_class& q);
 ExactNumber shownNumber(double x);
 mpq_class decimalOf(double x);
 
+// The decimal of a cell whose double does not tell it, one of more than 15 significant digits;
+// nothing for any other, whose double decides every comparison as its decimal would.
+std::optional<mpq_class> wideDecimal(const ExactNumber& cell);
+
 // The cells of a list of values held as doubles whose decimal is not the 15 digits of its double:
-// longer ones, few in any table, kept aside so that a decision on a boundary can still take the
-// exact value, while the list holds 8 bytes a value.
+// longer ones, few in any table, kept aside by their place in the list, so that a decision on a
+// boundary can still take each value's own decimal while the list holds 8 bytes a value. Two cells
+// of one double may hold different decimals, and each keeps its own.
 class WideDecimals {
  public:
-  // Keeps the cell's decimal when its double does not tell it.
-  void note(double value, const ExactNumber& cell);
-  // The decimal of a value of the list.
-  mpq_class exactOf(double value) const;
+  // Keeps the decimal of the list's value at `at` when its double does not tell it.
+  void note(size_t at, const ExactNumber& cell);
+  // Keeps the decimal of another list's value at `from` as that of this list's value at `at`.
+  void carry(const WideDecimals& list, size_t from, size_t at);
+  // The decimal of the list's value at `at`, whose double is `value`.
+  mpq_class exactOf(size_t at, double value) const;
+  // Whether the value at `a`, whose double is x, lies above the one at `b`, whose double is y.
+  bool above(size_t a, double x, size_t b, double y) const;
 
  private:
-  std::map<double, mpq_class> wide_;
+  std::map<size_t, mpq_class> wide_;
+};
+
+// The places of a list's largest and smallest values, taken one by one, decided on their decimals
+// where their doubles tie; both the first value's until another is taken.
+struct ExtremePlaces {
+  struct Place {
+    size_t at = 0;
+    double value = 0;
+  };
+  // The value at `at`, whose double is x, of a list whose wide decimals are `wide`.
+  void take(size_t at, double x, const WideDecimals& wide);
+  Place highest, lowest;
+  bool any = false;
+};
+
+// A cell's number as its comparisons with whole numbers take it: on its double wherever that
+// decides as the decimal would, on the decimal where the cell holds more than 15 digits
+// ("2.0000000000000001" is no whole number, "2.5000000000000001" is nearer 3).
+class BoundaryNumber {
+ public:
+  // x is the double of the cell's number.
+  BoundaryNumber(double x, std::string_view cellBytes);
+  double value() const { return value_; }
+  // Below n (< 0), on it (0) or above it (> 0).
+  int compare(long n) const;
+  bool isWhole() const;
+  // The nearest whole number, halves to the even one.
+  double nearestWhole() const;
+  // The largest whole number not above it.
+  double floor() const;
+
+ private:
+  double value_;
+  std::optional<mpq_class> wide_;
 };
 
 // Where a value falls on a grid of cells of one width from a low line: ⌊(x - low) / width⌋, and

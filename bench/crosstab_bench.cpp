@@ -7,6 +7,7 @@
 
 #include "crosstab_bench.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -50,25 +51,31 @@ Bytes categoryData() {
   return data;
 }
 
-// The count rows of the report ("   1|12345 ..."), counted from the data, one a line.
+// The count rows of the report ("   1|  12345|  12501|...|  62519|"), counted from the data, one
+// a line: each count right-aligned in as many places as the grand total has digits.
 Bytes countRows(const Bytes& data) {
   std::array<std::array<long, kColumns + 1>, kRows + 1> counts{};
+  long records = 0;
   for (size_t at = 0; at + kDataBytes <= data.size(); at += kDataBytes + 2) {
     const int x = std::stoi(data.substr(at + kSerialWidth, kCategoryWidth));
     const int y = std::stoi(data.substr(at + kSerialWidth + kCategoryWidth, kCategoryWidth));
     ++counts[y][x];
+    ++records;
   }
+  const int places = std::max(4, static_cast<int>(std::to_string(records).size()));
   std::ostringstream rows;
+  char cell[32];
   for (int y = 1; y <= kRows; ++y) {
-    char label[8];
-    std::snprintf(label, sizeof label, "%4d|", y);
-    rows << label;
+    std::snprintf(cell, sizeof cell, "%4d|", y);
+    rows << cell;
     long total = 0;
     for (int x = 1; x <= kColumns; ++x) {
-      rows << counts[y][x];  // every count has five digits or more: no blanks, no "|"
+      std::snprintf(cell, sizeof cell, "%*ld|", places, counts[y][x]);
+      rows << cell;
       total += counts[y][x];
     }
-    rows << total << '\n';
+    std::snprintf(cell, sizeof cell, "%*ld|", places, total);
+    rows << cell << '\n';
   }
   return rows.str();
 }
@@ -94,15 +101,15 @@ std::vector<double> testFigures(const Bytes& report) {
   return figures;
 }
 
-// Chi-square to 1e-6 of R's (ours is single precision), the degrees of freedom exactly, P to
-// 1e-5 of R's (it follows from the single-precision chi-square).
+// Chi-square to 1e-12 of R's (each the double of the same sum), the degrees of freedom exactly, P
+// to 1e-9 of R's (a tail moves by about χ²/2 times a relative change of χ²).
 bool sameTest(const Bytes& report, const Bytes& reference) {
   const std::vector<double> ours = testFigures(report);
   std::istringstream in(reference);
   std::vector<double> theirs;
   for (double x; in >> x;) theirs.push_back(x);
   if (ours.size() != 3 || theirs.size() != 3) return false;
-  const double allowed[] = {1e-6, 0, 1e-5};
+  const double allowed[] = {1e-12, 0, 1e-9};
   for (size_t i = 0; i < 3; ++i) {
     if (std::fabs(ours[i] - theirs[i]) > allowed[i] * std::fabs(theirs[i])) {
       std::fprintf(stderr, "figure %zu: %.17g against R's %.17g\n", i + 1, ours[i], theirs[i]);

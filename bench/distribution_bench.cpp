@@ -1,7 +1,7 @@
 // Timings of the numeric distribution: the window opened on one item of 10^6 records, its
-// figures and class counts checked against R computing them from the same double-precision class
-// limits, beside R and beside `cp` of the data file; then the class button's recount of the
-// values held, and the bytes the values take.
+// figures and class counts checked against R computing them on the values' decimals, beside R
+// and beside `cp` of the data file; then the class button's recount of the values held, and the
+// bytes the values take.
 
 #include "distribution_bench.h"
 
@@ -59,18 +59,18 @@ Bytes makeData() {
 }
 
 // The figures as both sides write them: N, total, mean, SD, u, maximum, minimum, then the count
-// of each class, one a line.
+// of each class, one a line. The classes are decided on the values' decimals, as the window
+// decides them: in thousandths, against the limits times 2k², every figure is a whole number a
+// double holds exactly, so a value on a class line is in the class above it.
 constexpr char kRProgram[] = R"(
 lines <- readLines("data.txt")
 v <- suppressWarnings(as.numeric(substr(lines, 9, 20)))
 v <- v[!is.na(v)]
 k <- 15
 mx <- max(v); mn <- min(v)
-half <- (mx - mn) / k / 2
-low <- mn - half; high <- mx + half
-width <- (mx - mn) * (k + 1) / (k * k)
-inside <- v[v >= low & v <= high]
-counts <- tabulate(floor((inside - low) / width) + 1, nbins = k)
+V <- round(v * 1000); span <- round(mx * 1000) - round(mn * 1000)
+above <- 2 * k^2 * (V - round(mn * 1000)) + k * span
+counts <- tabulate(above %/% (2 * (k + 1) * span) + 1, nbins = k)
 n <- length(v); m <- sum(v) / n; ss <- sum((m - v)^2)
 out <- c(n, sum(v), m, sqrt(ss / n), sqrt(ss / (n - 1)), mx, mn, counts)
 writeLines(sprintf("%.17g", out), "ref.txt")

@@ -70,7 +70,10 @@ Bytes makeData() {
 }
 
 // The same classes as the window: limits rounded half to even, the value at the top in the last
-// class. The counts go to ref.txt, N first; the histogram to a bitmap.
+// class, a value on a class line in the class above it. The classes are decided on the values'
+// decimals, as the window decides them: in thousandths, against the lines times 2k², every figure
+// is a whole number a double holds exactly (the lines' own doubles put values on a line in the
+// class below). The counts go to ref.txt, N first; the histogram to a bitmap.
 constexpr char kRProgram[] = R"(
 lines <- readLines("data.txt")
 v <- suppressWarnings(as.numeric(substr(lines, 9, 20)))
@@ -80,7 +83,8 @@ k <- 15
 M <- round(max(v)); m <- round(min(v))
 d <- (M - m) / k
 low <- m - d / 2; high <- M + d / 2; width <- (high - low) / k
-counts <- tabulate(pmin(floor((v - low) / width) + 1, k), nbins = k)
+above <- 2 * k^2 * round(v * 1000) - 1000 * (2 * k^2 * m - k * (M - m))
+counts <- tabulate(pmin(above %/% (1000 * 2 * (k + 1) * (M - m)) + 1, k), nbins = k)
 bmp("hist.bmp", type = "cairo")
 hist(v, breaks = c(low + (0:(k - 1)) * width, high))
 invisible(dev.off())

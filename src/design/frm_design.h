@@ -25,12 +25,12 @@
 #include <array>
 
 #include "design/design_rules.h"
-#include "files/file_chooser.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/richtextbox.h"
+#include "speech/file_chooser.h"
 #include "speech/grid_cell_editor.h"
 #include "speech/key_table.h"
 

@@ -11,20 +11,17 @@
 // file is open as #1 and its layout is loaded, whichever way it went: an open, a delete, a
 // preview, a failed read or any cancel.
 
-#include "files/file_chooser.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
+#include "speech/file_chooser.h"
 #include "speech/key_table.h"
 
 namespace zob {
 
 // Whether a table is open (its path is not blank).
 bool tableIsCurrent();
-
-// The names of table data files, as the file lists show them.
-inline constexpr char16_t kTablesPattern[] = u"k?*.txt";
 
 class FrmDISK : public platform::ui::Form {
  public:

@@ -12,11 +12,11 @@
 // gets ".bmp". A failed save is told and tried once more; when that fails too it is told again
 // and the dialog stays open, nothing written.
 
-#include "files/file_chooser.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
+#include "speech/file_chooser.h"
 #include "speech/focus_announce.h"
 
 namespace zob {

@@ -12,7 +12,6 @@
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
-#include "sheet/sheet_state.h"
 #include "speech/file_chooser.h"
 #include "speech/frm_item_list.h"
 #include "speech/speech.h"
@@ -78,7 +77,7 @@ void FrmDESIGN::wireReferenceChooser() {
 }
 
 bool FrmDESIGN::inCsvMode() const {
-  return sheet().job == Job::kCsvRead;
+  return purpose == DesignPurpose::kCsvTable;
 }
 
 void FrmDESIGN::unvisible() {

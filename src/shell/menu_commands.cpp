@@ -69,8 +69,8 @@ void closeTable() {
 
 // The open dialog starts on the current table's drive; before any table was current it starts
 // where the dialog itself would, since no drive could be named.
-void showOpenDialog() {
-  FrmDISK& dialog = frmDISK();
+void showOpenDialog(Job task) {
+  FrmDISK& dialog = openDialogFor(task);
   const Text& drive = storage().fileDrive;
   if (!drive.empty()) dialog.Drive1.setDrive(drive + u":");
   dialog.Show();
@@ -187,7 +187,7 @@ void MainWindow::mnuNEW_Click() {
   sh.job = Job::kNone;
   sh.rangeKind = 0;
   sh.rangeFirstRecord = sh.rangeLastRecord = 0;
-  FrmDESIGN& design = frmDESIGN();
+  FrmDESIGN& design = designWindowFor(DesignPurpose::kNewTable);
   design.Show();
   design.Text3.SetFocus();
 }
@@ -199,7 +199,7 @@ void MainWindow::mnuREAD_Click() {
   showCurrentCellBox();
   dropRange();
   sheet().job = Job::kOpenTable;
-  showOpenDialog();
+  showOpenDialog(Job::kOpenTable);
 }
 
 void MainWindow::mnuCPIM_Click() {
@@ -213,7 +213,7 @@ void MainWindow::mnuCPIM_Click() {
     sh.job = Job::kNone;
     return;
   }
-  showOpenDialog();
+  showOpenDialog(Job::kConvertText);
   sh.job = Job::kConvertText;
   FrmDISK& dialog = frmDISK();
   dialog.Label2.setCaption(u"非zobﾍﾟﾙﾅﾌｧｲﾙを読みzobﾍﾟﾙﾅﾌｧｲﾙに変換しｱｸｾｽします");
@@ -233,7 +233,7 @@ void MainWindow::mnuCSV_Click() {
 
 void MainWindow::mnuDEL_Click() {
   sheet().job = Job::kDeleteFile;
-  showOpenDialog();
+  showOpenDialog(Job::kDeleteFile);
 }
 
 // The dialog opens on the table's own folder and drive.
@@ -292,7 +292,7 @@ void MainWindow::mnuKOUMOKU_Click() {
     return;
   }
   sh.job = Job::kRedesign;
-  FrmDESIGN& design = frmDESIGN();
+  FrmDESIGN& design = designWindowFor(DesignPurpose::kRedesign);
   design.Command3.setEnabled(false);
   design.Show();
 }

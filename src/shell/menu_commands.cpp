@@ -320,7 +320,7 @@ void MainWindow::mnuCOPY_Click() {
   const Text summary = u"ﾃﾞｰﾀｺﾋﾟｰ：行/列:" + blockCorners() + u"にｺﾋﾟ-";
   Text said = summary;
   announce(said);
-  showMoveForm({u"ﾃﾞｰﾀｺﾋﾟ-",
+  showMoveForm({Job::kCopyBlock, u"ﾃﾞｰﾀｺﾋﾟ-",
                 u"選択範囲(マスク範囲の項目ﾃﾞｰﾀをｺﾋﾟｰします。←→ｷｰで緑のマスクを動かし移動点を指定"
                 u"して下さい｡ｺﾋﾟｰ先範囲がﾜｰｸｼｰﾄからあふれた場合､あふれ部分は無くなります。又､各ﾃﾞｰﾀ"
                 u"はｺﾋﾟｰ先の項目幅に従います（ｺﾋﾟｰ先の項目幅が小さい場合はあふれ部分は無くなります"
@@ -341,7 +341,7 @@ void MainWindow::mnuMOVE_Click() {
       u"先の項目幅が小さい場合はあふれ部分は無くなります）.";
   announce(said);
   showMoveForm(
-      {u"移動",
+      {Job::kMoveBlock, u"移動",
        u"選択範囲(マスク範囲)の項目ﾃﾞｰﾀを移動します。←→ｷｰでみどりマスクを動かし移動点を"
        u"指定して下さい｡移動先範囲がﾜｰｸｼｰﾄからあふれた場合､あふれ部分は無くなります。又､各"
        u"ﾃﾞｰﾀはｺﾋﾟｰ先の項目幅に従います（ｺﾋﾟｰ先の項目幅が小さい場合はあふれ部分は無くなりま"

@@ -425,7 +425,7 @@ void MainWindow::mnuREPLACE_Click() {
 void MainWindow::mnuMSORT_Click() {
   if (!tableOpenOrBeep()) return;
   sheet().job = Job::kKeySort;
-  frmMSORT().Show();
+  keySortWindowFor(false).Show();
 }
 
 // --- statistics, extraction files, the telephone, the key guides ------------------------------
@@ -492,7 +492,7 @@ void MainWindow::mnuMSORTF_Click() {
   if (!tableOpenOrBeep()) return;
   sheet().job = Job::kKeySortIntoFile;
   pauseBeforeWindow();
-  frmMSORT().Show();
+  keySortWindowFor(true).Show();
 }
 
 void MainWindow::mnuTEL_Click() {

@@ -2,6 +2,7 @@
 // tells the shared window its job and sets its caption, guide and options before
 // or after the show, as the window expects them. The runs and the printing are the windows'.
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "platform/number/number.h"
@@ -84,7 +85,7 @@ constexpr CorrelationLaunch kCross = {
 
 void openCorrelation(const CorrelationLaunch& job) {
   sheet().job = job.job;
-  FrmRP& form = frmRP();
+  FrmRP& form = correlationWindowFor(job.job);
   form.Label1.setCaption(job.guide);
   form.setCaption(job.caption);
   form.Check1.setVisible(job.check1Shown);
@@ -97,15 +98,11 @@ void openCorrelation(const CorrelationLaunch& job) {
 // The scoring board opened for a mode: reloaded when it is loaded for one of `reloadFrom`, so that
 // its load step runs for the new mode; the board-file buttons set after the show.
 void openScoringBoard(std::initializer_list<Job> reloadFrom, Job job, bool boardFiles) {
-  SheetState& sh = sheet();
-  for (Job mode : reloadFrom) {
-    if (sh.job == mode && frmSAITENSlot().isLoaded()) {
-      frmSAITENSlot().object().Unload();
-      break;
-    }
-  }
-  sh.job = job;
-  FrmSAITEN& board = frmSAITEN();
+  platform::ui::FormSlot<FrmSAITEN>& slot = frmSAITENSlot();
+  if (slot.isLoaded() && std::ranges::find(reloadFrom, slot.object().mode) != reloadFrom.end())
+    slot.object().Unload();
+  sheet().job = job;
+  FrmSAITEN& board = scoringBoardFor(job);
   board.Show();
   board.Command3.setEnabled(boardFiles);
   board.Command4.setEnabled(boardFiles);

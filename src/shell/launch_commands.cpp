@@ -114,7 +114,7 @@ void MainWindow::mnuGMEAN_Click() {
   if (!tableOpenOrBeep()) return;
   sheet().job = Job::kNone;
   Text path = resultsPath(frmOUTF().Dir1.Path());
-  FrmCDMES& form = frmCDMES();
+  FrmCDMES& form = runWindowFor(Job::kNone);
   form.setCaption(u"群別平均値の計算");
   form.Label1.setCaption(
       Text(u" 今の項目のﾃﾞｰﾀを､ｸﾞﾙｰﾌﾟわけﾃﾞｰﾀ(1からn迄の数字が入っていること.但しｎは30以下)とし,"
@@ -130,7 +130,7 @@ void MainWindow::mnuSUII_Click() {
       askCMsg(u"このメニューは音声案内をサポートしていません、実行しますか？") != kAnswerYes)
     return;
   sheet().job = Job::kTrendChart;
-  FrmCDMES& form = frmCDMES();
+  FrmCDMES& form = runWindowFor(Job::kTrendChart);
   form.setCaption(u"項目ﾃﾞｰﾀ推移.重ね書き");
   form.Label1.setCaption(
       Text(u" 項目番号を横軸として各記録のﾃﾞｰﾀを折れ線グラフで重ね書きします。"

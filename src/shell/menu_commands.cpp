@@ -413,7 +413,7 @@ void MainWindow::mnuSEARCH_Click() {
     writeBackRecord();
     endJob(0);
   }
-  frmSRCH().Show();
+  searchWindowFor(false).Show();
 }
 
 void MainWindow::mnuREPLACE_Click() {

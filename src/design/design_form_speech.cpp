@@ -9,7 +9,6 @@
 // to neither speaks nor changes colour, once (skipNextFocus).
 
 #include "design/frm_design.h"
-#include "files/file_chooser.h"
 #include "platform/clock/clock.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
@@ -18,6 +17,7 @@
 #include "speech/common_keys.h"
 #include "speech/edit_feedback.h"
 #include "speech/edit_phrases.h"
+#include "speech/file_chooser.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
 #include "storage/storage_state.h"

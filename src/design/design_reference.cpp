@@ -7,13 +7,12 @@
 // list tells how many items the last copied design has and the name of its first item.
 
 #include "design/frm_design.h"
-#include "files/frm_disk.h"
 #include "platform/clock/clock.h"
 #include "platform/files/file_system.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
-#include "sheet/sheet_state.h"
+#include "speech/file_chooser.h"
 #include "speech/frm_item_list.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
@@ -78,7 +77,7 @@ void FrmDESIGN::wireReferenceChooser() {
 }
 
 bool FrmDESIGN::inCsvMode() const {
-  return sheet().job == Job::kCsvRead;
+  return purpose == DesignPurpose::kCsvTable;
 }
 
 void FrmDESIGN::unvisible() {

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "design/table_redesign.h"
-#include "files/frm_disk.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/files/file_system.h"
@@ -70,30 +69,6 @@ void readTableLayout() {
   readItemFile(storage(), st.filePath, st.fileDrive);
   computeItemStarts(st.itemWidth, st.itemCount, st.itemStart);
   if (st.currentItem > st.itemCount) st.currentItem = 0;
-}
-
-// The open dialog, behind the CSV design, waits for the CSV file to read into the table just
-// made: its open and show-all buttons hidden, the CSV button and cancel usable.
-void waitForCsvFile() {
-  if (!frmDISKSlot().isLoaded()) return;
-  FrmDISK& dialog = frmDISK();
-  dialog.Command1.setVisible(false);
-  dialog.cmdNOTPIM.setVisible(false);
-  dialog.Command2.setEnabled(true);
-  dialog.Command3.setEnabled(true);
-  dialog.File1.Refresh();
-  dialog.File1.SetFocus();
-}
-
-// The open dialog, behind a CSV design given up, back at its first step.
-void backToTableListing() {
-  if (!frmDISKSlot().isLoaded()) return;
-  FrmDISK& dialog = frmDISK();
-  dialog.File1.setPattern(u"k?*.txt");
-  for (platform::ui::CommandButton* button :
-       {&dialog.Command1, &dialog.Command2, &dialog.Command3, &dialog.cmdNOTPIM})
-    button->setEnabled(true);
-  dialog.Command3.SetFocus();
 }
 
 }  // namespace
@@ -187,9 +162,15 @@ FrmDESIGN& frmDESIGN() {
   return frmDESIGNSlot()();
 }
 
+FrmDESIGN& designWindowFor(DesignPurpose purpose, std::function<void(bool tableMade)> csvEnded) {
+  FrmDESIGN& form = frmDESIGNSlot().object();
+  form.purpose = purpose;
+  form.csvDesignEnded = std::move(csvEnded);
+  return frmDESIGN();
+}
+
 bool FrmDESIGN::isRedesign() const {
-  const Job job = sheet().job;
-  return job != Job::kNone && job != Job::kCsvRead;
+  return purpose == DesignPurpose::kRedesign;
 }
 
 void FrmDESIGN::talkS(Text& kind) {
@@ -319,12 +300,12 @@ void FrmDESIGN::redrawDesignGrid() {
 // arrays, which need not describe the records any more.
 void FrmDESIGN::Form_Unload(int&) {
   SheetState& sh = sheet();
-  if (sh.job == Job::kCsvRead) {
+  if (inCsvMode()) {
     sh.job = Job::kNone;
     return;
   }
   form1().setEnabled(true);
-  if (sh.job == Job::kNone) return;
+  if (!isRedesign()) return;
   sh.job = Job::kNone;
   if (!tableFileOpen()) return;
   readTableLayout();
@@ -484,11 +465,11 @@ void FrmDESIGN::showCommittedTable() {
     showInputLabels();
     showStandardSheet();
     refreshSheet(st.currentItem);
-    if (sh.job == Job::kCsvRead) {
+    if (inCsvMode()) {
       // The open dialog's CSV import goes on with the table just made; the dialog takes over.
       speech().csvAwaitsFile = true;
       Unload();
-      waitForCsvFile();
+      csvDesignEnded(true);
       return;
     }
     setMainCaption();
@@ -507,14 +488,13 @@ void FrmDESIGN::Command2_Click() {
 }
 
 void FrmDESIGN::cancelDesign() {
-  SheetState& sh = sheet();
   if (countBoxActive == 1) return;
-  if (sh.job == Job::kCsvRead) {
+  if (inCsvMode()) {
     // Unloaded in the CSV mode, which leaves the main window off: the open dialog is still up,
     // back at its first step.
     speech().csvAwaitsFile = false;
     Unload();
-    backToTableListing();
+    csvDesignEnded(false);
     return;
   }
   if (File1.Visible()) {
@@ -524,7 +504,7 @@ void FrmDESIGN::cancelDesign() {
     platform::waitSeconds(kChooserClosedPause);
     return;
   }
-  if (storage().filePath.empty() && sh.job == Job::kNone) {
+  if (storage().filePath.empty() && purpose == DesignPurpose::kNewTable) {
     if (askOkCancel(u"zobペルナを終了しますか？", u"確認") == kAnswerCancel) return;
     sayGoodbye();
     platform::ui::End();

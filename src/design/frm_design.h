@@ -1,10 +1,11 @@
 #pragma once
 // The table design form "項目区切りの設定": the item count (Text1), the memo (Text2), the data
 // file's name (Text3) and the design grid (Grid1) with its edit box itemin, one row per item with
-// its name, alignment ("L" or "R") and width in bytes. The job at the load tells which: kNone a new
-// table, kRedesign a redesign of the open table, kCsvRead the new table a CSV import fills.
+// its name, alignment ("L" or "R") and width in bytes. Its opener hands it which (designWindowFor):
+// a new table, a redesign of the open table, or the new table a CSV import fills.
 //
-// The opener sets the job and shows the form; the load disables the main window until the form
+// The opener sets the job on the sheet (kRedesign, kCsvRead, or none for a new table) and shows
+// the form; the load disables the main window until the form
 // is unloaded. The commit (Command1) writes the item-definition file and opens the table; in a
 // redesign whose widths or alignments changed it first asks whether the records are rewritten
 // to the new layout. The cancel (Command2, Esc) opens the table that was open again.
@@ -23,14 +24,15 @@
 // Speech, focus marks and keys of the boxes and buttons: design_form_speech.cpp.
 
 #include <array>
+#include <functional>
 
 #include "design/design_rules.h"
-#include "files/file_chooser.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/richtextbox.h"
+#include "speech/file_chooser.h"
 #include "speech/grid_cell_editor.h"
 #include "speech/key_table.h"
 
@@ -39,6 +41,9 @@ namespace zob {
 // The marker labels' colours: black beside the control that has the focus, light green otherwise.
 inline constexpr long kMarkerBlack = 0;
 inline constexpr long kMarkerGreen = 0xC0FFC0;
+
+// What the form designs.
+enum class DesignPurpose { kNewTable, kRedesign, kCsvTable };
 
 class FrmDESIGN : public platform::ui::Form {
  public:
@@ -91,6 +96,10 @@ class FrmDESIGN : public platform::ui::Form {
   void fillDesignGrid();
 
   // The form's variables; they outlive an unload.
+  DesignPurpose purpose = DesignPurpose::kNewTable;  // what the opener handed (designWindowFor)
+  // kCsvTable: once the form has closed on the table made (true) or given up (false), the
+  // opener takes over.
+  std::function<void(bool tableMade)> csvDesignEnded;
   GridCellEditor gridEditor;  // its mode: 1 "挿入": a cell's text comes into the box; 0 "上書"
   int focusSpeechMuted = 0;   // 1: talkS says nothing
   int changeSpeechMuted = 0;  // 1: the boxes' change speech says nothing
@@ -227,5 +236,8 @@ class FrmDESIGN : public platform::ui::Form {
 FrmDESIGN& frmDESIGN();
 // Its slot: whether it is loaded, and the object without loading it.
 platform::ui::FormSlot<FrmDESIGN>& frmDESIGNSlot();
+// The form handed what it designs, then loaded when it is not.
+FrmDESIGN& designWindowFor(DesignPurpose purpose,
+                           std::function<void(bool tableMade)> csvEnded = {});
 
 }  // namespace zob

@@ -109,7 +109,7 @@ void formulaValue(int slot) {
 // no formula, so it ends with a beep.
 void openDeviationScores() {
   sheet().job = Job::kCellBoxDeviation;
-  FrmSAITEN& form = frmSAITEN();
+  FrmSAITEN& form = scoringBoardFor(Job::kCellBoxDeviation);
   form.Command4.setEnabled(false);
   form.Command3.setEnabled(false);
   form.focusOn(form.Text2);

@@ -299,7 +299,6 @@ void FrmBROCK::refuse(platform::ui::TextBox& box, const Text& message, const Tex
 
 void FrmBROCK::Command1_Click() {
   const StorageState& st = storage();
-  SheetState& sh = sheet();
   const Text records = Trim(Text1.Text());
   if (records.empty()) {
     fillEmptyBox(Text1, u"1-" + plain(recordCount(storage(), kTableFile)));
@@ -314,7 +313,7 @@ void FrmBROCK::Command1_Click() {
   }
   const Text items = Trim(Text2.Text());
   if (items.empty()) {
-    fillEmptyBox(Text2, (isTrendJob(sh.job) ? u"1-" : u"0-") + plain(st.itemCount));
+    fillEmptyBox(Text2, (use == BlockListUse::kGraph ? u"1-" : u"0-") + plain(st.itemCount));
     return;
   }
   Text2.setText(items);
@@ -325,29 +324,30 @@ void FrmBROCK::Command1_Click() {
     return;
   }
   // The print window reads the lists from the boxes, and this window stays open for it.
-  if (sh.job == Job::kPrint) return;
-  if (sh.job == Job::kBlockExtraction) {
-    if (tooManyOrTooWide(expandItemList(items, kMostOutputItems))) {
-      Beep();
-      refuse(Text2, u"項目数又は項目幅の合計が多すぎます", kItemTitle);
+  switch (use) {
+    case BlockListUse::kPrint:
       return;
-    }
-    extractBlock();
-  } else if (isTrendJob(sh.job)) {
-    speech().blockLists = {.records = Trim(Text1.Text()), .items = Trim(Text2.Text())};
-    Unload();
+    case BlockListUse::kExtraction:
+      if (tooManyOrTooWide(expandItemList(items, kMostOutputItems))) {
+        Beep();
+        refuse(Text2, u"項目数又は項目幅の合計が多すぎます", kItemTitle);
+        return;
+      }
+      return extractBlock();
+    case BlockListUse::kGraph:
+      chosen = {.records = Trim(Text1.Text()), .items = Trim(Text2.Text())};
+      return Unload();
   }
 }
 
-// The graph windows read "" as cancelled; the print window keeps its job. The extraction ends
+// The graph windows take "" as cancelled; the print window keeps its job. The extraction ends
 // here: its job goes, so that no command takes it for a job still running.
 void FrmBROCK::Command2_Click() {
-  SheetState& sh = sheet();
   Unload();
-  if (isTrendJob(sh.job)) {
-    speech().blockLists = {};
-  } else if (sh.job == Job::kBlockExtraction) {
-    sh.job = Job::kNone;
+  if (use == BlockListUse::kGraph) {
+    chosen = {};
+  } else if (use == BlockListUse::kExtraction) {
+    sheet().job = Job::kNone;
     form1().txtinputbox.SetFocus();
   }
 }
@@ -419,10 +419,21 @@ platform::ui::FormSlot<FrmBROCK>& frmBROCKSlot() {
 FrmBROCK& frmBROCK() {
   return frmBROCKSlot()();
 }
+FrmBROCK& blockListWindowFor(BlockListUse use) {
+  frmBROCKSlot().object().use = use;
+  return frmBROCK();
+}
+
+BlockLists askGraphBlockLists() {
+  FrmBROCK& window = blockListWindowFor(BlockListUse::kGraph);
+  window.chosen = {};
+  window.Show(platform::ui::vbModal);
+  return frmBROCKSlot().object().chosen;
+}
 
 void openBlockExtraction() {
   sheet().job = Job::kBlockExtraction;
-  FrmBROCK& window = frmBROCK();
+  FrmBROCK& window = blockListWindowFor(BlockListUse::kExtraction);
   window.Label1.setCaption(kExtractionGuide);
   platform::waitSeconds(speech().talkInterval);
   window.Show();

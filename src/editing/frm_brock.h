@@ -1,12 +1,12 @@
 #pragma once
 // The block-list window "多記録、項目ﾌﾞﾛｯｸ指定": a list of record blocks (Text1) and one of item
-// blocks (Text2), checked on Enter and handed to the job that opened the window, which it knows
-// by the job (sheet/job.h gives each its word):
-//   "BTYU"   the main window's block extraction: the listed items of the listed records written
-//            into a new table, then the choice of the table to go on with (extractBlock);
-//   "PRINT"  the data printing window: the lists stay in the boxes, the window stays open;
-//   "MLINE…" the graph windows: the lists in SpeechState::blockLists and the window closed;
-//            Esc puts "" in both.
+// blocks (Text2), checked on Enter and handed to the use its opener named (blockListWindowFor):
+//   kExtraction the main window's block extraction: the listed items of the listed records
+//               written into a new table, then the choice of the table to go on with
+//               (extractBlock);
+//   kPrint      the data printing window: the lists stay in the boxes, the window stays open;
+//   kGraph      the graph windows: the window closes and askGraphBlockLists returns the lists,
+//               "" in both for Esc.
 // An empty box is filled with the whole range on the first Enter (with a beep), and a second
 // Enter goes on. What is typed is kept trimmed and in half width as it is typed.
 //
@@ -18,6 +18,14 @@
 #include "speech/focus_announce.h"
 
 namespace zob {
+
+// What the window's opener does with the lists.
+enum class BlockListUse { kExtraction, kPrint, kGraph };
+
+// The record and item blocks a graph window asked for; both "" when the user cancelled.
+struct BlockLists {
+  Text records, items;
+};
 
 class FrmBROCK : public platform::ui::Form {
  public:
@@ -35,6 +43,11 @@ class FrmBROCK : public platform::ui::Form {
   void Form_KeyDown(int& keyCode, int& shift) override;
   void Form_KeyUp(int& keyCode, int& shift) override;
   void talkS(Text& kind);
+
+  // What the opener handed: set before the window loads (blockListWindowFor).
+  BlockListUse use = BlockListUse::kExtraction;
+  // What the user chose, for a graph window: set as the window closes.
+  BlockLists chosen;
 
  protected:
   void design() override;
@@ -58,9 +71,15 @@ class FrmBROCK : public platform::ui::Form {
 FrmBROCK& frmBROCK();
 // Its slot: whether it is loaded, and the object without loading it.
 platform::ui::FormSlot<FrmBROCK>& frmBROCKSlot();
+// The window handed its use, then loaded when it is not.
+FrmBROCK& blockListWindowFor(BlockListUse use);
 
-// The main window's block extraction: job kBlockExtraction, the guide, the paced show and the focus
-// in the record box. The caller makes sure the table has records.
+// The block lists for a graph window: the window shown modal until the user checks the lists
+// (returned) or cancels (both "").
+BlockLists askGraphBlockLists();
+
+// The main window's block extraction: the window for it, job kBlockExtraction, the guide, the paced
+// show and the focus in the record box. The caller makes sure the table has records.
 void openBlockExtraction();
 
 }  // namespace zob

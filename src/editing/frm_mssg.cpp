@@ -42,9 +42,10 @@ constexpr int kShownValueLength = 20;
 // --- the readings of the released keys ---------------------------------------------------------
 
 Text pendingJobReading(const FrmMSSG& form) {
-  const Text prompt = isJob(Job::kCopyBlock) ? u"ｺﾋﾟｰ点を指定してください"
-                      : isJob(Job::kMoveItems) ? u"移動します、項目移動点を指定してください"
-                                               : u"移動します、記録移動点を指定してください";
+  const Text prompt = form.moveJob == Job::kCopyBlock ? u"ｺﾋﾟｰ点を指定してください"
+                      : form.moveJob == Job::kMoveItems
+                          ? u"移動します、項目移動点を指定してください"
+                          : u"移動します、記録移動点を指定してください";
   return speech().talkPause + form.Text1.Text() + prompt + u"CRを叩くと実行されます。";
 }
 
@@ -184,7 +185,7 @@ void FrmMSSG::talkS(Text& kind) {
 }
 
 void FrmMSSG::Text2_KeyDown(int keyCode, int shift) {
-  switch (movePointByKey(keyCode, shift)) {
+  switch (movePointByKey(moveJob, keyCode, shift)) {
     case PointMove::kMoved:
       return pointMoved();
     case PointMove::kGivenUp:
@@ -229,28 +230,29 @@ void FrmMSSG::Text2_KeyUp(int keyCode, int shift) {
   runKeys(keys(), KeyStage::kText2Up, {*this, keyCode, shift});
 }
 
+// A second Enter while items or records are being moved finds the move under way and does
+// nothing.
 void FrmMSSG::Command1_Click() {
   const SheetState& sh = sheet();
+  if (isJob(Job::kMoveRunning)) return;
   ProgressDialogHooks hooks;
-  if (isJob(Job::kMoveItems)) {
+  if (moveJob == Job::kMoveItems) {
     showRunning(*this, u"項目の移動実行中．．．．");
     if (refusedOverlap(sh.rangeFirstItem, sh.rangeLastItem)) return;
     sheet().job = Job::kMoveRunning;
     moveItems(storage(), sh.rangeFirstItem, sh.rangeLastItem, static_cast<int>(sh.movePoint),
               hooks);
-  } else if (isJob(Job::kMoveRecords)) {
+  } else if (moveJob == Job::kMoveRecords) {
     showRunning(*this, u"記録の移動実行中．．．．");
     if (refusedOverlap(sh.rangeFirstRecord, sh.rangeLastRecord)) return;
     sheet().job = Job::kMoveRunning;
     moveRecords(storage(), sh.rangeFirstRecord, sh.rangeLastRecord, sh.movePoint, hooks);
-  } else if (isJob(Job::kCopyBlock) || isJob(Job::kMoveBlock)) {
-    bool move = isJob(Job::kMoveBlock);
+  } else {
+    bool move = moveJob == Job::kMoveBlock;
     showRunning(*this, move ? u"ﾃﾞｰﾀ移動実行中．．．．" : u"ｺﾋﾟｰ実行中．．．．");
     const StorageState& st = storage();
     copyCells({sh.rangeFirstRecord, sh.rangeLastRecord, sh.rangeFirstItem, sh.rangeLastItem},
               st.currentRecord, st.currentItem, move);
-  } else {
-    return;
   }
   hooks.unloadDialog();
   endMoveJob();
@@ -267,6 +269,10 @@ platform::ui::FormSlot<FrmMSSG>& frmMSSGSlot() {
 }
 FrmMSSG& frmMSSG() {
   return frmMSSGSlot()();
+}
+FrmMSSG& moveDialogFor(Job moveJob) {
+  frmMSSGSlot().object().moveJob = moveJob;
+  return frmMSSG();
 }
 
 void unloadFrmMSSG() {
@@ -290,18 +296,18 @@ void closeMoveDialog() {
   main.txtinputbox.SetFocus();
 }
 
-Text describePendingJob() {
+Text FrmMSSG::describePendingJob() const {
   const SheetState& sh = sheet();
   const StorageState& st = storage();
-  if (isJob(Job::kMoveItems))
+  if (moveJob == Job::kMoveItems)
     return u"移動項目：項目" + Str(sh.rangeFirstItem) + u"～" + Str(sh.rangeLastItem) +
            u" を　項目" + Str(sh.movePoint) + u"の前に";
-  if (isJob(Job::kMoveRecords))
+  if (moveJob == Job::kMoveRecords)
     return u"移動記録：記録" + Str(sh.rangeFirstRecord) + u"～" + Str(sh.rangeLastRecord) +
            u" を　記録" + Str(sh.movePoint) + u"の前に";
   Text cells = CStr(sh.rangeFirstRecord) + u"・" + CStr(sh.rangeFirstItem) + u"を" +
                CStr(st.currentRecord) + u"・" + CStr(st.currentItem);
-  if (isJob(Job::kMoveBlock)) return u"ﾃﾞｰﾀ移動：行/列:" + cells + u"に移動";
+  if (moveJob == Job::kMoveBlock) return u"ﾃﾞｰﾀ移動：行/列:" + cells + u"に移動";
   return u"ﾃﾞｰﾀｺﾋﾟｰ：行/列:" + cells + u"にｺﾋﾟｰ";
 }
 

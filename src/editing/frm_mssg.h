@@ -6,15 +6,17 @@
 // the always-shown item. Enter (Command1) runs the job, Esc (Command2) gives it up through
 // closeMoveDialog. Refused points only beep.
 //
-// The opener (sheet/move_openers.h) sets the job (kMoveItems, kMoveRecords, kCopyBlock or
-// kMoveBlock), the range in ascending order, movePoint, the cursor and every caption, shows the
-// form modeless and focuses Text2. Item and record moves rebuild the table through the
+// The opener (sheet/move_openers.h) hands the form what it serves (moveDialogFor: items, records,
+// a cell block's copy or move), sets the job on the sheet that keeps the main window waiting, the
+// range in ascending order, movePoint, the cursor and every caption, shows the form modeless and
+// focuses Text2. Item and record moves rebuild the table through the
 // restructuring jobs with the progress dialog, whose stop leaves the table as it was; cell copies
 // and moves rewrite the affected records of file #1 in place (cell_copy.h).
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
+#include "sheet/job.h"
 #include "speech/focus_announce.h"
 #include "speech/key_table.h"
 
@@ -39,6 +41,11 @@ class FrmMSSG : public platform::ui::Form {
   // The window's key table as the key guides read it.
   static KeyTableView keyView();
 
+  // What the opener handed (moveDialogFor): kMoveItems, kMoveRecords, kCopyBlock or kMoveBlock.
+  Job moveJob = Job::kCopyBlock;
+  // Text1 after the point moved, for the range, the cursor and movePoint.
+  Text describePendingJob() const;
+
  protected:
   void design() override;
 
@@ -60,14 +67,13 @@ class FrmMSSG : public platform::ui::Form {
 FrmMSSG& frmMSSG();
 // Its slot: whether it is loaded, and the object without loading it.
 platform::ui::FormSlot<FrmMSSG>& frmMSSGSlot();
+// The form handed what it serves, then loaded when it is not.
+FrmMSSG& moveDialogFor(Job moveJob);
 // Unloads the form when it is loaded; nothing otherwise.
 void unloadFrmMSSG();
 // Point designation given up: both masks hidden and the current-cell box shown, the form
 // unloaded (harmless when it is closed), the range dropped, the status boxes and the sheet
 // redrawn, and the cell box emptied, enabled and focused.
 void closeMoveDialog();
-
-// Text1 after the point moved, for the job on the sheet, the range, the cursor and movePoint.
-Text describePendingJob();
 
 }  // namespace zob

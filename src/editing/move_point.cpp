@@ -54,7 +54,7 @@ void pointAtRecord(long record) {
 }
 
 // One item left or right.
-bool stepItem(int step) {
+bool stepItem(Job kind, int step) {
   const StorageState& st = storage();
   const SheetState& sh = sheet();
   long item = st.currentItem + step;
@@ -62,7 +62,7 @@ bool stepItem(int step) {
     Beep();
     return false;
   }
-  if (isJob(Job::kMoveItems))
+  if (kind == Job::kMoveItems)
     leaveNoMoveZone(item, step, sh.rangeFirstItem, sh.rangeLastItem, 0, st.itemCount - 2);
   pointAtItem(item);
   return true;
@@ -70,11 +70,11 @@ bool stepItem(int step) {
 
 // Item 0 or the last item. An item range that holds that end points beside itself instead, and
 // where there is no item there to point at, the move is given up.
-PointMove itemToEnd(bool last) {
+PointMove itemToEnd(Job kind, bool last) {
   StorageState& st = storage();
   const SheetState& sh = sheet();
   int item = last ? st.itemCount : 0;
-  if (isJob(Job::kMoveItems) && item >= sh.rangeFirstItem && item <= sh.rangeLastItem) {
+  if (kind == Job::kMoveItems && item >= sh.rangeFirstItem && item <= sh.rangeLastItem) {
     item = last ? sh.rangeFirstItem - 1 : sh.rangeLastItem + 1;
     st.currentItem = item;
     if (last ? item <= 0 : item >= st.itemCount) return PointMove::kGivenUp;
@@ -83,10 +83,10 @@ PointMove itemToEnd(bool last) {
   return PointMove::kMoved;
 }
 
-bool itemByQuestion() {
+bool itemByQuestion(Job kind) {
   const SheetState& sh = sheet();
   int item = askItemJump(storage().currentItem);
-  if (isJob(Job::kMoveItems) && item >= sh.rangeFirstItem && item <= sh.rangeLastItem) {
+  if (kind == Job::kMoveItems && item >= sh.rangeFirstItem && item <= sh.rangeLastItem) {
     Beep();
     return false;
   }
@@ -95,7 +95,7 @@ bool itemByQuestion() {
 }
 
 // One record up or down.
-bool stepRecord(int step) {
+bool stepRecord(Job kind, int step) {
   const StorageState& st = storage();
   const SheetState& sh = sheet();
   long n = tableRecords(storage());
@@ -104,7 +104,7 @@ bool stepRecord(int step) {
     Beep();
     return false;
   }
-  if (isJob(Job::kMoveRecords))
+  if (kind == Job::kMoveRecords)
     leaveNoMoveZone(record, step, sh.rangeFirstRecord, sh.rangeLastRecord, 1, n);
   pointAtRecord(record);
   return true;
@@ -112,14 +112,14 @@ bool stepRecord(int step) {
 
 // Record 1 or the last record. A record move whose point is stuck on its range (Down found no
 // room) keeps it there; one whose range reaches the last record has no point below it.
-bool recordToEnd(bool last) {
+bool recordToEnd(Job kind, bool last) {
   const SheetState& sh = sheet();
   long n = tableRecords(storage());
   if (!last && sh.rangeFirstRecord == 0) {
     Beep();
     return false;
   }
-  bool recordMove = isJob(Job::kMoveRecords);
+  bool recordMove = kind == Job::kMoveRecords;
   if (last && recordMove && sh.rangeLastRecord >= n) return false;
   long record = last ? n : 1;
   if (recordMove && inNoMoveZone(sh.movePoint, sh.rangeFirstRecord, sh.rangeLastRecord))
@@ -130,11 +130,11 @@ bool recordToEnd(bool last) {
 
 // A jump by a page or to a typed record, kept within the table. A record move refuses a record
 // inside its range; an item move's range holds every record.
-bool recordJump(long record) {
+bool recordJump(Job kind, long record) {
   const SheetState& sh = sheet();
   record = std::clamp(record, 1L, std::max(tableRecords(storage()), 1L));
   bool inRange = record >= sh.rangeFirstRecord && record <= sh.rangeLastRecord;
-  if (isJob(Job::kMoveItems) || (isJob(Job::kMoveRecords) && inRange)) {
+  if (kind == Job::kMoveItems || (kind == Job::kMoveRecords && inRange)) {
     Beep();
     return false;
   }
@@ -150,23 +150,23 @@ long askedRecord() {
 
 }  // namespace
 
-PointMove movePointByKey(int keyCode, int shift) {
+PointMove movePointByKey(Job kind, int keyCode, int shift) {
   const bool ctrl = shift == kCtrl;
   const long record = storage().currentRecord;
   const long page = storage().pageSize;
   auto moved = [](bool done) { return done ? PointMove::kMoved : PointMove::kUnmoved; };
-  if (!isJob(Job::kMoveRecords)) {
-    if (keyCode == key::kLeft) return ctrl ? itemToEnd(false) : moved(stepItem(-1));
-    if (keyCode == key::kRight) return ctrl ? itemToEnd(true) : moved(stepItem(1));
-    if (keyCode == 'H' && ctrl) return moved(itemByQuestion());
+  if (kind != Job::kMoveRecords) {
+    if (keyCode == key::kLeft) return ctrl ? itemToEnd(kind, false) : moved(stepItem(kind, -1));
+    if (keyCode == key::kRight) return ctrl ? itemToEnd(kind, true) : moved(stepItem(kind, 1));
+    if (keyCode == 'H' && ctrl) return moved(itemByQuestion(kind));
   }
-  if (!isJob(Job::kMoveItems)) {
-    if (keyCode == key::kUp) return moved(ctrl ? recordToEnd(false) : stepRecord(-1));
-    if (keyCode == key::kDown) return moved(ctrl ? recordToEnd(true) : stepRecord(1));
+  if (kind != Job::kMoveItems) {
+    if (keyCode == key::kUp) return moved(ctrl ? recordToEnd(kind, false) : stepRecord(kind, -1));
+    if (keyCode == key::kDown) return moved(ctrl ? recordToEnd(kind, true) : stepRecord(kind, 1));
   }
-  if (keyCode == key::kPageUp && shift == 0) return moved(recordJump(record - page));
-  if (keyCode == key::kPageDown && shift == 0) return moved(recordJump(record + page));
-  if (keyCode == 'J' && ctrl) return moved(recordJump(askedRecord()));
+  if (keyCode == key::kPageUp && shift == 0) return moved(recordJump(kind, record - page));
+  if (keyCode == key::kPageDown && shift == 0) return moved(recordJump(kind, record + page));
+  if (keyCode == 'J' && ctrl) return moved(recordJump(kind, askedRecord()));
   return PointMove::kUnmoved;
 }
 

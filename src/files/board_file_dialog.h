@@ -17,10 +17,10 @@
 #include <functional>
 #include <optional>
 
-#include "files/file_chooser.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
+#include "speech/file_chooser.h"
 
 namespace zob {
 

@@ -19,11 +19,11 @@
 
 #include <functional>
 
-#include "files/file_chooser.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
 #include "platform/ui/richtextbox.h"
+#include "speech/file_chooser.h"
 #include "speech/rich_text_reading.h"
 
 namespace zob {

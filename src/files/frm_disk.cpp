@@ -134,6 +134,7 @@ void conversionCancelled() {
   sheet().job = Job::kNone;
   if (!frmDISKSlot().isLoaded()) return;
   FrmDISK& source = frmDISK();
+  source.task = Job::kNone;
   source.Label2.setCaption(u"上記ﾌｧｲﾙ名はK+ﾌｧｲﾙで表示されています");
   source.File1.setPattern(u"K*.TXT");
   source.setCaption(kOpenCaption);
@@ -228,13 +229,17 @@ platform::ui::FormSlot<FrmDISK>& frmDISKSlot() {
 FrmDISK& frmDISK() {
   return frmDISKSlot()();
 }
+FrmDISK& openDialogFor(Job task) {
+  frmDISKSlot().object().task = task;
+  return frmDISK();
+}
 
 Text FrmDISK::chosenEntry() const {
   return File1.List(File1.ListIndex());
 }
 
 Text FrmDISK::nameInList(const Text& entry) const {
-  return isJob(Job::kConvertText) ? entry : platform::Mid(entry, 2);
+  return task == Job::kConvertText ? entry : platform::Mid(entry, 2);
 }
 
 // The folder of the folder list without its drive, "\" and the entry (or its data file).
@@ -262,8 +267,8 @@ void FrmDISK::Form_Load() {
   }
   chooseFirstFile();
   if (File1.ListCount() == 0) Text1.setText(withTrailingBackslash(Dir1.Path()));
-  if (!isJob(Job::kConvertText)) {
-    bool deleting = isJob(Job::kDeleteFile);
+  if (task != Job::kConvertText) {
+    bool deleting = task == Job::kDeleteFile;
     setCaption(deleting ? u"削除ﾌｧｲﾙ指定" : kOpenCaption);
     Command1.setCaption(deleting ? u"削除(CR)" : u"読込(CR)");
   }
@@ -271,7 +276,7 @@ void FrmDISK::Form_Load() {
 }
 
 void FrmDISK::Form_Activate() {
-  bool deleting = isJob(Job::kDeleteFile);
+  bool deleting = task == Job::kDeleteFile;
   cmdNOTPIM.setEnabled(!deleting);
   Command2.setEnabled(!deleting);
   const SpeechState& sp = speech();
@@ -373,10 +378,7 @@ void FrmDISK::Drive1_Change() {
     File1.setPath(Dir1.Path());
     chooseFirstFile();
   });
-  if (followed && !isJob(Job::kDeleteFile) && !isJob(Job::kOpenTable) &&
-      !isJob(Job::kConvertText)) {
-    Drive1.SetFocus();
-  }
+  if (followed && task == Job::kNone) Drive1.SetFocus();
 }
 
 void FrmDISK::Dir1_GotFocus() {
@@ -480,7 +482,7 @@ void FrmDISK::Command1_Click() {
     platform::ui::Beep();
     return;
   }
-  if (!isJob(Job::kConvertText) && !isJob(Job::kDeleteFile)) {
+  if (task != Job::kConvertText && task != Job::kDeleteFile) {
     MutedSpeech quietly;
     form1().Show();
   }
@@ -488,7 +490,7 @@ void FrmDISK::Command1_Click() {
 }
 
 void FrmDISK::accessChosenFile() {
-  if (isJob(Job::kConvertText)) {
+  if (task == Job::kConvertText) {
     // The conversion goes on in the output-file dialog; the job takes the file from Text1.
     MutedSpeech quietly;
     FormHOZON& output = outputDialogFor({.naming = OutputNaming::kConverted,
@@ -497,7 +499,7 @@ void FrmDISK::accessChosenFile() {
                                          .cancelled = [] { conversionCancelled(); }});
     output.Show();
     output.RichTextBox1.SetFocus();
-  } else if (isJob(Job::kDeleteFile)) {
+  } else if (task == Job::kDeleteFile) {
     deleteChosenTable();
   } else {
     openChosenTable();
@@ -587,7 +589,7 @@ void FrmDISK::dispItem() {
 void FrmDISK::showDialogAgain() {
   platform::waitSeconds(speech().talkInterval);
   msgOK(u"ﾌｧｲﾙがオープンできません。ﾌｧｲﾙ名を確認してください", u"");
-  frmDISK().Show();
+  openDialogFor(Job::kNone).Show();
 }
 
 // Cancel, by the job and whether a table is current. Without a table the dialog that the
@@ -595,11 +597,11 @@ void FrmDISK::showDialogAgain() {
 void FrmDISK::Command3_Click() {
   SpeechState& sp = speech();
   SheetState& sh = sheet();
-  const bool deleting = isJob(Job::kDeleteFile);
-  const bool converting = isJob(Job::kConvertText);
+  const bool deleting = task == Job::kDeleteFile;
+  const bool converting = task == Job::kConvertText;
   const bool csvWaiting = !Command1.Visible();
   Unload();
-  if (!tableIsCurrent() && (sh.job == Job::kNone || converting)) {
+  if (!tableIsCurrent() && (task == Job::kNone || converting)) {
     platform::waitSeconds(sp.talkInterval);
     sayGoodbye();
     platform::ui::End();
@@ -624,15 +626,14 @@ void FrmDISK::Command3_Click() {
 // Tables only, or every file for a conversion, by turns.
 void FrmDISK::cmdNOTPIM_Click() {
   Text3.setVisible(false);
-  SheetState& sh = sheet();
-  if (sh.job != Job::kNone) {
-    sh.job = Job::kNone;
+  task = task == Job::kNone ? Job::kConvertText : Job::kNone;
+  sheet().job = task;
+  if (task == Job::kNone) {
     Label2.setCaption(u"上記ﾌｧｲﾙ名はK+ﾌｧｲﾙで表示されています");
     File1.setPattern(u"K*.TXT");
     setCaption(kOpenCaption);
     cmdNOTPIM.setCaption(kShowAll);
   } else {
-    sh.job = Job::kConvertText;
     Label2.setCaption(u"zobペルナファイルでないファイルの読み込みへ");
     File1.setPattern(u"*.*");
     setCaption(u"zobﾍﾟﾙﾅﾌｧｲﾙへの変換");
@@ -646,7 +647,10 @@ void FrmDISK::cmdNOTPIM_Click() {
 // reads the chosen CSV file into it.
 void FrmDISK::Command2_Click() {
   SpeechState& sp = speech();
+  // The design form takes the job; once it has closed, the dialog opens tables as from the
+  // start screen.
   sheet().job = Job::kCsvRead;
+  task = Job::kNone;
   Text2.setVisible(false);
   if (sp.csvAwaitsFile) {
     // Without a file chosen the flag stays off: the next press opens the design form again.
@@ -660,11 +664,37 @@ void FrmDISK::Command2_Click() {
   }
   sp.csvAwaitsFile = true;
   form1().Show();
-  frmDESIGN().Show();
+  designWindowFor(DesignPurpose::kCsvTable, [](bool tableMade) {
+    if (!frmDISKSlot().isLoaded()) return;
+    if (tableMade) {
+      frmDISK().waitForCsvFile();
+    } else {
+      frmDISK().backToTableListing();
+    }
+  }).Show();
   File1.setPattern(u"*.csv");
   for (platform::ui::CommandButton* button : {&Command1, &Command2, &Command3, &cmdNOTPIM}) {
     button->setEnabled(false);
   }
+}
+
+// Behind the CSV design, once it made the table: the dialog waits for the CSV file to read into
+// it, its open and show-all buttons hidden, the CSV button and cancel usable.
+void FrmDISK::waitForCsvFile() {
+  Command1.setVisible(false);
+  cmdNOTPIM.setVisible(false);
+  Command2.setEnabled(true);
+  Command3.setEnabled(true);
+  File1.Refresh();
+  File1.SetFocus();
+}
+
+// Behind a CSV design given up: the dialog back at its first step.
+void FrmDISK::backToTableListing() {
+  File1.setPattern(kTablesPattern);
+  for (platform::ui::CommandButton* button : {&Command1, &Command2, &Command3, &cmdNOTPIM})
+    button->setEnabled(true);
+  Command3.SetFocus();
 }
 
 // The chosen CSV file read into the table just designed. A file that cannot be opened is told

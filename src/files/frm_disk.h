@@ -1,30 +1,30 @@
 #pragma once
 // The table open dialog: the user chooses a table with the speaking drive, folder and file lists
-// and, by the job its opener set (SheetState::job), opens it as the current table (kNone or
+// and, by the task its opener handed (openDialogFor), opens it as the current table (kNone or
 // kOpenTable), deletes its two files (kDeleteFile) or, with every file listed (kConvertText), hands
-// it to the conversion. Tables are listed by their item-definition files ("K" and the data file's
-// name), so a table's data file is its list entry without the first letter. Space (or the right
-// mouse button) on an entry shows that table's items in the item list, to look at only.
+// it to the conversion. The opener sets the same job on the sheet; the dialog keeps it in step
+// when the user switches between tables and every file, and ends it. Tables are listed by their
+// item-definition files ("K" and the data file's name), so a table's data file is its list entry
+// without the first letter. Space (or the right mouse button) on an entry shows that table's items
+// in the item list, to look at only.
 //
 // The dialog is shown modeless but acts as a modal one: while it is loaded the main window and
 // the sheet views take no input. Whenever it is gone and a table is current, that table's data
 // file is open as #1 and its layout is loaded, whichever way it went: an open, a delete, a
 // preview, a failed read or any cancel.
 
-#include "files/file_chooser.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
+#include "sheet/job.h"
+#include "speech/file_chooser.h"
 #include "speech/key_table.h"
 
 namespace zob {
 
 // Whether a table is open (its path is not blank).
 bool tableIsCurrent();
-
-// The names of table data files, as the file lists show them.
-inline constexpr char16_t kTablesPattern[] = u"k?*.txt";
 
 class FrmDISK : public platform::ui::Form {
  public:
@@ -54,6 +54,10 @@ class FrmDISK : public platform::ui::Form {
   // The window's key table as the key guides read it.
   static KeyTableView keyView();
 
+  // What the opener handed (openDialogFor); kNone is an open from the start screen, whose cancel
+  // without a table ends the run, as after a switch back from every file.
+  Job task = Job::kNone;
+
  protected:
   void design() override;
 
@@ -82,6 +86,8 @@ class FrmDISK : public platform::ui::Form {
   void buttonKeyUp(int keyCode, int shift);
 
   void csvREAD();
+  void waitForCsvFile();
+  void backToTableListing();
   void accessChosenFile();
   void deleteChosenTable();
   void openChosenTable();
@@ -103,5 +109,7 @@ class FrmDISK : public platform::ui::Form {
 FrmDISK& frmDISK();
 // Its slot: whether it is loaded, and the object without loading it.
 platform::ui::FormSlot<FrmDISK>& frmDISKSlot();
+// The dialog handed its task, then loaded when it is not.
+FrmDISK& openDialogFor(Job task);
 
 }  // namespace zob

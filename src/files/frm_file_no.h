@@ -13,11 +13,11 @@
 
 #include <string_view>
 
-#include "files/file_chooser.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
 #include "platform/ui/listbox.h"
+#include "speech/file_chooser.h"
 
 namespace zob {
 

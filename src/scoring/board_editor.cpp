@@ -10,7 +10,6 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "scoring/frm_saiten.h"
-#include "sheet/sheet_state.h"
 #include "speech/common_keys.h"
 #include "speech/edit_feedback.h"
 #include "speech/edit_phrases.h"
@@ -133,7 +132,7 @@ void FrmSAITEN::wireBoardEditor() {
       box->setText(toHalfWidthInput(box->Text()));
       if (next) {
         next->SetFocus();
-      } else if (isDeviationMode(sheet().job)) {
+      } else if (isDeviationMode(mode)) {
         Command1.SetFocus();
       } else {
         Text1.SetFocus();

@@ -158,7 +158,7 @@ void FrmSAITEN::design() {
 // Nothing is said while the form is built.
 void FrmSAITEN::Form_Load() {
   editorSetByProgram = 1;
-  if (isDeviationMode(sheet().job)) {
+  if (isDeviationMode(mode)) {
     Text1.setEnabled(false);
     Text1.setVisible(false);
     Grid1.setVisible(false);
@@ -203,7 +203,7 @@ void FrmSAITEN::Form_Unload(int&) {
 // The run: the checks, then the pass; the form closes and the summary follows when a record took
 // part.
 void FrmSAITEN::Command1_Click() {
-  if (!isDeviationMode(sheet().job)) {
+  if (!isDeviationMode(mode)) {
     const Fault fault = checkScoringBoard();
     if (fault.box) {
       msgOK(fault.message, u"採点表の記入ミス");
@@ -383,7 +383,7 @@ FrmSAITEN::Fault FrmSAITEN::checkResultBoxes() {
       return {Text(field.field) + u"の値が正しくありません｡存在しない項目番号が指定されてます",
               &field.box};
   }
-  if (sheet().job == Job::kDeviationScores && isBlank(Text3.Text()) && isBlank(Text4.Text()) &&
+  if (mode == Job::kDeviationScores && isBlank(Text3.Text()) && isBlank(Text4.Text()) &&
       isBlank(Text5.Text()))
     return {u"記入項目の指定がありません", &Text3};
   if (isBlank(Text2.Text())) return {u"素点項目の指定がありません", &Text2};
@@ -392,7 +392,7 @@ FrmSAITEN::Fault FrmSAITEN::checkResultBoxes() {
 
 // The pass over the table; true when it filled the summary.
 bool FrmSAITEN::runScoring() {
-  if (isJob(Job::kCellBoxDeviation)) sheet().job = Job::kDeviationScores;
+  if (mode == Job::kCellBoxDeviation) mode = sheet().job = Job::kDeviationScores;
   const ScoringJob job = scoringJob();
   const ScoringOutcome outcome = scoreTable(job);
   if (outcome.lastScored) showProgress(*outcome.lastScored);
@@ -404,7 +404,7 @@ bool FrmSAITEN::runScoring() {
 ScoringJob FrmSAITEN::scoringJob() const {
   const SheetState& sh = sheet();
   ScoringJob job;
-  job.mode = sh.job == Job::kDeviationScores ? ScoringMode::kDeviation : ScoringMode::kScoring;
+  job.mode = mode == Job::kDeviationScores ? ScoringMode::kDeviation : ScoringMode::kScoring;
   job.rawItem = platform::CLng(Val(Text2.Text()));
   auto target = [](const platform::ui::TextBox& box) {
     return isBlank(box.Text()) ? kNoItem : static_cast<int>(platform::Int(Val(box.Text())));
@@ -442,6 +442,10 @@ platform::ui::FormSlot<FrmSAITEN>& frmSAITENSlot() {
 }
 FrmSAITEN& frmSAITEN() {
   return frmSAITENSlot()();
+}
+FrmSAITEN& scoringBoardFor(Job mode) {
+  frmSAITENSlot().object().mode = mode;
+  return frmSAITEN();
 }
 
 }  // namespace zob

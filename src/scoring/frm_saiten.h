@@ -1,8 +1,10 @@
 #pragma once
-// The scoring form. Its load step reads the job: kCellBoxDeviation or kDeviationScores open it for
-// deviation scores of an existing item ("偏差値記入", no board, the current item offered as the raw
-// score), any other for scoring a test against the board ("zobペルナ採点盤"); the openers set its
-// two board-file buttons after the show.
+// The scoring form. Its opener hands it its mode (scoringBoardFor) and sets the same job on the
+// sheet: kCellBoxDeviation or kDeviationScores open it for deviation scores of an existing item
+// ("偏差値記入", no board, the current item offered as the raw score), kScoring for scoring a test
+// against the board ("zobペルナ採点盤"); the openers set its two board-file buttons after the
+// show. Deviation scores asked from the cell box need no target box until their first run, which
+// turns the mode into kDeviationScores.
 //
 // The run button checks the board and the four item boxes, tells the first fault with a message
 // and leaves the focus on the box at fault; nothing is written before every check has passed.
@@ -118,6 +120,9 @@ class FrmSAITEN : public platform::ui::Form {
   // The window's key table as the key guides read it.
   static KeyTableView keyView();
 
+  // What the opener handed (scoringBoardFor).
+  Job mode = Job::kScoring;
+
  private:
   // The board-file dialogs' steps: the board on the form written, a board read shown.
   BoardFileSteps boardFileSteps();
@@ -141,12 +146,14 @@ class FrmSAITEN : public platform::ui::Form {
 FrmSAITEN& frmSAITEN();
 // Its slot: whether it is loaded, and the object without loading it.
 platform::ui::FormSlot<FrmSAITEN>& frmSAITENSlot();
+// The form handed its mode, then loaded when it is not.
+FrmSAITEN& scoringBoardFor(Job mode);
 
 // The guide line of a board column: for the answer and the points it names the question by the
 // row's item number and the first ten characters of its name.
 platform::Text boardColumnPrompt(int col, const platform::Text& item, const platform::Text& name);
 
-// The deviation-score modes of the form; any other job opens it for scoring.
+// The deviation-score modes of the form; any other opens it for scoring.
 bool isDeviationMode(Job job);
 
 }  // namespace zob

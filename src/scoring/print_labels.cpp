@@ -11,7 +11,7 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/runtime.h"
 #include "scoring/label_layout.h"
-#include "scoring/print_faults.h"
+#include "sheet/print_faults.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_state.h"
 #include "speech/frm_doe.h"

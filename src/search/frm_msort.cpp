@@ -64,7 +64,6 @@ void FrmMSORT::design() {
 // The heading row and one key row, the cursor on the first key's item number; nothing is said
 // until the box takes the focus.
 void FrmMSORT::Form_Load() {
-  fileJob_ = sheet().job == Job::kKeySortIntoFile;
   const long unit = sheet().charWidthUnit;
   const int widths[] = {7, 7, 15, 7};
   for (int col = 0; col < 4; ++col) Grid1.setColWidth(col, static_cast<int>(widths[col] * unit));
@@ -112,7 +111,7 @@ void FrmMSORT::Command1_Click() {
   }
   Command1.setEnabled(false);
   Command2.setEnabled(false);
-  if (!fileJob_) {
+  if (!intoFile) {
     sortInPlace(sortKeysOf(rows));
     return;
   }
@@ -188,6 +187,10 @@ platform::ui::FormSlot<FrmMSORT>& frmMSORTSlot() {
 }
 FrmMSORT& frmMSORT() {
   return frmMSORTSlot()();
+}
+FrmMSORT& keySortWindowFor(bool intoFile) {
+  frmMSORTSlot().object().intoFile = intoFile;
+  return frmMSORT();
 }
 
 }  // namespace zob

@@ -1,9 +1,10 @@
 #pragma once
-// The sort by several keys, in place (Job::kKeySort) or into a file (kKeySortIntoFile): the key
+// The sort by several keys, in place or into a file, as its opener asks (keySortWindowFor): the key
 // table Grid1 (row 0 the headings; each further row a key, column 1 its item number, column 3 "A"
 // or "D") with its edit box Text1 and the run and cancel buttons. A valid key table sorts the table
 // itself, or hands the job to the output-file dialog, which sorts the table's records by it into
-// the file named there. Closing the window ends the job its opener named.
+// the file named there. Closing the window ends the job its opener set (Job::kKeySort or
+// kKeySortIntoFile).
 //
 // The key table's editor writes through: the box starts empty at every cell, every change of it
 // is brought to half width and upper case, written into the cell and checked at once (an item
@@ -50,6 +51,10 @@ class FrmMSORT : public platform::ui::Form {
   // The key rows as the table holds them.
   std::vector<KeyRowText> keyRows();
 
+  // What the opener handed: the sort goes into a file named in the output-file dialog, not into
+  // the table itself (keySortWindowFor).
+  bool intoFile = false;
+
   // The window's key table as the key guides read it.
   static KeyTableView keyView();
 
@@ -95,7 +100,6 @@ class FrmMSORT : public platform::ui::Form {
   void enterPressed();
 
   GridCellEditor gridEditor;
-  bool fileJob_ = false;  // opened for the sort into a file ("MSORTF")
   FocusAnnouncer focus_;
 };
 
@@ -103,5 +107,8 @@ class FrmMSORT : public platform::ui::Form {
 FrmMSORT& frmMSORT();
 // Its slot: whether it is loaded, and the object without loading it.
 platform::ui::FormSlot<FrmMSORT>& frmMSORTSlot();
+// The window, handed whether its keys sort the table itself or into a file through the
+// output-file dialog (also when it is open already), then loaded when it is not.
+FrmMSORT& keySortWindowFor(bool intoFile);
 
 }  // namespace zob

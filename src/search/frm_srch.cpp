@@ -53,10 +53,6 @@ constexpr char16_t kSrchGuide[] =
     u"目番号を入力してCRをたたいて下さい。ＣＲのみをたたくと、現在の項目が項目番号としてしてい"
     u"されます。";
 
-bool isGraphJob(Job job) {
-  return job == Job::kTrendChart || job == Job::kTrendSearchMeans;
-}
-
 }  // namespace
 
 // The window's side of a scan: the options from the check boxes, the record in LabelIX, and a
@@ -157,12 +153,10 @@ void FrmSRCH::design() {
 
 void FrmSRCH::Form_Load() {
   ++loads_;
-  SheetState& sh = sheet();
-  graphMode_ = isTrendJob(sh.job);
-  if (graphMode_) return;
+  if (graphMode) return;
   openRecord = storage().currentRecord;
   openItem = storage().currentItem;
-  sh.job = Job::kSearch;
+  sheet().job = Job::kSearch;
 }
 
 // Every activation, also when a message box over the window closes, makes the buttons usable
@@ -188,7 +182,7 @@ void FrmSRCH::Form_QueryUnload(int& cancel, int unloadMode) {
 
 void FrmSRCH::Form_Unload(int&) {
   Timer1.setEnabled(false);
-  if (!graphMode_) sheet().job = Job::kNone;
+  if (!graphMode) sheet().job = Job::kNone;
 }
 
 void FrmSRCH::Form_KeyDown(int& keyCode, int& shift) {
@@ -209,7 +203,7 @@ void FrmSRCH::talkS(Text& kind) {
 }
 
 void FrmSRCH::Command1_Click() {
-  if (isGraphJob(sheet().job)) {
+  if (graphMode) {
     handBack();
   } else {
     startScan();
@@ -295,10 +289,10 @@ void FrmSRCH::endRound(const SearchOptions& options) {
 }
 
 void FrmSRCH::handBack() {
-  speech().graphSearch = {.searched = platform::Trim(Text1.Text()),
-                          .allItems = Check1.Value() == 1,
-                          .wholeCell = Check2.Value() == 1,
-                          .caseMatters = Check3.Value() == 1};
+  chosen = {.searched = platform::Trim(Text1.Text()),
+            .allItems = Check1.Value() == 1,
+            .wholeCell = Check2.Value() == 1,
+            .caseMatters = Check3.Value() == 1};
   Unload();
   int lock = 0;
   frm1lock(lock);
@@ -306,7 +300,7 @@ void FrmSRCH::handBack() {
 
 void FrmSRCH::Command2_Click() {
   Unload();
-  if (graphMode_) return;
+  if (graphMode) return;
   StorageState& st = storage();
   st.currentRecord = openRecord;
   st.currentItem = openItem;
@@ -318,7 +312,7 @@ void FrmSRCH::Command2_Click() {
 void FrmSRCH::Command3_Click() {
   stopRequest = 1;
   Unload();
-  if (graphMode_) return;
+  if (graphMode) return;
   StorageState& st = storage();
   sheet().job = Job::kNone;
   dropRange();
@@ -411,6 +405,21 @@ platform::ui::FormSlot<FrmSRCH>& frmSRCHSlot() {
 }
 FrmSRCH& frmSRCH() {
   return frmSRCHSlot()();
+}
+FrmSRCH& searchWindowFor(bool graphMode) {
+  frmSRCHSlot().object().graphMode = graphMode;
+  return frmSRCH();
+}
+
+GraphSearch askGraphSearch(bool withDirection) {
+  FrmSRCH& window = searchWindowFor(true);
+  window.chosen = {};
+  if (!withDirection) {
+    window.Command2.setEnabled(false);
+    window.Check4.setEnabled(false);
+  }
+  window.Show(platform::ui::vbModal);
+  return frmSRCHSlot().object().chosen;
 }
 
 }  // namespace zob

@@ -6,13 +6,14 @@
 // search with the cursor on the hit; 検索前状態 puts it back where the window was opened.
 //
 // The main window's search command shows it modeless for Job::kSearch (normal mode); a graph
-// window shows it modally for kTrendChart or kTrendSearchMeans (graph mode), where the search
-// button only hands the string and the options back in SpeechState::graphSearch and
-// searchItem.
+// window asks through askGraphSearch (graph mode), where the search button only hands the string
+// and the options back (the item to search in SearchState::searchItem).
 //
 // While a scan runs the main window and the sheet are disabled and only this window's own
 // controls act: Esc, the cancel button or the close box stop the scan after the record it is
 // reading. The run of searches (searchStart) outlives the window's closing.
+
+#include <optional>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -23,6 +24,12 @@
 #include "speech/focus_announce.h"
 
 namespace zob {
+
+// What a graph window's search asked for; no string: closed without a search.
+struct GraphSearch {
+  std::optional<Text> searched;
+  bool allItems = false, wholeCell = false, caseMatters = false;
+};
 
 class FrmSRCH : public platform::ui::Form {
  public:
@@ -56,6 +63,11 @@ class FrmSRCH : public platform::ui::Form {
   // The run of searches: element 0 (open), 1 and 2 (its start cell).
   SearchRun searchStart;
 
+  // What the opener handed: shown by a graph window, nothing is scanned (searchWindowFor).
+  bool graphMode = false;
+  // What the user chose in graph mode: set as the search button closes the window.
+  GraphSearch chosen;
+
  protected:
   void design() override;
 
@@ -82,7 +94,6 @@ class FrmSRCH : public platform::ui::Form {
   long openRecord = 0;
   int openItem = 0;
   int stopRequest = 0;
-  bool graphMode_ = false;  // shown by a graph window: nothing is scanned
   bool scanning_ = false;
   int loads_ = 0;  // loads so far: a scan stops when its window was closed meanwhile
 
@@ -93,5 +104,10 @@ class FrmSRCH : public platform::ui::Form {
 FrmSRCH& frmSRCH();
 // Its slot: whether it is loaded, and the object without loading it.
 platform::ui::FormSlot<FrmSRCH>& frmSRCHSlot();
+// The window handed whether a graph window shows it, then loaded when it is not.
+FrmSRCH& searchWindowFor(bool graphMode);
+// A graph window's search: the window shown modal in graph mode until the user searches or
+// closes it. `withDirection` false: the back button and the direction box are off as it shows.
+GraphSearch askGraphSearch(bool withDirection);
 
 }  // namespace zob

@@ -1,9 +1,11 @@
 #pragma once
-// The job a shared window serves. An opener sets SheetState::job before it shows a window that
-// does several jobs (the output-file dialog, the block lists, the table open dialog, ...); the
-// window reads it to know which, and the job's end sets it back to kNone. Beside each value is
-// the job word that named it in the program's first form, so that a reader who knows the words
-// finds the job; no word is spoken, stored or written anywhere.
+// The job under way. A command sets SheetState::job as its job begins, so that the main window
+// and the sheet know what runs or waits (a range waiting for its target point, a stop asked of a
+// running statistics job), and the job's end sets it back to kNone. A window that serves several
+// jobs is handed which by its opener (openDialogFor, runWindowFor, ...), often as one of these
+// values, and does not read the sheet's job to learn it. Beside each value is the job word that
+// named it in the program's first form, so that a reader who knows the words finds the job; no
+// word is spoken, stored or written anywhere.
 
 namespace zob {
 

@@ -60,7 +60,7 @@ Text runButtonCaption(const Text& words) {
 }
 
 void showMoveForm(const MoveFormTexts& texts) {
-  FrmMSSG& form = frmMSSG();
+  FrmMSSG& form = moveDialogFor(texts.job);
   form.Label1.setCaption(texts.guide);
   form.Text1.setText(texts.summary);
   form.setCaption(texts.caption);
@@ -85,7 +85,7 @@ void openItemMove(int keyCode) {
   sh.movePoint = pointBeside(sh.rangeFirstItem, sh.rangeLastItem, left);
   st.currentItem = static_cast<int>(sh.movePoint);
   showMoveForm(
-      {u"項目の移動",
+      {Job::kMoveItems, u"項目の移動",
        u"一連の項目（マスク範囲の項目）を移動します。左右矢印キーで、移動点項目を指定して下さい。"
        u"今の移動点項目にある項目は、移動された項目の後に、連なり、移動後の空白になった部分は、"
        u"詰められます。CRキーで項目の移動が実行。中止の場合はESCを。",
@@ -108,7 +108,7 @@ void openRecordMove(int keyCode) {
   sh.movePoint = pointBeside(sh.rangeFirstRecord, sh.rangeLastRecord, up);
   st.currentRecord = sh.movePoint;
   showMoveForm(
-      {u"記録の移動",
+      {Job::kMoveRecords, u"記録の移動",
        u"一連の記録を移動します。上下矢印キーで、記録移動点を指定して下さい。今の移動点にある記録"
        u"は、移動された記録の後に、連なり、移動後の空白になった部分は、詰められます。CRキーで記録"
        u"の移動が実行。中止の場合はESCを。",
@@ -135,11 +135,11 @@ void openBlockJob(bool move) {
   Text cells = CStr(sh.rangeFirstRecord) + u"・" + CStr(sh.rangeFirstItem) + u"を" +
                CStr(st.currentRecord) + u"・" + CStr(st.currentItem);
   if (move) {
-    showMoveForm({u"ﾃﾞｰﾀ移動", blockGuide(true), u"ﾃﾞｰﾀ移動：行/列:" + cells + u"に移動",
-                  runButtonCaption(u"ﾃﾞｰﾀ移動")});
+    showMoveForm({Job::kMoveBlock, u"ﾃﾞｰﾀ移動", blockGuide(true),
+                  u"ﾃﾞｰﾀ移動：行/列:" + cells + u"に移動", runButtonCaption(u"ﾃﾞｰﾀ移動")});
   } else {
-    showMoveForm({u"ﾃﾞｰﾀｺﾋﾟ-", blockGuide(false), u"ﾃﾞｰﾀｺﾋﾟｰ：行/列:" + cells + u"にｺﾋﾟ-",
-                  runButtonCaption(u"ﾃﾞｰﾀｺﾋﾟｰ")});
+    showMoveForm({Job::kCopyBlock, u"ﾃﾞｰﾀｺﾋﾟ-", blockGuide(false),
+                  u"ﾃﾞｰﾀｺﾋﾟｰ：行/列:" + cells + u"にｺﾋﾟ-", runButtonCaption(u"ﾃﾞｰﾀｺﾋﾟｰ")});
   }
 }
 

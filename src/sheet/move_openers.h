@@ -11,6 +11,7 @@
 // table open as file #1 and the range's bounds as the range form left them (ascending).
 
 #include "platform/text/encoding.h"
+#include "sheet/job.h"
 
 namespace zob {
 
@@ -19,8 +20,10 @@ void openRecordMove(int keyCode);
 // A cell block's copy, or its move, by an arrow key: the guide names the block.
 void openBlockJob(bool move);
 
-// What the form shows for the job: its caption, the guide, the pending job and the run button.
+// What the form serves, and what it shows for the job: its caption, the guide, the pending job
+// and the run button.
 struct MoveFormTexts {
+  Job job;  // kMoveItems, kMoveRecords, kCopyBlock or kMoveBlock
   platform::Text caption;
   platform::Text guide;
   platform::Text summary;

@@ -368,7 +368,7 @@ void FrmLunch::Check2_KeyUp(int& keyCode, int& shift) {
 void FrmLunch::Command1_Click() {
   Unload();
   form1().Show();
-  FrmDESIGN& designForm = frmDESIGN();
+  FrmDESIGN& designForm = designWindowFor(DesignPurpose::kNewTable);
   designForm.Show();
   designForm.Text3.SetFocus();
 }
@@ -376,7 +376,7 @@ void FrmLunch::Command1_Click() {
 // An existing file: the table open dialog, with no job yet (open a table).
 void FrmLunch::Command2_Click() {
   Unload();
-  frmDISK().Show();
+  openDialogFor(Job::kNone).Show();
 }
 
 void FrmLunch::Command3_Click() {

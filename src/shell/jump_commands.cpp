@@ -35,7 +35,8 @@ int firstItem() {
 void moveRecordPoint() {
   SheetState& sh = sheet();
   sh.movePoint = storage().currentRecord;
-  frmMSSG().Text1.setText(describePendingJob());
+  FrmMSSG& form = frmMSSG();
+  form.Text1.setText(form.describePendingJob());
 }
 
 }  // namespace

@@ -2,15 +2,16 @@
 // tells the shared window its job and sets its caption, guide and options before
 // or after the show, as the window expects them. The runs and the printing are the windows'.
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "platform/number/number.h"
 #include "platform/ui/runtime.h"
 #include "scoring/frm_saiten.h"
-#include "scoring/print_cards.h"
-#include "scoring/print_faults.h"
 #include "scoring/print_labels.h"
 #include "sheet/cursor.h"
+#include "sheet/print_cards.h"
+#include "sheet/print_faults.h"
 #include "sheet/range_masks.h"
 #include "sheet/sheet_redraw.h"
 #include "sheet/sheet_state.h"
@@ -84,7 +85,7 @@ constexpr CorrelationLaunch kCross = {
 
 void openCorrelation(const CorrelationLaunch& job) {
   sheet().job = job.job;
-  FrmRP& form = frmRP();
+  FrmRP& form = correlationWindowFor(job.job);
   form.Label1.setCaption(job.guide);
   form.setCaption(job.caption);
   form.Check1.setVisible(job.check1Shown);
@@ -97,15 +98,11 @@ void openCorrelation(const CorrelationLaunch& job) {
 // The scoring board opened for a mode: reloaded when it is loaded for one of `reloadFrom`, so that
 // its load step runs for the new mode; the board-file buttons set after the show.
 void openScoringBoard(std::initializer_list<Job> reloadFrom, Job job, bool boardFiles) {
-  SheetState& sh = sheet();
-  for (Job mode : reloadFrom) {
-    if (sh.job == mode && frmSAITENSlot().isLoaded()) {
-      frmSAITENSlot().object().Unload();
-      break;
-    }
-  }
-  sh.job = job;
-  FrmSAITEN& board = frmSAITEN();
+  platform::ui::FormSlot<FrmSAITEN>& slot = frmSAITENSlot();
+  if (slot.isLoaded() && std::ranges::find(reloadFrom, slot.object().mode) != reloadFrom.end())
+    slot.object().Unload();
+  sheet().job = job;
+  FrmSAITEN& board = scoringBoardFor(job);
   board.Show();
   board.Command3.setEnabled(boardFiles);
   board.Command4.setEnabled(boardFiles);
@@ -117,7 +114,7 @@ void MainWindow::mnuGMEAN_Click() {
   if (!tableOpenOrBeep()) return;
   sheet().job = Job::kNone;
   Text path = resultsPath(frmOUTF().Dir1.Path());
-  FrmCDMES& form = frmCDMES();
+  FrmCDMES& form = runWindowFor(Job::kNone);
   form.setCaption(u"群別平均値の計算");
   form.Label1.setCaption(
       Text(u" 今の項目のﾃﾞｰﾀを､ｸﾞﾙｰﾌﾟわけﾃﾞｰﾀ(1からn迄の数字が入っていること.但しｎは30以下)とし,"
@@ -133,7 +130,7 @@ void MainWindow::mnuSUII_Click() {
       askCMsg(u"このメニューは音声案内をサポートしていません、実行しますか？") != kAnswerYes)
     return;
   sheet().job = Job::kTrendChart;
-  FrmCDMES& form = frmCDMES();
+  FrmCDMES& form = runWindowFor(Job::kTrendChart);
   form.setCaption(u"項目ﾃﾞｰﾀ推移.重ね書き");
   form.Label1.setCaption(
       Text(u" 項目番号を横軸として各記録のﾃﾞｰﾀを折れ線グラフで重ね書きします。"

@@ -69,8 +69,8 @@ void closeTable() {
 
 // The open dialog starts on the current table's drive; before any table was current it starts
 // where the dialog itself would, since no drive could be named.
-void showOpenDialog() {
-  FrmDISK& dialog = frmDISK();
+void showOpenDialog(Job task) {
+  FrmDISK& dialog = openDialogFor(task);
   const Text& drive = storage().fileDrive;
   if (!drive.empty()) dialog.Drive1.setDrive(drive + u":");
   dialog.Show();
@@ -187,7 +187,7 @@ void MainWindow::mnuNEW_Click() {
   sh.job = Job::kNone;
   sh.rangeKind = 0;
   sh.rangeFirstRecord = sh.rangeLastRecord = 0;
-  FrmDESIGN& design = frmDESIGN();
+  FrmDESIGN& design = designWindowFor(DesignPurpose::kNewTable);
   design.Show();
   design.Text3.SetFocus();
 }
@@ -199,7 +199,7 @@ void MainWindow::mnuREAD_Click() {
   showCurrentCellBox();
   dropRange();
   sheet().job = Job::kOpenTable;
-  showOpenDialog();
+  showOpenDialog(Job::kOpenTable);
 }
 
 void MainWindow::mnuCPIM_Click() {
@@ -213,7 +213,7 @@ void MainWindow::mnuCPIM_Click() {
     sh.job = Job::kNone;
     return;
   }
-  showOpenDialog();
+  showOpenDialog(Job::kConvertText);
   sh.job = Job::kConvertText;
   FrmDISK& dialog = frmDISK();
   dialog.Label2.setCaption(u"非zobﾍﾟﾙﾅﾌｧｲﾙを読みzobﾍﾟﾙﾅﾌｧｲﾙに変換しｱｸｾｽします");
@@ -233,7 +233,7 @@ void MainWindow::mnuCSV_Click() {
 
 void MainWindow::mnuDEL_Click() {
   sheet().job = Job::kDeleteFile;
-  showOpenDialog();
+  showOpenDialog(Job::kDeleteFile);
 }
 
 // The dialog opens on the table's own folder and drive.
@@ -292,7 +292,7 @@ void MainWindow::mnuKOUMOKU_Click() {
     return;
   }
   sh.job = Job::kRedesign;
-  FrmDESIGN& design = frmDESIGN();
+  FrmDESIGN& design = designWindowFor(DesignPurpose::kRedesign);
   design.Command3.setEnabled(false);
   design.Show();
 }
@@ -320,7 +320,7 @@ void MainWindow::mnuCOPY_Click() {
   const Text summary = u"ﾃﾞｰﾀｺﾋﾟｰ：行/列:" + blockCorners() + u"にｺﾋﾟ-";
   Text said = summary;
   announce(said);
-  showMoveForm({u"ﾃﾞｰﾀｺﾋﾟ-",
+  showMoveForm({Job::kCopyBlock, u"ﾃﾞｰﾀｺﾋﾟ-",
                 u"選択範囲(マスク範囲の項目ﾃﾞｰﾀをｺﾋﾟｰします。←→ｷｰで緑のマスクを動かし移動点を指定"
                 u"して下さい｡ｺﾋﾟｰ先範囲がﾜｰｸｼｰﾄからあふれた場合､あふれ部分は無くなります。又､各ﾃﾞｰﾀ"
                 u"はｺﾋﾟｰ先の項目幅に従います（ｺﾋﾟｰ先の項目幅が小さい場合はあふれ部分は無くなります"
@@ -341,7 +341,7 @@ void MainWindow::mnuMOVE_Click() {
       u"先の項目幅が小さい場合はあふれ部分は無くなります）.";
   announce(said);
   showMoveForm(
-      {u"移動",
+      {Job::kMoveBlock, u"移動",
        u"選択範囲(マスク範囲)の項目ﾃﾞｰﾀを移動します。←→ｷｰでみどりマスクを動かし移動点を"
        u"指定して下さい｡移動先範囲がﾜｰｸｼｰﾄからあふれた場合､あふれ部分は無くなります。又､各"
        u"ﾃﾞｰﾀはｺﾋﾟｰ先の項目幅に従います（ｺﾋﾟｰ先の項目幅が小さい場合はあふれ部分は無くなりま"
@@ -413,7 +413,7 @@ void MainWindow::mnuSEARCH_Click() {
     writeBackRecord();
     endJob(0);
   }
-  frmSRCH().Show();
+  searchWindowFor(false).Show();
 }
 
 void MainWindow::mnuREPLACE_Click() {
@@ -425,7 +425,7 @@ void MainWindow::mnuREPLACE_Click() {
 void MainWindow::mnuMSORT_Click() {
   if (!tableOpenOrBeep()) return;
   sheet().job = Job::kKeySort;
-  frmMSORT().Show();
+  keySortWindowFor(false).Show();
 }
 
 // --- statistics, extraction files, the telephone, the key guides ------------------------------
@@ -492,7 +492,7 @@ void MainWindow::mnuMSORTF_Click() {
   if (!tableOpenOrBeep()) return;
   sheet().job = Job::kKeySortIntoFile;
   pauseBeforeWindow();
-  frmMSORT().Show();
+  keySortWindowFor(true).Show();
 }
 
 void MainWindow::mnuTEL_Click() {

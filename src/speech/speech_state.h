@@ -41,16 +41,6 @@ struct SpeechState {
   // the CSV button's next press reads the chosen file into it.
   bool csvAwaitsFile = false;
   int otherTableItem = 0;  // the item chosen in another table's item list; -1: cancelled
-  // The block-list window's record and item blocks for a graph window; both "" on Esc.
-  struct BlockLists {
-    platform::Text records, items;
-  } blockLists;
-  // The search window's string and options for a graph window; no string: closed without a
-  // search.
-  struct GraphSearch {
-    std::optional<platform::Text> searched;
-    bool allItems = false, wholeCell = false, caseMatters = false;
-  } graphSearch;
 
   // 1 while the program itself fills a rich text box: the box's edit speech keeps quiet then.
   int textSetByProgram = 0;

@@ -28,7 +28,7 @@ constexpr char16_t kRowGuide[] =
     u"上下矢印でｺｳﾓｸを移動して､ぐん１指定　ﾉ　場合　１、ぐん２指定の場合は　２　を、指定しない時は"
     u"　もう一度　なにかﾉ　ｷｰを叩いてください";
 
-// The jobs the run button starts, by the job the opener stored.
+// The jobs the run button starts, by the job the opener handed.
 const CorrelationJob kJobs[] = {
     {Job::kPearson, u"ﾋﾟｱｿﾝ積率相関係数", false, pearsonMatrix},
     {.job = Job::kCrossTabulation,
@@ -233,9 +233,8 @@ void FrmRP::Check1_Click() {
 
 void FrmRP::Command1_Click() {
   if (running_) return;
-  const Job current = sheet().job;
   for (const CorrelationJob& job : kJobs) {
-    if (job.job != current) continue;
+    if (job.job != task) continue;
     RunningFlag running(running_);
     writeBackRecord();  // what was typed into the current record counts
     FrmOUTF& dialog = frmOUTF();
@@ -266,6 +265,10 @@ platform::ui::FormSlot<FrmRP>& frmRPSlot() {
 }
 FrmRP& frmRP() {
   return frmRPSlot()();
+}
+FrmRP& correlationWindowFor(Job task) {
+  frmRPSlot().object().task = task;
+  return frmRP();
 }
 
 void showResultsPathInFrmRP() {

@@ -1,7 +1,8 @@
 #pragma once
 // The run window of the correlation matrix (kPearson), the cross tabulation (kCrossTabulation) and
-// the factor analysis (kFactorAnalysis): the opener stores the job, then sets the caption, the
-// guide Label1 and the visibility and captions of the two option boxes, and shows it modeless.
+// the factor analysis (kFactorAnalysis): the opener hands it the job (correlationWindowFor) and
+// sets the same job on the sheet, then sets the caption, the guide Label1 and the visibility and
+// captions of the two option boxes, and shows it modeless.
 //
 // The grid lists every item (column 0 its mark, column 1 " i:name"). The numeric keypad's 1 marks
 // the current row for group 1 and its 2 for group 2, which only a ticked Check1 allows; any other
@@ -19,6 +20,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
+#include "sheet/job.h"
 #include "speech/focus_announce.h"
 #include "stats_correlation/correlation_run.h"
 
@@ -50,6 +52,9 @@ class FrmRP : public platform::ui::Form {
   // What the marks, the boxes and the designated range choose for a run: a range of records, or
   // with rangeOfAnyKind the record bounds of a range of any kind.
   CorrelationChoice choice(bool rangeOfAnyKind) const;
+
+  // What the opener handed: the job Run starts (correlationWindowFor).
+  Job task = Job::kPearson;
 
  protected:
   void design() override;
@@ -84,6 +89,8 @@ class FrmRP : public platform::ui::Form {
 FrmRP& frmRP();
 // Its slot: whether it is loaded, and the object without loading it.
 platform::ui::FormSlot<FrmRP>& frmRPSlot();
+// The window handed its job, then loaded when it is not.
+FrmRP& correlationWindowFor(Job task);
 
 // The window's Label4 shows KEKKA.TXT in the results-folder dialog's folder, when it is loaded.
 void showResultsPathInFrmRP();

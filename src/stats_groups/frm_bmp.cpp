@@ -5,16 +5,12 @@
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/picturebox.h"
-#include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
 #include "speech/common_keys.h"
 #include "speech/folder_dialog.h"
 #include "speech/form_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
-#include "speech/speech_state.h"
-#include "stats_groups/frm_dist.h"
-#include "stats_groups/frm_line.h"
 #include "storage/storage_state.h"
 #include "storage/text_utilities.h"
 
@@ -105,6 +101,20 @@ platform::ui::FormSlot<FrmBMP>& frmBMPSlot() {
 FrmBMP& frmBMP() {
   return frmBMPSlot()();
 }
+FrmBMP& bitmapDialogFor(const platform::ui::PictureBox& picture) {
+  FrmBMP& dialog = frmBMPSlot().object();
+  dialog.picture = &picture;
+  dialog.chosenName.reset();
+  return frmBMP();
+}
+
+std::optional<Text> askBitmapName() {
+  FrmBMP& dialog = frmBMPSlot().object();
+  dialog.picture = nullptr;
+  dialog.chosenName.reset();
+  frmBMP().Show(platform::ui::vbModal);
+  return dialog.chosenName;
+}
 
 void FrmBMP::Form_Load() {
   Text1.setText(withTrailingBackslash(Dir1.Path()));
@@ -179,24 +189,18 @@ void FrmBMP::Command1_Click() {
   }
   if (Text1.Text().find(u'.') == Text::npos) Text1.setText(Text1.Text() + u".bmp");
   const Text name = platform::Trim(Text1.Text());
-  if (sheet().job == Job::kGroupDistribution) {
-    speech().handoverText = name;
-  } else if (!savePictureAs(name) && !savePictureAs(name)) {
-    return;
-  }
+  if (picture && !savePictureAs(name) && !savePictureAs(name)) return;
+  chosenName = name;
   Unload();
 }
 
 void FrmBMP::Command2_Click() {
-  speech().handoverText = u"cancel";
   Unload();
 }
 
 bool FrmBMP::savePictureAs(const Text& name) {
-  const platform::ui::PictureBox& picture =
-      sheet().job == Job::kTrendChart ? frmLINE().Picture1 : frmDIST().Picture1;
   try {
-    platform::ui::SavePicture(picture.Image(), name);
+    platform::ui::SavePicture(picture->Image(), name);
     return true;
   } catch (const platform::RuntimeError&) {
     msgOK(u"ディスクエラーです", u"ﾃﾞｨｽｸｴﾗｰ");

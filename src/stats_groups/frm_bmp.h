@@ -1,9 +1,7 @@
 #pragma once
 // The bitmap dialog: the user picks a folder and a file name, and the picture of a graph window
-// is saved there as a Windows bitmap. The job tells whose picture: kTrendChart the trend
-// window's, kGroupDistribution none (the name goes back in handoverText and the group window saves
-// its own picture), anything else the numeric distribution's. Cancel leaves "cancel" in
-// handoverText.
+// is saved there as a Windows bitmap. The opener hands the picture (bitmapDialogFor); the group
+// window hands none and takes the name back to save its own picture (askBitmapName).
 //
 // The lists keep the name box Text1 in step, without speaking: a folder puts its first bitmap
 // file (or the folder alone, the focus then in the name box) there, a drive its current
@@ -12,11 +10,14 @@
 // gets ".bmp". A failed save is told and tried once more; when that fails too it is told again
 // and the dialog stays open, nothing written.
 
-#include "files/file_chooser.h"
+#include <optional>
+
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
+#include "platform/ui/picturebox.h"
 #include "platform/ui/textbox.h"
+#include "speech/file_chooser.h"
 #include "speech/focus_announce.h"
 
 namespace zob {
@@ -41,6 +42,11 @@ class FrmBMP : public platform::ui::Form {
   void Form_KeyUp(int& keyCode, int& shift) override;
   void talkS(Text& kind);
 
+  // What the opener handed: the picture Execute saves; none, Execute only takes the name.
+  const platform::ui::PictureBox* picture = nullptr;
+  // The name Execute took; nothing when the dialog closed without one.
+  std::optional<Text> chosenName;
+
  protected:
   void design() override;
 
@@ -53,7 +59,7 @@ class FrmBMP : public platform::ui::Form {
   void Command1_Click();
   void Command2_Click();
   void buttonKeyUp(int keyCode, int shift);
-  // The picture the job names saved under `name`; false when the file could not be written.
+  // The picture handed saved under `name`; false when the file could not be written.
   bool savePictureAs(const Text& name);
 
   FileChooser chooser_;
@@ -64,5 +70,9 @@ class FrmBMP : public platform::ui::Form {
 FrmBMP& frmBMP();
 // Its slot: whether it is loaded, and the object without loading it.
 platform::ui::FormSlot<FrmBMP>& frmBMPSlot();
+// The dialog handed the picture it saves, then loaded when it is not.
+FrmBMP& bitmapDialogFor(const platform::ui::PictureBox& picture);
+// The name of a bitmap file, the dialog shown modal; nothing when it closed without one.
+std::optional<Text> askBitmapName();
 
 }  // namespace zob

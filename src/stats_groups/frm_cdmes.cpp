@@ -225,10 +225,9 @@ void FrmCDMES::Command2_Click() {
 }
 
 void FrmCDMES::Command3_Click() {
-  const Job mode = sheet().job;
   if (!isTrendJob(mode)) return groupStatisticsRun();
   writeBackRecord();  // what was typed into the current record counts
-  trendModeRun(mode);
+  trendModeRun();
 }
 
 void FrmCDMES::beginBusy() {
@@ -249,7 +248,7 @@ void FrmCDMES::endBusy() {
 }
 
 // A mode's arguments come first: the results file is opened only for a mode that runs.
-void FrmCDMES::trendModeRun(Job mode) {
+void FrmCDMES::trendModeRun() {
   if (mode == Job::kTrendChart) {
     frmLINE().Show();
     beginBusy();
@@ -260,23 +259,17 @@ void FrmCDMES::trendModeRun(Job mode) {
     endBusy();
     return;
   }
-  SpeechState& sp = speech();
   std::optional<int> groupItem;
-  Text recordBlocks, itemBlocks;
+  BlockLists blocks;
   SearchTerms terms;
   if (mode == Job::kTrendGroupMeans) {
     groupItem = askTrendGroupItem();
     if (!groupItem) return;
   } else if (mode == Job::kTrendBlockMeans) {
-    sp.blockLists = {};
-    frmBROCK().Show(platform::ui::vbModal);
-    recordBlocks = sp.blockLists.records;
-    itemBlocks = sp.blockLists.items;
-    if (recordBlocks.empty() && itemBlocks.empty()) return;
+    blocks = askGraphBlockLists();
+    if (blocks.records.empty() && blocks.items.empty()) return;
   } else if (mode == Job::kTrendSearchMeans) {
-    sp.graphSearch = {};
-    frmSRCH().Show(platform::ui::vbModal);
-    const SpeechState::GraphSearch& asked = sp.graphSearch;
+    const GraphSearch asked = askGraphSearch(true);
     if (!asked.searched) return;  // closed without a search
     terms = {.searched = *asked.searched,
              .allItems = asked.allItems,
@@ -297,7 +290,7 @@ void FrmCDMES::trendModeRun(Job mode) {
     } else if (mode == Job::kTrendGroupMeans) {
       trendGroupMeans(*groupItem);
     } else if (mode == Job::kTrendBlockMeans) {
-      trendBlockMeans(kTrendRed, recordBlocks, itemBlocks);
+      trendBlockMeans(kTrendRed, blocks.records, blocks.items);
     } else {
       trendSearchMeans(terms);
     }
@@ -471,6 +464,10 @@ platform::ui::FormSlot<FrmCDMES>& frmCDMESSlot() {
 }
 FrmCDMES& frmCDMES() {
   return frmCDMESSlot()();
+}
+FrmCDMES& runWindowFor(Job mode) {
+  frmCDMESSlot().object().mode = mode;
+  return frmCDMES();
 }
 
 }  // namespace zob

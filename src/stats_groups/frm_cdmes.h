@@ -1,10 +1,10 @@
 #pragma once
-// The run window of group means (job empty) and of item-data trends (the five
-// jobs isTrendJob() names): the opener sets the caption and the guide Label1 and shows it. Execute
-// (Enter) runs the group means, or the trend mode the job names once its arguments are given
-// (the group item, the record and item blocks, the search), the window showing that it works
-// until the mode ends it. Cancel closes it and stops a running trend mode, whose report then
-// ends with "BREAK".
+// The run window of group means (mode Job::kNone) and of item-data trends (the five jobs
+// isTrendJob() names): the opener hands the mode (runWindowFor), sets the caption and the guide
+// Label1 and shows it. Execute (Enter) runs the group means, or the trend mode once its arguments
+// are given (the group item, the record and item blocks, the search), the window showing that it
+// works until the mode ends it. Cancel closes it and stops a running trend mode, which sees the
+// stop as the job on the sheet turned to kStop, and whose report then ends with "BREAK".
 //
 // The group means run asks for the group item, then, for every item of the range, reads the
 // records of the range once, splits the usable values into groups 1..30 by the group item,
@@ -54,6 +54,9 @@ class FrmCDMES : public platform::ui::Form {
   void beginBusy();
   void endBusy();
 
+  // What the opener handed: the run Execute starts (runWindowFor).
+  Job mode = Job::kNone;
+
  protected:
   void design() override;
 
@@ -67,7 +70,7 @@ class FrmCDMES : public platform::ui::Form {
   std::optional<int> askGroupItem();
   // The group item of the group trend: an answer outside the items only beeps.
   std::optional<int> askTrendGroupItem();
-  void trendModeRun(Job mode);
+  void trendModeRun();
   // After a run that stopped, the dialog stays open for another try and has the keyboard.
   void returnForAnotherTry();
   // Each group's chart of one item over the limits in groupStats(), which the user is asked to
@@ -84,5 +87,7 @@ class FrmCDMES : public platform::ui::Form {
 FrmCDMES& frmCDMES();
 // Its slot: whether it is loaded, and the object without loading it.
 platform::ui::FormSlot<FrmCDMES>& frmCDMESSlot();
+// The window handed its mode, then loaded when it is not.
+FrmCDMES& runWindowFor(Job mode);
 
 }  // namespace zob

@@ -98,7 +98,7 @@ FrmDIST::FrmDIST()
   Command4.onClick = [this] { Command4_Click(); };
   Command5.onClick = [this] { toggleTable(); };
   Command6.onClick = [this] { Command6_Click(); };
-  Command7.onClick = [] { frmBMP().Show(); };
+  Command7.onClick = [this] { bitmapDialogFor(Picture1).Show(); };
   lblCR.onClick = [this] { lblCR_Click(); };
   Label5.onClick = [this] { Label5_Click(); };
   // Every button says only its kind again, the class and height buttons included.

@@ -34,7 +34,7 @@ constexpr int kTitleWidth = 20;
 // The run window for a mode of item means, its guide naming the results file.
 FrmCDMES& prepareMeansRun(Job job, const char16_t* caption, const Text& guide) {
   sheet().job = job;
-  FrmCDMES& form = frmCDMES();
+  FrmCDMES& form = runWindowFor(job);
   form.setCaption(caption);
   form.Label1.setCaption(guide);
   return form;
@@ -310,15 +310,12 @@ void FrmLINE::startOverlay() {
   overlayStarted = true;
 }
 
-// The job is set and the answers cleared first, so that the block window returns its lists
-// whatever mode ran before, and a window closed without an answer draws nothing.
+// The chart's job is set again first, whatever mode ran before; a block window closed without
+// an answer draws nothing.
 void FrmLINE::mnuKS_Click() {
   disableScaleMenus();
   sheet().job = Job::kTrendChart;
-  SpeechState& sp = speech();
-  sp.blockLists = {};
-  frmBROCK().Show(platform::ui::vbModal);
-  const Text recordBlocks = sp.blockLists.records, itemBlocks = sp.blockLists.items;
+  const auto [recordBlocks, itemBlocks] = askGraphBlockLists();
   if (recordBlocks.empty() && itemBlocks.empty()) return;
   startOverlay();
   FrmCDMES& notice = frmCDMES();
@@ -333,12 +330,7 @@ void FrmLINE::mnuKST_Click() {
   startOverlay();
   disableScaleMenus();
   sheet().job = Job::kTrendChart;
-  SpeechState::GraphSearch& asked = speech().graphSearch;
-  asked = {};
-  FrmSRCH& dialog = frmSRCH();
-  dialog.Command2.setEnabled(false);
-  dialog.Check4.setEnabled(false);
-  dialog.Show(platform::ui::vbModal);
+  const GraphSearch asked = askGraphSearch(false);
   if (!asked.searched) return;  // closed without a search
   const SearchTerms terms{.searched = *asked.searched,
                           .allItems = asked.allItems,
@@ -417,7 +409,7 @@ void FrmLINE::mnuPRINT_Click() {
 
 void FrmLINE::mnuPSAVE_Click() {
   sheet().job = Job::kTrendChart;
-  frmBMP().Show(platform::ui::vbModal);
+  bitmapDialogFor(Picture1).Show(platform::ui::vbModal);
   sheet().job = Job::kTrendChart;
 }
 

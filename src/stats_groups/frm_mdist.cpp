@@ -266,16 +266,13 @@ void FrmMDIST::mnuP_Click() {
   }
 }
 
-// The dialog hands the name back; a dialog closed by its window frame leaves "cancel" as its
-// cancel button does, rather than the last text handed over for something else.
+// The dialog hands the name back; closed by its window frame it hands none, as its cancel button.
 void FrmMDIST::mnuBSAVE_Click() {
   sheet().job = Job::kGroupDistribution;
-  Text& handover = speech().handoverText;
-  handover = u"cancel";
-  frmBMP().Show(platform::ui::vbModal);
-  if (handover == u"cancel") return;
+  const std::optional<Text> name = askBitmapName();
+  if (!name) return;
   try {
-    platform::ui::SavePicture(Picture1.Image(), handover);
+    platform::ui::SavePicture(Picture1.Image(), *name);
   } catch (const platform::RuntimeError&) {
     Beep();
     msgOK(u"ディスクエラーです", u"ﾃﾞｨｽｸｴﾗｰ");

@@ -1,6 +1,6 @@
 #pragma once
 // The folder picker of the results viewer: the user moves through the speaking drive, folder and
-// file lists (files/file_chooser.h, showing the folder's "?*.txt" files) to the folder of a
+// file lists (speech/file_chooser.h, showing the folder's "?*.txt" files) to the folder of a
 // results file; "指定" writes KEKKA.TXT of that folder into the viewer's path box and closes,
 // "ｷｬﾝｾﾙ" (Esc) closes, "フォルダの作成(&F)" makes a folder. It loads nothing itself and does not
 // look whether the file is there: the viewer's load tells that.
@@ -9,10 +9,10 @@
 // one, the drive list says nothing on a key release, and a character typed in the file list
 // sends the focus to the folder list. Its guide (Ctrl+Shift+A) is what it says when it opens.
 
-#include "files/file_chooser.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
+#include "speech/file_chooser.h"
 
 namespace zob {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The drive and folder lists in which the user chooses the folder of the results file KEKKA.TXT,
 // as the results-folder dialog and the frequency count have them. They are those of the speaking
-// chooser (files/file_chooser.h), with these differences: the file list follows nothing and says
+// chooser (speech/file_chooser.h), with these differences: the file list follows nothing and says
 // nothing; a folder change announces only the folder; the key-release texts ask for KEKKA.TXT's
 // folder or drive; the folder list's focus text says "フォルダ" first; the drive list makes its
 // drive the process's current one, so that it also decides the folder the next dialog starts in.
@@ -12,8 +12,8 @@
 
 #include <functional>
 
-#include "files/file_chooser.h"
 #include "platform/ui/file_lists.h"
+#include "speech/file_chooser.h"
 
 namespace zob {
 

@@ -24,8 +24,9 @@ class DesignFormTest : public SheetTest {
     s().call([] {
       sheet().job = Job::kNone;
       form1().Show();
-      frmDESIGN().Show();
-      frmDESIGN().Text3.SetFocus();
+      FrmDESIGN& design = designWindowFor(DesignPurpose::kNewTable);
+      design.Show();
+      design.Text3.SetFocus();
     });
   }
   // The item design command's F5 from the main window.

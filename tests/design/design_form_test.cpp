@@ -288,7 +288,7 @@ TEST_F(DesignFormTest, TheCsvDesignHandsBackToTheImport) {
     s().call([] {
       sheet().job = Job::kCsvRead;
       form1().Show();
-      frmDESIGN().Show();
+      designWindowFor(DesignPurpose::kCsvTable).Show();
     });
     EXPECT_EQ(d().Text3.Text(), u"T:\\NoName");
     EXPECT_EQ(focused(), &d().Text3);

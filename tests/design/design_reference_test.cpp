@@ -195,7 +195,7 @@ TEST_F(DesignReference, InTheCsvDesignEnteringAFolderGoesOnToTheName) {
   s().call([] {
     sheet().job = Job::kCsvRead;
     form1().Show();
-    frmDESIGN().Show();
+    designWindowFor(DesignPurpose::kCsvTable).Show();
   });
   s().wait(1);
   openChooser();

@@ -61,8 +61,9 @@ void fromTheStartScreen() {}
 // The item design command on the open table.
 void openRedesign() {
   sheet().job = Job::kRedesign;
-  frmDESIGN().Command3.setEnabled(false);
-  frmDESIGN().Show();
+  FrmDESIGN& design = designWindowFor(DesignPurpose::kRedesign);
+  design.Command3.setEnabled(false);
+  design.Show();
 }
 
 TEST_F(DesignScenario, ANewTableFromTheDefaultsTakesTypedInput) {

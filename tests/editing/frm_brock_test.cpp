@@ -10,7 +10,6 @@
 #include "editing/block_lists.h"
 #include "sheet/sheet_state.h"
 #include "speech/question_dialogs.h"
-#include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
 #include "storage/item_file.h"
 #include "storage/storage_state.h"
@@ -151,37 +150,32 @@ TEST_F(BlockWindow, AFaultyListIsToldAndTheFocusGoesBackToItsBox) {
 
 TEST_F(BlockWindow, ThePrintAndGraphWindowsGetTheListsBack) {
   open(120);
-  s().call([] {
-    sheet().job = Job::kPrint;
-    frmBROCK().Show();
-  });
+  s().call([] { blockListWindowFor(BlockListUse::kPrint).Show(); });
   lists(u" 1-5 ", u"2");
   s().key("Enter");
   EXPECT_TRUE(frmBROCKSlot().isLoaded());
   EXPECT_EQ(window().Text1.Text(), u"1-5");
   EXPECT_EQ(window().Text2.Text(), u"2");
 
-  for (Job job : {Job::kTrendChart, Job::kTrendBlockMeans}) {
-    SCOPED_TRACE(testing::PrintToString(job));
-    s().call([&] {
-      frmBROCK().Unload();
-      sheet().job = job;
-      frmBROCK().Show();
-    });
-    lists(u"1-5", u"");
-    s().key("Enter");
-    EXPECT_EQ(window().Text2.Text(), u"1-9");  // graph lists start at item 1
-    s().key("Enter");
-    EXPECT_FALSE(frmBROCKSlot().isLoaded());
-    EXPECT_EQ(speech().blockLists.records, u"1-5");
-    EXPECT_EQ(speech().blockLists.items, u"1-9");
-    s().call([] { frmBROCK().Show(); });
-    s().key("Esc");
-    EXPECT_FALSE(frmBROCKSlot().isLoaded());
-    EXPECT_EQ(speech().blockLists.records, u"");
-    EXPECT_EQ(speech().blockLists.items, u"");
-    EXPECT_EQ(sheet().job, job);
-  }
+  // The window goes by what its opener handed it, whatever job the sheet has.
+  s().call([] {
+    frmBROCK().Unload();
+    sheet().job = Job::kTrendBlockMeans;
+    blockListWindowFor(BlockListUse::kGraph).Show();
+  });
+  lists(u"1-5", u"");
+  s().key("Enter");
+  EXPECT_EQ(window().Text2.Text(), u"1-9");  // graph lists start at item 1
+  s().key("Enter");
+  EXPECT_FALSE(frmBROCKSlot().isLoaded());
+  EXPECT_EQ(window().chosen.records, u"1-5");
+  EXPECT_EQ(window().chosen.items, u"1-9");
+  s().call([] { frmBROCK().Show(); });
+  s().key("Esc");
+  EXPECT_FALSE(frmBROCKSlot().isLoaded());
+  EXPECT_EQ(window().chosen.records, u"");
+  EXPECT_EQ(window().chosen.items, u"");
+  EXPECT_EQ(sheet().job, Job::kTrendBlockMeans);
 }
 
 TEST_F(BlockWindow, EscEndsTheExtraction) {

@@ -54,8 +54,9 @@ class OpenDialog : public ShellTest {
     s().call([job] {
       if (job == Job::kOpenTable) platform::fileSystem().Close();
       sheet().job = job;
-      frmDISK().Drive1.setDrive(storage().fileDrive + u":");
-      frmDISK().Show();
+      FrmDISK& dialog = openDialogFor(job);
+      dialog.Drive1.setDrive(storage().fileDrive + u":");
+      dialog.Show();
     });
     s().wait(1);
   }

@@ -20,7 +20,7 @@
 #include "platform/ui/printer.h"
 #include "qt_sample_table.h"
 #include "scoring/frm_print.h"
-#include "scoring/print_cards.h"
+#include "sheet/print_cards.h"
 #include "shell/start_up.h"
 #include "speech/speech_state.h"
 

@@ -64,7 +64,7 @@ class ScoringTest : public SheetTest {
   FrmSAITEN& openForm(Job job) {
     s().call([job] {
       sheet().job = job;
-      frmSAITEN();
+      scoringBoardFor(job);
     });
     return form();
   }

@@ -510,12 +510,11 @@ TEST_F(SearchWindow, InTheGraphModesTheSearchButtonHandsTheConditionsBack) {
     SCOPED_TRACE(testing::PrintToString(tag));
     open();
     moveTo(3, 1);
-    s().call([tag] {
+    GraphSearch asked;
+    s().call([tag, &asked] {
       sheet().job = tag;
-      // As the trend graph does: the back button and the direction box off before the show.
-      frmSRCH().Command2.setEnabled(false);
-      frmSRCH().Check4.setEnabled(false);
-      frmSRCH().Show(platform::ui::vbModal);
+      // As the trend graph asks: the back button and the direction box off before the show.
+      asked = askGraphSearch(false);
     });
     ASSERT_TRUE(srch().Visible());
     EXPECT_EQ(sheet().job, tag);
@@ -525,7 +524,6 @@ TEST_F(SearchWindow, InTheGraphModesTheSearchButtonHandsTheConditionsBack) {
     s().click(srch().Check2);
     s().key("Enter");
     EXPECT_FALSE(srchLoaded());
-    const SpeechState::GraphSearch& asked = speech().graphSearch;
     EXPECT_EQ(asked.searched, u"abc");
     EXPECT_TRUE(asked.allItems);
     EXPECT_TRUE(asked.wholeCell);
@@ -541,7 +539,7 @@ TEST_F(SearchWindow, InTheGraphModesEscOnlyClosesTheWindow) {
   s().call([] {
     sheet().job = Job::kTrendChart;
     sheet().rangeKind = 2;
-    frmSRCHSlot().object().Show(platform::ui::vbModal);
+    askGraphSearch(true);
   });
   s().key("Esc");
   EXPECT_FALSE(srchLoaded());

@@ -228,7 +228,7 @@ TEST_F(Launchers, TheScoringBoardIsReloadedOrKeptByMode) {
     if (step.openMode) {
       s().call([mode = *step.openMode] {
         sheet().job = mode;
-        frmSAITEN().Show();
+        scoringBoardFor(mode).Show();
         frmSAITEN().Text2.setText(u"7");  // a mark that a reload clears
       });
       before = &frmSAITENSlot().object();

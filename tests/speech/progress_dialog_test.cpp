@@ -13,7 +13,7 @@
 #include "../storage/restructure_test_fixture.h"
 #include "platform/clock/clock.h"
 #include "platform/ui/devices.h"
-#include "scoring/print_faults.h"
+#include "sheet/print_faults.h"
 #include "sheet/sheet_state.h"
 #include "speech/frm_doe.h"
 #include "speech/frm_ok.h"

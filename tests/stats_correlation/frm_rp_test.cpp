@@ -398,7 +398,10 @@ TEST_F(CorrelationWindow, TheFolderDialogRewritesLabel4ForEveryJobOfTheWindow) {
   std::filesystem::create_directories(host("DATA"));
   for (Job job : {Job::kPearson, Job::kFactorAnalysis}) {
     SCOPED_TRACE(testing::PrintToString(job));
-    s().call([job] { sheet().job = job; });
+    s().call([job] {
+      sheet().job = job;
+      correlationWindowFor(job);
+    });
     s().click(form().Command3);
     EXPECT_EQ(frmOUTF().Caption(), u"KEKKA.txtのﾃﾞﾚｸﾄﾘ");
     EXPECT_TRUE(frmOUTF().Visible());
@@ -407,7 +410,10 @@ TEST_F(CorrelationWindow, TheFolderDialogRewritesLabel4ForEveryJobOfTheWindow) {
     s().call([] { frmOUTF().Dir1.setPath(u"T:\\"); });
     EXPECT_EQ(form().Label4.Caption(), u"T:\\KEKKA.TXT");
   }
-  s().call([] { sheet().job = Job::kPearson; });
+  s().call([] {
+    sheet().job = Job::kPearson;
+    correlationWindowFor(Job::kPearson);
+  });
   s().call([] { frmOUTF().Dir1.setPath(u"T:\\DATA"); });
   markByClick({1});
   s().click(form().Command1);

@@ -1,6 +1,6 @@
 // The bitmap dialog: the name box following the folder, drive and file lists, Execute moving
-// into a highlighted folder first, the ".bmp" ending, whose picture each job tag saves or hands
-// back, cancel, and a save that fails.
+// into a highlighted folder first, the ".bmp" ending, the picture each opener hands saved or the
+// name handed back, cancel, and a save that fails.
 
 #include "stats_groups/frm_bmp.h"
 
@@ -116,36 +116,46 @@ TEST_F(BitmapDialog, TheNameGetsItsEndingOnlyWithoutAnyDot) {
   }
 }
 
-TEST_F(BitmapDialog, TheJobTagNamesThePictureOrHandsTheNameBack) {
+TEST_F(BitmapDialog, EachOpenerHandsThePictureOrTakesTheNameBack) {
   s().call([] {
     frmLINE().Picture1.Line({0, 0}, {100, 100});
     frmDIST().Picture1.Cls();
     frmDIST().Picture1.Line({10, 10}, {20, 20});
   });
+  // Each opener's picture is saved, whatever job the sheet has.
   struct Case {
     Job job;
     platform::ui::PictureBox* picture;
   };
   const Case cases[] = {{Job::kNone, &frmDIST().Picture1},
-                        {Job::kDistributionTable, &frmDIST().Picture1},
+                        {Job::kTrendChart, &frmDIST().Picture1},
                         {Job::kTrendChart, &frmLINE().Picture1}};
   for (const Case& c : cases) {
-    openDialog(c.job);
+    if (c.picture == &frmDIST().Picture1) {
+      openDialog(c.job);
+    } else {
+      s().call([&c] {
+        sheet().job = c.job;
+        bitmapDialogFor(*c.picture).Show();
+      });
+    }
     s().call([this] { dialog().Text1.setText(u"T:\\pics\\g"); });
     s().click(dialog().Command1);
     ASSERT_FALSE(saved().empty());
     EXPECT_EQ(saved().back().picture.width, c.picture->Image().width);
     EXPECT_EQ(saved().back().picture.entries, c.picture->Image().entries);
   }
+  // The group window takes the name back and saves its own picture; Esc hands none.
   const size_t count = saved().size();
-  openDialog(Job::kGroupDistribution);
+  std::optional<Text> name;
+  s().call([&name] { name = askBitmapName(); });
   s().call([this] { dialog().Text1.setText(u"T:\\pics\\group"); });
   s().click(dialog().Command1);
   EXPECT_EQ(saved().size(), count);
-  EXPECT_EQ(speech().handoverText, u"T:\\pics\\group.bmp");
-  openDialog(Job::kGroupDistribution);
+  EXPECT_EQ(name, u"T:\\pics\\group.bmp");
+  s().call([&name] { name = askBitmapName(); });
   s().key("Esc");
-  EXPECT_EQ(speech().handoverText, u"cancel");
+  EXPECT_EQ(name, std::nullopt);
   EXPECT_FALSE(frmBMPSlot().isLoaded());
   EXPECT_EQ(saved().size(), count);
 }

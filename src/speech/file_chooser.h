@@ -27,6 +27,10 @@ namespace zob {
 
 using platform::Text;
 
+// The tables, as the file lists show them: by their item-definition files, "K" and the data
+// file's name.
+inline constexpr char16_t kTablesPattern[] = u"k?*.txt";
+
 // Which list last got the focus (focusedList).
 enum ChooserList { kNoList = 0, kDriveList = 1, kFolderList = 2, kFileList = 3 };
 

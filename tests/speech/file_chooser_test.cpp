@@ -2,7 +2,7 @@
 // box through folder and drive changes (also keeping its file name in conversion mode), what the
 // lists say, a drive or folder that fails, and the new-folder button.
 
-#include "files/file_chooser.h"
+#include "speech/file_chooser.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "scoring/print_faults.h"
+#include "sheet/print_faults.h"
 
 #include "platform/ui/devices.h"
 #include "platform/ui/printer.h"

@@ -1,4 +1,4 @@
-#include "files/file_chooser.h"
+#include "speech/file_chooser.h"
 
 #include "platform/error.h"
 #include "platform/text/strings.h"

@@ -1,4 +1,4 @@
-#include "scoring/print_cards.h"
+#include "sheet/print_cards.h"
 
 #include <algorithm>
 

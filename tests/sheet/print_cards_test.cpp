@@ -1,7 +1,7 @@
 // Card printing: the card's lines byte for byte, the order of the records, fields cut and padded
 // to their widths (never through a double-byte character), and a table without items.
 
-#include "scoring/print_cards.h"
+#include "sheet/print_cards.h"
 
 #include "../sheet/sheet_test_fixture.h"
 #include "../support/printed_lines.h"

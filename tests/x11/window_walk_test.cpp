@@ -654,6 +654,12 @@ const std::map<QString, QStringList>& followUps() {
         "Return", "Backspace", "2", "Return", "Return", "Return", "y", ".", "0", "0", "1", "Return", "y"
            // clang-format on
        }},
+      // ID marked by the keypad's 1; Enter in the grid presses nothing (the execute button is the
+      // default one only once the check box has had the focus), so the focus goes through the
+      // folder lists and the check box to 実行(CR), whose Enter starts the count; Enter again
+      // closes its notice, to the results viewer.
+      {"統計処理(&S) > 項目入力ﾃﾞｰﾀ頻度表",
+       {"Num+1", "Tab", "Tab", "Tab", "Tab", "Return", "Return"}},
       // The trend graph of the current item.
       {"統計処理(&S) > 項目ﾃﾞｰﾀ推移(graphic)", {"Y", "Return"}},
       // The next items' distributions, then the focus on the form print button beside the

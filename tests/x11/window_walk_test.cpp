@@ -670,6 +670,16 @@ const std::map<QString, QStringList>& followUps() {
   return keys;
 }
 
+// Commands that change the table at once and open no window: the current item's alignment, the
+// current record's cells shifted (the last one dropped) or blanked. They are walked after every
+// other command, so that the windows walked before them show the table as it was written.
+const QStringList kEditingCommands = {
+    "表ﾃﾞｻﾞｲﾝの変更(&K) > 配置（ＲまたはＬ）の変更",
+    "編集2(&E) > ﾃﾞｰﾀ右へｼﾌﾄ(Ins)",
+    "編集2(&E) > ﾃﾞｰﾀ左ｼﾌﾄ(Del)",
+    "編集2(&E) > ｾﾙ空白後次項目",
+};
+
 // The titles of the main window's menu bar in order, over all its rows.
 QList<QAction*> menuTitles(QWidget& mainWindow) {
   QList<QAction*> titles;
@@ -707,6 +717,9 @@ std::vector<Walker::Command> menuCommands(QWidget& mainWindow) {
     for (int item = 0; item < items.size(); ++item)
       add(titles[top]->text() + " > " + items[item]->text(), items[item], top, item);
   }
+  std::stable_partition(commands.begin(), commands.end(), [](const Walker::Command& command) {
+    return !kEditingCommands.contains(command.path);
+  });
   return commands;
 }
 

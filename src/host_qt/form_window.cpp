@@ -104,13 +104,20 @@ void FormWindow::mirrorForm() {
   if (titleBar_) titleBar_->setText(qtText(form_.Caption()));
   mirrorFace();
   setEnabled(form_.Enabled());
-  placeWindow();
-  Qt::WindowStates state = form_.WindowState() == 1   ? Qt::WindowMinimized
-                           : form_.WindowState() == 2 ? Qt::WindowMaximized
-                                                      : Qt::WindowNoState;
+  const Qt::WindowStates state = form_.WindowState() == 1   ? Qt::WindowMinimized
+                                 : form_.WindowState() == 2 ? Qt::WindowMaximized
+                                                            : Qt::WindowNoState;
+  // The least size follows the form before the window is sized: a least size of the form's
+  // width before would keep the window from a narrower one.
+  keepControlInView();
+  // Qt takes a move or resize of a maximized window for its return to normal, and tells neither
+  // the window manager nor the window: a window manager that keeps it maximized is never asked
+  // to restore it, and no state change reaches the form. A window comes back to normal before it
+  // is placed, and one that stays maximized is placed when it comes back.
+  if (state == Qt::WindowNoState) setWindowState(state);
+  if (!isWindow() || !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) placeWindow();
   setWindowState(state);
   limitGrowthToScreen();
-  keepControlInView();
   placeClient();
 }
 
@@ -334,9 +341,11 @@ void FormWindow::followFrame() {
   if (!isWindow() || !windowHandle() || !windowHandle()->isExposed()) return;
   QMargins margins = windowHandle()->frameMargins();
   typicalFrame_ = margins;
+  // The least size from the frame the window has now, before the window is sized by it: one
+  // from the frame guessed before the window was framed keeps it as wide as the guess.
+  keepControlInView();
   if (margins != placedWith_ && windowState() == Qt::WindowNoState) placeWindow();
   limitGrowthToScreen();
-  keepControlInView();
 }
 
 void FormWindow::limitGrowthToScreen() {

@@ -338,11 +338,9 @@ TEST_F(WindowLayout, TheSheetOpenedAtTheFirstRecordShowsItAtTheSheetsTop) {
 
 // The user maximizes the main window through the window manager: the program hears it as its
 // main window's new state, whose Resize gives the sheet that state and the sheet's puts the main
-// window back to normal; the main window ends where it was, over the sheet's frame no more than
-// before, and the sheet keeps its place below it.
-// Left out of the runs while it fails at times: in one full run of three the state change back to
-// normal was never seen (waited 238 s); the cause is not found yet.
-TEST_F(WindowLayout, DISABLED_TheMainWindowMaximizedByTheWindowManagerLeavesTheSheetInView) {
+// window back to normal; the main window, framed as large as its form, ends where it was, over
+// the sheet's frame no more than before, and the sheet keeps its place below it.
+TEST_F(WindowLayout, TheMainWindowMaximizedByTheWindowManagerLeavesTheSheetInView) {
   auto sheet = [this] { return windowOf(zob::frmSHEETSlot().object()); };
   auto mainWindow = [this] { return windowOf(zob::form1Slot().object()); };
   StateChanges changes;
@@ -377,6 +375,8 @@ TEST_F(WindowLayout, DISABLED_TheMainWindowMaximizedByTheWindowManagerLeavesTheS
              EXPECT_EQ(mainWindow()->windowState(), Qt::WindowNoState);
              EXPECT_EQ(sheet()->windowState(), Qt::WindowNoState);
              EXPECT_EQ(mainWindow()->frameGeometry(), placed);
+             const zob::Form1& form = zob::form1Slot().object();
+             EXPECT_EQ(placed.size(), QSize(form.Width() / 15, form.Height() / 15));
              EXPECT_TRUE(sheet()->isVisible());
              EXPECT_GT(sheet()->frameGeometry().top(), mainWindow()->frameGeometry().bottom());
            },

@@ -511,7 +511,15 @@ class Walker {
         for (FormWindow* window : shownWindows())
           if (!baseline_.contains(window)) measure_(commands_[next_].path, *window);
         if (!keys_.isEmpty()) {
-          sendKey(keys_.takeFirst());
+          // A key meant for a window the command opened is never sent to a window shown before
+          // it: in the main window or the sheet it would be typed into the table.
+          QWidget* target = keyTarget();
+          if (!target || baseline_.contains(formWindowOf(target))) {
+            note("its keys found none of its windows to go to");
+            keys_.clear();
+            return enter(Stage::kClose);
+          }
+          sendKey(*target, keys_.takeFirst());
           enter(Stage::kSettle);
           return;
         }
@@ -537,7 +545,7 @@ class Walker {
           const bool ours = std::find(extra.begin(), extra.end(), front) != extra.end();
           closeBox(ours ? front : extra.back()->window());
         } else {
-          sendKey("Escape");
+          if (QWidget* target = keyTarget()) sendKey(*target, "Escape");
         }
         enter(Stage::kClose, false);
         break;
@@ -591,20 +599,30 @@ class Walker {
     return extra;
   }
 
-  // A key as the keyboard sends it, to the widget with the focus, else to the active window.
-  static void sendKey(const QString& name) {
+  // Where the keyboard sends a key: the widget with the focus, else the active window.
+  static QWidget* keyTarget() {
     QWidget* target = QApplication::focusWidget();
-    if (!target) target = QApplication::activeWindow();
-    if (!target) return;
+    return target ? target : QApplication::activeWindow();
+  }
+
+  // The form window a widget lies in: an MDI child's, not its parent's.
+  static FormWindow* formWindowOf(QWidget* widget) {
+    for (; widget; widget = widget->parentWidget())
+      if (auto* window = dynamic_cast<FormWindow*>(widget)) return window;
+    return nullptr;
+  }
+
+  // A key as the keyboard sends it.
+  static void sendKey(QWidget& target, const QString& name) {
     const QKeySequence sequence(name);
     const QKeyCombination combination = sequence[0];
     const Qt::Key key = combination.key();
     // The text a keyboard sends with the key: its character, a return's "\r".
     const QString text = name.size() == 1 ? name : name == "Return" ? "\r" : QString();
     QKeyEvent press(QEvent::KeyPress, key, combination.keyboardModifiers(), text);
-    QCoreApplication::sendEvent(target, &press);
+    QCoreApplication::sendEvent(&target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, combination.keyboardModifiers(), text);
-    QCoreApplication::sendEvent(target, &release);
+    QCoreApplication::sendEvent(&target, &release);
   }
 
   platform::host::QtHost& host_;
@@ -627,15 +645,21 @@ class Walker {
 const std::map<QString, QStringList>& followUps() {
   static const std::map<QString, QStringList> keys = {
       // ID, G, A and B marked, run from the unmarked NAME row (Enter on a mark clears it); two
-      // factors, then every question answered as proposed or typed, to the results viewer.
+      // factors, the communality estimate and the loading method proposed, the rotation's process
+      // reported with eps = .001, the factor scores reported: to the results viewer.
       {"統計処理(&S) > 因子分析(主成分法)",
        {
            // clang-format off
         "Num+1", "Down", "Down", "Num+1", "Down", "Num+1", "Down", "Num+1", "Up", "Up", "Up",
-        "Return", "Backspace", "2", "Return", "Return", "Return", "2", "5", "Return", ".", "0", "0", "1", "Return",
-        "y", "y", ".", "0", "0", "0", "0", "1", "Return", "y"
+        "Return", "Backspace", "2", "Return", "Return", "Return", "y", ".", "0", "0", "1", "Return", "y"
            // clang-format on
        }},
+      // ID marked by the keypad's 1; Enter in the grid presses nothing (the execute button is the
+      // default one only once the check box has had the focus), so the focus goes through the
+      // folder lists and the check box to 実行(CR), whose Enter starts the count; Enter again
+      // closes its notice, to the results viewer.
+      {"統計処理(&S) > 項目入力ﾃﾞｰﾀ頻度表",
+       {"Num+1", "Tab", "Tab", "Tab", "Tab", "Return", "Return"}},
       // The trend graph of the current item.
       {"統計処理(&S) > 項目ﾃﾞｰﾀ推移(graphic)", {"Y", "Return"}},
       // The next items' distributions, then the focus on the form print button beside the
@@ -645,6 +669,16 @@ const std::map<QString, QStringList>& followUps() {
   };
   return keys;
 }
+
+// Commands that change the table at once and open no window: the current item's alignment, the
+// current record's cells shifted (the last one dropped) or blanked. They are walked after every
+// other command, so that the windows walked before them show the table as it was written.
+const QStringList kEditingCommands = {
+    "表ﾃﾞｻﾞｲﾝの変更(&K) > 配置（ＲまたはＬ）の変更",
+    "編集2(&E) > ﾃﾞｰﾀ右へｼﾌﾄ(Ins)",
+    "編集2(&E) > ﾃﾞｰﾀ左ｼﾌﾄ(Del)",
+    "編集2(&E) > ｾﾙ空白後次項目",
+};
 
 // The titles of the main window's menu bar in order, over all its rows.
 QList<QAction*> menuTitles(QWidget& mainWindow) {
@@ -683,6 +717,9 @@ std::vector<Walker::Command> menuCommands(QWidget& mainWindow) {
     for (int item = 0; item < items.size(); ++item)
       add(titles[top]->text() + " > " + items[item]->text(), items[item], top, item);
   }
+  std::stable_partition(commands.begin(), commands.end(), [](const Walker::Command& command) {
+    return !kEditingCommands.contains(command.path);
+  });
   return commands;
 }
 

@@ -58,6 +58,13 @@ void noteSaid() {
   ++sp.talkCount;
 }
 
+// The same words as the last announcement, in the same event, with nothing said since.
+bool repeatsLastAnnouncement(const Text& words, unsigned long event) {
+  const SpeechState& sp = speech();
+  const SpeechState::Announcement& last = sp.lastAnnouncement;
+  return last.words == words && last.talkCount == sp.talkCount && last.event == event;
+}
+
 }  // namespace
 
 void talk(Text& text) {
@@ -152,16 +159,22 @@ void sayGoodbye() {
 }
 
 void announceControl(platform::ui::Control* control, Text& kind) {
-  if (speech().speechMode == 0) return;
+  SpeechState& sp = speech();
+  if (sp.speechMode == 0) return;
+  std::optional<Text> said = describeControl(control, kind);
+  const Text words = said.value_or(kind);
+  const unsigned long event = platform::ui::runtime().eventsHandled();
+  if (repeatsLastAnnouncement(words, event)) return;
   if (!pacingPasses()) {
-    holdBack(describeControl(control, kind).value_or(kind));
+    holdBack(words);
     return;
   }
-  if (std::optional<Text> said = describeControl(control, kind)) {
+  if (said) {
     talk(*said);
   } else {
     talk(kind);  // by reference: the caller sees the marks talk drops
   }
+  sp.lastAnnouncement = {words, sp.talkCount, event};
 }
 
 Text checkBoxPhrase(const platform::ui::CheckBox& box) {

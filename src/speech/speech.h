@@ -63,7 +63,9 @@ void sayGoodbye();
 // Speaks what a control holds when the text names its kind ("ﾃｷｽﾄﾎﾞｯｸｽ", "ｺﾏﾝﾄﾞﾎﾞﾀﾝ",
 // "ﾁｪｯｸﾎﾞｯｸｽ"), otherwise the text itself; paced. A control that is missing or of another kind
 // than the text names is not read: the text alone is said. Every form's talkS is this on its own
-// active control. Held after a job as talkIfIdle.
+// active control. Held after a job as talkIfIdle. The words of the last announcement again in
+// the same runtime event, with nothing said since, are not said: a focus that went round and came
+// back has nothing new to tell, however long the way took.
 void announceControl(platform::ui::Control* control, Text& kind);
 // announceControl on the active control of the active form.
 void announce(Text& kind);

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
+#include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/files/file_system.h"
 #include "platform/files/work_file.h"
@@ -179,6 +181,42 @@ TEST_F(StartUp, ReadsTheReadingModeAndMarksTheMenu) {
       EXPECT_EQ(frmLunchSlot().object().Check2.Value(), r.off ? 0 : 1) << r.what;
     }
   }
+}
+
+// A loaded machine, where the sheet's window takes half a second to come up: the first reading of
+// the clock once the sheet is shown finds it that much later. It stands in for the clock the
+// program has when it is installed, which it reads and moves.
+class SlowSheetClock : public platform::Clock {
+ public:
+  platform::DateTime now() const override {
+    if (!sheetCameUp_ && frmSHEETSlot().isLoaded() && frmSHEETSlot().object().Visible()) {
+      sheetCameUp_ = true;
+      clock_.sleepFor(0.5);
+    }
+    return clock_.now();
+  }
+  double monotonicSeconds() const override { return clock_.monotonicSeconds(); }
+  void sleepFor(double seconds) override { clock_.sleepFor(seconds); }
+
+ private:
+  platform::Clock& clock_ = platform::currentClock();
+  mutable bool sheetCameUp_ = false;
+};
+
+// The main window comes up with the input box announced, and the sheet shown after it passes the
+// focus straight back to the box: the box is announced once, however long the sheet took to come
+// up. The user's own switch to the sheet's window and back (each handed over by the window host
+// as the form's Show, in an event of its own) says where the keyboard is again.
+TEST_F(StartUp, TheInputBoxIsAnnouncedOnceAtTheStartHoweverLongTheSheetTakes) {
+  writeTable("t", {"     1山田"});
+  begin(u"t.txt", std::nullopt,
+        [] { platform::setCurrentClock(std::make_shared<SlowSheetClock>()); });
+  const Text words = Text(u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ") + kSpeechEndMark;
+  EXPECT_EQ(s().journal(), std::vector<Text>{words});
+  s().wait(1);
+  s().call([] { frmSHEETSlot().object().Show(); });
+  s().call([] { form1().Show(); });
+  EXPECT_EQ(s().journal(), (std::vector<Text>{words, words}));
 }
 
 TEST_F(StartUp, WithoutAnArgumentTheStartScreenWaitsWithNoTable) {

@@ -58,13 +58,6 @@ void noteSaid() {
   ++sp.talkCount;
 }
 
-// The same words as the last announcement, in the same event, with nothing said since.
-bool repeatsLastAnnouncement(const Text& words, unsigned long event) {
-  const SpeechState& sp = speech();
-  const SpeechState::Announcement& last = sp.lastAnnouncement;
-  return last.words == words && last.talkCount == sp.talkCount && last.event == event;
-}
-
 }  // namespace
 
 void talk(Text& text) {
@@ -158,13 +151,23 @@ void sayGoodbye() {
   }
 }
 
-void announceControl(platform::ui::Control* control, Text& kind) {
+bool repeatsLastAnnouncement(const Text& words) {
+  const SpeechState& sp = speech();
+  const SpeechState::Announcement& last = sp.lastAnnouncement;
+  return last.words == words && last.talkCount == sp.talkCount &&
+         last.event == platform::ui::runtime().eventsHandled();
+}
+
+void noteAnnounced(const Text& words) {
   SpeechState& sp = speech();
-  if (sp.speechMode == 0) return;
+  sp.lastAnnouncement = {words, sp.talkCount, platform::ui::runtime().eventsHandled()};
+}
+
+void announceControl(platform::ui::Control* control, Text& kind) {
+  if (speech().speechMode == 0) return;
   std::optional<Text> said = describeControl(control, kind);
   const Text words = said.value_or(kind);
-  const unsigned long event = platform::ui::runtime().eventsHandled();
-  if (repeatsLastAnnouncement(words, event)) return;
+  if (repeatsLastAnnouncement(words)) return;
   if (!pacingPasses()) {
     holdBack(words);
     return;
@@ -174,7 +177,7 @@ void announceControl(platform::ui::Control* control, Text& kind) {
   } else {
     talk(kind);  // by reference: the caller sees the marks talk drops
   }
-  sp.lastAnnouncement = {words, sp.talkCount, event};
+  noteAnnounced(words);
 }
 
 Text checkBoxPhrase(const platform::ui::CheckBox& box) {

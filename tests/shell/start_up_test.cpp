@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/files/file_system.h"
 #include "platform/files/work_file.h"
@@ -22,6 +21,7 @@
 #include "storage/shell_state.h"
 #include "storage/storage_state.h"
 #include "support/item_file_messages.h"
+#include "support/lagging_clock.h"
 
 namespace zob {
 namespace {
@@ -183,34 +183,22 @@ TEST_F(StartUp, ReadsTheReadingModeAndMarksTheMenu) {
   }
 }
 
-// A loaded machine, where the sheet's window takes half a second to come up: the first reading of
-// the clock once the sheet is shown finds it that much later. It stands in for the clock the
-// program has when it is installed, which it reads and moves.
-class SlowSheetClock : public platform::Clock {
- public:
-  platform::DateTime now() const override {
-    if (!sheetCameUp_ && frmSHEETSlot().isLoaded() && frmSHEETSlot().object().Visible()) {
-      sheetCameUp_ = true;
-      clock_.sleepFor(0.5);
-    }
-    return clock_.now();
-  }
-  double monotonicSeconds() const override { return clock_.monotonicSeconds(); }
-  void sleepFor(double seconds) override { clock_.sleepFor(seconds); }
-
- private:
-  platform::Clock& clock_ = platform::currentClock();
-  mutable bool sheetCameUp_ = false;
-};
-
 // The main window comes up with the input box announced, and the sheet shown after it passes the
 // focus straight back to the box: the box is announced once, however long the sheet took to come
 // up. The user's own switch to the sheet's window and back (each handed over by the window host
 // as the form's Show, in an event of its own) says where the keyboard is again.
 TEST_F(StartUp, TheInputBoxIsAnnouncedOnceAtTheStartHoweverLongTheSheetTakes) {
   writeTable("t", {"     1山田"});
-  begin(u"t.txt", std::nullopt,
-        [] { platform::setCurrentClock(std::make_shared<SlowSheetClock>()); });
+  // The sheet's window takes half a second to come up: the first reading of the clock once the
+  // sheet is shown finds it that much later.
+  auto sheetComingUp = [cameUp = false]() mutable {
+    if (cameUp || !frmSHEETSlot().isLoaded() || !frmSHEETSlot().object().Visible()) return false;
+    cameUp = true;
+    return true;
+  };
+  begin(u"t.txt", std::nullopt, [sheetComingUp] {
+    platform::setCurrentClock(std::make_shared<zob_test::LaggingClock>(0.5, sheetComingUp));
+  });
   const Text words = Text(u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ") + kSpeechEndMark;
   EXPECT_EQ(s().journal(), std::vector<Text>{words});
   s().wait(1);

@@ -221,7 +221,7 @@ void Form1::designStatusBoxes() {
 }
 
 // Typing in the box says what was typed; a move written by the program says the new cell, once
-// per move: the record box speaks first and the pacing holds back the item box right after it.
+// per move: the record box speaks first, and the item box right after it repeats its words.
 void Form1::speakNewPosition(const platform::ui::TextBox& box, bool itemBox) {
   SheetState& sh = sheet();
   SpeechState& sp = speech();
@@ -237,18 +237,22 @@ void Form1::speakNewPosition(const platform::ui::TextBox& box, bool itemBox) {
   if (sp.speechMode == 2)
     pos =
         u"  ｷﾞｮｳ" + txtREC.Text() + u" ｺｳﾓｸ" + platform::Str(item) + u" " + nameOfItem(item) + u" ";
-  if (sp.speechMode != 0 && pacingPasses()) {
+  if (sp.speechMode != 0) {
     Text kind = sp.speechMode == 2 ? Text(u".ﾃﾞｰﾀﾆｭｳﾘｮｸﾃｷｽﾄﾎﾞｯｸｽ") : Text();
     Text cell = platform::Trim(getCellText(storage(), item));
     if (cell.empty()) cell = u"ﾌﾞﾗﾝｸ";
-    sh.skipFocusSpeech = 1;
     Text fixed;
     if (sh.readFixedItemOn == 1 && sh.alwaysShownItem != -1) {
       const Text& shown = frmSPITEM().Label1.Caption();
       fixed = sp.talkTag3 + (itemBox ? shown : platform::Trim(shown)) + u" ";
     }
-    Text said = fixed + sp.talkTag2 + cell + u" " + sp.talkComma + pos + kind;
-    talk(said);
+    const Text words = fixed + sp.talkTag2 + cell + u" " + sp.talkComma + pos + kind;
+    if (!repeatsLastAnnouncement(words) && pacingPasses()) {
+      sh.skipFocusSpeech = 1;
+      Text said = words;
+      talk(said);
+      noteAnnounced(words);
+    }
   }
   if (itemBox) sh.skipFocusSpeech = 0;
 }

@@ -151,17 +151,33 @@ void sayGoodbye() {
   }
 }
 
+bool repeatsLastAnnouncement(const Text& words) {
+  const SpeechState& sp = speech();
+  const SpeechState::Announcement& last = sp.lastAnnouncement;
+  return last.words == words && last.talkCount == sp.talkCount &&
+         last.event == platform::ui::runtime().eventsHandled();
+}
+
+void noteAnnounced(const Text& words) {
+  SpeechState& sp = speech();
+  sp.lastAnnouncement = {words, sp.talkCount, platform::ui::runtime().eventsHandled()};
+}
+
 void announceControl(platform::ui::Control* control, Text& kind) {
   if (speech().speechMode == 0) return;
+  std::optional<Text> said = describeControl(control, kind);
+  const Text words = said.value_or(kind);
+  if (repeatsLastAnnouncement(words)) return;
   if (!pacingPasses()) {
-    holdBack(describeControl(control, kind).value_or(kind));
+    holdBack(words);
     return;
   }
-  if (std::optional<Text> said = describeControl(control, kind)) {
+  if (said) {
     talk(*said);
   } else {
     talk(kind);  // by reference: the caller sees the marks talk drops
   }
+  noteAnnounced(words);
 }
 
 Text checkBoxPhrase(const platform::ui::CheckBox& box) {

@@ -63,8 +63,16 @@ void sayGoodbye();
 // Speaks what a control holds when the text names its kind ("ﾃｷｽﾄﾎﾞｯｸｽ", "ｺﾏﾝﾄﾞﾎﾞﾀﾝ",
 // "ﾁｪｯｸﾎﾞｯｸｽ"), otherwise the text itself; paced. A control that is missing or of another kind
 // than the text names is not read: the text alone is said. Every form's talkS is this on its own
-// active control. Held after a job as talkIfIdle.
+// active control. Held after a job as talkIfIdle. Not said when they repeat the last
+// announcement (repeatsLastAnnouncement).
 void announceControl(platform::ui::Control* control, Text& kind);
+// True when `words` are those of the last announcement and nothing was said since, within the
+// same runtime event: a focus or a cell that went round and came back within one event has nothing
+// new to tell, however long the way took. The pacing, on the real clock, holds such a repeat back
+// only when the way was quick.
+bool repeatsLastAnnouncement(const Text& words);
+// Keeps `words`, just said, as the last announcement.
+void noteAnnounced(const Text& words);
 // announceControl on the active control of the active form.
 void announce(Text& kind);
 // On the say-again keys, the window's focused button is said again.

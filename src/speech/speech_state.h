@@ -20,6 +20,13 @@ struct SpeechState {
   bool jobJustEnded = false;
   platform::Text heldWords;
   long talkCount = 0;  // the texts said so far, by which a window tells whether another spoke
+  // The last announcement of a control: its words, talkCount after them and the runtime's event
+  // they were said in, by which the same words are not said twice in one event (speech.h).
+  struct Announcement {
+    platform::Text words;
+    long talkCount = -1;
+    unsigned long event = 0;
+  } lastAnnouncement;
   platform::Text savedClipText;
   platform::Text speechEndMark;
   // Markup slots placed at fixed points of spoken texts; nothing ever fills them.

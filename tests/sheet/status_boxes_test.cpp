@@ -2,12 +2,15 @@
 // their change handling makes, the record and item numbers typed for a jump, and the alignment
 // change that rewrites every record of the table.
 
+#include <memory>
+
 #include "editing/frm_spitem.h"
 #include "platform/ui/runtime.h"
 #include "sheet/sheet_state.h"
 #include "sheet_test_fixture.h"
 #include "speech/speech_state.h"
 #include "storage/storage_state.h"
+#include "support/lagging_clock.h"
 
 namespace zob {
 namespace {
@@ -53,6 +56,21 @@ TEST_F(StatusBoxes, EveryBoxShowsTheCursorsPlaceAndItem) {
   EXPECT_EQ(w.txtinputbox.Text(), u"入力");
   EXPECT_EQ(w.RichTextBox2.Text(), u"test");
   EXPECT_EQ(w.Label11.Caption(), u"全項目");
+}
+
+// On a machine so loaded that every reading of the clock finds it past the pacing interval, a move
+// to another record and item still says the new cell once: the item box, written after the record
+// box, would say the same words again.
+TEST_F(StatusBoxes, AMoveToAnotherRecordAndItemSaysTheNewCellOnceOnALoadedMachine) {
+  openThreeRecords();
+  moveTo(1, 0);
+  s().call([] {
+    platform::setCurrentClock(std::make_shared<zob_test::LaggingClock>(0.3, [] { return true; }));
+  });
+  const size_t before = s().journal().size();
+  moveTo(2, 1);
+  EXPECT_EQ(saidSince(before),
+            std::vector<Text>{u"鈴木 ､  ｷﾞｮｳ 2 ｺｳﾓｸ 1 氏名 .ﾃﾞｰﾀﾆｭｳﾘｮｸﾃｷｽﾄﾎﾞｯｸｽ。｡."});
 }
 
 TEST_F(StatusBoxes, AVeryWideItemsBoxStopsShortOfTheWindowsEdge) {

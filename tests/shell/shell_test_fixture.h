@@ -2,6 +2,7 @@
 // The program started as the command line starts it, in a session whose start folder is the
 // root of the test's own drive T:.
 
+#include <functional>
 #include <memory>
 
 #include "../storage/storage_test_fixture.h"
@@ -20,14 +21,19 @@ class ShellTest : public StorageTest {
   }
 
   // Starts a fresh program with `commandLine`; returns when it first waits for input. The
-  // clipboard holds `clipboard` at the start when it is given.
-  void begin(const Text& commandLine, const std::optional<Text>& clipboard = std::nullopt) {
+  // clipboard holds `clipboard` at the start when it is given; `first` runs on the program's
+  // thread before the start (to install a clock of the test's own, say).
+  void begin(const Text& commandLine, const std::optional<Text>& clipboard = std::nullopt,
+             std::function<void()> first = nullptr) {
     session.reset();
     fs_->Close();
     startFreshProgram();
     session = std::make_unique<platform::host::Session>();
     if (clipboard) session->host().setClipboardText(*clipboard);
-    session->start([commandLine] { startSystem(commandLine); });
+    session->start([commandLine, first] {
+      if (first) first();
+      startSystem(commandLine);
+    });
   }
 
   platform::host::Session& s() { return *session; }

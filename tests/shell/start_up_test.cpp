@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "platform/error.h"
 #include "platform/files/file_system.h"
@@ -20,6 +21,7 @@
 #include "storage/shell_state.h"
 #include "storage/storage_state.h"
 #include "support/item_file_messages.h"
+#include "support/lagging_clock.h"
 
 namespace zob {
 namespace {
@@ -179,6 +181,30 @@ TEST_F(StartUp, ReadsTheReadingModeAndMarksTheMenu) {
       EXPECT_EQ(frmLunchSlot().object().Check2.Value(), r.off ? 0 : 1) << r.what;
     }
   }
+}
+
+// The main window comes up with the input box announced, and the sheet shown after it passes the
+// focus straight back to the box: the box is announced once, however long the sheet took to come
+// up. The user's own switch to the sheet's window and back (each handed over by the window host
+// as the form's Show, in an event of its own) says where the keyboard is again.
+TEST_F(StartUp, TheInputBoxIsAnnouncedOnceAtTheStartHoweverLongTheSheetTakes) {
+  writeTable("t", {"     1山田"});
+  // The sheet's window takes half a second to come up: the first reading of the clock once the
+  // sheet is shown finds it that much later.
+  auto sheetComingUp = [cameUp = false]() mutable {
+    if (cameUp || !frmSHEETSlot().isLoaded() || !frmSHEETSlot().object().Visible()) return false;
+    cameUp = true;
+    return true;
+  };
+  begin(u"t.txt", std::nullopt, [sheetComingUp] {
+    platform::setCurrentClock(std::make_shared<zob_test::LaggingClock>(0.5, sheetComingUp));
+  });
+  const Text words = Text(u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ") + kSpeechEndMark;
+  EXPECT_EQ(s().journal(), std::vector<Text>{words});
+  s().wait(1);
+  s().call([] { frmSHEETSlot().object().Show(); });
+  s().call([] { form1().Show(); });
+  EXPECT_EQ(s().journal(), (std::vector<Text>{words, words}));
 }
 
 TEST_F(StartUp, WithoutAnArgumentTheStartScreenWaitsWithNoTable) {

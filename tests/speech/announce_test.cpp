@@ -1,6 +1,9 @@
 // Announcing the focused control: what each kind word reads of the control, the text said as it
 // stands when it names no kind (or another kind than the control's), and the pacing.
 
+#include <functional>
+#include <vector>
+
 #include "speech/frm_ok.h"
 #include "speech/speech_state.h"
 #include "speech_test_fixture.h"
@@ -70,6 +73,60 @@ TEST_F(Announce, IsPacedAndSilentWhenSpeechIsOff) {
   announce(second);
   EXPECT_EQ(session->journal().size(), 1u);
   EXPECT_EQ(speech().lastTalkTime, last);
+}
+
+// A focus that went round within one event and came back has nothing new to tell: the same words
+// again, with nothing said since, are not said however long the way took. Other words between, or
+// another event (a key, a timer), say them again.
+TEST_F(Announce, TheSameWordsTwiceInOneEventAreSaidOnce) {
+  const Text words = u"実行ｺﾏﾝﾄﾞﾎﾞﾀﾝ。｡.", other = u"お知らせ。｡.";
+  auto sayButton = [] {
+    Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+    announce(kind);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> run;
+    std::vector<Text> said;
+  };
+  const std::vector<Case> cases = {
+      {"one event, a second apart",
+       [&] {
+         s().call([&] {
+           sayButton();
+           platform::waitSeconds(1);
+           sayButton();
+         });
+       },
+       {words}},
+      {"one event, other words between",
+       [&] {
+         s().call([&] {
+           sayButton();
+           platform::waitSeconds(1);
+           Text notice = u"お知らせ";
+           talk(notice);
+           platform::waitSeconds(1);
+           sayButton();
+         });
+       },
+       {words, other, words}},
+      {"two events",
+       [&] {
+         s().call(sayButton);
+         s().wait(1);
+         s().call(sayButton);
+       },
+       {words, words}},
+  };
+  s().call([&] { form.Command1.SetFocus(); });
+  for (const Case& c : cases) {
+    s().wait(1);
+    const size_t before = session->journal().size();
+    c.run();
+    const auto& journal = session->journal();
+    EXPECT_EQ(std::vector<Text>(journal.begin() + before, journal.end()), c.said) << c.what;
+  }
 }
 
 TEST_F(Announce, AFormsOwnCopyReadsItsOwnActiveControl) {

@@ -305,7 +305,10 @@ void Runtime::fireDueTimers() {
     if (!now) now = currentClock().monotonicSeconds();
     if (timer.isDue(*now)) due.push_back(&timer);
   });
-  for (TimerControl* timer : due) timer->fireIfDue(*now);
+  for (TimerControl* timer : due) {
+    ++eventsHandled_;
+    timer->fireIfDue(*now);
+  }
 }
 
 std::optional<double> Runtime::nextTimerDue() const {
@@ -319,6 +322,7 @@ std::optional<double> Runtime::nextTimerDue() const {
 
 void Runtime::dispatch(const host::InputEvent& event) {
   using Kind = host::InputEvent::Kind;
+  ++eventsHandled_;
   bool keyboard = event.kind == Kind::KeyDown || event.kind == Kind::KeyUp ||
                   event.kind == Kind::Char || event.kind == Kind::Call;
   if (!keyboard) {

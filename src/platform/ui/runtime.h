@@ -64,6 +64,9 @@ class Runtime {
   Form* modalForm() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
 
   void dispatch(const host::InputEvent& event);
+  // The events handled so far, inputs and timers' firings alike: what sees the same number
+  // happened in the handling of one event, with nothing from the user or a timer between.
+  unsigned long eventsHandled() const { return eventsHandled_; }
   // The keyboard's menu state; nullptr when no menu is selected.
   const MenuMode* menuMode() const { return menuMode_ ? &*menuMode_ : nullptr; }
   // Closes the selected menus as the mouse or the window system does; nothing when none is.
@@ -133,6 +136,7 @@ class Runtime {
   Form* activeForm_ = nullptr;
   Control* focused_ = nullptr;
   unsigned focusGeneration_ = 0;
+  unsigned long eventsHandled_ = 0;
   std::set<int> takenKeys_;  // keys whose key-up is not delivered (one release for any repeats)
   std::optional<MenuMode> menuMode_;
   int menuBarKey_ = 0;  // F10 or Alt, pressed with nothing else: its release selects the bar

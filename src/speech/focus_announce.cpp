@@ -85,14 +85,10 @@ void FocusAnnouncer::keyUp(Control& control, int keyCode, int shift) {
   const FocusRow& row = rowOf(control);
   switch (row.repeat) {
     case Repeat::kSayAgain:
-      if (isSayAgainKey(keyCode, shift)) say(row);
+      sayAgainKeyUp(keyCode, shift, [&] { say(row); });
       return;
     case Repeat::kSayAgainOrToField:
-      if (isSayAgainKey(keyCode, shift)) {
-        say(row);
-      } else {
-        toTextField();
-      }
+      if (!sayAgainKeyUp(keyCode, shift, [&] { say(row); })) toTextField();
       return;
     case Repeat::kSayOnGuideKey:
       if (isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) say(row);

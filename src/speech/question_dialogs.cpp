@@ -134,10 +134,11 @@ void FrmCMSG::speakButton() {
 }
 
 void FrmCMSG::cmdYES_KeyUp(int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
-  const SpeechState& sp = speech();
-  Text text = sp.talkTag1 + lblMSG.Caption() + sp.talkTag3 + cmdYES.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-  talkS(text);
+  sayAgainKeyUp(keyCode, shift, [this] {
+    const SpeechState& sp = speech();
+    Text text = sp.talkTag1 + lblMSG.Caption() + sp.talkTag3 + cmdYES.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+    talkS(text);
+  });
 }
 
 void FrmCMSG::cmdNO_KeyUp(int keyCode, int shift) {
@@ -147,9 +148,10 @@ void FrmCMSG::cmdNO_KeyUp(int keyCode, int shift) {
 }
 
 void FrmCMSG::Command1_KeyUp(int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
-  Text text = speech().talkTag1 + lblMSG.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-  talkS(text);
+  sayAgainKeyUp(keyCode, shift, [this] {
+    Text text = speech().talkTag1 + lblMSG.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+    talkS(text);
+  });
 }
 
 void FrmCMSG::yesNoKeyPress(int keyAscii) {
@@ -220,10 +222,11 @@ void FrmOKCAN::answer(int value) {
 }
 
 void FrmOKCAN::repeatOnKeyUp(CommandButton& button, int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
-  const SpeechState& sp = speech();
-  Text text = sp.talkPause + Label1.Caption() + sp.talkComma + button.Caption() + u"コマンドﾎﾞﾀﾝ";
-  announce(text);
+  sayAgainKeyUp(keyCode, shift, [this, &button] {
+    const SpeechState& sp = speech();
+    Text text = sp.talkPause + Label1.Caption() + sp.talkComma + button.Caption() + u"コマンドﾎﾞﾀﾝ";
+    announce(text);
+  });
 }
 
 int askCMsg(const Text& question) {

@@ -25,6 +25,7 @@
 #include "sheet/key_guides.h"
 #include "shell/frm_lunch.h"
 #include "speech/common_keys.h"
+#include "speech/form_keys.h"
 #include "speech/key_table.h"
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/frm_mean.h"
@@ -35,8 +36,8 @@ namespace {
 
 // Every window that handles keys in its own code, and the keys every form answers.
 KeyTableView (*const kEveryWindow[])() = {
-    commonKeyView,      cellBoxKeyView, FrmHANI::keyView,
-    FrmSAITEN::keyView, Form7::keyView, FrmMSORT::keyView,
+    commonKeyView,  cellBoxKeyView,    FrmHANI::keyView, FrmSAITEN::keyView,
+    Form7::keyView, FrmMSORT::keyView, sayAgainKeyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

@@ -19,6 +19,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
+#include "sheet/item_mark_grid.h"
 #include "speech/focus_announce.h"
 #include "stats_correlation/correlation_run.h"
 
@@ -55,8 +56,8 @@ class FrmRP : public platform::ui::Form {
   void design() override;
 
  private:
-  void Grid1_KeyDown(int keyCode);
-  void Grid1_KeyUp(int keyCode);
+  void Grid1_KeyDown(int keyCode, int shift);
+  void Grid1_KeyUp(int keyCode, int shift);
   void Grid1_MouseDown(int button);
   void Grid1_RowColChange();
   void Grid1_GotFocus();
@@ -68,6 +69,10 @@ class FrmRP : public platform::ui::Form {
 
   // Group 2 refused while Check1 is unticked: told, and false.
   bool group2Allowed();
+  // What a key asks of the current row (item_mark_grid.h): a mark cleared, or group 1 or 2.
+  void markRow(int group);
+  // The current row with its mark's state word.
+  void sayCurrentRow();
   // The current row made the grid's selection and its mark read in column 0; the current cell
   // is left in column 1.
   Text selectRowAndReadMark();
@@ -76,6 +81,8 @@ class FrmRP : public platform::ui::Form {
 
   // 1 while the window itself moves Grid1's current cell.
   int gridBusy = 0;
+  ItemGridKeys gridKeys_{gridBusy, [this](int group) { markRow(group); },
+                         [this] { sayCurrentRow(); }};
   bool running_ = false;
   FocusAnnouncer focus_;
 };

@@ -22,6 +22,7 @@
 #include "search/frm_msort.h"
 #include "sheet/cell_keys.h"
 #include "sheet/form1.h"
+#include "sheet/item_mark_grid.h"
 #include "sheet/key_guides.h"
 #include "shell/frm_lunch.h"
 #include "speech/common_keys.h"
@@ -37,7 +38,7 @@ namespace {
 // Every window that handles keys in its own code, and the keys every form answers.
 KeyTableView (*const kEveryWindow[])() = {
     commonKeyView,  cellBoxKeyView,    FrmHANI::keyView, FrmSAITEN::keyView,
-    Form7::keyView, FrmMSORT::keyView, sayAgainKeyView,
+    Form7::keyView, FrmMSORT::keyView, sayAgainKeyView,  itemGridKeyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

@@ -7,40 +7,58 @@ namespace zob {
 namespace {
 
 namespace key = platform::ui::key;
+using platform::ui::shiftMask::kCtrl;
 using platform::ui::shiftMask::kCtrlShift;
 using platform::ui::shiftMask::kShift;
 
-enum class Stage { kUp };
+// What the released key asks for.
+enum class Stage { kSayAgain, kGuide, kReading };
 
-struct SayAgainPress {
+struct RepeatPress {
   int keyCode;
   int shift;
-  const std::function<void()>& sayAgain;
+  const std::function<void()>& say;
 };
 
-bool saysAgain(const SayAgainPress& press) {
-  press.sayAgain();
+bool says(const RepeatPress& press) {
+  press.say();
   return true;
 }
 
-const KeyRow<SayAgainPress, Stage> kSayAgainKeys[] = {
-    {Stage::kUp, {key::kPageDown, kShift}, nullptr, saysAgain},
-    {Stage::kUp, {'S', kCtrlShift}, nullptr, saysAgain},
+const KeyRow<RepeatPress, Stage> kRepeatKeys[] = {
+    {Stage::kSayAgain, {key::kPageDown, kShift}, nullptr, says},
+    {Stage::kSayAgain, {'S', kCtrlShift}, nullptr, says},
+    {Stage::kGuide, {key::kA, kCtrlShift}, nullptr, says},
+    {Stage::kGuide, {key::kA + 32, kCtrlShift}, nullptr, says},
+    {Stage::kReading, {key::kPageDown, kCtrl}, nullptr, says},
 };
+
+bool runRepeatKey(Stage stage, int keyCode, int shift, const std::function<void()>& say) {
+  return runKeys(std::span(kRepeatKeys), stage, {keyCode, shift, say});
+}
 
 }  // namespace
 
 bool isSayAgainKey(int keyCode, int shift) {
-  return std::ranges::any_of(kSayAgainKeys,
-                             [&](const auto& row) { return row.keys.takes(keyCode, shift); });
+  return std::ranges::any_of(kRepeatKeys, [&](const auto& row) {
+    return row.stage == Stage::kSayAgain && row.keys.takes(keyCode, shift);
+  });
 }
 
 bool sayAgainKeyUp(int keyCode, int shift, const std::function<void()>& sayAgain) {
-  return runKeys(std::span(kSayAgainKeys), Stage::kUp, {keyCode, shift, sayAgain});
+  return runRepeatKey(Stage::kSayAgain, keyCode, shift, sayAgain);
+}
+
+bool guideKeyUp(int keyCode, int shift, const std::function<void()>& say) {
+  return runRepeatKey(Stage::kGuide, keyCode, shift, say);
+}
+
+bool readingKeyUp(int keyCode, int shift, const std::function<void()>& reading) {
+  return runRepeatKey(Stage::kReading, keyCode, shift, reading);
 }
 
 KeyTableView sayAgainKeyView() {
-  return viewOf("a control said again", std::span(kSayAgainKeys));
+  return viewOf("a control said again", std::span(kRepeatKeys));
 }
 
 }  // namespace zob

@@ -1,7 +1,6 @@
 #include "speech/question_dialogs.h"
 
 #include "platform/clock/clock.h"
-#include "platform/ui/keys.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
@@ -142,9 +141,10 @@ void FrmCMSG::cmdYES_KeyUp(int keyCode, int shift) {
 }
 
 void FrmCMSG::cmdNO_KeyUp(int keyCode, int shift) {
-  if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
-  Text text = speech().talkTag1 + lblMSG.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-  talkS(text);
+  guideKeyUp(keyCode, shift, [this] {
+    Text text = speech().talkTag1 + lblMSG.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+    talkS(text);
+  });
 }
 
 void FrmCMSG::Command1_KeyUp(int keyCode, int shift) {

@@ -15,6 +15,7 @@
 #include "editing/frm_fomula.h"
 #include "editing/frm_hani.h"
 #include "editing/frm_mssg.h"
+#include "files/board_file_dialog.h"
 #include "files/frm_disk.h"
 #include "platform/ui/menu.h"
 #include "scoring/frm_saiten.h"
@@ -30,6 +31,7 @@
 #include "speech/key_table.h"
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/frm_mean.h"
+#include "stats_correlation/frm_rs.h"
 #include "stats_groups/frm_dist.h"
 
 namespace zob {
@@ -37,8 +39,9 @@ namespace {
 
 // Every window that handles keys in its own code, and the keys every form answers.
 KeyTableView (*const kEveryWindow[])() = {
-    commonKeyView,  cellBoxKeyView,    FrmHANI::keyView, FrmSAITEN::keyView,
-    Form7::keyView, FrmMSORT::keyView, sayAgainKeyView,  itemGridKeyView,
+    commonKeyView,  cellBoxKeyView,           FrmHANI::keyView, FrmSAITEN::keyView,
+    Form7::keyView, FrmMSORT::keyView,        sayAgainKeyView,  itemGridKeyView,
+    FrmRS::keyView, BoardFileDialog::keyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

@@ -278,9 +278,10 @@ void FrmBROCK::listChanged(platform::ui::TextBox& box, const Text& kind) {
 }
 
 void FrmBROCK::Command1_KeyUp(int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
-  Text words = kButtonWord;
-  talkS(words);
+  sayAgainKeyUp(keyCode, shift, [this] {
+    Text words = kButtonWord;
+    talkS(words);
+  });
 }
 
 void FrmBROCK::fillEmptyBox(platform::ui::TextBox& box, const Text& wholeRange) {

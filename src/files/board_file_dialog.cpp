@@ -122,7 +122,7 @@ void BoardFileDialog::focusOnEnter(int& keyAscii, platform::ui::Control& next) {
 }
 
 void BoardFileDialog::buttonKeyUp(int keyCode, int shift) {
-  if (isSayAgainKey(keyCode, shift)) talkS(kButtonWord);
+  sayAgainKeyUp(keyCode, shift, [this] { talkS(kButtonWord); });
 }
 
 void BoardFileDialog::Command2_Click() {
@@ -160,33 +160,66 @@ void BoardFileDialog::extensionBoxSpeech() {
   sayPaced(sp.talkTag2 + Text1.Text() + sp.talkComma + kExtensionBox);
 }
 
+std::span<const BoardFileDialog::Key> BoardFileDialog::keys() {
+  namespace key = platform::ui::key;
+  using platform::ui::shiftMask::kShift;
+  using S = KeyStage;
+  static const Key rows[] = {
+      {S::kBoxUp, {key::kLeft, kShift}, nullptr, saysSelection},
+      {S::kBoxUp, {key::kRight, kShift}, nullptr, saysSelection},
+      {S::kBoxUp, {key::kLeft, 0}, readsCaretChar, saysCaretChar},
+      {S::kBoxUp, {key::kRight, 0}, readsCaretChar, saysCaretChar},
+  };
+  return rows;
+}
+
+KeyTableView BoardFileDialog::keyView() {
+  return viewOf("a board file dialog", keys());
+}
+
 void BoardFileDialog::boxKeyUp(platform::ui::TextBox& box, long& rememberedSelLength, int keyCode,
                                int shift, const BoxWords& words) {
-  using namespace platform::ui;
+  if (box.SelLength() == 0) rememberedSelLength = 0;
+  if (runKeys(keys(), KeyStage::kBoxUp, {keyCode, shift, box, rememberedSelLength, words})) return;
+  sayAgainKeyUp(keyCode, shift, [&box, &words] { sayBox(box, words); });
+}
+
+// The box remembers the selection's length for the next Shift+Left or Shift+Right; an empty box
+// has none.
+bool BoardFileDialog::saysSelection(const BoxKeyPress& press) {
+  const Text& text = press.box.Text();
+  if (text.empty()) return true;
+  const SpeechState& sp = speech();
+  const int length = press.box.SelLength();
+  if (length != 0)
+    sayPaced(describeSelection({text, press.box.SelStart(), length}, press.keyCode,
+                               press.rememberedSelLength, sp.talkTag2, sp.talkPause));
+  press.rememberedSelLength = length;
+  return true;
+}
+
+bool BoardFileDialog::readsCaretChar(const BoxKeyPress& press) {
+  return press.words.readsCaretChar;
+}
+
+bool BoardFileDialog::saysCaretChar(const BoxKeyPress&) {
+  if (speech().speechMode != 0 && pacingPasses()) talkCaretChar();
+  return true;
+}
+
+void BoardFileDialog::sayBox(const platform::ui::TextBox& box, const BoxWords& words) {
   const SpeechState& sp = speech();
   const Text& text = box.Text();
   const int start = box.SelStart();
   const int length = box.SelLength();
-  if (length == 0) rememberedSelLength = 0;
-  const bool leftOrRight = keyCode == key::kLeft || keyCode == key::kRight;
-  if (shift == shiftMask::kShift && !text.empty() && leftOrRight) {
-    if (length != 0)
-      sayPaced(describeSelection({text, start, length}, keyCode, rememberedSelLength, sp.talkTag2,
-                                 sp.talkPause));
-    rememberedSelLength = length;
-  } else if (isSayAgainKey(keyCode, shift)) {
-    if (text.empty()) {
-      sayPaced(words.blank);
-    } else if (length == 0) {
-      sayPaced(words.filled(text));
-    } else {
-      sayPaced(sp.talkPause + platform::Left(text, start) + sp.talkTag2 + box.SelText() +
-               sp.talkPause + platform::Mid(text, start + length + 1) + sp.talkComma +
-               u"ﾆｭｳﾘｮｸﾎﾞｯｸｽﾅｲｹﾞﾝｺｳｦ ﾖﾐｱｹﾞﾏｼﾀ､ｵﾄｺｺﾞｴﾜ ｾﾝﾀｸｻﾚﾀ ﾃｷｽﾄﾌﾞﾃﾞｽ" + words.afterSelection);
-    }
-  } else if (words.readsCaretChar && leftOrRight && shift == 0 && sp.speechMode != 0 &&
-             pacingPasses()) {
-    talkCaretChar();
+  if (text.empty()) {
+    sayPaced(words.blank);
+  } else if (length == 0) {
+    sayPaced(words.filled(text));
+  } else {
+    sayPaced(sp.talkPause + platform::Left(text, start) + sp.talkTag2 + box.SelText() +
+             sp.talkPause + platform::Mid(text, start + length + 1) + sp.talkComma +
+             u"ﾆｭｳﾘｮｸﾎﾞｯｸｽﾅｲｹﾞﾝｺｳｦ ﾖﾐｱｹﾞﾏｼﾀ､ｵﾄｺｺﾞｴﾜ ｾﾝﾀｸｻﾚﾀ ﾃｷｽﾄﾌﾞﾃﾞｽ" + words.afterSelection);
   }
 }
 

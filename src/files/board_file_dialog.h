@@ -16,11 +16,13 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
 #include "speech/file_chooser.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -75,6 +77,9 @@ class BoardFileDialog : public platform::ui::Form {
   // The dialog's announcer of its active control; silent while listUpdating is 1.
   void talkS(Text kind);
 
+  // The boxes' key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   explicit BoardFileDialog(std::string name);
 
@@ -112,6 +117,22 @@ class BoardFileDialog : public platform::ui::Form {
   FileChooser chooser;
 
  private:
+  // A key released in a box.
+  struct BoxKeyPress {
+    int keyCode;
+    int shift;
+    platform::ui::TextBox& box;
+    long& rememberedSelLength;
+    const BoxWords& words;
+  };
+  enum class KeyStage { kBoxUp };
+  using Key = KeyRow<BoxKeyPress, KeyStage>;
+  static std::span<const Key> keys();
+  static bool saysSelection(const BoxKeyPress& press);
+  static bool readsCaretChar(const BoxKeyPress& press);
+  static bool saysCaretChar(const BoxKeyPress& press);
+  // The box on the say-again keys.
+  static void sayBox(const platform::ui::TextBox& box, const BoxWords& words);
   void Dir1_Change();
   void Drive1_Change();
   void extensionBoxSpeech();

@@ -109,7 +109,7 @@ const CellKey kCellKeys[] = {
     {Stage::kLeftAlone, {key::kPageDown, kShift}, nullptr, saysNothing},
     {Stage::kLeftAlone, {key::kPageDown, kCtrl}, nullptr, saysNothing},
     {Stage::kLeftAlone, {'S', kCtrlShift}, nullptr, saysNothing},
-    {Stage::kLeftAlone, {0, kCtrl | kAlt, 0xFFFF}, nullptr, saysNothing},
+    {Stage::kLeftAlone, {0, kCtrl | kAlt, kLastKeyCode}, nullptr, saysNothing},
 
     // A range designation starts at the cursor.
     {Stage::kRangeStart, {key::kUp, kShift}, nullptr, startsRange<kCellBlock>, u"対角範囲指定開始"},

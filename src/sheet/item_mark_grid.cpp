@@ -1,12 +1,65 @@
 #include "sheet/item_mark_grid.h"
 
+#include <span>
+
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
+#include "platform/ui/keys.h"
 #include "sheet/sheet_state.h"
 #include "speech/speech_state.h"
 #include "storage/storage_state.h"
 
 namespace zob {
+namespace {
+
+namespace key = platform::ui::key;
+
+enum class Stage { kDown, kUp };
+
+struct ItemGridPress {
+  int keyCode;
+  int shift;
+  const ItemGridKeys& grid;
+};
+
+bool gridIdle(const ItemGridPress& press) {
+  return press.grid.busy == 0;
+}
+
+template <int group>
+bool marksRow(const ItemGridPress& press) {
+  press.grid.markRow(group);
+  return true;
+}
+
+bool saysRow(const ItemGridPress& press) {
+  press.grid.sayRow();
+  return true;
+}
+
+const KeyRow<ItemGridPress, Stage> kItemGridKeys[] = {
+    {Stage::kDown, {key::kLeft, kAnyShift, key::kDown}, nullptr, saysNothing},
+    {Stage::kDown, {key::kPageUp, kAnyShift, key::kPageDown}, nullptr, saysNothing},
+    {Stage::kDown, {key::kNumPad1, kAnyShift}, nullptr, marksRow<1>},
+    {Stage::kDown, {key::kNumPad1 + 1, kAnyShift}, nullptr, marksRow<2>},
+    {Stage::kDown, {0, kAnyShift, kLastKeyCode}, nullptr, marksRow<0>},
+    {Stage::kUp, {key::kPageUp, kAnyShift, key::kPageDown}, nullptr, saysNothing},
+    {Stage::kUp, {0, kAnyShift, kLastKeyCode}, gridIdle, saysRow},
+};
+
+}  // namespace
+
+bool itemGridKeyDown(int keyCode, int shift, const ItemGridKeys& grid) {
+  return runKeys(std::span(kItemGridKeys), Stage::kDown, {keyCode, shift, grid});
+}
+
+bool itemGridKeyUp(int keyCode, int shift, const ItemGridKeys& grid) {
+  return runKeys(std::span(kItemGridKeys), Stage::kUp, {keyCode, shift, grid});
+}
+
+KeyTableView itemGridKeyView() {
+  return viewOf("an item grid", std::span(kItemGridKeys));
+}
 
 void fillItemRows(platform::ui::Grid& grid, int& busy) {
   busy = 1;

@@ -5,6 +5,7 @@
 
 #include "platform/number/number.h"
 #include "speech/character_names.h"
+#include "speech/form_keys.h"
 
 namespace zob {
 
@@ -17,12 +18,10 @@ namespace {
 constexpr std::u16string_view kCarriageReturn = u"\r";
 
 constexpr int kKeyShift = 16;
-constexpr int kKeyPageDown = 34;
 constexpr int kKeyLeft = 37;
 constexpr int kKeyRight = 39;
 constexpr int kNoModifier = 0;
 constexpr int kShiftMask = 1;
-constexpr int kCtrlShiftMask = 3;
 
 // How many characters before and after the caret the position speech reads.
 constexpr int kPhraseNeighbourhood = 10;
@@ -188,8 +187,7 @@ KeyUpSpeech describeTextKeyUp(int keyCode, int shift, const TextBoxState& box,
     if (box.selLength != 0) result.speech = describeSelection(box, keyCode, remembered, tag, pause);
     return result;
   }
-  if ((keyCode == kKeyPageDown && shift == kShiftMask) ||
-      (keyCode == 'S' && shift == kCtrlShiftMask)) {
+  if (isSayAgainKey(keyCode, shift)) {
     return {Text(tag) + Text(box.text) + Text(suffix), remembered};
   }
   if (keyCode == platform::ui::key::kF12 && shift == kNoModifier) {

@@ -17,10 +17,6 @@ using platform::ui::CheckBox;
 using platform::ui::CommandButton;
 using platform::ui::Control;
 
-bool isReadingKey(int keyCode, int shift) {
-  return keyCode == platform::ui::key::kPageDown && shift == platform::ui::shiftMask::kCtrl;
-}
-
 }  // namespace
 
 std::function<Text()> fixedWords(Text words) {
@@ -85,21 +81,17 @@ void FocusAnnouncer::keyUp(Control& control, int keyCode, int shift) {
   const FocusRow& row = rowOf(control);
   switch (row.repeat) {
     case Repeat::kSayAgain:
-      if (isSayAgainKey(keyCode, shift)) say(row);
+      sayAgainKeyUp(keyCode, shift, [&] { say(row); });
       return;
     case Repeat::kSayAgainOrToField:
-      if (isSayAgainKey(keyCode, shift)) {
-        say(row);
-      } else {
-        toTextField();
-      }
+      if (!sayAgainKeyUp(keyCode, shift, [&] { say(row); })) toTextField();
       return;
     case Repeat::kSayOnGuideKey:
-      if (isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) say(row);
+      guideKeyUp(keyCode, shift, [&] { say(row); });
       return;
     case Repeat::kTextBox:
       talkTextKeyUp(keyCode, shift, wordsOf(row));
-      if (row.reading && isReadingKey(keyCode, shift)) row.reading();
+      if (row.reading) readingKeyUp(keyCode, shift, row.reading);
       return;
     case Repeat::kOwn:
       return;

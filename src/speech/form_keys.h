@@ -1,8 +1,15 @@
 #pragma once
 // The keys by which a spoken form repeats itself, tested the same way on every form: the test
 // takes the key code and the shift mask of a key event (Shift 1, Ctrl 2, Alt 4).
+//
+// The keys a control answers on its release to say itself again are one key table
+// (speech/key_table.h) that every such control runs, each with its own words: a window's buttons,
+// lists and boxes differ in what they say, never in the keys that ask for it.
+
+#include <functional>
 
 #include "platform/ui/keys.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -13,12 +20,21 @@ inline bool isCtrlShiftKey(int keyCode, int shift, int letter) {
   return shift == (kCtrl | kShift) && (keyCode == letter || keyCode == letter + 32);
 }
 
-// Shift+PageDown or Ctrl+Shift+S: the user asks the focused button to be said again. Only the
+// Shift+PageDown or Ctrl+Shift+S: the user asks the focused control to be said again. Only the
 // letter's own code counts here: 'S' + 32 is the code of F4.
-inline bool isSayAgainKey(int keyCode, int shift) {
-  using namespace platform::ui::shiftMask;
-  return (keyCode == platform::ui::key::kPageDown && shift == kShift) ||
-         (keyCode == 'S' && shift == (kCtrl | kShift));
-}
+bool isSayAgainKey(int keyCode, int shift);
+
+// A control's key released: on a say-again key, sayAgain says the control again. True when the
+// key was one.
+bool sayAgainKeyUp(int keyCode, int shift, const std::function<void()>& sayAgain);
+
+// The same for the guide key Ctrl+Shift+A (65 or 97), on a control that says itself on it.
+bool guideKeyUp(int keyCode, int shift, const std::function<void()>& say);
+
+// The same for Ctrl+PageDown, on a box whose window reads out what it shows.
+bool readingKeyUp(int keyCode, int shift, const std::function<void()>& reading);
+
+// The table as the key guides read it.
+KeyTableView sayAgainKeyView();
 
 }  // namespace zob

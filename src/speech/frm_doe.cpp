@@ -7,7 +7,6 @@
 #include "platform/ui/printer.h"
 #include "sheet/form1.h"
 #include "speech/common_keys.h"
-#include "speech/form_keys.h"
 #include "speech/form_routines.h"
 #include "speech/speech.h"
 
@@ -83,10 +82,6 @@ void FrmDOE::Form_KeyDown(int& keyCode, int& shift) {
   commonFormKeyDown(*this, keyCode, shift, u"", {});
 }
 
-void FrmDOE::talkS(Text& kind) {
-  announceControl(ActiveControl(), kind);
-}
-
 void FrmDOE::Command1_Click() {
   Timer1.setEnabled(false);
   speech().stopRequested = true;
@@ -107,9 +102,7 @@ void FrmDOE::Command1_GotFocus() {
 }
 
 void FrmDOE::Command1_KeyUp(int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
-  Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-  talkS(kind);
+  sayButtonAgain(*this, keyCode, shift);
 }
 
 void FrmDOE::Timer1_Timer() {

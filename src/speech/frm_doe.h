@@ -32,7 +32,6 @@ class FrmDOE : public platform::ui::Form {
   void Form_Load() override;
   void Form_Unload(int& cancel) override;
   void Form_KeyDown(int& keyCode, int& shift) override;
-  void talkS(Text& kind);
 
   // What the stop button does once the stop request is set, handed by a job that ends in a way
   // of its own (a printing job ends the printer's document and its job on the sheet); without it

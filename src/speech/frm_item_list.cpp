@@ -141,11 +141,12 @@ void FrmItemList::List1_GotFocus() {
 }
 
 void FrmItemList::List1_KeyUp(int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
-  const SpeechState& sp = speech();
-  workText = Label2.Caption() + u"." + countAndGuide();
-  Text text = sp.talkPause + workText + sp.talkComma + kListWord;
-  talkIfIdle(text);
+  sayAgainKeyUp(keyCode, shift, [this] {
+    const SpeechState& sp = speech();
+    workText = Label2.Caption() + u"." + countAndGuide();
+    Text text = sp.talkPause + workText + sp.talkComma + kListWord;
+    talkIfIdle(text);
+  });
 }
 
 Text itemListLine(int item, std::u16string_view name, int width, std::u16string_view align) {

@@ -58,10 +58,12 @@ void FrmOK::Form_KeyDown(int& keyCode, int& shift) {
 }
 
 void FrmOK::Command1_KeyUp(int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
-  const SpeechState& sp = speech();
-  Text text = sp.talkPause + Label1.Caption() + sp.talkComma + Command1.Caption() + u"コマンドﾎﾞﾀﾝ";
-  announce(text);
+  sayAgainKeyUp(keyCode, shift, [this] {
+    const SpeechState& sp = speech();
+    Text text =
+        sp.talkPause + Label1.Caption() + sp.talkComma + Command1.Caption() + u"コマンドﾎﾞﾀﾝ";
+    announce(text);
+  });
 }
 
 void msgOK(const Text& message, const Text& title) {

@@ -64,7 +64,7 @@ void FrmRepeat::button_GotFocus() {
 }
 
 void FrmRepeat::button_KeyUp(int keyCode, int shift) {
-  if (isSayAgainKey(keyCode, shift)) sayFocusedButton();
+  sayButtonAgain(*this, keyCode, shift);
 }
 
 void FrmRepeat::sayFocusedButton() {

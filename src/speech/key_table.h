@@ -18,6 +18,9 @@ namespace zob {
 // A row's modifiers when it takes the key whatever modifiers are held.
 constexpr int kAnyShift = -1;
 
+// The last key code a range can name: a row for 0 .. kLastKeyCode takes every key.
+constexpr int kLastKeyCode = 0xFFFF;
+
 // The keys a row is for: keyCode .. lastKeyCode (0: keyCode alone) held with exactly `shift`, or
 // with any modifiers.
 struct KeyCodes {

@@ -1,7 +1,6 @@
 #include "speech/question_dialogs.h"
 
 #include "platform/clock/clock.h"
-#include "platform/ui/keys.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
@@ -134,22 +133,25 @@ void FrmCMSG::speakButton() {
 }
 
 void FrmCMSG::cmdYES_KeyUp(int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
-  const SpeechState& sp = speech();
-  Text text = sp.talkTag1 + lblMSG.Caption() + sp.talkTag3 + cmdYES.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-  talkS(text);
+  sayAgainKeyUp(keyCode, shift, [this] {
+    const SpeechState& sp = speech();
+    Text text = sp.talkTag1 + lblMSG.Caption() + sp.talkTag3 + cmdYES.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+    talkS(text);
+  });
 }
 
 void FrmCMSG::cmdNO_KeyUp(int keyCode, int shift) {
-  if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
-  Text text = speech().talkTag1 + lblMSG.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-  talkS(text);
+  guideKeyUp(keyCode, shift, [this] {
+    Text text = speech().talkTag1 + lblMSG.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+    talkS(text);
+  });
 }
 
 void FrmCMSG::Command1_KeyUp(int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
-  Text text = speech().talkTag1 + lblMSG.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-  talkS(text);
+  sayAgainKeyUp(keyCode, shift, [this] {
+    Text text = speech().talkTag1 + lblMSG.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+    talkS(text);
+  });
 }
 
 void FrmCMSG::yesNoKeyPress(int keyAscii) {
@@ -220,10 +222,11 @@ void FrmOKCAN::answer(int value) {
 }
 
 void FrmOKCAN::repeatOnKeyUp(CommandButton& button, int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
-  const SpeechState& sp = speech();
-  Text text = sp.talkPause + Label1.Caption() + sp.talkComma + button.Caption() + u"コマンドﾎﾞﾀﾝ";
-  announce(text);
+  sayAgainKeyUp(keyCode, shift, [this, &button] {
+    const SpeechState& sp = speech();
+    Text text = sp.talkPause + Label1.Caption() + sp.talkComma + button.Caption() + u"コマンドﾎﾞﾀﾝ";
+    announce(text);
+  });
 }
 
 int askCMsg(const Text& question) {

@@ -192,9 +192,10 @@ void announce(Text& kind) {
 }
 
 void sayButtonAgain(platform::ui::Form& window, int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
-  Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-  announceControl(window.ActiveControl(), kind);
+  sayAgainKeyUp(keyCode, shift, [&window] {
+    Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+    announceControl(window.ActiveControl(), kind);
+  });
 }
 
 }  // namespace zob

@@ -5,11 +5,11 @@
 #include "platform/error.h"
 #include "platform/number/format.h"
 #include "platform/number/number.h"
-#include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/range_masks.h"
 #include "speech/common_keys.h"
 #include "speech/edit_feedback.h"
+#include "speech/form_keys.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
 #include "stats_correlation/chi_square.h"
@@ -159,7 +159,7 @@ void FrmKAI::boxChanged(const TextBox& box) {
 
 void FrmKAI::boxKeyUp(const TextBox& box, int keyCode, int shift) {
   talkTextKeyUp(keyCode, shift, Text(boxOf(*this, box).keyUpName) + kTextBoxWord);
-  if (keyCode == platform::ui::key::kPageDown && shift == platform::ui::shiftMask::kCtrl) readkai();
+  readingKeyUp(keyCode, shift, [this] { readkai(); });
 }
 
 // Each step shows what it has before the next begins, so a failure leaves the labels the steps

@@ -2,7 +2,6 @@
 
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
-#include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
 #include "sheet/item_mark_grid.h"
@@ -20,9 +19,6 @@
 namespace zob {
 namespace {
 
-namespace key = platform::ui::key;
-
-constexpr int kNumPad2 = key::kNumPad0 + 2;
 constexpr int kLeftButton = 1;
 constexpr char16_t kRowGuide[] =
     u"上下矢印でｺｳﾓｸを移動して､ぐん１指定　ﾉ　場合　１、ぐん２指定の場合は　２　を、指定しない時は"
@@ -49,11 +45,6 @@ bool isWindowJob(Job job) {
   return job == Job::kPearson || job == Job::kCrossTabulation || job == Job::kFactorAnalysis;
 }
 
-bool movesInGrid(int keyCode) {
-  return (keyCode >= key::kLeft && keyCode <= key::kDown) || keyCode == key::kPageUp ||
-         keyCode == key::kPageDown;
-}
-
 // The state words of the row announcements.
 Text stateWord(const Text& mark) {
   if (mark == u"1") return u"１　指定ずみ";
@@ -73,8 +64,8 @@ FrmRP::FrmRP()
                  {.control = &Command2},
                  {.control = &Command3},
              }) {
-  Grid1.onKeyDown = [this](int& keyCode, int&) { Grid1_KeyDown(keyCode); };
-  Grid1.onKeyUp = [this](int& keyCode, int&) { Grid1_KeyUp(keyCode); };
+  Grid1.onKeyDown = [this](int& keyCode, int& shift) { Grid1_KeyDown(keyCode, shift); };
+  Grid1.onKeyUp = [this](int& keyCode, int& shift) { Grid1_KeyUp(keyCode, shift); };
   Grid1.onMouseDown = [this](int button, int, float, float) { Grid1_MouseDown(button); };
   Grid1.onRowColChange = [this] { Grid1_RowColChange(); };
   Grid1.onGotFocus = [this] { Grid1_GotFocus(); };
@@ -155,19 +146,22 @@ bool FrmRP::group2Allowed() {
   return false;
 }
 
-// Any key but the arrows and page keys clears a mark; only the keypad's 1 and 2 set one.
-void FrmRP::Grid1_KeyDown(int keyCode) {
-  if (movesInGrid(keyCode)) return;
+void FrmRP::Grid1_KeyDown(int keyCode, int shift) {
+  itemGridKeyDown(keyCode, shift, gridKeys_);
+}
+
+// A marked row loses its mark whatever the group asked for.
+void FrmRP::markRow(int group) {
   gridBusy = 1;
   Grid1.setCol(kMarkCol);
   gridBusy = 0;
   if (!platform::Trim(Grid1.Text()).empty()) {
     Grid1.setText(u"");
     talkS(u"指定解除");
-  } else if (keyCode == key::kNumPad1) {
+  } else if (group == 1) {
     Grid1.setText(u"1");
     talkS(u"1 指定");
-  } else if (keyCode == kNumPad2 && group2Allowed()) {
+  } else if (group == 2 && group2Allowed()) {
     Grid1.setText(u"2");
     talkS(u"2　指定");
   }
@@ -190,13 +184,16 @@ void FrmRP::Grid1_MouseDown(int button) {
   }
 }
 
-void FrmRP::Grid1_KeyUp(int keyCode) {
-  if (keyCode == key::kPageUp || keyCode == key::kPageDown || gridBusy == 1) return;
-  sayRow(stateWord(selectRowAndReadMark()));
+void FrmRP::Grid1_KeyUp(int keyCode, int shift) {
+  itemGridKeyUp(keyCode, shift, gridKeys_);
 }
 
 void FrmRP::Grid1_RowColChange() {
   if (isWindowJob(sheet().job) || gridBusy == 1) return;
+  sayCurrentRow();
+}
+
+void FrmRP::sayCurrentRow() {
   sayRow(stateWord(selectRowAndReadMark()));
 }
 

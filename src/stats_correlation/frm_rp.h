@@ -21,6 +21,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "sheet/job.h"
+#include "sheet/item_mark_grid.h"
 #include "speech/focus_announce.h"
 #include "stats_correlation/correlation_run.h"
 
@@ -60,8 +61,8 @@ class FrmRP : public platform::ui::Form {
   void design() override;
 
  private:
-  void Grid1_KeyDown(int keyCode);
-  void Grid1_KeyUp(int keyCode);
+  void Grid1_KeyDown(int keyCode, int shift);
+  void Grid1_KeyUp(int keyCode, int shift);
   void Grid1_MouseDown(int button);
   void Grid1_RowColChange();
   void Grid1_GotFocus();
@@ -73,6 +74,10 @@ class FrmRP : public platform::ui::Form {
 
   // Group 2 refused while Check1 is unticked: told, and false.
   bool group2Allowed();
+  // What a key asks of the current row (item_mark_grid.h): a mark cleared, or group 1 or 2.
+  void markRow(int group);
+  // The current row with its mark's state word.
+  void sayCurrentRow();
   // The current row made the grid's selection and its mark read in column 0; the current cell
   // is left in column 1.
   Text selectRowAndReadMark();
@@ -81,6 +86,8 @@ class FrmRP : public platform::ui::Form {
 
   // 1 while the window itself moves Grid1's current cell.
   int gridBusy = 0;
+  ItemGridKeys gridKeys_{gridBusy, [this](int group) { markRow(group); },
+                         [this] { sayCurrentRow(); }};
   bool running_ = false;
   FocusAnnouncer focus_;
 };

@@ -47,10 +47,6 @@ constexpr RsItemBox kRsItemBoxes[] = {
     {&FrmRS::Text4, u"ｸﾞﾙｰﾌﾟ２項目の最終項目番号", u"ｸﾞﾙｰﾌﾟ２項目の最終項目番号を入力してください"},
 };
 
-bool isLeftOrRight(int keyCode) {
-  return keyCode == key::kLeft || keyCode == key::kRight;
-}
-
 }  // namespace
 
 FrmRS::FrmRS()
@@ -153,29 +149,58 @@ void FrmRS::itemBox_Change(int box) {
   talkIfIdle(said);
 }
 
+std::span<const FrmRS::Key> FrmRS::keys() {
+  using S = KeyStage;
+  static const Key rows[] = {
+      {S::kItemBoxDown, {'L', mask::kCtrl}, nullptr, choosesItem},
+      {S::kItemBoxUp, {key::kLeft, mask::kShift}, nullptr, saysSelection},
+      {S::kItemBoxUp, {key::kRight, mask::kShift}, nullptr, saysSelection},
+      {S::kItemBoxUp, {key::kLeft, 0}, nullptr, saysCaretChar},
+      {S::kItemBoxUp, {key::kRight, 0}, nullptr, saysCaretChar},
+  };
+  return rows;
+}
+
+KeyTableView FrmRS::keyView() {
+  return viewOf("frmRS", keys());
+}
+
 void FrmRS::itemBox_KeyDown(int box, int keyCode, int shift) {
-  if (keyCode != 'L' || shift != mask::kCtrl) return;
-  chooseItemInto(itemBox(box));
+  runKeys(keys(), KeyStage::kItemBoxDown, {*this, keyCode, shift, box});
 }
 
 void FrmRS::itemBox_KeyUp(int box, int keyCode, int shift) {
-  const TextBox& b = itemBox(box);
-  const SpeechState& sp = speech();
-  int& remembered = prevSelLength[box];
-  if (b.SelLength() == 0) remembered = 0;
-  if (isLeftOrRight(keyCode) && shift == mask::kShift) {
-    if (!b.Text().empty() && b.SelLength() != 0 && speakingAndPaced()) {
-      Text said = describeSelection({b.Text(), b.SelStart(), b.SelLength()}, keyCode, remembered,
-                                    sp.talkTag2, sp.talkPause);
-      talk(said);
-    }
-    remembered = b.SelLength();
-  } else if (isSayAgainKey(keyCode, shift)) {
-    Text said = sp.talkTag2 + b.Text() + sp.talkPause + Label1.Caption();
+  if (itemBox(box).SelLength() == 0) prevSelLength[box] = 0;
+  if (runKeys(keys(), KeyStage::kItemBoxUp, {*this, keyCode, shift, box})) return;
+  sayAgainKeyUp(keyCode, shift, [this, box] {
+    const SpeechState& sp = speech();
+    Text said = sp.talkTag2 + itemBox(box).Text() + sp.talkPause + Label1.Caption();
     talkIfIdle(said);
-  } else if (isLeftOrRight(keyCode) && shift == 0 && speakingAndPaced()) {
-    talkCaretChar();
+  });
+}
+
+bool FrmRS::choosesItem(const BoxKeyPress& press) {
+  chooseItemInto(press.form.itemBox(press.box));
+  return true;
+}
+
+// The box remembers the selection's length for the next Shift+Left or Shift+Right.
+bool FrmRS::saysSelection(const BoxKeyPress& press) {
+  const TextBox& b = press.form.itemBox(press.box);
+  int& remembered = press.form.prevSelLength[press.box];
+  if (!b.Text().empty() && b.SelLength() != 0 && speakingAndPaced()) {
+    const SpeechState& sp = speech();
+    Text said = describeSelection({b.Text(), b.SelStart(), b.SelLength()}, press.keyCode,
+                                  remembered, sp.talkTag2, sp.talkPause);
+    talk(said);
   }
+  remembered = b.SelLength();
+  return true;
+}
+
+bool FrmRS::saysCaretChar(const BoxKeyPress&) {
+  if (speakingAndPaced()) talkCaretChar();
+  return true;
 }
 
 void FrmRS::Command1_Click() {

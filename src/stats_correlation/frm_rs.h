@@ -19,12 +19,14 @@
 // on the sheet and sets the job kStop, which stops a run before its next pair.
 
 #include <array>
+#include <span>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
 #include "speech/focus_announce.h"
+#include "speech/key_table.h"
 #include "viewers/results_folder_lists.h"
 
 namespace zob {
@@ -59,6 +61,9 @@ class FrmRS : public platform::ui::Form {
   // The window's announcer of its own active control.
   void talkS(Text kind);
 
+  // The window's key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
@@ -67,6 +72,19 @@ class FrmRS : public platform::ui::Form {
   void Command2_Click();
   void Command3_Click();
   void Command3_GotFocus();
+  // A key in item box `box` (0 .. 3).
+  struct BoxKeyPress {
+    FrmRS& form;
+    int& keyCode;
+    int& shift;
+    int box;
+  };
+  enum class KeyStage { kItemBoxDown, kItemBoxUp };
+  using Key = KeyRow<BoxKeyPress, KeyStage>;
+  static std::span<const Key> keys();
+  static bool choosesItem(const BoxKeyPress& press);
+  static bool saysSelection(const BoxKeyPress& press);
+  static bool saysCaretChar(const BoxKeyPress& press);
   void itemBox_Change(int box);
   void itemBox_KeyDown(int box, int keyCode, int shift);
   void itemBox_KeyUp(int box, int keyCode, int shift);

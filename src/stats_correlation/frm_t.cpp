@@ -3,10 +3,10 @@
 #include "platform/error.h"
 #include "platform/number/format.h"
 #include "platform/number/number.h"
-#include "platform/ui/keys.h"
 #include "sheet/range_masks.h"
 #include "speech/common_keys.h"
 #include "speech/edit_feedback.h"
+#include "speech/form_keys.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
 #include "stats_correlation/t_f_test.h"
@@ -153,7 +153,7 @@ void FrmT::boxChanged(const TextBox& box) {
 
 void FrmT::boxKeyUp(const TextBox& box, int keyCode, int shift) {
   talkTextKeyUp(keyCode, shift, speech().talkPause + boxOf(*this, box).keyUpName + kTextBoxWord);
-  if (keyCode == platform::ui::key::kPageDown && shift == platform::ui::shiftMask::kCtrl) readT();
+  readingKeyUp(keyCode, shift, [this] { readT(); });
 }
 
 // A figure past the double range leaves no test, as a square past it does.

@@ -2,7 +2,6 @@
 
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
-#include "platform/ui/keys.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
 #include "sheet/item_mark_grid.h"
@@ -21,8 +20,6 @@
 
 namespace zob {
 namespace {
-
-namespace key = platform::ui::key;
 
 // The viewer's cancel button stops the count while it runs, and the form with it; the count's
 // end takes that back, so a cancel in the report afterwards only closes the viewer.
@@ -44,11 +41,6 @@ constexpr char16_t kDispRowGuide[] =
     u"矢印でｺｳﾓｸを移動して,指定　ﾉ　場合　１　を、指定しない時は　もう一度　１や、その他ﾉ　ｷｰを"
     u"叩いてください";
 
-bool movesInDisplayGrid(int keyCode) {
-  return keyCode == key::kLeft || keyCode == key::kUp || keyCode == key::kRight ||
-         keyCode == key::kDown || keyCode == key::kPageUp || keyCode == key::kPageDown;
-}
-
 // Puts the job back however the run ends.
 struct JobKept {
   Job saved = sheet().job;
@@ -66,10 +58,10 @@ FrmDISP::FrmDISP()
                  {.control = &Command2},
                  {.control = &Command3},
              }) {
-  Grid1.onKeyDown = [this](int& keyCode, int&) { Grid1_KeyDown(keyCode); };
+  Grid1.onKeyDown = [this](int& keyCode, int& shift) { Grid1_KeyDown(keyCode, shift); };
   Grid1.onMouseDown = [this](int, int, float, float) { Grid1_MouseDown(); };
   Grid1.onGotFocus = [this] { Grid1_GotFocus(); };
-  Grid1.onKeyUp = [this](int& keyCode, int&) { Grid1_KeyUp(keyCode); };
+  Grid1.onKeyUp = [this](int& keyCode, int& shift) { Grid1_KeyUp(keyCode, shift); };
   Grid1.onRowColChange = [this] { Grid1_RowColChange(); };
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
@@ -131,16 +123,19 @@ void FrmDISP::Dir1_Changed() {
   Label1.setCaption(kGuidePrefix + resultsPath(Dir1.Path()) + u"に出力されます。");
 }
 
-// A mark is cleared by any key; only the numeric keypad's 1 sets one.
-void FrmDISP::Grid1_KeyDown(int keyCode) {
-  if (movesInDisplayGrid(keyCode)) return;
+void FrmDISP::Grid1_KeyDown(int keyCode, int shift) {
+  itemGridKeyDown(keyCode, shift, gridKeys_);
+}
+
+// The window has one group: a marked row loses its mark whatever the key asked for.
+void FrmDISP::markRow(int group) {
   gridBusy = 1;
   Grid1.setCol(kMarkCol);
   Text said;
   if (!platform::Trim(Grid1.Text()).empty()) {
     Grid1.setText(u"");
     said = u"指定解除";
-  } else if (keyCode == key::kNumPad1) {
+  } else if (group == 1) {
     Grid1.setText(kDispMark);
     said = u"指定";
   }
@@ -160,11 +155,14 @@ void FrmDISP::Grid1_MouseDown() {
 
 void FrmDISP::Grid1_GotFocus() {
   if (gridBusy == 1) return;
-  sayRow(markBackInLabel() == kDispMark ? u"指定ずみ" : u"指定ﾅｼ");
+  sayCurrentRow();
 }
 
-void FrmDISP::Grid1_KeyUp(int keyCode) {
-  if (gridBusy == 1 || keyCode == key::kPageUp || keyCode == key::kPageDown) return;
+void FrmDISP::Grid1_KeyUp(int keyCode, int shift) {
+  itemGridKeyUp(keyCode, shift, gridKeys_);
+}
+
+void FrmDISP::sayCurrentRow() {
   sayRow(markBackInLabel() == kDispMark ? u"指定ずみ" : u"指定ﾅｼ");
 }
 

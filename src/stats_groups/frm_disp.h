@@ -17,6 +17,7 @@
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
+#include "sheet/item_mark_grid.h"
 #include "speech/focus_announce.h"
 #include "viewers/results_folder_lists.h"
 
@@ -47,10 +48,10 @@ class FrmDISP : public platform::ui::Form {
   void design() override;
 
  private:
-  void Grid1_KeyDown(int keyCode);
+  void Grid1_KeyDown(int keyCode, int shift);
   void Grid1_MouseDown();
   void Grid1_GotFocus();
-  void Grid1_KeyUp(int keyCode);
+  void Grid1_KeyUp(int keyCode, int shift);
   void Grid1_RowColChange();
   void Command1_Click();
   void Command2_Click();
@@ -61,10 +62,16 @@ class FrmDISP : public platform::ui::Form {
   // The current row's mark, read from column 0, and the current cell back in column 1.
   Text markBackInLabel();
   void sayRow(const Text& state);
+  // What a key asks of the current row (item_mark_grid.h): a mark cleared, or group 1.
+  void markRow(int group);
+  // The current row, marked or not.
+  void sayCurrentRow();
   std::vector<int> chosenItems();
 
   // 1 while the form's own code moves Grid1's current cell.
   int gridBusy = 0;
+  ItemGridKeys gridKeys_{gridBusy, [this](int group) { markRow(group); },
+                         [this] { sayCurrentRow(); }};
   ResultsFolderLists lists{Drive1, Dir1, File1, [this] { Dir1_Changed(); }};
   FocusAnnouncer focus_;
 };

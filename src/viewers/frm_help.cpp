@@ -257,7 +257,7 @@ void FrmHelp::button_GotFocus(const char16_t* name) {
 }
 
 void FrmHelp::button_KeyUp(int keyCode, int shift, const char16_t* name) {
-  if (isSayAgainKey(keyCode, shift)) button_GotFocus(name);
+  sayAgainKeyUp(keyCode, shift, [this, name] { button_GotFocus(name); });
 }
 
 bool appendLine(Text& text, std::string_view line, size_t limit) {

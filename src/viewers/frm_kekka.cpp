@@ -107,9 +107,10 @@ void FrmKEKKA::Command9_Click() {
 }
 
 void FrmKEKKA::Command9_KeyUp(int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
-  Text said = speech().talkComma + u"読み込コマンドボタン";
-  focus_.talkS(said);
+  sayAgainKeyUp(keyCode, shift, [this] {
+    Text said = speech().talkComma + u"読み込コマンドボタン";
+    focus_.talkS(said);
+  });
 }
 
 void FrmKEKKA::Command2_Click() {

@@ -15,18 +15,22 @@
 #include "editing/frm_fomula.h"
 #include "editing/frm_hani.h"
 #include "editing/frm_mssg.h"
+#include "files/board_file_dialog.h"
 #include "files/frm_disk.h"
 #include "scoring/frm_saiten.h"
 #include "search/form7.h"
 #include "search/frm_msort.h"
 #include "sheet/cell_keys.h"
 #include "sheet/form1.h"
+#include "sheet/item_mark_grid.h"
 #include "sheet/key_guides.h"
 #include "shell/frm_lunch.h"
 #include "speech/common_keys.h"
+#include "speech/form_keys.h"
 #include "speech/key_table.h"
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/frm_mean.h"
+#include "stats_correlation/frm_rs.h"
 #include "stats_groups/frm_dist.h"
 
 namespace zob {
@@ -35,8 +39,9 @@ namespace {
 // Every window that handles keys in its own code, the keys every form answers, and the main
 // window's menu bar.
 KeyTableView (*const kEveryWindow[])() = {
-    commonKeyView,  cellBoxKeyView,    FrmHANI::keyView, FrmSAITEN::keyView,
-    Form7::keyView, FrmMSORT::keyView, menuBarKeyView,
+    commonKeyView,   cellBoxKeyView,    FrmHANI::keyView,         FrmSAITEN::keyView,
+    Form7::keyView,  FrmMSORT::keyView, menuBarKeyView,           sayAgainKeyView,
+    itemGridKeyView, FrmRS::keyView,    BoardFileDialog::keyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

@@ -1,0 +1,64 @@
+#include "speech/form_keys.h"
+
+#include <algorithm>
+#include <span>
+
+namespace zob {
+namespace {
+
+namespace key = platform::ui::key;
+using platform::ui::shiftMask::kCtrl;
+using platform::ui::shiftMask::kCtrlShift;
+using platform::ui::shiftMask::kShift;
+
+// What the released key asks for.
+enum class Stage { kSayAgain, kGuide, kReading };
+
+struct RepeatPress {
+  int keyCode;
+  int shift;
+  const std::function<void()>& say;
+};
+
+bool says(const RepeatPress& press) {
+  press.say();
+  return true;
+}
+
+const KeyRow<RepeatPress, Stage> kRepeatKeys[] = {
+    {Stage::kSayAgain, {key::kPageDown, kShift}, nullptr, says},
+    {Stage::kSayAgain, {'S', kCtrlShift}, nullptr, says},
+    {Stage::kGuide, {key::kA, kCtrlShift}, nullptr, says},
+    {Stage::kGuide, {key::kA + 32, kCtrlShift}, nullptr, says},
+    {Stage::kReading, {key::kPageDown, kCtrl}, nullptr, says},
+};
+
+bool runRepeatKey(Stage stage, int keyCode, int shift, const std::function<void()>& say) {
+  return runKeys(std::span(kRepeatKeys), stage, {keyCode, shift, say});
+}
+
+}  // namespace
+
+bool isSayAgainKey(int keyCode, int shift) {
+  return std::ranges::any_of(kRepeatKeys, [&](const auto& row) {
+    return row.stage == Stage::kSayAgain && row.keys.takes(keyCode, shift);
+  });
+}
+
+bool sayAgainKeyUp(int keyCode, int shift, const std::function<void()>& sayAgain) {
+  return runRepeatKey(Stage::kSayAgain, keyCode, shift, sayAgain);
+}
+
+bool guideKeyUp(int keyCode, int shift, const std::function<void()>& say) {
+  return runRepeatKey(Stage::kGuide, keyCode, shift, say);
+}
+
+bool readingKeyUp(int keyCode, int shift, const std::function<void()>& reading) {
+  return runRepeatKey(Stage::kReading, keyCode, shift, reading);
+}
+
+KeyTableView sayAgainKeyView() {
+  return viewOf("a control said again", std::span(kRepeatKeys));
+}
+
+}  // namespace zob

@@ -35,8 +35,9 @@ namespace {
 
 // Every window that handles keys in its own code, and the keys every form answers.
 KeyTableView (*const kEveryWindow[])() = {
-    commonKeyView,      cellBoxKeyView, FrmHANI::keyView,
-    FrmSAITEN::keyView, Form7::keyView, FrmMSORT::keyView,
+    commonKeyView,     cellBoxKeyView,     FrmHANI::keyView,   FrmSAITEN::keyView, Form7::keyView,
+    FrmMSORT::keyView, FrmFOMULA::keyView, FrmDESIGN::keyView, FrmFLN::keyView,    FrmMSSG::keyView,
+    FrmLunch::keyView, FrmDISK::keyView,   FrmDIST::keyView,   FrmMEAN::keyView,   FrmTin::keyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

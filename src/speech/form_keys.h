@@ -3,6 +3,7 @@
 // takes the key code and the shift mask of a key event (Shift 1, Ctrl 2, Alt 4).
 
 #include "platform/ui/keys.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -13,12 +14,14 @@ inline bool isCtrlShiftKey(int keyCode, int shift, int letter) {
   return shift == (kCtrl | kShift) && (keyCode == letter || keyCode == letter + 32);
 }
 
-// Shift+PageDown or Ctrl+Shift+S: the user asks the focused button to be said again. Only the
-// letter's own code counts here: 'S' + 32 is the code of F4.
+// Shift+PageDown and Ctrl+Shift+S: the user asks the focused control to be said again. Only the
+// letter's own code counts here: 'S' + 32 is the code of F4. A key table takes them as two rows.
+inline constexpr KeyCodes kSayAgainPageDown{platform::ui::key::kPageDown,
+                                            platform::ui::shiftMask::kShift};
+inline constexpr KeyCodes kSayAgainS{'S', platform::ui::shiftMask::kCtrlShift};
+
 inline bool isSayAgainKey(int keyCode, int shift) {
-  using namespace platform::ui::shiftMask;
-  return (keyCode == platform::ui::key::kPageDown && shift == kShift) ||
-         (keyCode == 'S' && shift == (kCtrl | kShift));
+  return kSayAgainPageDown.takes(keyCode, shift) || kSayAgainS.takes(keyCode, shift);
 }
 
 }  // namespace zob

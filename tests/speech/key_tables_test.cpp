@@ -15,7 +15,11 @@
 #include "editing/frm_fomula.h"
 #include "editing/frm_hani.h"
 #include "editing/frm_mssg.h"
+#include "files/file_chooser.h"
 #include "files/frm_disk.h"
+#include "files/frm_file_no.h"
+#include "files/frm_sbhoz.h"
+#include "files/frm_sbread.h"
 #include "platform/ui/menu.h"
 #include "scoring/frm_saiten.h"
 #include "search/form7.h"
@@ -28,6 +32,7 @@
 #include "speech/key_table.h"
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/frm_mean.h"
+#include "stats_groups/frm_bmp.h"
 #include "stats_groups/frm_dist.h"
 
 namespace zob {
@@ -35,9 +40,11 @@ namespace {
 
 // Every window that handles keys in its own code, and the keys every form answers.
 KeyTableView (*const kEveryWindow[])() = {
-    commonKeyView,     cellBoxKeyView,     FrmHANI::keyView,   FrmSAITEN::keyView, Form7::keyView,
-    FrmMSORT::keyView, FrmFOMULA::keyView, FrmDESIGN::keyView, FrmFLN::keyView,    FrmMSSG::keyView,
-    FrmLunch::keyView, FrmDISK::keyView,   FrmDIST::keyView,   FrmMEAN::keyView,   FrmTin::keyView,
+    commonKeyView,      cellBoxKeyView,    FrmHANI::keyView,   FrmSAITEN::keyView,
+    Form7::keyView,     FrmMSORT::keyView, FrmFOMULA::keyView, FrmDESIGN::keyView,
+    FrmFLN::keyView,    FrmMSSG::keyView,  FrmLunch::keyView,  FrmDISK::keyView,
+    FrmDIST::keyView,   FrmMEAN::keyView,  FrmTin::keyView,    FileChooser::keyView,
+    FrmFileNo::keyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

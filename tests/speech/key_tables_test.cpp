@@ -44,7 +44,7 @@ KeyTableView (*const kEveryWindow[])() = {
     Form7::keyView,     FrmMSORT::keyView, FrmFOMULA::keyView, FrmDESIGN::keyView,
     FrmFLN::keyView,    FrmMSSG::keyView,  FrmLunch::keyView,  FrmDISK::keyView,
     FrmDIST::keyView,   FrmMEAN::keyView,  FrmTin::keyView,    FileChooser::keyView,
-    FrmFileNo::keyView,
+    FrmFileNo::keyView, FrmSBHOZ::keyView, FrmSBread::keyView, FrmBMP::keyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

@@ -12,6 +12,7 @@
 #include "../speech/speech_test_fixture.h"
 #include "design/frm_design.h"
 #include "design/frm_fln.h"
+#include "editing/form5.h"
 #include "editing/frm_fomula.h"
 #include "editing/frm_hani.h"
 #include "editing/frm_mssg.h"
@@ -22,7 +23,9 @@
 #include "files/frm_sbread.h"
 #include "platform/ui/menu.h"
 #include "scoring/frm_saiten.h"
+#include "search/form2.h"
 #include "search/form7.h"
+#include "search/frm_srch.h"
 #include "search/frm_msort.h"
 #include "sheet/cell_keys.h"
 #include "sheet/form1.h"
@@ -45,6 +48,7 @@ KeyTableView (*const kEveryWindow[])() = {
     FrmFLN::keyView,    FrmMSSG::keyView,  FrmLunch::keyView,  FrmDISK::keyView,
     FrmDIST::keyView,   FrmMEAN::keyView,  FrmTin::keyView,    FileChooser::keyView,
     FrmFileNo::keyView, FrmSBHOZ::keyView, FrmSBread::keyView, FrmBMP::keyView,
+    FrmSRCH::keyView,   Form2::keyView,    Form5::keyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

@@ -25,11 +25,12 @@
 #include "scoring/frm_saiten.h"
 #include "search/form2.h"
 #include "search/form7.h"
-#include "search/frm_srch.h"
 #include "search/frm_msort.h"
+#include "search/frm_srch.h"
 #include "sheet/cell_keys.h"
 #include "sheet/form1.h"
 #include "sheet/key_guides.h"
+#include "sheet/name_memo_boxes.h"
 #include "shell/frm_lunch.h"
 #include "speech/common_keys.h"
 #include "speech/key_table.h"
@@ -48,7 +49,8 @@ KeyTableView (*const kEveryWindow[])() = {
     FrmFLN::keyView,    FrmMSSG::keyView,  FrmLunch::keyView,  FrmDISK::keyView,
     FrmDIST::keyView,   FrmMEAN::keyView,  FrmTin::keyView,    FileChooser::keyView,
     FrmFileNo::keyView, FrmSBHOZ::keyView, FrmSBread::keyView, FrmBMP::keyView,
-    FrmSRCH::keyView,   Form2::keyView,    Form5::keyView,
+    FrmSRCH::keyView,   Form2::keyView,    Form5::keyView,     Form1::statusBoxKeyView,
+    nameMemoBoxKeyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

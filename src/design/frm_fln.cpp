@@ -150,6 +150,8 @@ std::span<const FrmFLN::Key> FrmFLN::keys() {
       {S::kText1Down, {key::kSpace, mask::kShift}, nullptr, ends<&F::Command1_Click>},
       {S::kText1Down, {key::kSpace, mask::kCtrl}, nullptr, ends<&F::Command2_Click>},
       {S::kText1Down, {key::kShift, kAnyShift, key::kAlt}, nullptr, ends<&F::emptyKeyBox>},
+      {KeyStage::kButtonUp, kSayAgainPageDown, nullptr, ends<&FrmFLN::sayButton>},
+      {KeyStage::kButtonUp, kSayAgainS, nullptr, ends<&FrmFLN::sayButton>},
   };
   return rows;
 }
@@ -175,8 +177,11 @@ void FrmFLN::emptyKeyBox() {
   Text1.setText(u"");
 }
 
-void FrmFLN::buttonKeyUp(int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
+void FrmFLN::buttonKeyUp(int& keyCode, int& shift) {
+  runKeys(keys(), KeyStage::kButtonUp, {*this, keyCode, shift});
+}
+
+void FrmFLN::sayButton() {
   Text kind = kButtonWord;
   talkS(kind);
 }

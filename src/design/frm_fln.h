@@ -57,14 +57,15 @@ class FrmFLN : public platform::ui::Form {
   void design() override;
 
  private:
-  enum class KeyStage { kText1Down };
+  enum class KeyStage { kText1Down, kButtonUp };
   using Key = KeyRow<FormKeyPress<FrmFLN>, KeyStage>;
   static std::span<const Key> keys();
   void sayGuide();
   void emptyKeyBox();
   Text guideText() const;
   void Text1_KeyDown(int& keyCode, int& shift);
-  void buttonKeyUp(int keyCode, int shift);
+  void buttonKeyUp(int& keyCode, int& shift);
+  void sayButton();
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();

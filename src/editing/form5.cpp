@@ -27,6 +27,13 @@ constexpr char16_t kForm5Guide[] =
     u"↑↓で項目を移動してＹ又はその他のキーをﾀｯﾁするか、ｸﾘｯｸする事で項目指定が出来ます。"
     u"その後OKﾎﾞﾀﾝを｡中止はescを｡以後､ｾﾙ記入が終われば自動的に､指定項目にｶｰｿﾙが移動します｡";
 
+constexpr KeyCodes kAnyCharacter{0, 0, 0xFFFF};
+
+bool typesY(const FormKeyPress<Form5>& press) {
+  const Text typed = toHalfWidthInput(Text(1, static_cast<char16_t>(press.keyCode)));
+  return typed == u"Y" || typed == u"y";
+}
+
 Text markOf(int item) {
   return sheet().entryItem[item] == 1 ? Text(kMark) : Text();
 }
@@ -148,11 +155,29 @@ void Form5::Grid1_Click() {
   if (Grid1.Row() == storage().itemCount) Command1.SetFocus();
 }
 
-// A typed character marks the row ("Y") or clears it, and the next row comes up.
+// "Y" in either width and either case marks the row; every other character clears it.
+std::span<const Form5::Key> Form5::keys() {
+  using S = KeyStage;
+  static const Key rows[] = {
+      {S::kGrid1Press, kAnyCharacter, typesY, ends<&Form5::typeMark, true>},
+      {S::kGrid1Press, kAnyCharacter, nullptr, ends<&Form5::typeMark, false>},
+  };
+  return rows;
+}
+
+KeyTableView Form5::keyView() {
+  return viewOf("Form5", keys());
+}
+
 void Form5::Grid1_KeyPress(int& keyAscii) {
-  const Text typed = toHalfWidthInput(Text(1, static_cast<char16_t>(keyAscii)));
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kGrid1Press, {*this, keyAscii, noShift});
+}
+
+// A typed character marks or clears the row, and the next row comes up.
+void Form5::typeMark(bool entry) {
   Grid1.setCol(kForm5MarkCol);
-  markCurrentRow(typed == u"Y" || typed == u"y");
+  markCurrentRow(entry);
   const int row = Grid1.Row();
   if (row == storage().itemCount) {
     Command1.SetFocus();

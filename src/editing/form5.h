@@ -14,6 +14,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "speech/focus_announce.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -30,10 +31,16 @@ class Form5 : public platform::ui::Form {
   void Form_KeyDown(int& keyCode, int& shift) override;
   void talkS(Text& kind);
 
+  // The window's own key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
  private:
+  enum class KeyStage { kGrid1Press };
+  using Key = KeyRow<FormKeyPress<Form5>, KeyStage>;
+  static std::span<const Key> keys();
   void Grid1_RowColChange();
   void Grid1_Click();
   void Grid1_KeyPress(int& keyAscii);
@@ -42,6 +49,7 @@ class Form5 : public platform::ui::Form {
   void Command1_GotFocus();
   void Command2_GotFocus();
   void markCurrentRow(bool entry);
+  void typeMark(bool entry);
   void afterMarkChange();
 
   // 1 once the grid's moves are the user's: the load's own moves of the current cell say

@@ -129,22 +129,52 @@ void FrmFileNo::Form_QueryUnload(int& cancel, int unloadMode) {
   Command2_Click();
 }
 
-void FrmFileNo::buttonKeyUp(int keyCode, int shift) {
-  if (isSayAgainKey(keyCode, shift)) talkS(kButtonWord);
+// Enter reaches the lists only once the item list has taken the default away from Command1.
+std::span<const FrmFileNo::Key> FrmFileNo::keys() {
+  using S = KeyStage;
+  using F = FrmFileNo;
+  static const Key rows[] = {
+      {S::kDir1Press, {kEnter, 0}, nullptr, ends<&F::enterHighlightedFolder>},
+      {S::kFile1Press, {kEnter, 0}, nullptr, ends<&F::focusItemList>},
+      {S::kList1Press, {kEnter, 0}, nullptr, ends<&F::Command3_Click>},
+      {S::kButtonUp, kSayAgainPageDown, nullptr, ends<&F::sayButton>},
+      {S::kButtonUp, kSayAgainS, nullptr, ends<&F::sayButton>},
+  };
+  return rows;
+}
+
+KeyTableView FrmFileNo::keyView() {
+  return viewOf("frmFileNo", keys());
+}
+
+void FrmFileNo::buttonKeyUp(int& keyCode, int& shift) {
+  runKeys(keys(), KeyStage::kButtonUp, {*this, keyCode, shift});
+}
+
+void FrmFileNo::sayButton() {
+  talkS(kButtonWord);
 }
 
 Text FrmFileNo::selectedLine() const {
   return Trim(List1.List(List1.ListIndex()));
 }
 
-// Enter reaches the lists only once the item list has taken the default away from Command1.
 void FrmFileNo::Dir1_KeyPress(int& keyAscii) {
-  if (keyAscii != kEnter) return;
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kDir1Press, {*this, keyAscii, noShift});
+}
+
+void FrmFileNo::enterHighlightedFolder() {
   chooser.enterFolder(Trim(chooser.highlightedFolder()));
 }
 
 void FrmFileNo::File1_KeyPress(int& keyAscii) {
-  if (keyAscii == kEnter) List1.SetFocus();
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kFile1Press, {*this, keyAscii, noShift});
+}
+
+void FrmFileNo::focusItemList() {
+  List1.SetFocus();
 }
 
 void FrmFileNo::File1_Click() {
@@ -202,7 +232,8 @@ void FrmFileNo::List1_Click() {
 }
 
 void FrmFileNo::List1_KeyPress(int& keyAscii) {
-  if (keyAscii == kEnter) Command3_Click();
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kList1Press, {*this, keyAscii, noShift});
 }
 
 // Enter in the lists: into the highlighted folder when the folder list has one, else the table

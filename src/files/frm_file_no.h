@@ -18,6 +18,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/listbox.h"
 #include "speech/file_chooser.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -41,10 +42,19 @@ class FrmFileNo : public platform::ui::Form {
   // The dialog's announcer of its active control.
   void talkS(Text kind);
 
+  // The dialog's key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
  private:
+  enum class KeyStage { kDir1Press, kFile1Press, kList1Press, kButtonUp };
+  using Key = KeyRow<FormKeyPress<FrmFileNo>, KeyStage>;
+  static std::span<const Key> keys();
+  void enterHighlightedFolder();
+  void focusItemList();
+  void sayButton();
   void Dir1_KeyPress(int& keyAscii);
   void File1_Click();
   void File1_KeyPress(int& keyAscii);
@@ -56,7 +66,7 @@ class FrmFileNo : public platform::ui::Form {
   void Command2_Click();
   void Command3_Click();
   void Command3_GotFocus();
-  void buttonKeyUp(int keyCode, int shift);
+  void buttonKeyUp(int& keyCode, int& shift);
 
   void zdispItem();
   void showOwnItems();

@@ -100,14 +100,31 @@ void FrmSBHOZ::File1_Click() {
   chooser.File1_Click();
 }
 
+std::span<const FrmSBHOZ::Key> FrmSBHOZ::keys() {
+  using S = KeyStage;
+  static const Key rows[] = {
+      {S::kDir1Press, {kEnter, 0}, nullptr, ends<&FrmSBHOZ::enterHighlightedFolder>},
+      {S::kFile1Press, {kEnter, 0}, nullptr, ends<&FrmSBHOZ::File1_Click>},
+  };
+  return rows;
+}
+
+KeyTableView FrmSBHOZ::keyView() {
+  return viewOf("frmSBHOZ", keys());
+}
+
 void FrmSBHOZ::Dir1_KeyPress(int& keyAscii) {
-  if (keyAscii != kEnter) return;
-  const Text folder = Trim(chooser.highlightedFolder());
-  if (folder != Dir1.Path()) chooser.enterFolder(folder);
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kDir1Press, {*this, keyAscii, noShift});
+}
+
+void FrmSBHOZ::enterHighlightedFolder() {
+  chooser.enterOtherHighlightedFolder();
 }
 
 void FrmSBHOZ::File1_KeyPress(int& keyAscii) {
-  if (keyAscii == kEnter) File1_Click();
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kFile1Press, {*this, keyAscii, noShift});
 }
 
 // The save guide, once the dialog is settled and no list holds the focus.

@@ -7,6 +7,7 @@
 
 #include "files/board_file_dialog.h"
 #include "platform/ui/controls.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -27,6 +28,9 @@ class FrmSBHOZ : public BoardFileDialog {
   void Form_Load() override;
   void Form_Activate() override;
 
+  // The dialog's own key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
   Text namePart() const override { return Label2.Caption(); }
@@ -35,8 +39,12 @@ class FrmSBHOZ : public BoardFileDialog {
   Text dialogGuide() const override;
 
  private:
+  enum class KeyStage { kDir1Press, kFile1Press };
+  using Key = KeyRow<FormKeyPress<FrmSBHOZ>, KeyStage>;
+  static std::span<const Key> keys();
   void Dir1_KeyPress(int& keyAscii);
   void File1_KeyPress(int& keyAscii);
+  void enterHighlightedFolder();
   void Command1_Click();
   void Command1_GotFocus();
   void Command3_Click();

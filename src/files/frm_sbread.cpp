@@ -175,8 +175,24 @@ void FrmSBread::Command1_GotFocus() {
            kReadButtonTail);
 }
 
+std::span<const FrmSBread::Key> FrmSBread::keys() {
+  using S = KeyStage;
+  static const Key rows[] = {
+      {S::kCommand1Down, kSayAgainPageDown, nullptr, ends<&FrmSBread::sayReadButton>},
+      {S::kCommand1Down, kSayAgainS, nullptr, ends<&FrmSBread::sayReadButton>},
+  };
+  return rows;
+}
+
+KeyTableView FrmSBread::keyView() {
+  return viewOf("frmSBread", keys());
+}
+
 void FrmSBread::Command1_KeyDown(int& keyCode, int& shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
+  runKeys(keys(), KeyStage::kCommand1Down, {*this, keyCode, shift});
+}
+
+void FrmSBread::sayReadButton() {
   const SpeechState& sp = speech();
   talkS(targetSaid() + u"現在ﾌｫｰｶｽのある" + kReadButtonTail + sp.talkComma +
         u"読み込みコマンドﾎﾞﾀﾝ");

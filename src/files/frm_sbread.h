@@ -8,6 +8,7 @@
 
 #include "files/board_file_dialog.h"
 #include "platform/ui/controls.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -24,6 +25,9 @@ class FrmSBread : public BoardFileDialog {
   void Form_Load() override;
   void Form_Activate() override;
 
+  // The dialog's own key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
   Text namePart() const override { return Text2.Text(); }
@@ -32,9 +36,13 @@ class FrmSBread : public BoardFileDialog {
   Text dialogGuide() const override;
 
  private:
+  enum class KeyStage { kCommand1Down };
+  using Key = KeyRow<FormKeyPress<FrmSBread>, KeyStage>;
+  static std::span<const Key> keys();
   void Command1_Click();
   void Command1_GotFocus();
   void Command1_KeyDown(int& keyCode, int& shift);
+  void sayReadButton();
   void Text2_Change();
   // Refuses an extension that is not three digits with a beep and the message the fault calls
   // for; true when the extension passes.

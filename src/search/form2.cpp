@@ -146,8 +146,27 @@ void Form2::Text1_Change() {
   talkS(kind);
 }
 
+std::span<const Form2::Key> Form2::keys() {
+  static const Key rows[] = {
+      {KeyStage::kText1Press,
+       {platform::ui::key::kEnter, 0},
+       nullptr,
+       swallows<&Form2::Text1_Enter>},
+  };
+  return rows;
+}
+
+KeyTableView Form2::keyView() {
+  return viewOf("Form2", keys());
+}
+
 void Form2::Text1_KeyPress(int& keyAscii) {
-  swallowSearchBoxEnter(Text1.Text(), keyAscii);
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kText1Press, {*this, keyAscii, noShift});
+}
+
+void Form2::Text1_Enter() {
+  searchBoxEnter(Text1.Text());
 }
 
 void Form2::Command1_Click() {

@@ -18,6 +18,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
 #include "speech/focus_announce.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -52,6 +53,9 @@ class Form2 : public platform::ui::Form {
   void Command2_Click();
   void talkS(Text& kind);
 
+  // The window's own key table as the key guides read it.
+  static KeyTableView keyView();
+
   // The output of the run that is open, from the output-file dialog's preparation until the end
   // question takes it (closeExtractionOutput).
   std::unique_ptr<OutputWorkFile> extractionOutput;
@@ -60,8 +64,12 @@ class Form2 : public platform::ui::Form {
   void design() override;
 
  private:
+  enum class KeyStage { kText1Press };
+  using Key = KeyRow<FormKeyPress<Form2>, KeyStage>;
+  static std::span<const Key> keys();
   void Text1_Change();
   void Text1_KeyPress(int& keyAscii);
+  void Text1_Enter();
   Text text1Words() const;
 
   FocusAnnouncer focus_;

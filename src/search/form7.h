@@ -122,7 +122,7 @@ class Form7 : public platform::ui::Form {
   void Label8_Click();
   void Text1_Change();
   void Text1_GotFocus();
-  enum class KeyStage { kText1Down, kText1Up };
+  enum class KeyStage { kText1Down, kText1Press, kText1Up };
   using Key = KeyRow<FormKeyPress<Form7>, KeyStage>;
   static std::span<const Key> keys();
   void Text1_KeyDown(int& keyCode, int& shift);

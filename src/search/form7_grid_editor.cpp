@@ -197,6 +197,7 @@ std::span<const Form7::Key> Form7::keys() {
       {S::kText1Down, {key::kInsert, kCtrlShift}, nullptr, swallows<&F::insertConditionRow>},
       {S::kText1Down, {key::kDelete, kCtrlShift}, nullptr, swallows<&F::deleteConditionRow>},
 
+      {S::kText1Press, {key::kEnter, 0}, nullptr, swallows<&F::enterCell>},
       {S::kText1Up, {key::kPageDown, mask::kShift}, nullptr, ends<&F::sayBoxReading>},
       {S::kText1Up, {key::kPageDown, mask::kCtrl}, nullptr, ends<&F::sayCellReading>},
       {S::kText1Up, {'S', kCtrlShift}, nullptr, ends<&F::sayCellReading>},
@@ -244,9 +245,8 @@ void Form7::stepUp() {
 }
 
 void Form7::Text1_KeyPress(int& keyAscii) {
-  if (keyAscii != key::kEnter) return;
-  keyAscii = 0;
-  enterCell();
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kText1Press, {*this, keyAscii, noShift});
 }
 
 // What Enter refuses in the type and item-number columns; the type is brought to its normal

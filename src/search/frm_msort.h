@@ -75,7 +75,7 @@ class FrmMSORT : public platform::ui::Form {
   void Text1_GotFocus();
   // The box's keys: the moves over the table, each followed by entering the cell it reaches, then
   // the other keys.
-  enum class KeyStage { kTableMove, kText1Down, kText1Up };
+  enum class KeyStage { kTableMove, kText1Down, kText1Press, kText1Up };
   using Key = KeyRow<FormKeyPress<FrmMSORT>, KeyStage>;
   static std::span<const Key> keys();
   void Text1_KeyDown(int& keyCode, int& shift);

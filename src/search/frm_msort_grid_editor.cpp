@@ -202,6 +202,7 @@ std::span<const FrmMSORT::Key> FrmMSORT::keys() {
 
       {S::kText1Up, {'S', kCtrlShift}, nullptr, ends<&F::sayCellReading>},
       {S::kText1Up, {'S' + 32, kCtrlShift}, nullptr, ends<&F::sayCellReading>},
+      {S::kText1Press, {key::kEnter, 0}, nullptr, swallows<&F::enterPressed>},
       {S::kText1Up, {key::kPageDown, mask::kShift}, nullptr, ends<&F::sayCellReading>},
       {S::kText1Up, {key::kPageDown, kCtrlShift}, nullptr, ends<&F::sayTableGuide>},
   };
@@ -254,9 +255,8 @@ void FrmMSORT::clearAndMoveSideways(int step) {
 }
 
 void FrmMSORT::Text1_KeyPress(int& keyAscii) {
-  if (keyAscii != key::kEnter) return;
-  keyAscii = 0;
-  enterPressed();
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kText1Press, {*this, keyAscii, noShift});
 }
 
 // The item number brings its item's name beside it and moves on to the direction; the direction

@@ -351,10 +351,27 @@ void FrmSRCH::Check1_Click() {
   }
 }
 
+std::span<const FrmSRCH::Key> FrmSRCH::keys() {
+  using S = KeyStage;
+  static const Key rows[] = {
+      {S::kCheck1Press, {kEnter, 0}, nullptr, ends<&FrmSRCH::Check1_Enter>},
+      {S::kText1Press, {kEnter, 0}, nullptr, swallows<&FrmSRCH::Text1_Enter>},
+  };
+  return rows;
+}
+
+KeyTableView FrmSRCH::keyView() {
+  return viewOf("frmSRCH", keys());
+}
+
+void FrmSRCH::Check1_KeyPress(int& keyAscii) {
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kCheck1Press, {*this, keyAscii, noShift});
+}
+
 // Enter says the new state and leaves time to hear it before the box changes (and its Click
 // runs).
-void FrmSRCH::Check1_KeyPress(int keyAscii) {
-  if (keyAscii != kEnter) return;
+void FrmSRCH::Check1_Enter() {
   bool checked = Check1.Value() == 1;
   Text said = checked ? u"ﾉｰチェｯｸ" : u"チェｯｸ";
   talkS(said);
@@ -373,7 +390,12 @@ void FrmSRCH::Text1_Change() {
 
 // Enter reaches the box only while the search button is off: it types nothing.
 void FrmSRCH::Text1_KeyPress(int& keyAscii) {
-  swallowSearchBoxEnter(Text1.Text(), keyAscii);
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kText1Press, {*this, keyAscii, noShift});
+}
+
+void FrmSRCH::Text1_Enter() {
+  searchBoxEnter(Text1.Text());
 }
 
 void FrmSRCH::Timer1_Timer() {

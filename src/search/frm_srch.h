@@ -22,6 +22,7 @@
 #include "platform/ui/timer_control.h"
 #include "search/string_search.h"
 #include "speech/focus_announce.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -60,6 +61,9 @@ class FrmSRCH : public platform::ui::Form {
   void frm1lock(int& lock);
   void talkS(Text& kind);
 
+  // The window's own key table as the key guides read it.
+  static KeyTableView keyView();
+
   // The run of searches: element 0 (open), 1 and 2 (its start cell).
   SearchRun searchStart;
 
@@ -73,15 +77,20 @@ class FrmSRCH : public platform::ui::Form {
 
  private:
   class Scan;
+  enum class KeyStage { kCheck1Press, kText1Press };
+  using Key = KeyRow<FormKeyPress<FrmSRCH>, KeyStage>;
+  static std::span<const Key> keys();
 
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();
   void Check1_Click();
-  void Check1_KeyPress(int keyAscii);
+  void Check1_KeyPress(int& keyAscii);
+  void Check1_Enter();
   void Text1_GotFocus();
   void Text1_Change();
   void Text1_KeyPress(int& keyAscii);
+  void Text1_Enter();
   void Timer1_Timer();
   Text text1Description() const;
 

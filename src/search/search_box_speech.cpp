@@ -25,9 +25,7 @@ void saySearchBoxArrival(const Text& boxText, const std::function<void()>& befor
   talk(said);
 }
 
-void swallowSearchBoxEnter(const Text& boxText, int& keyAscii) {
-  if (keyAscii != platform::ui::key::kEnter) return;
-  keyAscii = 0;
+void searchBoxEnter(const Text& boxText) {
   if (platform::Trim(boxText).empty()) platform::ui::Beep();
 }
 

@@ -16,7 +16,8 @@ using platform::Text;
 // the end of the text). With speech off nothing is said and the flag stays.
 void saySearchBoxArrival(const Text& boxText, const std::function<void()>& beforeText = nullptr);
 
-// Enter (13) swallowed, with a beep when the box holds only blanks; other keys untouched.
-void swallowSearchBoxEnter(const Text& boxText, int& keyAscii);
+// Enter in the box, which the window's key table swallows: a beep when the box holds only
+// blanks.
+void searchBoxEnter(const Text& boxText);
 
 }  // namespace zob

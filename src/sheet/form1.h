@@ -11,6 +11,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/richtextbox.h"
 #include "platform/ui/textbox.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -177,6 +178,8 @@ class Form1 : public platform::ui::Form {
   // The always-shown item window has closed: the item is off, the status boxes and the sheet are
   // brought up to date and the keyboard is back in the cell box (status_boxes.cpp).
   void alwaysShownItemClosed();
+  // The status boxes' key table as the key guides read it (status_boxes.cpp).
+  static KeyTableView statusBoxKeyView();
 
  protected:
   void design() override;
@@ -194,6 +197,14 @@ class Form1 : public platform::ui::Form {
   void lblWIDTH_Click();
   void lblWIDTH_DblClick();
   // status boxes (status_boxes.cpp)
+  enum class StatusKeyStage { kRecPress, kItemnumPress, kLRPress, kRecDown, kItemnumDown };
+  using StatusKey = KeyRow<FormKeyPress<Form1>, StatusKeyStage>;
+  static std::span<const StatusKey> statusBoxKeys();
+  void goToTypedRecord();
+  void goToTypedItem();
+  void sayRecordBoxGuide();
+  void sayItemBoxGuide();
+  void backToCellBox();
   void wireStatusBoxes();
   void designStatusBoxes();
   void speakNewPosition(const platform::ui::TextBox& box, bool itemBox);

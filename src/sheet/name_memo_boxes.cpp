@@ -7,6 +7,7 @@
 #include "sheet/sheet_state.h"
 #include "speech/edit_feedback.h"
 #include "speech/edit_phrases.h"
+#include "speech/form_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
 #include "storage/item_file.h"
@@ -24,10 +25,6 @@ using platform::Trim;
 using platform::ui::RichTextBox;
 namespace key = platform::ui::key;
 namespace mask = platform::ui::shiftMask;
-
-constexpr int kM = key::kA + 12;
-constexpr int kN = key::kA + 13;
-constexpr int kS = key::kA + 18;
 
 constexpr char16_t kNameWords[] = u"項目名記入用リッチテキストボックス";
 constexpr char16_t kMemoWords[] = u"ﾋｮｳﾒﾓ記入用リッチテキストボックス";
@@ -48,7 +45,92 @@ void putBackSilently(RichTextBox& box, const Text& text) {
   sh.skipFocusSpeech = skip;
 }
 
+// A key released in the name or the memo box: the box, its flag that holds while F12's caret
+// speech runs, and what its say-again keys announce.
+struct RichBoxKeyPress {
+  int keyCode;
+  int shift;
+  RichTextBox& box;
+  int& busy;
+  const Text& guide;
+};
+
+bool saysGuide(const RichBoxKeyPress& press) {
+  Text said = press.guide;
+  announce(said);
+  return true;
+}
+
+bool saysCaretPosition(const RichBoxKeyPress& press) {
+  press.busy = 1;
+  talkCaretPosition();
+  press.busy = 0;
+  return true;
+}
+
+bool saysText(const RichBoxKeyPress& press) {
+  Text said = Trim(press.box.Text()).empty() ? Text(u"空行") : press.box.Text();
+  talk(said);
+  return true;
+}
+
+bool saysCaretChar(const RichBoxKeyPress&) {
+  if (speakingAndPaced()) talkCaretChar();
+  return true;
+}
+
+bool saysWholeText(const RichBoxKeyPress& press) {
+  if (speakingAndPaced()) talkWholeText(press.box);
+  return true;
+}
+
+bool hasSelection(const RichBoxKeyPress& press) {
+  return press.box.SelLength() != 0;
+}
+
+bool hasSelectedText(const RichBoxKeyPress& press) {
+  return hasSelection(press) && !press.box.Text().empty();
+}
+
+bool saysSelection(const RichBoxKeyPress& press) {
+  if (!speakingAndPaced()) return true;
+  const SpeechState& sp = speech();
+  Text said = sp.talkTag2 + press.box.SelText() + sp.talkPause + u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.";
+  talk(said);
+  return true;
+}
+
+enum class RichBoxStage { kKeyUp };
+using RichBoxKey = KeyRow<RichBoxKeyPress, RichBoxStage>;
+
+// The main window's guide key and its Alt+N and Alt+M are left to the window.
+std::span<const RichBoxKey> richBoxKeys() {
+  using S = RichBoxStage;
+  static const RichBoxKey rows[] = {
+      {S::kKeyUp, {key::kA, mask::kCtrlShift}, nullptr, saysNothing},
+      {S::kKeyUp, {key::kA + 32, mask::kCtrlShift}, nullptr, saysNothing},
+      {S::kKeyUp, {'N', mask::kAlt}, nullptr, saysNothing},
+      {S::kKeyUp, {'M', mask::kAlt}, nullptr, saysNothing},
+      {S::kKeyUp, kSayAgainPageDown, nullptr, saysGuide},
+      {S::kKeyUp, kSayAgainS, nullptr, saysGuide},
+      {S::kKeyUp, {key::kF12, 0}, nullptr, saysCaretPosition},
+      {S::kKeyUp, {key::kPageUp, 0, key::kPageDown}, nullptr, saysText},
+      {S::kKeyUp, {key::kUp, 0}, nullptr, saysText},
+      {S::kKeyUp, {key::kDown, 0}, nullptr, saysText},
+      {S::kKeyUp, {key::kLeft, 0}, nullptr, saysCaretChar},
+      {S::kKeyUp, {key::kRight, 0}, nullptr, saysCaretChar},
+      {S::kKeyUp, {key::kShift, kAnyShift}, nullptr, saysWholeText},
+      {S::kKeyUp, {key::kLeft, mask::kShift, key::kDown}, hasSelectedText, saysSelection},
+      {S::kKeyUp, {key::kPageDown, mask::kCtrl}, hasSelection, saysWholeText},
+  };
+  return rows;
+}
+
 }  // namespace
+
+KeyTableView nameMemoBoxKeyView() {
+  return viewOf("Form1 name and memo boxes", richBoxKeys());
+}
 
 Text lineAtCaret(std::u16string_view text, int selStart) {
   int s = selStart;
@@ -140,43 +222,8 @@ void Form1::RichTextBox2_KeyUp(int& keyCode, int& shift) {
 }
 
 void Form1::richBoxKeyUp(RichTextBox& box, int& busy, const Text& guide, int keyCode, int shift) {
-  const SpeechState& sp = speech();
-  const bool plain = shift == 0;
   if (busy == 1) return;
-  // Ctrl+Shift+A is the main window's own guide key.
-  if ((shift == (mask::kCtrl | mask::kShift) && (keyCode == key::kA || keyCode == key::kA + 32)) ||
-      (shift == mask::kAlt && (keyCode == kN || keyCode == kM)))
-    return;
-  if ((shift == mask::kShift && keyCode == key::kPageDown) ||
-      (shift == (mask::kCtrl | mask::kShift) && keyCode == kS)) {
-    Text said = guide;
-    announce(said);
-    return;
-  }
-  if (plain && keyCode == key::kF12) {
-    busy = 1;
-    talkCaretPosition();
-    busy = 0;
-    return;
-  }
-  if (plain && (keyCode == key::kUp || keyCode == key::kDown || keyCode == key::kPageUp ||
-                keyCode == key::kPageDown)) {
-    Text said = Trim(box.Text()).empty() ? Text(u"空行") : box.Text();
-    talk(said);
-    return;
-  }
-  if (plain && (keyCode == key::kLeft || keyCode == key::kRight) && speakingAndPaced())
-    talkCaretChar();
-  if (keyCode == key::kShift && speakingAndPaced()) talkWholeText(box);
-  if (box.SelLength() == 0) return;
-  if (shift == mask::kShift && key::isArrow(keyCode) && !box.Text().empty()) {
-    if (speakingAndPaced()) {
-      Text said = sp.talkTag2 + box.SelText() + sp.talkPause + u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.";
-      talk(said);
-    }
-  } else if (shift == mask::kCtrl && keyCode == key::kPageDown && speakingAndPaced()) {
-    talkWholeText(box);
-  }
+  runKeys(richBoxKeys(), RichBoxStage::kKeyUp, {keyCode, shift, box, busy, guide});
 }
 
 Text Form1::itemNameGuide() const {

@@ -272,9 +272,30 @@ void Form1::txtItemnum_Change() {
   speakNewPosition(txtItemnum, true);
 }
 
+std::span<const Form1::StatusKey> Form1::statusBoxKeys() {
+  using S = StatusKeyStage;
+  static const StatusKey rows[] = {
+      {S::kRecPress, {kEnter, 0}, nullptr, swallows<&Form1::goToTypedRecord>},
+      {S::kItemnumPress, {kEnter, 0}, nullptr, swallows<&Form1::goToTypedItem>},
+      {S::kLRPress, {kEnter, 0}, nullptr, swallows<&Form1::backToCellBox>},
+      {S::kRecDown, kSayAgainPageDown, nullptr, ends<&Form1::sayRecordBoxGuide>},
+      {S::kRecDown, kSayAgainS, nullptr, ends<&Form1::sayRecordBoxGuide>},
+      {S::kItemnumDown, kSayAgainPageDown, nullptr, ends<&Form1::sayItemBoxGuide>},
+      {S::kItemnumDown, kSayAgainS, nullptr, ends<&Form1::sayItemBoxGuide>},
+  };
+  return rows;
+}
+
+KeyTableView Form1::statusBoxKeyView() {
+  return viewOf("Form1 status boxes", statusBoxKeys());
+}
+
 void Form1::txtREC_KeyPress(int& keyAscii) {
-  if (keyAscii != kEnter) return;
-  keyAscii = 0;
+  int noShift = 0;
+  runKeys(statusBoxKeys(), StatusKeyStage::kRecPress, {*this, keyAscii, noShift});
+}
+
+void Form1::goToTypedRecord() {
   StorageState& st = storage();
   double typed = platform::Val(txtREC.Text());
   if (!tableFileOpen() || typed < 1 || typed > recordCount(storage(), kTableFile)) {
@@ -292,8 +313,11 @@ void Form1::txtREC_KeyPress(int& keyAscii) {
 }
 
 void Form1::txtItemnum_KeyPress(int& keyAscii) {
-  if (keyAscii != kEnter) return;
-  keyAscii = 0;
+  int noShift = 0;
+  runKeys(statusBoxKeys(), StatusKeyStage::kItemnumPress, {*this, keyAscii, noShift});
+}
+
+void Form1::goToTypedItem() {
   StorageState& st = storage();
   double typed = platform::Val(txtItemnum.Text());
   if (typed < 0 || typed > st.itemCount) {
@@ -319,12 +343,20 @@ void speakBoxGuide(const platform::ui::TextBox& box, const Text& name) {
 
 void Form1::txtREC_KeyDown(int& keyCode, int& shift) {
   sheet().statusBoxTyping = 1;
-  if (isSayAgainKey(keyCode, shift)) speakBoxGuide(txtREC, u"記録番号テキストボックス");
+  runKeys(statusBoxKeys(), StatusKeyStage::kRecDown, {*this, keyCode, shift});
+}
+
+void Form1::sayRecordBoxGuide() {
+  speakBoxGuide(txtREC, u"記録番号テキストボックス");
 }
 
 void Form1::txtItemnum_KeyDown(int& keyCode, int& shift) {
   sheet().statusBoxTyping = 1;
-  if (isSayAgainKey(keyCode, shift)) speakBoxGuide(txtItemnum, u"項目番号テキストボックス");
+  runKeys(statusBoxKeys(), StatusKeyStage::kItemnumDown, {*this, keyCode, shift});
+}
+
+void Form1::sayItemBoxGuide() {
+  speakBoxGuide(txtItemnum, u"項目番号テキストボックス");
 }
 
 void Form1::txtLR_KeyDown(int&, int&) {
@@ -361,10 +393,13 @@ void Form1::txtLR_LostFocus() {
   txtinputbox.SetFocus();
 }
 
-// The alignment change itself follows from the box losing the focus.
 void Form1::txtLR_KeyPress(int& keyAscii) {
-  if (keyAscii != kEnter) return;
-  keyAscii = 0;
+  int noShift = 0;
+  runKeys(statusBoxKeys(), StatusKeyStage::kLRPress, {*this, keyAscii, noShift});
+}
+
+// The alignment change itself follows from the box losing the focus.
+void Form1::backToCellBox() {
   txtinputbox.SetFocus();
 }
 

@@ -219,7 +219,8 @@ void FrmLunch::Form_KeyDown(int& keyCode, int& shift) {
 }
 
 // F11 reads the data only, Ctrl+F11 with the record and item numbers, Ctrl+F12 stops reading.
-// The reading menu's always-shown item stays as start-up set it.
+// The reading menu's always-shown item stays as start-up set it. On a button, Y makes a new
+// table and N opens one, in either case.
 std::span<const FrmLunch::Key> FrmLunch::keys() {
   using S = KeyStage;
   using F = FrmLunch;
@@ -228,6 +229,13 @@ std::span<const FrmLunch::Key> FrmLunch::keys() {
       {S::kFormUp, {kF11, 0}, nullptr, ends<&F::turnReadingOn, 1>},
       {S::kFormUp, {kF11, kCtrl}, nullptr, ends<&F::turnReadingOn, 2>},
       {S::kFormUp, {key::kF12, kCtrl}, nullptr, ends<&F::turnReadingOff>},
+      {S::kButtonPress, {'Y', 0}, nullptr, ends<&F::Command1_Click>},
+      {S::kButtonPress, {'y', 0}, nullptr, ends<&F::Command1_Click>},
+      {S::kButtonPress, {'N', 0}, nullptr, ends<&F::Command2_Click>},
+      {S::kButtonPress, {'n', 0}, nullptr, ends<&F::Command2_Click>},
+      {S::kCheck2Press, {kEnter, 0}, nullptr, ends<&F::toggleCheck2>},
+      {S::kCheck2Up, kSayAgainPageDown, nullptr, ends<&F::sayCheck2Guide>},
+      {S::kCheck2Up, kSayAgainS, nullptr, ends<&F::sayCheck2Guide>},
   };
   return rows;
 }
@@ -279,11 +287,8 @@ void FrmLunch::buttonGotFocus(platform::ui::CommandButton& button, platform::ui:
 }
 
 void FrmLunch::buttonKeyPress(int& keyAscii) {
-  if (keyAscii == 'y' || keyAscii == 'Y') {
-    Command1_Click();
-  } else if (keyAscii == 'n' || keyAscii == 'N') {
-    Command2_Click();
-  }
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kButtonPress, {*this, keyAscii, noShift});
 }
 
 void FrmLunch::buttonKeyUp(platform::ui::CommandButton& button, int keyCode, int shift) {
@@ -357,11 +362,20 @@ void FrmLunch::Check2_Click() {
 }
 
 void FrmLunch::Check2_KeyPress(int& keyAscii) {
-  if (keyAscii == kEnter) Check2.setValue(Check2.Value() == 1 ? 0 : 1);
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kCheck2Press, {*this, keyAscii, noShift});
+}
+
+void FrmLunch::toggleCheck2() {
+  Check2.setValue(Check2.Value() == 1 ? 0 : 1);
 }
 
 void FrmLunch::Check2_KeyUp(int& keyCode, int& shift) {
-  if (isSayAgainKey(keyCode, shift)) talkS(u"ﾁｪｯｸﾎﾞｯｸｽ" + Text(kCheckGuide));
+  runKeys(keys(), KeyStage::kCheck2Up, {*this, keyCode, shift});
+}
+
+void FrmLunch::sayCheck2Guide() {
+  talkS(u"ﾁｪｯｸﾎﾞｯｸｽ" + Text(kCheckGuide));
 }
 
 // A new table: the main window with the table design form over it.

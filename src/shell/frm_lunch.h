@@ -91,7 +91,7 @@ class FrmLunch : public platform::ui::Form {
   void design() override;
 
  private:
-  enum class KeyStage { kFormUp };
+  enum class KeyStage { kFormUp, kButtonPress, kCheck2Press, kCheck2Up };
   using Key = KeyRow<FormKeyPress<FrmLunch>, KeyStage>;
   static std::span<const Key> keys();
   void turnReadingOn(int mode);
@@ -117,6 +117,8 @@ class FrmLunch : public platform::ui::Form {
   void Check2_Click();
   void Check2_KeyPress(int& keyAscii);
   void Check2_KeyUp(int& keyCode, int& shift);
+  void toggleCheck2();
+  void sayCheck2Guide();
   void Timer1_Timer();
   void mnuH_Click();
 

@@ -20,6 +20,10 @@ Text folderChangeKind(int focusedList) {
   return u"";
 }
 
+void enterFolderHighlighted(FileChooser& chooser) {
+  chooser.enterFolder(chooser.highlightedFolder());
+}
+
 }  // namespace
 
 ChooserWords standardChooserWords() {
@@ -153,6 +157,11 @@ bool FileChooser::enterFolder(const Text& folder) {
   return guarded([&] { dir_.setPath(folder); });
 }
 
+void FileChooser::enterOtherHighlightedFolder() {
+  const Text folder = platform::Trim(highlightedFolder());
+  if (folder != dir_.Path()) enterFolder(folder);
+}
+
 void FileChooser::enterHighlightedFolder() {
   dir_.setPath(highlightedFolder());
   file_.setPath(dir_.Path());
@@ -218,8 +227,20 @@ void FileChooser::Dir1_Click() {
   say(settings_.words.folderClick(platform::Trim(highlightedFolder())));
 }
 
+std::span<const FileChooser::Key> FileChooser::keys() {
+  static const Key rows[] = {
+      {KeyStage::kDir1Press, {platform::ui::key::kEnter, 0}, nullptr, ends<enterFolderHighlighted>},
+  };
+  return rows;
+}
+
+KeyTableView FileChooser::keyView() {
+  return viewOf("file chooser", keys());
+}
+
 void FileChooser::Dir1_KeyPress(int& keyAscii) {
-  if (keyAscii == platform::ui::key::kEnter) enterFolder(highlightedFolder());
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kDir1Press, {*this, keyAscii, noShift});
 }
 
 // The folder list still counts as holding the focus while it enters its folder and chooses the

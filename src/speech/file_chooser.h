@@ -22,6 +22,7 @@
 #include "platform/ui/file_lists.h"
 #include "platform/ui/textbox.h"
 #include "speech/form_routines.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -137,6 +138,9 @@ class FileChooser {
   void enterHighlightedFolder();
   // The folder list moves into `folder`, guarded; false when that failed.
   bool enterFolder(const Text& folder);
+  // Enter in a folder list that the dialog's own handler takes: the highlighted entry, trimmed,
+  // entered when it is not the list's folder already.
+  void enterOtherHighlightedFolder();
   // The file name part of a target box text: from its last "\" on, or "\" and the whole text
   // when it holds none; "\" for an empty text or one that ends in "\".
   static Text filePartOf(const Text& target);
@@ -145,7 +149,14 @@ class FileChooser {
   // The new folder and its first file said, after a list had the focus.
   void sayFolderChange() const;
 
+  // The standard lists' key table as the key guides read it.
+  static KeyTableView keyView();
+
  private:
+  enum class KeyStage { kDir1Press };
+  using Key = KeyRow<FormKeyPress<FileChooser>, KeyStage>;
+  static std::span<const Key> keys();
+
   void driveError();
   void setTarget(const Text& text);
 

@@ -1,6 +1,5 @@
 #include "speech/form_keys.h"
 
-#include <algorithm>
 #include <span>
 
 namespace zob {
@@ -9,7 +8,6 @@ namespace {
 namespace key = platform::ui::key;
 using platform::ui::shiftMask::kCtrl;
 using platform::ui::shiftMask::kCtrlShift;
-using platform::ui::shiftMask::kShift;
 
 // What the released key asks for.
 enum class Stage { kSayAgain, kGuide, kReading };
@@ -26,8 +24,8 @@ bool says(const RepeatPress& press) {
 }
 
 const KeyRow<RepeatPress, Stage> kRepeatKeys[] = {
-    {Stage::kSayAgain, {key::kPageDown, kShift}, nullptr, says},
-    {Stage::kSayAgain, {'S', kCtrlShift}, nullptr, says},
+    {Stage::kSayAgain, kSayAgainPageDown, nullptr, says},
+    {Stage::kSayAgain, kSayAgainS, nullptr, says},
     {Stage::kGuide, {key::kA, kCtrlShift}, nullptr, says},
     {Stage::kGuide, {key::kA + 32, kCtrlShift}, nullptr, says},
     {Stage::kReading, {key::kPageDown, kCtrl}, nullptr, says},
@@ -38,12 +36,6 @@ bool runRepeatKey(Stage stage, int keyCode, int shift, const std::function<void(
 }
 
 }  // namespace
-
-bool isSayAgainKey(int keyCode, int shift) {
-  return std::ranges::any_of(kRepeatKeys, [&](const auto& row) {
-    return row.stage == Stage::kSayAgain && row.keys.takes(keyCode, shift);
-  });
-}
 
 bool sayAgainKeyUp(int keyCode, int shift, const std::function<void()>& sayAgain) {
   return runRepeatKey(Stage::kSayAgain, keyCode, shift, sayAgain);

@@ -20,8 +20,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
-#include "sheet/job.h"
 #include "sheet/item_mark_grid.h"
+#include "sheet/job.h"
 #include "speech/focus_announce.h"
 #include "stats_correlation/correlation_run.h"
 

@@ -137,8 +137,28 @@ void FrmBMP::talkS(Text& kind) {
   focus_.talkS(kind);
 }
 
-void FrmBMP::buttonKeyUp(int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
+std::span<const FrmBMP::Key> FrmBMP::keys() {
+  using S = KeyStage;
+  static const Key rows[] = {
+      {S::kDir1Press,
+       {platform::ui::key::kEnter, 0},
+       nullptr,
+       ends<&FrmBMP::enterHighlightedFolder>},
+      {S::kButtonUp, kSayAgainPageDown, nullptr, ends<&FrmBMP::sayButton>},
+      {S::kButtonUp, kSayAgainS, nullptr, ends<&FrmBMP::sayButton>},
+  };
+  return rows;
+}
+
+KeyTableView FrmBMP::keyView() {
+  return viewOf("frmBMP", keys());
+}
+
+void FrmBMP::buttonKeyUp(int& keyCode, int& shift) {
+  runKeys(keys(), KeyStage::kButtonUp, {*this, keyCode, shift});
+}
+
+void FrmBMP::sayButton() {
   Text kind = kButtonWord;
   talkS(kind);
 }
@@ -171,9 +191,12 @@ void FrmBMP::Dir1_Change() {
 }
 
 void FrmBMP::Dir1_KeyPress(int& keyAscii) {
-  if (keyAscii != platform::ui::key::kEnter) return;
-  const Text folder = platform::Trim(chooser_.highlightedFolder());
-  if (folder != Dir1.Path()) chooser_.enterFolder(folder);
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kDir1Press, {*this, keyAscii, noShift});
+}
+
+void FrmBMP::enterHighlightedFolder() {
+  chooser_.enterOtherHighlightedFolder();
 }
 
 void FrmBMP::File1_Click() {

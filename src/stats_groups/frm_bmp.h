@@ -19,6 +19,7 @@
 #include "platform/ui/textbox.h"
 #include "speech/file_chooser.h"
 #include "speech/focus_announce.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -46,11 +47,18 @@ class FrmBMP : public platform::ui::Form {
   const platform::ui::PictureBox* picture = nullptr;
   // The name Execute took; nothing when the dialog closed without one.
   std::optional<Text> chosenName;
+  // The dialog's own key table as the key guides read it.
+  static KeyTableView keyView();
 
  protected:
   void design() override;
 
  private:
+  enum class KeyStage { kDir1Press, kButtonUp };
+  using Key = KeyRow<FormKeyPress<FrmBMP>, KeyStage>;
+  static std::span<const Key> keys();
+  void enterHighlightedFolder();
+  void sayButton();
   void Drive1_GotFocus();
   void Drive1_Change();
   void Dir1_Change();
@@ -58,7 +66,7 @@ class FrmBMP : public platform::ui::Form {
   void File1_Click();
   void Command1_Click();
   void Command2_Click();
-  void buttonKeyUp(int keyCode, int shift);
+  void buttonKeyUp(int& keyCode, int& shift);
   // The picture handed saved under `name`; false when the file could not be written.
   bool savePictureAs(const Text& name);
 

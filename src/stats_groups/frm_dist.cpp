@@ -216,6 +216,8 @@ void FrmDIST::Form_Unload(int&) {
 std::span<const FrmDIST::Key> FrmDIST::keys() {
   static const Key rows[] = {
       {KeyStage::kFormDown, {'E', 0, 'Z'}, nullptr, ends<&FrmDIST::readup>},
+      {KeyStage::kButtonUp, kSayAgainPageDown, nullptr, ends<&FrmDIST::sayButton>},
+      {KeyStage::kButtonUp, kSayAgainS, nullptr, ends<&FrmDIST::sayButton>},
   };
   return rows;
 }
@@ -238,8 +240,11 @@ void FrmDIST::talkS(Text& kind) {
   focus_.talkS(kind);
 }
 
-void FrmDIST::buttonKeyUp(int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
+void FrmDIST::buttonKeyUp(int& keyCode, int& shift) {
+  runKeys(keys(), KeyStage::kButtonUp, {*this, keyCode, shift});
+}
+
+void FrmDIST::sayButton() {
   Text kind = kButtonWord;
   talkS(kind);
 }

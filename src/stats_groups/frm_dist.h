@@ -88,7 +88,7 @@ class FrmDIST : public platform::ui::Form {
   void design() override;
 
  private:
-  enum class KeyStage { kFormDown };
+  enum class KeyStage { kFormDown, kButtonUp };
   using Key = KeyRow<FormKeyPress<FrmDIST>, KeyStage>;
   static std::span<const Key> keys();
   void cmdCLUP_Click();
@@ -109,7 +109,8 @@ class FrmDIST : public platform::ui::Form {
   void showNoFigures();
   void showRecordLabels();
   void toggleTable();
-  void buttonKeyUp(int keyCode, int shift);
+  void buttonKeyUp(int& keyCode, int& shift);
+  void sayButton();
 
   ItemNumbers itemValues_;
   DistributionClasses classes_;

@@ -12,18 +12,25 @@
 #include "../speech/speech_test_fixture.h"
 #include "design/frm_design.h"
 #include "design/frm_fln.h"
+#include "editing/form5.h"
 #include "editing/frm_fomula.h"
 #include "editing/frm_hani.h"
 #include "editing/frm_mssg.h"
 #include "files/board_file_dialog.h"
 #include "files/frm_disk.h"
+#include "files/frm_file_no.h"
+#include "files/frm_sbhoz.h"
+#include "files/frm_sbread.h"
 #include "scoring/frm_saiten.h"
+#include "search/form2.h"
 #include "search/form7.h"
 #include "search/frm_msort.h"
+#include "search/frm_srch.h"
 #include "sheet/cell_keys.h"
 #include "sheet/form1.h"
 #include "sheet/item_mark_grid.h"
 #include "sheet/key_guides.h"
+#include "sheet/name_memo_boxes.h"
 #include "shell/frm_lunch.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
@@ -31,6 +38,7 @@
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/frm_mean.h"
 #include "stats_correlation/frm_rs.h"
+#include "stats_groups/frm_bmp.h"
 #include "stats_groups/frm_dist.h"
 
 namespace zob {
@@ -39,9 +47,14 @@ namespace {
 // Every window that handles keys in its own code, the keys every form answers, and the main
 // window's menu bar.
 KeyTableView (*const kEveryWindow[])() = {
-    commonKeyView,   cellBoxKeyView,    FrmHANI::keyView,         FrmSAITEN::keyView,
-    Form7::keyView,  FrmMSORT::keyView, menuBarKeyView,           sayAgainKeyView,
-    itemGridKeyView, FrmRS::keyView,    BoardFileDialog::keyView,
+    commonKeyView,      cellBoxKeyView,           FrmHANI::keyView,   FrmSAITEN::keyView,
+    Form7::keyView,     FrmMSORT::keyView,        FrmFOMULA::keyView, FrmDESIGN::keyView,
+    FrmFLN::keyView,    FrmMSSG::keyView,         FrmLunch::keyView,  FrmDISK::keyView,
+    FrmDIST::keyView,   FrmMEAN::keyView,         FrmTin::keyView,    FileChooser::keyView,
+    FrmFileNo::keyView, FrmSBHOZ::keyView,        FrmSBread::keyView, FrmBMP::keyView,
+    FrmSRCH::keyView,   Form2::keyView,           Form5::keyView,     Form1::statusBoxKeyView,
+    nameMemoBoxKeyView, menuBarKeyView,           sayAgainKeyView,    itemGridKeyView,
+    FrmRS::keyView,     BoardFileDialog::keyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

@@ -92,7 +92,7 @@ DistributionClasses computeClasses(const ItemNumbers& numbers, double max, doubl
     const double cls = c.grid.placeOf(x, [&] { return numbers.wide.exactOf(i, x); }).cell + 1;
     c.counts[cls >= 1 && cls <= k ? static_cast<int>(cls) : 0] += 1;
   }
-  c.n = static_cast<float>(numbers.values.size());
+  c.n = static_cast<double>(numbers.values.size());
   const platform::PrintedSpread spread = platform::printedSpread(numbers.moments);
   c.total = spread.sum;
   c.mean = spread.mean;

@@ -58,9 +58,10 @@ struct DistributionClasses {
   double lowLimit = 0;    // lower limit of class 1
   double classWidth = 0;  // width of one class
   double high = 0;        // upper limit of class k
-  // Slot 0: values outside lowLimit .. high; slot i: the values of class i (1 .. k).
-  std::vector<float> counts;
-  float n = 0;  // values counted
+  // Slot 0: values outside lowLimit .. high; slot i: the values of class i (1 .. k). Held as
+  // doubles, whole to 2^53: a float stops counting at 2^24 and prints 7 digits.
+  std::vector<double> counts;
+  double n = 0;  // values counted
   double total = 0;
   double mean = 0;
   double sd = 0;             // divisor N
@@ -68,7 +69,7 @@ struct DistributionClasses {
   platform::ExactGrid grid;  // lowLimit and classWidth, exact
   // Class i's count; 0 for a class these counts do not reach (a window that has computed
   // nothing yet, or fewer classes than it now shows).
-  float count(int i) const { return i < static_cast<int>(counts.size()) ? counts[i] : 0; }
+  double count(int i) const { return i < static_cast<int>(counts.size()) ? counts[i] : 0; }
 };
 
 // The k classes between min and max (max > min) and the figures of the values, each from

@@ -222,5 +222,15 @@ TEST(NumericDistribution, ANumberWiderThanItsFieldIsWrittenWhole) {
   EXPECT_GT(last.size(), 48u);
 }
 
+// A table of tens of millions of records: a class's count and N as the whole numbers they are.
+TEST(NumericDistribution, CountsPastSinglePrecisionArePrintedWhole) {
+  DistributionClasses c = computeClasses(std::vector<double>{0, 100}, 100, 0, 2);
+  c.counts[1] = 16777217;
+  c.n = c.counts[1] + c.counts[2];
+  EXPECT_TRUE(classTable(c, 2)[2].ends_with(u"   16777217"))
+      << platform::toUtf8(classTable(c, 2)[2]);
+  EXPECT_EQ(Str(c.n), u" 16777218");
+}
+
 }  // namespace
 }  // namespace zob

@@ -46,10 +46,17 @@ bool onNameColumn(const FormKeyPress<FrmDESIGN>& press) {
   return press.form.Grid1.Col() == kNameCol;
 }
 
+// The folder list's highlight is on another folder than the one it is in.
+bool leavesFolder(const FormKeyPress<FrmDESIGN>& press) {
+  return press.form.Dir1.Path() != press.form.chooser.highlightedFolder();
+}
+
 }  // namespace
 
-// The item box's keys; the form's guide keys (Ctrl+Shift+A, Alt+N, Alt+M) are left to the form.
-// A release that says nothing stops there; the readings wait while F12's caret speech runs.
+// The item box's keys and the reference chooser's; the form's guide keys (Ctrl+Shift+A, Alt+N,
+// Alt+M) are left to the form. A release that says nothing stops there; the readings wait while
+// F12's caret speech runs. Enter in the folder list enters the highlighted folder as the key goes
+// down; Ctrl+L in the file list shows the items of the design last copied, to look at only.
 std::span<const FrmDESIGN::Key> FrmDESIGN::keys() {
   using S = KeyStage;
   using F = FrmDESIGN;
@@ -68,6 +75,9 @@ std::span<const FrmDESIGN::Key> FrmDESIGN::keys() {
       {S::kIteminUp, {key::kUp, mask::kShift}, nullptr, saysNothing},
       {S::kIteminReading, {key::kPageDown, mask::kShift}, nullptr, ends<&F::sayIteminWords>},
       {S::kIteminReading, {'S', kCtrlShift}, nullptr, ends<&F::sayIteminWords>},
+
+      {S::kDir1Down, {key::kEnter, kAnyShift}, leavesFolder, ends<&F::enterHighlightedFolder>},
+      {S::kFile1Up, {'L', mask::kCtrl}, nullptr, ends<&F::viewLastCopiedItems>},
   };
   return rows;
 }

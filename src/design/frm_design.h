@@ -122,7 +122,7 @@ class FrmDESIGN : public platform::ui::Form {
   void design() override;
 
  private:
-  enum class KeyStage { kIteminDown, kIteminPress, kIteminUp, kIteminReading };
+  enum class KeyStage { kIteminDown, kIteminPress, kIteminUp, kIteminReading, kDir1Down, kFile1Up };
   using Key = KeyRow<FormKeyPress<FrmDESIGN>, KeyStage>;
   static std::span<const Key> keys();
   void switchEditMode();
@@ -182,10 +182,12 @@ class FrmDESIGN : public platform::ui::Form {
   void wireReferenceChooser();
   void Command3_Click();
   void Drive1_Change();
-  void Dir1_KeyDown(int keyCode, int shift);
+  void Dir1_KeyDown(int& keyCode, int& shift);
+  void enterHighlightedFolder();
   void Dir1_Change();
   void File1_GotFocus();
-  void File1_KeyUp(int keyCode, int shift);
+  void File1_KeyUp(int& keyCode, int& shift);
+  void viewLastCopiedItems();
   void File1_Click();
   bool inCsvMode() const;
   void takeReferenceTabStops(bool opening);

@@ -204,51 +204,60 @@ void FrmDESIGN::setBoxText(RichTextBox& box, const Text& text) {
 
 // --- key releases ----------------------------------------------------------------------------
 
-void FrmDESIGN::Text1_KeyUp(int keyCode, int shift) {
-  if (isSayAgainKey(keyCode, shift)) {
-    const SpeechState& sp = speech();
-    Text said = sp.talkPause +
-                u"コウモクスウを記入するリッチテキストボックスです､項目番号ゼロ番を除いたコウモク"
-                u"スウを入力してください" +
-                sp.talkComma + u"、リッチテキストボックス ";
-    announce(said);
-    return;
-  }
+void FrmDESIGN::Text1_KeyUp(int& keyCode, int& shift) {
+  if (runKeys(keys(), KeyStage::kText1Up, {*this, keyCode, shift})) return;
   readOnKeyRelease(Text1, keyUpBusy_[kCountBox], keyCode, shift);
 }
 
-void FrmDESIGN::Text2_KeyUp(int keyCode, int shift) {
-  if (isSayAgainKey(keyCode, shift)) {
-    Text said = speech().talkPause +
-                u"作成するﾌｧｲﾙの説明など、ﾒﾓを記入するリッチテキストボックスです､　リッチテキ"
-                u"ストボックス 　なお、現在以下の内容が表示されています。" +
-                Text2.Text();
-    talkS(said);
-    return;
-  }
+void FrmDESIGN::Text2_KeyUp(int& keyCode, int& shift) {
+  if (runKeys(keys(), KeyStage::kText2Up, {*this, keyCode, shift})) return;
   readOnKeyRelease(Text2, keyUpBusy_[kMemoBox], keyCode, shift);
 }
 
-void FrmDESIGN::Text3_KeyUp(int keyCode, int shift) {
-  if (isSayAgainKey(keyCode, shift)) {
-    const SpeechState& sp = speech();
-    Text said = sp.talkPause + u"ファイル名を記入して下さい。拡張子をつけないでください。" +
-                sp.talkComma + u"　リッチテキストボックス。なお、現在、" + Text3.Text() +
-                u"が記入されています";
-    announce(said);
-    return;
-  }
+void FrmDESIGN::Text3_KeyUp(int& keyCode, int& shift) {
+  if (runKeys(keys(), KeyStage::kText3Up, {*this, keyCode, shift})) return;
   readOnKeyRelease(Text3, keyUpBusy_[kNameBox], keyCode, shift);
 }
 
-void FrmDESIGN::buttonKeyUp(int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
+void FrmDESIGN::buttonKeyUp(int& keyCode, int& shift) {
+  runKeys(keys(), KeyStage::kButtonUp, {*this, keyCode, shift});
+}
+
+void FrmDESIGN::Command3_KeyUp(int& keyCode, int& shift) {
+  runKeys(keys(), KeyStage::kCommand3Up, {*this, keyCode, shift});
+}
+
+void FrmDESIGN::sayCountBox() {
+  const SpeechState& sp = speech();
+  Text said = sp.talkPause +
+              u"コウモクスウを記入するリッチテキストボックスです､項目番号ゼロ番を除いたコウモク"
+              u"スウを入力してください" +
+              sp.talkComma + u"、リッチテキストボックス ";
+  announce(said);
+}
+
+void FrmDESIGN::sayMemoBox() {
+  Text said = speech().talkPause +
+              u"作成するﾌｧｲﾙの説明など、ﾒﾓを記入するリッチテキストボックスです､　リッチテキ"
+              u"ストボックス 　なお、現在以下の内容が表示されています。" +
+              Text2.Text();
+  talkS(said);
+}
+
+void FrmDESIGN::sayNameBox() {
+  const SpeechState& sp = speech();
+  Text said = sp.talkPause + u"ファイル名を記入して下さい。拡張子をつけないでください。" +
+              sp.talkComma + u"　リッチテキストボックス。なお、現在、" + Text3.Text() +
+              u"が記入されています";
+  announce(said);
+}
+
+void FrmDESIGN::sayButton() {
   Text kind = kButtonWord;
   talkS(kind);
 }
 
-void FrmDESIGN::Command3_KeyUp(int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
+void FrmDESIGN::sayReferenceButton() {
   Text said = Command3.Caption() + u"　コマンドボタン." +
               (Dir1.Visible() ? kChooserOpenGuide : kChooserClosedGuide);
   talkS(said);

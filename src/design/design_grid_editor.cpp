@@ -13,6 +13,7 @@
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
+#include "speech/form_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/grid_cell_editor.h"
 #include "speech/speech.h"
@@ -46,10 +47,19 @@ bool onNameColumn(const FormKeyPress<FrmDESIGN>& press) {
   return press.form.Grid1.Col() == kNameCol;
 }
 
+// The folder list's highlight is on another folder than the one it is in.
+bool leavesFolder(const FormKeyPress<FrmDESIGN>& press) {
+  return press.form.Dir1.Path() != press.form.chooser.highlightedFolder();
+}
+
 }  // namespace
 
-// The item box's keys; the form's guide keys (Ctrl+Shift+A, Alt+N, Alt+M) are left to the form.
-// A release that says nothing stops there; the readings wait while F12's caret speech runs.
+// The item box's keys, the say-again keys of the boxes and buttons, and the reference chooser's;
+// the form's guide keys (Ctrl+Shift+A, Alt+N, Alt+M) are left to the form. A release that says
+// nothing stops there; the readings wait while F12's caret speech runs. A box's release that no
+// row takes is read as the box's text and caret. Enter in the folder list enters the highlighted
+// folder as the key goes down; Ctrl+L in the file list shows the items of the design last copied,
+// to look at only.
 std::span<const FrmDESIGN::Key> FrmDESIGN::keys() {
   using S = KeyStage;
   using F = FrmDESIGN;
@@ -66,8 +76,22 @@ std::span<const FrmDESIGN::Key> FrmDESIGN::keys() {
 
       {S::kIteminUp, {key::kDelete, kCtrlShift}, nullptr, ends<&F::reloadBoxAfterRowDeletion>},
       {S::kIteminUp, {key::kUp, mask::kShift}, nullptr, saysNothing},
-      {S::kIteminReading, {key::kPageDown, mask::kShift}, nullptr, ends<&F::sayIteminWords>},
-      {S::kIteminReading, {'S', kCtrlShift}, nullptr, ends<&F::sayIteminWords>},
+      {S::kIteminReading, kSayAgainPageDown, nullptr, ends<&F::sayIteminWords>},
+      {S::kIteminReading, kSayAgainS, nullptr, ends<&F::sayIteminWords>},
+
+      {S::kText1Up, kSayAgainPageDown, nullptr, ends<&F::sayCountBox>},
+      {S::kText1Up, kSayAgainS, nullptr, ends<&F::sayCountBox>},
+      {S::kText2Up, kSayAgainPageDown, nullptr, ends<&F::sayMemoBox>},
+      {S::kText2Up, kSayAgainS, nullptr, ends<&F::sayMemoBox>},
+      {S::kText3Up, kSayAgainPageDown, nullptr, ends<&F::sayNameBox>},
+      {S::kText3Up, kSayAgainS, nullptr, ends<&F::sayNameBox>},
+      {S::kButtonUp, kSayAgainPageDown, nullptr, ends<&F::sayButton>},
+      {S::kButtonUp, kSayAgainS, nullptr, ends<&F::sayButton>},
+      {S::kCommand3Up, kSayAgainPageDown, nullptr, ends<&F::sayReferenceButton>},
+      {S::kCommand3Up, kSayAgainS, nullptr, ends<&F::sayReferenceButton>},
+
+      {S::kDir1Down, {key::kEnter, kAnyShift}, leavesFolder, ends<&F::enterHighlightedFolder>},
+      {S::kFile1Up, {'L', mask::kCtrl}, nullptr, ends<&F::viewLastCopiedItems>},
   };
   return rows;
 }

@@ -11,7 +11,6 @@
 #include "platform/files/file_system.h"
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
-#include "platform/ui/keys.h"
 #include "speech/file_chooser.h"
 #include "speech/frm_item_list.h"
 #include "speech/speech.h"
@@ -25,7 +24,6 @@ namespace zob {
 namespace {
 
 using platform::Trim;
-namespace key = platform::ui::key;
 
 constexpr int kNameCharsSaid = 20;
 constexpr char16_t kChooseThenPress[] =
@@ -125,9 +123,11 @@ void FrmDESIGN::Drive1_Change() {
   chooser.say(sp.talkTag2 + chooser.entryOf(Drive1) + sp.talkComma + u"ドライブﾎﾞｯｸｽ");
 }
 
-// Enter in the folder list enters the highlighted folder as the key goes down.
-void FrmDESIGN::Dir1_KeyDown(int keyCode, int) {
-  if (keyCode != key::kEnter || Dir1.Path() == chooser.highlightedFolder()) return;
+void FrmDESIGN::Dir1_KeyDown(int& keyCode, int& shift) {
+  runKeys(keys(), KeyStage::kDir1Down, {*this, keyCode, shift});
+}
+
+void FrmDESIGN::enterHighlightedFolder() {
   chooser.guarded([this] { Dir1.setPath(chooser.highlightedFolder()); });
 }
 
@@ -164,14 +164,16 @@ void FrmDESIGN::File1_GotFocus() {
               u"のファイルです。" + sentence);
 }
 
-// Ctrl+L shows the items of the design last copied, to look at only.
-void FrmDESIGN::File1_KeyUp(int keyCode, int shift) {
-  if (keyCode == 'L' && shift == platform::ui::shiftMask::kCtrl) {
-    if (frmItemListSlot().isLoaded()) frmItemListSlot().object().Unload();
-    showItemListForViewing();
-    return;
-  }
+// Any key the table does not take says the entry the list stands on.
+void FrmDESIGN::File1_KeyUp(int& keyCode, int& shift) {
+  if (runKeys(keys(), KeyStage::kFile1Up, {*this, keyCode, shift})) return;
   chooser.say(fileWords(chooser.entryOf(File1)) + speech().talkPause + kChooseThenPress);
+}
+
+// The items of the design last copied, to look at only.
+void FrmDESIGN::viewLastCopiedItems() {
+  if (frmItemListSlot().isLoaded()) frmItemListSlot().object().Unload();
+  showItemListForViewing();
 }
 
 // The copy of the chosen table's design. Its definition file is read with speech on, so that a

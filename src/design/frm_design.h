@@ -122,7 +122,19 @@ class FrmDESIGN : public platform::ui::Form {
   void design() override;
 
  private:
-  enum class KeyStage { kIteminDown, kIteminPress, kIteminUp, kIteminReading };
+  enum class KeyStage {
+    kIteminDown,
+    kIteminPress,
+    kIteminUp,
+    kIteminReading,
+    kText1Up,
+    kText2Up,
+    kText3Up,
+    kButtonUp,
+    kCommand3Up,
+    kDir1Down,
+    kFile1Up
+  };
   using Key = KeyRow<FormKeyPress<FrmDESIGN>, KeyStage>;
   static std::span<const Key> keys();
   void switchEditMode();
@@ -164,11 +176,16 @@ class FrmDESIGN : public platform::ui::Form {
   void buttonGotFocus(platform::ui::CommandButton& button, platform::ui::Label& marker);
   void speakLineChange();
   void setBoxText(platform::ui::RichTextBox& box, const Text& text);
-  void Text1_KeyUp(int keyCode, int shift);
-  void Text2_KeyUp(int keyCode, int shift);
-  void Text3_KeyUp(int keyCode, int shift);
-  void buttonKeyUp(int keyCode, int shift);
-  void Command3_KeyUp(int keyCode, int shift);
+  void Text1_KeyUp(int& keyCode, int& shift);
+  void Text2_KeyUp(int& keyCode, int& shift);
+  void Text3_KeyUp(int& keyCode, int& shift);
+  void buttonKeyUp(int& keyCode, int& shift);
+  void Command3_KeyUp(int& keyCode, int& shift);
+  void sayCountBox();
+  void sayMemoBox();
+  void sayNameBox();
+  void sayButton();
+  void sayReferenceButton();
   void readOnKeyRelease(platform::ui::RichTextBox& box, int& busy, int keyCode, int shift);
   void itemin_GotFocus();
   void itemin_LostFocus();
@@ -182,10 +199,12 @@ class FrmDESIGN : public platform::ui::Form {
   void wireReferenceChooser();
   void Command3_Click();
   void Drive1_Change();
-  void Dir1_KeyDown(int keyCode, int shift);
+  void Dir1_KeyDown(int& keyCode, int& shift);
+  void enterHighlightedFolder();
   void Dir1_Change();
   void File1_GotFocus();
-  void File1_KeyUp(int keyCode, int shift);
+  void File1_KeyUp(int& keyCode, int& shift);
+  void viewLastCopiedItems();
   void File1_Click();
   bool inCsvMode() const;
   void takeReferenceTabStops(bool opening);

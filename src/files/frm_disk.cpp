@@ -1,5 +1,7 @@
 #include "files/frm_disk.h"
 
+#include <tuple>
+
 #include "design/frm_design.h"
 #include "files/csv_import.h"
 #include "files/foreign_text_conversion.h"
@@ -162,7 +164,9 @@ FrmDISK::FrmDISK()
   File1.onClick = [this] { File1_Click(); };
   File1.onGotFocus = [this] { File1_GotFocus(); };
   File1.onLostFocus = [this] { chooser.unmark(File1); };
-  File1.onKeyUp = [this](int& keyCode, int& shift) { File1_KeyUp(keyCode, shift); };
+  File1.onKeyUp = [this](int& keyCode, int& shift) {
+    runKeys(keys(), KeyStage::kFile1Up, {*this, keyCode, shift});
+  };
   File1.onMouseUp = [this](int button) { File1_MouseUp(button); };
   File1.onDblClick = [this] { Command1_Click(); };
   Command1.onClick = [this] { Command1_Click(); };
@@ -171,14 +175,18 @@ FrmDISK::FrmDISK()
   cmdNOTPIM.onClick = [this] { cmdNOTPIM_Click(); };
   for (platform::ui::CommandButton* button : {&Command1, &Command3}) {
     button->onGotFocus = [this] { talkD(u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ"); };
-    button->onKeyUp = [this](int& keyCode, int& shift) { buttonKeyUp(keyCode, shift); };
+    button->onKeyUp = [this](int& keyCode, int& shift) {
+      runKeys(keys(), KeyStage::kButtonUp, {*this, keyCode, shift});
+    };
   }
-  for (auto [button, guideBox] : {std::pair{&Command2, &Text2}, std::pair{&cmdNOTPIM, &Text3}}) {
-    auto* guide = guideBox;  // a binding of its own, for the handlers to capture
+  for (auto [button, guideBox, keyStage] : {std::tuple{&Command2, &Text2, KeyStage::kCommand2Up},
+                                            std::tuple{&cmdNOTPIM, &Text3, KeyStage::kNotpimUp}}) {
+    auto* guide = guideBox;  // bindings of their own, for the handlers to capture
+    const KeyStage stage = keyStage;
     button->onGotFocus = [this, guide] { guideButtonGotFocus(*guide); };
     button->onLostFocus = [guide] { guide->setVisible(false); };
-    button->onKeyUp = [this, guide](int& keyCode, int& shift) {
-      guideButtonKeyUp(*guide, keyCode, shift);
+    button->onKeyUp = [this, stage](int& keyCode, int& shift) {
+      runKeys(keys(), stage, {*this, keyCode, shift});
     };
     button->onMouseUp = [guide](int mouseButton) {
       if (mouseButton == platform::ui::vbRightButton) guide->setVisible(!guide->Visible());
@@ -307,6 +315,17 @@ std::span<const FrmDISK::Key> FrmDISK::keys() {
        nullptr,
        ends<&F::sayWhatIsChosen>},
       {S::kFormDown, {'S', mask::kCtrlShift}, nullptr, ends<&F::sayWhatIsChosen>},
+      // While the load step fills the lists, a Space released there shows nothing.
+      {S::kFile1Up,
+       {platform::ui::key::kSpace, 0},
+       [](const Press& press) { return press.form.loadingForm == 0; },
+       ends<&F::dispItem>},
+      {S::kButtonUp, kSayAgainPageDown, nullptr, ends<&F::sayButton>},
+      {S::kButtonUp, kSayAgainS, nullptr, ends<&F::sayButton>},
+      {S::kCommand2Up, kSayAgainPageDown, nullptr, ends<&F::sayGuideButton, &F::Text2>},
+      {S::kCommand2Up, kSayAgainS, nullptr, ends<&F::sayGuideButton, &F::Text2>},
+      {S::kNotpimUp, kSayAgainPageDown, nullptr, ends<&F::sayGuideButton, &F::Text3>},
+      {S::kNotpimUp, kSayAgainS, nullptr, ends<&F::sayGuideButton, &F::Text3>},
   };
   return rows;
 }
@@ -441,10 +460,6 @@ void FrmDISK::File1_GotFocus() {
               (entry.empty() ? Text(kNoFileHere) : entry) + sp.talkComma + u"ﾌｧｲﾙﾘｽﾄﾎﾞｯｸｽ");
 }
 
-void FrmDISK::File1_KeyUp(int& keyCode, int& shift) {
-  if (keyCode == platform::ui::key::kSpace && shift == 0 && loadingForm == 0) dispItem();
-}
-
 void FrmDISK::File1_MouseUp(int button) {
   if (button == platform::ui::vbRightButton) dispItem();
 }
@@ -454,12 +469,12 @@ void FrmDISK::guideButtonGotFocus(platform::ui::TextBox& guide) {
   talkD(u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ");
 }
 
-void FrmDISK::guideButtonKeyUp(platform::ui::TextBox& guide, int keyCode, int shift) {
-  if (isSayAgainKey(keyCode, shift)) talkD(u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ" + speech().talkPause + guide.Text());
+void FrmDISK::sayGuideButton(platform::ui::TextBox FrmDISK::*guide) {
+  talkD(u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ" + speech().talkPause + (this->*guide).Text());
 }
 
-void FrmDISK::buttonKeyUp(int keyCode, int shift) {
-  if (isSayAgainKey(keyCode, shift)) talkD(u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ");
+void FrmDISK::sayButton() {
+  talkD(u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ");
 }
 
 void FrmDISK::Text1_GotFocus() {

@@ -62,8 +62,10 @@ class FrmDISK : public platform::ui::Form {
   void design() override;
 
  private:
-  enum class KeyStage { kFormDown };
-  using Key = KeyRow<FormKeyPress<FrmDISK>, KeyStage>;
+  // The form's key down; the file list's, the plain buttons' and each guided button's key up.
+  enum class KeyStage { kFormDown, kFile1Up, kButtonUp, kCommand2Up, kNotpimUp };
+  using Press = FormKeyPress<FrmDISK>;
+  using Key = KeyRow<Press, KeyStage>;
   static std::span<const Key> keys();
   void Drive1_GotFocus();
   void Drive1_Change();
@@ -73,7 +75,6 @@ class FrmDISK : public platform::ui::Form {
   void Dir1_LostFocus();
   void File1_Click();
   void File1_GotFocus();
-  void File1_KeyUp(int& keyCode, int& shift);
   void File1_MouseUp(int button);
   void Command1_Click();
   void Command2_Click();
@@ -82,8 +83,8 @@ class FrmDISK : public platform::ui::Form {
   void Text1_GotFocus();
   void Text1_LostFocus();
   void guideButtonGotFocus(platform::ui::TextBox& guide);
-  void guideButtonKeyUp(platform::ui::TextBox& guide, int keyCode, int shift);
-  void buttonKeyUp(int keyCode, int shift);
+  void sayGuideButton(platform::ui::TextBox FrmDISK::*guide);  // with its guide box's words
+  void sayButton();
 
   void csvREAD();
   void waitForCsvFile();

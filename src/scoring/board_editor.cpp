@@ -255,7 +255,7 @@ KeyTableView FrmSAITEN::keyView() {
 }
 
 void FrmSAITEN::Text1_KeyDown(int& keyCode, int& shift) {
-  const KeyPress press{*this, keyCode, shift};
+  const BoxKeyPress press{*this, keyCode, shift};
   if (runKeys(keys(), KeyStage::kBoardMove, press)) {
     keyCode = 0;
     showColumnPrompt();
@@ -384,13 +384,13 @@ void FrmSAITEN::itemBox_KeyPress(int box, int& keyAscii) {
   runKeys(keys(), KeyStage::kItemBoxPress, {*this, keyAscii, noShift, box});
 }
 
-bool FrmSAITEN::choosesItem(const KeyPress& press) {
+bool FrmSAITEN::choosesItem(const BoxKeyPress& press) {
   chooseItemInto(press.form.*kItemBoxes[press.itemBox].box);
   return true;
 }
 
 // Enter: the number is made half width and the focus goes on to the next box.
-bool FrmSAITEN::entersItemNumber(const KeyPress& press) {
+bool FrmSAITEN::entersItemNumber(const BoxKeyPress& press) {
   press.keyCode = 0;
   FrmSAITEN& form = press.form;
   const ItemBox& b = kItemBoxes[press.itemBox];

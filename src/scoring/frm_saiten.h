@@ -99,7 +99,7 @@ class FrmSAITEN : public platform::ui::Form {
   // The form's keys: the editor box's moves over the board, each followed by the column's
   // prompt, then its other keys; the item-number boxes' and the board name box's keys. A key in
   // an item box comes with the box: 0 for Text2 .. 3 for Text5.
-  struct KeyPress {
+  struct BoxKeyPress {
     FrmSAITEN& form;
     int& keyCode;
     int& shift;
@@ -113,7 +113,7 @@ class FrmSAITEN : public platform::ui::Form {
     kItemBoxPress,
     kText6Up
   };
-  using Key = KeyRow<KeyPress, KeyStage>;
+  using Key = KeyRow<BoxKeyPress, KeyStage>;
   static std::span<const Key> keys();
   void Text1_KeyDown(int& keyCode, int& shift);
   void stepDown();
@@ -124,8 +124,8 @@ class FrmSAITEN : public platform::ui::Form {
   void itemBoxGotFocus(const platform::Text& guide);
   void itemBox_KeyDown(int box, int& keyCode, int& shift);
   void itemBox_KeyPress(int box, int& keyAscii);
-  static bool choosesItem(const KeyPress& press);
-  static bool entersItemNumber(const KeyPress& press);
+  static bool choosesItem(const BoxKeyPress& press);
+  static bool entersItemNumber(const BoxKeyPress& press);
   void Text6_KeyUp(int& keyCode, int& shift);
   void sayText6Selection(int keyCode);
   void sayText6Guide();

@@ -116,28 +116,13 @@ void FrmSAITEN::wireBoardEditor() {
   Text1.onGotFocus = [this] { Text1_GotFocus(); };
   Text1.onKeyDown = [this](int& keyCode, int& shift) { Text1_KeyDown(keyCode, shift); };
   Text1.onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
-  for (const ItemBox& b : kItemBoxes) {
-    platform::ui::TextBox* box = &(this->*b.box);
-    platform::ui::Control* next = b.next ? &(this->*b.next) : nullptr;
-    const Text guide = b.guide;
+  for (int i = 0; i < std::ssize(kItemBoxes); ++i) {
+    platform::ui::TextBox* box = &(this->*kItemBoxes[i].box);
+    const Text guide = kItemBoxes[i].guide;
     box->onChange = [this, box] { sayBoxText(*box); };
     box->onGotFocus = [this, guide] { itemBoxGotFocus(guide); };
-    box->onKeyDown = [box](int& keyCode, int& shift) {
-      if (keyCode != 'L' || shift != mask::kCtrl) return;
-      chooseItemInto(*box);
-    };
-    box->onKeyPress = [this, box, next](int& keyAscii) {
-      if (keyAscii != key::kEnter) return;
-      keyAscii = 0;
-      box->setText(toHalfWidthInput(box->Text()));
-      if (next) {
-        next->SetFocus();
-      } else if (isDeviationMode(mode)) {
-        Command1.SetFocus();
-      } else {
-        Text1.SetFocus();
-      }
-    };
+    box->onKeyDown = [this, i](int& keyCode, int& shift) { itemBox_KeyDown(i, keyCode, shift); };
+    box->onKeyPress = [this, i](int& keyAscii) { itemBox_KeyPress(i, keyAscii); };
   }
   Text6.onChange = [this] { sayBoxText(Text6); };
   Text6.onKeyUp = [this](int& keyCode, int& shift) { Text6_KeyUp(keyCode, shift); };
@@ -223,8 +208,14 @@ void FrmSAITEN::Text1_GotFocus() {
 
 namespace {
 
-bool onItemColumn(const FormKeyPress<FrmSAITEN>& press) {
+template <class Press>
+bool onItemColumn(const Press& press) {
   return press.form.Grid1.Col() == kBoardItemCol;
+}
+
+template <class Press>
+bool speaksPaced(const Press&) {
+  return speakingAndPaced();
 }
 
 }  // namespace
@@ -235,18 +226,26 @@ std::span<const FrmSAITEN::Key> FrmSAITEN::keys() {
   static const Key rows[] = {
       {S::kBoardMove, {key::kDown, 0}, nullptr, ends<&F::stepDown>},
       {S::kBoardMove, {key::kUp, 0}, nullptr, ends<&F::stepUp>},
-      {S::kBoardMove, {key::kLeft, 0}, editorBoxEmpty, ends<&F::moveAcross, key::kLeft>},
-      {S::kBoardMove, {key::kRight, 0}, editorBoxEmpty, ends<&F::moveAcross, key::kRight>},
-      {S::kBoardMove, {key::kLeft, mask::kCtrl}, nullptr, ends<&F::clearAndMoveAcross, key::kLeft>},
-      {S::kBoardMove,
-       {key::kRight, mask::kCtrl},
-       nullptr,
-       ends<&F::clearAndMoveAcross, key::kRight>},
+      {S::kBoardMove, {key::kLeft, 0}, editorBoxEmpty, ends<&F::moveAcross, -1>},
+      {S::kBoardMove, {key::kRight, 0}, editorBoxEmpty, ends<&F::moveAcross, 1>},
+      {S::kBoardMove, {key::kLeft, mask::kCtrl}, nullptr, ends<&F::clearAndMoveAcross, -1>},
+      {S::kBoardMove, {key::kRight, mask::kCtrl}, nullptr, ends<&F::clearAndMoveAcross, 1>},
       {S::kBoardMove, {key::kInsert, mask::kCtrl}, nullptr, ends<&F::insertBoardRow>},
       {S::kBoardMove, {key::kDelete, mask::kCtrl}, onRowBeforeLast, ends<&F::deleteBoardRow>},
       {S::kText1Down, {key::kDelete, mask::kCtrl}, nullptr, swallows<platform::ui::Beep>},
       {S::kText1Down, {'L', mask::kCtrl}, onItemColumn, swallows<&F::chooseBoardItem>},
       {S::kText1Down, {'L', mask::kCtrl}, nullptr, swallows<platform::ui::Beep>},
+      {S::kText1Press, {key::kEnter, 0}, nullptr, swallows<&F::commitAndAdvance>},
+
+      {S::kItemBoxDown, {'L', mask::kCtrl}, nullptr, choosesItem},
+      {S::kItemBoxPress, {key::kEnter, 0}, nullptr, entersItemNumber},
+
+      {S::kText6Up, {key::kLeft, mask::kShift}, nullptr, ends<&F::sayText6Selection, key::kLeft>},
+      {S::kText6Up, {key::kRight, mask::kShift}, nullptr, ends<&F::sayText6Selection, key::kRight>},
+      {S::kText6Up, kSayAgainPageDown, nullptr, ends<&F::sayText6Guide>},
+      {S::kText6Up, kSayAgainS, nullptr, ends<&F::sayText6Guide>},
+      {S::kText6Up, {key::kLeft, 0}, speaksPaced, ends<talkCaretChar>},
+      {S::kText6Up, {key::kRight, 0}, speaksPaced, ends<talkCaretChar>},
   };
   return rows;
 }
@@ -256,7 +255,7 @@ KeyTableView FrmSAITEN::keyView() {
 }
 
 void FrmSAITEN::Text1_KeyDown(int& keyCode, int& shift) {
-  const FormKeyPress<FrmSAITEN> press{*this, keyCode, shift};
+  const BoxKeyPress press{*this, keyCode, shift};
   if (runKeys(keys(), KeyStage::kBoardMove, press)) {
     keyCode = 0;
     showColumnPrompt();
@@ -288,9 +287,9 @@ void FrmSAITEN::stepUp() {
   }
 }
 
-void FrmSAITEN::clearAndMoveAcross(int keyCode) {
+void FrmSAITEN::clearAndMoveAcross(int step) {
   Text1.setText(u"");
-  moveAcross(keyCode);
+  moveAcross(step);
 }
 
 void FrmSAITEN::chooseBoardItem() {
@@ -299,21 +298,16 @@ void FrmSAITEN::chooseBoardItem() {
 }
 
 void FrmSAITEN::Text1_KeyPress(int& keyAscii) {
-  if (keyAscii != key::kEnter) return;
-  keyAscii = 0;
-  commitAndAdvance();
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kText1Press, {*this, keyAscii, noShift});
 }
 
-// Left and Right with an empty box: a column over, the name column passed by; the edges beep.
-void FrmSAITEN::moveAcross(int keyCode) {
-  const int col = Grid1.Col();
-  if (keyCode == key::kLeft) {
-    if (col == kBoardItemCol) return platform::ui::Beep();
-    Grid1.setCol(col - 1 == kBoardNameCol ? kBoardItemCol : col - 1);
-  } else {
-    if (col == kBoardPointsCol) return platform::ui::Beep();
-    Grid1.setCol(col + 1 == kBoardNameCol ? kBoardAnswerCol : col + 1);
-  }
+// Left (step -1) and Right (1) with an empty box: a column over, the name column passed by; the
+// edges beep.
+void FrmSAITEN::moveAcross(int step) {
+  const int col = Grid1.Col(), to = col + step;
+  if (col == (step < 0 ? kBoardItemCol : kBoardPointsCol)) return platform::ui::Beep();
+  Grid1.setCol(to == kBoardNameCol ? to + step : to);
 }
 
 void FrmSAITEN::appendBoardRow() {
@@ -381,24 +375,58 @@ void FrmSAITEN::commitAndAdvance() {
   showColumnPrompt();
 }
 
-void FrmSAITEN::Text6_KeyUp(int keyCode, int shift) {
-  if (Text6.SelLength() == 0) text6SelLength = 0;
-  const SpeechState& sp = speech();
-  const bool sideways = keyCode == key::kLeft || keyCode == key::kRight;
-  if (sideways && shift == mask::kShift) {
-    if (Text6.Text().empty()) return;
-    if (Text6.SelLength() != 0) {
-      Text said = describeSelection({Text6.Text(), Text6.SelStart(), Text6.SelLength()}, keyCode,
-                                    text6SelLength, sp.talkTag2, sp.talkPause);
-      talkIfIdle(said);
-    }
-    text6SelLength = Text6.SelLength();
-  } else if (isSayAgainKey(keyCode, shift)) {
-    Text said = sp.talkPause + Label7.Caption() + sp.talkComma + kTextBoxWord;
-    talkS(said);
-  } else if (sideways && shift == 0 && speakingAndPaced()) {
-    talkCaretChar();
+void FrmSAITEN::itemBox_KeyDown(int box, int& keyCode, int& shift) {
+  runKeys(keys(), KeyStage::kItemBoxDown, {*this, keyCode, shift, box});
+}
+
+void FrmSAITEN::itemBox_KeyPress(int box, int& keyAscii) {
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kItemBoxPress, {*this, keyAscii, noShift, box});
+}
+
+bool FrmSAITEN::choosesItem(const BoxKeyPress& press) {
+  chooseItemInto(press.form.*kItemBoxes[press.itemBox].box);
+  return true;
+}
+
+// Enter: the number is made half width and the focus goes on to the next box.
+bool FrmSAITEN::entersItemNumber(const BoxKeyPress& press) {
+  press.keyCode = 0;
+  FrmSAITEN& form = press.form;
+  const ItemBox& b = kItemBoxes[press.itemBox];
+  platform::ui::TextBox& box = form.*b.box;
+  box.setText(toHalfWidthInput(box.Text()));
+  if (b.next) {
+    (form.*b.next).SetFocus();
+  } else if (isDeviationMode(form.mode)) {
+    form.Command1.SetFocus();
+  } else {
+    form.Text1.SetFocus();
   }
+  return true;
+}
+
+void FrmSAITEN::Text6_KeyUp(int& keyCode, int& shift) {
+  if (Text6.SelLength() == 0) text6SelLength = 0;
+  runKeys(keys(), KeyStage::kText6Up, {*this, keyCode, shift});
+}
+
+// An empty box keeps the length it remembers.
+void FrmSAITEN::sayText6Selection(int keyCode) {
+  if (Text6.Text().empty()) return;
+  if (Text6.SelLength() != 0) {
+    const SpeechState& sp = speech();
+    Text said = describeSelection({Text6.Text(), Text6.SelStart(), Text6.SelLength()}, keyCode,
+                                  text6SelLength, sp.talkTag2, sp.talkPause);
+    talkIfIdle(said);
+  }
+  text6SelLength = Text6.SelLength();
+}
+
+void FrmSAITEN::sayText6Guide() {
+  const SpeechState& sp = speech();
+  Text said = sp.talkPause + Label7.Caption() + sp.talkComma + kTextBoxWord;
+  talkS(said);
 }
 
 }  // namespace zob

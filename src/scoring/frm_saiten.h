@@ -96,20 +96,40 @@ class FrmSAITEN : public platform::ui::Form {
   void showColumnPrompt();
   void Text1_Change();
   void Text1_GotFocus();
-  // The editor box's keys: the moves over the board, each followed by the column's prompt, then
-  // the other keys.
-  enum class KeyStage { kBoardMove, kText1Down };
-  using Key = KeyRow<FormKeyPress<FrmSAITEN>, KeyStage>;
+  // The form's keys: the editor box's moves over the board, each followed by the column's
+  // prompt, then its other keys; the item-number boxes' and the board name box's keys. A key in
+  // an item box comes with the box: 0 for Text2 .. 3 for Text5.
+  struct BoxKeyPress {
+    FrmSAITEN& form;
+    int& keyCode;
+    int& shift;
+    int itemBox = 0;
+  };
+  enum class KeyStage {
+    kBoardMove,
+    kText1Down,
+    kText1Press,
+    kItemBoxDown,
+    kItemBoxPress,
+    kText6Up
+  };
+  using Key = KeyRow<BoxKeyPress, KeyStage>;
   static std::span<const Key> keys();
   void Text1_KeyDown(int& keyCode, int& shift);
   void stepDown();
   void stepUp();
-  void clearAndMoveAcross(int keyCode);
+  void clearAndMoveAcross(int step);
   void chooseBoardItem();
   void Text1_KeyPress(int& keyAscii);
   void itemBoxGotFocus(const platform::Text& guide);
-  void Text6_KeyUp(int keyCode, int shift);
-  void moveAcross(int keyCode);
+  void itemBox_KeyDown(int box, int& keyCode, int& shift);
+  void itemBox_KeyPress(int box, int& keyAscii);
+  static bool choosesItem(const BoxKeyPress& press);
+  static bool entersItemNumber(const BoxKeyPress& press);
+  void Text6_KeyUp(int& keyCode, int& shift);
+  void sayText6Selection(int keyCode);
+  void sayText6Guide();
+  void moveAcross(int step);
   void appendBoardRow();
   void insertBoardRow();
   void deleteBoardRow();

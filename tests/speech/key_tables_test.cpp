@@ -28,6 +28,7 @@
 #include "search/frm_srch.h"
 #include "sheet/cell_keys.h"
 #include "sheet/form1.h"
+#include "sheet/frm_sheet.h"
 #include "sheet/item_mark_grid.h"
 #include "sheet/key_guides.h"
 #include "sheet/name_memo_boxes.h"
@@ -54,7 +55,7 @@ KeyTableView (*const kEveryWindow[])() = {
     FrmFileNo::keyView, FrmSBHOZ::keyView,        FrmSBread::keyView, FrmBMP::keyView,
     FrmSRCH::keyView,   Form2::keyView,           Form5::keyView,     Form1::statusBoxKeyView,
     nameMemoBoxKeyView, menuBarKeyView,           sayAgainKeyView,    itemGridKeyView,
-    FrmRS::keyView,     BoardFileDialog::keyView,
+    FrmRS::keyView,     BoardFileDialog::keyView, FrmSHEET::keyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

@@ -13,6 +13,7 @@
 #include "design/frm_design.h"
 #include "design/frm_fln.h"
 #include "editing/form5.h"
+#include "editing/formula_input.h"
 #include "editing/frm_fomula.h"
 #include "editing/frm_hani.h"
 #include "editing/frm_mssg.h"
@@ -55,7 +56,7 @@ KeyTableView (*const kEveryWindow[])() = {
     FrmFileNo::keyView, FrmSBHOZ::keyView,        FrmSBread::keyView, FrmBMP::keyView,
     FrmSRCH::keyView,   Form2::keyView,           Form5::keyView,     Form1::statusBoxKeyView,
     nameMemoBoxKeyView, menuBarKeyView,           sayAgainKeyView,    itemGridKeyView,
-    FrmRS::keyView,     BoardFileDialog::keyView, FrmSHEET::keyView,
+    FrmRS::keyView,     BoardFileDialog::keyView, FrmSHEET::keyView,  formulaKeyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

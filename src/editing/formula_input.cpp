@@ -116,21 +116,68 @@ void openDeviationScores() {
   platform::ui::Beep();
 }
 
+// The key being computed; the modifiers held with it do not matter.
+struct FormulaKeyPress {
+  int keyCode;
+  int shift;
+};
+
+bool putsRowSum(const FormulaKeyPress&) {
+  putResult(rowSum(), currentWidth(), Cut::kWithPercent);
+  return true;
+}
+
+bool belowFirstRecord(const FormulaKeyPress&) {
+  return storage().currentRecord >= 2;
+}
+
+bool putsColumnSum(const FormulaKeyPress&) {
+  putResult(columnSum(), currentWidth(), Cut::kWithPercent);
+  return true;
+}
+
+bool opensDeviationScores(const FormulaKeyPress&) {
+  openDeviationScores();
+  return true;
+}
+
+bool putsFormulaValue(const FormulaKeyPress& press) {
+  formulaValue(press.keyCode - kFirstFormulaKey);
+  return true;
+}
+
+bool beeps(const FormulaKeyPress&) {
+  platform::ui::Beep();
+  return true;
+}
+
+enum class FormulaKeyStage { kComputed };
+using FormulaKey = KeyRow<FormulaKeyPress, FormulaKeyStage>;
+
+// The guides say these keys' words from the cell box's rows, which run them.
+std::span<const FormulaKey> formulaKeys() {
+  using S = FormulaKeyStage;
+  static const FormulaKey rows[] = {
+      {S::kComputed, {kRowSumKey, kAnyShift}, nullptr, putsRowSum},
+      {S::kComputed, {kColumnSumKey, kAnyShift}, belowFirstRecord, putsColumnSum},
+      {S::kComputed, {kDeviationKey, kAnyShift}, nullptr, opensDeviationScores},
+      {S::kComputed,
+       {kFirstFormulaKey, kAnyShift, kFirstFormulaKey + kFormulaSlots - 1},
+       nullptr,
+       putsFormulaValue},
+      {S::kComputed, {0, kAnyShift, kLastKeyCode}, nullptr, beeps},
+  };
+  return rows;
+}
+
 }  // namespace
 
-void formulaInput(int keyCode, int /*shift*/) {
-  const int slot = keyCode - kFirstFormulaKey;
-  if (keyCode == kRowSumKey) {
-    putResult(rowSum(), currentWidth(), Cut::kWithPercent);
-  } else if (keyCode == kColumnSumKey && storage().currentRecord >= 2) {
-    putResult(columnSum(), currentWidth(), Cut::kWithPercent);
-  } else if (keyCode == kDeviationKey) {
-    openDeviationScores();
-  } else if (slot >= 0 && slot < kFormulaSlots) {
-    formulaValue(slot);
-  } else {
-    platform::ui::Beep();
-  }
+void formulaInput(int keyCode, int shift) {
+  runKeys(formulaKeys(), FormulaKeyStage::kComputed, FormulaKeyPress{keyCode, shift});
+}
+
+KeyTableView formulaKeyView() {
+  return viewOf("formula keys", formulaKeys());
 }
 
 }  // namespace zob

@@ -12,10 +12,12 @@
 // number cut so that the whole is as wide as the item, Cancel empties the box. Blank, "*" and
 // text cells count 0.
 //
-// Only beeps: pad 1 on record 1 and an empty or blank formula; pad 2 beeps after opening the
-// form, as it takes no formula. A formula that fails, by its text or by its arithmetic (a
-// division by zero, an overflow), is told with a message and leaves the box as it was. Expects a
-// table open as #1 with the page around the cursor loaded.
+// Only beeps: a key code outside 96 .. 105, pad 1 on record 1 and an empty or blank formula; pad 2
+// beeps after opening the form, as it takes no formula. A formula that fails, by its text or by its
+// arithmetic (a division by zero, an overflow), is told with a message and leaves the box as it
+// was. Expects a table open as #1 with the page around the cursor loaded.
+
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -24,5 +26,8 @@ constexpr int kFirstFormulaKey = 99;
 
 // `shift` is the caller's shift mask, passed on and not looked at.
 void formulaInput(int keyCode, int shift);
+
+// The keys as the guide check reads them.
+KeyTableView formulaKeyView();
 
 }  // namespace zob

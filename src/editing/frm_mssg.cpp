@@ -133,6 +133,17 @@ void endMoveJob() {
   main.txtinputbox.SetFocus();
 }
 
+// --- the pointing keys ---------------------------------------------------------------------------
+
+// A record move points at no item, an item move at no record (its range holds every record).
+bool pointsAtItems(const FormKeyPress<FrmMSSG>& press) {
+  return press.form.moveJob != Job::kMoveRecords;
+}
+
+bool pointsAtRecords(const FormKeyPress<FrmMSSG>& press) {
+  return press.form.moveJob != Job::kMoveItems;
+}
+
 }  // namespace
 
 FrmMSSG::FrmMSSG()
@@ -185,7 +196,12 @@ void FrmMSSG::talkS(Text& kind) {
 }
 
 void FrmMSSG::Text2_KeyDown(int keyCode, int shift) {
-  switch (movePointByKey(moveJob, keyCode, shift)) {
+  runKeys(keys(), KeyStage::kText2Down, {*this, keyCode, shift});
+}
+
+template <auto move, auto... args>
+void FrmMSSG::pointBy() {
+  switch (move(moveJob, args...)) {
     case PointMove::kMoved:
       return pointMoved();
     case PointMove::kGivenUp:
@@ -201,10 +217,33 @@ void FrmMSSG::pointMoved() {
   Text2.SetFocus();
 }
 
-// Most readings answer both a chord of a page key and a Ctrl+Shift letter.
+// An arrow held with any modifier but Ctrl steps as the arrow alone does. Most readings answer
+// both a chord of a page key and a Ctrl+Shift letter.
 std::span<const FrmMSSG::Key> FrmMSSG::keys() {
   using S = KeyStage;
+  using F = FrmMSSG;
   static const Key rows[] = {
+      {S::kText2Down, {key::kLeft, kCtrl}, pointsAtItems, ends<&F::pointBy<itemEndPoint, false>>},
+      {S::kText2Down, {key::kLeft, kAnyShift}, pointsAtItems, ends<&F::pointBy<stepItemPoint, -1>>},
+      {S::kText2Down, {key::kRight, kCtrl}, pointsAtItems, ends<&F::pointBy<itemEndPoint, true>>},
+      {S::kText2Down, {key::kRight, kAnyShift}, pointsAtItems, ends<&F::pointBy<stepItemPoint, 1>>},
+      {S::kText2Down, {'H', kCtrl}, pointsAtItems, ends<&F::pointBy<askedItemPoint>>},
+      {S::kText2Down, {key::kUp, kCtrl}, pointsAtRecords, ends<&F::pointBy<recordEndPoint, false>>},
+      {S::kText2Down,
+       {key::kUp, kAnyShift},
+       pointsAtRecords,
+       ends<&F::pointBy<stepRecordPoint, -1>>},
+      {S::kText2Down,
+       {key::kDown, kCtrl},
+       pointsAtRecords,
+       ends<&F::pointBy<recordEndPoint, true>>},
+      {S::kText2Down,
+       {key::kDown, kAnyShift},
+       pointsAtRecords,
+       ends<&F::pointBy<stepRecordPoint, 1>>},
+      {S::kText2Down, {key::kPageUp, 0}, nullptr, ends<&F::pointBy<pagePoint, -1>>},
+      {S::kText2Down, {key::kPageDown, 0}, nullptr, ends<&F::pointBy<pagePoint, 1>>},
+      {S::kText2Down, {'J', kCtrl}, nullptr, ends<&F::pointBy<askedRecordPoint>>},
       {S::kText2Up, {key::kPageDown, kShift}, nullptr, saysReading<pendingJobReading>},
       {S::kText2Up, {'S', kCtrlShift}, nullptr, saysReading<pendingJobReading>},
       {S::kText2Up, {key::kPageDown, kCtrl}, nullptr, saysReading<cursorCellReading>},

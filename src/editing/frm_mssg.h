@@ -50,10 +50,13 @@ class FrmMSSG : public platform::ui::Form {
   void design() override;
 
  private:
-  enum class KeyStage { kText2Up };
+  enum class KeyStage { kText2Down, kText2Up };
   using Key = KeyRow<FormKeyPress<FrmMSSG>, KeyStage>;
   static std::span<const Key> keys();
   void Text2_KeyDown(int keyCode, int shift);
+  // A pointing key's move (editing/move_point.h) made for the job, and followed.
+  template <auto move, auto... args>
+  void pointBy();
   void Text2_KeyUp(int keyCode, int shift);
   void Command1_Click();
   void Command2_Click();

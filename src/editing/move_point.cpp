@@ -4,7 +4,6 @@
 
 #include "editing/jump_questions.h"
 #include "platform/number/number.h"
-#include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/sheet_state.h"
 #include "storage/record_cache.h"
@@ -14,9 +13,7 @@
 namespace zob {
 namespace {
 
-namespace key = platform::ui::key;
 using platform::ui::Beep;
-using platform::ui::shiftMask::kCtrl;
 
 // Whether the point lies where an item or record move would leave the range where it is: on
 // the range or right after it.
@@ -53,24 +50,39 @@ void pointAtRecord(long record) {
   loadPage(storage(), record);
 }
 
-// One item left or right.
-bool stepItem(Job kind, int step) {
+// A jump by a page or to a typed record, kept within the table. A record move refuses a record
+// inside its range; an item move's range holds every record.
+PointMove recordJump(Job kind, long record) {
+  const SheetState& sh = sheet();
+  record = std::clamp(record, 1L, std::max(tableRecords(storage()), 1L));
+  bool inRange = record >= sh.rangeFirstRecord && record <= sh.rangeLastRecord;
+  if (kind == Job::kMoveItems || (kind == Job::kMoveRecords && inRange)) {
+    Beep();
+    return PointMove::kUnmoved;
+  }
+  pointAtRecord(record);
+  return PointMove::kMoved;
+}
+
+}  // namespace
+
+PointMove stepItemPoint(Job kind, int step) {
   const StorageState& st = storage();
   const SheetState& sh = sheet();
   long item = st.currentItem + step;
   if (item < 0 || item > st.itemCount) {
     Beep();
-    return false;
+    return PointMove::kUnmoved;
   }
   if (kind == Job::kMoveItems)
     leaveNoMoveZone(item, step, sh.rangeFirstItem, sh.rangeLastItem, 0, st.itemCount - 2);
   pointAtItem(item);
-  return true;
+  return PointMove::kMoved;
 }
 
-// Item 0 or the last item. An item range that holds that end points beside itself instead, and
-// where there is no item there to point at, the move is given up.
-PointMove itemToEnd(Job kind, bool last) {
+// An item range that holds that end points beside itself instead, and where there is no item
+// there to point at, the move is given up.
+PointMove itemEndPoint(Job kind, bool last) {
   StorageState& st = storage();
   const SheetState& sh = sheet();
   int item = last ? st.itemCount : 0;
@@ -83,91 +95,59 @@ PointMove itemToEnd(Job kind, bool last) {
   return PointMove::kMoved;
 }
 
-bool itemByQuestion(Job kind) {
+PointMove askedItemPoint(Job kind) {
   const SheetState& sh = sheet();
   int item = askItemJump(storage().currentItem);
   if (kind == Job::kMoveItems && item >= sh.rangeFirstItem && item <= sh.rangeLastItem) {
     Beep();
-    return false;
+    return PointMove::kUnmoved;
   }
   pointAtItem(item);
-  return true;
+  return PointMove::kMoved;
 }
 
-// One record up or down.
-bool stepRecord(Job kind, int step) {
+PointMove stepRecordPoint(Job kind, int step) {
   const StorageState& st = storage();
   const SheetState& sh = sheet();
   long n = tableRecords(storage());
   long record = st.currentRecord + step;
   if (record < 1 || (step > 0 && st.currentRecord >= n)) {
     Beep();
-    return false;
+    return PointMove::kUnmoved;
   }
   if (kind == Job::kMoveRecords)
     leaveNoMoveZone(record, step, sh.rangeFirstRecord, sh.rangeLastRecord, 1, n);
   pointAtRecord(record);
-  return true;
+  return PointMove::kMoved;
 }
 
-// Record 1 or the last record. A record move whose point is stuck on its range (Down found no
-// room) keeps it there; one whose range reaches the last record has no point below it.
-bool recordToEnd(Job kind, bool last) {
+// A record move whose point is stuck on its range (Down found no room) keeps it there; one whose
+// range reaches the last record has no point below it.
+PointMove recordEndPoint(Job kind, bool last) {
   const SheetState& sh = sheet();
   long n = tableRecords(storage());
   if (!last && sh.rangeFirstRecord == 0) {
     Beep();
-    return false;
+    return PointMove::kUnmoved;
   }
   bool recordMove = kind == Job::kMoveRecords;
-  if (last && recordMove && sh.rangeLastRecord >= n) return false;
+  if (last && recordMove && sh.rangeLastRecord >= n) return PointMove::kUnmoved;
   long record = last ? n : 1;
   if (recordMove && inNoMoveZone(sh.movePoint, sh.rangeFirstRecord, sh.rangeLastRecord))
     record = storage().currentRecord;
   pointAtRecord(record);
-  return true;
+  return PointMove::kMoved;
 }
 
-// A jump by a page or to a typed record, kept within the table. A record move refuses a record
-// inside its range; an item move's range holds every record.
-bool recordJump(Job kind, long record) {
-  const SheetState& sh = sheet();
-  record = std::clamp(record, 1L, std::max(tableRecords(storage()), 1L));
-  bool inRange = record >= sh.rangeFirstRecord && record <= sh.rangeLastRecord;
-  if (kind == Job::kMoveItems || (kind == Job::kMoveRecords && inRange)) {
-    Beep();
-    return false;
-  }
-  pointAtRecord(record);
-  return true;
+PointMove pagePoint(Job kind, int pages) {
+  const StorageState& st = storage();
+  return recordJump(kind, st.currentRecord + pages * static_cast<long>(st.pageSize));
 }
 
-long askedRecord() {
+PointMove askedRecordPoint(Job kind) {
   double target = askRecordJump(storage().currentRecord);
   double last = static_cast<double>(std::max(tableRecords(storage()), 1L));
-  return platform::CLng(std::clamp(target, 1.0, last));
-}
-
-}  // namespace
-
-PointMove movePointByKey(Job kind, int keyCode, int shift) {
-  const bool ctrl = shift == kCtrl;
-  const long record = storage().currentRecord;
-  const long page = storage().pageSize;
-  auto moved = [](bool done) { return done ? PointMove::kMoved : PointMove::kUnmoved; };
-  if (kind != Job::kMoveRecords) {
-    if (keyCode == key::kLeft) return ctrl ? itemToEnd(kind, false) : moved(stepItem(kind, -1));
-    if (keyCode == key::kRight) return ctrl ? itemToEnd(kind, true) : moved(stepItem(kind, 1));
-    if (keyCode == 'H' && ctrl) return moved(itemByQuestion(kind));
-  }
-  if (kind != Job::kMoveItems) {
-    if (keyCode == key::kUp) return moved(ctrl ? recordToEnd(kind, false) : stepRecord(kind, -1));
-    if (keyCode == key::kDown) return moved(ctrl ? recordToEnd(kind, true) : stepRecord(kind, 1));
-  }
-  if (keyCode == key::kPageUp && shift == 0) return moved(recordJump(kind, record - page));
-  if (keyCode == key::kPageDown && shift == 0) return moved(recordJump(kind, record + page));
-  if (keyCode == 'J' && ctrl) return moved(recordJump(kind, askedRecord()));
-  return PointMove::kUnmoved;
+  return recordJump(kind, platform::CLng(std::clamp(target, 1.0, last)));
 }
 
 }  // namespace zob

@@ -7,7 +7,6 @@
 
 #include "platform/files/file_system.h"
 #include "platform/text/strings.h"
-#include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/cell_keys.h"
 #include "sheet/cursor.h"
@@ -27,11 +26,6 @@
 
 namespace zob {
 namespace {
-
-namespace key = platform::ui::key;
-using platform::ui::shiftMask::kAlt;
-using platform::ui::shiftMask::kCtrl;
-using platform::ui::shiftMask::kShift;
 
 constexpr platform::ui::Color kEchoBackColor = 0xC0FFFF;  // light yellow
 
@@ -108,6 +102,14 @@ void storeAndStep(Step step) {
 }
 
 }  // namespace
+
+void enterKey(Form1& main) {
+  if (!tableFileOpen()) return;
+  MovingCursor moving;
+  if (!main.txtinputbox.Text().empty() && !storeInputInCell()) return;
+  nextEntryItem();
+  sheet().pendingInputText.clear();
+}
 
 // Esc: drops the typed text, or ends the program on an empty box.
 void escapeKey(bool droppedRange) {
@@ -272,34 +274,23 @@ void Form1::emptyBoxAndAdvance() {
 }
 
 void Form1::txtinputbox_KeyPress(int& keyAscii) {
-  if (widthKeyDown && keyAscii == key::kSpace) {
-    keyAscii = 0;
-    widthKeyDown = false;
-    return;
-  }
-  if (keyAscii != key::kEnter) return;
-  SheetState& sh = sheet();
-  keyAscii = 0;
-  if (!tableFileOpen()) return;
-  MovingCursor moving;
-  // Blanks too are stored: they clear the cell.
-  if (!txtinputbox.Text().empty() && !storeInputInCell()) return;
-  nextEntryItem();
-  sh.pendingInputText.clear();
+  int noShift = 0;
+  runCellKey(CellKeyStage::kTyped, {keyAscii, noShift, *this});
 }
 
 // The gates between the stages are the box's own: the keys it takes none of, the item and record
-// moves that own every key while they run, and a range that any other key drops.
+// moves that own every key while they run, and a range that a key no range row kept drops. Every
+// key down forgets the width key, which its own row notes again.
 void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {
   SheetState& sh = sheet();
   CellKeyPress press{keyCode, shift, *this};
-  widthKeyDown = keyCode == key::kSpace && shift == kShift;
+  widthKeyDown = false;
+  runCellKey(CellKeyStage::kNoted, press);
   if (boxTakesNoKey() || runCellKey(CellKeyStage::kLeftAlone, press)) return;
   if (runCellKey(CellKeyStage::kRangeStart, press)) return;
   if (runCellKey(CellKeyStage::kOnRange, press)) return;
   if (sh.job == Job::kMoveItems || sh.job == Job::kMoveRecords) return;
   if (sh.rangeKind != 0) {
-    if (keyCode == key::kAlt || keyCode == key::kCtrl) return;
     dropRangeForKey();
     press.droppedRange = true;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // The pure parts of the cell input box's handlers (the handlers themselves are Form1's), and the
-// handlers of its cursor keys and Esc, which its key table (sheet/cell_keys.h) calls.
+// handlers of its cursor keys, Enter and Esc, which its key table (sheet/cell_keys.h) calls.
 
 #include "platform/text/encoding.h"
 
@@ -36,6 +36,10 @@ void jumpToFirstItem();
 // ends the cursor stops at its first or last item with a beep.
 void skipItemsOn();
 void skipItemsBack();
+// Enter: the typed text stored (blanks too: they clear the cell), then on to the next entry item;
+// nothing without a table open, and no move when the text does not fit.
+class Form1;
+void enterKey(Form1& main);
 // Esc: drops the typed text, or, on an empty box, ends the program (the record written back,
 // the files closed) unless the key has just dropped a range.
 void escapeKey(bool droppedRange);

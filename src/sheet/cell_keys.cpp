@@ -61,6 +61,30 @@ bool blankLeftByLimit(const CellKeyPress& press) {
 
 // The actions.
 
+// Shift+Space is the width change, never a blank: its key press must not type one. The handling of
+// the key down goes on.
+bool notesWidthKey(const CellKeyPress& press) {
+  press.form.widthKeyDown = true;
+  return false;
+}
+
+bool widthKeyNoted(const CellKeyPress& press) {
+  return press.form.widthKeyDown;
+}
+
+bool dropsWidthBlank(const CellKeyPress& press) {
+  press.keyCode = 0;
+  press.form.widthKeyDown = false;
+  return true;
+}
+
+// The character goes before the store, so that a store that fails does not type it either.
+bool pressEnter(const CellKeyPress& press) {
+  press.keyCode = 0;
+  enterKey(press.form);
+  return true;
+}
+
 template <int kind>
 bool startsRange(const CellKeyPress&) {
   return startRange(kind);
@@ -76,22 +100,6 @@ bool computeIntoBox(const CellKeyPress& press) {
   return true;
 }
 
-bool moveItemRange(const CellKeyPress& press) {
-  openItemMove(press.keyCode);
-  return true;
-}
-
-bool moveRecordRange(const CellKeyPress& press) {
-  openRecordMove(press.keyCode);
-  return true;
-}
-
-// Ctrl with an arrow moves the block, an arrow alone or with another modifier copies it.
-bool copyOrMoveBlock(const CellKeyPress& press) {
-  openBlockJob(press.shift == kCtrl);
-  return true;
-}
-
 bool readSelection(const CellKeyPress& press) {
   press.form.saySelection(press.keyCode);
   return true;
@@ -103,6 +111,9 @@ bool readSelection(const CellKeyPress& press) {
 // (kReading). Within a stage two rows that take the same key held the same way are told apart by
 // their conditions (Ins on a record range or an item range), so the order there only groups them.
 const CellKey kCellKeys[] = {
+    // Noted for the key press that follows.
+    {Stage::kNoted, {key::kSpace, kShift}, nullptr, notesWidthKey},
+
     // Keys left to the box (a selection stretched over typed text) or to the key-up speech.
     {Stage::kLeftAlone, {key::kLeft, kShift}, boxHasText, saysNothing},
     {Stage::kLeftAlone, {key::kRight, kShift}, boxHasText, saysNothing},
@@ -142,11 +153,22 @@ const CellKey kCellKeys[] = {
     {Stage::kOnRange, {key::kDelete, kAnyShift}, rangeSet, ends<deleteRange>},
     {Stage::kOnRange, {key::kInsert, kAnyShift}, rangeIs<kRecordRange>, ends<insertRecordRange>},
     {Stage::kOnRange, {key::kInsert, kAnyShift}, rangeIs<kItemRange>, ends<insertItemRange>},
-    {Stage::kOnRange, {key::kLeft, kAnyShift}, rangeIs<kItemRange>, moveItemRange},
-    {Stage::kOnRange, {key::kRight, kAnyShift}, rangeIs<kItemRange>, moveItemRange},
-    {Stage::kOnRange, {key::kUp, kAnyShift}, rangeIs<kRecordRange>, moveRecordRange},
-    {Stage::kOnRange, {key::kDown, kAnyShift}, rangeIs<kRecordRange>, moveRecordRange},
-    {Stage::kOnRange, {key::kLeft, kAnyShift, key::kDown}, rangeIs<kCellBlock>, copyOrMoveBlock},
+    {Stage::kOnRange, {key::kLeft, kAnyShift}, rangeIs<kItemRange>, ends<openItemMove, true>},
+    {Stage::kOnRange, {key::kRight, kAnyShift}, rangeIs<kItemRange>, ends<openItemMove, false>},
+    {Stage::kOnRange, {key::kUp, kAnyShift}, rangeIs<kRecordRange>, ends<openRecordMove, true>},
+    {Stage::kOnRange, {key::kDown, kAnyShift}, rangeIs<kRecordRange>, ends<openRecordMove, false>},
+    // Ctrl with an arrow moves the block, an arrow alone or with another modifier copies it.
+    {Stage::kOnRange,
+     {key::kLeft, kCtrl, key::kDown},
+     rangeIs<kCellBlock>,
+     ends<openBlockJob, true>},
+    {Stage::kOnRange,
+     {key::kLeft, kAnyShift, key::kDown},
+     rangeIs<kCellBlock>,
+     ends<openBlockJob, false>},
+    // A modifier going down alone keeps the range for the key it goes with.
+    {Stage::kOnRange, {key::kAlt, kAnyShift}, rangeSet, saysNothing},
+    {Stage::kOnRange, {key::kCtrl, kAnyShift}, rangeSet, saysNothing},
 
     {Stage::kAfterRange, {key::kEsc, kAnyShift}, nullptr, pressEsc},
 
@@ -179,6 +201,10 @@ const CellKey kCellKeys[] = {
     {Stage::kEditing, {key::kLeft, kCtrl}, nullptr, ends<jumpToFirstItem>, u"先頭項目へ"},
     {Stage::kEditing, {'T', kCtrl}, nullptr, ends<skipItemsOn>},
     {Stage::kEditing, {'T', kCtrlShift}, nullptr, ends<skipItemsBack>},
+
+    // The characters the box does not type.
+    {Stage::kTyped, {key::kSpace, 0}, widthKeyNoted, dropsWidthBlank},
+    {Stage::kTyped, {key::kEnter, 0}, nullptr, pressEnter},
 
     // Cursor moves are made and said by the status boxes when the key goes down.
     {Stage::kReleased, {key::kLeft, 0, key::kDown}, boxEmpty, saysNothing},

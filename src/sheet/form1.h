@@ -175,6 +175,10 @@ class Form1 : public platform::ui::Form {
   // Shift+Left or Shift+Right (keyCode) released in the cell box with text: the selection and the
   // end of it the caret is on, the selection's length remembered in lastSelLength.
   void saySelection(int keyCode);
+  // Shift+Space is the width change in the cell box, never a blank: true from its key-down until
+  // its blank comes (to the box when a refusal left the focus there) or the next key-down; the
+  // box's key table notes it and drops the blank (cell_keys.cpp).
+  bool widthKeyDown = false;
   // The always-shown item window has closed: the item is off, the status boxes and the sheet are
   // brought up to date and the keyboard is back in the cell box (status_boxes.cpp).
   void alwaysShownItemClosed();
@@ -266,9 +270,6 @@ class Form1 : public platform::ui::Form {
   void setTextQuietly(const Text& text);
   void emptyBoxAndAdvance();
   bool cuttingInput = false;  // while the box's text is set without its change handling
-  // Shift+Space is the width change here, never a blank: true from its key-down until its blank
-  // comes (to the box when a refusal left the focus there) or the next key-down.
-  bool widthKeyDown = false;
   // key-up speech (cell_editor_speech.cpp); lastSelLength is the selection length after the last
   // Shift+Left/Right, 0 once a key-up finds no selection
   void txtinputbox_KeyUp(int& keyCode, int& shift);

@@ -171,9 +171,24 @@ void FrmSHEET::Form_KeyDown(int& keyCode, int& shift) {
   commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kSheetGuide, {});
 }
 
-// The guide key's own release must not leave the window before the guide is heard.
-void FrmSHEET::Form_KeyUp(int& keyCode, int& /*shift*/) {
-  if (keyCode != 'A' && keyCode != 'a') focusCellBox();
+// The guide key's own release must not leave the window before the guide is heard; any other
+// key gives the keyboard back to the cell box.
+std::span<const FrmSHEET::Key> FrmSHEET::keys() {
+  using S = KeyStage;
+  static const Key rows[] = {
+      {S::kFormUp, {'A', kAnyShift}, nullptr, saysNothing},
+      {S::kFormUp, {'a', kAnyShift}, nullptr, saysNothing},
+      {S::kFormUp, {0, kAnyShift, kLastKeyCode}, nullptr, ends<focusCellBox>},
+  };
+  return rows;
+}
+
+KeyTableView FrmSHEET::keyView() {
+  return viewOf("frmSHEET", keys());
+}
+
+void FrmSHEET::Form_KeyUp(int& keyCode, int& shift) {
+  runKeys(keys(), KeyStage::kFormUp, {*this, keyCode, shift});
 }
 
 void FrmSHEET::talkS(Text& kind) {

@@ -13,6 +13,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/inert_controls.h"
 #include "platform/ui/picturebox.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -49,10 +50,16 @@ class FrmSHEET : public platform::ui::Form {
   // The form's announcer of its own active control.
   void talkS(platform::Text& kind);
 
+  // The window's key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
  private:
+  enum class KeyStage { kFormUp };
+  using Key = KeyRow<FormKeyPress<FrmSHEET>, KeyStage>;
+  static std::span<const Key> keys();
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();

@@ -4,7 +4,6 @@
 
 #include "editing/frm_mssg.h"
 #include "platform/number/number.h"
-#include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "sheet/form1.h"
 #include "sheet/range_keys.h"
@@ -18,7 +17,6 @@
 namespace zob {
 namespace {
 
-namespace key = platform::ui::key;
 using platform::CStr;
 using platform::Str;
 using platform::Text;
@@ -74,12 +72,11 @@ void showMoveForm(const MoveFormTexts& texts) {
   form.Text2.SetFocus();
 }
 
-void openItemMove(int keyCode) {
+void openItemMove(bool left) {
   SheetState& sh = sheet();
   StorageState& st = storage();
   orderPair(sh.rangeFirstItem, sh.rangeLastItem);
   if (sh.rangeFirstItem == 0 && sh.rangeLastItem >= st.itemCount - 2) return refuseMove();
-  bool left = keyCode == key::kLeft;
   if (left ? sh.rangeFirstItem <= 0 : sh.rangeLastItem + 2 > st.itemCount) return Beep();
   sh.job = Job::kMoveItems;
   sh.movePoint = pointBeside(sh.rangeFirstItem, sh.rangeLastItem, left);
@@ -96,13 +93,12 @@ void openItemMove(int keyCode) {
 
 // The main window waits while the records move: the cursor keys there would move a point the
 // form does not follow.
-void openRecordMove(int keyCode) {
+void openRecordMove(bool up) {
   SheetState& sh = sheet();
   StorageState& st = storage();
   long n = tableRecords(storage());
   orderPair(sh.rangeFirstRecord, sh.rangeLastRecord);
   if (sh.rangeFirstRecord == 1 && sh.rangeLastRecord >= n - 2) return refuseMove();
-  bool up = keyCode == key::kUp;
   if (up ? sh.rangeFirstRecord < 2 : sh.rangeLastRecord > n - 2) return Beep();
   sh.job = Job::kMoveRecords;
   sh.movePoint = pointBeside(sh.rangeFirstRecord, sh.rangeLastRecord, up);

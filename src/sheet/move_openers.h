@@ -15,8 +15,9 @@
 
 namespace zob {
 
-void openItemMove(int keyCode);
-void openRecordMove(int keyCode);
+// An item range's move by Left (left) or Right; a record range's by Up (up) or Down.
+void openItemMove(bool left);
+void openRecordMove(bool up);
 // A cell block's copy, or its move, by an arrow key: the guide names the block.
 void openBlockJob(bool move);
 

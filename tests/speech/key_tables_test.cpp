@@ -13,6 +13,7 @@
 #include "design/frm_design.h"
 #include "design/frm_fln.h"
 #include "editing/form5.h"
+#include "editing/formula_input.h"
 #include "editing/frm_fomula.h"
 #include "editing/frm_hani.h"
 #include "editing/frm_mssg.h"
@@ -28,6 +29,7 @@
 #include "search/frm_srch.h"
 #include "sheet/cell_keys.h"
 #include "sheet/form1.h"
+#include "sheet/frm_sheet.h"
 #include "sheet/item_mark_grid.h"
 #include "sheet/key_guides.h"
 #include "sheet/name_memo_boxes.h"
@@ -54,7 +56,7 @@ KeyTableView (*const kEveryWindow[])() = {
     FrmFileNo::keyView, FrmSBHOZ::keyView,        FrmSBread::keyView, FrmBMP::keyView,
     FrmSRCH::keyView,   Form2::keyView,           Form5::keyView,     Form1::statusBoxKeyView,
     nameMemoBoxKeyView, menuBarKeyView,           sayAgainKeyView,    itemGridKeyView,
-    FrmRS::keyView,     BoardFileDialog::keyView,
+    FrmRS::keyView,     BoardFileDialog::keyView, FrmSHEET::keyView,  formulaKeyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

@@ -145,13 +145,11 @@ std::span<const FrmFLN::Key> FrmFLN::keys() {
   using S = KeyStage;
   using F = FrmFLN;
   static const Key rows[] = {
-      {S::kText1Down, {key::kPageDown, mask::kShift}, nullptr, ends<&F::sayGuide>},
-      {S::kText1Down, {'S', mask::kCtrlShift}, nullptr, ends<&F::sayGuide>},
+      {S::kText1Down, kSayAgain, nullptr, ends<&F::sayGuide>},
       {S::kText1Down, {key::kSpace, mask::kShift}, nullptr, ends<&F::Command1_Click>},
       {S::kText1Down, {key::kSpace, mask::kCtrl}, nullptr, ends<&F::Command2_Click>},
       {S::kText1Down, {key::kShift, kAnyShift, key::kAlt}, nullptr, ends<&F::emptyKeyBox>},
-      {KeyStage::kButtonUp, kSayAgainPageDown, nullptr, ends<&FrmFLN::sayButton>},
-      {KeyStage::kButtonUp, kSayAgainS, nullptr, ends<&FrmFLN::sayButton>},
+      {KeyStage::kButtonUp, kSayAgain, nullptr, ends<&FrmFLN::sayButton>},
   };
   return rows;
 }

@@ -234,8 +234,7 @@ std::span<const FrmLunch::Key> FrmLunch::keys() {
       {S::kButtonPress, {'N', 0}, nullptr, ends<&F::Command2_Click>},
       {S::kButtonPress, {'n', 0}, nullptr, ends<&F::Command2_Click>},
       {S::kCheck2Press, {kEnter, 0}, nullptr, ends<&F::toggleCheck2>},
-      {S::kCheck2Up, kSayAgainPageDown, nullptr, ends<&F::sayCheck2Guide>},
-      {S::kCheck2Up, kSayAgainS, nullptr, ends<&F::sayCheck2Guide>},
+      {S::kCheck2Up, kSayAgain, nullptr, ends<&F::sayCheck2Guide>},
   };
   return rows;
 }

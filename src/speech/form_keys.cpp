@@ -24,8 +24,7 @@ bool says(const RepeatPress& press) {
 }
 
 const KeyRow<RepeatPress, Stage> kRepeatKeys[] = {
-    {Stage::kSayAgain, kSayAgainPageDown, nullptr, says},
-    {Stage::kSayAgain, kSayAgainS, nullptr, says},
+    {Stage::kSayAgain, kSayAgain, nullptr, says},
     {Stage::kGuide, {key::kA, kCtrlShift}, nullptr, says},
     {Stage::kGuide, {key::kA + 32, kCtrlShift}, nullptr, says},
     {Stage::kReading, {key::kPageDown, kCtrl}, nullptr, says},

@@ -21,13 +21,13 @@ inline bool isCtrlShiftKey(int keyCode, int shift, int letter) {
 }
 
 // Shift+PageDown and Ctrl+Shift+S: the user asks the focused control to be said again. Only the
-// letter's own code counts here: 'S' + 32 is the code of F4. A key table takes them as two rows.
-inline constexpr KeyCodes kSayAgainPageDown{platform::ui::key::kPageDown,
-                                            platform::ui::shiftMask::kShift};
-inline constexpr KeyCodes kSayAgainS{'S', platform::ui::shiftMask::kCtrlShift};
+// letter's own code counts here: 'S' + 32 is the code of F4. A key table takes both in one row.
+inline constexpr KeyCodes kSayAgainCtrlShiftS{'S', platform::ui::shiftMask::kCtrlShift};
+inline constexpr KeyCodes kSayAgain{platform::ui::key::kPageDown, platform::ui::shiftMask::kShift,
+                                    0, &kSayAgainCtrlShiftS};
 
 inline bool isSayAgainKey(int keyCode, int shift) {
-  return kSayAgainPageDown.takes(keyCode, shift) || kSayAgainS.takes(keyCode, shift);
+  return kSayAgain.takes(keyCode, shift);
 }
 
 // A control's key released: on a say-again key, sayAgain says the control again. True when the

@@ -144,8 +144,7 @@ std::span<const FrmBMP::Key> FrmBMP::keys() {
        {platform::ui::key::kEnter, 0},
        nullptr,
        ends<&FrmBMP::enterHighlightedFolder>},
-      {S::kButtonUp, kSayAgainPageDown, nullptr, ends<&FrmBMP::sayButton>},
-      {S::kButtonUp, kSayAgainS, nullptr, ends<&FrmBMP::sayButton>},
+      {S::kButtonUp, kSayAgain, nullptr, ends<&FrmBMP::sayButton>},
   };
   return rows;
 }

@@ -216,8 +216,7 @@ void FrmDIST::Form_Unload(int&) {
 std::span<const FrmDIST::Key> FrmDIST::keys() {
   static const Key rows[] = {
       {KeyStage::kFormDown, {'E', 0, 'Z'}, nullptr, ends<&FrmDIST::readup>},
-      {KeyStage::kButtonUp, kSayAgainPageDown, nullptr, ends<&FrmDIST::sayButton>},
-      {KeyStage::kButtonUp, kSayAgainS, nullptr, ends<&FrmDIST::sayButton>},
+      {KeyStage::kButtonUp, kSayAgain, nullptr, ends<&FrmDIST::sayButton>},
   };
   return rows;
 }

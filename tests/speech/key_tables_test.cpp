@@ -110,21 +110,27 @@ TEST(KeyTables, EveryRowWithGuideWordsInEveryWindowIsListedByAGuide) {
   }
 }
 
+// Every key `later` takes, held its way, `earlier` takes too (a row for any modifiers only
+// behind one for any modifiers).
+bool takesAllOf(const KeyCodes& earlier, const KeyCodes& later) {
+  for (const KeyCodes* keys = &later; keys; keys = keys->orElse) {
+    const int last = keys->lastKeyCode == 0 ? keys->keyCode : keys->lastKeyCode;
+    for (int keyCode = keys->keyCode; keyCode <= last; ++keyCode)
+      if (!earlier.takes(keyCode, keys->shift)) return false;
+  }
+  return true;
+}
+
 // A row after one of its stage that takes the same keys with no condition would never act.
 TEST(KeyTables, NoRowIsHiddenBehindAnEarlierRowOfItsStage) {
   for (const KeyTableView& view : everyWindowsKeys()) {
     const auto& rows = view.rows;
     for (size_t later = 0; later < rows.size(); ++later) {
-      const KeyCodes& keys = rows[later].keys;
-      const int last = keys.lastKeyCode == 0 ? keys.keyCode : keys.lastKeyCode;
       for (size_t earlier = 0; earlier < later; ++earlier) {
         const KeyTableView::Row& before = rows[earlier];
         if (before.stage != rows[later].stage || before.conditional) continue;
-        bool coversAll = before.keys.shift == kAnyShift || before.keys.shift == keys.shift;
-        for (int keyCode = keys.keyCode; coversAll && keyCode <= last; ++keyCode)
-          coversAll = before.keys.takes(keyCode, before.keys.shift);
-        EXPECT_FALSE(coversAll) << describe(view, rows[later]) << " is hidden behind "
-                                << describe(view, before);
+        EXPECT_FALSE(takesAllOf(before.keys, rows[later].keys))
+            << describe(view, rows[later]) << " is hidden behind " << describe(view, before);
       }
     }
   }

@@ -81,7 +81,7 @@ std::span<const FrmDESIGN::Key> FrmDESIGN::keys() {
       {S::kText1Up, kSayAgain, nullptr, ends<&F::sayCountBox>},
       {S::kText2Up, kSayAgain, nullptr, ends<&F::sayMemoBox>},
       {S::kText3Up, kSayAgain, nullptr, ends<&F::sayNameBox>},
-      {S::kButtonUp, kSayAgain, nullptr, ends<&F::sayButton>},
+      {S::kButtonUp, kSayAgain, nullptr, ends<sayFocusedButton<F>>},
       {S::kCommand3Up, kSayAgain, nullptr, ends<&F::sayReferenceButton>},
 
       {S::kDir1Down, {key::kEnter, kAnyShift}, leavesFolder, ends<&F::enterHighlightedFolder>},

@@ -7,6 +7,9 @@
 namespace zob {
 namespace {
 
+namespace key = platform::ui::key;
+using platform::ui::shiftMask::kCtrlShift;
+
 constexpr long kLightYellow = 0x80FFFF;  // &H00BBGGRR: red 255, green 255, blue 128
 
 }  // namespace
@@ -60,20 +63,33 @@ void FrmRepeat::Command2_Click() {
 }
 
 void FrmRepeat::button_GotFocus() {
-  sayFocusedButton();
+  sayFocusedButton(*this);
 }
 
 void FrmRepeat::button_KeyUp(int keyCode, int shift) {
   sayButtonAgain(*this, keyCode, shift);
 }
 
-void FrmRepeat::sayFocusedButton() {
-  Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-  talkS(kind);
+// The guide key, Ctrl+Shift+A (65 or 97), says the caption and what the dialog is for.
+std::span<const FrmRepeat::Key> FrmRepeat::keys() {
+  using S = KeyStage;
+  using F = FrmRepeat;
+  static const Key rows[] = {
+      {S::kFormDown, {key::kA, kCtrlShift}, nullptr, ends<&F::sayGuide>},
+      {S::kFormDown, {key::kA + 32, kCtrlShift}, nullptr, ends<&F::sayGuide>},
+  };
+  return rows;
+}
+
+KeyTableView FrmRepeat::keyView() {
+  return viewOf("FrmRepeat", keys());
 }
 
 void FrmRepeat::Form_KeyDown(int& keyCode, int& shift) {
-  if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
+  runKeys(keys(), KeyStage::kFormDown, {*this, keyCode, shift});
+}
+
+void FrmRepeat::sayGuide() {
   const SpeechState& sp = speech();
   Text text = sp.talkTag3 + Caption() + sp.talkPause + Label1.Caption();
   talkS(text);

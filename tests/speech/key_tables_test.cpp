@@ -17,6 +17,7 @@
 #include "editing/frm_hani.h"
 #include "editing/frm_mssg.h"
 #include "files/board_file_dialog.h"
+#include "files/form_hozon.h"
 #include "files/frm_disk.h"
 #include "files/frm_file_no.h"
 #include "files/frm_sbhoz.h"
@@ -34,12 +35,15 @@
 #include "shell/frm_lunch.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
+#include "speech/frm_repeat.h"
 #include "speech/key_table.h"
+#include "speech/question_dialogs.h"
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/frm_mean.h"
 #include "stats_correlation/frm_rs.h"
 #include "stats_groups/frm_bmp.h"
 #include "stats_groups/frm_dist.h"
+#include "viewers/frm_outf.h"
 
 namespace zob {
 namespace {
@@ -54,7 +58,8 @@ KeyTableView (*const kEveryWindow[])() = {
     FrmFileNo::keyView, FrmSBHOZ::keyView,        FrmSBread::keyView, FrmBMP::keyView,
     FrmSRCH::keyView,   Form2::keyView,           Form5::keyView,     Form1::statusBoxKeyView,
     nameMemoBoxKeyView, menuBarKeyView,           sayAgainKeyView,    itemGridKeyView,
-    FrmRS::keyView,     BoardFileDialog::keyView,
+    FrmRS::keyView,     BoardFileDialog::keyView, FrmOUTF::keyView,   FormHOZON::keyView,
+    FrmRepeat::keyView, FrmCMSG::keyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

@@ -107,8 +107,7 @@ using RichBoxKey = KeyRow<RichBoxKeyPress, RichBoxStage>;
 std::span<const RichBoxKey> richBoxKeys() {
   using S = RichBoxStage;
   static const RichBoxKey rows[] = {
-      {S::kKeyUp, {key::kA, mask::kCtrlShift}, nullptr, saysNothing},
-      {S::kKeyUp, {key::kA + 32, mask::kCtrlShift}, nullptr, saysNothing},
+      {S::kKeyUp, kGuideKey, nullptr, saysNothing},
       {S::kKeyUp, {'N', mask::kAlt}, nullptr, saysNothing},
       {S::kKeyUp, {'M', mask::kAlt}, nullptr, saysNothing},
       {S::kKeyUp, kSayAgain, nullptr, saysGuide},

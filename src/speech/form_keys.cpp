@@ -7,7 +7,6 @@ namespace {
 
 namespace key = platform::ui::key;
 using platform::ui::shiftMask::kCtrl;
-using platform::ui::shiftMask::kCtrlShift;
 
 // What the released key asks for.
 enum class Stage { kSayAgain, kGuide, kReading };
@@ -25,8 +24,7 @@ bool says(const RepeatPress& press) {
 
 const KeyRow<RepeatPress, Stage> kRepeatKeys[] = {
     {Stage::kSayAgain, kSayAgain, nullptr, says},
-    {Stage::kGuide, {key::kA, kCtrlShift}, nullptr, says},
-    {Stage::kGuide, {key::kA + 32, kCtrlShift}, nullptr, says},
+    {Stage::kGuide, kGuideKey, nullptr, says},
     {Stage::kReading, {key::kPageDown, kCtrl}, nullptr, says},
 };
 

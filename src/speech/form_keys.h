@@ -26,6 +26,12 @@ inline constexpr KeyCodes kSayAgainCtrlShiftS{'S', platform::ui::shiftMask::kCtr
 inline constexpr KeyCodes kSayAgain{platform::ui::key::kPageDown, platform::ui::shiftMask::kShift,
                                     0, &kSayAgainCtrlShiftS};
 
+// The guide key Ctrl+Shift+A as a key table takes it: with the code 32 above the letter too.
+inline constexpr KeyCodes kGuideKeyLowerA{platform::ui::key::kA + 32,
+                                          platform::ui::shiftMask::kCtrlShift};
+inline constexpr KeyCodes kGuideKey{platform::ui::key::kA, platform::ui::shiftMask::kCtrlShift, 0,
+                                    &kGuideKeyLowerA};
+
 inline bool isSayAgainKey(int keyCode, int shift) {
   return kSayAgain.takes(keyCode, shift);
 }

@@ -1,14 +1,10 @@
 #include "speech/frm_repeat.h"
 
-#include "platform/ui/keys.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
 
 namespace zob {
 namespace {
-
-namespace key = platform::ui::key;
-using platform::ui::shiftMask::kCtrlShift;
 
 constexpr long kLightYellow = 0x80FFFF;  // &H00BBGGRR: red 255, green 255, blue 128
 
@@ -70,13 +66,12 @@ void FrmRepeat::button_KeyUp(int keyCode, int shift) {
   sayButtonAgain(*this, keyCode, shift);
 }
 
-// The guide key, Ctrl+Shift+A (65 or 97), says the caption and what the dialog is for.
+// The guide key says the caption and what the dialog is for.
 std::span<const FrmRepeat::Key> FrmRepeat::keys() {
   using S = KeyStage;
   using F = FrmRepeat;
   static const Key rows[] = {
-      {S::kFormDown, {key::kA, kCtrlShift}, nullptr, ends<&F::sayGuide>},
-      {S::kFormDown, {key::kA + 32, kCtrlShift}, nullptr, ends<&F::sayGuide>},
+      {S::kFormDown, kGuideKey, nullptr, ends<&F::sayGuide>},
   };
   return rows;
 }

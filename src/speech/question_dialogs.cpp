@@ -1,7 +1,6 @@
 #include "speech/question_dialogs.h"
 
 #include "platform/clock/clock.h"
-#include "platform/ui/keys.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
@@ -10,8 +9,6 @@ namespace zob {
 namespace {
 
 using platform::ui::CommandButton;
-namespace key = platform::ui::key;
-using platform::ui::shiftMask::kCtrlShift;
 
 constexpr int kOK = 1;
 constexpr int kQuestionButtonGap = 250;  // twips between the end of the question and the button row
@@ -137,7 +134,7 @@ void FrmCMSG::cmdYES_GotFocus() {
 }
 
 // On a yes or no button, Y answers yes and N no, in either case. The buttons say the question
-// again with themselves: yes and cancel on the say-again keys, no on the guide key (65 or 97).
+// again with themselves: yes and cancel on the say-again keys, no on the guide key.
 std::span<const FrmCMSG::Key> FrmCMSG::keys() {
   using S = KeyStage;
   using F = FrmCMSG;
@@ -147,8 +144,7 @@ std::span<const FrmCMSG::Key> FrmCMSG::keys() {
       {S::kYesNoPress, {'N', 0}, nullptr, ends<&F::answer, kAnswerNo>},
       {S::kYesNoPress, {'n', 0}, nullptr, ends<&F::answer, kAnswerNo>},
       {S::kCmdYesUp, kSayAgain, nullptr, ends<&F::sayQuestionWithYes>},
-      {S::kCmdNoUp, {key::kA, kCtrlShift}, nullptr, ends<&F::sayQuestionButton>},
-      {S::kCmdNoUp, {key::kA + 32, kCtrlShift}, nullptr, ends<&F::sayQuestionButton>},
+      {S::kCmdNoUp, kGuideKey, nullptr, ends<&F::sayQuestionButton>},
       {S::kCommand1Up, kSayAgain, nullptr, ends<&F::sayQuestionButton>},
   };
   return rows;

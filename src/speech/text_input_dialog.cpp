@@ -30,8 +30,7 @@ std::span<const FrmTin::Key> FrmTin::keys() {
   using S = KeyStage;
   using F = FrmTin;
   static const Key rows[] = {
-      {S::kFormDown, {key::kA, shiftMask::kCtrlShift}, nullptr, ends<&F::sayCaption>},
-      {S::kFormDown, {key::kA + 32, shiftMask::kCtrlShift}, nullptr, ends<&F::sayCaption>},
+      {S::kFormDown, kGuideKey, nullptr, ends<&F::sayCaption>},
       {S::kFormDown,
        {key::kInsert, shiftMask::kShift},
        speechOn<Press>,

@@ -43,15 +43,9 @@ FrmCMSG::FrmCMSG() : Form("frmCMSG") {
   Command1.onGotFocus = [this] { sayFocusedButton(*this); };
   cmdYES.onKeyPress = [this](int& keyAscii) { yesNoKeyPress(keyAscii); };
   cmdNO.onKeyPress = [this](int& keyAscii) { yesNoKeyPress(keyAscii); };
-  cmdYES.onKeyUp = [this](int& keyCode, int& shift) {
-    runKeys(keys(), KeyStage::kCmdYesUp, {*this, keyCode, shift});
-  };
-  cmdNO.onKeyUp = [this](int& keyCode, int& shift) {
-    runKeys(keys(), KeyStage::kCmdNoUp, {*this, keyCode, shift});
-  };
-  Command1.onKeyUp = [this](int& keyCode, int& shift) {
-    runKeys(keys(), KeyStage::kCommand1Up, {*this, keyCode, shift});
-  };
+  cmdYES.onKeyUp = [this](int& keyCode, int& shift) { cmdYES_KeyUp(keyCode, shift); };
+  cmdNO.onKeyUp = [this](int& keyCode, int& shift) { cmdNO_KeyUp(keyCode, shift); };
+  Command1.onKeyUp = [this](int& keyCode, int& shift) { Command1_KeyUp(keyCode, shift); };
 }
 
 void FrmCMSG::design() {
@@ -152,6 +146,18 @@ std::span<const FrmCMSG::Key> FrmCMSG::keys() {
 
 KeyTableView FrmCMSG::keyView() {
   return viewOf("frmCMSG", keys());
+}
+
+void FrmCMSG::cmdYES_KeyUp(int& keyCode, int& shift) {
+  runKeys(keys(), KeyStage::kCmdYesUp, {*this, keyCode, shift});
+}
+
+void FrmCMSG::cmdNO_KeyUp(int& keyCode, int& shift) {
+  runKeys(keys(), KeyStage::kCmdNoUp, {*this, keyCode, shift});
+}
+
+void FrmCMSG::Command1_KeyUp(int& keyCode, int& shift) {
+  runKeys(keys(), KeyStage::kCommand1Up, {*this, keyCode, shift});
 }
 
 void FrmCMSG::sayQuestionWithYes() {

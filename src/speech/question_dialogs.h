@@ -44,6 +44,9 @@ class FrmCMSG : public platform::ui::Form {
   void answer(int value);
   void speakQuestion();
   void cmdYES_GotFocus();
+  void cmdYES_KeyUp(int& keyCode, int& shift);
+  void cmdNO_KeyUp(int& keyCode, int& shift);
+  void Command1_KeyUp(int& keyCode, int& shift);
   void sayQuestionWithYes();
   void sayQuestionButton();
   void yesNoKeyPress(int& keyAscii);

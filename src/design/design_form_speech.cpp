@@ -252,11 +252,6 @@ void FrmDESIGN::sayNameBox() {
   announce(said);
 }
 
-void FrmDESIGN::sayButton() {
-  Text kind = kButtonWord;
-  talkS(kind);
-}
-
 void FrmDESIGN::sayReferenceButton() {
   Text said = Command3.Caption() + u"　コマンドボタン." +
               (Dir1.Visible() ? kChooserOpenGuide : kChooserClosedGuide);

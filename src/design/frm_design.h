@@ -184,7 +184,6 @@ class FrmDESIGN : public platform::ui::Form {
   void sayCountBox();
   void sayMemoBox();
   void sayNameBox();
-  void sayButton();
   void sayReferenceButton();
   void readOnKeyRelease(platform::ui::RichTextBox& box, int& busy, int keyCode, int shift);
   void itemin_GotFocus();

@@ -61,10 +61,7 @@ FrmFLN::FrmFLN() : Form("frmFLN") {
   Command6.onClick = [this] { Command6_Click(); };
   for (platform::ui::CommandButton* button :
        {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6}) {
-    button->onGotFocus = [this] {
-      Text kind = kButtonWord;
-      talkS(kind);
-    };
+    button->onGotFocus = [this] { sayFocusedButton(*this); };
     button->onKeyUp = [this](int& keyCode, int& shift) { buttonKeyUp(keyCode, shift); };
   }
 }
@@ -145,13 +142,11 @@ std::span<const FrmFLN::Key> FrmFLN::keys() {
   using S = KeyStage;
   using F = FrmFLN;
   static const Key rows[] = {
-      {S::kText1Down, {key::kPageDown, mask::kShift}, nullptr, ends<&F::sayGuide>},
-      {S::kText1Down, {'S', mask::kCtrlShift}, nullptr, ends<&F::sayGuide>},
+      {S::kText1Down, kSayAgain, nullptr, ends<&F::sayGuide>},
       {S::kText1Down, {key::kSpace, mask::kShift}, nullptr, ends<&F::Command1_Click>},
       {S::kText1Down, {key::kSpace, mask::kCtrl}, nullptr, ends<&F::Command2_Click>},
       {S::kText1Down, {key::kShift, kAnyShift, key::kAlt}, nullptr, ends<&F::emptyKeyBox>},
-      {KeyStage::kButtonUp, kSayAgainPageDown, nullptr, ends<&FrmFLN::sayButton>},
-      {KeyStage::kButtonUp, kSayAgainS, nullptr, ends<&FrmFLN::sayButton>},
+      {KeyStage::kButtonUp, kSayAgain, nullptr, ends<sayFocusedButton<F>>},
   };
   return rows;
 }
@@ -179,11 +174,6 @@ void FrmFLN::emptyKeyBox() {
 
 void FrmFLN::buttonKeyUp(int& keyCode, int& shift) {
   runKeys(keys(), KeyStage::kButtonUp, {*this, keyCode, shift});
-}
-
-void FrmFLN::sayButton() {
-  Text kind = kButtonWord;
-  talkS(kind);
 }
 
 // --- the preview -----------------------------------------------------------------------------

@@ -65,7 +65,6 @@ class FrmFLN : public platform::ui::Form {
   Text guideText() const;
   void Text1_KeyDown(int& keyCode, int& shift);
   void buttonKeyUp(int& keyCode, int& shift);
-  void sayButton();
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();

@@ -15,6 +15,7 @@
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
 #include "speech/common_keys.h"
+#include "speech/form_keys.h"
 #include "speech/muted_speech.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
@@ -31,7 +32,6 @@ using platform::ui::Beep;
 using platform::ui::shiftMask::kAlt;
 using platform::ui::shiftMask::kCtrl;
 using platform::ui::shiftMask::kCtrlShift;
-using platform::ui::shiftMask::kShift;
 
 constexpr int kItemsBackByCtrlShiftT = 5;
 
@@ -248,8 +248,7 @@ std::span<const FrmHANI::Key> FrmHANI::keys() {
   using S = KeyStage;
   using F = FrmHANI;
   static const Key rows[] = {
-      {S::kText5Down, {key::kPageDown, kShift}, nullptr, ends<&F::RangeYOMi>},
-      {S::kText5Down, {'S', kCtrlShift}, nullptr, ends<&F::RangeYOMi>},
+      {S::kText5Down, kSayAgain, nullptr, ends<&F::RangeYOMi>},
       {S::kText5Down,
        {key::kInsert, kCtrl},
        nullptr,

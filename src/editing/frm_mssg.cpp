@@ -14,6 +14,7 @@
 #include "sheet/sheet_state.h"
 #include "sheet/status_boxes.h"
 #include "speech/common_keys.h"
+#include "speech/form_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/job_progress.h"
 #include "speech/speech.h"
@@ -244,8 +245,7 @@ std::span<const FrmMSSG::Key> FrmMSSG::keys() {
       {S::kText2Down, {key::kPageUp, 0}, nullptr, ends<&F::pointBy<pagePoint, -1>>},
       {S::kText2Down, {key::kPageDown, 0}, nullptr, ends<&F::pointBy<pagePoint, 1>>},
       {S::kText2Down, {'J', kCtrl}, nullptr, ends<&F::pointBy<askedRecordPoint>>},
-      {S::kText2Up, {key::kPageDown, kShift}, nullptr, saysReading<pendingJobReading>},
-      {S::kText2Up, {'S', kCtrlShift}, nullptr, saysReading<pendingJobReading>},
+      {S::kText2Up, kSayAgain, nullptr, saysReading<pendingJobReading>},
       {S::kText2Up, {key::kPageDown, kCtrl}, nullptr, saysReading<cursorCellReading>},
       {S::kText2Up, {'K', kCtrlShift}, nullptr, saysReading<cursorCellReading>},
       {S::kText2Up, {key::kPageDown, kCtrlShift}, nullptr, saysReading<entryItemsReading>},

@@ -62,7 +62,9 @@ FormHOZON::FormHOZON()
   Command2.onGotFocus = [this] { Command2_GotFocus(); };
   Command3.onGotFocus = [this] { talkS(u"フォルダ作成コマンドボタン(&F)"); };
   for (platform::ui::CommandButton* button : {&Command1, &Command2, &Command3})
-    button->onKeyUp = [this](int& keyCode, int& shift) { buttonKeyUp(keyCode, shift); };
+    button->onKeyUp = [this](int& keyCode, int& shift) {
+      runKeys(keys(), KeyStage::kButtonUp, {*this, keyCode, shift});
+    };
 }
 
 void FormHOZON::design() {
@@ -181,7 +183,23 @@ void FormHOZON::Form_KeyDown(int& keyCode, int& shift) {
   if (commonFormKeyDown(*this, keyCode, shift, speech().talkPause + kHozonKeyGuide,
                         {.cellAndRecord = false, .ownClipboard = true}))
     return;
-  if (shift == platform::ui::shiftMask::kAlt && (keyCode == 'N' || keyCode == 'M')) Beep();
+  runKeys(keys(), KeyStage::kFormDown, {*this, keyCode, shift});
+}
+
+// Alt+N and Alt+M that the common keys leave beep; the buttons say themselves again.
+std::span<const FormHOZON::Key> FormHOZON::keys() {
+  using S = KeyStage;
+  using platform::ui::shiftMask::kAlt;
+  static const Key rows[] = {
+      {S::kFormDown, {'N', kAlt}, nullptr, ends<Beep>},
+      {S::kFormDown, {'M', kAlt}, nullptr, ends<Beep>},
+      {S::kButtonUp, kSayAgain, nullptr, ends<sayFocusedButton<FormHOZON>>},
+  };
+  return rows;
+}
+
+KeyTableView FormHOZON::keyView() {
+  return viewOf("formHOZON", keys());
 }
 
 void FormHOZON::Form_KeyUp(int& keyCode, int& shift) {
@@ -200,10 +218,6 @@ void FormHOZON::Command2_GotFocus() {
   const SpeechState& sp = speech();
   Text said = sp.talkComma + Command2.Caption() + kButtonWord;
   talk(said);
-}
-
-void FormHOZON::buttonKeyUp(int keyCode, int shift) {
-  if (isSayAgainKey(keyCode, shift)) talkS(kButtonWord);
 }
 
 void FormHOZON::setNameText(const Text& text) {

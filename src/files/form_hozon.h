@@ -24,6 +24,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/richtextbox.h"
 #include "speech/file_chooser.h"
+#include "speech/key_table.h"
 #include "speech/rich_text_reading.h"
 
 namespace zob {
@@ -86,13 +87,18 @@ class FormHOZON : public platform::ui::Form {
   // The caret line of the name box (empty while the program fills it).
   Text getCLineString() const;
 
+  // The dialog's key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
  private:
   void Command1_GotFocus();
   void Command2_GotFocus();
-  void buttonKeyUp(int keyCode, int shift);
+  enum class KeyStage { kFormDown, kButtonUp };
+  using Key = KeyRow<FormKeyPress<FormHOZON>, KeyStage>;
+  static std::span<const Key> keys();
 
   bool takeOutputName();
   void proposeConvertedName();

@@ -308,24 +308,16 @@ void FrmDISK::Form_Unload(int&) {
 std::span<const FrmDISK::Key> FrmDISK::keys() {
   using S = KeyStage;
   using F = FrmDISK;
-  namespace mask = platform::ui::shiftMask;
   static const Key rows[] = {
-      {S::kFormDown,
-       {platform::ui::key::kPageDown, mask::kShift},
-       nullptr,
-       ends<&F::sayWhatIsChosen>},
-      {S::kFormDown, {'S', mask::kCtrlShift}, nullptr, ends<&F::sayWhatIsChosen>},
+      {S::kFormDown, kSayAgain, nullptr, ends<&F::sayWhatIsChosen>},
       // While the load step fills the lists, a Space released there shows nothing.
       {S::kFile1Up,
        {platform::ui::key::kSpace, 0},
        [](const Press& press) { return press.form.loadingForm == 0; },
        ends<&F::dispItem>},
-      {S::kButtonUp, kSayAgainPageDown, nullptr, ends<&F::sayButton>},
-      {S::kButtonUp, kSayAgainS, nullptr, ends<&F::sayButton>},
-      {S::kCommand2Up, kSayAgainPageDown, nullptr, ends<&F::sayGuideButton, &F::Text2>},
-      {S::kCommand2Up, kSayAgainS, nullptr, ends<&F::sayGuideButton, &F::Text2>},
-      {S::kNotpimUp, kSayAgainPageDown, nullptr, ends<&F::sayGuideButton, &F::Text3>},
-      {S::kNotpimUp, kSayAgainS, nullptr, ends<&F::sayGuideButton, &F::Text3>},
+      {S::kButtonUp, kSayAgain, nullptr, ends<&F::sayButton>},
+      {S::kCommand2Up, kSayAgain, nullptr, ends<&F::sayGuideButton, &F::Text2>},
+      {S::kNotpimUp, kSayAgain, nullptr, ends<&F::sayGuideButton, &F::Text3>},
   };
   return rows;
 }

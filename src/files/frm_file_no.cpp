@@ -137,8 +137,7 @@ std::span<const FrmFileNo::Key> FrmFileNo::keys() {
       {S::kDir1Press, {kEnter, 0}, nullptr, ends<&F::enterHighlightedFolder>},
       {S::kFile1Press, {kEnter, 0}, nullptr, ends<&F::focusItemList>},
       {S::kList1Press, {kEnter, 0}, nullptr, ends<&F::Command3_Click>},
-      {S::kButtonUp, kSayAgainPageDown, nullptr, ends<&F::sayButton>},
-      {S::kButtonUp, kSayAgainS, nullptr, ends<&F::sayButton>},
+      {S::kButtonUp, kSayAgain, nullptr, ends<sayFocusedButton<F>>},
   };
   return rows;
 }
@@ -149,10 +148,6 @@ KeyTableView FrmFileNo::keyView() {
 
 void FrmFileNo::buttonKeyUp(int& keyCode, int& shift) {
   runKeys(keys(), KeyStage::kButtonUp, {*this, keyCode, shift});
-}
-
-void FrmFileNo::sayButton() {
-  talkS(kButtonWord);
 }
 
 Text FrmFileNo::selectedLine() const {

@@ -54,7 +54,6 @@ class FrmFileNo : public platform::ui::Form {
   static std::span<const Key> keys();
   void enterHighlightedFolder();
   void focusItemList();
-  void sayButton();
   void Dir1_KeyPress(int& keyAscii);
   void File1_Click();
   void File1_KeyPress(int& keyAscii);

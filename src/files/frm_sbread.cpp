@@ -178,8 +178,7 @@ void FrmSBread::Command1_GotFocus() {
 std::span<const FrmSBread::Key> FrmSBread::keys() {
   using S = KeyStage;
   static const Key rows[] = {
-      {S::kCommand1Down, kSayAgainPageDown, nullptr, ends<&FrmSBread::sayReadButton>},
-      {S::kCommand1Down, kSayAgainS, nullptr, ends<&FrmSBread::sayReadButton>},
+      {S::kCommand1Down, kSayAgain, nullptr, ends<&FrmSBread::sayReadButton>},
   };
   return rows;
 }

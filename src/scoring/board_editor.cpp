@@ -242,8 +242,7 @@ std::span<const FrmSAITEN::Key> FrmSAITEN::keys() {
 
       {S::kText6Up, {key::kLeft, mask::kShift}, nullptr, ends<&F::sayText6Selection, key::kLeft>},
       {S::kText6Up, {key::kRight, mask::kShift}, nullptr, ends<&F::sayText6Selection, key::kRight>},
-      {S::kText6Up, kSayAgainPageDown, nullptr, ends<&F::sayText6Guide>},
-      {S::kText6Up, kSayAgainS, nullptr, ends<&F::sayText6Guide>},
+      {S::kText6Up, kSayAgain, nullptr, ends<&F::sayText6Guide>},
       {S::kText6Up, {key::kLeft, 0}, speaksPaced, ends<talkCaretChar>},
       {S::kText6Up, {key::kRight, 0}, speaksPaced, ends<talkCaretChar>},
   };

@@ -107,12 +107,10 @@ using RichBoxKey = KeyRow<RichBoxKeyPress, RichBoxStage>;
 std::span<const RichBoxKey> richBoxKeys() {
   using S = RichBoxStage;
   static const RichBoxKey rows[] = {
-      {S::kKeyUp, {key::kA, mask::kCtrlShift}, nullptr, saysNothing},
-      {S::kKeyUp, {key::kA + 32, mask::kCtrlShift}, nullptr, saysNothing},
+      {S::kKeyUp, kGuideKey, nullptr, saysNothing},
       {S::kKeyUp, {'N', mask::kAlt}, nullptr, saysNothing},
       {S::kKeyUp, {'M', mask::kAlt}, nullptr, saysNothing},
-      {S::kKeyUp, kSayAgainPageDown, nullptr, saysGuide},
-      {S::kKeyUp, kSayAgainS, nullptr, saysGuide},
+      {S::kKeyUp, kSayAgain, nullptr, saysGuide},
       {S::kKeyUp, {key::kF12, 0}, nullptr, saysCaretPosition},
       {S::kKeyUp, {key::kPageUp, 0, key::kPageDown}, nullptr, saysText},
       {S::kKeyUp, {key::kUp, 0}, nullptr, saysText},

@@ -278,10 +278,8 @@ std::span<const Form1::StatusKey> Form1::statusBoxKeys() {
       {S::kRecPress, {kEnter, 0}, nullptr, swallows<&Form1::goToTypedRecord>},
       {S::kItemnumPress, {kEnter, 0}, nullptr, swallows<&Form1::goToTypedItem>},
       {S::kLRPress, {kEnter, 0}, nullptr, swallows<&Form1::backToCellBox>},
-      {S::kRecDown, kSayAgainPageDown, nullptr, ends<&Form1::sayRecordBoxGuide>},
-      {S::kRecDown, kSayAgainS, nullptr, ends<&Form1::sayRecordBoxGuide>},
-      {S::kItemnumDown, kSayAgainPageDown, nullptr, ends<&Form1::sayItemBoxGuide>},
-      {S::kItemnumDown, kSayAgainS, nullptr, ends<&Form1::sayItemBoxGuide>},
+      {S::kRecDown, kSayAgain, nullptr, ends<&Form1::sayRecordBoxGuide>},
+      {S::kItemnumDown, kSayAgain, nullptr, ends<&Form1::sayItemBoxGuide>},
   };
   return rows;
 }

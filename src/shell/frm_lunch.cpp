@@ -220,7 +220,8 @@ void FrmLunch::Form_KeyDown(int& keyCode, int& shift) {
 
 // F11 reads the data only, Ctrl+F11 with the record and item numbers, Ctrl+F12 stops reading.
 // The reading menu's always-shown item stays as start-up set it. On a button, Y makes a new
-// table and N opens one, in either case.
+// table and N opens one, in either case. Enter on a model picture opens the model once the key is
+// released, so that no part of the key reaches the main window that takes the focus.
 std::span<const FrmLunch::Key> FrmLunch::keys() {
   using S = KeyStage;
   using F = FrmLunch;
@@ -233,9 +234,11 @@ std::span<const FrmLunch::Key> FrmLunch::keys() {
       {S::kButtonPress, {'y', 0}, nullptr, ends<&F::Command1_Click>},
       {S::kButtonPress, {'N', 0}, nullptr, ends<&F::Command2_Click>},
       {S::kButtonPress, {'n', 0}, nullptr, ends<&F::Command2_Click>},
+      {S::kButtonUp, kSayAgain, nullptr, saysButton},
+      {S::kPictureUp, {kEnter, 0}, nullptr, opensModel},
+      {S::kPictureUp, kSayAgain, nullptr, saysPicture},
       {S::kCheck2Press, {kEnter, 0}, nullptr, ends<&F::toggleCheck2>},
-      {S::kCheck2Up, kSayAgainPageDown, nullptr, ends<&F::sayCheck2Guide>},
-      {S::kCheck2Up, kSayAgainS, nullptr, ends<&F::sayCheck2Guide>},
+      {S::kCheck2Up, kSayAgain, nullptr, ends<&F::sayCheck2Guide>},
   };
   return rows;
 }
@@ -291,10 +294,14 @@ void FrmLunch::buttonKeyPress(int& keyAscii) {
   runKeys(keys(), KeyStage::kButtonPress, {*this, keyAscii, noShift});
 }
 
-void FrmLunch::buttonKeyUp(platform::ui::CommandButton& button, int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
-  Text said = button.Caption() + speech().talkComma + u"コマンドﾎﾞﾀﾝ";
+void FrmLunch::buttonKeyUp(platform::ui::CommandButton& button, int& keyCode, int& shift) {
+  runKeys(keys(), KeyStage::kButtonUp, {*this, keyCode, shift, &button});
+}
+
+bool FrmLunch::saysButton(const Press& press) {
+  Text said = press.button->Caption() + speech().talkComma + u"コマンドﾎﾞﾀﾝ";
   announce(said);
+  return true;
 }
 
 void FrmLunch::sayPicture(const ModelButton& model) {
@@ -312,14 +319,18 @@ void FrmLunch::pictureLostFocus(const ModelButton& model) {
   model.label->setBackColor(kUnfocusedGrey);
 }
 
-// Enter opens the model once the key is released, so that no part of the key reaches the main
-// window that takes the focus.
-void FrmLunch::pictureKeyUp(const ModelButton& model, int keyCode, int shift) {
-  if (keyCode == kEnter && shift == 0) {
-    openModel(model.code);
-  } else if (isSayAgainKey(keyCode, shift)) {
-    sayPicture(model);
-  }
+void FrmLunch::pictureKeyUp(const ModelButton& model, int& keyCode, int& shift) {
+  runKeys(keys(), KeyStage::kPictureUp, {*this, keyCode, shift, nullptr, &model});
+}
+
+bool FrmLunch::opensModel(const Press& press) {
+  press.form.openModel(press.model->code);
+  return true;
+}
+
+bool FrmLunch::saysPicture(const Press& press) {
+  press.form.sayPicture(*press.model);
+  return true;
 }
 
 // A label under the focused picture opens its model; any other sends the focus to its picture.

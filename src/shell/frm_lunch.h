@@ -91,16 +91,28 @@ class FrmLunch : public platform::ui::Form {
   void design() override;
 
  private:
-  enum class KeyStage { kFormUp, kButtonPress, kCheck2Press, kCheck2Up };
-  using Key = KeyRow<FormKeyPress<FrmLunch>, KeyStage>;
-  static std::span<const Key> keys();
-  void turnReadingOn(int mode);
-  void turnReadingOff();
   struct ModelButton {
     platform::ui::PictureBox* picture;
     platform::ui::Label* label;
     int code;
   };
+  // A key of the form, with the button or the model picture whose key it is when the handler
+  // serves several.
+  struct Press {
+    FrmLunch& form;
+    int& keyCode;
+    int& shift;
+    platform::ui::CommandButton* button = nullptr;
+    const ModelButton* model = nullptr;
+  };
+  enum class KeyStage { kFormUp, kButtonPress, kButtonUp, kPictureUp, kCheck2Press, kCheck2Up };
+  using Key = KeyRow<Press, KeyStage>;
+  static std::span<const Key> keys();
+  static bool saysButton(const Press& press);
+  static bool opensModel(const Press& press);
+  static bool saysPicture(const Press& press);
+  void turnReadingOn(int mode);
+  void turnReadingOff();
 
   void Command1_Click();
   void Command2_Click();
@@ -108,10 +120,10 @@ class FrmLunch : public platform::ui::Form {
   void buttonGotFocus(platform::ui::CommandButton& button, platform::ui::TextBox& guide,
                       bool guideFirst);
   void buttonKeyPress(int& keyAscii);
-  void buttonKeyUp(platform::ui::CommandButton& button, int keyCode, int shift);
+  void buttonKeyUp(platform::ui::CommandButton& button, int& keyCode, int& shift);
   void pictureGotFocus(const ModelButton& model);
   void pictureLostFocus(const ModelButton& model);
-  void pictureKeyUp(const ModelButton& model, int keyCode, int shift);
+  void pictureKeyUp(const ModelButton& model, int& keyCode, int& shift);
   void labelClick(const ModelButton& model);
   void Check2_GotFocus();
   void Check2_Click();

@@ -4,6 +4,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
+#include "speech/form_keys.h"
 #include "speech/key_table.h"
 #include "speech/speech.h"
 #include "speech/spoken_cell.h"
@@ -14,7 +15,6 @@ namespace {
 namespace key = platform::ui::key;
 using platform::ui::shiftMask::kAlt;
 using platform::ui::shiftMask::kCtrl;
-using platform::ui::shiftMask::kCtrlShift;
 using platform::ui::shiftMask::kShift;
 
 enum class Stage { kDown, kUp };
@@ -65,12 +65,8 @@ bool keepsUserClipboard(const CommonKeyPress&) {
 
 // The guide key has always answered the letter's code and the code 32 above it too (65 or 97).
 const KeyRow<CommonKeyPress, Stage> kCommonKeys[] = {
-    {Stage::kDown,
-     {key::kA, kCtrlShift},
-     hasGuide,
-     saysFormGuide,
+    {Stage::kDown, kGuideKey, hasGuide, saysFormGuide,
      u"ﾌｫｰｶｽのあるﾌｫｰﾑのﾀｲﾄﾙ読み上げ､ﾌｫｰﾑの説明｡全ﾌｫｰﾑでｻﾎﾟｰﾄ"},
-    {Stage::kDown, {key::kA + 32, kCtrlShift}, hasGuide, saysFormGuide},
     {Stage::kDown, {'N', kAlt}, offersCellAndRecord, ends<talkCurrentCell>},
     {Stage::kDown, {'M', kAlt}, offersCellAndRecord, ends<talkCurrentRecord>},
     {Stage::kDown, {key::kInsert, kShift}, offersOwnClipboard, putsOwnClipboardBack},

@@ -7,7 +7,6 @@ namespace {
 
 namespace key = platform::ui::key;
 using platform::ui::shiftMask::kCtrl;
-using platform::ui::shiftMask::kCtrlShift;
 
 // What the released key asks for.
 enum class Stage { kSayAgain, kGuide, kReading };
@@ -24,10 +23,8 @@ bool says(const RepeatPress& press) {
 }
 
 const KeyRow<RepeatPress, Stage> kRepeatKeys[] = {
-    {Stage::kSayAgain, kSayAgainPageDown, nullptr, says},
-    {Stage::kSayAgain, kSayAgainS, nullptr, says},
-    {Stage::kGuide, {key::kA, kCtrlShift}, nullptr, says},
-    {Stage::kGuide, {key::kA + 32, kCtrlShift}, nullptr, says},
+    {Stage::kSayAgain, kSayAgain, nullptr, says},
+    {Stage::kGuide, kGuideKey, nullptr, says},
     {Stage::kReading, {key::kPageDown, kCtrl}, nullptr, says},
 };
 

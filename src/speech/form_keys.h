@@ -21,13 +21,19 @@ inline bool isCtrlShiftKey(int keyCode, int shift, int letter) {
 }
 
 // Shift+PageDown and Ctrl+Shift+S: the user asks the focused control to be said again. Only the
-// letter's own code counts here: 'S' + 32 is the code of F4. A key table takes them as two rows.
-inline constexpr KeyCodes kSayAgainPageDown{platform::ui::key::kPageDown,
-                                            platform::ui::shiftMask::kShift};
-inline constexpr KeyCodes kSayAgainS{'S', platform::ui::shiftMask::kCtrlShift};
+// letter's own code counts here: 'S' + 32 is the code of F4. A key table takes both in one row.
+inline constexpr KeyCodes kSayAgainCtrlShiftS{'S', platform::ui::shiftMask::kCtrlShift};
+inline constexpr KeyCodes kSayAgain{platform::ui::key::kPageDown, platform::ui::shiftMask::kShift,
+                                    0, &kSayAgainCtrlShiftS};
+
+// The guide key Ctrl+Shift+A as a key table takes it: with the code 32 above the letter too.
+inline constexpr KeyCodes kGuideKeyLowerA{platform::ui::key::kA + 32,
+                                          platform::ui::shiftMask::kCtrlShift};
+inline constexpr KeyCodes kGuideKey{platform::ui::key::kA, platform::ui::shiftMask::kCtrlShift, 0,
+                                    &kGuideKeyLowerA};
 
 inline bool isSayAgainKey(int keyCode, int shift) {
-  return kSayAgainPageDown.takes(keyCode, shift) || kSayAgainS.takes(keyCode, shift);
+  return kSayAgain.takes(keyCode, shift);
 }
 
 // A control's key released: on a say-again key, sayAgain says the control again. True when the

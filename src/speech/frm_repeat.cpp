@@ -1,6 +1,5 @@
 #include "speech/frm_repeat.h"
 
-#include "platform/ui/keys.h"
 #include "speech/form_keys.h"
 #include "speech/speech.h"
 
@@ -60,20 +59,32 @@ void FrmRepeat::Command2_Click() {
 }
 
 void FrmRepeat::button_GotFocus() {
-  sayFocusedButton();
+  sayFocusedButton(*this);
 }
 
 void FrmRepeat::button_KeyUp(int keyCode, int shift) {
   sayButtonAgain(*this, keyCode, shift);
 }
 
-void FrmRepeat::sayFocusedButton() {
-  Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-  talkS(kind);
+// The guide key says the caption and what the dialog is for.
+std::span<const FrmRepeat::Key> FrmRepeat::keys() {
+  using S = KeyStage;
+  using F = FrmRepeat;
+  static const Key rows[] = {
+      {S::kFormDown, kGuideKey, nullptr, ends<&F::sayGuide>},
+  };
+  return rows;
+}
+
+KeyTableView FrmRepeat::keyView() {
+  return viewOf("FrmRepeat", keys());
 }
 
 void FrmRepeat::Form_KeyDown(int& keyCode, int& shift) {
-  if (!isCtrlShiftKey(keyCode, shift, platform::ui::key::kA)) return;
+  runKeys(keys(), KeyStage::kFormDown, {*this, keyCode, shift});
+}
+
+void FrmRepeat::sayGuide() {
   const SpeechState& sp = speech();
   Text text = sp.talkTag3 + Caption() + sp.talkPause + Label1.Caption();
   talkS(text);

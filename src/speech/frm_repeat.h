@@ -6,6 +6,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -21,6 +22,9 @@ class FrmRepeat : public platform::ui::Form {
   void Form_KeyDown(int& keyCode, int& shift) override;
   void talkS(Text& kind);
 
+  // The dialog's key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
@@ -29,7 +33,10 @@ class FrmRepeat : public platform::ui::Form {
   void Command2_Click();
   void button_GotFocus();
   void button_KeyUp(int keyCode, int shift);
-  void sayFocusedButton();
+  enum class KeyStage { kFormDown };
+  using Key = KeyRow<FormKeyPress<FrmRepeat>, KeyStage>;
+  static std::span<const Key> keys();
+  void sayGuide();
 };
 
 // The dialog's default instance (loads it when it is not loaded).

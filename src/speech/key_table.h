@@ -22,15 +22,17 @@ constexpr int kAnyShift = -1;
 constexpr int kLastKeyCode = 0xFFFF;
 
 // The keys a row is for: keyCode .. lastKeyCode (0: keyCode alone) held with exactly `shift`, or
-// with any modifiers.
+// with any modifiers; and those `orElse` names, when one key does the same under other modifiers.
 struct KeyCodes {
   int keyCode;
   int shift;
   int lastKeyCode = 0;
+  const KeyCodes* orElse = nullptr;
 
-  bool takes(int pressed, int held) const {
+  constexpr bool takes(int pressed, int held) const {
     const int last = lastKeyCode == 0 ? keyCode : lastKeyCode;
-    return pressed >= keyCode && pressed <= last && (shift == kAnyShift || shift == held);
+    if (pressed >= keyCode && pressed <= last && (shift == kAnyShift || shift == held)) return true;
+    return orElse && orElse->takes(pressed, held);
   }
 };
 

@@ -39,8 +39,8 @@ FrmCMSG::FrmCMSG() : Form("frmCMSG") {
   cmdNO.onClick = [this] { answer(kAnswerNo); };
   Command1.onClick = [this] { answer(kAnswerCancel); };
   cmdYES.onGotFocus = [this] { cmdYES_GotFocus(); };
-  cmdNO.onGotFocus = [this] { speakButton(); };
-  Command1.onGotFocus = [this] { speakButton(); };
+  cmdNO.onGotFocus = [this] { sayFocusedButton(*this); };
+  Command1.onGotFocus = [this] { sayFocusedButton(*this); };
   cmdYES.onKeyPress = [this](int& keyAscii) { yesNoKeyPress(keyAscii); };
   cmdNO.onKeyPress = [this](int& keyAscii) { yesNoKeyPress(keyAscii); };
   cmdYES.onKeyUp = [this](int& keyCode, int& shift) { cmdYES_KeyUp(keyCode, shift); };
@@ -127,39 +127,53 @@ void FrmCMSG::cmdYES_GotFocus() {
   talkS(text);
 }
 
-void FrmCMSG::speakButton() {
-  Text kind = u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-  talkS(kind);
+// On a yes or no button, Y answers yes and N no, in either case. The buttons say the question
+// again with themselves: yes and cancel on the say-again keys, no on the guide key.
+std::span<const FrmCMSG::Key> FrmCMSG::keys() {
+  using S = KeyStage;
+  using F = FrmCMSG;
+  static const Key rows[] = {
+      {S::kYesNoPress, {'Y', 0}, nullptr, ends<&F::answer, kAnswerYes>},
+      {S::kYesNoPress, {'y', 0}, nullptr, ends<&F::answer, kAnswerYes>},
+      {S::kYesNoPress, {'N', 0}, nullptr, ends<&F::answer, kAnswerNo>},
+      {S::kYesNoPress, {'n', 0}, nullptr, ends<&F::answer, kAnswerNo>},
+      {S::kCmdYesUp, kSayAgain, nullptr, ends<&F::sayQuestionWithYes>},
+      {S::kCmdNoUp, kGuideKey, nullptr, ends<&F::sayQuestionButton>},
+      {S::kCommand1Up, kSayAgain, nullptr, ends<&F::sayQuestionButton>},
+  };
+  return rows;
 }
 
-void FrmCMSG::cmdYES_KeyUp(int keyCode, int shift) {
-  sayAgainKeyUp(keyCode, shift, [this] {
-    const SpeechState& sp = speech();
-    Text text = sp.talkTag1 + lblMSG.Caption() + sp.talkTag3 + cmdYES.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-    talkS(text);
-  });
+KeyTableView FrmCMSG::keyView() {
+  return viewOf("frmCMSG", keys());
 }
 
-void FrmCMSG::cmdNO_KeyUp(int keyCode, int shift) {
-  guideKeyUp(keyCode, shift, [this] {
-    Text text = speech().talkTag1 + lblMSG.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-    talkS(text);
-  });
+void FrmCMSG::cmdYES_KeyUp(int& keyCode, int& shift) {
+  runKeys(keys(), KeyStage::kCmdYesUp, {*this, keyCode, shift});
 }
 
-void FrmCMSG::Command1_KeyUp(int keyCode, int shift) {
-  sayAgainKeyUp(keyCode, shift, [this] {
-    Text text = speech().talkTag1 + lblMSG.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
-    talkS(text);
-  });
+void FrmCMSG::cmdNO_KeyUp(int& keyCode, int& shift) {
+  runKeys(keys(), KeyStage::kCmdNoUp, {*this, keyCode, shift});
 }
 
-void FrmCMSG::yesNoKeyPress(int keyAscii) {
-  if (keyAscii == 'Y' || keyAscii == 'y') {
-    answer(kAnswerYes);
-  } else if (keyAscii == 'N' || keyAscii == 'n') {
-    answer(kAnswerNo);
-  }
+void FrmCMSG::Command1_KeyUp(int& keyCode, int& shift) {
+  runKeys(keys(), KeyStage::kCommand1Up, {*this, keyCode, shift});
+}
+
+void FrmCMSG::sayQuestionWithYes() {
+  const SpeechState& sp = speech();
+  Text text = sp.talkTag1 + lblMSG.Caption() + sp.talkTag3 + cmdYES.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+  talkS(text);
+}
+
+void FrmCMSG::sayQuestionButton() {
+  Text text = speech().talkTag1 + lblMSG.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+  talkS(text);
+}
+
+void FrmCMSG::yesNoKeyPress(int& keyAscii) {
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kYesNoPress, {*this, keyAscii, noShift});
 }
 
 FrmOKCAN::FrmOKCAN() : Form("frmOKCAN") {

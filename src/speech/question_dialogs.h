@@ -11,6 +11,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -30,18 +31,25 @@ class FrmCMSG : public platform::ui::Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
   void talkS(Text& kind);
 
+  // The dialog's key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
  private:
+  enum class KeyStage { kYesNoPress, kCmdYesUp, kCmdNoUp, kCommand1Up };
+  using Key = KeyRow<FormKeyPress<FrmCMSG>, KeyStage>;
+  static std::span<const Key> keys();
   void answer(int value);
   void speakQuestion();
   void cmdYES_GotFocus();
-  void cmdYES_KeyUp(int keyCode, int shift);
-  void cmdNO_KeyUp(int keyCode, int shift);
-  void Command1_KeyUp(int keyCode, int shift);
-  void yesNoKeyPress(int keyAscii);
-  void speakButton();
+  void cmdYES_KeyUp(int& keyCode, int& shift);
+  void cmdNO_KeyUp(int& keyCode, int& shift);
+  void Command1_KeyUp(int& keyCode, int& shift);
+  void sayQuestionWithYes();
+  void sayQuestionButton();
+  void yesNoKeyPress(int& keyAscii);
 
   // The question is spoken once per load, at the first activation, when its text is in place.
   bool questionUnspoken_ = false;

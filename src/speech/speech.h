@@ -77,6 +77,13 @@ void noteAnnounced(const Text& words);
 void announce(Text& kind);
 // On the say-again keys, the window's focused button is said again.
 void sayButtonAgain(platform::ui::Form& window, int keyCode, int shift);
+// The window's focused button said as a button through the window's own talkS, which may say
+// nothing while the window keeps its focus speech quiet.
+template <class Window>
+void sayFocusedButton(Window& window) {
+  Text kind = kButtonWord;
+  window.talkS(kind);
+}
 // What a check box is said as: talkTag2, "チェック" (value 1) or "ノーチェック" (any other value),
 // talkComma and its caption.
 Text checkBoxPhrase(const platform::ui::CheckBox& box);

@@ -17,21 +17,26 @@ using platform::ui::CommandButton;
 namespace key = platform::ui::key;
 namespace shiftMask = platform::ui::shiftMask;
 
-bool speechOn(const FormKeyPress<FrmTin>&) {
+template <class Press>
+bool speechOn(const Press&) {
   return speech().speechMode != 0;
 }
 
 }  // namespace
 
-// Alt+N and Alt+M are the common ones; the guide key says the caption alone.
+// Alt+N and Alt+M are the common ones; the guide key says the caption alone. The buttons say
+// themselves again with the caption.
 std::span<const FrmTin::Key> FrmTin::keys() {
   using S = KeyStage;
   using F = FrmTin;
   static const Key rows[] = {
-      {S::kFormDown, {key::kA, shiftMask::kCtrlShift}, nullptr, ends<&F::sayCaption>},
-      {S::kFormDown, {key::kA + 32, shiftMask::kCtrlShift}, nullptr, ends<&F::sayCaption>},
-      {S::kFormDown, {key::kInsert, shiftMask::kShift}, speechOn, ends<&F::putUsersTextBack>},
+      {S::kFormDown, kGuideKey, nullptr, ends<&F::sayCaption>},
+      {S::kFormDown,
+       {key::kInsert, shiftMask::kShift},
+       speechOn<Press>,
+       ends<&F::putUsersTextBack>},
       {S::kText1Down, {'L', shiftMask::kCtrl}, nullptr, ends<&F::chooseItem>},
+      {S::kButtonUp, kSayAgain, nullptr, saysButton},
   };
   return rows;
 }
@@ -134,10 +139,14 @@ void FrmTin::Text1_KeyUp(int keyCode, int shift) {
   talkTextKeyUp(keyCode, shift, u"ﾃｷｽﾄﾎﾞｯｸｽ " + Label1.Caption());
 }
 
-void FrmTin::button_KeyUp(CommandButton& button, int keyCode, int shift) {
-  if (!isSayAgainKey(keyCode, shift)) return;
-  Text text = speech().talkTag3 + button.Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
+void FrmTin::button_KeyUp(CommandButton& button, int& keyCode, int& shift) {
+  runKeys(keys(), KeyStage::kButtonUp, {*this, keyCode, shift, &button});
+}
+
+bool FrmTin::saysButton(const Press& press) {
+  Text text = speech().talkTag3 + press.button->Caption() + u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ";
   announce(text);
+  return true;
 }
 
 Text askText(const platform::Variant& prompt, const platform::Variant& title,

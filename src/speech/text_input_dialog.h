@@ -38,9 +38,17 @@ class FrmTin : public platform::ui::Form {
   void design() override;
 
  private:
-  enum class KeyStage { kFormDown, kText1Down };
-  using Key = KeyRow<FormKeyPress<FrmTin>, KeyStage>;
+  // A key of the form, with the button whose key it is when the handler serves both.
+  struct Press {
+    FrmTin& form;
+    int& keyCode;
+    int& shift;
+    platform::ui::CommandButton* button = nullptr;
+  };
+  enum class KeyStage { kFormDown, kText1Down, kButtonUp };
+  using Key = KeyRow<Press, KeyStage>;
   static std::span<const Key> keys();
+  static bool saysButton(const Press& press);
   void sayCaption();
   void putUsersTextBack();
   void chooseItem();
@@ -49,7 +57,7 @@ class FrmTin : public platform::ui::Form {
   void Text1_Change();
   void Text1_KeyDown(int keyCode, int shift);
   void Text1_KeyUp(int keyCode, int shift);
-  void button_KeyUp(platform::ui::CommandButton& button, int keyCode, int shift);
+  void button_KeyUp(platform::ui::CommandButton& button, int& keyCode, int& shift);
 };
 
 // The dialog's default instance (loads it when it is not loaded).

@@ -6,19 +6,12 @@
 #include "platform/ui/printer.h"
 #include "sheet/range_masks.h"
 #include "speech/common_keys.h"
+#include "speech/form_keys.h"
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
 
 namespace zob {
-
-namespace {
-
-constexpr int kGuideKey = 'A';
-constexpr int kGuideKeyLower = 'a';
-using platform::ui::shiftMask::kCtrlShift;
-
-}  // namespace
 
 FrmMEAN::FrmMEAN()
     : Form("frmMEAN"),
@@ -77,8 +70,7 @@ void FrmMEAN::design() {
 std::span<const FrmMEAN::Key> FrmMEAN::keys() {
   using S = KeyStage;
   static const Key rows[] = {
-      {S::kFormDown, {kGuideKey, kCtrlShift}, nullptr, ends<&FrmMEAN::saySummary>},
-      {S::kFormDown, {kGuideKeyLower, kCtrlShift}, nullptr, ends<&FrmMEAN::saySummary>},
+      {S::kFormDown, kGuideKey, nullptr, ends<&FrmMEAN::saySummary>},
   };
   return rows;
 }

@@ -144,8 +144,7 @@ std::span<const FrmBMP::Key> FrmBMP::keys() {
        {platform::ui::key::kEnter, 0},
        nullptr,
        ends<&FrmBMP::enterHighlightedFolder>},
-      {S::kButtonUp, kSayAgainPageDown, nullptr, ends<&FrmBMP::sayButton>},
-      {S::kButtonUp, kSayAgainS, nullptr, ends<&FrmBMP::sayButton>},
+      {S::kButtonUp, kSayAgain, nullptr, ends<sayFocusedButton<FrmBMP>>},
   };
   return rows;
 }
@@ -156,11 +155,6 @@ KeyTableView FrmBMP::keyView() {
 
 void FrmBMP::buttonKeyUp(int& keyCode, int& shift) {
   runKeys(keys(), KeyStage::kButtonUp, {*this, keyCode, shift});
-}
-
-void FrmBMP::sayButton() {
-  Text kind = kButtonWord;
-  talkS(kind);
 }
 
 void FrmBMP::Drive1_GotFocus() {

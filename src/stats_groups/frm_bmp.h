@@ -58,7 +58,6 @@ class FrmBMP : public platform::ui::Form {
   using Key = KeyRow<FormKeyPress<FrmBMP>, KeyStage>;
   static std::span<const Key> keys();
   void enterHighlightedFolder();
-  void sayButton();
   void Drive1_GotFocus();
   void Drive1_Change();
   void Dir1_Change();

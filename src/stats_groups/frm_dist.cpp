@@ -216,8 +216,7 @@ void FrmDIST::Form_Unload(int&) {
 std::span<const FrmDIST::Key> FrmDIST::keys() {
   static const Key rows[] = {
       {KeyStage::kFormDown, {'E', 0, 'Z'}, nullptr, ends<&FrmDIST::readup>},
-      {KeyStage::kButtonUp, kSayAgainPageDown, nullptr, ends<&FrmDIST::sayButton>},
-      {KeyStage::kButtonUp, kSayAgainS, nullptr, ends<&FrmDIST::sayButton>},
+      {KeyStage::kButtonUp, kSayAgain, nullptr, ends<sayFocusedButton<FrmDIST>>},
   };
   return rows;
 }
@@ -242,11 +241,6 @@ void FrmDIST::talkS(Text& kind) {
 
 void FrmDIST::buttonKeyUp(int& keyCode, int& shift) {
   runKeys(keys(), KeyStage::kButtonUp, {*this, keyCode, shift});
-}
-
-void FrmDIST::sayButton() {
-  Text kind = kButtonWord;
-  talkS(kind);
 }
 
 void FrmDIST::readup() {

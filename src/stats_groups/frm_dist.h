@@ -110,7 +110,6 @@ class FrmDIST : public platform::ui::Form {
   void showRecordLabels();
   void toggleTable();
   void buttonKeyUp(int& keyCode, int& shift);
-  void sayButton();
 
   ItemNumbers itemValues_;
   DistributionClasses classes_;

@@ -2,7 +2,6 @@
 
 #include "speech/common_keys.h"
 #include "speech/folder_dialog.h"
-#include "speech/form_keys.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
 #include "viewers/frm_kekka.h"
@@ -33,7 +32,7 @@ FrmKEKF::FrmKEKF() : Form("frmKEKF"), chooser(Drive1, Dir1, File1, {.pattern = u
   Command3.onClick = [this] { makeFolderDialog(Dir1, File1); };
   Command3.onGotFocus = [this] { talkS(u"フォルダ作成コマンドボタン(&F)"); };
   for (platform::ui::CommandButton* button : {&Command1, &Command2, &Command3}) {
-    button->onKeyUp = [this](int& keyCode, int& shift) { sayAgain(keyCode, shift); };
+    button->onKeyUp = [this](int& keyCode, int& shift) { sayButtonAgain(*this, keyCode, shift); };
   }
 }
 
@@ -94,10 +93,6 @@ void FrmKEKF::Command1_GotFocus() {
 void FrmKEKF::Command2_GotFocus() {
   Text said = buttonPhrase(Command2);
   talk(said);
-}
-
-void FrmKEKF::sayAgain(int keyCode, int shift) {
-  if (isSayAgainKey(keyCode, shift)) talkS(u"ｺﾏﾝﾄﾞﾎﾞﾀﾝ");
 }
 
 void FrmKEKF::talkS(Text kind) {

@@ -40,7 +40,6 @@ class FrmKEKF : public platform::ui::Form {
   void Command1_Click();
   void Command1_GotFocus();
   void Command2_GotFocus();
-  void sayAgain(int keyCode, int shift);
   void talkS(Text kind);
 
   FileChooser chooser;

@@ -21,13 +21,17 @@ FrmOUTF::FrmOUTF() : Form("frmOUTF") {
   Check1.onClick = [this] { Check1_Click(); };
   Check1.onKeyPress = [this](int& keyAscii) { Check1_KeyPress(keyAscii); };
   Check1.onGotFocus = [this] { talkS(kCheckKind); };
-  Check1.onKeyUp = [this](int& keyCode, int& shift) { sayAgain(keyCode, shift, kCheckKind); };
+  Check1.onKeyUp = [this](int& keyCode, int& shift) {
+    runKeys(keys(), KeyStage::kCheck1Up, {*this, keyCode, shift});
+  };
   Command1.onClick = [this] { Command1_Click(); };
   Command1.onGotFocus = [this] { talkS(kButtonKind); };
   Command2.onClick = [this] { Command2_Click(); };
   Command2.onGotFocus = [this] { talkS(u"フォルダ作成コマンドボタン(&F)"); };
   for (platform::ui::CommandButton* button : {&Command1, &Command2}) {
-    button->onKeyUp = [this](int& keyCode, int& shift) { sayAgain(keyCode, shift, kButtonKind); };
+    button->onKeyUp = [this](int& keyCode, int& shift) {
+      runKeys(keys(), KeyStage::kButtonUp, {*this, keyCode, shift});
+    };
   }
 }
 
@@ -71,7 +75,28 @@ void FrmOUTF::Check1_Click() {
 }
 
 void FrmOUTF::Check1_KeyPress(int& keyAscii) {
-  if (keyAscii == platform::ui::key::kEnter) Check1.setValue(Check1.Value() == 1 ? 0 : 1);
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kCheck1Press, {*this, keyAscii, noShift});
+}
+
+void FrmOUTF::toggleCheck1() {
+  Check1.setValue(Check1.Value() == 1 ? 0 : 1);
+}
+
+// Enter ticks or clears the box; on the say-again keys the box and the buttons say themselves.
+std::span<const FrmOUTF::Key> FrmOUTF::keys() {
+  using S = KeyStage;
+  using F = FrmOUTF;
+  static const Key rows[] = {
+      {S::kCheck1Press, {platform::ui::key::kEnter, 0}, nullptr, ends<&F::toggleCheck1>},
+      {S::kCheck1Up, kSayAgain, nullptr, ends<&F::talkS, kCheckKind>},
+      {S::kButtonUp, kSayAgain, nullptr, ends<sayFocusedButton<F>>},
+  };
+  return rows;
+}
+
+KeyTableView FrmOUTF::keyView() {
+  return viewOf("frmOUTF", keys());
 }
 
 void FrmOUTF::Command1_Click() {
@@ -88,10 +113,6 @@ void FrmOUTF::Form_Load() {
 
 void FrmOUTF::Dir1_Changed() {
   if (folderChanged) folderChanged();
-}
-
-void FrmOUTF::sayAgain(int keyCode, int shift, const char16_t* kind) {
-  if (isSayAgainKey(keyCode, shift)) talkS(kind);
 }
 
 void FrmOUTF::Form_KeyDown(int& keyCode, int& shift) {

@@ -14,6 +14,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/form.h"
+#include "speech/key_table.h"
 #include "viewers/results_folder_lists.h"
 
 namespace zob {
@@ -39,15 +40,21 @@ class FrmOUTF : public platform::ui::Form {
   // The dialog's announcer of its own active control.
   void talkS(Text kind);
 
+  // The dialog's key table as the key guides read it.
+  static KeyTableView keyView();
+
  protected:
   void design() override;
 
  private:
   void Check1_Click();
+  enum class KeyStage { kCheck1Press, kCheck1Up, kButtonUp };
+  using Key = KeyRow<FormKeyPress<FrmOUTF>, KeyStage>;
+  static std::span<const Key> keys();
   void Check1_KeyPress(int& keyAscii);
+  void toggleCheck1();
   void Command1_Click();
   void Command2_Click();
-  void sayAgain(int keyCode, int shift, const char16_t* kind);
   void Dir1_Changed();
 
   ResultsFolderLists lists{Drive1, Dir1, File1, [this] { Dir1_Changed(); }};

@@ -51,7 +51,7 @@ void sayButton(const char16_t* name) {
 void wireButtonSpeech(platform::ui::CommandButton& button, const char16_t* name) {
   button.onGotFocus = [name] { sayButton(name); };
   button.onKeyUp = [name](int& keyCode, int& shift) {
-    if (isSayAgainKey(keyCode, shift)) sayButton(name);
+    sayAgainKeyUp(keyCode, shift, [name] { sayButton(name); });
   };
 }
 

@@ -18,6 +18,7 @@
 #include "editing/frm_hani.h"
 #include "editing/frm_mssg.h"
 #include "files/board_file_dialog.h"
+#include "files/form_hozon.h"
 #include "files/frm_disk.h"
 #include "files/frm_file_no.h"
 #include "files/frm_sbhoz.h"
@@ -36,12 +37,15 @@
 #include "shell/frm_lunch.h"
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
+#include "speech/frm_repeat.h"
 #include "speech/key_table.h"
+#include "speech/question_dialogs.h"
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/frm_mean.h"
 #include "stats_correlation/frm_rs.h"
 #include "stats_groups/frm_bmp.h"
 #include "stats_groups/frm_dist.h"
+#include "viewers/frm_outf.h"
 
 namespace zob {
 namespace {
@@ -57,6 +61,7 @@ KeyTableView (*const kEveryWindow[])() = {
     FrmSRCH::keyView,   Form2::keyView,           Form5::keyView,     Form1::statusBoxKeyView,
     nameMemoBoxKeyView, menuBarKeyView,           sayAgainKeyView,    itemGridKeyView,
     FrmRS::keyView,     BoardFileDialog::keyView, FrmSHEET::keyView,  formulaKeyView,
+    FrmOUTF::keyView,   FormHOZON::keyView,       FrmRepeat::keyView, FrmCMSG::keyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {
@@ -112,21 +117,27 @@ TEST(KeyTables, EveryRowWithGuideWordsInEveryWindowIsListedByAGuide) {
   }
 }
 
+// Every key `later` takes, held its way, `earlier` takes too (a row for any modifiers only
+// behind one for any modifiers).
+bool takesAllOf(const KeyCodes& earlier, const KeyCodes& later) {
+  for (const KeyCodes* keys = &later; keys; keys = keys->orElse) {
+    const int last = keys->lastKeyCode == 0 ? keys->keyCode : keys->lastKeyCode;
+    for (int keyCode = keys->keyCode; keyCode <= last; ++keyCode)
+      if (!earlier.takes(keyCode, keys->shift)) return false;
+  }
+  return true;
+}
+
 // A row after one of its stage that takes the same keys with no condition would never act.
 TEST(KeyTables, NoRowIsHiddenBehindAnEarlierRowOfItsStage) {
   for (const KeyTableView& view : everyWindowsKeys()) {
     const auto& rows = view.rows;
     for (size_t later = 0; later < rows.size(); ++later) {
-      const KeyCodes& keys = rows[later].keys;
-      const int last = keys.lastKeyCode == 0 ? keys.keyCode : keys.lastKeyCode;
       for (size_t earlier = 0; earlier < later; ++earlier) {
         const KeyTableView::Row& before = rows[earlier];
         if (before.stage != rows[later].stage || before.conditional) continue;
-        bool coversAll = before.keys.shift == kAnyShift || before.keys.shift == keys.shift;
-        for (int keyCode = keys.keyCode; coversAll && keyCode <= last; ++keyCode)
-          coversAll = before.keys.takes(keyCode, before.keys.shift);
-        EXPECT_FALSE(coversAll) << describe(view, rows[later]) << " is hidden behind "
-                                << describe(view, before);
+        EXPECT_FALSE(takesAllOf(before.keys, rows[later].keys))
+            << describe(view, rows[later]) << " is hidden behind " << describe(view, before);
       }
     }
   }

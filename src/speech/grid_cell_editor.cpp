@@ -100,11 +100,6 @@ void selectCurrentCell(platform::ui::Grid& grid) {
   }
 }
 
-bool isKeyGuideKey(int keyCode, int shift) {
-  return isCtrlShiftKey(keyCode, shift, key::kA) ||
-         (shift == mask::kAlt && (keyCode == 'N' || keyCode == 'M'));
-}
-
 bool sayCaretMove(int keyCode, int shift) {
   if ((keyCode != key::kLeft && keyCode != key::kRight) || shift != 0) return false;
   if (speakingAndPaced()) talkCaretChar();

@@ -63,9 +63,6 @@ bool onRowBeforeLast(const Press& press) {
   return grid.Rows() >= 2 && grid.Row() != grid.Rows() - 1;
 }
 
-// Ctrl+Shift+A, Alt+N and Alt+M belong to the window's key guide; the editor leaves them alone.
-bool isKeyGuideKey(int keyCode, int shift);
-
 // Left or Right alone moved the caret in the box: the character it reached is said where speech
 // keeps pace. True for those keys, which the window then says nothing more about.
 bool sayCaretMove(int keyCode, int shift);

@@ -73,9 +73,10 @@ class RichTextReading {
   Text caretLineBefore;
 
  private:
+  void sayGuide();
+  void sayTextPaced();
   void speakCaretLine();
   void speakSelection();
-  void speakWholeText();
 
   platform::ui::RichTextBox& box_;
   const RichBoxRow& row_;

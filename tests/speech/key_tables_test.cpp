@@ -35,6 +35,7 @@
 #include "speech/common_keys.h"
 #include "speech/form_keys.h"
 #include "speech/key_table.h"
+#include "speech/reading_keys.h"
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/frm_mean.h"
 #include "stats_correlation/frm_rs.h"
@@ -54,7 +55,7 @@ KeyTableView (*const kEveryWindow[])() = {
     FrmFileNo::keyView, FrmSBHOZ::keyView,        FrmSBread::keyView, FrmBMP::keyView,
     FrmSRCH::keyView,   Form2::keyView,           Form5::keyView,     Form1::statusBoxKeyView,
     nameMemoBoxKeyView, menuBarKeyView,           sayAgainKeyView,    itemGridKeyView,
-    FrmRS::keyView,     BoardFileDialog::keyView,
+    FrmRS::keyView,     BoardFileDialog::keyView, boxReadingKeyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

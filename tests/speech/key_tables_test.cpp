@@ -33,7 +33,9 @@
 #include "sheet/name_memo_boxes.h"
 #include "shell/frm_lunch.h"
 #include "speech/common_keys.h"
+#include "speech/edit_phrases.h"
 #include "speech/form_keys.h"
+#include "speech/grid_cell_editor.h"
 #include "speech/key_table.h"
 #include "speech/reading_keys.h"
 #include "speech/text_input_dialog.h"
@@ -55,7 +57,8 @@ KeyTableView (*const kEveryWindow[])() = {
     FrmFileNo::keyView, FrmSBHOZ::keyView,        FrmSBread::keyView, FrmBMP::keyView,
     FrmSRCH::keyView,   Form2::keyView,           Form5::keyView,     Form1::statusBoxKeyView,
     nameMemoBoxKeyView, menuBarKeyView,           sayAgainKeyView,    itemGridKeyView,
-    FrmRS::keyView,     BoardFileDialog::keyView, boxReadingKeyView,
+    FrmRS::keyView,     BoardFileDialog::keyView, boxReadingKeyView,  textBoxKeyUpView,
+    gridCellBoxKeyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

@@ -44,12 +44,6 @@ constexpr char16_t kChooserClosedGuide[] =
     u"トで選び、再度このボタンをクリックすると、項目設定グリッドが埋まります。なおえらぶ際には、"
     u"ファイルの項目設定状況をctrl+Lの項目一覧機能で確認できます。";
 
-void sayPaced(const Text& words) {
-  if (!speakingAndPaced()) return;
-  Text said = words;
-  talk(said);
-}
-
 // What a key released in a box reads, after the box's own keys: the paced readings, the line
 // keys at once; Shift with any key, not only an arrow, says a selection.
 void readOnKeyRelease(RichTextBox& box, int& busy, int keyCode, int shift) {
@@ -57,9 +51,9 @@ void readOnKeyRelease(RichTextBox& box, int& busy, int keyCode, int shift) {
                {.box = box,
                 .caretBusy = &busy,
                 .sayLine = [&box] { talkBoxLine(box); },
-                .sayText = [&box] { sayPaced(box.Text()); },
-                .saySelection = [&box] { sayPaced(selectionWords(box)); },
-                .sayWholeText = [&box] { sayPaced(box.Text()); },
+                .sayText = [&box] { talkPaced(box.Text()); },
+                .saySelection = [&box] { talkPaced(selectionWords(box)); },
+                .sayWholeText = [&box] { talkPaced(box.Text()); },
                 .selectsWithAnyKey = true});
 }
 
@@ -176,7 +170,7 @@ void FrmDESIGN::buttonGotFocus(platform::ui::CommandButton& button, platform::ui
   if (!focusArrives()) return;
   if (&button != &Command3) unvisible();
   markFocus(button, marker);
-  if (focusSpeechMuted == 0) sayPaced(speech().talkComma + button.Caption() + kButtonWord);
+  if (focusSpeechMuted == 0) talkPaced(speech().talkComma + button.Caption() + kButtonWord);
 }
 
 // --- changes ---------------------------------------------------------------------------------

@@ -112,6 +112,10 @@ void readBoxKeyUp(int keyCode, int shift, const BoxReading& reading) {
   runKeys(std::span(kReadingKeys), Stage::kSelected, press);
 }
 
+void talkPaced(Text said) {
+  if (speakingAndPaced()) talk(said);
+}
+
 void talkBoxLine(const platform::ui::TextBox& box) {
   Text said =
       (platform::Trim(box.Text()).empty() ? Text(u"空行") : box.Text()) + speech().speechEndMark;

@@ -37,6 +37,9 @@ struct BoxReading {
 // Acts on the rows that take the released key.
 void readBoxKeyUp(int keyCode, int shift, const BoxReading& reading);
 
+// Said only where speech keeps pace, dropped otherwise: how most boxes say what these keys read.
+void talkPaced(platform::Text said);
+
 // The line reading of a box that is read as one line: its text ("空行" when blank) and the end
 // mark, said at once.
 void talkBoxLine(const platform::ui::TextBox& box);

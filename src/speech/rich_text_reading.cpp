@@ -47,31 +47,19 @@ void RichTextReading::RichTextBox1_LostFocus() {
 }
 
 void RichTextReading::RichTextBox1_KeyUp(int keyCode, int shift) {
-  readBoxKeyUp(
-      keyCode, shift,
-      {.box = box_,
-       .sayGuide = [this] { sayGuide(); },
-       .sayLine = [this] { speakCaretLine(); },
-       .sayText = row_.nameBox ? std::function<void()>([this] { sayTextPaced(); }) : nullptr,
-       .saySelection = [this] { speakSelection(); },
-       .sayWholeText = [this] { sayTextPaced(); }});
+  const auto sayWholeText = [this] { talkPaced(box_.Text()); };
+  readBoxKeyUp(keyCode, shift,
+               {.box = box_,
+                .sayGuide = [this] { sayGuide(); },
+                .sayLine = [this] { speakCaretLine(); },
+                .sayText = row_.nameBox ? std::function<void()>(sayWholeText) : nullptr,
+                .saySelection = [this] { talkPaced(box_.SelText() + u"。" + u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ."); },
+                .sayWholeText = sayWholeText});
 }
 
 void RichTextReading::sayGuide() {
   Text said = Text(u"。") + row_.guide;
   announce(said);
-}
-
-void RichTextReading::sayTextPaced() {
-  if (!speakingAndPaced()) return;
-  Text whole = box_.Text();
-  talk(whole);
-}
-
-void RichTextReading::speakSelection() {
-  if (!speakingAndPaced()) return;
-  Text said = box_.SelText() + u"。" + u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.";
-  talk(said);
 }
 
 // The text given to talk already ends in the end mark and talk adds its own: the reading

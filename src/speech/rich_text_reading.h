@@ -74,9 +74,7 @@ class RichTextReading {
 
  private:
   void sayGuide();
-  void sayTextPaced();
   void speakCaretLine();
-  void speakSelection();
 
   platform::ui::RichTextBox& box_;
   const RichBoxRow& row_;

@@ -50,15 +50,17 @@ namespace {
 // Every window that handles keys in its own code, the keys every form answers, and the main
 // window's menu bar.
 KeyTableView (*const kEveryWindow[])() = {
-    commonKeyView,      cellBoxKeyView,           FrmHANI::keyView,   FrmSAITEN::keyView,
-    Form7::keyView,     FrmMSORT::keyView,        FrmFOMULA::keyView, FrmDESIGN::keyView,
-    FrmFLN::keyView,    FrmMSSG::keyView,         FrmLunch::keyView,  FrmDISK::keyView,
-    FrmDIST::keyView,   FrmMEAN::keyView,         FrmTin::keyView,    FileChooser::keyView,
-    FrmFileNo::keyView, FrmSBHOZ::keyView,        FrmSBread::keyView, FrmBMP::keyView,
-    FrmSRCH::keyView,   Form2::keyView,           Form5::keyView,     Form1::statusBoxKeyView,
-    nameMemoBoxKeyView, menuBarKeyView,           sayAgainKeyView,    itemGridKeyView,
-    FrmRS::keyView,     BoardFileDialog::keyView, boxReadingKeyView,  textBoxKeyUpView,
-    gridCellBoxKeyView,
+    commonKeyView,        cellBoxKeyView,           FrmHANI::keyView,
+    FrmSAITEN::keyView,   Form7::keyView,           FrmMSORT::keyView,
+    FrmFOMULA::keyView,   FrmDESIGN::keyView,       FrmFLN::keyView,
+    FrmMSSG::keyView,     FrmLunch::keyView,        FrmDISK::keyView,
+    FrmDIST::keyView,     FrmMEAN::keyView,         FrmTin::keyView,
+    FileChooser::keyView, FrmFileNo::keyView,       FrmSBHOZ::keyView,
+    FrmSBread::keyView,   FrmBMP::keyView,          FrmSRCH::keyView,
+    Form2::keyView,       Form5::keyView,           Form1::statusBoxKeyView,
+    menuBarKeyView,       sayAgainKeyView,          itemGridKeyView,
+    FrmRS::keyView,       BoardFileDialog::keyView, boxReadingKeyView,
+    textBoxKeyUpView,     gridCellBoxKeyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

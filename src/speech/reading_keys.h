@@ -1,11 +1,11 @@
 #pragma once
 // The keys that read a rich text box aloud on their release, the same in every box read this
 // way (the viewers' boxes, the output-file name box, the replace window's boxes, the design
-// window's boxes): nothing for the window's own Ctrl+Shift+A, Alt+N and Alt+M; the box's guide
-// for Shift+PageDown and Ctrl+Shift+S; the caret's position for F12; the box's line reading for
-// Up, Down, PageUp and PageDown; the character at the caret for Left and Right (paced); the
-// box's text for the Shift key itself; and, while a selection stands, the selection for Shift
-// with an arrow and the whole text for Ctrl+PageDown.
+// window's boxes, the main window's name and memo boxes): nothing for the window's own
+// Ctrl+Shift+A, Alt+N and Alt+M; the box's guide for Shift+PageDown and Ctrl+Shift+S; the caret's
+// position for F12; the box's line reading for Up, Down, PageUp and PageDown; the character at the
+// caret for Left and Right (paced); the box's text for the Shift key itself; and, while a selection
+// stands, the selection for Shift with an arrow and the whole text for Ctrl+PageDown.
 //
 // The keys are one table (speech/key_table.h) that every such box runs; what is said for them,
 // and whether it waits for the pacing or is dropped by it, is the box's own, handed in.

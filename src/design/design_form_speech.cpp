@@ -11,24 +11,18 @@
 #include "design/frm_design.h"
 #include "platform/clock/clock.h"
 #include "platform/number/number.h"
-#include "platform/text/strings.h"
-#include "platform/ui/keys.h"
 #include "sheet/name_memo_boxes.h"
 #include "speech/common_keys.h"
-#include "speech/edit_feedback.h"
 #include "speech/edit_phrases.h"
 #include "speech/file_chooser.h"
-#include "speech/form_keys.h"
+#include "speech/reading_keys.h"
 #include "speech/speech.h"
 #include "storage/storage_state.h"
 
 namespace zob {
 namespace {
 
-using platform::Trim;
 using platform::ui::RichTextBox;
-namespace key = platform::ui::key;
-namespace mask = platform::ui::shiftMask;
 
 constexpr double kFocusPause = 0.2;  // seconds a focus waits for the speech it interrupts
 enum Box { kCountBox, kMemoBox, kNameBox, kEditBox };
@@ -50,15 +44,17 @@ constexpr char16_t kChooserClosedGuide[] =
     u"トで選び、再度このボタンをクリックすると、項目設定グリッドが埋まります。なおえらぶ際には、"
     u"ファイルの項目設定状況をctrl+Lの項目一覧機能で確認できます。";
 
-bool isVerticalKey(int keyCode) {
-  return keyCode == key::kUp || keyCode == key::kDown || keyCode == key::kPageUp ||
-         keyCode == key::kPageDown;
-}
-
-void sayPaced(const Text& words) {
-  if (!speakingAndPaced()) return;
-  Text said = words;
-  talk(said);
+// What a key released in a box reads, after the box's own keys: the paced readings, the line
+// keys at once; Shift with any key, not only an arrow, says a selection.
+void readOnKeyRelease(RichTextBox& box, int& busy, int keyCode, int shift) {
+  readBoxKeyUp(keyCode, shift,
+               {.box = box,
+                .caretBusy = &busy,
+                .sayLine = [&box] { talkBoxLine(box); },
+                .sayText = [&box] { talkPaced(box.Text()); },
+                .saySelection = [&box] { talkPaced(selectionWords(box)); },
+                .sayWholeText = [&box] { talkPaced(box.Text()); },
+                .selectsWithAnyKey = true});
 }
 
 }  // namespace
@@ -174,7 +170,7 @@ void FrmDESIGN::buttonGotFocus(platform::ui::CommandButton& button, platform::ui
   if (!focusArrives()) return;
   if (&button != &Command3) unvisible();
   markFocus(button, marker);
-  if (focusSpeechMuted == 0) sayPaced(speech().talkComma + button.Caption() + kButtonWord);
+  if (focusSpeechMuted == 0) talkPaced(speech().talkComma + button.Caption() + kButtonWord);
 }
 
 // --- changes ---------------------------------------------------------------------------------
@@ -256,36 +252,6 @@ void FrmDESIGN::sayReferenceButton() {
   Text said = Command3.Caption() + u"　コマンドボタン." +
               (Dir1.Visible() ? kChooserOpenGuide : kChooserClosedGuide);
   talkS(said);
-}
-
-// What a key released in a box reads, after the box's own keys: the whole text for a line key
-// ("空行" when blank; at once, not paced), the character at the caret for Left and Right, the
-// whole text for the Shift key itself, the caret's position for F12, and a selection made with
-// Shift (or, with Ctrl+PageDown, the whole text while a selection stands).
-void FrmDESIGN::readOnKeyRelease(RichTextBox& box, int& busy, int keyCode, int shift) {
-  const SpeechState& sp = speech();
-  if (busy == 1 || isKeyGuideKey(keyCode, shift)) return;
-  const bool plain = shift == 0;
-  if (plain && keyCode == key::kF12) {
-    busy = 1;
-    talkCaretPosition();
-    busy = 0;
-    return;
-  }
-  if (plain && isVerticalKey(keyCode)) {
-    Text said = (Trim(box.Text()).empty() ? Text(u"空行") : box.Text()) + sp.speechEndMark;
-    talk(said);
-    return;
-  }
-  if (plain && (keyCode == key::kLeft || keyCode == key::kRight) && speakingAndPaced())
-    talkCaretChar();
-  if (keyCode == key::kShift) sayPaced(box.Text());
-  if (box.SelLength() == 0) return;
-  if (shift == mask::kShift && !box.Text().empty()) {
-    sayPaced(sp.talkTag2 + box.SelText() + sp.talkPause + u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.");
-  } else if (shift == mask::kCtrl && keyCode == key::kPageDown) {
-    sayPaced(box.Text());
-  }
 }
 
 // --- the grid's edit box ---------------------------------------------------------------------

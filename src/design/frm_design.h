@@ -185,7 +185,6 @@ class FrmDESIGN : public platform::ui::Form {
   void sayMemoBox();
   void sayNameBox();
   void sayReferenceButton();
-  void readOnKeyRelease(platform::ui::RichTextBox& box, int& busy, int keyCode, int shift);
   void itemin_GotFocus();
   void itemin_LostFocus();
   void itemin_KeyUp(int keyCode, int shift);

@@ -305,8 +305,7 @@ Text Form7::cellReading() {
 }
 
 void Form7::Text1_KeyUp(int keyCode, int shift) {
-  gridEditor.sayBoxSelection(Text1, keyCode, shift);
-  if (sayCaretMove(keyCode, shift)) return;
+  if (gridEditor.boxKeyUp(Text1, keyCode, shift)) return;
   runKeys(keys(), KeyStage::kText1Up, {*this, keyCode, shift});
 }
 

@@ -297,8 +297,7 @@ Text FrmMSORT::cellReading() {
 }
 
 void FrmMSORT::Text1_KeyUp(int keyCode, int shift) {
-  gridEditor.sayBoxSelection(Text1, keyCode, shift);
-  if (sayCaretMove(keyCode, shift)) return;
+  if (gridEditor.boxKeyUp(Text1, keyCode, shift)) return;
   runKeys(keys(), KeyStage::kText1Up, {*this, keyCode, shift});
 }
 

@@ -2,13 +2,11 @@
 
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
-#include "platform/ui/keys.h"
 #include "sheet/form1.h"
 #include "sheet/sheet_state.h"
-#include "speech/edit_feedback.h"
 #include "speech/edit_phrases.h"
-#include "speech/form_keys.h"
 #include "speech/frm_ok.h"
+#include "speech/reading_keys.h"
 #include "speech/speech.h"
 #include "storage/item_file.h"
 #include "storage/records.h"
@@ -23,18 +21,11 @@ using platform::Mid;
 using platform::Text;
 using platform::Trim;
 using platform::ui::RichTextBox;
-namespace key = platform::ui::key;
-namespace mask = platform::ui::shiftMask;
 
 constexpr char16_t kNameWords[] = u"項目名記入用リッチテキストボックス";
 constexpr char16_t kMemoWords[] = u"ﾋｮｳﾒﾓ記入用リッチテキストボックス";
 constexpr char16_t kRefusedName[] = u"項目名にｶﾝﾏ､改行､先頭のﾀﾞﾌﾞﾙｸｫｰﾃｰｼｮﾝは使えません";
 constexpr char16_t kRefusedNameTitle[] = u"項目名ｴﾗｰ";
-
-void talkWholeText(const RichTextBox& box) {
-  Text text = box.Text();
-  talk(text);
-}
 
 // The text the box held is put back without the change speech, which would read it as an edit.
 void putBackSilently(RichTextBox& box, const Text& text) {
@@ -45,90 +36,12 @@ void putBackSilently(RichTextBox& box, const Text& text) {
   sh.skipFocusSpeech = skip;
 }
 
-// A key released in the name or the memo box: the box, its flag that holds while F12's caret
-// speech runs, and what its say-again keys announce.
-struct RichBoxKeyPress {
-  int keyCode;
-  int shift;
-  RichTextBox& box;
-  int& busy;
-  const Text& guide;
-};
-
-bool saysGuide(const RichBoxKeyPress& press) {
-  Text said = press.guide;
-  announce(said);
-  return true;
-}
-
-bool saysCaretPosition(const RichBoxKeyPress& press) {
-  press.busy = 1;
-  talkCaretPosition();
-  press.busy = 0;
-  return true;
-}
-
-bool saysText(const RichBoxKeyPress& press) {
-  Text said = Trim(press.box.Text()).empty() ? Text(u"空行") : press.box.Text();
+void sayTextOrBlankLine(const RichTextBox& box) {
+  Text said = Trim(box.Text()).empty() ? Text(u"空行") : box.Text();
   talk(said);
-  return true;
-}
-
-bool saysCaretChar(const RichBoxKeyPress&) {
-  if (speakingAndPaced()) talkCaretChar();
-  return true;
-}
-
-bool saysWholeText(const RichBoxKeyPress& press) {
-  if (speakingAndPaced()) talkWholeText(press.box);
-  return true;
-}
-
-bool hasSelection(const RichBoxKeyPress& press) {
-  return press.box.SelLength() != 0;
-}
-
-bool hasSelectedText(const RichBoxKeyPress& press) {
-  return hasSelection(press) && !press.box.Text().empty();
-}
-
-bool saysSelection(const RichBoxKeyPress& press) {
-  if (!speakingAndPaced()) return true;
-  const SpeechState& sp = speech();
-  Text said = sp.talkTag2 + press.box.SelText() + sp.talkPause + u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.";
-  talk(said);
-  return true;
-}
-
-enum class RichBoxStage { kKeyUp };
-using RichBoxKey = KeyRow<RichBoxKeyPress, RichBoxStage>;
-
-// The main window's guide key and its Alt+N and Alt+M are left to the window.
-std::span<const RichBoxKey> richBoxKeys() {
-  using S = RichBoxStage;
-  static const RichBoxKey rows[] = {
-      {S::kKeyUp, kGuideKey, nullptr, saysNothing},
-      {S::kKeyUp, {'N', mask::kAlt}, nullptr, saysNothing},
-      {S::kKeyUp, {'M', mask::kAlt}, nullptr, saysNothing},
-      {S::kKeyUp, kSayAgain, nullptr, saysGuide},
-      {S::kKeyUp, {key::kF12, 0}, nullptr, saysCaretPosition},
-      {S::kKeyUp, {key::kPageUp, 0, key::kPageDown}, nullptr, saysText},
-      {S::kKeyUp, {key::kUp, 0}, nullptr, saysText},
-      {S::kKeyUp, {key::kDown, 0}, nullptr, saysText},
-      {S::kKeyUp, {key::kLeft, 0}, nullptr, saysCaretChar},
-      {S::kKeyUp, {key::kRight, 0}, nullptr, saysCaretChar},
-      {S::kKeyUp, {key::kShift, kAnyShift}, nullptr, saysWholeText},
-      {S::kKeyUp, {key::kLeft, mask::kShift, key::kDown}, hasSelectedText, saysSelection},
-      {S::kKeyUp, {key::kPageDown, mask::kCtrl}, hasSelection, saysWholeText},
-  };
-  return rows;
 }
 
 }  // namespace
-
-KeyTableView nameMemoBoxKeyView() {
-  return viewOf("Form1 name and memo boxes", richBoxKeys());
-}
 
 Text lineAtCaret(std::u16string_view text, int selStart) {
   int s = selStart;
@@ -219,9 +132,20 @@ void Form1::RichTextBox2_KeyUp(int& keyCode, int& shift) {
   richBoxKeyUp(RichTextBox2, richKeyUpBusy2, memoGuide(), keyCode, shift);
 }
 
+// The line keys read the text without the end mark the other rich text boxes add.
 void Form1::richBoxKeyUp(RichTextBox& box, int& busy, const Text& guide, int keyCode, int shift) {
-  if (busy == 1) return;
-  runKeys(richBoxKeys(), RichBoxStage::kKeyUp, {keyCode, shift, box, busy, guide});
+  readBoxKeyUp(keyCode, shift,
+               {.box = box,
+                .caretBusy = &busy,
+                .sayGuide =
+                    [&guide] {
+                      Text said = guide;
+                      announce(said);
+                    },
+                .sayLine = [&box] { sayTextOrBlankLine(box); },
+                .sayText = [&box] { talkPaced(box.Text()); },
+                .saySelection = [&box] { talkPaced(selectionWords(box)); },
+                .sayWholeText = [&box] { talkPaced(box.Text()); }});
 }
 
 Text Form1::itemNameGuide() const {

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "platform/text/encoding.h"
-#include "speech/key_table.h"
 
 namespace platform::ui {
 class Form;
@@ -34,8 +33,5 @@ bool itemNameBoxTakes(std::u16string_view text);
 inline constexpr char16_t kRefusedMemo[] =
     u"ﾀﾞﾌﾞﾙｸｫｰﾃｰｼｮﾝのあるﾒﾓにｶﾝﾏ､改行､先頭のﾀﾞﾌﾞﾙｸｫｰﾃｰｼｮﾝは使えません";
 inline constexpr char16_t kRefusedMemoTitle[] = u"ﾒﾓｴﾗｰ";
-
-// The keys released in the item-name and memo boxes, as the key guides read them.
-KeyTableView nameMemoBoxKeyView();
 
 }  // namespace zob

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 
 #include "platform/number/number.h"
 #include "speech/character_names.h"
@@ -17,11 +18,8 @@ namespace {
 
 constexpr std::u16string_view kCarriageReturn = u"\r";
 
-constexpr int kKeyShift = 16;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyRight = 39;
-constexpr int kNoModifier = 0;
-constexpr int kShiftMask = 1;
+namespace key = platform::ui::key;
+using platform::ui::shiftMask::kShift;
 
 // How many characters before and after the caret the position speech reads.
 constexpr int kPhraseNeighbourhood = 10;
@@ -77,7 +75,7 @@ Text lineToCaret(std::u16string_view text, int caret) {
 Text selectionEndPhrase(int keyCode, long selLength, long rememberedSelLength) {
   if (selLength == rememberedSelLength) return {};
   const bool grew = selLength > rememberedSelLength;
-  const bool caretAtStart = (keyCode == kKeyLeft) == grew;
+  const bool caretAtStart = (keyCode == key::kLeft) == grew;
   return caretAtStart ? u" ﾊｼﾞﾒﾆ ｱﾘﾏｽ" : u" ｵﾜﾘﾆ ｱﾘﾏｽ";
 }
 
@@ -177,27 +175,77 @@ Text describeCaretLine(std::u16string_view text, int caret, std::u16string_view 
   return line + platform::Str(platform::CInt(percent)) + u"パーセント位置" + Text(endMark);
 }
 
+namespace {
+
+// A key released in a text box, and what it says: the speech is empty and the remembered
+// selection length the one before until a row acts.
+struct TextKeyUp {
+  int keyCode;
+  int shift;
+  const TextBoxState& box;
+  std::u16string_view suffix, tag, pause;
+  KeyUpSpeech& said;
+};
+
+enum class TextKeyUpStage { kReleased };
+
+bool hasText(const TextKeyUp& press) {
+  return !press.box.text.empty();
+}
+
+// Every Shift+Left or Shift+Right remembers the selection's length, a selection of none too.
+bool saysSelection(const TextKeyUp& press) {
+  KeyUpSpeech& said = press.said;
+  const long remembered = said.rememberedSelLength;
+  said.rememberedSelLength = press.box.selLength;
+  if (press.box.selLength != 0)
+    said.speech = describeSelection(press.box, press.keyCode, remembered, press.tag, press.pause);
+  return true;
+}
+
+bool saysTextAndSuffix(const TextKeyUp& press) {
+  press.said.speech = Text(press.tag) + Text(press.box.text) + Text(press.suffix);
+  return true;
+}
+
+bool saysCaretPosition(const TextKeyUp& press) {
+  press.said.speech = describeCaretPosition(press.box.text, press.box.selStart);
+  return true;
+}
+
+bool saysCaretChar(const TextKeyUp& press) {
+  press.said.speech = describeCaretChar(press.box.text, press.box.selStart);
+  return true;
+}
+
+bool saysTextOrBlank(const TextKeyUp& press) {
+  press.said.speech = wholeTextOrBlank(press.box.text);
+  return true;
+}
+
+const KeyRow<TextKeyUp, TextKeyUpStage> kTextKeyUps[] = {
+    {TextKeyUpStage::kReleased, {key::kLeft, kShift}, hasText, saysSelection},
+    {TextKeyUpStage::kReleased, {key::kRight, kShift}, hasText, saysSelection},
+    {TextKeyUpStage::kReleased, kSayAgain, nullptr, saysTextAndSuffix},
+    {TextKeyUpStage::kReleased, {key::kF12, 0}, nullptr, saysCaretPosition},
+    {TextKeyUpStage::kReleased, {key::kLeft, 0}, nullptr, saysCaretChar},
+    {TextKeyUpStage::kReleased, {key::kRight, 0}, nullptr, saysCaretChar},
+    {TextKeyUpStage::kReleased, {key::kShift, kAnyShift}, nullptr, saysTextOrBlank},
+};
+
+}  // namespace
+
 KeyUpSpeech describeTextKeyUp(int keyCode, int shift, const TextBoxState& box,
                               long rememberedSelLength, std::u16string_view suffix,
                               std::u16string_view tag, std::u16string_view pause) {
-  const long remembered = box.selLength == 0 ? 0 : rememberedSelLength;
-  const bool leftOrRight = keyCode == kKeyLeft || keyCode == kKeyRight;
-  if (leftOrRight && shift == kShiftMask && !box.text.empty()) {
-    KeyUpSpeech result{std::nullopt, box.selLength};
-    if (box.selLength != 0) result.speech = describeSelection(box, keyCode, remembered, tag, pause);
-    return result;
-  }
-  if (isSayAgainKey(keyCode, shift)) {
-    return {Text(tag) + Text(box.text) + Text(suffix), remembered};
-  }
-  if (keyCode == platform::ui::key::kF12 && shift == kNoModifier) {
-    return {describeCaretPosition(box.text, box.selStart), remembered};
-  }
-  if (leftOrRight && shift == kNoModifier) {
-    return {describeCaretChar(box.text, box.selStart), remembered};
-  }
-  if (keyCode == kKeyShift) return {wholeTextOrBlank(box.text), remembered};
-  return {std::nullopt, remembered};
+  KeyUpSpeech said{std::nullopt, box.selLength == 0 ? 0 : rememberedSelLength};
+  runKeys(std::span(kTextKeyUps), TextKeyUpStage::kReleased,
+          {keyCode, shift, box, suffix, tag, pause, said});
+  return said;
+}
+
+KeyTableView textBoxKeyUpView() {
+  return viewOf("a text box read aloud", std::span(kTextKeyUps));
 }
 
 }  // namespace zob

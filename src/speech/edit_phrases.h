@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/text/text.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -86,5 +87,8 @@ struct KeyUpSpeech {
 KeyUpSpeech describeTextKeyUp(int keyCode, int shift, const TextBoxState& box,
                               long rememberedSelLength, std::u16string_view suffix,
                               std::u16string_view tag, std::u16string_view pause);
+
+// The keys of describeTextKeyUp as the key guides read them.
+KeyTableView textBoxKeyUpView();
 
 }  // namespace zob

@@ -13,13 +13,6 @@
 
 namespace zob {
 
-// Ctrl+Shift held exactly, with the upper-case letter `letter`, or with the code 32 above it,
-// which the forms' guide key Ctrl+Shift+A has always taken too (65 or 97).
-inline bool isCtrlShiftKey(int keyCode, int shift, int letter) {
-  using namespace platform::ui::shiftMask;
-  return shift == (kCtrl | kShift) && (keyCode == letter || keyCode == letter + 32);
-}
-
 // Shift+PageDown and Ctrl+Shift+S: the user asks the focused control to be said again. Only the
 // letter's own code counts here: 'S' + 32 is the code of F4. A key table takes both in one row.
 inline constexpr KeyCodes kSayAgainCtrlShiftS{'S', platform::ui::shiftMask::kCtrlShift};
@@ -31,10 +24,6 @@ inline constexpr KeyCodes kGuideKeyLowerA{platform::ui::key::kA + 32,
                                           platform::ui::shiftMask::kCtrlShift};
 inline constexpr KeyCodes kGuideKey{platform::ui::key::kA, platform::ui::shiftMask::kCtrlShift, 0,
                                     &kGuideKeyLowerA};
-
-inline bool isSayAgainKey(int keyCode, int shift) {
-  return kSayAgain.takes(keyCode, shift);
-}
 
 // A control's key released: on a say-again key, sayAgain says the control again. True when the
 // key was one.

@@ -1,11 +1,12 @@
 #include "speech/grid_cell_editor.h"
 
+#include <span>
+
 #include "platform/number/number.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
 #include "speech/edit_feedback.h"
 #include "speech/edit_phrases.h"
-#include "speech/form_keys.h"
 #include "speech/speech.h"
 
 namespace zob {
@@ -40,18 +41,56 @@ void GridCellEditor::sayBoxChange(const platform::Text& boxText) {
   previousBoxText = boxText;
 }
 
-void GridCellEditor::sayBoxSelection(const platform::ui::TextBox& box, int keyCode, int shift) {
-  if (box.SelLength() == 0) previousSelLength = 0;
-  const bool shiftSideways =
-      shift == mask::kShift && (keyCode == key::kLeft || keyCode == key::kRight);
-  if (!shiftSideways || box.Text().empty()) return;
+namespace {
+
+struct BoxKeyUp {
+  int keyCode;
+  int shift;
+  const platform::ui::TextBox& box;
+  GridCellEditor& editor;
+};
+
+enum class BoxKeyUpStage { kReleased };
+
+bool boxHasText(const BoxKeyUp& press) {
+  return !press.box.Text().empty();
+}
+
+// The key goes on to the window's own keys, as every key but Left and Right alone does.
+bool saysSelection(const BoxKeyUp& press) {
+  const platform::ui::TextBox& box = press.box;
+  int& previous = press.editor.previousSelLength;
   if (box.SelLength() != 0) {
     const SpeechState& sp = speech();
-    platform::Text said = describeSelection({box.Text(), box.SelStart(), box.SelLength()}, keyCode,
-                                            previousSelLength, sp.talkTag2, sp.talkPause);
+    platform::Text said = describeSelection({box.Text(), box.SelStart(), box.SelLength()},
+                                            press.keyCode, previous, sp.talkTag2, sp.talkPause);
     talkIfIdle(said);
   }
-  previousSelLength = box.SelLength();
+  previous = box.SelLength();
+  return false;
+}
+
+bool saysCaretChar(const BoxKeyUp&) {
+  if (speakingAndPaced()) talkCaretChar();
+  return true;
+}
+
+const KeyRow<BoxKeyUp, BoxKeyUpStage> kBoxKeyUps[] = {
+    {BoxKeyUpStage::kReleased, {key::kLeft, mask::kShift}, boxHasText, saysSelection},
+    {BoxKeyUpStage::kReleased, {key::kRight, mask::kShift}, boxHasText, saysSelection},
+    {BoxKeyUpStage::kReleased, {key::kLeft, 0}, nullptr, saysCaretChar},
+    {BoxKeyUpStage::kReleased, {key::kRight, 0}, nullptr, saysCaretChar},
+};
+
+}  // namespace
+
+bool GridCellEditor::boxKeyUp(const platform::ui::TextBox& box, int keyCode, int shift) {
+  if (box.SelLength() == 0) previousSelLength = 0;
+  return runKeys(std::span(kBoxKeyUps), BoxKeyUpStage::kReleased, {keyCode, shift, box, *this});
+}
+
+KeyTableView gridCellBoxKeyView() {
+  return viewOf("a grid's edit box", std::span(kBoxKeyUps));
 }
 
 void GridCellEditor::moveQuietly(platform::ui::Grid& grid, int row, int col) {
@@ -98,17 +137,6 @@ void selectCurrentCell(platform::ui::Grid& grid) {
     grid.setSelStartCol(col);
     grid.setSelEndCol(col);
   }
-}
-
-bool isKeyGuideKey(int keyCode, int shift) {
-  return isCtrlShiftKey(keyCode, shift, key::kA) ||
-         (shift == mask::kAlt && (keyCode == 'N' || keyCode == 'M'));
-}
-
-bool sayCaretMove(int keyCode, int shift) {
-  if ((keyCode != key::kLeft && keyCode != key::kRight) || shift != 0) return false;
-  if (speakingAndPaced()) talkCaretChar();
-  return true;
 }
 
 }  // namespace zob

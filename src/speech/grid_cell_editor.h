@@ -8,6 +8,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/textbox.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -31,9 +32,11 @@ struct GridCellEditor {
   // typed, overwritten or deleted, one character by its spoken name. Nothing while the window
   // fills the box.
   void sayBoxChange(const platform::Text& boxText);
-  // The selection part of a key release in the box: Shift+Left or Shift+Right says the selected
-  // text and on which end of it the caret stands; every release remembers the selection's length.
-  void sayBoxSelection(const platform::ui::TextBox& box, int keyCode, int shift);
+  // A key released in the box: Shift+Left or Shift+Right says the selected text and on which end
+  // of it the caret stands, and remembers the selection's length (a release with nothing
+  // selected forgets it); Left or Right alone says the character the caret reached where speech
+  // keeps pace. True for Left and Right alone, which the window then says nothing more about.
+  bool boxKeyUp(const platform::ui::TextBox& box, int keyCode, int shift);
 
   // The cursor put on a cell, or a cell written, without the cell being entered: the window's
   // RowColChange handler sees quietCellMoves 1 and stays silent.
@@ -63,11 +66,7 @@ bool onRowBeforeLast(const Press& press) {
   return grid.Rows() >= 2 && grid.Row() != grid.Rows() - 1;
 }
 
-// Ctrl+Shift+A, Alt+N and Alt+M belong to the window's key guide; the editor leaves them alone.
-bool isKeyGuideKey(int keyCode, int shift);
-
-// Left or Right alone moved the caret in the box: the character it reached is said where speech
-// keeps pace. True for those keys, which the window then says nothing more about.
-bool sayCaretMove(int keyCode, int shift);
+// The keys of GridCellEditor::boxKeyUp as the key guides read them.
+KeyTableView gridCellBoxKeyView();
 
 }  // namespace zob

@@ -1,31 +1,14 @@
 #include "speech/rich_text_reading.h"
 
-#include "platform/text/strings.h"
 #include "platform/ui/keys.h"
-#include "speech/edit_feedback.h"
 #include "speech/edit_phrases.h"
-#include "speech/form_keys.h"
 #include "speech/form_routines.h"
+#include "speech/reading_keys.h"
 #include "speech/speech.h"
 
 namespace zob {
-namespace {
 
 namespace key = platform::ui::key;
-namespace mask = platform::ui::shiftMask;
-
-bool isVerticalMove(int keyCode) {
-  return keyCode == key::kUp || keyCode == key::kDown || keyCode == key::kPageUp ||
-         keyCode == key::kPageDown;
-}
-
-// The form's own keys: its guide and the current cell and record.
-bool isFormKey(int keyCode, int shift) {
-  return isCtrlShiftKey(keyCode, shift, key::kA) ||
-         (shift == mask::kAlt && (keyCode == 'N' || keyCode == 'M'));
-}
-
-}  // namespace
 
 RichTextReading::RichTextReading(platform::ui::RichTextBox& box, const RichBoxRow& row,
                                  platform::ui::CommandButton* executeButton)
@@ -64,55 +47,30 @@ void RichTextReading::RichTextBox1_LostFocus() {
 }
 
 void RichTextReading::RichTextBox1_KeyUp(int keyCode, int shift) {
-  if (isFormKey(keyCode, shift)) return;
-  if (isSayAgainKey(keyCode, shift)) {
-    Text said = Text(u"。") + row_.guide;
-    announce(said);
-    return;
-  }
-  if (shift == 0 && keyCode == key::kF12) {
-    talkCaretPosition();
-    return;
-  }
-  if (shift == 0 && isVerticalMove(keyCode)) {
-    speakCaretLine();
-    return;
-  }
-  if (shift == 0 && (keyCode == key::kLeft || keyCode == key::kRight) && speakingAndPaced()) {
-    talkCaretChar();
-  }
-  if (row_.nameBox && keyCode == key::kShift && speakingAndPaced()) speakWholeText();
-  if (box_.SelLength() == 0) return;
-  if (shift == mask::kShift && key::isArrow(keyCode)) {
-    speakSelection();
-  } else if (shift == mask::kCtrl && keyCode == key::kPageDown && speakingAndPaced()) {
-    speakWholeText();
-  }
+  const auto sayWholeText = [this] { talkPaced(box_.Text()); };
+  readBoxKeyUp(keyCode, shift,
+               {.box = box_,
+                .sayGuide = [this] { sayGuide(); },
+                .sayLine = [this] { speakCaretLine(); },
+                .sayText = row_.nameBox ? std::function<void()>(sayWholeText) : nullptr,
+                .saySelection = [this] { talkPaced(box_.SelText() + u"。" + u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ."); },
+                .sayWholeText = sayWholeText});
 }
 
-void RichTextReading::speakWholeText() {
-  Text whole = box_.Text();
-  talk(whole);
-}
-
-void RichTextReading::speakSelection() {
-  if (!speakingAndPaced()) return;
-  Text said = box_.SelText() + u"。" + u"ｶﾞｾﾝﾀｸｻﾚﾃｲﾏｽ.";
-  talk(said);
+void RichTextReading::sayGuide() {
+  Text said = Text(u"。") + row_.guide;
+  announce(said);
 }
 
 // The text given to talk already ends in the end mark and talk adds its own: the reading
 // program has always been given the mark twice after a line.
 void RichTextReading::speakCaretLine() {
-  const SpeechState& sp = speech();
-  Text said;
   if (row_.nameBox) {
-    said = platform::Trim(box_.Text()).empty() ? Text(u"空行") : box_.Text();
-    said += sp.speechEndMark;
-  } else {
-    if (row_.describesEdits) caretLineBefore = getCLineString();
-    said = describeCaretLine(box_.Text(), box_.SelStart(), sp.speechEndMark);
+    talkBoxLine(box_);
+    return;
   }
+  if (row_.describesEdits) caretLineBefore = getCLineString();
+  Text said = describeCaretLine(box_.Text(), box_.SelStart(), speech().speechEndMark);
   talk(said);
 }
 

@@ -73,9 +73,8 @@ class RichTextReading {
   Text caretLineBefore;
 
  private:
+  void sayGuide();
   void speakCaretLine();
-  void speakSelection();
-  void speakWholeText();
 
   platform::ui::RichTextBox& box_;
   const RichBoxRow& row_;

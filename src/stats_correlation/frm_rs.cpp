@@ -131,9 +131,9 @@ void FrmRS::Form_KeyUp(int& keyCode, int& shift) {
   userClipboardKeyUp(keyCode, shift);
 }
 
-// Closed by its frame, the window ends the job its opener named.
+// Closed by its frame, the window ends its own job.
 void FrmRS::Form_Unload(int&) {
-  if (isJob(Job::kRankCorrelation)) sheet().job = Job::kNone;
+  endJobIfOn(Job::kRankCorrelation);
 }
 
 void FrmRS::talkS(Text kind) {

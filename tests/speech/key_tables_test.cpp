@@ -33,6 +33,7 @@
 #include "sheet/name_memo_boxes.h"
 #include "shell/frm_lunch.h"
 #include "speech/common_keys.h"
+#include "speech/focus_announce.h"
 #include "speech/form_keys.h"
 #include "speech/key_table.h"
 #include "speech/text_input_dialog.h"
@@ -47,14 +48,14 @@ namespace {
 // Every window that handles keys in its own code, the keys every form answers, and the main
 // window's menu bar.
 KeyTableView (*const kEveryWindow[])() = {
-    commonKeyView,      cellBoxKeyView,           FrmHANI::keyView,   FrmSAITEN::keyView,
-    Form7::keyView,     FrmMSORT::keyView,        FrmFOMULA::keyView, FrmDESIGN::keyView,
-    FrmFLN::keyView,    FrmMSSG::keyView,         FrmLunch::keyView,  FrmDISK::keyView,
-    FrmDIST::keyView,   FrmMEAN::keyView,         FrmTin::keyView,    FileChooser::keyView,
-    FrmFileNo::keyView, FrmSBHOZ::keyView,        FrmSBread::keyView, FrmBMP::keyView,
-    FrmSRCH::keyView,   Form2::keyView,           Form5::keyView,     Form1::statusBoxKeyView,
-    nameMemoBoxKeyView, menuBarKeyView,           sayAgainKeyView,    itemGridKeyView,
-    FrmRS::keyView,     BoardFileDialog::keyView,
+    commonKeyView,      cellBoxKeyView,           FrmHANI::keyView,        FrmSAITEN::keyView,
+    Form7::keyView,     FrmMSORT::keyView,        FrmFOMULA::keyView,      FrmDESIGN::keyView,
+    FrmFLN::keyView,    FrmMSSG::keyView,         FrmLunch::keyView,       FrmDISK::keyView,
+    FrmDIST::keyView,   FrmMEAN::keyView,         FrmTin::keyView,         FileChooser::keyView,
+    FrmFileNo::keyView, FrmSBHOZ::keyView,        FrmSBread::keyView,      FrmBMP::keyView,
+    FrmSRCH::keyView,   Form2::keyView,           Form5::keyView,          Form1::statusBoxKeyView,
+    nameMemoBoxKeyView, menuBarKeyView,           sayAgainKeyView,         itemGridKeyView,
+    FrmRS::keyView,     BoardFileDialog::keyView, FocusAnnouncer::keyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

@@ -115,12 +115,6 @@ void BoardFileDialog::Form_QueryUnload(int& cancel, int unloadMode) {
   Command2_Click();
 }
 
-void BoardFileDialog::focusOnEnter(int& keyAscii, platform::ui::Control& next) {
-  if (keyAscii != platform::ui::key::kEnter) return;
-  keyAscii = 0;
-  next.SetFocus();
-}
-
 void BoardFileDialog::buttonKeyUp(int keyCode, int shift) {
   sayAgainKeyUp(keyCode, shift, [this] { talkS(kButtonWord); });
 }

@@ -106,8 +106,6 @@ class BoardFileDialog : public platform::ui::Form {
   };
   void boxKeyUp(platform::ui::TextBox& box, long& rememberedSelLength, int keyCode, int shift,
                 const BoxWords& words);
-  // Enter in a box hands the focus on to `next` (a line break is no part of a name).
-  static void focusOnEnter(int& keyAscii, platform::ui::Control& next);
   // The say-again keys on a button name its kind.
   void buttonKeyUp(int keyCode, int shift);
   // Speaks the text when speech is on and the pacing passes.

@@ -23,7 +23,7 @@ using platform::ui::key::kEnter;
 FrmSBHOZ::FrmSBHOZ() : BoardFileDialog("frmSBHOZ") {
   Dir1.onKeyPress = [this](int& keyAscii) { Dir1_KeyPress(keyAscii); };
   File1.onKeyPress = [this](int& keyAscii) { File1_KeyPress(keyAscii); };
-  Text1.onKeyPress = [this](int& keyAscii) { focusOnEnter(keyAscii, Command1); };
+  Text1.onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
   Command1.onClick = [this] { Command1_Click(); };
   Command1.onGotFocus = [this] { Command1_GotFocus(); };
   Command2.onClick = [this] { Command2_Click(); };
@@ -105,6 +105,8 @@ std::span<const FrmSBHOZ::Key> FrmSBHOZ::keys() {
   static const Key rows[] = {
       {S::kDir1Press, {kEnter, 0}, nullptr, ends<&FrmSBHOZ::enterHighlightedFolder>},
       {S::kFile1Press, {kEnter, 0}, nullptr, ends<&FrmSBHOZ::File1_Click>},
+      // A line break is no part of an extension.
+      {S::kText1Press, {kEnter, 0}, nullptr, swallows<&FrmSBHOZ::focusSaveButton>},
   };
   return rows;
 }
@@ -116,6 +118,15 @@ KeyTableView FrmSBHOZ::keyView() {
 void FrmSBHOZ::Dir1_KeyPress(int& keyAscii) {
   int noShift = 0;
   runKeys(keys(), KeyStage::kDir1Press, {*this, keyAscii, noShift});
+}
+
+void FrmSBHOZ::Text1_KeyPress(int& keyAscii) {
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kText1Press, {*this, keyAscii, noShift});
+}
+
+void FrmSBHOZ::focusSaveButton() {
+  Command1.SetFocus();
 }
 
 void FrmSBHOZ::enterHighlightedFolder() {

@@ -39,12 +39,14 @@ class FrmSBHOZ : public BoardFileDialog {
   Text dialogGuide() const override;
 
  private:
-  enum class KeyStage { kDir1Press, kFile1Press };
+  enum class KeyStage { kDir1Press, kFile1Press, kText1Press };
   using Key = KeyRow<FormKeyPress<FrmSBHOZ>, KeyStage>;
   static std::span<const Key> keys();
   void Dir1_KeyPress(int& keyAscii);
   void File1_KeyPress(int& keyAscii);
+  void Text1_KeyPress(int& keyAscii);
   void enterHighlightedFolder();
+  void focusSaveButton();
   void Command1_Click();
   void Command1_GotFocus();
   void Command3_Click();

@@ -16,6 +16,7 @@ namespace zob {
 namespace {
 
 using platform::Trim;
+using platform::ui::key::kEnter;
 
 constexpr long kBoxGreen = 0x80FF80;
 constexpr char16_t kReadError[] = u"採点盤ﾃﾞｰﾀ読み込みｴﾗ-";
@@ -36,7 +37,7 @@ FrmSBread::FrmSBread() : BoardFileDialog("frmSBread") {
     button->onKeyUp = [this](int& keyCode, int& shift) { buttonKeyUp(keyCode, shift); };
   Text2.onGotFocus = [this] { talkS(Text(u"ﾌｧｲﾙﾒｲ") + kTextBoxWord); };
   Text2.onChange = [this] { Text2_Change(); };
-  Text2.onKeyPress = [this](int& keyAscii) { focusOnEnter(keyAscii, Text1); };
+  Text2.onKeyPress = [this](int& keyAscii) { Text2_KeyPress(keyAscii); };
   Text2.onKeyUp = [this](int& keyCode, int& shift) {
     const SpeechState& sp = speech();
     const Text guide =
@@ -179,6 +180,8 @@ std::span<const FrmSBread::Key> FrmSBread::keys() {
   using S = KeyStage;
   static const Key rows[] = {
       {S::kCommand1Down, kSayAgain, nullptr, ends<&FrmSBread::sayReadButton>},
+      // A line break is no part of a name.
+      {S::kText2Press, {kEnter, 0}, nullptr, swallows<&FrmSBread::focusExtensionBox>},
   };
   return rows;
 }
@@ -189,6 +192,15 @@ KeyTableView FrmSBread::keyView() {
 
 void FrmSBread::Command1_KeyDown(int& keyCode, int& shift) {
   runKeys(keys(), KeyStage::kCommand1Down, {*this, keyCode, shift});
+}
+
+void FrmSBread::Text2_KeyPress(int& keyAscii) {
+  int noShift = 0;
+  runKeys(keys(), KeyStage::kText2Press, {*this, keyAscii, noShift});
+}
+
+void FrmSBread::focusExtensionBox() {
+  Text1.SetFocus();
 }
 
 void FrmSBread::sayReadButton() {

@@ -36,7 +36,7 @@ class FrmSBread : public BoardFileDialog {
   Text dialogGuide() const override;
 
  private:
-  enum class KeyStage { kCommand1Down };
+  enum class KeyStage { kCommand1Down, kText2Press };
   using Key = KeyRow<FormKeyPress<FrmSBread>, KeyStage>;
   static std::span<const Key> keys();
   void Command1_Click();
@@ -44,6 +44,8 @@ class FrmSBread : public BoardFileDialog {
   void Command1_KeyDown(int& keyCode, int& shift);
   void sayReadButton();
   void Text2_Change();
+  void Text2_KeyPress(int& keyAscii);
+  void focusExtensionBox();
   // Refuses an extension that is not three digits with a beep and the message the fault calls
   // for; true when the extension passes.
   struct Message {

@@ -113,7 +113,7 @@ void FrmPRINT::Form_QueryUnload(int& cancel, int unloadMode) {
 // The job of an open window goes with it, so that no later progress dialog takes its job
 // for a print.
 void FrmPRINT::Form_Unload(int& /*cancel*/) {
-  if (!printing_ && sheet().job == Job::kPrint) sheet().job = Job::kNone;
+  if (!printing_) endJobIfOn(Job::kPrint);
 }
 
 void FrmPRINT::Form_KeyDown(int& keyCode, int& shift) {

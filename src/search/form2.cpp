@@ -120,7 +120,7 @@ void Form2::Form_Activate() {
 void Form2::Form_Unload(int&) {
   if (search().extractionScanning) speech().stopRequested = true;
   closeExtractionOutput();
-  if (isJob(Job::kSearch)) sheet().job = Job::kNone;
+  endJobIfOn(Job::kSearch);
 }
 
 void Form2::Form_KeyDown(int& keyCode, int& shift) {

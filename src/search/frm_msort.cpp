@@ -74,7 +74,8 @@ void FrmMSORT::Form_Load() {
 }
 
 void FrmMSORT::Form_Unload(int&) {
-  if (isJob(Job::kKeySort) || isJob(Job::kKeySortIntoFile)) sheet().job = Job::kNone;
+  endJobIfOn(Job::kKeySort);
+  endJobIfOn(Job::kKeySortIntoFile);
 }
 
 void FrmMSORT::Form_KeyDown(int& keyCode, int& shift) {

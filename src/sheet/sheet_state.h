@@ -82,5 +82,10 @@ SheetState& sheet();
 inline bool isJob(Job job) {
   return sheet().job == job;
 }
+// Ends `job` when it is still the one under way: a window that closes ends its own job, not one
+// that another window has set since.
+inline void endJobIfOn(Job job) {
+  if (isJob(job)) sheet().job = Job::kNone;
+}
 
 }  // namespace zob

@@ -108,6 +108,14 @@ void openScoringBoard(std::initializer_list<Job> reloadFrom, Job job, bool board
   board.Command4.setEnabled(boardFiles);
 }
 
+// While the correlation window's matrix or cross tabulation is on, a folder change in the rank
+// window is that window's: it shows where its own run will write.
+bool showsInCorrelationWindow() {
+  if (!isJob(Job::kPearson) && !isJob(Job::kCrossTabulation)) return false;
+  showResultsPathInFrmRP();
+  return true;
+}
+
 }  // namespace
 
 void MainWindow::mnuGMEAN_Click() {
@@ -161,7 +169,7 @@ void MainWindow::mnuCROS_Click() {
 void MainWindow::mnuRS_Click() {
   if (!tableOpenOrBeep()) return;
   MutedSpeech muted;
-  FrmRS& form = frmRS();
+  FrmRS& form = rankWindowFor(showsInCorrelationWindow);
   form.Show();
   const StorageState& st = storage();
   sheet().job = Job::kRankCorrelation;

@@ -98,9 +98,24 @@ void FocusAnnouncer::keyUp(Control& control, int keyCode, int shift) {
   }
 }
 
-void FocusAnnouncer::enterToggles(CheckBox& box, int keyAscii) {
-  if (keyAscii != platform::ui::key::kEnter) return;
-  box.setValue(box.Value() == 1 ? 0 : 1);
+std::span<const FocusAnnouncer::Key> FocusAnnouncer::keys() {
+  static const Key rows[] = {
+      {KeyStage::kCheckBoxPress, {platform::ui::key::kEnter, 0}, nullptr, togglesBox},
+  };
+  return rows;
+}
+
+KeyTableView FocusAnnouncer::keyView() {
+  return viewOf("every window's announced controls", keys());
+}
+
+void FocusAnnouncer::keyPress(CheckBox& box, int keyAscii) {
+  runKeys(keys(), KeyStage::kCheckBoxPress, {box, keyAscii, 0});
+}
+
+bool FocusAnnouncer::togglesBox(const CheckBoxKeyPress& press) {
+  press.box.setValue(press.box.Value() == 1 ? 0 : 1);
+  return true;
 }
 
 void FocusAnnouncer::toggled(CheckBox& box) {
@@ -170,7 +185,7 @@ void FocusAnnouncer::wire(const FocusRow& row) {
   if (switchesDefault(row)) control.onLostFocus = [this, &control] { leave(control); };
   auto* box = dynamic_cast<CheckBox*>(&control);
   if (!box) return;
-  box->onKeyPress = [this, box](int& keyAscii) { enterToggles(*box, keyAscii); };
+  box->onKeyPress = [this, box](int& keyAscii) { keyPress(*box, keyAscii); };
   if (row.toggle != Toggle::kOwn) box->onClick = [this, box] { toggled(*box); };
 }
 

@@ -16,13 +16,15 @@
 //
 // A window that adds work of its own to one of these events wires its handler after the
 // announcer is made (its handler then replaces the announcer's) and calls the matching member
-// (arrive, keyUp, enterToggles, toggled, leave) for the shared part. The announcer must be a
+// (arrive, keyUp, keyPress, toggled, leave) for the shared part. The announcer must be a
 // member declared after the controls it names; it keeps no state besides its rows.
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/text/encoding.h"
+#include "speech/key_table.h"
 
 namespace platform::ui {
 class CheckBox;
@@ -100,12 +102,27 @@ class FocusAnnouncer {
   // The shared parts of the handlers, for a window's own handlers; control must have a row.
   void arrive(platform::ui::Control& control);
   void keyUp(platform::ui::Control& control, int keyCode, int shift);
-  // Enter (13) in a check box: 1 becomes 0, any other value 1 (which raises its Click).
-  void enterToggles(platform::ui::CheckBox& box, int keyAscii);
+  // A character typed in a check box: Enter (13) turns 1 into 0 and any other value into 1
+  // (which raises its Click).
+  void keyPress(platform::ui::CheckBox& box, int keyAscii);
   void toggled(platform::ui::CheckBox& box);
   void leave(platform::ui::Control& control);
 
+  // The keys every announcer takes, as the key guides read them.
+  static KeyTableView keyView();
+
  private:
+  // A character typed in a check box.
+  struct CheckBoxKeyPress {
+    platform::ui::CheckBox& box;
+    int keyCode;
+    int shift;
+  };
+  enum class KeyStage { kCheckBoxPress };
+  using Key = KeyRow<CheckBoxKeyPress, KeyStage>;
+  static std::span<const Key> keys();
+  static bool togglesBox(const CheckBoxKeyPress& press);
+
   const FocusRow& rowOf(const platform::ui::Control& control) const;
   Text wordsOf(const FocusRow& row) const;
   bool switchesDefault(const FocusRow& row) const;

@@ -1,5 +1,7 @@
 #include "stats_correlation/frm_rs.h"
 
+#include <utility>
+
 #include "platform/text/strings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/runtime.h"
@@ -14,7 +16,6 @@
 #include "speech/frm_item_list.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
-#include "stats_correlation/frm_rp.h"
 #include "stats_correlation/rank_ranges.h"
 #include "stats_correlation/spearman_job.h"
 #include "storage/storage_state.h"
@@ -130,9 +131,9 @@ void FrmRS::Form_KeyUp(int& keyCode, int& shift) {
   userClipboardKeyUp(keyCode, shift);
 }
 
-// Closed by its frame, the window ends the job its opener named.
+// Closed by its frame, the window ends its own job.
 void FrmRS::Form_Unload(int&) {
-  if (isJob(Job::kRankCorrelation)) sheet().job = Job::kNone;
+  endJobIfOn(Job::kRankCorrelation);
 }
 
 void FrmRS::talkS(Text kind) {
@@ -237,13 +238,9 @@ void FrmRS::Command3_GotFocus() {
   talkS(u"フォルダ作成コマンドボタン(&F)");
 }
 
-// While the correlation window's job is under way the change is that window's; otherwise the
-// guide gives way to where the run will write.
+// Unless another window took the change, the guide gives way to where the run will write.
 void FrmRS::Dir1_Changed() {
-  if (isJob(Job::kPearson) || isJob(Job::kCrossTabulation)) {
-    showResultsPathInFrmRP();
-    return;
-  }
+  if (folderShownElsewhere && folderShownElsewhere()) return;
   Label1.setCaption(u"結果は" + resultsPath(Dir1.Path()) + u"に追加出力されます.いいですね。？" +
                     u"\r" + u"KEKKA.TXTのﾃﾞﾚｸﾄは変更できます｡");
 }
@@ -254,6 +251,10 @@ platform::ui::FormSlot<FrmRS>& frmRSSlot() {
 }
 FrmRS& frmRS() {
   return frmRSSlot()();
+}
+FrmRS& rankWindowFor(std::function<bool()> folderShownElsewhere) {
+  frmRSSlot().object().folderShownElsewhere = std::move(folderShownElsewhere);
+  return frmRS();
 }
 
 }  // namespace zob

@@ -9,8 +9,8 @@
 // selection on Shift+Left and Shift+Right, each box remembering its own last selection length.
 // Ctrl+L in a box opens the item list, which writes the chosen item's number into it. The lists
 // are those of viewers/results_folder_lists.h, their folder moves unsaid; a folder change shows
-// the results path in Label1, or, while the correlation window's job is under way, in that
-// window's Label4.
+// the results path in Label1, unless what the opener handed (rankWindowFor) shows the change in
+// another window.
 //
 // Run (a click or Enter on the button; it is not the default) checks the two item ranges
 // (rank_ranges.h) and runs the Spearman job (spearman_job.h) over the designated record range or
@@ -19,6 +19,7 @@
 // on the sheet and sets the job kStop, which stops a run before its next pair.
 
 #include <array>
+#include <functional>
 #include <span>
 
 #include "platform/ui/controls.h"
@@ -64,6 +65,11 @@ class FrmRS : public platform::ui::Form {
   // The window's key table as the key guides read it.
   static KeyTableView keyView();
 
+  // What the opener handed (rankWindowFor): run at each folder change; true when another window
+  // has shown the change, and Label1 then stays as it is. Empty: the change is always this
+  // window's.
+  std::function<bool()> folderShownElsewhere;
+
  protected:
   void design() override;
 
@@ -102,5 +108,7 @@ class FrmRS : public platform::ui::Form {
 FrmRS& frmRS();
 // Its slot: whether it is loaded, and the object without loading it.
 platform::ui::FormSlot<FrmRS>& frmRSSlot();
+// The window handed what a folder change does beside it, then loaded when it is not.
+FrmRS& rankWindowFor(std::function<bool()> folderShownElsewhere);
 
 }  // namespace zob

@@ -193,7 +193,7 @@ void FrmCDMES::Form_KeyUp(int& keyCode, int& shift) {
 
 // Closing the window before the trend window is up ends the trend job its opener named.
 void FrmCDMES::Form_Unload(int&) {
-  if (isJob(Job::kTrendChart) && !frmLINESlot().isLoaded()) sheet().job = Job::kNone;
+  if (!frmLINESlot().isLoaded()) endJobIfOn(Job::kTrendChart);
 }
 
 void FrmCDMES::talkS(Text& kind) {

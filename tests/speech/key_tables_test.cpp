@@ -37,6 +37,7 @@
 #include "shell/frm_lunch.h"
 #include "speech/common_keys.h"
 #include "speech/edit_phrases.h"
+#include "speech/focus_announce.h"
 #include "speech/form_keys.h"
 #include "speech/frm_repeat.h"
 #include "speech/grid_cell_editor.h"
@@ -68,7 +69,7 @@ KeyTableView (*const kEveryWindow[])() = {
     FrmRS::keyView,       BoardFileDialog::keyView, FrmSHEET::keyView,
     formulaKeyView,       FrmOUTF::keyView,         FormHOZON::keyView,
     FrmRepeat::keyView,   FrmCMSG::keyView,         boxReadingKeyView,
-    textBoxKeyUpView,     gridCellBoxKeyView,
+    textBoxKeyUpView,     gridCellBoxKeyView,       FocusAnnouncer::keyView,
 };
 
 std::vector<KeyTableView> everyWindowsKeys() {

@@ -256,8 +256,7 @@ void FrmDESIGN::checkDesignCell(Text& message) {
 
 void FrmDESIGN::itemin_KeyPress(int& keyAscii) {
   if (speech().caretToEndKeySent) return;
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kIteminPress, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kIteminPress, *this, keyAscii);
 }
 
 void FrmDESIGN::switchEditMode() {

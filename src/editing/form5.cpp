@@ -170,8 +170,7 @@ KeyTableView Form5::keyView() {
 }
 
 void Form5::Grid1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kGrid1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kGrid1Press, *this, keyAscii);
 }
 
 // A typed character marks or clears the row, and the next row comes up.

@@ -245,8 +245,7 @@ void Form7::stepUp() {
 }
 
 void Form7::Text1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kText1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kText1Press, *this, keyAscii);
 }
 
 // What Enter refuses in the type and item-number columns; the type is brought to its normal

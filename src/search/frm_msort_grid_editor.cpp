@@ -255,8 +255,7 @@ void FrmMSORT::clearAndMoveSideways(int step) {
 }
 
 void FrmMSORT::Text1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kText1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kText1Press, *this, keyAscii);
 }
 
 // The item number brings its item's name beside it and moves on to the direction; the direction

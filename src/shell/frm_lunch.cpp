@@ -290,8 +290,7 @@ void FrmLunch::buttonGotFocus(platform::ui::CommandButton& button, platform::ui:
 }
 
 void FrmLunch::buttonKeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kButtonPress, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kButtonPress, *this, keyAscii);
 }
 
 void FrmLunch::buttonKeyUp(platform::ui::CommandButton& button, int& keyCode, int& shift) {
@@ -373,8 +372,7 @@ void FrmLunch::Check2_Click() {
 }
 
 void FrmLunch::Check2_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kCheck2Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kCheck2Press, *this, keyAscii);
 }
 
 void FrmLunch::toggleCheck2() {

@@ -59,6 +59,15 @@ bool runKeys(std::span<const KeyRow<Press, Stage>, extent> rows, Stage stage, co
   return false;
 }
 
+// A KeyPress handler's run of `stage`: its character is the press's keyCode, held with no
+// modifiers. `more` are the press's fields after the form, keyCode and shift.
+template <class Press, class Stage, size_t extent, class Form, class... More>
+void runTypedKey(std::span<const KeyRow<Press, Stage>, extent> rows, Stage stage, Form& form,
+                 int& keyAscii, More... more) {
+  int noShift = 0;
+  runKeys(rows, stage, Press{form, keyAscii, noShift, more...});
+}
+
 // The key a form's handler was given, with the form; the handler's keyCode and shift by
 // reference, so that an action can swallow the key (keyCode = 0). A KeyPress handler's character
 // is its keyCode, with no modifiers.

@@ -172,8 +172,7 @@ void FrmCMSG::sayQuestionButton() {
 }
 
 void FrmCMSG::yesNoKeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kYesNoPress, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kYesNoPress, *this, keyAscii);
 }
 
 FrmOKCAN::FrmOKCAN() : Form("frmOKCAN") {

@@ -200,8 +200,7 @@ std::span<const Form7::Key> Form7::keys() {
       {S::kText1Press, {key::kEnter, 0}, nullptr, swallows<&F::enterCell>},
       {S::kText1Up, {key::kPageDown, mask::kShift}, nullptr, ends<&F::sayBoxReading>},
       {S::kText1Up, {key::kPageDown, mask::kCtrl}, nullptr, ends<&F::sayCellReading>},
-      {S::kText1Up, {'S', kCtrlShift}, nullptr, ends<&F::sayCellReading>},
-      {S::kText1Up, {'S' + 32, kCtrlShift}, nullptr, ends<&F::sayCellReading>},
+      {S::kText1Up, kLetterKey<'S', kCtrlShift>, nullptr, ends<&F::sayCellReading>},
       {S::kText1Up, {key::kPageDown, kCtrlShift}, nullptr, ends<&F::sayTableGuide>},
   };
   return rows;

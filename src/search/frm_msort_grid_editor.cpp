@@ -200,8 +200,7 @@ std::span<const FrmMSORT::Key> FrmMSORT::keys() {
       {S::kText1Down, {'L', mask::kCtrl}, nullptr, swallows<&F::chooseItem>},
       {S::kText1Down, {key::kDelete, kCtrlShift}, nullptr, swallows<Beep>},
 
-      {S::kText1Up, {'S', kCtrlShift}, nullptr, ends<&F::sayCellReading>},
-      {S::kText1Up, {'S' + 32, kCtrlShift}, nullptr, ends<&F::sayCellReading>},
+      {S::kText1Up, kLetterKey<'S', kCtrlShift>, nullptr, ends<&F::sayCellReading>},
       {S::kText1Press, {key::kEnter, 0}, nullptr, swallows<&F::enterPressed>},
       {S::kText1Up, {key::kPageDown, mask::kShift}, nullptr, ends<&F::sayCellReading>},
       {S::kText1Up, {key::kPageDown, kCtrlShift}, nullptr, ends<&F::sayTableGuide>},

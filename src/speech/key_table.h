@@ -36,6 +36,13 @@ struct KeyCodes {
   }
 };
 
+// A letter held with `shift`, as one row takes it: its capital's code or the code 32 above (the
+// small letter typed; what some key events give for the letter).
+template <int capital, int shift = 0>
+inline constexpr KeyCodes kSmallLetterKey{capital + 32, shift};
+template <int capital, int shift = 0>
+inline constexpr KeyCodes kLetterKey{capital, shift, 0, &kSmallLetterKey<capital, shift>};
+
 // Press is the key being handled (with its keyCode and shift, and the window the actions work
 // on); Stage names where in the handling a row is tried.
 template <class Press, class Stage>

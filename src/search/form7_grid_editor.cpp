@@ -186,7 +186,7 @@ void Form7::Text1_Change() {
 std::span<const Form7::Key> Form7::keys() {
   using S = KeyStage;
   using F = Form7;
-  constexpr int kCtrlShift = mask::kCtrl | mask::kShift;
+  using mask::kCtrlShift;
   static const Key rows[] = {
       {S::kText1Down, {'L', mask::kCtrl}, nullptr, swallows<&F::chooseItem>},
       {S::kText1Down, {key::kInsert, 0}, nullptr, swallows<&F::switchEditMode>},

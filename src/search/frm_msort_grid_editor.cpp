@@ -187,7 +187,7 @@ void FrmMSORT::Text1_Change() {
 std::span<const FrmMSORT::Key> FrmMSORT::keys() {
   using S = KeyStage;
   using F = FrmMSORT;
-  constexpr int kCtrlShift = mask::kCtrl | mask::kShift;
+  using mask::kCtrlShift;
   static const Key rows[] = {
       {S::kTableMove, {key::kDown, 0}, nullptr, ends<&F::stepDown>},
       {S::kTableMove, {key::kUp, 0}, nullptr, ends<&F::stepUp>},

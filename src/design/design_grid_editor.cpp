@@ -63,7 +63,7 @@ bool leavesFolder(const FormKeyPress<FrmDESIGN>& press) {
 std::span<const FrmDESIGN::Key> FrmDESIGN::keys() {
   using S = KeyStage;
   using F = FrmDESIGN;
-  constexpr int kCtrlShift = mask::kCtrl | mask::kShift;
+  using mask::kCtrlShift;
   static const Key rows[] = {
       {S::kIteminDown, {key::kInsert, 0}, nullptr, swallows<&F::switchEditMode>},
       {S::kIteminDown, {key::kDown, mask::kShift}, onNameColumn, swallows<&F::copyRowKey>},
@@ -256,8 +256,7 @@ void FrmDESIGN::checkDesignCell(Text& message) {
 
 void FrmDESIGN::itemin_KeyPress(int& keyAscii) {
   if (speech().caretToEndKeySent) return;
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kIteminPress, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kIteminPress, *this, keyAscii);
 }
 
 void FrmDESIGN::switchEditMode() {

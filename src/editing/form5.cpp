@@ -27,7 +27,7 @@ constexpr char16_t kForm5Guide[] =
     u"↑↓で項目を移動してＹ又はその他のキーをﾀｯﾁするか、ｸﾘｯｸする事で項目指定が出来ます。"
     u"その後OKﾎﾞﾀﾝを｡中止はescを｡以後､ｾﾙ記入が終われば自動的に､指定項目にｶｰｿﾙが移動します｡";
 
-constexpr KeyCodes kAnyCharacter{0, 0, 0xFFFF};
+constexpr KeyCodes kAnyCharacter{0, 0, kLastKeyCode};
 
 bool typesY(const FormKeyPress<Form5>& press) {
   const Text typed = toHalfWidthInput(Text(1, static_cast<char16_t>(press.keyCode)));
@@ -170,8 +170,7 @@ KeyTableView Form5::keyView() {
 }
 
 void Form5::Grid1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kGrid1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kGrid1Press, *this, keyAscii);
 }
 
 // A typed character marks or clears the row, and the next row comes up.

@@ -244,8 +244,7 @@ void FrmFOMULA::chooseReference() {
 }
 
 void FrmFOMULA::Text1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kText1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kText1Press, *this, keyAscii);
 }
 
 void FrmFOMULA::Text1_KeyUp(int keyCode, int shift) {

@@ -155,8 +155,7 @@ Text FrmFileNo::selectedLine() const {
 }
 
 void FrmFileNo::Dir1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kDir1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kDir1Press, *this, keyAscii);
 }
 
 void FrmFileNo::enterHighlightedFolder() {
@@ -164,8 +163,7 @@ void FrmFileNo::enterHighlightedFolder() {
 }
 
 void FrmFileNo::File1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kFile1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kFile1Press, *this, keyAscii);
 }
 
 void FrmFileNo::focusItemList() {
@@ -227,8 +225,7 @@ void FrmFileNo::List1_Click() {
 }
 
 void FrmFileNo::List1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kList1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kList1Press, *this, keyAscii);
 }
 
 // Enter in the lists: into the highlighted folder when the folder list has one, else the table

@@ -116,13 +116,11 @@ KeyTableView FrmSBHOZ::keyView() {
 }
 
 void FrmSBHOZ::Dir1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kDir1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kDir1Press, *this, keyAscii);
 }
 
 void FrmSBHOZ::Text1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kText1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kText1Press, *this, keyAscii);
 }
 
 void FrmSBHOZ::focusSaveButton() {
@@ -134,8 +132,7 @@ void FrmSBHOZ::enterHighlightedFolder() {
 }
 
 void FrmSBHOZ::File1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kFile1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kFile1Press, *this, keyAscii);
 }
 
 // The save guide, once the dialog is settled and no list holds the focus.

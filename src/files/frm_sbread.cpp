@@ -195,8 +195,7 @@ void FrmSBread::Command1_KeyDown(int& keyCode, int& shift) {
 }
 
 void FrmSBread::Text2_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kText2Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kText2Press, *this, keyAscii);
 }
 
 void FrmSBread::focusExtensionBox() {

@@ -297,8 +297,7 @@ void FrmSAITEN::chooseBoardItem() {
 }
 
 void FrmSAITEN::Text1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kText1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kText1Press, *this, keyAscii);
 }
 
 // Left (step -1) and Right (1) with an empty box: a column over, the name column passed by; the
@@ -379,8 +378,7 @@ void FrmSAITEN::itemBox_KeyDown(int box, int& keyCode, int& shift) {
 }
 
 void FrmSAITEN::itemBox_KeyPress(int box, int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kItemBoxPress, {*this, keyAscii, noShift, box});
+  runTypedKey(keys(), KeyStage::kItemBoxPress, *this, keyAscii, box);
 }
 
 bool FrmSAITEN::choosesItem(const BoxKeyPress& press) {

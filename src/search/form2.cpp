@@ -161,8 +161,7 @@ KeyTableView Form2::keyView() {
 }
 
 void Form2::Text1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kText1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kText1Press, *this, keyAscii);
 }
 
 void Form2::Text1_Enter() {

@@ -186,7 +186,7 @@ void Form7::Text1_Change() {
 std::span<const Form7::Key> Form7::keys() {
   using S = KeyStage;
   using F = Form7;
-  constexpr int kCtrlShift = mask::kCtrl | mask::kShift;
+  using mask::kCtrlShift;
   static const Key rows[] = {
       {S::kText1Down, {'L', mask::kCtrl}, nullptr, swallows<&F::chooseItem>},
       {S::kText1Down, {key::kInsert, 0}, nullptr, swallows<&F::switchEditMode>},
@@ -200,8 +200,7 @@ std::span<const Form7::Key> Form7::keys() {
       {S::kText1Press, {key::kEnter, 0}, nullptr, swallows<&F::enterCell>},
       {S::kText1Up, {key::kPageDown, mask::kShift}, nullptr, ends<&F::sayBoxReading>},
       {S::kText1Up, {key::kPageDown, mask::kCtrl}, nullptr, ends<&F::sayCellReading>},
-      {S::kText1Up, {'S', kCtrlShift}, nullptr, ends<&F::sayCellReading>},
-      {S::kText1Up, {'S' + 32, kCtrlShift}, nullptr, ends<&F::sayCellReading>},
+      {S::kText1Up, kLetterKey<'S', kCtrlShift>, nullptr, ends<&F::sayCellReading>},
       {S::kText1Up, {key::kPageDown, kCtrlShift}, nullptr, ends<&F::sayTableGuide>},
   };
   return rows;
@@ -245,8 +244,7 @@ void Form7::stepUp() {
 }
 
 void Form7::Text1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kText1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kText1Press, *this, keyAscii);
 }
 
 // What Enter refuses in the type and item-number columns; the type is brought to its normal

@@ -187,7 +187,7 @@ void FrmMSORT::Text1_Change() {
 std::span<const FrmMSORT::Key> FrmMSORT::keys() {
   using S = KeyStage;
   using F = FrmMSORT;
-  constexpr int kCtrlShift = mask::kCtrl | mask::kShift;
+  using mask::kCtrlShift;
   static const Key rows[] = {
       {S::kTableMove, {key::kDown, 0}, nullptr, ends<&F::stepDown>},
       {S::kTableMove, {key::kUp, 0}, nullptr, ends<&F::stepUp>},
@@ -200,8 +200,7 @@ std::span<const FrmMSORT::Key> FrmMSORT::keys() {
       {S::kText1Down, {'L', mask::kCtrl}, nullptr, swallows<&F::chooseItem>},
       {S::kText1Down, {key::kDelete, kCtrlShift}, nullptr, swallows<Beep>},
 
-      {S::kText1Up, {'S', kCtrlShift}, nullptr, ends<&F::sayCellReading>},
-      {S::kText1Up, {'S' + 32, kCtrlShift}, nullptr, ends<&F::sayCellReading>},
+      {S::kText1Up, kLetterKey<'S', kCtrlShift>, nullptr, ends<&F::sayCellReading>},
       {S::kText1Press, {key::kEnter, 0}, nullptr, swallows<&F::enterPressed>},
       {S::kText1Up, {key::kPageDown, mask::kShift}, nullptr, ends<&F::sayCellReading>},
       {S::kText1Up, {key::kPageDown, kCtrlShift}, nullptr, ends<&F::sayTableGuide>},
@@ -255,8 +254,7 @@ void FrmMSORT::clearAndMoveSideways(int step) {
 }
 
 void FrmMSORT::Text1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kText1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kText1Press, *this, keyAscii);
 }
 
 // The item number brings its item's name beside it and moves on to the direction; the direction

@@ -365,8 +365,7 @@ KeyTableView FrmSRCH::keyView() {
 }
 
 void FrmSRCH::Check1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kCheck1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kCheck1Press, *this, keyAscii);
 }
 
 // Enter says the new state and leaves time to hear it before the box changes (and its Click
@@ -390,8 +389,7 @@ void FrmSRCH::Text1_Change() {
 
 // Enter reaches the box only while the search button is off: it types nothing.
 void FrmSRCH::Text1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kText1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kText1Press, *this, keyAscii);
 }
 
 void FrmSRCH::Text1_Enter() {

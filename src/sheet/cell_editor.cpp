@@ -274,8 +274,7 @@ void Form1::emptyBoxAndAdvance() {
 }
 
 void Form1::txtinputbox_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runCellKey(CellKeyStage::kTyped, {keyAscii, noShift, *this});
+  runTypedKey(cellBoxKeys(), CellKeyStage::kTyped, *this, keyAscii);
 }
 
 // The gates between the stages are the box's own: the keys it takes none of, the item and record
@@ -283,7 +282,7 @@ void Form1::txtinputbox_KeyPress(int& keyAscii) {
 // key down forgets the width key, which its own row notes again.
 void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {
   SheetState& sh = sheet();
-  CellKeyPress press{keyCode, shift, *this};
+  CellKeyPress press{*this, keyCode, shift};
   widthKeyDown = false;
   runCellKey(CellKeyStage::kNoted, press);
   if (boxTakesNoKey() || runCellKey(CellKeyStage::kLeftAlone, press)) return;

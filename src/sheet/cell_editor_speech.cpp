@@ -169,7 +169,7 @@ void emptyBlankLeftByLimit(Form1& main) {
 // Runs after the key-down handling of the same key: cursor moves are already made and spoken by
 // the status boxes, so the keys that only move say nothing here.
 void Form1::txtinputbox_KeyUp(int& keyCode, int& shift) {
-  CellKeyPress press{keyCode, shift, *this};
+  CellKeyPress press{*this, keyCode, shift};
   if (runCellKey(CellKeyStage::kReleased, press)) return;
   if (txtinputbox.SelLength() == 0) lastSelLength = 0;
   runCellKey(CellKeyStage::kReading, press);

@@ -33,9 +33,9 @@ enum class CellKeyStage {
 // The key being handled; an action of the key press can swallow its character (keyCode = 0).
 // A key press's character is its keyCode, with no modifiers.
 struct CellKeyPress {
+  Form1& form;
   int& keyCode;
   int& shift;
-  Form1& form;
   bool droppedRange = false;  // the key dropped a range before the kAfterRange stage
 };
 

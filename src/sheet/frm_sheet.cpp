@@ -176,8 +176,7 @@ void FrmSHEET::Form_KeyDown(int& keyCode, int& shift) {
 std::span<const FrmSHEET::Key> FrmSHEET::keys() {
   using S = KeyStage;
   static const Key rows[] = {
-      {S::kFormUp, {'A', kAnyShift}, nullptr, saysNothing},
-      {S::kFormUp, {'a', kAnyShift}, nullptr, saysNothing},
+      {S::kFormUp, kLetterKey<'A', kAnyShift>, nullptr, saysNothing},
       {S::kFormUp, {0, kAnyShift, kLastKeyCode}, nullptr, ends<focusCellBox>},
   };
   return rows;

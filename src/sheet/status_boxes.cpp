@@ -289,8 +289,7 @@ KeyTableView Form1::statusBoxKeyView() {
 }
 
 void Form1::txtREC_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(statusBoxKeys(), StatusKeyStage::kRecPress, {*this, keyAscii, noShift});
+  runTypedKey(statusBoxKeys(), StatusKeyStage::kRecPress, *this, keyAscii);
 }
 
 void Form1::goToTypedRecord() {
@@ -311,8 +310,7 @@ void Form1::goToTypedRecord() {
 }
 
 void Form1::txtItemnum_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(statusBoxKeys(), StatusKeyStage::kItemnumPress, {*this, keyAscii, noShift});
+  runTypedKey(statusBoxKeys(), StatusKeyStage::kItemnumPress, *this, keyAscii);
 }
 
 void Form1::goToTypedItem() {
@@ -392,8 +390,7 @@ void Form1::txtLR_LostFocus() {
 }
 
 void Form1::txtLR_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(statusBoxKeys(), StatusKeyStage::kLRPress, {*this, keyAscii, noShift});
+  runTypedKey(statusBoxKeys(), StatusKeyStage::kLRPress, *this, keyAscii);
 }
 
 // The alignment change itself follows from the box losing the focus.

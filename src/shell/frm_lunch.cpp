@@ -230,10 +230,8 @@ std::span<const FrmLunch::Key> FrmLunch::keys() {
       {S::kFormUp, {kF11, 0}, nullptr, ends<&F::turnReadingOn, 1>},
       {S::kFormUp, {kF11, kCtrl}, nullptr, ends<&F::turnReadingOn, 2>},
       {S::kFormUp, {key::kF12, kCtrl}, nullptr, ends<&F::turnReadingOff>},
-      {S::kButtonPress, {'Y', 0}, nullptr, ends<&F::Command1_Click>},
-      {S::kButtonPress, {'y', 0}, nullptr, ends<&F::Command1_Click>},
-      {S::kButtonPress, {'N', 0}, nullptr, ends<&F::Command2_Click>},
-      {S::kButtonPress, {'n', 0}, nullptr, ends<&F::Command2_Click>},
+      {S::kButtonPress, kLetterKey<'Y'>, nullptr, ends<&F::Command1_Click>},
+      {S::kButtonPress, kLetterKey<'N'>, nullptr, ends<&F::Command2_Click>},
       {S::kButtonUp, kSayAgain, nullptr, saysButton},
       {S::kPictureUp, {kEnter, 0}, nullptr, opensModel},
       {S::kPictureUp, kSayAgain, nullptr, saysPicture},
@@ -290,8 +288,7 @@ void FrmLunch::buttonGotFocus(platform::ui::CommandButton& button, platform::ui:
 }
 
 void FrmLunch::buttonKeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kButtonPress, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kButtonPress, *this, keyAscii);
 }
 
 void FrmLunch::buttonKeyUp(platform::ui::CommandButton& button, int& keyCode, int& shift) {
@@ -373,8 +370,7 @@ void FrmLunch::Check2_Click() {
 }
 
 void FrmLunch::Check2_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kCheck2Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kCheck2Press, *this, keyAscii);
 }
 
 void FrmLunch::toggleCheck2() {

@@ -239,8 +239,7 @@ KeyTableView FileChooser::keyView() {
 }
 
 void FileChooser::Dir1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kDir1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kDir1Press, *this, keyAscii);
 }
 
 // The folder list still counts as holding the focus while it enters its folder and chooses the

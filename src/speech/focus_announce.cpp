@@ -110,7 +110,7 @@ KeyTableView FocusAnnouncer::keyView() {
 }
 
 void FocusAnnouncer::keyPress(CheckBox& box, int keyAscii) {
-  runKeys(keys(), KeyStage::kCheckBoxPress, {box, keyAscii, 0});
+  runTypedKey(keys(), KeyStage::kCheckBoxPress, box, keyAscii);
 }
 
 bool FocusAnnouncer::togglesBox(const CheckBoxKeyPress& press) {

@@ -20,10 +20,8 @@ inline constexpr KeyCodes kSayAgain{platform::ui::key::kPageDown, platform::ui::
                                     0, &kSayAgainCtrlShiftS};
 
 // The guide key Ctrl+Shift+A as a key table takes it: with the code 32 above the letter too.
-inline constexpr KeyCodes kGuideKeyLowerA{platform::ui::key::kA + 32,
-                                          platform::ui::shiftMask::kCtrlShift};
-inline constexpr KeyCodes kGuideKey{platform::ui::key::kA, platform::ui::shiftMask::kCtrlShift, 0,
-                                    &kGuideKeyLowerA};
+inline constexpr KeyCodes kGuideKey =
+    kLetterKey<platform::ui::key::kA, platform::ui::shiftMask::kCtrlShift>;
 
 // A control's key released: on a say-again key, sayAgain says the control again. True when the
 // key was one.

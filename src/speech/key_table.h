@@ -36,6 +36,13 @@ struct KeyCodes {
   }
 };
 
+// A letter held with `shift`, as one row takes it: its capital's code or the code 32 above (the
+// small letter typed; what some key events give for the letter).
+template <int capital, int shift = 0>
+inline constexpr KeyCodes kSmallLetterKey{capital + 32, shift};
+template <int capital, int shift = 0>
+inline constexpr KeyCodes kLetterKey{capital, shift, 0, &kSmallLetterKey<capital, shift>};
+
 // Press is the key being handled (with its keyCode and shift, and the window the actions work
 // on); Stage names where in the handling a row is tried.
 template <class Press, class Stage>
@@ -57,6 +64,15 @@ bool runKeys(std::span<const KeyRow<Press, Stage>, extent> rows, Stage stage, co
     return row.act(press);
   }
   return false;
+}
+
+// A KeyPress handler's run of `stage`: its character is the press's keyCode, held with no
+// modifiers. `more` are the press's fields after the form, keyCode and shift.
+template <class Press, class Stage, size_t extent, class Form, class... More>
+void runTypedKey(std::span<const KeyRow<Press, Stage>, extent> rows, Stage stage, Form& form,
+                 int& keyAscii, More... more) {
+  int noShift = 0;
+  runKeys(rows, stage, Press{form, keyAscii, noShift, more...});
 }
 
 // The key a form's handler was given, with the form; the handler's keyCode and shift by

@@ -133,10 +133,8 @@ std::span<const FrmCMSG::Key> FrmCMSG::keys() {
   using S = KeyStage;
   using F = FrmCMSG;
   static const Key rows[] = {
-      {S::kYesNoPress, {'Y', 0}, nullptr, ends<&F::answer, kAnswerYes>},
-      {S::kYesNoPress, {'y', 0}, nullptr, ends<&F::answer, kAnswerYes>},
-      {S::kYesNoPress, {'N', 0}, nullptr, ends<&F::answer, kAnswerNo>},
-      {S::kYesNoPress, {'n', 0}, nullptr, ends<&F::answer, kAnswerNo>},
+      {S::kYesNoPress, kLetterKey<'Y'>, nullptr, ends<&F::answer, kAnswerYes>},
+      {S::kYesNoPress, kLetterKey<'N'>, nullptr, ends<&F::answer, kAnswerNo>},
       {S::kCmdYesUp, kSayAgain, nullptr, ends<&F::sayQuestionWithYes>},
       {S::kCmdNoUp, kGuideKey, nullptr, ends<&F::sayQuestionButton>},
       {S::kCommand1Up, kSayAgain, nullptr, ends<&F::sayQuestionButton>},
@@ -172,8 +170,7 @@ void FrmCMSG::sayQuestionButton() {
 }
 
 void FrmCMSG::yesNoKeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kYesNoPress, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kYesNoPress, *this, keyAscii);
 }
 
 FrmOKCAN::FrmOKCAN() : Form("frmOKCAN") {

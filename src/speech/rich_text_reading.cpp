@@ -69,13 +69,28 @@ void RichTextReading::speakCaretLine() {
     talkBoxLine(box_);
     return;
   }
-  if (row_.describesEdits) caretLineBefore = getCLineString();
+  if (row_.describesEdits) rememberCaretLine();
   Text said = describeCaretLine(box_.Text(), box_.SelStart(), speech().speechEndMark);
   talk(said);
 }
 
+std::span<const RichTextReading::Key> RichTextReading::keys() {
+  static const Key rows[] = {
+      {KeyStage::kBoxPress, {key::kEnter, 0}, nullptr, ends<&RichTextReading::rememberCaretLine>},
+  };
+  return rows;
+}
+
+KeyTableView RichTextReading::keyView() {
+  return viewOf("the viewers' and the output dialog's rich text boxes", keys());
+}
+
 void RichTextReading::RichTextBox1_KeyPress(int keyAscii) {
-  if (keyAscii == key::kEnter) caretLineBefore = getCLineString();
+  runTypedKey(keys(), KeyStage::kBoxPress, *this, keyAscii);
+}
+
+void RichTextReading::rememberCaretLine() {
+  caretLineBefore = getCLineString();
 }
 
 void RichTextReading::RichTextBox1_Change() {

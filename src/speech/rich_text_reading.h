@@ -15,6 +15,7 @@
 #include "platform/text/encoding.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/richtextbox.h"
+#include "speech/key_table.h"
 
 namespace zob {
 
@@ -72,9 +73,18 @@ class RichTextReading {
   // The line the next edit is described against; "" when the form loads.
   Text caretLineBefore;
 
+  // The keys the box answers as it is typed in, as the key guides read them.
+  static KeyTableView keyView();
+
  private:
+  // Enter typed: the line it splits is what the change it makes is described against.
+  enum class KeyStage { kBoxPress };
+  using Key = KeyRow<FormKeyPress<RichTextReading>, KeyStage>;
+  static std::span<const Key> keys();
+
   void sayGuide();
   void speakCaretLine();
+  void rememberCaretLine();
 
   platform::ui::RichTextBox& box_;
   const RichBoxRow& row_;

@@ -185,8 +185,7 @@ void FrmBMP::Dir1_Change() {
 }
 
 void FrmBMP::Dir1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kDir1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kDir1Press, *this, keyAscii);
 }
 
 void FrmBMP::enterHighlightedFolder() {

@@ -75,8 +75,7 @@ void FrmOUTF::Check1_Click() {
 }
 
 void FrmOUTF::Check1_KeyPress(int& keyAscii) {
-  int noShift = 0;
-  runKeys(keys(), KeyStage::kCheck1Press, {*this, keyAscii, noShift});
+  runTypedKey(keys(), KeyStage::kCheck1Press, *this, keyAscii);
 }
 
 void FrmOUTF::toggleCheck1() {

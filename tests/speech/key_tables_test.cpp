@@ -44,6 +44,7 @@
 #include "speech/key_table.h"
 #include "speech/question_dialogs.h"
 #include "speech/reading_keys.h"
+#include "speech/rich_text_reading.h"
 #include "speech/text_input_dialog.h"
 #include "stats_correlation/frm_mean.h"
 #include "stats_correlation/frm_rs.h"
@@ -57,20 +58,20 @@ namespace {
 // Every window that handles keys in its own code, the keys every form answers, and the main
 // window's menu bar.
 KeyTableView (*const kEveryWindow[])() = {
-    commonKeyView,        cellBoxKeyView,           FrmHANI::keyView,
-    FrmSAITEN::keyView,   Form7::keyView,           FrmMSORT::keyView,
-    FrmFOMULA::keyView,   FrmDESIGN::keyView,       FrmFLN::keyView,
-    FrmMSSG::keyView,     FrmLunch::keyView,        FrmDISK::keyView,
-    FrmDIST::keyView,     FrmMEAN::keyView,         FrmTin::keyView,
-    FileChooser::keyView, FrmFileNo::keyView,       FrmSBHOZ::keyView,
-    FrmSBread::keyView,   FrmBMP::keyView,          FrmSRCH::keyView,
-    Form2::keyView,       Form5::keyView,           Form1::statusBoxKeyView,
-    menuBarKeyView,       sayAgainKeyView,          itemGridKeyView,
-    FrmRS::keyView,       BoardFileDialog::keyView, FrmSHEET::keyView,
-    formulaKeyView,       FrmOUTF::keyView,         FormHOZON::keyView,
-    FrmRepeat::keyView,   FrmCMSG::keyView,         boxReadingKeyView,
-    textBoxKeyUpView,     gridCellBoxKeyView,       FocusAnnouncer::keyView,
-};
+    commonKeyView,           cellBoxKeyView,           FrmHANI::keyView,
+    FrmSAITEN::keyView,      Form7::keyView,           FrmMSORT::keyView,
+    FrmFOMULA::keyView,      FrmDESIGN::keyView,       FrmFLN::keyView,
+    FrmMSSG::keyView,        FrmLunch::keyView,        FrmDISK::keyView,
+    FrmDIST::keyView,        FrmMEAN::keyView,         FrmTin::keyView,
+    FileChooser::keyView,    FrmFileNo::keyView,       FrmSBHOZ::keyView,
+    FrmSBread::keyView,      FrmBMP::keyView,          FrmSRCH::keyView,
+    Form2::keyView,          Form5::keyView,           Form1::statusBoxKeyView,
+    menuBarKeyView,          sayAgainKeyView,          itemGridKeyView,
+    FrmRS::keyView,          BoardFileDialog::keyView, FrmSHEET::keyView,
+    formulaKeyView,          FrmOUTF::keyView,         FormHOZON::keyView,
+    FrmRepeat::keyView,      FrmCMSG::keyView,         boxReadingKeyView,
+    textBoxKeyUpView,        gridCellBoxKeyView,       FocusAnnouncer::keyView,
+    RichTextReading::keyView};
 
 std::vector<KeyTableView> everyWindowsKeys() {
   std::vector<KeyTableView> views;

@@ -193,6 +193,18 @@ TEST_F(RichBox, EditsAreDescribedAgainstTheCaretLineLastSeen) {
   EXPECT_EQ(lastSaid(), u"ｺﾓｼﾞｴｰ 削除" + kEndMark);
 }
 
+// The caret the program puts back on the first line goes unseen, but Enter itself sees the line
+// it splits: the caret's new line is told against "abc", not against "def" (which would be an
+// overwrite).
+TEST_F(RichBox, EnterDescribesTheNewLineAgainstTheLineItSplits) {
+  open(word, u"abc\r\ndef");
+  s().key("Down");
+  s().call([&] { box().setSelStart(1); });
+  s().wait(1);
+  s().key("Enter");
+  EXPECT_EQ(lastSaid(), u"ｺﾓｼﾞｴｰ 削除" + kEndMark);
+}
+
 TEST_F(RichBox, AProgramFillIsNotDescribedNorRemembered) {
   open(results, u"abc");
   s().key("Down");

@@ -17,6 +17,7 @@ ActiveWindowKeeper::ActiveWindowKeeper(Hooks hooks) : hooks_(std::move(hooks)) {
 // form it leaves active is asked for.
 void ActiveWindowKeeper::follow() {
   waiting_ = true;
+  activeFor_.invalidate();
   triesLeft_ = kPatienceMilliseconds / kRetryMilliseconds;
   if (!timer_.isActive()) timer_.start(0);
 }
@@ -28,7 +29,8 @@ void ActiveWindowKeeper::check() {
   QWidget* target = focus && focus->window() == window ? focus : window;
   // A widget of an inactive window gets the focus when its window becomes active.
   if (QApplication::focusWidget() != target) target->setFocus(Qt::OtherFocusReason);
-  if (QApplication::activeWindow() == window) return stop();
+  if (QApplication::activeWindow() == window) return settle();
+  activeFor_.invalidate();
   if (triesLeft_-- <= 0) return stop();
   if (!QApplication::activePopupWidget()) {
     window->raise();
@@ -37,8 +39,18 @@ void ActiveWindowKeeper::check() {
   timer_.start(kRetryMilliseconds);
 }
 
+void ActiveWindowKeeper::settle() {
+  if (!activeFor_.isValid()) activeFor_.start();
+  const qint64 left = kSettleMilliseconds - activeFor_.elapsed();
+  if (left <= 0) return stop();
+  timer_.start(static_cast<int>(left));
+}
+
+// While the wanted window settles, only the keyboard's leaving every window is answered; the
+// activation of another of the program's windows is the user's.
 void ActiveWindowKeeper::activated(QWindow* shown) {
-  if (waiting_) {
+  const bool settling = activeFor_.isValid();
+  if (waiting_ && !(settling && shown)) {
     timer_.start(0);
     return;
   }
@@ -49,6 +61,7 @@ void ActiveWindowKeeper::activated(QWindow* shown) {
 
 void ActiveWindowKeeper::stop() {
   waiting_ = false;
+  activeFor_.invalidate();
   timer_.stop();
 }
 

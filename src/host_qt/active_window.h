@@ -10,7 +10,16 @@
 // window system's own doing (a window just shown or hidden) and are answered by asking again.
 // Only an activation of one of the program's windows that arrives while nothing waits is the
 // user's. While one of Qt's own popups (an open menu) is active, nothing is asked.
+//
+// The window counts as active only once it has stayed so for kSettleMilliseconds. Under load,
+// Qt's X11 platform can report the keyboard's loss by every window just after the wanted one
+// became active (it waits 400 ms for a window gaining the keyboard before it reports a loss),
+// while the X server's focus stays on that window: Qt then has no focus object and the input
+// method's text goes nowhere until the window is asked for again. A loss within the settling
+// time is answered by asking again; another of the program's windows activated meanwhile is
+// the user's choice, as when nothing waits.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -24,6 +33,7 @@ class ActiveWindowKeeper : public QObject {
  public:
   static constexpr int kRetryMilliseconds = 100;
   static constexpr int kPatienceMilliseconds = 3000;
+  static constexpr int kSettleMilliseconds = 600;
 
   struct Hooks {
     // The top-level window the runtime wants active, and the widget inside it that is to have
@@ -43,11 +53,13 @@ class ActiveWindowKeeper : public QObject {
 
  private:
   void check();
+  void settle();
   void activated(QWindow* window);
   void stop();
 
   Hooks hooks_;
   QTimer timer_;
+  QElapsedTimer activeFor_;  // since the wanted window was last found active
   bool waiting_ = false;
   int triesLeft_ = 0;
 };

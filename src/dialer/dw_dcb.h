@@ -3,7 +3,7 @@
 // special characters), each field a property (read only where nothing assigns it, an assignment
 // checked), and the exchange of the whole record with the device of a port object.
 //
-// The flags keep their bits of the original record's flag word fBits: 0 unprocessed transfer
+// The flags keep their bits of the Windows record's flag word fBits: 0 unprocessed transfer
 // (set only by GetCommState), 1 fParity, 2 fOutxCtsFlow, 3 fOutxDsrFlow, 4-5 fDtrControl,
 // 6 fDsrSensitivity, 7 fTXContinueOnXoff, 8 fOutX, 9 fInX, 10 fErrorChar, 11 fNull,
 // 12-13 fRtsControl, 14 fAbortOnError.

@@ -1,5 +1,5 @@
 #pragma once
-// The keyboard as the runtime numbers it: Qt's key events turned into the original key codes and
+// The keyboard as the runtime numbers it: Qt's key events turned into the Windows runtime's key codes and
 // shift masks (numeric pad keys kept apart from the main digits and arrows), and the text a menu
 // shows for a shortcut. A key the runtime has no code for maps to nothing and is ignored.
 

@@ -1,7 +1,7 @@
 #pragma once
-// Run-time errors of the original runtime. Every failure the Parts can trap is thrown as a
-// RuntimeError carrying the runtime's own error number, so a handler can test the number
-// exactly as the original code tested Err.Number. The description is the runtime's English one,
+// Run-time errors of the Windows runtime the program is written against. Every failure a handler
+// can trap is thrown as a RuntimeError carrying the runtime's own error number, so a handler can
+// test the number exactly as it tests Err.Number. The description is the runtime's English one,
 // for logs; what the user hears is the Japanese text of error_text.h.
 
 #include <stdexcept>

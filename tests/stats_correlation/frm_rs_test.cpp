@@ -208,7 +208,7 @@ TEST_F(RankWindow, EachBoxSaysItsNameOnFocusItsGuideOnAChangeAndLabel1OnTheSayAg
   }
 }
 
-// The Part's example: 123 in a box, the caret at the start, then at the end.
+// 123 in a box, the caret at the start, then at the end.
 TEST_F(RankWindow, TheSelectionIsSaidWithTheEndTheCaretStandsAtEachBoxRememberingItsOwn) {
   const SpeechState& sp = speech();
   auto selected = [&](const Text& text, const Text& edge) {

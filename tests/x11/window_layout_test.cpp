@@ -81,7 +81,7 @@ class WindowLayout : public testing::Test {
   WindowRun run_{folder_.path()};
 };
 
-// The dialogs the Parts size by their inside, shown together with speech off.
+// The dialogs sized by their inside, shown together with speech off.
 std::vector<platform::ui::Form*> dialogs() {
   return {&zob::frmOKCANSlot().object(), &zob::frmTinSlot().object(), &zob::frmDOESlot().object(),
           &zob::frmRepeatSlot().object(), &zob::frmCMSGSlot().object()};

@@ -10,7 +10,7 @@
 // given (the driver has its own buffers and every call here is non-blocking), and line errors
 // are read from the counts the driver keeps (TIOCGICOUNT) through a counter that tests replace.
 //
-// Status words use the values of the original platform: the modem lines CTS 0x10, DSR 0x20,
+// Status words use the values of the Windows serial API: the modem lines CTS 0x10, DSR 0x20,
 // RING 0x40, RLSD 0x80; the error word bits of lineError below.
 
 #include <cstdint>
@@ -70,7 +70,7 @@ struct LineSettings {
   bool operator==(const LineSettings&) const = default;
 };
 
-// The time-outs of reads and writes, in milliseconds, in the original platform's order.
+// The time-outs of reads and writes, in milliseconds, in the Windows serial API's order.
 struct Timeouts {
   uint32_t readInterval = 0;
   uint32_t readTotalMultiplier = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The two string types of the system and the conversion between them.
 //
-// Text is what the original runtime called a String: UTF-16 code units, counted by Len/Mid.
+// Text is what the Windows runtime calls a String: UTF-16 code units, counted by Len/Mid.
 // Bytes holds CP932 (Microsoft Shift-JIS) bytes: records, cells and every byte width.
 // Conversion follows the Microsoft CP932 table (0x815C = U+2015, 0x8160 = U+FF5E,
 // 0x817C = U+FF0D). A byte that is not part of a whole CP932 character decodes to

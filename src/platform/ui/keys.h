@@ -1,5 +1,5 @@
 #pragma once
-// Key codes and shift masks as the original runtime numbered them, and the one table of key names
+// Key codes and shift masks as the Windows runtime numbers them, and the one table of key names
 // that scripts and tests use ("Enter", "F5", "Ctrl+Shift+A"). A name that is not in the table
 // parses to nothing; callers report it.
 

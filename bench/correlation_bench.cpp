@@ -1,11 +1,11 @@
 // Timing of the correlation matrix: a table of 10^6 records with 8 numeric items (some blank, some
-// 0), all 8 marked for group 1, run as the window runs it (read, 64 pairs, KEKKA.TXT written and
-// shown) with speech off, beside R reading the same file and working out cor() pairwise with the
-// zeros and blanks as missing. Every pair's value line is checked against the one its exact r
-// gives: n counted from the data, r worked out from the cells' decimals in integers and rounded
-// to 15 digits from 60; and every r against R's to 1e-12. A second table, whose items share
-// little or nothing, has pairs of r near 0, whose printed digits the decimals' own roundings reach
-// when the cells are read as doubles.
+// 0), all 8 marked for group 1 in the window the statistics menu opens, run as that window runs it
+// (read, 64 pairs, KEKKA.TXT written and shown) with speech off, beside R reading the same file and
+// working out cor() pairwise with the zeros and blanks as missing. Every pair's value line is
+// checked against the one its exact r gives: n counted from the data, r worked out from the cells'
+// decimals in integers and rounded to 15 digits from 60; and every r against R's to 1e-12. A second
+// table, whose items share little or nothing, has pairs of r near 0, whose printed digits the
+// decimals' own roundings reach when the cells are read as doubles.
 
 #include "correlation_bench.h"
 
@@ -20,7 +20,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "sheet/sheet_state.h"
+#include "sheet/form1.h"
 #include "speech/speech_state.h"
 #include "stats_correlation/frm_rp.h"
 #include "stats_correlation/pearson.h"
@@ -205,7 +205,7 @@ std::vector<Case> correlationCases() {
     c.makeData = [&weights] { return correlationData(weights); };
     c.job = [] {
       speech().speechMode = 0;
-      sheet().job = Job::kPearson;
+      form1().mnuRP.choose();
       FrmRP& form = frmRP();
       for (int item = 1; item <= kItems; ++item) {
         form.Grid1.setRow(item);

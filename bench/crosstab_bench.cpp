@@ -18,7 +18,7 @@
 
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
-#include "sheet/sheet_state.h"
+#include "sheet/form1.h"
 #include "speech/speech_state.h"
 #include "stats_correlation/frm_rp.h"
 
@@ -126,11 +126,11 @@ r <- chisq.test(table(a, b), correct = FALSE)
 writeLines(sprintf("%.17g", c(r$statistic, r$parameter, r$p.value)), "ref.txt")
 )";
 
-// Items 1 and 2 marked "1" in the correlation window opened for the cross tabulation, and its
-// run button pressed: KEKKA.TXT where the window's Label4 says.
+// The cross tabulation chosen from the main window's statistics menu, items 1 and 2 marked "1" in
+// the window it opens, and its run button pressed: KEKKA.TXT where the window's Label4 says.
 void crossTheTwoItems() {
   speech().speechMode = 0;
-  sheet().job = Job::kCrossTabulation;
+  form1().mnuCROS.choose();
   FrmRP& form = frmRP();
   for (int item = 1; item <= 2; ++item) {
     form.Grid1.setRow(item);

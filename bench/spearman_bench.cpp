@@ -18,7 +18,7 @@
 
 #include "platform/number/number.h"
 #include "platform/text/strings.h"
-#include "sheet/sheet_state.h"
+#include "sheet/form1.h"
 #include "speech/speech_state.h"
 #include "stats_correlation/frm_rs.h"
 
@@ -120,11 +120,11 @@ writeLines(sprintf("%.17g", r), "ref.txt")
 )";
 
 // Items 1-4 against items 5-8 over the whole table, zeros left out, typed into the rank
-// correlation window and its run button pressed: KEKKA.TXT in the window's folder, shown whole in
+// correlation window the statistics menu opens and its run button pressed: KEKKA.TXT in the window's folder, shown whole in
 // the viewer at the end.
 void rankTheEightItems() {
   speech().speechMode = 0;
-  sheet().job = Job::kRankCorrelation;
+  form1().mnuRS.choose();
   FrmRS& form = frmRS();
   form.Text1.setText(u"1");
   form.Text2.setText(u"4");

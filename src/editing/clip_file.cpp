@@ -221,7 +221,7 @@ std::optional<std::string_view> readQuotedLine(std::string_view line) {
 
 void makeClipFile() {
   SheetState& sh = sheet();
-  if (sh.rangeKind == 0) {
+  if (sh.rangeKind == kNoRange) {
     msgOK(u"Alt+矢印またはshift+矢印でClip範囲を指定した上で本ﾒﾆｭｰを選択して下さい.",
           u"ｸﾘｯﾌﾟ範囲の指定");
     return;
@@ -244,7 +244,7 @@ void makeClipFile() {
 bool ClipFileHooks::clipFileStopped(long firstRecord, long lastRecord, int firstItem,
                                     int lastItem) {
   SheetState& sh = sheet();
-  if (sh.rangeKind == 0) sh.rangeKind = 1;
+  if (sh.rangeKind == kNoRange) sh.rangeKind = kCellBlock;
   sh.rangeFirstRecord = firstRecord;
   sh.rangeLastRecord = lastRecord;
   sh.rangeFirstItem = firstItem;

@@ -50,7 +50,6 @@ class Form5 : public platform::ui::Form {
   void Command2_GotFocus();
   void markCurrentRow(bool entry);
   void typeMark(bool entry);
-  void afterMarkChange();
 
   // 1 once the grid's moves are the user's: the load's own moves of the current cell say
   // nothing.

@@ -243,9 +243,9 @@ void FrmBROCK::Form_Load() {
     talkIfIdle(guide);
   }
   const SheetState& sh = sheet();
-  if (sh.rangeKind == 0) return;
+  if (sh.rangeKind == kNoRange) return;
   Text1.setText(plain(sh.rangeFirstRecord) + u"-" + plain(sh.rangeLastRecord));
-  if (sh.rangeKind == 1) Text2.setText(plain(sh.rangeFirstItem) + u"-" + plain(sh.rangeLastItem));
+  if (sh.rangeKind == kCellBlock) Text2.setText(plain(sh.rangeFirstItem) + u"-" + plain(sh.rangeLastItem));
 }
 
 void FrmBROCK::Form_KeyDown(int& keyCode, int& shift) {

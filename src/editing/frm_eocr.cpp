@@ -200,14 +200,14 @@ void FrmEOCR::run() {
   const long startRecord = st.currentRecord;
   const int startItem = st.currentItem;
   CellBlock block{1, count, st.currentItem, st.currentItem};
-  if (sh.rangeKind != 0) {
+  if (sh.rangeKind != kNoRange) {
     block.firstRecord = std::min(sh.rangeFirstRecord, sh.rangeLastRecord);
     block.lastRecord = std::max(sh.rangeFirstRecord, sh.rangeLastRecord);
   }
   if (Check1.Value() == 1) {
-    block.firstItem = sh.rangeKind != 0 ? std::min(sh.rangeFirstItem, sh.rangeLastItem) : 1;
+    block.firstItem = sh.rangeKind != kNoRange ? std::min(sh.rangeFirstItem, sh.rangeLastItem) : 1;
     block.lastItem =
-        sh.rangeKind != 0 ? std::max(sh.rangeFirstItem, sh.rangeLastItem) : st.itemCount;
+        sh.rangeKind != kNoRange ? std::max(sh.rangeFirstItem, sh.rangeLastItem) : st.itemCount;
   }
   if (block.lastRecord == 0) {
     msgOK(u"全く未記入です", u"");

@@ -168,7 +168,7 @@ void FrmFMT::Command1_Click() {
     return;
   }
   // The range was cleared on the sheet while the window was open: there is nothing to rewrite.
-  if (sheet().rangeKind == 0) {
+  if (sheet().rangeKind == kNoRange) {
     platform::ui::Beep();
     msgOK(u"範囲指定の上このメニュ－を選択して下さい。", u"範囲の指定");
     return;

@@ -96,7 +96,7 @@ void halfPage(int direction) {
       record = 1;
     }
   } else {
-    if (sheet().rangeKind == 2) record = std::min(record, n - 2);
+    if (sheet().rangeKind == kRecordRange) record = std::min(record, n - 2);
     record = std::max(std::min(record, n), 1L);
   }
   st.currentRecord = record;
@@ -116,11 +116,11 @@ long followCursor() {
   SheetState& sh = sheet();
   const StorageState& st = storage();
   switch (sh.rangeKind) {
-    case 1:
+    case kCellBlock:
       sh.rangeLastRecord = st.currentRecord;
       sh.rangeLastItem = st.currentItem;
       return kBlockPink;
-    case 2:
+    case kRecordRange:
       sh.rangeLastRecord = st.currentRecord;
       return kRangeRed;
     default:
@@ -384,7 +384,7 @@ void FrmHANI::RangeYOMi() {
       said = guide();
       break;
     default:
-      if (sheet().rangeKind == 0) return;
+      if (sheet().rangeKind == kNoRange) return;
       said = speech().talkTag3 + stateOfRange();
   }
   talkS(said);
@@ -402,12 +402,12 @@ Text FrmHANI::stateOfRange() const {
   const StorageState& st = storage();
   const Text cell = u"．今のセルデータは" + currentCellOrBlank();
   switch (sh.rangeKind) {
-    case 1:
+    case kCellBlock:
       return u"ｷﾞｮｳ" + shownNumber(st.currentRecord) + u" ｺｳﾓｸ" + shownNumber(st.currentItem) +
              u" .ﾀｲｶｸﾊﾝｲ指定中" + cell + u"．ｷﾞｮｳ" + shownNumber(sh.rangeFirstRecord) + u"から" +
              shownNumber(sh.rangeLastRecord) + u" および.ｺｳﾓｸ" + shownNumber(sh.rangeFirstItem) +
              u"から" + shownNumber(sh.rangeLastItem) + u"のﾀｲｶｸﾊﾝｲ指定ずみ";
-    case 2:
+    case kRecordRange:
       return u"ｷﾞｮｳ" + shownNumber(st.currentRecord) + u".ｷﾞｮｳﾊﾝｲ指定中" + cell + u"．ｷﾞｮｳ" +
              shownNumber(sh.rangeFirstRecord) + u"から" + shownNumber(sh.rangeLastRecord) +
              u"指定ずみ";

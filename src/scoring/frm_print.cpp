@@ -98,7 +98,7 @@ void FrmPRINT::design() {
 void FrmPRINT::Form_Load() {
   const SheetState& sh = sheet();
   sheet().job = Job::kPrint;
-  if (sh.rangeKind != 0) {
+  if (sh.rangeKind != kNoRange) {
     Option1.setValue(true);
     return;
   }

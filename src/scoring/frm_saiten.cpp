@@ -418,7 +418,7 @@ ScoringJob FrmSAITEN::scoringJob() const {
                            platform::toBytes(boardCell(Grid1, row, 3)),
                            Val(boardCell(Grid1, row, 4))});
   }
-  if (sh.rangeKind == 2) {
+  if (sh.rangeKind == kRecordRange) {
     job.firstRecord = std::min(sh.rangeFirstRecord, sh.rangeLastRecord);
     job.lastRecord = std::max(sh.rangeFirstRecord, sh.rangeLastRecord);
   } else {

@@ -238,7 +238,7 @@ void printLabels() {
   const SheetState& sh = sheet();
   const long count = recordCount(storage(), kTableFile);
   long first = 1, last = count;
-  if (sh.rangeKind == 2) {
+  if (sh.rangeKind == kRecordRange) {
     first = std::min(sh.rangeFirstRecord, sh.rangeLastRecord);
     last = std::min(std::max(sh.rangeFirstRecord, sh.rangeLastRecord), count);
   }

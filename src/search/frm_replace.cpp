@@ -163,7 +163,7 @@ void FrmREPLACE::Form_Load() {
   openItem = st.currentItem;
   sheet().job = Job::kSearch;
   platform::waitSeconds(0.25);
-  if (sheet().rangeKind != 0) {
+  if (sheet().rangeKind != kNoRange) {
     Check6.setEnabled(false);
     Check1.setEnabled(false);
   }

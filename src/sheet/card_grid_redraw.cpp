@@ -202,7 +202,7 @@ bool drawGrid() {
   fillRows(grid, recordTotal);
   sh.gridLayoutState.lastRecordCount = recordTotal;
   scrollGridTo(grid, st.currentItem);
-  if (sh.rangeKind == 0) {
+  if (sh.rangeKind == kNoRange) {
     selectCursorCell(grid);
   } else {
     selectRange(grid);

@@ -289,7 +289,7 @@ void Form1::txtinputbox_KeyDown(int& keyCode, int& shift) {
   if (runCellKey(CellKeyStage::kRangeStart, press)) return;
   if (runCellKey(CellKeyStage::kOnRange, press)) return;
   if (sh.job == Job::kMoveItems || sh.job == Job::kMoveRecords) return;
-  if (sh.rangeKind != 0) {
+  if (sh.rangeKind != kNoRange) {
     dropRangeForKey();
     press.droppedRange = true;
   }

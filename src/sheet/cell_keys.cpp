@@ -46,7 +46,7 @@ bool boxBlank(const CellKeyPress& press) {
 }
 
 bool rangeSet(const CellKeyPress&) {
-  return sheet().rangeKind != 0;
+  return sheet().rangeKind != kNoRange;
 }
 
 template <int kind>

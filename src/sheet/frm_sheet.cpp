@@ -233,7 +233,7 @@ void FrmSHEET::zoomTo(double size) {
 }
 
 void FrmSHEET::Command1_Click() {
-  if (sheet().rangeKind != 0) cancelRange();
+  if (sheet().rangeKind != kNoRange) cancelRange();
   if (Picture1.FontSize() == kLargestZoom) {
     platform::ui::Beep();
     focusCellBox();
@@ -243,7 +243,7 @@ void FrmSHEET::Command1_Click() {
 }
 
 void FrmSHEET::Command2_Click() {
-  if (sheet().rangeKind != 0) cancelRange();
+  if (sheet().rangeKind != kNoRange) cancelRange();
   if (Picture1.FontSize() <= kSmallestZoom) {
     platform::ui::Beep();
     focusCellBox();
@@ -254,7 +254,7 @@ void FrmSHEET::Command2_Click() {
 
 // With a range designated the first press only gives the range up.
 void FrmSHEET::Command3_Click() {
-  if (sheet().rangeKind != 0) {
+  if (sheet().rangeKind != kNoRange) {
     cancelRange();
     return;
   }

@@ -44,10 +44,10 @@ void setStartRange(int kind) {
 void deleteRange() {
   SheetState& sh = sheet();
   switch (sh.rangeKind) {
-    case 3:
+    case kItemRange:
       deleteDesignatedItems();
       break;
-    case 2:
+    case kRecordRange:
       sh.job = Job::kDeleteRecords;
       if (confirmRecordDeletion(sh.rangeFirstRecord, sh.rangeLastRecord)) {
         deleteExistingRecords(sh.rangeFirstRecord, sh.rangeLastRecord);

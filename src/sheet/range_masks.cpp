@@ -111,13 +111,13 @@ void placePointMaskBelow(long& fromRec, long& toRec, int& fromItem, int& toItem,
 
 void redrawRangeMasks() {
   switch (sheet().rangeKind) {
-    case 1:
+    case kCellBlock:
       redrawCellBlock();
       break;
-    case 2:
+    case kRecordRange:
       redrawRecordRange();
       break;
-    case 3:
+    case kItemRange:
       redrawItemRange();
       break;
     default:

@@ -56,14 +56,14 @@ Text rangeReading() {
   orderRange();
   const SheetState& sh = sheet();
   switch (sh.rangeKind) {
-    case 1:
+    case kCellBlock:
       return u"たいかく範囲あり" +
              platform::toText(collectItems(sh.rangeFirstRecord, sh.rangeLastRecord,
                                            sh.rangeFirstItem, sh.rangeLastItem));
-    case 2:
+    case kRecordRange:
       return u"記録範囲あり" +
              platform::toText(collectRecords(sh.rangeFirstRecord, sh.rangeLastRecord));
-    case 3:
+    case kItemRange:
       return u"項目範囲あり" + platform::toText(collectItems(1, recordCount(storage(), kTableFile),
                                                              sh.rangeFirstItem, sh.rangeLastItem));
     default:
@@ -77,7 +77,7 @@ void Hread() {
   platform::ui::DoEvents();
   Text reading = rangeReading();
   if (reading.empty() || !pacingPasses()) return;
-  if (sheet().rangeKind != 2) reading = platform::Trim(reading);
+  if (sheet().rangeKind != kRecordRange) reading = platform::Trim(reading);
   talk(reading);
 }
 

@@ -13,12 +13,12 @@ void startRangeDesignation(long& firstRecord, long& lastRecord, int& firstItem, 
   SheetState& sh = sheet();
   long color = kRangeRed;
   switch (sh.rangeKind) {
-    case 2:
+    case kRecordRange:
       form.setCaption(u"記録範囲の指定");
       form.Text3.setEnabled(false);
       form.Text4.setEnabled(false);
       break;
-    case 3:
+    case kItemRange:
       form.setCaption(u"項目範囲の指定");
       form.Text1.setEnabled(false);
       form.Text2.setEnabled(false);

@@ -113,7 +113,7 @@ void placePage(int item, long recordTotal) {
 
 void showCurrentCell(int item, long recordTotal) {
   FrmSHEET& f = frmSHEET();
-  if (sheet().rangeKind == 0) f.Picture2.setVisible(true);
+  if (sheet().rangeKind == kNoRange) f.Picture2.setVisible(true);
   f.Picture2.setBackColor(0x00FFC0C0);
   f.Picture2.Cls();
   if (recordTotal != 0) printAt(f.Picture2, 1, 0, getCellText(storage(), item));

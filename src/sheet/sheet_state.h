@@ -12,21 +12,26 @@
 
 namespace zob {
 
-// The kinds of range SheetState::rangeKind holds (0: none).
-constexpr int kCellBlock = 1, kRecordRange = 2, kItemRange = 3;
+// The kinds of range SheetState::rangeKind holds.
+constexpr int kNoRange = 0, kCellBlock = 1, kRecordRange = 2, kItemRange = 3;
 
 struct SheetState {
   int displayKind = 0;  // 0 standard sheet, 1 card of one record, 2 grid
   // The job by which an opener tells a shared form what it finishes (jobTag of old).
   Job job = Job::kNone;
-  int rangeKind = 0;  // 0 none, 1 cell block, 2 whole records, 3 whole items
+  int rangeKind = kNoRange;  // one of the kinds above
   long rangeFirstRecord = 0, rangeLastRecord = 0;
   int rangeFirstItem = 0, rangeLastItem = 0;
   // No range: the kind and the four bounds 0.
   void clearRange() {
-    rangeKind = 0;
-    rangeFirstRecord = rangeLastRecord = 0;
+    endRecordRange();
     rangeFirstItem = rangeLastItem = 0;
+  }
+  // The range a job ends: no kind and no records; the item bounds stay until a new range sets
+  // them.
+  void endRecordRange() {
+    rangeKind = kNoRange;
+    rangeFirstRecord = rangeLastRecord = 0;
   }
   int inputLimit = 0;     // bytes after which the cell box stores; 0 for the item's width
   int allItemsInput = 0;  // 1: input runs over all items; 0: over the entry items only

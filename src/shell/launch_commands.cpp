@@ -209,7 +209,7 @@ void MainWindow::mnuKOJIN_Click() {
   if (!tableOpenOrBeep()) return;
   const SheetState& sh = sheet();
   long first = storage().currentRecord, last = first;
-  if (sh.rangeKind == 2) {
+  if (sh.rangeKind == kRecordRange) {
     first = sh.rangeFirstRecord;
     last = sh.rangeLastRecord;
   }
@@ -235,9 +235,7 @@ void MainWindow::mnuATENA_Click() {
   StorageState& st = storage();
   loadPage(storage(), st.currentRecord);
   refreshStatusBoxes();
-  SheetState& sh = sheet();
-  sh.rangeKind = 0;
-  sh.rangeFirstRecord = sh.rangeLastRecord = 0;
+  sheet().endRecordRange();
   refreshSheet(st.currentItem);
 }
 

@@ -87,7 +87,7 @@ void shiftCurrentCells(void (*shift)(OpenTable& table, int item)) {
 // A cell block is what the menu's copy and move take; without one the hint tells how to make
 // one. The block is read from the table's file, which gets the page's edit first.
 bool designatedBlockOrHint(const Text& hint) {
-  if (sheet().rangeKind != 1) {
+  if (sheet().rangeKind != kCellBlock) {
     Beep();
     msgOK(hint, u"ｺﾋﾟｰ範囲の先指定要");
     return false;
@@ -185,8 +185,7 @@ void MainWindow::mnuNEW_Click() {
   sh.idAutoUpdate = 0;
   sh.allItemsInput = 1;
   sh.job = Job::kNone;
-  sh.rangeKind = 0;
-  sh.rangeFirstRecord = sh.rangeLastRecord = 0;
+  sh.endRecordRange();
   FrmDESIGN& design = designWindowFor(DesignPurpose::kNewTable);
   design.Show();
   design.Text3.SetFocus();
@@ -352,7 +351,7 @@ void MainWindow::mnuMOVE_Click() {
 // The format window rewrites the range in the file, which must hold the page's edit first.
 void MainWindow::mnuF_Click() {
   if (!tableOpenOrBeep()) return;
-  if (sheet().rangeKind == 0) {
+  if (sheet().rangeKind == kNoRange) {
     msgOK(u"範囲指定の上このメニュ－を選択して下さい。", u"範囲の指定");
     return;
   }
@@ -409,7 +408,7 @@ void MainWindow::mnuSEARCH_Click() {
   {
     MutedSpeech muted;
     hideRangeMask();
-    sheet().rangeKind = 0;
+    sheet().rangeKind = kNoRange;
     writeBackRecord();
     endJob(0);
   }
@@ -472,7 +471,7 @@ void MainWindow::mnuMBROCK_Click() {
 // dialog.
 void MainWindow::mnuBROCK_Click() {
   if (!tableOpenOrBeep()) return;
-  if (sheet().rangeKind != 2) {
+  if (sheet().rangeKind != kRecordRange) {
     msgOK(u"Alt+↓↑で転記記録範囲を指定した上で、本ﾒﾆｭｰを選択して下さい", u"記録ﾌﾞﾛｯｸの先指定");
     return;
   }

@@ -128,7 +128,7 @@ void MainWindow::codeReplace() {
               .firstItem = st.currentItem,
               .lastItem = st.currentItem,
               .mode = choice->mode};
-  if (sh.rangeKind != 0) {
+  if (sh.rangeKind != kNoRange) {
     run.firstRecord = std::min(sh.rangeFirstRecord, sh.rangeLastRecord);
     run.lastRecord = std::max(sh.rangeFirstRecord, sh.rangeLastRecord);
     run.firstItem = std::min(sh.rangeFirstItem, sh.rangeLastItem);
@@ -161,7 +161,7 @@ void MainWindow::otherFoder() {
                .last = recordCount(storage(), kTableFile),
                .item = st.currentItem,
                .mode = choice->mode};
-  if (sh.rangeKind != 0) {
+  if (sh.rangeKind != kNoRange) {
     run.first = sh.rangeFirstRecord;
     run.last = sh.rangeLastRecord;
     if (run.first > run.last) swapValues(run.first, run.last);

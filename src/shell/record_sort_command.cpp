@@ -29,12 +29,10 @@ namespace {
 void endSort(ProgressDialogHooks& progress) {
   progress.unloadDialog();
   hideRangeMask();
-  SheetState& sh = sheet();
   StorageState& st = storage();
   loadPage(storage(), st.currentRecord);
   updateStatusBoxes(st.currentRecord, st.currentItem, u"");
-  sh.rangeKind = 0;
-  sh.rangeFirstRecord = sh.rangeLastRecord = 0;
+  sheet().endRecordRange();
   refreshSheet(st.currentItem);
 }
 
@@ -52,8 +50,7 @@ void MainWindow::mnuSORT_Click() {
   const bool confirmed = confirmRecordSort(range, first, last);
   hideRangeMask();
   if (!confirmed) {
-    sh.rangeKind = 0;
-    sh.rangeFirstRecord = sh.rangeLastRecord = 0;
+    sh.endRecordRange();
     refreshSheet(st.currentItem);
     return;
   }

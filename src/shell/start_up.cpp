@@ -78,7 +78,7 @@ void setDefaults() {
   sh.allItemsInput = 1;
   st.pageSize = 20;
   sh.inputLimit = 0;
-  sh.rangeKind = 0;
+  sh.rangeKind = kNoRange;
   sh.charWidthUnit = platform::CLng(frmSHEET().TextWidth(u"012345678901234567890") / 21);
   sh.lineHeight = platform::CLng(frmSHEET().TextHeight(u"0"));
   SpeechState& sp = speech();

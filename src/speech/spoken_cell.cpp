@@ -48,7 +48,7 @@ void talkCurrentRecord() {
   const SpeechState& sp = speech();
   Text said = sp.talkPause + u"ギョウ" + recordNumber() + u" " + sp.talkTag3;
   const Bytes& record = currentRecordBytes();
-  if (sh.rangeKind != 0 && sh.rangeKind != 2) {
+  if (sh.rangeKind != kNoRange && sh.rangeKind != kRecordRange) {
     int first = std::min(sh.rangeFirstItem, sh.rangeLastItem);
     int last = std::max(sh.rangeFirstItem, sh.rangeLastItem);
     int start = st.itemStart.at(first);

@@ -117,7 +117,7 @@ void CorrelationRun::say(const Text& text) {
 
 void chooseRunRecords(CorrelationChoice& choice, bool rangeOfAnyKind) {
   const SheetState& sh = sheet();
-  if (sh.rangeKind == 2 || (rangeOfAnyKind && sh.rangeKind != 0)) {
+  if (sh.rangeKind == kRecordRange || (rangeOfAnyKind && sh.rangeKind != kNoRange)) {
     choice.firstRecord = sh.rangeFirstRecord;
     choice.lastRecord = sh.rangeLastRecord;
   } else {

@@ -126,14 +126,14 @@ GroupRunNames runNames(int groupItem) {
   const SheetState& sh = sheet();
   GroupRunNames names;
   names.filePath = st.filePath;
-  if (sh.rangeKind == 1 || sh.rangeKind == 2) {
+  if (sh.rangeKind == kCellBlock || sh.rangeKind == kRecordRange) {
     names.firstRecord = sh.rangeFirstRecord;
     names.lastRecord = sh.rangeLastRecord;
   } else {
     names.firstRecord = 1;
     names.lastRecord = recordCount(storage(), kTableFile);
   }
-  if (sh.rangeKind == 1 || sh.rangeKind == 3) {
+  if (sh.rangeKind == kCellBlock || sh.rangeKind == kItemRange) {
     names.firstItem = sh.rangeFirstItem;
     names.lastItem = sh.rangeLastItem;
   } else {

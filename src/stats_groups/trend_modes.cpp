@@ -291,7 +291,7 @@ std::optional<GroupColumns> readGroups(const TrendRange& range, int groupItem) {
 
 TrendRange trendRangeOfSheet() {
   const SheetState& sh = sheet();
-  if (sh.rangeKind != 0)
+  if (sh.rangeKind != kNoRange)
     return {sh.rangeFirstRecord, sh.rangeLastRecord, static_cast<int>(sh.rangeFirstItem),
             static_cast<int>(sh.rangeLastItem)};
   return {1, recordCount(storage(), kTableFile), 1, storage().itemCount};

@@ -56,7 +56,8 @@ namespace zob {
 namespace {
 
 // Every window that handles keys in its own code, the keys every form answers, and the main
-// window's menu bar.
+// window's menu bar (scripts/check_key_tables.py, ctest's KeyTableList, finds any table of src/
+// missing here).
 KeyTableView (*const kEveryWindow[])() = {
     commonKeyView,           cellBoxKeyView,           FrmHANI::keyView,
     FrmSAITEN::keyView,      Form7::keyView,           FrmMSORT::keyView,

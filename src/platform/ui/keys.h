@@ -34,10 +34,6 @@ constexpr int kF1 = 112;
 constexpr int kF10 = 121;
 constexpr int kF12 = 123;
 constexpr int kInputMethod = 229;  // text from the input method follows as KeyPress characters
-// The four arrow keys.
-constexpr bool isArrow(int keyCode) {
-  return keyCode >= kLeft && keyCode <= kDown;
-}
 }  // namespace key
 
 namespace shiftMask {

@@ -1,6 +1,7 @@
 #include "platform/error_text.h"
 
 #include "platform/error.h"
+#include "platform/files/work_file.h"
 #include "platform/number/number.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/serial.h"
@@ -75,7 +76,10 @@ Text errorText(int number) {
 Text failureMessage(const std::exception& failure) {
   const auto* error = dynamic_cast<const RuntimeError*>(&failure);
   if (!error) return u"予期しないエラーが起きました";
-  Text text = errorText(error->number());
+  // A file another user owns is told as such: writing it would make it this user's.
+  Text text = dynamic_cast<const OwnerNotKept*>(&failure) != nullptr
+                  ? u"他の利用者のﾌｧｲﾙのため、持ち主を変えずに書き直すことができません"
+                  : errorText(error->number());
   if (error->file().empty()) return text;
   return u"ﾌｧｲﾙ " + error->file() + u" でエラーが起きました。" + text;
 }

@@ -41,6 +41,8 @@ Text dataFileRefusal(const Text& path, const platform::RuntimeError& failure) {
     return path + u"は読み取りが許されていないため読み込めません";
   if (dynamic_cast<const TableReadOnly*>(&failure) != nullptr)
     return path + u"は読み取り専用のため開けません";
+  if (dynamic_cast<const TableUnwritable*>(&failure) != nullptr)
+    return path + u"は書き込みが許されていないため開けません";
   if (dynamic_cast<const TableNotAFile*>(&failure) != nullptr)
     return path + u"はﾌｧｲﾙではないため開けません";
   if (dynamic_cast<const TableLockNotAFile*>(&failure) != nullptr)

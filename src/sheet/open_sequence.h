@@ -25,8 +25,9 @@ ItemFileOutcome openTableFromDialog(const platform::Text& path, const platform::
 
 // What the user is told when the data file `path` (without the drive) did not open: that
 // another run has it open (TableInUse), that it may not be read (TableUnreadable), that it is
-// read-only (TableReadOnly), that it is no file (TableNotAFile), that its mark's name is taken by
-// something else (TableLockNotAFile), else that it is no table of ours.
+// read-only (TableReadOnly), that this user may not write it (TableUnwritable), that it is no
+// file (TableNotAFile), that its mark's name is taken by something else (TableLockNotAFile),
+// else that it is no table of ours.
 platform::Text dataFileRefusal(const platform::Text& path, const platform::RuntimeError& failure);
 
 // A current table (filePath not blank) has its data file open as #1: opened again when a job

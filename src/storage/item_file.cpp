@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/error_text.h"
 #include "platform/files/file_system.h"
 #include "platform/files/work_file.h"
 #include "platform/number/number.h"
@@ -62,6 +63,36 @@ bool hasFolder(const Text& path) {
 // drive:folder\<letter>name for the data file drive:folder\name.
 Text definitionFileOn(const Text& drive, const Text& path, char16_t letter) {
   return drive + u":" + folderPart(path) + letter + platform::Mid(path, lastSeparator(path) + 1);
+}
+
+// Whether the host folder holds an entry spelled exactly `name`.
+bool holdsEntry(const std::string& hostFolder, const Text& name) {
+  struct stat st {};
+  return ::lstat((hostFolder + "/" + platform::toUtf8(name)).c_str(), &st) == 0;
+}
+
+// The definition file that the data file drive:path has on the disk, as a drive path: "K" or "k"
+// before the data file's name as the disk spells it (the writers make the one, tables made
+// elsewhere hold the other); failing both, a name that differs from those in letter case alone
+// (a table made where names ignore case), unless the data file that name is spelled for is there
+// too: that is another table's, whose name differs from this one's in case alone. None when no
+// such file is there, or the name is none the file system takes.
+std::optional<Text> existingDefinitionFile(const Text& path, const Text& drive) {
+  platform::FileSystem& fs = fileSystem();
+  try {
+    const std::string dataHost = fs.hostPath(drive + u":" + path);
+    const Text dataFile = fs.drivePathOfHost(dataHost);
+    const size_t nameAt = dataFile.find_last_of(u'\\') + 1;
+    if (dataFile.empty() || nameAt == 0) return std::nullopt;
+    const Text folder = dataFile.substr(0, nameAt), name = dataFile.substr(nameAt);
+    const std::string hostFolder = dataHost.substr(0, dataHost.find_last_of('/'));
+    for (const Text& ours : {u"K" + name, u"k" + name})
+      if (holdsEntry(hostFolder, ours)) return folder + ours;
+    for (const Text& found : fs.listEntries(folder + u"K" + name, true, false))
+      if (!holdsEntry(hostFolder, found.substr(1))) return folder + found;
+  } catch (const RuntimeError&) {
+  }
+  return std::nullopt;
 }
 
 // A text as the runtime converts it when it is stored into an Integer: blanks around a plain
@@ -151,6 +182,18 @@ ItemFileFault readLayout(const Text& file, int recordLength, DefinitionLayout& l
   }
 }
 
+// Reads the definition file of the data file drive:path into `layout`. When none of its own is
+// there, a file that its name finds in another case is another table's, and missing here; a name
+// no file may have is told by the opening.
+ItemFileFault readTableLayout(const Text& path, const Text& drive, int recordLength,
+                              DefinitionLayout& layout) {
+  if (const std::optional<Text> file = existingDefinitionFile(path, drive))
+    return readLayout(*file, recordLength, layout);
+  const Text named = definitionFileOn(drive, path, u'K');
+  if (fileSystem().FileExists(named)) return ItemFileFault::kRuntime;
+  return readLayout(named, recordLength, layout);
+}
+
 ItemFileOutcome readOutcome(ItemFileFault fault, int recordLength, bool reference) {
   switch (fault) {
     case ItemFileFault::kFormat:
@@ -174,8 +217,7 @@ ItemFileOutcome readOutcome(ItemFileFault fault, int recordLength, bool referenc
 ItemFileOutcome readDefinitions(const Text& path, const Text& drive, int recordLength,
                                 bool reference, DefinitionLayout& layout) {
   ItemFileOutcome outcome =
-      readOutcome(readLayout(definitionFileOn(drive, path, u'K'), recordLength, layout),
-                  recordLength, reference);
+      readOutcome(readTableLayout(path, drive, recordLength, layout), recordLength, reference);
   if (outcome.failed()) tell(outcome);
   return outcome;
 }
@@ -263,11 +305,12 @@ void setFailureReporter(FailureReporter reporter) {
 }
 
 Text itemFilePath(const Text& path, const Text& drive) {
-  return definitionFileOn(drive, path, u'K');
+  return existingDefinitionFile(path, drive).value_or(definitionFileOn(drive, path, u'K'));
 }
 
 Text newItemFilePath(const Text& path, const Text& drive) {
-  return definitionFileOn(drive, path, hasFolder(path) ? u'k' : u'K');
+  return existingDefinitionFile(path, drive)
+      .value_or(definitionFileOn(drive, path, hasFolder(path) ? u'k' : u'K'));
 }
 
 Text refItemFilePath(const OpenTable& table, const Text& path) {
@@ -316,8 +359,7 @@ ItemFileOutcome readRefItemFile(OpenTable& table, const Text& path, const Text& 
 
 bool definitionMatchesTable(const OpenTable& table, const Text& path, const Text& drive) {
   DefinitionLayout layout;
-  if (readLayout(definitionFileOn(drive, path, u'K'), table.recordLength, layout) !=
-      ItemFileFault::kNone)
+  if (readTableLayout(path, drive, table.recordLength, layout) != ItemFileFault::kNone)
     return false;
   if (layout.count != table.itemCount) return false;
   for (int i = 0; i <= layout.count; ++i)
@@ -326,18 +368,25 @@ bool definitionMatchesTable(const OpenTable& table, const Text& path, const Text
   return true;
 }
 
-ItemFileOutcome writeItemWorkFile(OpenTable& table, std::optional<platform::WorkFile>& work,
-                                  const Text& path, const Text& drive) {
+namespace {
+
+// writeItemWorkFile for the definition file `file`.
+ItemFileOutcome writeDefinitionWorkFile(OpenTable& table, std::optional<platform::WorkFile>& work,
+                                        const Text& file) {
   platform::FileSystem& fs = fileSystem();
   try {
-    work.emplace(fs, newItemFilePath(path, drive));
+    work.emplace(fs, file, platform::kWorkSuffix, platform::WorkFile::TargetName::kExact);
     fs.Open(work->path(), OpenMode::kOutput, kItemDefinitionFile);
-  } catch (const RuntimeError&) {
+  } catch (const RuntimeError& failure) {
     fs.Close(kItemDefinitionFile);
     work.reset();
     table.ioStatus = u"er";
-    ItemFileOutcome outcome{ItemFileFault::kCannotCreate, u"不適切なﾌｧｲﾙを指定しました。",
-                            u"ディスクエラー"};
+    // Another user's file is not taken: the user is told so, not that the name is wrong.
+    const bool ownerNotKept = dynamic_cast<const platform::OwnerNotKept*>(&failure) != nullptr;
+    ItemFileOutcome outcome{
+        ItemFileFault::kCannotCreate,
+        ownerNotKept ? platform::failureMessage(failure) : Text(u"不適切なﾌｧｲﾙを指定しました。"),
+        u"ディスクエラー"};
     tell(outcome);
     return outcome;
   }
@@ -346,9 +395,18 @@ ItemFileOutcome writeItemWorkFile(OpenTable& table, std::optional<platform::Work
   return {};
 }
 
+}  // namespace
+
+ItemFileOutcome writeItemWorkFile(OpenTable& table, std::optional<platform::WorkFile>& work,
+                                  const Text& path, const Text& drive) {
+  return writeDefinitionWorkFile(table, work, newItemFilePath(path, drive));
+}
+
 ItemFileOutcome writeItemFile(OpenTable& table, const Text& path, const Text& drive) {
   std::optional<platform::WorkFile> work;
-  const ItemFileOutcome outcome = writeItemWorkFile(table, work, path, drive);
+  // A definition file kept as a link keeps it, as the table's jobs keep the data file's.
+  const ItemFileOutcome outcome =
+      writeDefinitionWorkFile(table, work, fileSystem().linkedFile(newItemFilePath(path, drive)));
   if (!outcome.failed()) work->commit();
   return outcome;
 }

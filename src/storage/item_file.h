@@ -54,9 +54,14 @@ struct ItemFileOutcome {
 
 // Definition file of the data file drive:path; refItemFilePath's is on the table's otherDrive.
 // Here and below a path's folders end at its last "\" or "/", whichever comes later.
+// Names are the disk's: the file found is "K" or "k" before the data file's name as the disk
+// spells it; only when neither is there, one whose name differs in letter case alone (a table
+// made where names ignore case) that is no other table's: "kA.txt" beside "A.txt" is never the
+// definition file of "a.txt". Failing all, "K" before the name.
 Text itemFilePath(const Text& path, const Text& drive);
-// The definition file that the writers create for the data file drive:path: "k" before the
-// name when the path has a folder, "K" when it has none.
+// The definition file that the writers write for the data file drive:path: the one itemFilePath
+// finds, so that a job writes back the file it read; when there is none, "k" before the name when
+// the path has a folder, "K" when it has none.
 Text newItemFilePath(const Text& path, const Text& drive);
 Text refItemFilePath(const OpenTable& table, const Text& path);
 // The file name without folder and extension: C:\a\b.c.txt gives b.

@@ -1,9 +1,11 @@
 #include "storage/record_cache.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/files/file_errors.h"
 #include "platform/files/file_system.h"
@@ -70,6 +72,16 @@ void refuseUnreadable(const Text& dataFile) {
   if ((st.st_mode & S_IRUSR) == 0 || ::access(host.c_str(), R_OK) != 0) throw TableUnreadable();
 }
 
+// A data file that this user may read but not write (another user's, whose permission bits leave
+// others reading alone) is told as such: a table must take its records back. Read-only by its own
+// bits it is refused as read-only before this.
+void refuseUnwritable(const Text& dataFile) {
+  const std::string host = platform::fileSystem().hostPath(dataFile);
+  if (::faccessat(AT_FDCWD, host.c_str(), W_OK, AT_EACCESS) != 0 &&
+      (errno == EACCES || errno == EPERM))
+    throw TableUnwritable();
+}
+
 void readIntoWorkSlot1(OpenTable& table, long recNo) {
   if (recNo <= recordCount(table, kTableFile)) slot(table, 1) = getRecord(kTableFile, recNo);
 }
@@ -78,6 +90,9 @@ void readIntoWorkSlot1(OpenTable& table, long recNo) {
 
 TableUnreadable::TableUnreadable()
     : platform::RuntimeError(platform::err::kPermissionDenied, "Permission denied") {}
+
+TableUnwritable::TableUnwritable()
+    : platform::RuntimeError(platform::err::kPermissionDenied, "Permission denied for writing") {}
 
 TableReadOnly::TableReadOnly()
     : platform::RuntimeError(platform::err::kPathFileAccess, "Table is read-only") {}
@@ -169,6 +184,7 @@ ItemFileOutcome openTableModel(OpenTable& table, const Text& path, const Text& d
   fs.Close(kTableFile);
   refuseUnreadable(dataFile);
   refuseReadOnly(dataFile);
+  refuseUnwritable(dataFile);
   fs.Open(dataFile, platform::OpenMode::kRandom, kTableFile, table.recordLength);
   try {
     refuseOtherLineLengths(table);

@@ -60,7 +60,8 @@ void resetTableModel(OpenTable& table);
 // and loads the first page. On a failed read nothing changes (the previous table stays open) and
 // the failure, told already, is returned. A data file that cannot be opened, read-only ones
 // included, throws, with no table left open (TableUnreadable for one that may not be read,
-// TableReadOnly, TableNotAFile for anything but a file, TableInUse and TableLockNotAFile from the
+// TableReadOnly, TableUnwritable for one this user may read but not write (another user's),
+// TableNotAFile for anything but a file, TableInUse and TableLockNotAFile from the
 // mark, storage/table_lock.h), and so does one whose first or last record does not end in CR LF or
 // that holds bytes after its last whole record (59: lines of another length, or none, or a last
 // line shorter than a record). filePath and fileDrive take the new table's on success. The caller
@@ -71,6 +72,13 @@ ItemFileOutcome openTableModel(OpenTable& table, const Text& path, const Text& d
 class TableUnreadable : public platform::RuntimeError {
  public:
   TableUnreadable();
+};
+
+// What openTableModel throws for a data file that this user may not write, though its own bits
+// do not make it read-only (70).
+class TableUnwritable : public platform::RuntimeError {
+ public:
+  TableUnwritable();
 };
 
 // What openTableModel throws for a read-only data file (75).

@@ -516,8 +516,10 @@ int tableRecordLength(const OpenTable& table) {
   return length;
 }
 
+// The table's data file; for a table kept as a link, the file the link names, so that the sorted
+// table takes its place (and the sort's runs lie beside it) and the link stays.
 Text openTablePath(const OpenTable& table) {
-  return table.fileDrive + u":" + table.filePath;
+  return platform::fileSystem().linkedFile(table.fileDrive + u":" + table.filePath);
 }
 
 // Bytes begin .. end of `from` appended to `to` as they are, copied from file to file by the host.

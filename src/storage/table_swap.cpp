@@ -22,11 +22,6 @@ constexpr char kJournalHead[] = "zob table swap";
 constexpr char kJournalEnd[] = "end";
 constexpr size_t kSwapBlockBytes = 256 * 1024;
 
-// drive:folder\ of the data file drive:path ("drive:" alone for a bare name).
-Text folderOf(const Text& path, const Text& drive) {
-  return drive + u":" + folderPart(path);
-}
-
 Text tablePath(const OpenTable& table) {
   return table.fileDrive + u":" + table.filePath;
 }
@@ -40,6 +35,11 @@ std::string_view swapRecordData(std::string_view record) {
 Text nameOf(const Text& path) {
   size_t separator = path.find_last_of(u"\\/:");
   return separator == Text::npos ? path : path.substr(separator + 1);
+}
+
+// drive:folder\ of the file at the drive path `file` ("drive:" alone for a bare name).
+Text folderOfFile(const Text& file) {
+  return file.substr(0, file.size() - nameOf(file).size());
 }
 
 // What a journal says: each work file, the size it had when it was complete, and the file of
@@ -204,10 +204,9 @@ std::string TableReader::tail() {
 
 TableSwap::TableSwap(const OpenTable& table)
     : table_(table),
-      folder_(folderOf(table.filePath, table.fileDrive)),
-      dataFile_(nameOf(table.filePath)),
-      itemFile_(nameOf(itemFilePath(table.filePath, table.fileDrive))),
-      dataWork_(platform::fileSystem(), folder_ + dataFile_),
+      dataFile_(platform::fileSystem().linkedFile(tablePath(table))),
+      itemFile_(platform::fileSystem().linkedFile(itemFilePath(table.filePath, table.fileDrive))),
+      dataWork_(platform::fileSystem(), dataFile_),
       work_(platform::fileSystem(), dataWork_.path()) {}
 
 TableSwap::~TableSwap() = default;
@@ -235,18 +234,24 @@ void TableSwap::putAsIs(std::string_view bytes) {
 }
 
 void TableSwap::putLayout(int lastItem) {
-  itemWork_.emplace(platform::fileSystem(), folder_ + itemFile_);
+  platform::FileSystem& fs = platform::fileSystem();
+  const auto hostFolder = [&](const Text& file) {
+    const std::string host = fs.hostPath(file);
+    return host.substr(0, host.find_last_of('/'));
+  };
+  if (hostFolder(itemFile_) != hostFolder(dataFile_))
+    throw platform::fileError(platform::err::kPathFileAccess);
+  itemWork_.emplace(fs, itemFile_, platform::kWorkSuffix, platform::WorkFile::TargetName::kExact);
   writeWorkItemFile(table_, lastItem, *itemWork_);
 }
 
 void TableSwap::renamePair() {
   itemWork_->sync();
-  swapTableFiles(
-      folder_, {{dataWork_.path(), folder_ + dataFile_}, {itemWork_->path(), folder_ + itemFile_}},
-      [this] {
-        dataWork_.release();
-        itemWork_->release();
-      });
+  swapTableFiles(folderOfFile(dataFile_),
+                 {{dataWork_.path(), dataFile_}, {itemWork_->path(), itemFile_}}, [this] {
+                   dataWork_.release();
+                   itemWork_->release();
+                 });
 }
 
 void TableSwap::commit() {
@@ -292,8 +297,11 @@ void swapTableFiles(const Text& folder, const std::vector<FileSwap>& swaps,
 }
 
 void recoverTableFiles(const Text& path, const Text& drive) {
-  recoverFolderKeeping(folderOf(path, drive), {nameOf(path), nameOf(itemFilePath(path, drive))});
+  // A table kept as a link: its jobs' files are beside the file the link names.
   platform::FileSystem& fs = platform::fileSystem();
+  const Text dataFile = fs.linkedFile(drive + u":" + path);
+  recoverFolderKeeping(folderOfFile(dataFile),
+                       {nameOf(dataFile), nameOf(fs.linkedFile(itemFilePath(path, drive)))});
   platform::removeLeftoverWorkFiles(fs, kClipFile);
   platform::removeLeftoverWorkFiles(fs, kPasteUndoFile);
   platform::removeLeftoverWorkFiles(fs, drive + u":" + kSortWorkFile);
@@ -307,11 +315,10 @@ void putTableFilesInPlace(platform::WorkFile& data, const Text& dataFile, platfo
                           const Text& itemFile) {
   data.sync();
   items.sync();
-  swapTableFiles(dataFile.substr(0, dataFile.size() - nameOf(dataFile).size()),
-                 {{data.path(), dataFile}, {items.path(), itemFile}}, [&] {
-                   data.release();
-                   items.release();
-                 });
+  swapTableFiles(folderOfFile(dataFile), {{data.path(), dataFile}, {items.path(), itemFile}}, [&] {
+    data.release();
+    items.release();
+  });
 }
 
 }  // namespace zob

@@ -78,7 +78,8 @@ class TableSwap {
   char* putInPlace();
   // Writes the layout held in the ref item lists (items 0 .. lastItem, with tableMemo) as a work
   // file of the definition file, so that commit() replaces it together with the data file; a
-  // read-only definition file raises 75.
+  // read-only definition file raises 75, and so does one that is not in the data file's folder
+  // (a table whose two links lead to two folders), which no rename could replace with it at once.
   void putLayout(int lastItem);
   // Replaces the table's data file (and its definition file after putLayout) by the work files
   // and opens the data file again as #1 with recordLength.
@@ -88,8 +89,9 @@ class TableSwap {
   void renamePair();
 
   const OpenTable& table_;
-  Text folder_;    // drive:folder\ of the table
-  Text dataFile_;  // names in folder_
+  // Drive paths of the table's files as a job writes them: for a table kept as a link, the file
+  // the link names, so that the link stays and leads to the new table.
+  Text dataFile_;
   Text itemFile_;
   platform::WorkFile dataWork_;
   platform::BulkWriter work_;

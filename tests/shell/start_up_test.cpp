@@ -11,6 +11,7 @@
 #include "platform/files/file_system.h"
 #include "platform/files/work_file.h"
 #include "sheet/frm_sheet.h"
+#include "sheet/open_sequence.h"
 #include "sheet/sheet_state.h"
 #include "shell/frm_lunch.h"
 #include "shell_test_fixture.h"
@@ -20,6 +21,7 @@
 #include "storage/record_cache.h"
 #include "storage/shell_state.h"
 #include "storage/storage_state.h"
+#include "support/another_user.h"
 #include "support/item_file_messages.h"
 #include "support/lagging_clock.h"
 
@@ -292,6 +294,35 @@ TEST_F(StartUp, ANameThatIsNotATableLeavesTheMainWindowWithNoTable) {
     // No table is named as the current one, so none is read out or opened again.
     EXPECT_EQ(storage().filePath, u"") << what;
     EXPECT_EQ(storage().fileDrive, u"") << what;
+  }
+}
+
+// A table of another user's that this user may read but not write is told so, not taken for a
+// file of another kind; one whose own bits make it read-only is told as read-only; one that this
+// user may write opens.
+TEST_F(StartUp, AnotherUsersTableIsToldByWhatThisUserMayNotDo) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make another user's table";
+  std::filesystem::permissions(root_, std::filesystem::perms::owner_all |
+                                          std::filesystem::perms::group_exec |
+                                          std::filesystem::perms::others_exec);
+  struct Case {
+    mode_t mode;
+    Text told;
+  };
+  for (const Case& c : {Case{0644, u"\\t.txtは書き込みが許されていないため開けません"},
+                        Case{0444, u"\\t.txtは読み取り専用のため開けません"}, Case{0666, u""}}) {
+    SCOPED_TRACE(std::to_string(c.mode));
+    writeTable("t", {"     1"});
+    ::chmod(host("t.txt").c_str(), c.mode);
+    EXPECT_EQ(zob_test::runAsNobody([&] {
+                try {
+                  openTableModel(storage(), u"\\t.txt", u"T");
+                  return c.told.empty() ? 0 : 1;
+                } catch (const platform::RuntimeError& failure) {
+                  return dataFileRefusal(u"\\t.txt", failure) == c.told ? 0 : 2;
+                }
+              }),
+              0);
   }
 }
 

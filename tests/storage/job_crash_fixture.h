@@ -109,9 +109,17 @@ class JobCrash : public OnTheProgram<RestructureTest> {
   // run (the test) holds.
   void expectNoWorkFile() const {
     expectOnlyTheTable();
+    // A table kept as links to its files in "r" (linkTableFiles): the links stand, and nothing
+    // is left beside the files they name.
+    if (std::filesystem::exists(host("r"))) {
+      EXPECT_TRUE(std::filesystem::is_symlink(host("d/t.txt")));
+      EXPECT_TRUE(std::filesystem::is_symlink(host("d/Kt.txt")));
+      EXPECT_EQ(hostNames("r"), (std::vector<std::string>{"Kt.txt", "t.txt"}));
+    }
     std::vector<std::string> names = hostNames();
     std::erase(names, "PIMCLip.bak");
     std::erase(names, "pim.$$$");
+    std::erase(names, "r");
     std::erase_if(names, [this](const std::string& name) { return heldByThisRun(host(name)); });
     EXPECT_EQ(names, (std::vector<std::string>{"PIMCLip", "d"}));
   }
@@ -183,6 +191,19 @@ inline std::vector<int> killPoints(const std::vector<platform::DiskStepEvent>& s
     points.push_back(writes[k * writes.size() / kWritesKilled]);
   std::sort(points.begin(), points.end());
   return points;
+}
+
+// A CrashCase's prepare for a table kept as links: its two files moved to the folder "r" beside
+// "d", and links to them put in their places.
+inline void linkTableFiles() {
+  namespace fs = std::filesystem;
+  const fs::path data = platform::fileSystem().hostPath(u"T:\\d\\t.txt");
+  const fs::path real = data.parent_path().parent_path() / "r";
+  fs::create_directories(real);
+  for (const char* name : {"t.txt", "Kt.txt"}) {
+    fs::rename(data.parent_path() / name, real / name);
+    fs::create_symlink(fs::path("../r") / name, data.parent_path() / name);
+  }
 }
 
 class EveryJobCrash : public JobCrash, public ::testing::WithParamInterface<CrashCase> {};

@@ -162,6 +162,21 @@ INSTANTIATE_TEST_SUITE_P(
         CrashCase{"clipFileAndDelete", kClipRecords, [] { deleteEveryRecordByKeys(); }}),
     [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.name); });
 
+// A table kept as links: the jobs write the files the links name, and the links stay whatever
+// step a kill hits.
+INSTANTIATE_TEST_SUITE_P(
+    LinkedTable, EveryJobCrash,
+    ::testing::Values(CrashCase{"insertRecords", kTimedKillRecords,
+                                quietly([](JobHooks& h) { return insertRecords(storage(), 3, h); }),
+                                linkTableFiles},
+                      CrashCase{"insertItems", kTimedKillRecords, quietly([](JobHooks& h) {
+                                  return insertItems(storage(), 1, 2, h);
+                                }),
+                                linkTableFiles},
+                      CrashCase{"sort", kTimedKillRecords, [] { sortDescending(); },
+                                linkTableFiles}),
+    [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.name); });
+
 TEST_F(JobCrash, ASortKilledInItsMergeLeavesTheTableAndNoWorkFileOnceOpened) {
   // Enough records for the sort to look at its stop check while it merges.
   crashRecords = 40000;

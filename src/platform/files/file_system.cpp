@@ -234,6 +234,26 @@ Text FileSystem::drivePathOfHost(std::string_view hostPath) const {
   return joinDrivePath(best, parts);
 }
 
+Text FileSystem::linkedFile(std::u16string_view path) const {
+  std::string host;
+  try {
+    host = locate(path).host;
+  } catch (const RuntimeError&) {
+    return Text(path);
+  }
+  struct stat st {};
+  // Only a link of this user's own (or the system's) leads a write elsewhere: one that another
+  // user put at the name is replaced, as any file there would be, never written through.
+  if (::lstat(host.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) ||
+      (st.st_uid != ::geteuid() && st.st_uid != 0))
+    return Text(path);
+  std::error_code ec;
+  const std::filesystem::path named = std::filesystem::canonical(host, ec);
+  if (ec) return Text(path);
+  const Text drivePath = drivePathOfHost(named.string());
+  return drivePath.empty() ? Text(path) : drivePath;
+}
+
 bool FileSystem::FileExists(std::u16string_view path) const {
   try {
     return locate(path).isFile();

@@ -104,6 +104,12 @@ class FileSystem {
   // The drive path of a host path (relative ones taken from the host's working folder) under
   // the mapped drive with the deepest root; "" when no drive holds it.
   Text drivePathOfHost(std::string_view hostPath) const;
+  // The drive path of the file that a symbolic link at `path` names, links followed to the end:
+  // what a job writes for a table kept as a link, so that the link stays and leads to the new
+  // file. `path` itself when no link stands there, for a link that leads to nothing or outside
+  // every drive, for one that another user made (root's links excepted) and for a name the file
+  // system refuses (the open that follows tells why). Never throws.
+  Text linkedFile(std::u16string_view path) const;
 
   // Entries. The existence tests never throw: a bad name or a drive not ready is "no".
   bool FileExists(std::u16string_view path) const;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <vector>
 
 #include "platform/files/disk_steps.h"
@@ -67,7 +68,34 @@ bool otherThanAFile(const std::string& host) {
   return ::lstat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
+// Gives the new file `fd` what the file it replaces (`kept`, stat'ed) has: its owner (refused with
+// OwnerNotKept when the system will not let this user give it away: the job writes nothing then,
+// rather than take another user's file), its group where this user may give it, and its mode. A
+// group that cannot be kept takes the group's permissions with it, so that this user's own group
+// gains no access to a file that was not its own.
+void keepOwnerAndMode(int fd, const struct stat& kept) {
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) throw errorFromErrno(errno);
+  mode_t mode = kept.st_mode & 07777;
+  if (made.st_uid != kept.st_uid && ::fchown(fd, kept.st_uid, kept.st_gid) != 0)
+    throw OwnerNotKept();
+  if (made.st_uid == kept.st_uid && made.st_gid != kept.st_gid &&
+      ::fchown(fd, static_cast<uid_t>(-1), kept.st_gid) != 0)
+    mode &= ~static_cast<mode_t>(S_IRWXG | S_ISGID);
+  if (::fchmod(fd, mode) != 0) throw errorFromErrno(errno);
+}
+
+// The file a work file takes the place of, when a plain file stands at the target's name.
+std::optional<struct stat> replacedFile(const std::string& targetHost) {
+  struct stat st {};
+  if (::lstat(targetHost.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return st;
+}
+
 }  // namespace
+
+OwnerNotKept::OwnerNotKept()
+    : RuntimeError(err::kPermissionDenied, "The file's owner cannot be kept") {}
 
 bool stillNamed(int fd, const std::string& host) {
   struct stat open {
@@ -76,9 +104,15 @@ bool stillNamed(int fd, const std::string& host) {
          open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
-WorkFile::WorkFile(FileSystem& fs, std::u16string_view target, std::u16string_view suffix) {
+WorkFile::WorkFile(FileSystem& fs, std::u16string_view target, std::u16string_view suffix,
+                   TargetName name) {
   FileSystem::Location loc = fs.locate(target);
   if (!loc.folderFound || loc.parts.empty()) throw fileError(err::kPathNotFound);
+  if (name == TargetName::kExact && loc.parts.back() != loc.lastAsGiven) {
+    // Another case's file is another file: the target is made beside it.
+    loc.host = loc.folderHost + "/" + toUtf8(loc.lastAsGiven);
+    loc.exists = ::stat(loc.host.c_str(), &loc.st) == 0;
+  }
   if (loc.isFolder() || loc.readOnly()) throw fileError(err::kPathFileAccess);
   targetHost_ = loc.host;
   const std::string base = targetHost_ + toUtf8(suffix);
@@ -100,6 +134,19 @@ WorkFile::WorkFile(FileSystem& fs, std::u16string_view target, std::u16string_vi
       lock_ = fd;
     else
       ::close(fd);
+  }
+  // A journal never takes its target's place: it stays this run's own.
+  const std::optional<struct stat> replaced =
+      suffix == kWorkSuffix ? replacedFile(targetHost_) : std::nullopt;
+  if (replaced) {
+    try {
+      keepOwnerAndMode(lock_, *replaced);
+    } catch (RuntimeError& e) {
+      removeHost(host_);
+      ::close(lock_);
+      e.setFile(fs.drivePathOfHost(targetHost_));
+      throw;
+    }
   }
   path_ = fs.drivePathOfHost(host_);
 }

@@ -16,6 +16,12 @@
 // The target's folder must exist (76); a read-only target, or a folder in its place, raises 75;
 // a link or anything but a file at the work file's name raises 58. The target keeps an existing
 // entry's spelling. Close the work file's number before commit().
+//
+// A work file (kWorkSuffix) takes the mode, owner and group of the file it replaces when it is
+// made, so that a private table stays private and another user's table stays that user's: where
+// the owner cannot be kept (another user's file, written by a user who is not root) it raises
+// OwnerNotKept before anything is written; where only the group cannot be kept, the group's
+// permissions go with it.
 
 #include <functional>
 #include <string>
@@ -31,9 +37,20 @@ namespace platform {
 constexpr char16_t kWorkSuffix[] = u".~zw";
 constexpr char16_t kJournalSuffix[] = u".~zj";
 
+// What a work file raises for a target whose owner it could not keep (70), naming the target.
+class OwnerNotKept : public RuntimeError {
+ public:
+  OwnerNotKept();
+};
+
 class WorkFile {
  public:
-  WorkFile(FileSystem& fs, std::u16string_view target, std::u16string_view suffix = kWorkSuffix);
+  // How the target's name finds its file: as any name does (kFound: a file spelled in another
+  // case when none is spelled so), or spelled exactly so (kExact: for a name the program makes,
+  // such as a definition file's, which a file of another table may match in another case).
+  enum class TargetName { kFound, kExact };
+  WorkFile(FileSystem& fs, std::u16string_view target, std::u16string_view suffix = kWorkSuffix,
+           TargetName name = TargetName::kFound);
   ~WorkFile();
   WorkFile(const WorkFile&) = delete;
   WorkFile& operator=(const WorkFile&) = delete;

@@ -295,7 +295,7 @@ void recoverTableFiles(const Text& path, const Text& drive) {
   recoverFolderKeeping(folderOf(path, drive), {nameOf(path), nameOf(itemFilePath(path, drive))});
   platform::FileSystem& fs = platform::fileSystem();
   platform::removeLeftoverWorkFiles(fs, kClipFile);
-  platform::removeLeftoverWorkFiles(fs, kPasteUndoFile);
+  platform::removeLeftoverWorkFiles(fs, drive + u":" + path + kPasteUndoSuffix);
   platform::removeLeftoverWorkFiles(fs, drive + u":" + kSortWorkFile);
 }
 

@@ -69,6 +69,12 @@ bool otherThanAFile(const std::string& host) {
 
 }  // namespace
 
+bool ownPlainFile(const std::string& host) {
+  struct stat st {};
+  return ::lstat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+         st.st_nlink == 1;
+}
+
 bool stillNamed(int fd, const std::string& host) {
   struct stat open {
   }, named{};

@@ -128,9 +128,12 @@ void redrawAfterPaste() {
 }
 
 // Runs a paste or an undo with the progress dialog; a failure is told with the runtime's message
-// once the dialog is gone, and counts as a stop, the table being as it was. The stop request is
-// left cleared.
-JobEnd runWithDialog(ProgressDialogHooks& hooks, const std::function<JobEnd(JobHooks&)>& job) {
+// once the dialog is gone, and counts as a stop, the table being as it was. `settle` makes the
+// sheet and the cell box what the job left before the dialog gives the focus back, so that the
+// box is announced with its own text, not the one it held before. The stop request is left
+// cleared.
+JobEnd runWithDialog(ProgressDialogHooks& hooks, const std::function<JobEnd(JobHooks&)>& job,
+                     const std::function<void(JobEnd)>& settle) {
   JobEnd end = JobEnd::kStopped;
   try {
     end = job(hooks);
@@ -138,6 +141,7 @@ JobEnd runWithDialog(ProgressDialogHooks& hooks, const std::function<JobEnd(JobH
     hooks.unloadDialog();
     reportFailure(failure);
   }
+  settle(end);
   hooks.unloadDialog();
   speech().stopRequested = false;
   return end;
@@ -156,13 +160,16 @@ void paste(bool insert) {
     return;
   }
   ProgressDialogHooks hooks;
-  JobEnd end = runWithDialog(hooks, [insert](JobHooks& h) { return pasteClip(insert, h); });
-  if (end == JobEnd::kCompleted) {
-    dropRange();
-    if (insert) sheet().job = Job::kNone;
-  }
-  redrawAfterPaste();
-  if (!insert) putCellInInputBox(getCellText(storage(), storage().currentItem));
+  runWithDialog(
+      hooks, [insert](JobHooks& h) { return pasteClip(insert, h); },
+      [insert](JobEnd end) {
+        if (end == JobEnd::kCompleted) {
+          dropRange();
+          if (insert) sheet().job = Job::kNone;
+        }
+        redrawAfterPaste();
+        if (!insert) putCellInInputBox(getCellText(storage(), storage().currentItem));
+      });
 }
 
 }  // namespace
@@ -252,12 +259,12 @@ void undoPaste() {
                   u".張り付けの取り消し") != kAnswerOk)
     return;
   ProgressDialogHooks hooks(false);
-  if (runWithDialog(hooks, undoLastPaste) == JobEnd::kRefused) {
-    msgOK(u"最近張り付け操作をした形跡はありません", u"張付け操作");
-    return;
-  }
-  dropRange();
-  redrawAfterPaste();
+  const JobEnd end = runWithDialog(hooks, undoLastPaste, [](JobEnd undone) {
+    if (undone == JobEnd::kRefused) return;
+    dropRange();
+    redrawAfterPaste();
+  });
+  if (end == JobEnd::kRefused) msgOK(u"最近張り付け操作をした形跡はありません", u"張付け操作");
 }
 
 }  // namespace zob

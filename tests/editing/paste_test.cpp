@@ -277,6 +277,24 @@ TEST_F(PasteTest, AnUndoFileThatCannotBeMadeIsToldAndTheTableStays) {
   }
 }
 
+// After the undo the cell box is heard as it is: the pasted text it held before is not said, so
+// that Esc, meant to clear a text the box no longer holds, does not end the run.
+TEST_F(PasteTest, TheCellBoxIsHeardWithItsOwnTextAfterAnUndo) {
+  open(3);
+  clip("\"R1\"\r\n", 1, 1);
+  moveTo(2, 1);
+  choose(&Form1::mnuPAST);
+  ASSERT_EQ(f().txtinputbox.Text(), u"R1 ");
+  s().wait(1);
+  const size_t before = session->journal().size();
+  undo();
+  s().wait(1);
+  const Text box = f().txtinputbox.Text();
+  EXPECT_EQ(box.find(u"R1"), Text::npos);
+  for (size_t i = before; i < session->journal().size(); ++i)
+    EXPECT_EQ(session->journal()[i].find(u"R1"), Text::npos) << platform::toUtf8(session->journal()[i]);
+}
+
 // The table's paste is taken back whatever else is beside it: the work file of a paste another
 // run is making, a file of the name all runs once shared.
 TEST_F(PasteTest, UndoTakesBackTheTablesPasteWhateverOtherRunsLeftBesideIt) {

@@ -582,8 +582,11 @@ void FrmDISK::openChosenTable() {
 void FrmDISK::dispItem() {
   const StorageState kept = storage();
   if (frmItemListSlot().isLoaded()) frmItemListSlot().object().Unload();
-  if (Trim(chosenEntry()).empty() ||
-      readItemFile(storage(), pathOfEntry(true), chosenDrive()).failed()) {
+  // The item list shows and says the path of the table whose items it lists.
+  StorageState& st = storage();
+  st.filePath = pathOfEntry(true);
+  st.fileDrive = chosenDrive();
+  if (Trim(chosenEntry()).empty() || readItemFile(st, st.filePath, st.fileDrive).failed()) {
     platform::ui::Beep();
   } else {
     showItemListForViewing();

@@ -153,6 +153,10 @@ class FrmDESIGN : public platform::ui::Form {
   void commitDesign();
   void cancelDesign();
   bool nameTheNewTable(Text& drive, Text& path);
+  void splitNamedTable(const Text& name, Text& drive, Text& path) const;
+  bool tableExists(const Text& drive, const Text& path) const;
+  void noteWhetherTheNameIsFree();
+  bool takenSinceSeenFree(const Text& drive, const Text& path) const;
   int askRewrite();
   void takeDesignFromGrid();
   bool importReplacesDefinition(const Text& drive, const Text& path) const;
@@ -247,6 +251,9 @@ class FrmDESIGN : public platform::ui::Form {
   // True while the commit or the cancel runs: a message or question they show takes the focus
   // from the box that has it, which is no leaving of the box by the user and checks nothing.
   bool buttonAtWork_ = false;
+  // The new table (drive, ":", path) the name box last named while no table of that name was
+  // there: one there at the commit was made since, by another run, and is not taken over.
+  Text nameSeenFree_;
 };
 
 // The form's default instance (loads it when it is not loaded).

@@ -166,7 +166,8 @@ FrmDESIGN& frmDESIGN() {
   return frmDESIGNSlot()();
 }
 
-FrmDESIGN& designWindowFor(DesignPurpose purpose, std::function<void(bool tableMade)> csvEnded) {
+FrmDESIGN& designWindowFor(DesignPurpose purpose,
+                           std::function<void(bool tableMade, bool tableIsNew)> csvEnded) {
   FrmDESIGN& form = frmDESIGNSlot().object();
   form.purpose = purpose;
   form.csvDesignEnded = std::move(csvEnded);
@@ -372,6 +373,7 @@ void FrmDESIGN::commitDesign() {
     return;
   }
   if (!redesign) closeAllFiles();
+  const bool tableIsNew = !redesign && !tableExists(drive, path);
   takeDesignFromGrid();
   if (answer == kAnswerYes) {
     try {
@@ -391,7 +393,7 @@ void FrmDESIGN::commitDesign() {
   }
   if (!openCommittedTable(drive, path)) return;
   mark->keepAlone();
-  showCommittedTable();
+  showCommittedTable(tableIsNew);
 }
 
 // Steps of the commit that name a new table's data file: ".txt" added, a name that is only a
@@ -489,7 +491,7 @@ bool FrmDESIGN::openCommittedTable(const Text& drive, const Text& path) {
 
 // The committed table in the main window, the form unloaded and the cell box focused. Silent:
 // the status boxes and the sheet would otherwise speak as they are filled.
-void FrmDESIGN::showCommittedTable() {
+void FrmDESIGN::showCommittedTable(bool tableIsNew) {
   StorageState& st = storage();
   SheetState& sh = sheet();
   MutedSpeech muted;
@@ -508,7 +510,7 @@ void FrmDESIGN::showCommittedTable() {
       // The open dialog's CSV import goes on with the table just made; the dialog takes over.
       speech().csvAwaitsFile = true;
       Unload();
-      csvDesignEnded(true);
+      csvDesignEnded(true, tableIsNew);
       return;
     }
     setMainCaption();
@@ -533,7 +535,7 @@ void FrmDESIGN::cancelDesign() {
     // back at its first step.
     speech().csvAwaitsFile = false;
     Unload();
-    csvDesignEnded(false);
+    csvDesignEnded(false, false);
     return;
   }
   if (File1.Visible()) {

@@ -289,8 +289,7 @@ TEST_F(PasteTest, TheCellBoxIsHeardWithItsOwnTextAfterAnUndo) {
   const size_t before = session->journal().size();
   undo();
   s().wait(1);
-  const Text box = f().txtinputbox.Text();
-  EXPECT_EQ(box.find(u"R1"), Text::npos);
+  EXPECT_EQ(f().txtinputbox.Text(), u"");
   for (size_t i = before; i < session->journal().size(); ++i)
     EXPECT_EQ(session->journal()[i].find(u"R1"), Text::npos) << platform::toUtf8(session->journal()[i]);
 }

@@ -47,16 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     st.currentItem = data[0] / 16 % 3;
     zob::JobHooks hooks;
     if (undo) {
-      // The bytes as the run's own paste-undo file, of a paste into this table.
-      auto own = std::make_shared<platform::WorkFile>(platform::fileSystem(), u"PIMCLip.bak");
-      drive.write(platform::toUtf8(own->path().substr(own->path().find(u'\\') + 1)), file);
-      zob::sheet().pasteUndo = own;
-      zob::sheet().lastPasteTable = u"T:\\t.txt";
+      drive.write("t.txt.~zu", file);  // the bytes as the table's paste-undo file
       end = zob::undoLastPaste(hooks);
     } else if (zob::checkClipFile()) {
       end = zob::pasteClip(insert, hooks);
     }
-    zob::sheet().pasteUndo.reset();  // as the run ends: its paste-undo file goes with it
     zob::closeAllFiles();
   });
   for (const std::string& name : drive.names())

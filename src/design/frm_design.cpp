@@ -82,6 +82,10 @@ FrmDESIGN::FrmDESIGN()
   Text3.onLostFocus = [this] { Text3_LostFocus(); };
   wireGridEditor();
   wireSpeech();
+  Text3.onChange = [this] {
+    speakLineChange();
+    noteWhetherTheNameIsFree();
+  };
   wireReferenceChooser();
 }
 
@@ -162,7 +166,8 @@ FrmDESIGN& frmDESIGN() {
   return frmDESIGNSlot()();
 }
 
-FrmDESIGN& designWindowFor(DesignPurpose purpose, std::function<void(bool tableMade)> csvEnded) {
+FrmDESIGN& designWindowFor(DesignPurpose purpose,
+                           std::function<void(bool tableMade, bool tableIsNew)> csvEnded) {
   FrmDESIGN& form = frmDESIGNSlot().object();
   form.purpose = purpose;
   form.csvDesignEnded = std::move(csvEnded);
@@ -360,7 +365,15 @@ void FrmDESIGN::commitDesign() {
     Text3.SetFocus();
     return;
   }
+  if (!redesign && takenSinceSeenFree(drive, path)) {
+    Beep();
+    msgOK(Text3.Text() + u"は、このﾃﾞｻﾞｲﾝの間に他で作られたﾌｧｲﾙです。別のﾌｧｲﾙ名を指定して下さい",
+          u"ﾌｧｲﾙ名の重複");
+    Text3.SetFocus();
+    return;
+  }
   if (!redesign) closeAllFiles();
+  const bool tableIsNew = !redesign && !tableExists(drive, path);
   takeDesignFromGrid();
   if (answer == kAnswerYes) {
     try {
@@ -380,7 +393,7 @@ void FrmDESIGN::commitDesign() {
   }
   if (!openCommittedTable(drive, path)) return;
   mark->keepAlone();
-  showCommittedTable();
+  showCommittedTable(tableIsNew);
 }
 
 // Steps of the commit that name a new table's data file: ".txt" added, a name that is only a
@@ -394,6 +407,12 @@ bool FrmDESIGN::nameTheNewTable(Text& drive, Text& path) {
     Text3.SetFocus();
     return false;
   }
+  splitNamedTable(name, drive, path);
+  return true;
+}
+
+// The drive and path of a data file's name: the drive the name gives, else the chooser's.
+void FrmDESIGN::splitNamedTable(const Text& name, Text& drive, Text& path) const {
   if (int colon = platform::InStr(name, u":"); colon > 0) {
     drive = platform::Left(name, colon - 1);
     path = platform::Mid(name, colon + 1);
@@ -401,7 +420,29 @@ bool FrmDESIGN::nameTheNewTable(Text& drive, Text& path) {
     drive = platform::Left(Drive1.Drive(), 1);
     path = name;
   }
-  return true;
+}
+
+bool FrmDESIGN::tableExists(const Text& drive, const Text& path) const {
+  try {
+    return platform::fileSystem().FileExists(newItemFilePath(path, drive));
+  } catch (const platform::RuntimeError&) {  // a name no folder holds names no table either
+    return false;
+  }
+}
+
+// Each name the box holds, typed or proposed, is looked up as it comes.
+void FrmDESIGN::noteWhetherTheNameIsFree() {
+  if (isRedesign()) return;
+  Text drive, path;
+  splitNamedTable(dataFileName(Text3.Text()), drive, path);
+  const Text named = drive + u":" + path;
+  // The commit completes the name in the box: a table found under it now was made since.
+  if (named == nameSeenFree_) return;
+  nameSeenFree_ = tableExists(drive, path) ? Text() : named;
+}
+
+bool FrmDESIGN::takenSinceSeenFree(const Text& drive, const Text& path) const {
+  return tableExists(drive, path) && nameSeenFree_ == drive + u":" + path;
 }
 
 int FrmDESIGN::askRewrite() {
@@ -421,7 +462,7 @@ void FrmDESIGN::takeDesignFromGrid() {
 // replaced by the import together with the records, so that ending here keeps the old table
 // whole and a kill never leaves its records under the new design.
 bool FrmDESIGN::importReplacesDefinition(const Text& drive, const Text& path) const {
-  return inCsvMode() && platform::fileSystem().FileExists(newItemFilePath(path, drive));
+  return inCsvMode() && tableExists(drive, path);
 }
 
 // The item-definition file alone; false after the failure was told and the focus sent back. A
@@ -450,7 +491,7 @@ bool FrmDESIGN::openCommittedTable(const Text& drive, const Text& path) {
 
 // The committed table in the main window, the form unloaded and the cell box focused. Silent:
 // the status boxes and the sheet would otherwise speak as they are filled.
-void FrmDESIGN::showCommittedTable() {
+void FrmDESIGN::showCommittedTable(bool tableIsNew) {
   StorageState& st = storage();
   SheetState& sh = sheet();
   MutedSpeech muted;
@@ -469,7 +510,7 @@ void FrmDESIGN::showCommittedTable() {
       // The open dialog's CSV import goes on with the table just made; the dialog takes over.
       speech().csvAwaitsFile = true;
       Unload();
-      csvDesignEnded(true);
+      csvDesignEnded(true, tableIsNew);
       return;
     }
     setMainCaption();
@@ -494,7 +535,7 @@ void FrmDESIGN::cancelDesign() {
     // back at its first step.
     speech().csvAwaitsFile = false;
     Unload();
-    csvDesignEnded(false);
+    csvDesignEnded(false, false);
     return;
   }
   if (File1.Visible()) {

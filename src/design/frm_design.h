@@ -98,8 +98,8 @@ class FrmDESIGN : public platform::ui::Form {
   // The form's variables; they outlive an unload.
   DesignPurpose purpose = DesignPurpose::kNewTable;  // what the opener handed (designWindowFor)
   // kCsvTable: once the form has closed on the table made (true) or given up (false), the
-  // opener takes over.
-  std::function<void(bool tableMade)> csvDesignEnded;
+  // opener takes over; `tableIsNew` when no table had that name (the import then makes it).
+  std::function<void(bool tableMade, bool tableIsNew)> csvDesignEnded;
   GridCellEditor gridEditor;  // its mode: 1 "挿入": a cell's text comes into the box; 0 "上書"
   int focusSpeechMuted = 0;   // 1: talkS says nothing
   int changeSpeechMuted = 0;  // 1: the boxes' change speech says nothing
@@ -153,12 +153,16 @@ class FrmDESIGN : public platform::ui::Form {
   void commitDesign();
   void cancelDesign();
   bool nameTheNewTable(Text& drive, Text& path);
+  void splitNamedTable(const Text& name, Text& drive, Text& path) const;
+  bool tableExists(const Text& drive, const Text& path) const;
+  void noteWhetherTheNameIsFree();
+  bool takenSinceSeenFree(const Text& drive, const Text& path) const;
   int askRewrite();
   void takeDesignFromGrid();
   bool importReplacesDefinition(const Text& drive, const Text& path) const;
   bool writeDefinitionFile(const Text& drive, const Text& path);
   bool openCommittedTable(const Text& drive, const Text& path);
-  void showCommittedTable();
+  void showCommittedTable(bool tableIsNew);
   void reopenTableAfterCancel();
   void Text1_GotFocus();
   void Text1_LostFocus();
@@ -247,6 +251,9 @@ class FrmDESIGN : public platform::ui::Form {
   // True while the commit or the cancel runs: a message or question they show takes the focus
   // from the box that has it, which is no leaving of the box by the user and checks nothing.
   bool buttonAtWork_ = false;
+  // The new table (drive, ":", path) the name box last named while no table of that name was
+  // there: one there at the commit was made since, by another run, and is not taken over.
+  Text nameSeenFree_;
 };
 
 // The form's default instance (loads it when it is not loaded).
@@ -255,6 +262,6 @@ FrmDESIGN& frmDESIGN();
 platform::ui::FormSlot<FrmDESIGN>& frmDESIGNSlot();
 // The form handed what it designs, then loaded when it is not.
 FrmDESIGN& designWindowFor(DesignPurpose purpose,
-                           std::function<void(bool tableMade)> csvEnded = {});
+                           std::function<void(bool tableMade, bool tableIsNew)> csvEnded = {});
 
 }  // namespace zob

@@ -1,12 +1,14 @@
 #include "editing/paste.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "editing/clip_file.h"
 #include "files/output_jobs.h"
 #include "platform/error.h"
+#include "platform/files/disk_steps.h"
 #include "platform/files/durable.h"
 #include "platform/files/file_errors.h"
 #include "platform/files/file_lines.h"
@@ -86,14 +88,25 @@ void writeLine(platform::BulkWriter& out, std::string_view line) {
   out.write("\r\n");
 }
 
-Text tableDrivePath() {
+// The open table's paste-undo file: beside its data file, named after it. Only the run that holds
+// the table (storage/table_lock.h) writes or reads it.
+Text undoFileOfTable() {
   const StorageState& st = storage();
-  return st.fileDrive + u":" + st.filePath;
+  return st.fileDrive + u":" + st.filePath + kPasteUndoSuffix;
+}
+
+// Removes the paste-undo file before the table takes a paste it does not name; none there is
+// removed already.
+void removeUndoFile(const Text& undoFile) {
+  if (platform::removeHost(fileSystem().hostPath(undoFile)) != 0 && errno != ENOENT)
+    throw platform::errorFromErrno(errno);
 }
 
 // The paste-undo file's first record and the number of its texts, once it has been read through
-// whole; nothing when it is missing or damaged.
+// whole; nothing when it is missing or damaged, or when it is no file this user made (a link,
+// another user's file, a file with a second name): nothing planted there is written back.
 std::optional<ClipShape> checkUndoFile(const Text& undoFile) {
+  if (!platform::ownPlainFile(fileSystem().hostPath(undoFile))) return std::nullopt;
   std::optional<FileLines> lines = openForReading(undoFile);
   if (!lines) return std::nullopt;
   std::optional<long> first = nextNumber(*lines);
@@ -115,9 +128,12 @@ void redrawAfterPaste() {
 }
 
 // Runs a paste or an undo with the progress dialog; a failure is told with the runtime's message
-// once the dialog is gone, and counts as a stop, the table being as it was. The stop request is
-// left cleared.
-JobEnd runWithDialog(ProgressDialogHooks& hooks, const std::function<JobEnd(JobHooks&)>& job) {
+// once the dialog is gone, and counts as a stop, the table being as it was. `settle` makes the
+// sheet and the cell box what the job left before the dialog gives the focus back, so that the
+// box is announced with its own text, not the one it held before. The stop request is left
+// cleared.
+JobEnd runWithDialog(ProgressDialogHooks& hooks, const std::function<JobEnd(JobHooks&)>& job,
+                     const std::function<void(JobEnd)>& settle) {
   JobEnd end = JobEnd::kStopped;
   try {
     end = job(hooks);
@@ -125,6 +141,7 @@ JobEnd runWithDialog(ProgressDialogHooks& hooks, const std::function<JobEnd(JobH
     hooks.unloadDialog();
     reportFailure(failure);
   }
+  settle(end);
   hooks.unloadDialog();
   speech().stopRequested = false;
   return end;
@@ -143,13 +160,16 @@ void paste(bool insert) {
     return;
   }
   ProgressDialogHooks hooks;
-  JobEnd end = runWithDialog(hooks, [insert](JobHooks& h) { return pasteClip(insert, h); });
-  if (end == JobEnd::kCompleted) {
-    dropRange();
-    if (insert) sheet().job = Job::kNone;
-  }
-  redrawAfterPaste();
-  if (!insert) putCellInInputBox(getCellText(storage(), storage().currentItem));
+  runWithDialog(
+      hooks, [insert](JobHooks& h) { return pasteClip(insert, h); },
+      [insert](JobEnd end) {
+        if (end == JobEnd::kCompleted) {
+          dropRange();
+          if (insert) sheet().job = Job::kNone;
+        }
+        redrawAfterPaste();
+        if (!insert) putCellInInputBox(getCellText(storage(), storage().currentItem));
+      });
 }
 
 }  // namespace
@@ -174,8 +194,9 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
   const ClipShape clip = *shape;
   const long first = st.currentRecord;
   const int firstItem = st.currentItem;
-  auto undo = std::make_shared<platform::WorkFile>(fs, kPasteUndoFile);
-  platform::BulkWriter undoLines(fs, undo->path());
+  const Text undoFile = undoFileOfTable();
+  platform::WorkFile undo(fs, undoFile);
+  platform::BulkWriter undoLines(fs, undo.path());
   writeNumberLine(undoLines, first);
   const Bytes blankLine = quotedLine(st.blankRecord);
   const size_t kept = itemsDataLength(storage());
@@ -199,25 +220,22 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
   };
   auto replaceUndoFile = [&] {
     undoLines.finish();
-    sheet().pasteUndo.reset();
+    removeUndoFile(undoFile);
   };
   const Text title = insert ? u"挿入張り付け作業中" : u"上書き張り付け作業中";
   JobEnd end =
       writeRecordRun(storage(), first, clip.records, insert, title, make, hooks, replaceUndoFile);
   if (end != JobEnd::kCompleted) return end;
-  sheet().pasteUndo = undo;
-  sheet().lastPasteTable = tableDrivePath();
+  undo.commitFinished();
   if (insert) hooks.announce(platform::Str(clip.records) + u"業挿入されました。");
   return end;
 }
 
 JobEnd undoLastPaste(JobHooks& hooks) {
-  const SheetState& sh = sheet();
-  if (!sh.pasteUndo || !sameFile(sh.lastPasteTable, tableDrivePath())) return JobEnd::kRefused;
-  const std::shared_ptr<platform::WorkFile> undoFile = sh.pasteUndo;
-  std::optional<ClipShape> undo = checkUndoFile(undoFile->path());
+  const Text undoFile = undoFileOfTable();
+  std::optional<ClipShape> undo = checkUndoFile(undoFile);
   if (!undo) return JobEnd::kRefused;
-  FileLines undoLines(fileSystem(), undoFile->path());
+  FileLines undoLines(fileSystem(), undoFile);
   undoLines.next();  // the first record, read already
   auto make = [&undoLines](long, std::string_view) {
     Bytes text(nextQuoted(undoLines));
@@ -241,12 +259,12 @@ void undoPaste() {
                   u".張り付けの取り消し") != kAnswerOk)
     return;
   ProgressDialogHooks hooks(false);
-  if (runWithDialog(hooks, undoLastPaste) == JobEnd::kRefused) {
-    msgOK(u"最近張り付け操作をした形跡はありません", u"張付け操作");
-    return;
-  }
-  dropRange();
-  redrawAfterPaste();
+  const JobEnd end = runWithDialog(hooks, undoLastPaste, [](JobEnd undone) {
+    if (undone == JobEnd::kRefused) return;
+    dropRange();
+    redrawAfterPaste();
+  });
+  if (end == JobEnd::kRefused) msgOK(u"最近張り付け操作をした形跡はありません", u"張付け操作");
 }
 
 }  // namespace zob

@@ -193,7 +193,7 @@ Text lineTooLongMessage(const platform::LineTooLong& tooLong) {
          u"ﾊﾞｲﾄを超えるため、CSVﾌｧｲﾙを読み込めません";
 }
 
-void readCsvIntoTable(const Text& csvPath) {
+bool readCsvIntoTable(const Text& csvPath) {
   ProgressDialogHooks progress;
   progress.clearStopRequest();
   progress.showTitle(u"CSVﾌｧｲﾙ変換、読み込み中");
@@ -217,9 +217,10 @@ void readCsvIntoTable(const Text& csvPath) {
     } else {
       reportFailure(failure);
     }
-    return;
+    return false;
   }
   endJob(0);
+  return true;
 }
 
 }  // namespace zob

@@ -24,7 +24,9 @@
 
 namespace zob {
 
-void readCsvIntoTable(const platform::Text& csvPath);
+// True when the records read were put in place (a stop keeps those read so far); false when the
+// import was refused or failed, the table left as it was.
+bool readCsvIntoTable(const platform::Text& csvPath);
 
 // What the user is told of a line too long to import: its number and the bytes a line may hold.
 platform::Text lineTooLongMessage(const platform::LineTooLong& tooLong);

@@ -33,6 +33,7 @@
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
+#include "storage/table_lock.h"
 #include "storage/text_utilities.h"
 
 namespace zob {
@@ -582,8 +583,11 @@ void FrmDISK::openChosenTable() {
 void FrmDISK::dispItem() {
   const StorageState kept = storage();
   if (frmItemListSlot().isLoaded()) frmItemListSlot().object().Unload();
-  if (Trim(chosenEntry()).empty() ||
-      readItemFile(storage(), pathOfEntry(true), chosenDrive()).failed()) {
+  // The item list shows and says the path of the table whose items it lists.
+  StorageState& st = storage();
+  st.filePath = pathOfEntry(true);
+  st.fileDrive = chosenDrive();
+  if (Trim(chosenEntry()).empty() || readItemFile(st, st.filePath, st.fileDrive).failed()) {
     platform::ui::Beep();
   } else {
     showItemListForViewing();
@@ -671,9 +675,10 @@ void FrmDISK::Command2_Click() {
   }
   sp.csvAwaitsFile = true;
   form1().Show();
-  designWindowFor(DesignPurpose::kCsvTable, [](bool tableMade) {
+  designWindowFor(DesignPurpose::kCsvTable, [](bool tableMade, bool tableIsNew) {
     if (!frmDISKSlot().isLoaded()) return;
     if (tableMade) {
+      frmDISK().csvTableIsNew = tableIsNew;
       frmDISK().waitForCsvFile();
     } else {
       frmDISK().backToTableListing();
@@ -714,9 +719,31 @@ void FrmDISK::csvREAD() {
     File1.SetFocus();
     return;
   }
+  const bool tableIsNew = csvTableIsNew;
   Unload();
-  readCsvIntoTable(Text1.Text());
+  if (!readCsvIntoTable(Text1.Text()) && tableIsNew) {
+    discardTableMadeForImport();
+    return;
+  }
   form1().txtinputbox.SetFocus();
+}
+
+// A refused import leaves nothing of the table its design made: both files go, and its mark, and
+// the user is back in the open dialog with no table, as before the import began.
+void FrmDISK::discardTableMadeForImport() {
+  StorageState& st = storage();
+  const Text dataFile = st.fileDrive + u":" + st.filePath;
+  const Text itemFile = itemFilePath(st.filePath, st.fileDrive);
+  closeAllFiles();
+  platform::FileSystem& fs = platform::fileSystem();
+  try {
+    fs.Kill(dataFile);
+    fs.Kill(itemFile);
+  } catch (const platform::RuntimeError&) {  // what cannot go stays, a table of its own
+  }
+  releaseTableLocks();
+  st.filePath.clear();
+  openDialogFor(Job::kNone).Show();
 }
 
 bool tableIsCurrent() {

@@ -57,6 +57,9 @@ class FrmDISK : public platform::ui::Form {
   // What the opener handed (openDialogFor); kNone is an open from the start screen, whose cancel
   // without a table ends the run, as after a switch back from every file.
   Job task = Job::kNone;
+  // The CSV import's table was made by its design, no table having had that name: an import
+  // that is refused leaves nothing of it.
+  bool csvTableIsNew = false;
 
  protected:
   void design() override;
@@ -87,6 +90,7 @@ class FrmDISK : public platform::ui::Form {
   void sayButton();
 
   void csvREAD();
+  void discardTableMadeForImport();
   void waitForCsvFile();
   void backToTableListing();
   void accessChosenFile();

@@ -549,6 +549,9 @@ void FormWindow::addMenuItems(QWidget& menu, const ui::Menu* parent) {
     QString text = qtText(item->Caption());
     if (item->opensSubmenu()) {
       auto* sub = new QMenu(text, &menu);
+      // The menu's name on the accessibility bus, said as the focus comes into it: Qt names a
+      // menu by its window title, which a menu of a bar never has.
+      sub->setAccessibleName(plainCaption(*item));
       sub->setEnabled(item->Enabled());
       addMenuItems(*sub, item);
       actions_[item] = sub->menuAction();

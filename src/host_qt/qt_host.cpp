@@ -650,7 +650,8 @@ std::filesystem::path freshPrintoutName(const std::filesystem::path& folder) {
 // once the queue or the start folder has its copy.
 class PdfSpool : public ui::PrintSpool {
  public:
-  explicit PdfSpool(std::function<void(const std::filesystem::path&)> print)
+  using Print = std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)>;
+  explicit PdfSpool(Print print)
       : print_(std::move(print)), pdf_(folder_.filePath("printout.pdf")) {
     if (!folder_.isValid()) throw RuntimeError(err::kPathFileAccess, "Path/File access error");
   }
@@ -659,11 +660,14 @@ class PdfSpool : public ui::PrintSpool {
 
   void finish() override {
     if (!pdf_.finish()) throw RuntimeError(err::kPathFileAccess, "Path/File access error");
-    print_(folder_.filePath("printout.pdf").toStdString());
+    kept_ = print_(folder_.filePath("printout.pdf").toStdString());
   }
 
+  std::optional<std::filesystem::path> keptFile() const override { return kept_; }
+
  private:
-  std::function<void(const std::filesystem::path&)> print_;
+  Print print_;
+  std::optional<std::filesystem::path> kept_;
   QTemporaryDir folder_;
   PdfPages pdf_;
 };
@@ -671,22 +675,24 @@ class PdfSpool : public ui::PrintSpool {
 }  // namespace
 
 std::unique_ptr<ui::PrintSpool> QtHost::startDocument() {
-  return std::make_unique<PdfSpool>([this](const std::filesystem::path& pdf) { printPdf(pdf); });
+  return std::make_unique<PdfSpool>(
+      [this](const std::filesystem::path& pdf) { return printPdf(pdf); });
 }
 
-void QtHost::printPdf(const std::filesystem::path& spooled) {
+std::optional<std::filesystem::path> QtHost::printPdf(const std::filesystem::path& spooled) {
   if (std::optional<std::string> queue = defaultQueue()) {
     int status = QProcess::execute(QString::fromStdString(spooler_.printProgram),
                                    {"--", QString::fromStdString(spooled.string())});
     if (status == 0) {
       lastPrintout_ = *queue;
-      return;
+      return std::nullopt;
     }
   }
   std::filesystem::path kept = freshPrintoutName(startFolder_);
   const QString source = QString::fromStdString(spooled.string());
   writeInPlace(kept, [&source](const QString& work) { return QFile::copy(source, work); });
   lastPrintout_ = kept.string();
+  return kept;
 }
 
 void QtHost::savePicture(const ui::Picture& picture, const std::filesystem::path& path) {

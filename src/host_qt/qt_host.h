@@ -142,8 +142,8 @@ class QtHost : public Host {
   void mirrorChanges();
   void listChanged(FormWindow& window);
   std::optional<std::string> defaultQueue() const;
-  // Prints a finished PDF: to the default queue, else kept in the start folder.
-  void printPdf(const std::filesystem::path& spooled);
+  // Prints a finished PDF: to the default queue, else kept in the start folder; the kept file.
+  std::optional<std::filesystem::path> printPdf(const std::filesystem::path& spooled);
 
   std::filesystem::path startFolder_;
   PrintSpooler spooler_;

@@ -91,6 +91,18 @@ std::string shortcutOf(AtspiAccessible* node) {
   return key;
 }
 
+// The name of the menu (not the menu bar) that holds a menu item; empty for anything else.
+std::string menuHolding(AtspiAccessible* item) {
+  AtspiAccessible* holder = atspi_accessible_get_parent(item, nullptr);
+  if (!holder) return {};
+  AtspiRole role = atspi_accessible_get_role(holder, nullptr);
+  std::string name = role == ATSPI_ROLE_MENU || role == ATSPI_ROLE_POPUP_MENU
+                         ? owned(atspi_accessible_get_name(holder, nullptr))
+                         : std::string();
+  g_object_unref(holder);
+  return name;
+}
+
 std::optional<FocusedControl> describe(AtspiAccessible* node) {
   AtspiRole role = atspi_accessible_get_role(node, nullptr);
   bool menuItem = role == ATSPI_ROLE_MENU_ITEM || role == ATSPI_ROLE_CHECK_MENU_ITEM;
@@ -181,6 +193,10 @@ void WindowListener::focused(AtspiAccessible* source) {
   waiting_.reset();
   std::optional<FocusedControl> control = describe(source);
   if (!control) return;
+  const bool inMenus = control->kind == ControlKind::Menu || control->kind == ControlKind::MenuItem;
+  const std::string menu = inMenus ? menuHolding(source) : std::string();
+  if (menu != lastMenu_) control->menu = menu;
+  lastMenu_ = menu;
   if (!programMayAnnounce(control->kind)) {
     read(*control);
     return;

@@ -59,6 +59,9 @@ class WindowListener {
   // A control the program may announce itself, waiting to be read.
   std::optional<FocusedControl> waiting_;
   QTimer wait_;
+  // The menu that held the last menu item read (empty when it was no menu item): an item of
+  // another menu is read after that menu's name.
+  std::string lastMenu_;
   std::string lastProgramText_;
   std::chrono::steady_clock::time_point lastProgramTextAt_;
   // The accessibility bus as its own daemon answers for it, and which of its connections (whose

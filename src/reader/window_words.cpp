@@ -58,6 +58,10 @@ std::optional<ControlKind> controlKindOf(int atspiRole, bool opensMenu) {
 
 std::string wordsFor(const FocusedControl& control) {
   std::string words;
+  if (!control.menu.empty()) {
+    addWord(words, control.menu);
+    addWord(words, kindWords(ControlKind::Menu));
+  }
   addWord(words, control.name);
   addWord(words, kindWords(control.kind));
   addWord(words, control.shortcut);

@@ -17,13 +17,17 @@ struct FocusedControl {
   std::string name;             // UTF-8, the access key's "&" already left out
   std::string shortcut;         // the key that chooses it from anywhere, or empty
   std::optional<bool> checked;  // for a control that can be checked
+  // For a menu item the focus has just come into the menu of: that menu's name, said first, so
+  // that a menu opened by its access key is heard by name and not only by its first item.
+  std::string menu;
 };
 
 // The kind a control of the bus's role number (AtspiRole) is read as; `opensMenu` for a menu
 // item that holds a menu (a menu bar's entries). Nothing for the roles the reader leaves alone.
 std::optional<ControlKind> controlKindOf(int atspiRole, bool opensMenu);
 
-// The words for the focused control: "名前 種類 キー 状態".
+// The words for the focused control: "名前 種類 キー 状態", after "メニュー名 メニュー" when it has
+// just come into a menu.
 std::string wordsFor(const FocusedControl& control);
 
 // Whether a control of this kind may be announced by the program itself when it gains the focus

@@ -1,7 +1,9 @@
 #include "scoring/frm_print.h"
 
 #include <algorithm>
+#include <filesystem>
 
+#include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/number/number.h"
 #include "platform/ui/devices.h"
@@ -16,6 +18,7 @@
 #include "sheet/status_boxes.h"
 #include "speech/common_keys.h"
 #include "speech/frm_doe.h"
+#include "speech/frm_ok.h"
 #include "speech/job_progress.h"
 #include "speech/speech.h"
 #include "speech/speech_state.h"
@@ -35,6 +38,28 @@ void printLine(const Text& line) {
 
 void printReportLines(const std::vector<Text>& lines) {
   for (const Text& line : lines) printLine(line);
+}
+
+// How long the reading program takes to say the progress window's "印刷中です－－": a listing
+// that a print queue or a file takes at once must not cut it off with the words that follow.
+constexpr double kPrintingWordsSeconds = 1.5;
+
+// The progress window's words heard whole: the run waits out what is left of their time.
+void letPrintingWordsBeHeard(double shownAt) {
+  if (speech().speechMode == 0) return;
+  const double elapsed = platform::Timer() - shownAt;
+  if (elapsed >= 0 && elapsed < kPrintingWordsSeconds)
+    platform::waitSeconds(kPrintingWordsSeconds - elapsed);
+}
+
+// A listing no print queue took was kept as a file in the folder the program started in: the
+// user is told its name, or the printout would seem lost.
+void tellKeptPrintout() {
+  const std::optional<std::filesystem::path>& kept = platform::ui::printer().keptFile();
+  if (!kept) return;
+  msgOK(u"印刷ｷｭｰがないため、印刷内容をﾌｧｲﾙ " + platform::fromUtf8(kept->filename().string()) +
+            u" として起動時のﾌｫﾙﾀﾞに保存しました",
+        u"印刷");
 }
 
 }  // namespace
@@ -152,7 +177,9 @@ void FrmPRINT::Command1_Click() {
   const bool printed = printData(firstRecord, lastRecord, firstItem, lastItem);
   printing_ = false;
   Unload();
-  if (printed) endJob(1);
+  if (!printed) return;
+  endJob(1);
+  tellKeptPrintout();
 }
 
 void FrmPRINT::Command2_Click() {
@@ -173,6 +200,7 @@ bool FrmPRINT::printData(long firstRecord, long lastRecord, int firstItem, int l
   dialog.stopJob = [] { endStoppedPrintJob(1); };
   speech().stopRequested = false;
   dialog.Show();
+  const double shownAt = platform::Timer();
   const ListedItems items{firstItem, lastItem, Check2.Value() == 1};
   bool stopped = false;
   try {
@@ -189,6 +217,7 @@ bool FrmPRINT::printData(long firstRecord, long lastRecord, int firstItem, int l
     endFailedPrintJob(failure, 1);
     return false;
   }
+  letPrintingWordsBeHeard(shownAt);
   dialog.Unload();
   return true;
 }

@@ -4,9 +4,7 @@
 // lives in the run; start-up gives them their start values.
 
 #include <array>
-#include <memory>
 
-#include "platform/files/work_file.h"
 #include "platform/text/encoding.h"
 #include "sheet/job.h"
 
@@ -73,12 +71,6 @@ struct SheetState {
 
   // The user formulas of Ctrl with numeric-pad 3 .. 9 (slot = digit - 3), kept for the run only.
   std::array<platform::Text, 7> formulaSlots{};
-  // The table (drive and path) this run last pasted into: the paste-undo file holds its records.
-  // Empty before the run's first paste.
-  platform::Text lastPasteTable;
-  // This run's paste-undo file (editing/paste.h), held, and removed when it goes; none before the
-  // run's first paste.
-  std::shared_ptr<platform::WorkFile> pasteUndo;
 };
 
 // The running program's sheet state.

@@ -253,11 +253,12 @@ void FileChooser::Dir1_Change() {
   const Text before = settings_.targetBox ? settings_.targetBox->Text() : Text();
   bool followed = guarded([&] {
     file_.setPath(dir_.Path());
+    // The target box follows in silence: its change words would take the folder sentence's turn.
+    MutedSpeech quietly;
     if (!settings_.keepsFileName()) {
       setTarget(withTrailingBackslash(dir_.Path()));
       return;
     }
-    MutedSpeech quietly;
     Text path = dir_.Path();
     if (path.ends_with(u'\\')) path.pop_back();
     setTarget(path + filePartOf(before));

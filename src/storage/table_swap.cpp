@@ -303,7 +303,7 @@ void recoverTableFiles(const Text& path, const Text& drive) {
   recoverFolderKeeping(folderOfFile(dataFile),
                        {nameOf(dataFile), nameOf(fs.linkedFile(itemFilePath(path, drive)))});
   platform::removeLeftoverWorkFiles(fs, kClipFile);
-  platform::removeLeftoverWorkFiles(fs, kPasteUndoFile);
+  platform::removeLeftoverWorkFiles(fs, drive + u":" + path + kPasteUndoSuffix);
   platform::removeLeftoverWorkFiles(fs, drive + u":" + kSortWorkFile);
 }
 

@@ -11,8 +11,7 @@
 //   of the data file;
 // - the work files of a file that a job writes whole, beside that file: the clip file, the copy a
 //   sort by several keys leaves, an output table;
-// - the paste-undo file, a work file of "PIMCLip.bak" that the run keeps rather than puts in
-//   place (editing/paste.h).
+// - the work file of a table's paste-undo file, put in place when the paste is (editing/paste.h).
 
 namespace zob {
 
@@ -26,8 +25,9 @@ constexpr char16_t kOlderItemWorkFile[] = u"KWORK.QQQ";
 // The clip file of a block that is deleted or blanked (editing/clip_file.h), in the current
 // folder.
 constexpr char16_t kClipFile[] = u"PIMCLip";
-// What the paste-undo files of the runs are named after (editing/paste.h), beside the clip file.
-constexpr char16_t kPasteUndoFile[] = u"PIMCLip.bak";
+// What follows a data file's name in the name of its paste-undo file (editing/paste.h), beside it.
+// It takes no number: the file is the table's, and the run holding the table its only user.
+constexpr char16_t kPasteUndoSuffix[] = u".~zu";
 // The table as it was before the last sort by several keys (storage/sort_work_file.h), in the
 // current folder of the table's drive.
 constexpr char16_t kSortWorkFile[] = u"pim.$$$";

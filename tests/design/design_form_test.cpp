@@ -2,6 +2,9 @@
 // box and the whole-grid refusals, the cancel, and the failures that leave every file as it was.
 
 #include "design/frm_design.h"
+
+#include <filesystem>
+
 #include "design_fixture.h"
 #include "platform/host/session.h"
 #include "sheet/form1.h"
@@ -304,6 +307,43 @@ TEST_F(DesignFormTest, TheCsvDesignHandsBackToTheImport) {
       EXPECT_FALSE(mainWindow().Enabled());
     }
     EXPECT_EQ(tableOpen(), commit);
+    s().end();
+  }
+}
+
+// Two runs designing a table for an import under the same new name: the one that commits after
+// the other has made the table is told, and the other's table is left as it is. A name that
+// named a table already when it was given is the documented replacement, and commits.
+TEST_F(DesignFormTest, ANewNameAnotherRunTookMeanwhileIsRefused) {
+  for (bool takenMeanwhile : {true, false}) {
+    SCOPED_TRACE(takenMeanwhile ? "taken meanwhile" : "there before");
+    std::filesystem::remove(host("NoName.txt"));
+    std::filesystem::remove(host("KNoName.txt"));
+    if (!takenMeanwhile) writeTable("NoName", {"     9"});
+    begin(u"");
+    s().call([] {
+      sheet().job = Job::kCsvRead;
+      form1().Show();
+      designWindowFor(DesignPurpose::kCsvTable).Show();
+    });
+    ASSERT_EQ(d().Text3.Text(), u"T:\\NoName");
+    if (takenMeanwhile) writeTable("NoName", {"     9"});  // the other run's import
+    const std::string records = readHost("NoName.txt"), items = readHost("KNoName.txt");
+    s().click(d().Command1);
+    if (!takenMeanwhile) {
+      EXPECT_FALSE(designOpen());
+      EXPECT_TRUE(speech().csvAwaitsFile);
+      s().end();
+      continue;
+    }
+    ASSERT_TRUE(frmOKSlot().isLoaded());
+    EXPECT_EQ(frmOK().Label1.Caption(),
+              u"T:\\NoName.txtは、このﾃﾞｻﾞｲﾝの間に他で作られたﾌｧｲﾙです。別のﾌｧｲﾙ名を指定して下さい");
+    s().key("Enter");
+    EXPECT_TRUE(designOpen());
+    EXPECT_FALSE(tableOpen());
+    EXPECT_EQ(readHost("NoName.txt"), records);
+    EXPECT_EQ(readHost("KNoName.txt"), items);
     s().end();
   }
 }

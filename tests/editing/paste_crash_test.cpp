@@ -25,7 +25,7 @@ void clipAndEarlierUndo() {
   for (int r = 1; r <= 1000; ++r)
     clip.insert(clip.end(), {"\"P" + std::to_string(r) + "\"", "\"Q\""});
   writeLines(u"PIMCLip", clip);
-  writeLines(u"PIMCLip.bak", {" 7 ", "\"the undo of an earlier paste\""});
+  writeLines(u"\\d\\t.txt.~zu", {" 7 ", "\"the undo of an earlier paste\""});
 }
 
 // An overwrite of 3 records a quarter into the table by this run, which the undo takes back.

@@ -4,9 +4,7 @@
 #include "editing/paste.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "../sheet/sheet_test_fixture.h"
 #include "editing/clip_file.h"
@@ -59,14 +57,9 @@ class PasteTest : public SheetTest {
     s().menu(f().*command);
     s().settle();
   }
-  // This run's paste-undo file; "" before its first paste.
-  std::string runUndoFile() const {
-    const std::shared_ptr<platform::WorkFile> undo = sheet().pasteUndo;
-    return undo ? readHostPath(platform::fileSystem().hostPath(undo->path())) : "";
-  }
-  static std::string readHostPath(const std::string& hostPath) {
-    std::ifstream in(hostPath, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+  // The table's paste-undo file; "" before its first paste.
+  std::string tableUndoFile() const {
+    return std::filesystem::exists(host("t.txt.~zu")) ? readHost("t.txt.~zu") : "";
   }
   void undo() {
     s().menu(f().mnuDEPAST);
@@ -128,7 +121,7 @@ TEST_F(PasteTest, APasteOnTheLastRecordAddsOneAndItsUndoLeavesItBlank) {
   EXPECT_EQ(records(), 11);
   EXPECT_EQ(recordData(10), Bytes("  10X1 ") + old10.substr(7));
   EXPECT_EQ(recordData(11), Bytes("    X2 ") + Bytes(247, ' '));
-  EXPECT_EQ(runUndoFile(),
+  EXPECT_EQ(tableUndoFile(),
             " 10 \r\n\"" + old10.substr(0, 30) + "\"\r\n\"" + Bytes(30, ' ') + "\"\r\n");
   EXPECT_EQ(storage().currentRecord, 10);
   EXPECT_EQ(f().txtinputbox.Text(), u"X1 ");
@@ -140,7 +133,7 @@ TEST_F(PasteTest, APasteOnTheLastRecordAddsOneAndItsUndoLeavesItBlank) {
     EXPECT_EQ(records(), 11);
     EXPECT_EQ(recordData(10), old10);
     EXPECT_EQ(recordData(11), Bytes(254, ' '));
-    EXPECT_FALSE(runUndoFile().empty());
+    EXPECT_FALSE(tableUndoFile().empty());
   }
 }
 
@@ -183,7 +176,7 @@ TEST_F(PasteTest, ACellPastBeyondTheLastItemIsDroppedAndEachClipRecordStartsAtIt
       EXPECT_EQ(recordData(5), row(2).substr(0, 30) + Bytes(224, ' '));
       std::string undoFile = " 2 \r\n";
       for (int k = 0; k < 3; ++k) undoFile += "\"" + Bytes(254, ' ') + "\"\r\n";
-      EXPECT_EQ(runUndoFile(), undoFile);
+      EXPECT_EQ(tableUndoFile(), undoFile);
     }
   }
 }
@@ -207,7 +200,7 @@ TEST_F(PasteTest, ADamagedOrMissingClipFileIsRefusedAndNothingIsWritten) {
       open(3);
       std::filesystem::remove(host("PIMCLip"));
       if (c.clipFile) writeHost("PIMCLip", *c.clipFile);
-      writeHost("PIMCLip.bak", "earlier");
+      writeHost("t.txt.~zu", "earlier");
       const std::string before = readHost("t.txt");
       s().menu(insert ? f().mnuIPASTE : f().mnuPAST);
       auto [title, message] = closeMessage();
@@ -216,7 +209,7 @@ TEST_F(PasteTest, ADamagedOrMissingClipFileIsRefusedAndNothingIsWritten) {
                                        u"矢印でClip範囲を指定した上で本ﾒﾆｭｰを選択して下さい.")
                                 : Text(u"張り付けるべきｸﾘｯﾌﾟﾌｧｲﾙがありません"));
       EXPECT_EQ(readHost("t.txt"), before);
-      EXPECT_EQ(readHost("PIMCLip.bak"), "earlier");
+      EXPECT_EQ(readHost("t.txt.~zu"), "earlier");
     }
   }
 }
@@ -226,7 +219,7 @@ TEST_F(PasteTest, AStoppedPasteLeavesTheTableAndTheLastCompletedUndo) {
     SCOPED_TRACE(insert ? "insert" : "overwrite");
     open(40);
     clip("\"Z\"\r\n", 1, 1);
-    writeHost("PIMCLip.bak", " 1 \r\n\"earlier\"\r\n");
+    writeHost("t.txt.~zu", " 1 \r\n\"earlier\"\r\n");
     const std::string before = readHost("t.txt");
     moveTo(5, 1);
     s().menu(insert ? f().mnuIPASTE : f().mnuPAST);
@@ -236,14 +229,13 @@ TEST_F(PasteTest, AStoppedPasteLeavesTheTableAndTheLastCompletedUndo) {
     s().click(frmDOESlot().object().Command1);
     s().settle();
     EXPECT_EQ(readHost("t.txt"), before);
-    EXPECT_EQ(readHost("PIMCLip.bak"), " 1 \r\n\"earlier\"\r\n");
+    EXPECT_EQ(readHost("t.txt.~zu"), " 1 \r\n\"earlier\"\r\n");
     EXPECT_FALSE(speech().stopRequested);
-    EXPECT_EQ(hostNames(), (std::vector<std::string>{"Kt.txt", "PIMCLip", "PIMCLip.bak", "t.txt"}));
+    EXPECT_EQ(hostNames(), (std::vector<std::string>{"Kt.txt", "PIMCLip", "t.txt", "t.txt.~zu"}));
   }
 }
 
-// A folder in the place of the name the undo files are named after, or a link planted at the name
-// of the run's undo file: the paste is refused with its reason, the link and what it leads to are
+// A folder in the place of the table's undo file, or a link planted at the name of its work file: the paste is refused with its reason, the link and what it leads to are
 // not written, and the table stays.
 TEST_F(PasteTest, AnUndoFileThatCannotBeMadeIsToldAndTheTableStays) {
   struct Case {
@@ -253,14 +245,14 @@ TEST_F(PasteTest, AnUndoFileThatCannotBeMadeIsToldAndTheTableStays) {
     Text reason;
   };
   const Case cases[] = {
-      {"a folder", [this] { std::filesystem::create_directory(host("PIMCLip.bak")); },
-       "PIMCLip.bak", u"ファイルかフォルダに読み書きできません。読み取り専用か、使用中です"},
+      {"a folder", [this] { std::filesystem::create_directory(host("t.txt.~zu")); },
+       "t.txt.~zu", u"ファイルかフォルダに読み書きできません。読み取り専用か、使用中です"},
       {"a link",
        [this] {
          writeHost("victim.txt", "the victim");
-         std::filesystem::create_symlink(host("victim.txt"), host("PIMCLip.bak.~zw0"));
+         std::filesystem::create_symlink(host("victim.txt"), host("t.txt.~zu.~zw0"));
        },
-       "PIMCLip.bak.~zw0", u"同じ名前のファイルがすでにあります"},
+       "t.txt.~zu.~zw0", u"同じ名前のファイルがすでにあります"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -285,21 +277,97 @@ TEST_F(PasteTest, AnUndoFileThatCannotBeMadeIsToldAndTheTableStays) {
   }
 }
 
-// Each run takes back its own paste: the undo files of other runs in the folder, live or left
-// by a run that ended, and a file of the name all runs once shared, are not this run's.
-TEST_F(PasteTest, UndoTakesBackThisRunsPasteWhateverOtherRunsLeftBesideIt) {
+// After the undo the cell box is heard as it is: the pasted text it held before is not said, so
+// that Esc, meant to clear a text the box no longer holds, does not end the run.
+TEST_F(PasteTest, TheCellBoxIsHeardWithItsOwnTextAfterAnUndo) {
+  open(3);
+  clip("\"R1\"\r\n", 1, 1);
+  moveTo(2, 1);
+  choose(&Form1::mnuPAST);
+  ASSERT_EQ(f().txtinputbox.Text(), u"R1 ");
+  s().wait(1);
+  const size_t before = session->journal().size();
+  undo();
+  s().wait(1);
+  EXPECT_EQ(f().txtinputbox.Text(), u"");
+  for (size_t i = before; i < session->journal().size(); ++i)
+    EXPECT_EQ(session->journal()[i].find(u"R1"), Text::npos) << platform::toUtf8(session->journal()[i]);
+}
+
+// The table's paste is taken back whatever else is beside it: the work file of a paste another
+// run is making, a file of the name all runs once shared.
+TEST_F(PasteTest, UndoTakesBackTheTablesPasteWhateverOtherRunsLeftBesideIt) {
   open(10);
   const Bytes old5 = recordData(5);
   clip("\"aaa\"\r\n", 1, 1);
   moveTo(5, 1);
   choose(&Form1::mnuPAST);
   ASSERT_EQ(recordData(5).substr(4, 3), "aaa");
-  // Another run beside this one pastes "bbbb5" into its own table: its undo file is its own.
-  platform::WorkFile otherRun(platform::fileSystem(), u"T:\\PIMCLip.bak");
+  platform::WorkFile otherRun(platform::fileSystem(), u"T:\\t.txt.~zu");
   writeHost(platform::toUtf8(otherRun.path().substr(3)), " 5 \r\n\"bbbb5\"\r\n");
   writeHost("PIMCLip.bak", " 5 \r\n\"bbbb5\"\r\n");
   undo();
   EXPECT_EQ(recordData(5), old5);
+}
+
+// The paste outlives the run: started again on the table, the program takes it back. A run on
+// another table of the folder in between pastes and takes back its own paste, never the first's.
+TEST_F(PasteTest, APasteIsTakenBackAfterARestartAndOnlyOnItsOwnTable) {
+  open(10);
+  writeItems("u", {{u"ID", u"R", 4}, {u"A", u"L", 3}}, {"   1xyz", "   2xyz"});
+  const Bytes old5 = recordData(5);
+  clip("\"aaa\"\r\n", 1, 1);
+  moveTo(5, 1);
+  choose(&Form1::mnuPAST);
+  ASSERT_EQ(recordData(5).substr(4, 3), "aaa");
+  const std::string pasted = readHost("t.txt");
+
+  begin(u"u.txt");
+  s().wait(1);
+  const std::string uBefore = readHost("u.txt");
+  clip("\"QQ\"\r\n", 1, 1);
+  moveTo(2, 1);
+  choose(&Form1::mnuPAST);
+  ASSERT_NE(readHost("u.txt"), uBefore);
+  undo();
+  EXPECT_EQ(readHost("u.txt"), uBefore);
+  EXPECT_EQ(readHost("t.txt"), pasted);
+
+  begin(u"t.txt");
+  s().wait(1);
+  undo();
+  EXPECT_EQ(recordData(5), old5);
+}
+
+// A paste-undo file nobody's paste made is not written back: a link to a file of the right form,
+// or a second name of one, at the table's undo file's name.
+TEST_F(PasteTest, AnUndoFileSomeoneElsePutThereIsNotWrittenBack) {
+  struct Case {
+    const char* what;
+    void (*plant)(const std::string& at, const std::string& to);
+  };
+  const Case cases[] = {
+      {"a link", [](const std::string& at, const std::string& to) {
+         std::filesystem::create_symlink(to, at);
+       }},
+      {"a second name", [](const std::string& at, const std::string& to) {
+         std::filesystem::create_hard_link(to, at);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(3);
+    writeHost("planted", " 1 \r\n\"planted\"\r\n");
+    c.plant(host("t.txt.~zu"), host("planted"));
+    const std::string before = readHost("t.txt");
+    s().menu(f().mnuDEPAST);
+    s().key("Enter");
+    auto [title, message] = closeMessage();
+    EXPECT_EQ(message, u"最近張り付け操作をした形跡はありません");
+    EXPECT_EQ(readHost("t.txt"), before);
+    std::filesystem::remove(host("t.txt.~zu"));
+    std::filesystem::remove(host("planted"));
+  }
 }
 
 TEST_F(PasteTest, UndoAnswersThatNoPasteWasMadeWithoutAFileOrOnAnotherTableOfThisRun) {
@@ -317,7 +385,7 @@ TEST_F(PasteTest, UndoAnswersThatNoPasteWasMadeWithoutAFileOrOnAnotherTableOfThi
   clip("\"Q\"\r\n", 1, 1);
   moveTo(1, 1);
   choose(&Form1::mnuPAST);
-  ASSERT_FALSE(runUndoFile().empty());
+  ASSERT_FALSE(tableUndoFile().empty());
   writeItems("u", {{u"ID", u"R", 4}, {u"A", u"L", 3}}, {"   1xyz"});
   s().call([] { ASSERT_FALSE(openTableFromDialog(u"\\u.txt", u"T", {}).failed()); });
   const std::string other = readHost("u.txt");

@@ -268,6 +268,23 @@ TEST_F(CsvImport, ALineTooLongIsToldAndLeavesTheTable) {
             importedRecord("1", "2", "x") + importedRecord("3", "4", "yyyyyyyyyyyyyyyy"));
 }
 
+// An import refused into the table its design made leaves nothing of that table: the user is
+// back in the open dialog with no table, as before the import.
+TEST_F(CsvImport, ARefusedImportIntoANewTableLeavesNoTable) {
+  writeHost("in.csv", "1,2,x\n3,4," + Bytes(4 * 1024 * 1024, 'y') + "\r\n");
+  designTable();
+  ASSERT_EQ(readHost("imp.txt"), "");
+  pressToRead(u"in.csv");
+  s().settle();
+  EXPECT_EQ(closeMessage().second, u"2行目が4194304ﾊﾞｲﾄを超えるため、CSVﾌｧｲﾙを読み込めません");
+  EXPECT_EQ(hostNames(), (std::vector<std::string>{"Ka.txt", "a.txt", "in.csv"}));
+  EXPECT_FALSE(tableOpen());
+  EXPECT_TRUE(storage().filePath.empty());
+  ASSERT_TRUE(frmDISKSlot().isLoaded());
+  EXPECT_TRUE(disk().Visible());
+  EXPECT_TRUE(disk().Command1.Visible());
+}
+
 // Files as spreadsheets and this system's host write them: quoted fields, lines ending in LF
 // alone, UTF-8 after a byte order mark.
 TEST_F(CsvImport, FilesAsSpreadsheetsWriteThem) {

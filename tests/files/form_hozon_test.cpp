@@ -9,6 +9,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -358,6 +359,30 @@ TEST_F(OutputDialog, AFolderHighlightedButNotEnteredIsEnteredFirst) {
   EXPECT_EQ(dialog().Dir1.Path(), u"T:\\sub");
   EXPECT_FALSE(frmCMSGSlot().isLoaded());
   EXPECT_FALSE(frmOKSlot().isLoaded());
+}
+
+// Entering a folder from the folder list says the new folder, in save as and in an output dialog
+// alike: the name box that follows the folder does not speak in its place.
+TEST_F(OutputDialog, EnteringAFolderSaysTheFolderChange) {
+  std::filesystem::create_directories(host("sub"));
+  writeHost("sub/x.txt", "");
+  const std::function<void()> openers[] = {[this] { openSaveAs(); },
+                                           [this] { showForRecords(f().mnuBROCK, 1, 2); }};
+  for (size_t i = 0; i < std::size(openers); ++i) {
+    SCOPED_TRACE(i);
+    open();
+    openers[i]();
+    ASSERT_TRUE(dialogOpen());
+    s().call([this] { dialog().Dir1.SetFocus(); });
+    s().wait(1);
+    while (dialog().Dir1.List(dialog().Dir1.ListIndex()) != u"T:\\sub") s().key("Down");
+    s().wait(1);
+    s().key("Enter");
+    EXPECT_EQ(dialog().Dir1.Path(), u"T:\\sub");
+    EXPECT_EQ(lastSaid(), u"T:\\subにﾌｫﾙﾀﾞが変更されました.x.txt等があります､ﾌｫﾙﾀﾞﾎﾞｯｸｽ。｡.");
+    s().key("Esc");
+    s().settle();
+  }
 }
 
 TEST_F(OutputDialog, ARangeCopyAppendsAfterATableOfTheSameDesignFromEitherEnd) {

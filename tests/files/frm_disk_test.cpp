@@ -214,6 +214,25 @@ TEST_F(OpenDialog, SpaceShowsAListedTablesItemsAndLeavesTheCurrentTableAsItWas) 
   EXPECT_FALSE(frmItemListSlot().isLoaded());
 }
 
+// The preview of a table in a subfolder shows and says that table's path, not the open one's.
+TEST_F(OpenDialog, ThePreviewOfATableInASubfolderNamesThatTable) {
+  overTable(Job::kNone);
+  FrmDISK& d = dialog();
+  s().call([&d] { d.Dir1.setPath(u"T:\\sub"); });
+  s().wait(1);
+  const size_t before = session->journal().size();
+  s().key("Space");
+  FrmItemList& list = frmItemListSlot().object();
+  ASSERT_EQ(modal(), &list);
+  EXPECT_EQ(platform::UCase(list.Label2.Caption()), u"T:\\SUB\\C.TXT");
+  Text said;
+  for (size_t i = before; i < session->journal().size(); ++i) said += session->journal()[i];
+  EXPECT_NE(said.find(u"sub\\c.txt"), Text::npos) << platform::toUtf8(said);
+  EXPECT_EQ(said.find(u"a.txt"), Text::npos) << platform::toUtf8(said);
+  s().key("Esc");
+  expectTableAOpen("after the preview");
+}
+
 TEST_F(OpenDialog, AMalformedTableIsRefusedWithItsMessageAndTheCurrentTableStays) {
   writeHost("Kb.txt", definitionBytes({u"100  ' 0,b,, 1", u"1000 'ID,R", u"1001 '名前,L",
                                        u"2000 ' 4", u"2001 ' 8x"}));

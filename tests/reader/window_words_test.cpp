@@ -23,12 +23,19 @@ TEST(ReaderWindowWords, FocusedControlsAreReadByNameKindKeyAndState) {
     const char* shortcut;
     std::optional<bool> checked;
     std::optional<std::string> words;
+    const char* menu = "";  // the menu the focus has just come into
   } cases[] = {
       // A menu bar's entry is a menu item holding its menu: it is read as the menu.
       {ATSPI_ROLE_MENU_ITEM, true, "ﾌｧｲﾙ(F)", "", {}, "ﾌｧｲﾙ(F) メニュー"},
       {ATSPI_ROLE_MENU, false, "項目移動(J)", "", {}, "項目移動(J) メニュー"},
       {ATSPI_ROLE_MENU_ITEM, false, "データのみ", "F11", {}, "データのみ メニューコウモク F11"},
       {ATSPI_ROLE_MENU_ITEM, false, "記録ジャンプ", "", {}, "記録ジャンプ メニューコウモク"},
+      // The first item of a menu opened by its access key: the menu is named before it.
+      {ATSPI_ROLE_MENU_ITEM, false, "項目入力ﾃﾞｰﾀ頻度表", "Shift+F6", {},
+       "統計処理(S) メニュー 項目入力ﾃﾞｰﾀ頻度表 メニューコウモク Shift+F6", "統計処理(S)"},
+      {ATSPI_ROLE_MENU_ITEM, false, "記録ﾌﾞﾛｯｸ抽出ﾌｧｲﾙ作成", "", {},
+       "ﾊﾞﾘｴｰｼｮﾝﾌｧｲﾙ作成(O) メニュー 記録ﾌﾞﾛｯｸ抽出ﾌｧｲﾙ作成 メニューコウモク",
+       "ﾊﾞﾘｴｰｼｮﾝﾌｧｲﾙ作成(O)"},
       {ATSPI_ROLE_CHECK_MENU_ITEM, false, "読み上ＯＦＦ", "", true,
        "読み上ＯＦＦ メニューコウモク オン"},
       {ATSPI_ROLE_PUSH_BUTTON, false, "OK", "", {}, "OK ボタン"},
@@ -48,7 +55,7 @@ TEST(ReaderWindowWords, FocusedControlsAreReadByNameKindKeyAndState) {
   for (const Case& c : cases) {
     std::optional<ControlKind> kind = reader::controlKindOf(c.role, c.opensMenu);
     std::optional<std::string> words;
-    if (kind) words = reader::wordsFor({*kind, c.name, c.shortcut, c.checked});
+    if (kind) words = reader::wordsFor({*kind, c.name, c.shortcut, c.checked, c.menu});
     EXPECT_EQ(words, c.words) << c.name << " role " << c.role;
   }
 }

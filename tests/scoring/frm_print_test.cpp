@@ -5,9 +5,13 @@
 
 #include "scoring/frm_print.h"
 
+#include <filesystem>
+#include <memory>
+
 #include "../shell/menu_fixture.h"
 #include "../support/printed_lines.h"
 #include "../support/scenario_runs.h"
+#include "platform/clock/clock.h"
 #include "platform/ui/devices.h"
 #include "platform/ui/printer.h"
 #include "speech/frm_doe.h"
@@ -114,6 +118,47 @@ TEST_F(DataPrinting, ARuledListingWithTheItemHeaderLineForLine) {
   EXPECT_FALSE(frmDOESlot().isLoaded());
   EXPECT_EQ(sheet().job, Job::kNone);
   EXPECT_EQ(lastSaid(), said(u"データ入力ﾃｷｽﾄﾎﾞｯｸｽ")) << "the cell box says the print is over";
+}
+
+// A listing no print queue takes is kept as a file: the user is told its name, and the progress
+// window's words have had their time before anything else is said.
+TEST_F(DataPrinting, AListingKeptAsAFileIsToldByNameAfterThePrintingWords) {
+  class KeptSpool : public platform::ui::PrintSpool {
+   public:
+    void addPage(const platform::ui::PrintedPage&) override {}
+    void finish() override {}
+    std::optional<std::filesystem::path> keptFile() const override {
+      return "/home/u/printout-20240305-090000.pdf";
+    }
+  };
+  open(3);
+  s().host().setSpooler([] { return std::make_unique<KeptSpool>(); });
+  openWindow(false, false);
+  s().wait(1);
+  const size_t before = session->journal().size();
+  float pressedAt = 0;
+  s().call([&pressedAt] { pressedAt = platform::Timer(); });
+  s().key("Enter");
+  s().settle();
+  ASSERT_TRUE(frmOKSlot().isLoaded());
+  const Text told =
+      u"印刷ｷｭｰがないため、印刷内容をﾌｧｲﾙ printout-20240305-090000.pdf "
+      u"として起動時のﾌｫﾙﾀﾞに保存しました";
+  EXPECT_EQ(frmOK().Label1.Caption(), told);
+  std::vector<Text> words(session->journal().begin() + before, session->journal().end());
+  ASSERT_FALSE(words.empty());
+  EXPECT_NE(words.front().find(u"印刷中です－－"), Text::npos) << platform::toUtf8(words.front());
+  EXPECT_NE(words.back().find(told), Text::npos) << platform::toUtf8(words.back());
+  float toldAt = 0;
+  s().call([&toldAt] { toldAt = platform::Timer(); });
+  EXPECT_GE(toldAt - pressedAt, 1.5f);
+  s().key("Enter");
+
+  // Printed by a queue: nothing to tell.
+  s().host().setSpooler(nullptr);
+  openWindow(false, false);
+  execute();
+  EXPECT_FALSE(frmOKSlot().isLoaded());
 }
 
 TEST_F(DataPrinting, TheWholeTableRewritesTheRangeBoundsButNotItsKind) {

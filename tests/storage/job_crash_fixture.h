@@ -71,7 +71,7 @@ inline std::ostream& operator<<(std::ostream& out, const CrashCase& c) {
   return out << c.name;
 }
 
-// The files a job may change: the table's two, and the clip file, the paste-undo file and the
+// The files a job may change: the table's two and its paste-undo file, and the clip file and the
 // copy a sort by several keys leaves in the current folder ("" for a file that is not there).
 struct Files {
   std::string data;
@@ -85,15 +85,15 @@ struct Files {
 class JobCrash : public OnTheProgram<RestructureTest> {
  protected:
   Files onDisk() const {
-    return {dataFile(), itemFile(), readHost("PIMCLip"), readHost("PIMCLip.bak"),
+    return {dataFile(), itemFile(), readHost("PIMCLip"), readHost("d/t.txt.~zu"),
             readHost("pim.$$$")};
   }
   void putBack(const Files& files) const {
     writeHost("d/t.txt", files.data);
     writeHost("d/Kt.txt", files.items);
     writeHost("PIMCLip", files.clip);
-    std::filesystem::remove(host("PIMCLip.bak"));
-    if (!files.undo.empty()) writeHost("PIMCLip.bak", files.undo);
+    std::filesystem::remove(host("d/t.txt.~zu"));
+    if (!files.undo.empty()) writeHost("d/t.txt.~zu", files.undo);
     std::filesystem::remove(host("pim.$$$"));
     if (!files.sortCopy.empty()) writeHost("pim.$$$", files.sortCopy);
   }
@@ -104,11 +104,13 @@ class JobCrash : public OnTheProgram<RestructureTest> {
     ASSERT_FALSE(openTableModel(storage(), u"\\d\\t.txt", u"T").failed());
     storage().currentRecord = records / 2;  // where insertRecords puts its records
   }
-  // No work file of the table is left: its folder holds its two files, the current folder
-  // nothing but its folder, the clip file, a paste-undo file, a sort's copy and the files this
-  // run (the test) holds.
+  // No work file of the table is left: its folder holds its two files and a paste-undo file, the
+  // current folder nothing but its folder, the clip file, a sort's copy and the files this run
+  // (the test) holds.
   void expectNoWorkFile() const {
-    expectOnlyTheTable();
+    std::vector<std::string> tableFolder = hostNames("d");
+    std::erase(tableFolder, "t.txt.~zu");
+    EXPECT_EQ(tableFolder, (std::vector<std::string>{"Kt.txt", "t.txt"}));
     // A table kept as links to its files in "r" (linkTableFiles): the links stand, and nothing
     // is left beside the files they name.
     if (std::filesystem::exists(host("r"))) {
@@ -117,7 +119,6 @@ class JobCrash : public OnTheProgram<RestructureTest> {
       EXPECT_EQ(hostNames("r"), (std::vector<std::string>{"Kt.txt", "t.txt"}));
     }
     std::vector<std::string> names = hostNames();
-    std::erase(names, "PIMCLip.bak");
     std::erase(names, "pim.$$$");
     std::erase(names, "r");
     std::erase_if(names, [this](const std::string& name) { return heldByThisRun(host(name)); });

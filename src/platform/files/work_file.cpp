@@ -97,6 +97,12 @@ std::optional<struct stat> replacedFile(const std::string& targetHost) {
 OwnerNotKept::OwnerNotKept()
     : RuntimeError(err::kPermissionDenied, "The file's owner cannot be kept") {}
 
+bool ownPlainFile(const std::string& host) {
+  struct stat st {};
+  return ::lstat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+         st.st_nlink == 1;
+}
+
 bool stillNamed(int fd, const std::string& host) {
   struct stat open {
   }, named{};

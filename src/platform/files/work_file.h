@@ -98,6 +98,10 @@ void removeLeftoversIn(FileSystem& fs, const Text& folder, std::u16string_view s
                        const std::function<void(const Text&)>& use = nullptr);
 void removeLeftoverWorkFilesIn(FileSystem& fs, const Text& folder, const std::vector<Text>& kept);
 
+// Whether the host path names a file this user made and no one else can have put there: a regular
+// file (no link, folder, pipe or device) of this user, with no other name.
+bool ownPlainFile(const std::string& host);
+
 // Whether the open descriptor is still the file named by the host path: not removed or replaced
 // since it was opened. A lock on a file that lost its name marks nothing.
 bool stillNamed(int fd, const std::string& host);

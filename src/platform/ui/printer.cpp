@@ -57,6 +57,7 @@ void Printer::newPage() {
 void Printer::endDoc() {
   checkOnLine();
   current_ = {};
+  keptFile_.reset();
   if (!open_) return;
   const PrintedPage& last = open_->pages.back();
   if (!last.runs.empty()) {
@@ -74,7 +75,9 @@ void Printer::endDoc() {
     if (doc->pages.back().runs.empty()) doc->pages.pop_back();
     documents_.push_back(std::move(*doc));
   }
-  if (spool) spool->finish();
+  if (!spool) return;
+  spool->finish();
+  keptFile_ = spool->keptFile();
 }
 
 void Printer::killDoc() {

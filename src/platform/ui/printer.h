@@ -19,6 +19,7 @@
 // platform::RuntimeError(kPrinterError) and change nothing; settings, measuring and KillDoc
 // still work.
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,6 +65,9 @@ class PrintSpool {
   virtual void addPage(const PrintedPage& page) = 0;
   // The document is complete: the host prints it. Raises platform::RuntimeError when it cannot.
   virtual void finish() = 0;
+  // After finish(): the file the document was kept in because no print queue took it; nothing
+  // when it was printed.
+  virtual std::optional<std::filesystem::path> keptFile() const { return std::nullopt; }
 };
 
 // A page as lines of text: the runs printed at one height joined in the order of their x, the
@@ -92,6 +96,9 @@ class Printer {
   void newPage();
   // Closes the open document, if any, and puts the position back to 0, 0.
   void endDoc();
+  // The file the document endDoc() last closed was kept in for want of a print queue; nothing
+  // when it was printed, or when it held nothing to print.
+  const std::optional<std::filesystem::path>& keptFile() const { return keptFile_; }
   // Drops the open document unprinted, as after a printer fault, and puts the position back to
   // 0, 0; never fails.
   void killDoc();
@@ -129,6 +136,7 @@ class Printer {
   // The open document's output: whether a page with text was handed on, the spool it went to
   // (none without a host that prints) and the blank pages held back until a page with text.
   bool handedOn_ = false;
+  std::optional<std::filesystem::path> keptFile_;
   std::unique_ptr<PrintSpool> spool_;
   int blankPagesWaiting_ = 0;
   std::vector<PrintedDocument> documents_;

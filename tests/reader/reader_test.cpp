@@ -143,11 +143,13 @@ bool misread(const std::string& phonemes) {
   return false;
 }
 
-// Found misread in the whole: halves are asked until each text misread is found alone.
+// Found misread in the whole: halves are asked until each text misread is found alone, the first
+// twenty of them (each asks the voice again: thousands would take minutes).
 void reportMisread(const std::set<std::string>& texts) {
+  constexpr int kMostReported = 20;
   std::vector<std::string> all(texts.begin(), texts.end());
   std::vector<std::vector<std::string>> toAsk{all};
-  while (!toAsk.empty()) {
+  for (int reported = 0; !toAsk.empty() && reported < kMostReported;) {
     std::vector<std::string> group = std::move(toAsk.back());
     toAsk.pop_back();
     std::optional<std::vector<std::string>> phonemes = espeakPhonemes(group);
@@ -156,6 +158,7 @@ void reportMisread(const std::set<std::string>& texts) {
     if (!any) continue;
     if (group.size() == 1) {
       ADD_FAILURE() << group[0] << " -> " << (*phonemes)[0];
+      ++reported;
       continue;
     }
     std::size_t half = group.size() / 2;

@@ -8,8 +8,8 @@ set -euo pipefail
 # tools that type, click and read the clipboard through it.
 # The speech line is the reading program's: the speech service, its Japanese voice, MeCab with its
 # dictionary for kana readings, IPADIC's sources with MeCab's tools, which build the reader's
-# dictionary of the program's own words, and the accessibility bus's client library for reading
-# the windows.
+# dictionary of the program's own words, Unicode's data with the kanji's readings for the same
+# dictionary, and the accessibility bus's client library for reading the windows.
 # libgmp-dev gives the statistics exact sums of the table's decimals, and the tests exact rational
 # arithmetic for their reference values; g++ brings libquadmath, the tests' quadruple precision.
 # The last line is for the tests of speech and of the accessibility bus: a session bus, the
@@ -19,7 +19,7 @@ packages=(g++ cmake make pkg-config libgtest-dev qt6-base-dev libx11-dev libgl-d
           fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils python3
           xvfb openbox xdotool xclip x11-utils x11-xserver-utils
           speech-dispatcher libspeechd-dev espeak-ng mecab mecab-ipadic-utf8 libmecab-dev
-          mecab-ipadic mecab-utils libatspi2.0-dev libgmp-dev
+          mecab-ipadic mecab-utils unicode-data libatspi2.0-dev libgmp-dev
           dbus libglib2.0-bin at-spi2-core python3-pyatspi xfce4-clipman orca)
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "reader/code_points.h"
@@ -33,6 +35,43 @@ std::vector<std::string_view> splitFields(std::string_view features) {
   }
 }
 
+// A kana and its voiced form, or 0 when it has none.
+char32_t voiced(char32_t kana) {
+  constexpr std::u32string_view kVoiceable =
+      U"かきくけこさしすせそたちつてとはひふへほカキクケコサシスセソタチツテトハヒフヘホ";
+  return kVoiceable.find(kana) != std::u32string_view::npos ? kana + 1 : 0;
+}
+
+// A word without kanji with the kana espeak-ng names as letters it cannot read put as it reads
+// them: the small ka, ke and wa full size, a small kana that starts the word (nothing to join)
+// full size, and an iteration mark as the kana it repeats (いすゞ as いすず), or its name where no
+// kana stands before it.
+std::string kanaForVoice(std::string_view word) {
+  constexpr std::pair<char32_t, char32_t> kSmallKana[] = {
+      {U'ヵ', U'カ'}, {U'ヶ', U'ケ'}, {U'ヮ', U'ワ'}, {U'ゎ', U'わ'}};
+  constexpr std::u32string_view kJoiningSmallKana = U"ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+  std::u32string read;
+  for (std::size_t at = 0; at < word.size();) {
+    char32_t c = nextCodePoint(word, at);
+    for (const auto& [small, full] : kSmallKana)
+      if (c == small) c = full;
+    // Each small kana's full form is the next code point.
+    if (read.empty() && kJoiningSmallKana.find(c) != std::u32string_view::npos) ++c;
+    bool repeats = c == U'ゝ' || c == U'ヽ', repeatsVoiced = c == U'ゞ' || c == U'ヾ';
+    if (!repeats && !repeatsVoiced) {
+      read += c;
+    } else if (read.empty()) {
+      read += U"クリカエシ";
+    } else {
+      char32_t again = read.back();
+      read += repeatsVoiced && voiced(again) ? voiced(again) : again;
+    }
+  }
+  std::string text;
+  for (char32_t c : read) appendCodePoint(text, c);
+  return text;
+}
+
 }  // namespace
 
 bool hasKanji(std::string_view text) {
@@ -42,7 +81,7 @@ bool hasKanji(std::string_view text) {
 }
 
 std::string wordForVoice(std::string_view surface, std::string_view features) {
-  if (!hasKanji(surface)) return std::string(surface);
+  if (!hasKanji(surface)) return kanaForVoice(surface);
   std::vector<std::string_view> fields = splitFields(features);
   if (fields.size() <= kReadingField || fields[kReadingField].empty() ||
       fields[kReadingField] == "*")

@@ -21,7 +21,8 @@ namespace reader {
 bool hasKanji(std::string_view text);
 
 // What to hand the voice for one word: its reading when it is written with kanji and the
-// dictionary's features (comma-separated, the reading eighth as in IPADIC) give one, else the word.
+// dictionary's features (comma-separated, the reading eighth as in IPADIC) give one, else the word
+// with its small ka, ke and wa full size and its iteration marks as the kana they repeat.
 std::string wordForVoice(std::string_view surface, std::string_view features);
 
 // The file name of the user dictionary, which the build puts beside the reader.

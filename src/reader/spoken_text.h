@@ -8,7 +8,8 @@
 
 namespace reader {
 
-// The text to speak (UTF-8) without the end mark, or nothing when the text does not end with it.
+// The text to speak (UTF-8) without the end mark (however often it ends with it), or nothing when
+// the text does not end with it.
 std::optional<std::string> textToSpeak(std::string_view clipboardText);
 
 }  // namespace reader

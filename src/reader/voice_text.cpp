@@ -7,6 +7,7 @@
 
 #include "reader/code_points.h"
 #include "reader/number_readings.h"
+#include "reader/sign_names.h"
 
 namespace reader {
 namespace {
@@ -76,6 +77,86 @@ constexpr std::pair<std::string_view, std::string_view> kLatinWords[] = {
     {"solution", "ソリューション"},
     {"diagonal", "ダイアゴナル"},
     {"yete's", "イェーツ"},
+    // The English of the statistics' results, their errors and the record lines.
+    {"access", "アクセス"},
+    {"another", "アナザー"},
+    {"aray", "アレイ"},
+    {"array", "アレイ"},
+    {"assigned", "アサインド"},
+    {"atai", "アタイ"},
+    {"basic", "ベーシック"},
+    {"break", "ブレーク"},
+    {"calculated", "カルキュレーテッド"},
+    {"cannot", "キャンノット"},
+    {"chi", "カイ"},
+    {"communalities", "コミュナリティーズ"},
+    {"consistency", "コンシステンシー"},
+    {"correctness", "コレクトネス"},
+    {"correlation", "コリレーション"},
+    {"criterion", "クライテリオン"},
+    {"culc", "カルク"},
+    {"cycle", "サイクル"},
+    {"detected", "ディテクテッド"},
+    {"eps", "イプシロン"},
+    {"esp", "イプシロン"},
+    {"err", "エラー"},
+    {"error", "エラー"},
+    {"estimates", "エスティメーツ"},
+    {"estimation", "エスティメーション"},
+    {"extract", "エクストラクト"},
+    {"factor", "ファクター"},
+    {"false", "フォールス"},
+    {"file", "ファイル"},
+    {"final", "ファイナル"},
+    {"for", "フォー"},
+    {"form", "フォーム"},
+    {"frame", "フレーム"},
+    {"full", "フル"},
+    {"impossible", "インポッシブル"},
+    {"in", "イン"},
+    {"initial", "イニシャル"},
+    {"invalid", "インバリッド"},
+    {"item", "アイテム"},
+    {"iterations", "イテレーションズ"},
+    {"label", "ラベル"},
+    {"large", "ラージ"},
+    {"loading", "ローディング"},
+    {"loadings", "ローディングズ"},
+    {"logical", "ロジカル"},
+    {"matrix", "マトリックス"},
+    {"max", "マックス"},
+    {"mini", "ミニ"},
+    {"name", "ネーム"},
+    {"no", "ノー"},
+    {"noname", "ノーネーム"},
+    {"not", "ノット"},
+    {"of", "オブ"},
+    {"omission", "オミッション"},
+    {"omissio", "オミッション"},
+    {"overrun", "オーバーラン"},
+    {"parity", "パリティー"},
+    {"phi", "ファイ"},
+    {"queue", "キュー"},
+    {"rec", "レック"},
+    {"receive", "レシーブ"},
+    {"record", "レコード"},
+    {"residual", "レジデュアル"},
+    {"rotation", "ローテーション"},
+    {"scores", "スコアズ"},
+    {"space", "スペース"},
+    {"speek", "スピーク"},
+    {"square", "スクエア"},
+    {"statistics", "スタティスティクス"},
+    {"test", "テスト"},
+    {"textsumple", "テキストサンプル"},
+    {"too", "トゥー"},
+    {"total", "トータル"},
+    {"transmit", "トランスミット"},
+    {"true", "トゥルー"},
+    {"value", "バリュー"},
+    {"varimax", "バリマックス"},
+    {"width", "ウィドス"},
+    {"work", "ワーク"},
     {"f1", "エフイチ"},
     {"f2", "エフニ"},
     {"f3", "エフサン"},
@@ -96,11 +177,14 @@ constexpr std::string_view kLetterNames[] = {
     "ジェイ", "ケー",   "エル", "エム",   "エヌ",       "オー",     "ピー", "キュー", "アール",
     "エス",   "ティー", "ユー", "ブイ",   "ダブリュー", "エックス", "ワイ", "ゼット"};
 
-// The signs the voice drops or says in English, with the word a Japanese screen reader says.
+// The ASCII signs and the signs of more than one letter, with the word a Japanese screen reader
+// says; every other sign is read by signName().
 constexpr std::pair<std::u32string_view, std::string_view> kSignWords[] = {
     {U"<=", "ショウナリイコール"},
     {U">=", "ダイナリイコール"},
     {U"<>", "ノットイコール"},
+    // ＋－付き: with its sign, either way.
+    {U"+-", "プラスマイナス"},
     {U"+", "プラス"},
     {U"=", "イコール"},
     {U"/", "スラッシュ"},
@@ -111,34 +195,20 @@ constexpr std::pair<std::u32string_view, std::string_view> kSignWords[] = {
     {U"#", "シャープ"},
     {U"|", "タテセン"},
     {U"\\", "エンマーク"},
-    {U"¥", "エンマーク"},
-    {U"￥", "エンマーク"},
     {U"$", "ドル"},
     {U"^", "キャレット"},
     {U"_", "アンダーバー"},
+    {U"`", "バッククォート"},
     {U"<", "ショウナリ"},
     {U">", "ダイナリ"},
     {U"~", "チルダ"},
-    {U"〜", "カラ"},
-    {U"×", "カケル"},
-    {U"÷", "ワル"},
-    {U"±", "プラスマイナス"},
-    {U"§", "セクション"},
-    {U"■", "シカク"},
-    {U"□", "シカク"},
-    {U"※", "コメジルシ"},
-    {U"↑", "ウエヤジルシ"},
-    {U"↓", "シタヤジルシ"},
-    {U"←", "ヒダリヤジルシ"},
-    {U"→", "ミギヤジルシ"},
-    {U"⇔", "サユウヤジルシ"},
 };
 
 // Punctuation the voice pauses at, as the pause mark it knows; brackets and quotes are pauses too.
 // The dictionary still sees them as written: 殿 after a bracket is ドノ, after a comma シンガリ.
 constexpr std::pair<std::u32string_view, char32_t> kPauses[] = {
-    {U",:;()[]{}「」『』【】\"'", U'、'},
-    {U".…", U'。'},
+    {U",:;()[]{}「」『』【】〔〕〈〉《》‘’“”〝〟―\"'", U'、'},
+    {U".…‥", U'。'},
     {U"!", U'！'},
     {U"?", U'？'},
 };
@@ -162,6 +232,10 @@ bool isLineBreak(char32_t c) {
 
 bool isBlank(char32_t c) {
   return c == U' ' || c == U'\t' || c == U'　';
+}
+
+bool isBoxDrawing(char32_t c) {
+  return c >= 0x2500 && c <= 0x257F;
 }
 
 bool isKatakana(char32_t c) {
@@ -188,11 +262,13 @@ char32_t withMark(char32_t kana, char32_t mark) {
   return 0;
 }
 
-// A small vowel kana right after a small kana has nothing to join (ファァイル): said full size.
+// A small vowel kana right after a small kana, a vowel, ン, ッ or ー has nothing to join
+// (ファァイル, アィ), and the voice names it as a letter it cannot read: said full size.
 char32_t afterSmallKana(char32_t previous, char32_t c) {
-  constexpr std::u32string_view kSmallKana = U"ァィゥェォャュョヮ";
-  constexpr std::u32string_view kSmallVowels = U"ァィゥェォ";
-  bool orphan = kSmallKana.find(previous) != std::u32string_view::npos &&
+  constexpr std::u32string_view kNothingToJoin =
+      U"ァィゥェォャュョヮぁぃぅぇぉゃゅょゎアイエオあいえおンんッっー";
+  constexpr std::u32string_view kSmallVowels = U"ァィゥェォぁぃぅぇぉ";
+  bool orphan = kNothingToJoin.find(previous) != std::u32string_view::npos &&
                 kSmallVowels.find(c) != std::u32string_view::npos;
   return orphan ? c + 1 : c;
 }
@@ -204,6 +280,8 @@ char32_t spelledLetter(char32_t c) {
   if (c == U'～') return U'〜';
   if (c >= 0xFF01 && c <= 0xFF5E) c = c - 0xFF01 + U'!';
   if (c == U'・') return U'、';
+  // The hyphen and the minus sign of Unicode, which CP932 writes as its full-width hyphen.
+  if (c == U'‐' || c == U'−') return U'-';
   if (c == kVoicedMark || c == kSemiVoicedMark) return 0;
   return c;
 }
@@ -269,26 +347,48 @@ std::string latinInKana(std::u32string_view letters, std::size_t& i) {
 // Whether a number starts at `i`: a digit, or a point before digits that follows no letter
 // (.5, -.25, as the program prints figures under 1; 結果.000 is a file name).
 bool startsNumber(std::u32string_view letters, std::size_t i) {
-  if (isAsciiDigit(letters[i])) return true;
-  return letters[i] == U'.' && isAsciiDigit(letterAt(letters, i + 1)) &&
+  if (isAsciiDigit(letterAt(letters, i))) return true;
+  return letterAt(letters, i) == U'.' && isAsciiDigit(letterAt(letters, i + 1)) &&
          (i == 0 || !isWordLetter(letters[i - 1]));
 }
 
-// The first letter from `i` that is no blank.
-char32_t nextNonBlank(std::u32string_view letters, std::size_t i) {
-  while (isBlank(letterAt(letters, i))) ++i;
-  return letterAt(letters, i);
+// The digits of the whole number that ends at `end`, or empty (none, or a decimal's).
+std::string wholeNumberBefore(std::u32string_view letters, std::size_t end) {
+  std::size_t start = end;
+  while (start > 0 && isAsciiDigit(letters[start - 1])) --start;
+  if (start > 0 && letters[start - 1] == U'.') return {};
+  std::string digits;
+  for (char32_t c : letters.substr(start, end - start)) digits += static_cast<char>(c);
+  return digits;
 }
 
-// What a hyphen at `i` is: after katakana the prolonged sound mark (ｸﾞﾙ-ﾌﾟ), a minus before a
-// number or between kanji words (最大値－最小値), else a hyphen.
+// The digits from `i`.
+std::string digitsFrom(std::u32string_view letters, std::size_t i) {
+  std::string digits;
+  for (; isAsciiDigit(letterAt(letters, i)); ++i) digits += static_cast<char>(letters[i]);
+  return digits;
+}
+
+// What a hyphen at `i` is: after katakana the prolonged sound mark (ｸﾞﾙ-ﾌﾟ); between two whole
+// numbers with blanks on both sides or in a run, a range or a difference (1 - 30, 1 ---- 10); a
+// minus before a number or between kanji words (最大値－最小値); else a hyphen.
 VoicePiece hyphenAt(std::u32string_view letters, std::size_t i) {
   if (i > 0 && isKatakana(letters[i - 1]) && !isAsciiDigit(letterAt(letters, i + 1)))
     return japanesePiece("ー");
   std::size_t after = i;
   while (letterAt(letters, after) == U'-') ++after;
-  char32_t next = nextNonBlank(letters, after);
-  bool minus = isAsciiDigit(next) || (next == U'.' && isAsciiDigit(letterAt(letters, after + 1))) ||
+  std::size_t before = i;
+  while (before > 0 && isBlank(letters[before - 1])) --before;
+  std::size_t next = after;
+  while (isBlank(letterAt(letters, next))) ++next;
+  bool run = after - i > 1;
+  bool blanksAround = before < i && next > after;
+  std::string from = wholeNumberBefore(letters, before), to = digitsFrom(letters, next);
+  if ((run || blanksAround) && !from.empty() && !to.empty())
+    return saidPiece(std::string(wordBetween(from, to, run)));
+  char32_t nextLetter = letterAt(letters, next);
+  bool minus = isAsciiDigit(nextLetter) ||
+               (nextLetter == U'.' && isAsciiDigit(letterAt(letters, next + 1))) ||
                (i > 0 && isKanji(letters[i - 1]) && isKanji(letterAt(letters, after)));
   return saidPiece(minus ? "マイナス" : "ハイフン");
 }
@@ -316,10 +416,25 @@ std::optional<VoicePiece> signAt(std::u32string_view letters, std::size_t& i) {
     ++i;
     return saidPiece("ドット");
   }
+  // In Japanese accounts a triangle before a figure is its minus sign (▲1,500).
+  if ((c == U'▲' || c == U'△') && startsNumber(letters, i + 1)) {
+    ++i;
+    return saidPiece("マイナス");
+  }
   for (const auto& [sign, word] : kSignWords) {
     if (letters.substr(i, sign.size()) != sign) continue;
     pastRun(sign.size());
     return saidPiece(std::string(word));
+  }
+  // A rule of box-drawing lines is said once; marks each time (★★★ is three stars).
+  if (std::string_view name = signName(c); !name.empty()) {
+    ++i;
+    while (isBoxDrawing(c) && isBoxDrawing(letterAt(letters, i))) ++i;
+    return saidPiece(std::string(name));
+  }
+  if (isPrivateUse(c)) {
+    pastRun(1);
+    return saidPiece("ガイジ");
   }
   for (const auto& [marks, pause] : kPauses) {
     if (marks.find(c) == std::u32string_view::npos) continue;
@@ -342,6 +457,31 @@ std::string lineBreaksAt(std::u32string_view letters, std::size_t& i) {
   return runsOn ? std::string() : breaks;
 }
 
+// Whether the letters from `from` to `to` are blanks or none.
+bool onlyBlanks(std::u32string_view letters, std::size_t from, std::size_t to) {
+  return std::all_of(letters.begin() + from, letters.begin() + to, isBlank);
+}
+
+// A date of a Japanese era at `i` (H30.4.1), advancing `i` past it; not inside a word.
+std::optional<std::string> eraDateAt(std::u32string_view letters, std::size_t& i) {
+  if (i > 0 && isWordLetter(letters[i - 1])) return std::nullopt;
+  return eraDateInKana(letters, i);
+}
+
+// The name of the mark that is all a text holds, as a typed letter is echoed (a "." as ドット):
+// alone, a pause would be silence. Empty for any other text.
+std::string_view nameOfALoneMark(std::string_view text) {
+  std::size_t at = 0;
+  char32_t c = text.empty() ? 0 : nextCodePoint(text, at);
+  if (at != text.size()) return {};
+  if (std::string_view name = punctuationName(c); !name.empty()) return name;
+  // A half-width sound mark alone joins no kana: it is named, not dropped.
+  if (c == kVoicedMark || c == kSemiVoicedMark) return signName(c);
+  char32_t spelled = spelledLetter(c);
+  if (spelled == U'ー') return "チョウオン";
+  return punctuationName(spelled);
+}
+
 bool startsWithBlank(std::string_view text) {
   return std::isspace(static_cast<unsigned char>(text.front())) || text.starts_with("　");
 }
@@ -349,15 +489,29 @@ bool startsWithBlank(std::string_view text) {
 }  // namespace
 
 std::vector<VoicePiece> piecesForVoice(std::string_view text) {
+  if (std::string_view name = nameOfALoneMark(text); !name.empty()) {
+    VoicePiece piece = saidPiece(std::string(name));
+    piece.written = text;
+    return {piece};
+  }
   std::u32string letters = spelledLetters(text);
   std::vector<VoicePiece> pieces;
+  // Where the last number read ends: a number right after its last digit, or after blanks alone,
+  // is the next cell's (Alt+M says a record's cells one after another), with a pause between.
+  std::size_t numberEnd = std::u32string::npos;
   for (std::size_t i = 0; i < letters.size();) {
     std::size_t start = i;
     VoicePiece piece;
     if (isLineBreak(letters[i])) {
       piece = japanesePiece(lineBreaksAt(letters, i));
     } else if (startsNumber(letters, i)) {
+      if (numberEnd != std::u32string::npos && isAsciiDigit(letters[numberEnd - 1]) &&
+          onlyBlanks(letters, numberEnd, start))
+        pieces.push_back(saidPiece("、"));
       piece = saidPiece(numberInKana(letters, i));
+      numberEnd = i;
+    } else if (std::optional<std::string> era = eraDateAt(letters, i)) {
+      piece = saidPiece(*era);
     } else if (isLatinLetter(letters[i])) {
       piece = saidPiece(latinInKana(letters, i));
     } else if (std::optional<VoicePiece> sign = signAt(letters, i)) {

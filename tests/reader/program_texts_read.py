@@ -8,7 +8,8 @@ kanji, no Latin letter, digit or sign, each of which the voice drops, says in En
 And espeak-ng must name no letter it cannot read (for those it says "Chinese letter", "Japanese
 letter" or "letter ff21", all with the phonemes of "letter") and switch to no other language (its
 phonemes show the switch as "(en)"). Read for a voice that reads kanji (--kanji), a text may keep
-its kanji but no Latin letter, digit or sign either.
+its kanji but no Latin letter, digit or sign either. The English words of the program's texts must
+each be read as a word, not letter by letter.
 
 usage: program_texts_read.py SOURCE_ROOT READINGS_TOOL
 """
@@ -83,6 +84,39 @@ def sample_fields(data):
             for field in re.split(r'[ 　]{2,}', line.strip())]
 
 
+# The names the reader gives Latin letters it spells.
+LETTER_NAMES = {'エー', 'ビー', 'シー', 'ディー', 'イー', 'エフ', 'ジー', 'エイチ', 'アイ', 'ジェイ',
+                'ケー', 'エル', 'エム', 'エヌ', 'オー', 'ピー', 'キュー', 'アール', 'エス', 'ティー',
+                'ユー', 'ブイ', 'ダブリュー', 'エックス', 'ワイ', 'ゼット'}
+# An English word as the program writes one: three letters or more, lower case after the first.
+ENGLISH_WORD = re.compile(r"(?<![A-Za-z.])[A-Za-z][a-z]{2,}(?:'[a-z]+)?(?![A-Za-z])")
+UTF16_LITERAL = r'\bu"(?:[^"\\\n]|\\.)*"'
+UTF16_TEXT = re.compile(f'{UTF16_LITERAL}(?:\\s*{UTF16_LITERAL})*')
+# Texts the program writes in lower case that are no words: a date format, letters in order, and
+# the file names of its work files.
+NOT_WORDS = {'yyyy', 'zxy', 'pim'}
+
+
+def english_words(src):
+    """The English words of the program's texts (its UTF-16 literals, u"...", those written one
+    after another joined)."""
+    words = set()
+    for path in sorted(src.rglob('*')):
+        if path.suffix not in ('.cpp', '.h') or path.parent.name == 'reader':
+            continue
+        for match in UTF16_TEXT.finditer(path.read_text(encoding='utf-8')):
+            text = ''.join(literals(match.group(0)))
+            words.update(word for word in ENGLISH_WORD.findall(text)
+                         if word.lower() not in NOT_WORDS)
+    return sorted(words)
+
+
+def spelled(reading):
+    """Whether a reading is a Latin word's letters named one by one."""
+    names = reading.split()
+    return len(names) > 1 and all(name in LETTER_NAMES for name in names)
+
+
 def espeak_phonemes(texts):
     result = subprocess.run(['espeak-ng', '-v', 'ja', '-q', '-x', '--stdin'],
                             input='\n'.join(texts) + '\n', capture_output=True, text=True,
@@ -118,7 +152,11 @@ def main():
         # Found in the whole; each text alone shows which.
         failures += [f'misread: {text} -> {voiced} -> {espeak_phonemes([voiced]).strip()}'
                      for text, voiced in zip(texts, read) if misread(espeak_phonemes([voiced]))]
-    print(f'{len(texts)} texts read')
+    # The program's English is heard as words, never spelled out.
+    words = english_words(root / 'src')
+    failures += [f'spelled: {word} -> {voiced}'
+                 for word, voiced in zip(words, readings(tool, words)) if spelled(voiced)]
+    print(f'{len(texts)} texts read, {len(words)} English words')
     for failure in failures:
         print(failure)
     return 1 if failures else 0

@@ -2,11 +2,17 @@
 // readings in place of kanji for a voice that cannot read them.
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "reader/code_points.h"
 #include "reader/kana_readings.h"
 #include "reader/one_per_display.h"
 #include "reader/spoken_text.h"
@@ -23,6 +29,8 @@ TEST(ReaderSpokenText, OnlyTextsEndingWithTheWholeMarkAreSpokenWithoutIt) {
       {"。｡.", ""},
       // The mark inside a text is part of what is said; only the end is cut.
       {"一。｡.二。｡.", "一。｡.二"},
+      // A line that already ended with the mark is said without it, not with its signs.
+      {"ギョウ3。｡.。｡.", "ギョウ3"},
       // The user's own copies, and texts that end with only part of the mark.
       {"佐藤　一郎", std::nullopt},
       {"終わり。", std::nullopt},
@@ -76,6 +84,151 @@ TEST_F(ReaderKanaReadingsOfTheDictionaries, TextsHoldNoKanji) {
   for (const char* text :
        {"ﾃﾞｰﾀ入力ﾃｷｽﾄﾎﾞｯｸｽ", "表計算モードを終了します", "3件目の記録を削除しました"})
     EXPECT_FALSE(reader::hasKanji(readings->of(text))) << readings->of(text);
+}
+
+// Every character a CP932 table can hold, in UTF-8 as iconv decodes it: each single byte and each
+// lead byte of a double-byte character with each trail byte that makes one; no control character.
+std::vector<std::string> everyCp932Character() {
+  iconv_t toUtf8 = iconv_open("UTF-8", "CP932");
+  std::vector<std::string> characters;
+  auto decode = [&](std::string bytes) {
+    char decoded[8];
+    char* in = bytes.data();
+    char* out = decoded;
+    std::size_t inLeft = bytes.size(), outLeft = sizeof decoded;
+    iconv(toUtf8, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(toUtf8, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) return;
+    std::string character(decoded, out);
+    std::size_t at = 0;
+    char32_t c = reader::nextCodePoint(character, at);
+    if (at == character.size() && c >= 0x20 && (c < 0x7F || c > 0x9F))
+      characters.push_back(character);
+  };
+  for (int byte = 0x20; byte <= 0xFF; ++byte) decode(std::string(1, static_cast<char>(byte)));
+  for (int lead = 0x81; lead <= 0xFC; lead = lead == 0x9F ? 0xE0 : lead + 1)
+    for (int trail = 0x40; trail <= 0xFC; ++trail)
+      decode({static_cast<char>(lead), static_cast<char>(trail)});
+  iconv_close(toUtf8);
+  return characters;
+}
+
+// What espeak-ng's Japanese voice makes of each text, in its phonemes; nothing without espeak-ng.
+std::optional<std::vector<std::string>> espeakPhonemes(const std::vector<std::string>& texts) {
+  if (std::system("command -v espeak-ng > /dev/null") != 0) return std::nullopt;
+  std::string path = testing::TempDir() + "/voiced_texts.txt";
+  std::ofstream(path) << [&] {
+    std::string lines;
+    for (const std::string& text : texts) lines += text + "\n";
+    return lines;
+  }();
+  std::vector<std::string> phonemes;
+  FILE* espeak = popen(("espeak-ng -v ja -q -x -f " + path).c_str(), "r");
+  if (!espeak) return std::nullopt;
+  char line[4096];
+  while (std::fgets(line, sizeof line, espeak)) phonemes.emplace_back(line);
+  pclose(espeak);
+  return phonemes;
+}
+
+// espeak-ng names a letter it cannot read ("Chinese letter", "letter ff21", with the phonemes
+// of "letter") and shows a switch to another language as "(en)".
+bool misread(const std::string& phonemes) {
+  if (phonemes.find("l'et@") != std::string::npos) return true;
+  for (std::size_t open = phonemes.find('('); open != std::string::npos;
+       open = phonemes.find('(', open + 1)) {
+    std::size_t close = phonemes.find(')', open);
+    if (close != std::string::npos && phonemes.substr(open, close - open + 1) != "(ja)")
+      return true;
+  }
+  return false;
+}
+
+// Found misread in the whole: halves are asked until each text misread is found alone, the first
+// twenty of them (each asks the voice again: thousands would take minutes).
+void reportMisread(const std::set<std::string>& texts) {
+  constexpr int kMostReported = 20;
+  std::vector<std::string> all(texts.begin(), texts.end());
+  std::vector<std::vector<std::string>> toAsk{all};
+  for (int reported = 0; !toAsk.empty() && reported < kMostReported;) {
+    std::vector<std::string> group = std::move(toAsk.back());
+    toAsk.pop_back();
+    std::optional<std::vector<std::string>> phonemes = espeakPhonemes(group);
+    bool any = false;
+    for (const std::string& line : *phonemes) any = any || misread(line);
+    if (!any) continue;
+    if (group.size() == 1) {
+      ADD_FAILURE() << group[0] << " -> " << (*phonemes)[0];
+      ++reported;
+      continue;
+    }
+    std::size_t half = group.size() / 2;
+    toAsk.emplace_back(group.begin(), group.begin() + half);
+    toAsk.emplace_back(group.begin() + half, group.end());
+  }
+}
+
+bool isKana(char32_t c) {
+  return (c >= U'ぁ' && c <= U'ゖ') || (c >= U'ァ' && c <= U'ヺ');
+}
+
+// What the voice is given holds kana, the prolonged sound mark, blanks and the pauses it knows.
+bool onlySaidLetters(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    char32_t c = reader::nextCodePoint(text, at);
+    if (!isKana(c) && std::u32string_view(U"ー 　、。！？").find(c) == std::u32string_view::npos)
+      return false;
+  }
+  return true;
+}
+
+// The kana and prolonged sound marks of a text, without its blanks and pauses.
+std::string soundsOf(std::string_view text) {
+  std::string sounds;
+  for (std::size_t at = 0; at < text.size();) {
+    char32_t c = reader::nextCodePoint(text, at);
+    if (std::u32string_view(U" 　、。！？").find(c) == std::u32string_view::npos)
+      reader::appendCodePoint(sounds, c);
+  }
+  return sounds;
+}
+
+bool holdsKana(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();)
+    if (isKana(reader::nextCodePoint(text, at))) return true;
+  return false;
+}
+
+// Every character a table can hold is said in kana, alone (typed, or a cell of its own) and
+// between kana, where the punctuation listed here may be a pause instead; no Latin letter, digit,
+// sign or kanji reaches the voice, and it names no letter and switches to no other language.
+TEST_F(ReaderKanaReadingsOfTheDictionaries, EveryCp932CharacterIsReadOrAPause) {
+  const std::set<std::string> kPauses = {
+      " ",  "　", ",",  "，", ":",  "：", ";",  "；", "(",  "（", ")",  "）", "[",
+      "［", "]",  "］", "{",  "｛", "}",  "｝", "「", "」", "『", "』", "【", "】",
+      "〔", "〕", "〈", "〉", "《", "》", "‘",  "’",  "“",  "”",  "〝", "〟", "―",
+      "\"", "＂", "'",  "＇", ".",  "．", "…",  "‥",  "!",  "！", "?",  "？", "、",
+      "。", "・", "｡",  "､",  "･",  "｢",  "｣",  "ﾞ",  "ﾟ"};
+  std::vector<std::string> characters = everyCp932Character();
+  ASSERT_GT(characters.size(), 9000u);
+  std::set<std::string> voiced;
+  for (const std::string& character : characters) {
+    std::string alone = readings->of(character);
+    std::string between = readings->of("ア" + character + "イ");
+    EXPECT_TRUE(onlySaidLetters(alone)) << character << " -> " << alone;
+    EXPECT_TRUE(onlySaidLetters(between)) << character << " -> " << between;
+    bool blank = character == " " || character == "　";
+    EXPECT_TRUE(blank || holdsKana(alone)) << character << " alone is silent: " << alone;
+    EXPECT_TRUE(soundsOf(between) != soundsOf(readings->of("アイ")) || kPauses.contains(character))
+        << character << " is silent between kana: " << between;
+    voiced.insert(alone);
+    voiced.insert(between);
+  }
+  std::optional<std::vector<std::string>> phonemes =
+      espeakPhonemes(std::vector<std::string>(voiced.begin(), voiced.end()));
+  if (!phonemes) GTEST_SKIP() << "espeak-ng is not installed: the voice is not asked";
+  bool anyMisread = false;
+  for (const std::string& line : *phonemes) anyMisread = anyMisread || misread(line);
+  if (anyMisread) reportMisread(voiced);
 }
 
 TEST_F(ReaderKanaReadingsOfTheDictionaries, TheProgramsOwnWordsAreReadAsListed) {
@@ -135,6 +288,22 @@ TEST_F(ReaderKanaReadingsOfTheDictionaries, TheProgramsOwnWordsAreReadAsListed) 
       {"ﾃﾞｰﾀ入力ﾃｷｽﾄﾎﾞｯｸｽ", "データ ニュウリョク テキスト ボックス"},
       // A prolonged sound mark MeCab splits off stays with its kana.
       {"リターンきーを", "リターン きー を"},
+      // Words IPADIC reads otherwise: an item's name after its number in a cell's words, names.
+      {"項目3日付", "コウモク サン ヒヅケ"},
+      {"3日付の", "サン ヒヅケ の"},
+      {"A組", "エー クミ"},
+      {"組合わせ", "クミアワセ"},
+      {"中村　大翔", "ナカムラ　ヒロト"},
+      {"高橋　悠真", "タカハシ　ユウマ"},
+      // Kanji IPADIC reads only inside its words, and the marks it keeps as written.
+      {"圧", "アツ"},
+      {"纊", "コウ"},
+      {"々", "ノマ"},
+      // Kana the voice names as letters: small ones with nothing to join, iteration marks.
+      {"いすゞ", "いすず"},
+      {"3ヶ月", "サン カゲツ"},
+      {"ヶ", "ケ"},
+      {"ァ", "ア"},
   };
   for (const Case& c : cases) EXPECT_EQ(readings->of(c.text), c.forVoice) << c.text;
 }
@@ -224,7 +393,15 @@ TEST(ReaderVoiceText, NumbersAndSignsAreSaidInKana) {
       {"03-0101-2345", "ゼロサン ノ ゼロイチゼロイチ ノ ニサンヨンゴ"},
       {"123-4567", "イチニサン ノ ヨンゴロクナナ"},
       {"1-2-3", "イチ ノ ニ ノ サン"},
-      {"10-15/80-100", "ジュウ ノ ジュウゴ スラッシュ ハチジュウ ノ ヒャク"},
+      // Two numbers: a range when it rises or the hyphens make a run, else a difference.
+      {"10-15/80-100", "ジュウ カラ ジュウゴ スラッシュ ハチジュウ カラ ヒャク"},
+      {"ﾃﾞｰﾀは1 - 30のこと", "データは イチ カラ サンジュウ のこと"},
+      {"(Record: 1 ---- 10 )", "、 レコード 、 イチ カラ ジュウ 、"},
+      {"5-3", "ゴ マイナス サン"},
+      {"30 - 1", "サンジュウ マイナス イチ"},
+      // A list of figures, one negative, is no range.
+      {"1 -5", "イチ マイナス ゴ"},
+      {"＋－付き", "プラスマイナス 付き"},
       // Dates and times with their counters' readings.
       {"3月5日", "サンガツ イツカ"},
       {"4月1日", "シガツ ツイタチ"},
@@ -232,12 +409,21 @@ TEST(ReaderVoiceText, NumbersAndSignsAreSaidInKana) {
       {"1日", "イチニチ"},
       {"2日間", "フツカカン"},
       {"2024/03/05", "ニセンニジュウヨネン サンガツ イツカ"},
+      {"2026-01-02", "ニセンニジュウロクネン イチガツ フツカ"},
+      {"12-18-2026", "ニセンニジュウロクネン ジュウニガツ ジュウハチニチ"},
+      {"2026.12.18", "ニセンニジュウロクネン ジュウニガツ ジュウハチニチ"},
+      {"H30.4.1", "ヘイセイ サンジュウネン シガツ ツイタチ"},
+      {"R1/5/1", "レイワ ガンネン ゴガツ ツイタチ"},
+      {"㍻30年", "ヘイセイ サンジュウネン"},
+      // A version or an address with more groups is no date.
+      {"1.2.3.4", "イチテンニ ドット サンテンヨン"},
       {"2024年", "ニセンニジュウヨネン"},
       {"9:05", "クジ ゴフン"},
       {"19:30:45", "ジュウクジ サンジュップン ヨンジュウゴビョウ"},
       // Neither a date nor a time: numbers and signs, however many digits.
       {"2024/13/5", "ニセンニジュウヨン スラッシュ ジュウサン スラッシュ ゴ"},
-      {"12:345", "ジュウニ 、 サンビャクヨンジュウゴ"},
+      {"2:1", "ニ タイ イチ"},
+      {"12:345", "ジュウニ タイ サンビャクヨンジュウゴ"},
       {"99999999999月",
        "キュウヒャクキュウジュウキュウオク キュウセンキュウヒャクキュウジュウキュウマン "
        "キュウセンキュウヒャクキュウジュウキュウガツ"},
@@ -245,6 +431,16 @@ TEST(ReaderVoiceText, NumbersAndSignsAreSaidInKana) {
       {"3時間", "サンジカン"},
       {"1分", "イップン"},
       {"5分", "ゴフン"},
+      {"6分", "ロップン"},
+      {"8分", "ハップン"},
+      {"100分", "ヒャップン"},
+      {"1個", "イッコ"},
+      {"6個", "ロッコ"},
+      {"8個", "ハッコ"},
+      {"10個", "ジュッコ"},
+      {"3個", "サンコ"},
+      {"1件目", "イッケン 目"},
+      {"8回", "ハッカイ"},
       {"3分の1", "サンブン の イチ"},
       // A kanji making another word with the counter is left to the dictionary.
       {"3分割", "サン 分割"},
@@ -260,6 +456,36 @@ TEST(ReaderVoiceText, NumbersAndSignsAreSaidInKana) {
       {"2×2", "ニ カケル ニ"},
       {"↑↓←→", "ウエヤジルシ シタヤジルシ ヒダリヤジルシ ミギヤジルシ"},
       {"「-」", "、 ハイフン 、"},
+      // The marks of Japanese tables, units and company marks by their names; a triangle before a
+      // figure is the minus of accounts, as is Unicode's minus sign.
+      {"○△◎●★☆", "マル サンカク ニジュウマル クロマル ホシ シロボシ"},
+      {"□■◇◆▽▼", "シカク クロシカク ヒシガタ クロヒシガタ ギャクサンカク クロギャクサンカク"},
+      {"▲1,500", "マイナス センゴヒャク"},
+      {"△3", "マイナス サン"},
+      {"−3", "マイナス サン"},
+      {"㈱山田商事", "カブシキガイシャ 山田商事"},
+      {"㈲", "ユウゲンガイシャ"},
+      {"60㎏", "ロクジュウ キログラム"},
+      {"170㎝", "ヒャクナナジュウ センチメートル"},
+      {"36.5℃", "サンジュウロクテンゴ ド"},
+      {"№1", "ナンバー イチ"},
+      {"a≠b", "エー ノットイコール ビー"},
+      {"〒123-4567", "ユウビン イチニサン ノ ヨンゴロクナナ"},
+      {"α=.05", "アルファ イコール テンゼロゴ"},
+      {"①", "マルイチ"},
+      {"┌─┐", "ケイセン"},
+      {"★★★", "ホシ ホシ ホシ"},
+      // Unicode's hyphen as the hyphen; a dash as a pause.
+      {"A‐B", "エー ハイフン ビー"},
+      {"東京―大阪", "東京 、 大阪"},
+      // Cells said one after another: a figure in exponent form ends with its two digits, and a
+      // pause parts it from the next cell's figure.
+      {"1.2E+07 2026年1月",
+       "イチテンニ カケル ジュウノ ナナジョウ 、 ニセンニジュウロクネン イチガツ"},
+      {"1.2E+072026年1月",
+       "イチテンニ カケル ジュウノ ナナジョウ 、 ニセンニジュウロクネン イチガツ"},
+      {"1E+100", "イチ カケル ジュウノ ヒャクジョウ"},
+      {"85 90", "ハチジュウゴ 、 キュウジュウ"},
       // After katakana a hyphen is the prolonged sound mark.
       {"ｸﾞﾙ-ﾌﾟ", "グループ"},
       // Access keys, key names and file names.
@@ -273,6 +499,50 @@ TEST(ReaderVoiceText, NumbersAndSignsAreSaidInKana) {
       {"終わり.次", "終わり 。 次"},
       {"ア!イ?", "ア ！ イ ？"},
       {"ア:イ", "ア 、 イ"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(reader::normalisedForVoice(c.text), c.forVoice) << c.text;
+}
+
+// A typed letter is echoed alone: a mark that is a pause in a sentence is said by its name.
+TEST(ReaderVoiceText, AMarkAloneIsSaidByItsName) {
+  struct Case {
+    const char* text;
+    const char* forVoice;
+  } cases[] = {
+      {".", "ドット"},
+      {"．", "ドット"},
+      {"?", "ハテナ"},
+      {"!", "ビックリ"},
+      {"、", "テン"},
+      {"｡", "マル"},
+      {"・", "ナカグロ"},
+      {"「", "カギカッコ"},
+      {"ｰ", "チョウオン"},
+      // With anything else the marks are pauses.
+      {"?.", "？ 。"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(reader::normalisedForVoice(c.text), c.forVoice) << c.text;
+}
+
+// The English the program prints in its results and messages is said as English words in
+// katakana, not spelled out.
+TEST(ReaderVoiceText, TheProgramsEnglishIsSaidAsWords) {
+  struct Case {
+    const char* text;
+    const char* forVoice;
+  } cases[] = {
+      {" <<<  Estimation of factor loadings  >>>",
+       " ショウナリ  エスティメーション オブ ファクター ローディングズ  ダイナリ"},
+      {" <<<  Varimax rotation  >>>", " ショウナリ  バリマックス ローテーション  ダイナリ"},
+      {"Calculated correlation matrix", "カルキュレーテッド コリレーション マトリックス"},
+      {"Residual matrix", "レジデュアル マトリックス"},
+      {"[Item 3/4]", "、 アイテム サン スラッシュ ヨン 、"},
+      {"no data", "ノー データ"},
+      {"/Record:", "スラッシュ レコード 、"},
+      {"Data Aray too Large.Chi test Impossible",
+       "データ アレイ トゥー ラージ ドット カイ テスト インポッシブル"},
+      // Abbreviations are still spelled.
+      {"SMC", "エス エム シー"},
   };
   for (const Case& c : cases) EXPECT_EQ(reader::normalisedForVoice(c.text), c.forVoice) << c.text;
 }

@@ -239,6 +239,36 @@ TEST(WideDecimals, KeepOnlyTheCellsTheirDoublesDoNotTell) {
   EXPECT_EQ(decimalOf(1.0 / 3), q("333333333333333/1000000000000000"));
 }
 
+// Two values of a list ordered by their doubles where these differ, and by their decimals where
+// the doubles tie: 2.2599999999999999 lies below 2.26 of the same double, each way round.
+TEST(WideDecimals, AboveDecidesTiedDoublesOnTheDecimals) {
+  const struct {
+    const char *a, *b;
+    bool above;
+  } cases[] = {
+      {"3", "2", true},
+      {"2", "3", false},
+      {"2.26", "2.26", false},
+      {"2.26", "2.2599999999999999", true},
+      {"2.2599999999999999", "2.26", false},
+      {"-2.2599999999999999", "-2.26", true},
+      {"-2.26", "-2.2599999999999999", false},
+      {"1234567890123456789", "1234567890123456788", true},
+      {"1234567890123456788", "1234567890123456789", false},
+      {"1234567890123456789", "1234567890123456789", false},
+      {"1234567890123456789", "1234567890123456768", true},  // the second's double is its own
+      {"1E+20", "99999999999999999999", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " above " + c.b);
+    const double x = Val(toText(c.a)), y = Val(toText(c.b));
+    WideDecimals wide;
+    wide.note(0, ExactNumber(c.a));
+    wide.note(1, ExactNumber(c.b));
+    EXPECT_EQ(wide.above(0, x, 1, y), c.above);
+  }
+}
+
 // Cells of 1 from 1/10 by 3/10: lines at 0.1, 0.4, 0.7, 1, none of them a double.
 TEST(ExactGrid, PlacesAValueOnALineOnItAndEitherSideOfItBesideIt) {
   const ExactGrid grid(q("1/10"), q("3/10"));

@@ -245,6 +245,12 @@ TEST(ReaderVoiceText, NumbersAndSignsAreSaidInKana) {
       {"3時間", "サンジカン"},
       {"1分", "イップン"},
       {"5分", "ゴフン"},
+      {"3分", "サンプン"},
+      {"4分", "ヨンプン"},
+      {"6分", "ロップン"},
+      {"8分", "ハップン"},
+      {"10分", "ジュップン"},
+      {"100分", "ヒャップン"},
       {"3分の1", "サンブン の イチ"},
       // A kanji making another word with the counter is left to the dictionary.
       {"3分割", "サン 分割"},

@@ -279,6 +279,18 @@ TEST(NumericDistribution, ClassLimitsAndMarksOfManyDigitsPrintTheirExactValues) 
   }
 }
 
+// Counting past 2^24 values, where a float adding 1 stops: every value counted, N whole.
+TEST(NumericDistribution, CountsPastSinglePrecisionAreCountedWhole) {
+  constexpr size_t kMany = (size_t{1} << 24) + 3;
+  ItemNumbers numbers;
+  numbers.values.assign(kMany, 1);
+  numbers.values[0] = -1;
+  const DistributionClasses c = computeClasses(numbers, 1, -1, 2);
+  EXPECT_EQ(c.counts[1], 1);
+  EXPECT_EQ(c.counts[2], static_cast<double>(kMany - 1));
+  EXPECT_EQ(c.n, static_cast<double>(kMany));
+}
+
 TEST(NumericDistribution, ANumberWiderThanItsFieldIsWrittenWhole) {
   const std::vector<double> values(12345, 2.5e6);
   std::vector<double> spread = values;

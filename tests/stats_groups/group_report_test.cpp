@@ -101,19 +101,14 @@ std::vector<Text> rowFigures(const Text& row) {
 // the others in group 1: the total, mean, SD, u, maximum and minimum each the exact one rounded
 // to the places printed, where a double holds fifteen digits.
 TEST(ItemTable, FiguresOfManyDigitsPrintTheirExactValues) {
-  const struct {
-    long long first;
-    const char* decimals;
-  } series[] = {{123456789000, ".00"}, {1000000000000000, ""}};
-  for (const auto& s : series) {
+  for (const WideSeries& s : kWideSeries) {
     SCOPED_TRACE(s.first);
     ItemValues read;
     std::vector<mpq_class> values[3];
-    for (int i = 0; i <= 100; ++i) {
-      const std::string cell = std::to_string(s.first + i) + s.decimals;
+    for (int i = 0; i <= kWideSeriesLast; ++i) {
       const int g = i % 3 == 0 ? 2 : 1;
-      ASSERT_TRUE(addRecord(read, cell, groupNumber(std::to_string(g))));
-      values[g].push_back(mpq_class(std::to_string(s.first + i)));
+      ASSERT_TRUE(addRecord(read, s.cell(i), groupNumber(std::to_string(g))));
+      values[g].push_back(s.exact(i));
     }
     const std::vector<Text> lines = itemTableLines({}, 1, u"", groupFigures(read.values), read);
     ASSERT_GE(lines.size(), 14u);

@@ -220,32 +220,20 @@ TEST(NumericDistribution, NegativeLimitsAndMarksStandApart) {
   EXPECT_EQ(lines[16], u" -  107.55556　～ -    93.33333 -   100.44444   1   ");
 }
 
-// The cells of a series of values, as a table holds them.
-ItemNumbers numbersOfCells(const std::vector<std::string>& cells) {
-  ItemNumbers numbers;
-  for (const std::string& cell : cells)
-    numbers.push_back(*cellNumber(cell), platform::ExactNumber(cell));
-  return numbers;
-}
-
 // 101 values of seventeen and sixteen digits: each limit and mark the exact one rounded to its
 // five places, where a double holds fifteen of them; each class's upper limit the next one's
 // lower.
 TEST(NumericDistribution, ClassLimitsAndMarksOfManyDigitsPrintTheirExactValues) {
-  const struct {
-    long long first;
-    const char* decimals;
-  } series[] = {{123456789000, ".00"}, {1000000000000000, ""}};
-  for (const auto& s : series) {
+  for (const WideSeries& s : kWideSeries) {
     SCOPED_TRACE(s.first);
-    std::vector<std::string> cells;
-    for (int i = 0; i <= 100; ++i) cells.push_back(std::to_string(s.first + i) + s.decimals);
-    const ItemNumbers numbers = numbersOfCells(cells);
+    ItemNumbers numbers;
+    for (int i = 0; i <= kWideSeriesLast; ++i)
+      numbers.push_back(*cellNumber(s.cell(i)), platform::ExactNumber(s.cell(i)));
     const ValueRange range = findValueRange(numbers);
     const int k = 15;
     const DistributionClasses c = computeClasses(numbers, range.max, range.min, k);
     const std::vector<Text> lines = classTable(c, k);
-    const mpq_class min(std::to_string(s.first)), span(100);
+    const mpq_class min = s.exact(0), span = s.exact(kWideSeriesLast) - min;
     const mpq_class low = min - span / (2 * k), width = span * (k + 1) / (k * k);
     double counted = 0;
     for (int i = 1; i <= k; ++i) {
@@ -275,7 +263,7 @@ TEST(NumericDistribution, ClassLimitsAndMarksOfManyDigitsPrintTheirExactValues) 
       }
       counted += readFigure(fields[3]).value.get_d();
     }
-    EXPECT_EQ(counted, 101);
+    EXPECT_EQ(counted, kWideSeriesLast + 1);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gmpxx.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/text/encoding.h"
 
@@ -54,5 +55,17 @@ inline bool roundsRootExactly(const PrintedFigure& f, const mpq_class& v) {
   const mpq_class low = f.value - halfUnit(f), high = f.value + halfUnit(f);
   return (low <= 0 || low * low <= v) && v <= high * high;
 }
+
+// Series of 101 values a double does not hold whole: 123456789000.00 to 123456789100.00, and
+// 1e15 to 1e15 + 100.
+struct WideSeries {
+  long long first;
+  const char* decimals;
+  // Value i's cell, as a table holds it, and its decimal.
+  std::string cell(int i) const { return std::to_string(first + i) + decimals; }
+  mpq_class exact(int i) const { return mpq_class(std::to_string(first + i), 10); }
+};
+inline constexpr int kWideSeriesLast = 100;
+inline constexpr WideSeries kWideSeries[] = {{123456789000, ".00"}, {1000000000000000, ""}};
 
 }  // namespace zob

@@ -82,6 +82,7 @@ class Answers : public FactorDialogs {
   Text inputBox(const Text&, const Text&, const Text&) override { return next(); }
   int askCMsg(const Text&) override { return static_cast<int>(platform::Val(next())); }
   void beep() override { throw std::runtime_error("an answer or the data was refused"); }
+  void tell(const Text&) override { throw std::runtime_error("an answer was refused"); }
   void showProgress(const Text&) override {}
 
  private:

@@ -15,6 +15,8 @@ namespace zob {
 namespace {
 
 constexpr char16_t kDataReview[] = u"ﾃﾞｰﾀの見直し";
+constexpr char16_t kUnusableAnswer[] = u"不適当な値";
+constexpr char16_t kRunLeft[] = u"因子分析の中止";
 
 // The questions as the program asks every other: spoken dialogs, the runtime's input box, and
 // the results viewer as the progress display.
@@ -33,11 +35,34 @@ class WindowDialogs : public FactorDialogs {
   Text askText(const Text& prompt, const Text& title, const Text& proposed) override {
     return zob::askText(prompt, title, proposed);
   }
+  // The box is heard as the text-input dialog's: its text with the question (and the title the
+  // question is announced with) when it takes the focus, at once after that announcement, and at
+  // every change, so that what is typed there is echoed.
   Text inputBox(const Text& prompt, const Text& title, const Text& defaultText) override {
-    return platform::ui::InputBox(prompt, title, defaultText);
+    const SpeechState& sp = speech();
+    const Text question = title.empty() ? prompt : prompt + u"." + title;
+    const auto said = [&](const Text& tag, const Text& text) {
+      return tag + text + sp.talkPause + question;
+    };
+    return platform::ui::InputBox(
+        prompt, title, defaultText,
+        {.focused =
+             [&](const Text& text) {
+               Text words = said(sp.talkTag2, text);
+               talk(words);
+             },
+         .changed =
+             [&](const Text& text) {
+               Text words = said(sp.talkTag0, text);
+               talkIfIdle(words);
+             }});
   }
   int askCMsg(const Text& question) override { return zob::askCMsg(question); }
   void beep() override { platform::ui::Beep(); }
+  void tell(const Text& why) override {
+    platform::ui::Beep();
+    msgOK(why, kUnusableAnswer);
+  }
   void showProgress(const Text& text) override { run_.show(text); }
 
  private:
@@ -84,6 +109,9 @@ CorrelationEnd factorJobAnsweredBy(FactorDialogs& dialogs, const CorrelationChoi
       [[fallthrough]];
     case FactorEnd::kDataError:
       msgOK(outcome.message, kDataReview);
+      break;
+    case FactorEnd::kLeft:
+      msgOK(outcome.message, kRunLeft);
       break;
   }
   return CorrelationEnd::kDataRefused;

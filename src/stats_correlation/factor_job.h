@@ -3,8 +3,9 @@
 // "1" are the variables, the chosen records the cases (those past the end of the table read as
 // their runs of "/", which are no numbers), and the run (factor_run.h) asks its questions
 // through the program's own dialogs. Data the run cannot analyse is told by a message titled
-// "ﾃﾞｰﾀの見直し", after a beep when the data was read but refused; the frame then ends the run as
-// after a data error.
+// "ﾃﾞｰﾀの見直し", after a beep when the data was read but refused; a question left is told by a
+// message titled "因子分析の中止"; the frame then ends the run as after a data error. An answer
+// the run cannot use is told, after a beep, by a message titled "不適当な値".
 
 #include "stats_correlation/correlation_run.h"
 #include "stats_correlation/factor_run.h"

@@ -27,6 +27,9 @@ FactorOutcome refused(const Text& message) {
   return {FactorEnd::kRefused, message};
 }
 
+// A question left by the user: the run ends where it stands.
+struct QuestionLeft {};
+
 class FactorRun {
  public:
   FactorRun(const FactorRunInput& input, FactorDialogs& dialogs,
@@ -42,12 +45,16 @@ class FactorRun {
     stats_ = factorStatistics(data_, sums_);
     if (std::optional<FactorOutcome> refusal = unusableMatrix()) return *refusal;
     reportStatistics();
-    askFactorCount();
-    chooseCommunalities();
-    if (std::optional<FactorOutcome> refusal = estimateLoadings()) return *refusal;
-    reportFit();
-    rotate();
-    reportScores();
+    try {
+      askFactorCount();
+      chooseCommunalities();
+      if (std::optional<FactorOutcome> refusal = estimateLoadings()) return *refusal;
+      reportFit();
+      rotate();
+      reportScores();
+    } catch (const QuestionLeft&) {
+      return {FactorEnd::kLeft, u"因子分析を中止しました"};
+    }
     return {};
   }
 
@@ -58,6 +65,29 @@ class FactorRun {
   void write(const Text& line) { writeLine_(line); }
   void write(const std::vector<Text>& lines) {
     for (const Text& line : lines) writeLine_(line);
+  }
+
+  // The answer to a question. Esc, the cancel button and the frame leave the run; so does an
+  // empty answer, which the dialogs give for those and cannot tell from them.
+  static Text answered(Text answer) {
+    if (answer.empty()) throw QuestionLeft{};
+    return answer;
+  }
+  // Whether the user answered yes; cancel leaves the run.
+  bool yes(const Text& question) {
+    const int answer = ask_.askCMsg(question);
+    if (answer == kAnswerCancel) throw QuestionLeft{};
+    return answer == kAnswerYes;
+  }
+  // The number answered to `ask`, asked again after the user is told `why` while it is not
+  // `usable`.
+  template <class Ask, class Usable>
+  double askNumber(Ask ask, Usable usable, const Text& why) {
+    for (;;) {
+      const double answer = Val(answered(ask()));
+      if (usable(answer)) return answer;
+      ask_.tell(why);
+    }
   }
 
   // Each case's values as doubles for the analysis, and as the decimals they are written as into
@@ -126,11 +156,13 @@ class FactorRun {
     progress_ +=
         kLineEnd + u"上記相関マトリクスの固有値を参考に、因子数を指定して下さい。" + kLineEnd;
     ask_.showProgress(progress_);
-    double count = 0;
-    do {
-      ask_.announce(in_.talkPause + u"因子数は？");
-      count = Val(ask_.askText(u"因子数は", u"因子数の決定", u"3"));
-    } while (count < 1 || count > varCount());
+    const double count = askNumber(
+        [&] {
+          ask_.announce(in_.talkPause + u"因子数は？");
+          return ask_.askText(u"因子数は", u"因子数の決定", u"3");
+        },
+        [&](double n) { return n >= 1 && n <= varCount(); },
+        u"因子数は1から" + platform::CStr(varCount()) + u"までの数で指定して下さい");
     factorCount_ = static_cast<int>(count);  // a fractional count stands for its whole part
     write({Text(), Text()});
   }
@@ -147,13 +179,12 @@ class FactorRun {
         u" (1) 相関値の二乗 ( SMC )\r"
         u" (2) 最大相関値 \r"
         u" (3) マニュアル入力";
-    double choice = 0;
-    for (;;) {
-      ask_.announce(prompt + u".共通性の推定");
-      choice = Val(ask_.inputBox(prompt, u"共通性の推定", u"1"));
-      if (choice >= 1 && choice <= 3) break;
-      ask_.beep();
-    }
+    const double choice = askNumber(
+        [&] {
+          ask_.announce(prompt + u".共通性の推定");
+          return ask_.inputBox(prompt, u"共通性の推定", u"1");
+        },
+        [](double n) { return n >= 1 && n <= 3; }, u"1から3までの番号を入力して下さい");
     switch (platform::CInt(choice)) {
       case 1:
         communality_ = smc_;
@@ -176,7 +207,7 @@ class FactorRun {
     for (int i = 1; i <= varCount(); ++i) {
       const Text prompt = u"共通性初期値を入力して下さい \r" + Str(i);
       ask_.announce(prompt);
-      values.push_back(Val(ask_.inputBox(prompt, u"", u"")));
+      values.push_back(Val(answered(ask_.inputBox(prompt, u"", u""))));
     }
     return values;
   }
@@ -191,21 +222,24 @@ class FactorRun {
         u"因子負荷を評価する方法を入力してください\r"
         u" (1)非収束解(non-iterated solution)\r"
         u" (2) 収束解(iterated solution)";
-    double choice = 0;
-    do {
-      choice = Val(ask_.askText(prompt, u"", u"1"));
-    } while (choice > 2 || choice < 1);
+    const double choice = askNumber([&] { return ask_.askText(prompt, u"", u"1"); },
+                                    [](double n) { return n >= 1 && n <= 2; },
+                                    u"1か2の番号を入力して下さい");
     if (choice == 1) return;
     const Text iterations = u"最大反復数(Maximum iteration number)は ";
-    do {
-      ask_.announce(in_.talkPause + iterations);
-      maxIterations_ = Val(ask_.inputBox(iterations, u"", u""));
-    } while (maxIterations_ <= 1);
+    maxIterations_ = askNumber(
+        [&] {
+          ask_.announce(in_.talkPause + iterations);
+          return ask_.inputBox(iterations, u"", u"");
+        },
+        [](double n) { return n > 1; }, u"最大反復数は1より大きい数を入力して下さい");
     const Text tolerance = u"収束判定値は : eps= ";
-    do {
-      ask_.announce(in_.talkPause + tolerance);
-      tolerance_ = Val(ask_.inputBox(tolerance, u"", u""));
-    } while (tolerance_ < 0);
+    tolerance_ = askNumber(
+        [&] {
+          ask_.announce(in_.talkPause + tolerance);
+          return ask_.inputBox(tolerance, u"", u"");
+        },
+        [](double n) { return n >= 0; }, u"収束判定値は0以上の数を入力して下さい");
   }
 
   // The principal factor cycles: each from the correlation matrix with the communalities of the
@@ -216,8 +250,7 @@ class FactorRun {
     write(u" <<<  Estimation of factor loadings  >>>        ( Diagonal = " + communalityLabel_ +
           u" )");
     write(Text());
-    const bool reportCycles =
-        maxIterations_ != 0 && ask_.askCMsg(u"収束プロセスの経過をレポートしますか") == kAnswerYes;
+    const bool reportCycles = maxIterations_ != 0 && yes(u"収束プロセスの経過をレポートしますか");
     const int lastCycle = static_cast<int>(maxIterations_);
     int cyclesDone = lastCycle;
     for (int cycle = 0; cycle <= lastCycle; ++cycle) {
@@ -266,12 +299,10 @@ class FactorRun {
   void rotate() {
     write(u" <<<  Varimax rotation  >>>");
     write(Text());
-    const bool reportSweeps =
-        ask_.askCMsg(u"バリマックス回転における収束プロセスをレポートしますか") == kAnswerYes;
-    double tolerance = 0;
-    do {
-      tolerance = Val(ask_.askText(u"収束判定値は: esp= ", u"", u""));
-    } while (!(tolerance > 0));
+    const bool reportSweeps = yes(u"バリマックス回転における収束プロセスをレポートしますか");
+    const double tolerance = askNumber([&] { return ask_.askText(u"収束判定値は: esp= ", u"", u""); },
+                                       [](double n) { return n > 0; },
+                                       u"収束判定値は0より大きい数を入力して下さい");
     double previous = varimaxCriterion(loading_, communality_);
     write(u"Initial Varimax criterion      V=" + printed(previous));
     write(Text());
@@ -296,7 +327,7 @@ class FactorRun {
   // Thurstone's regression estimates of the scores on the rotated factors. Nothing else reads
   // them, so they are worked out only when they are reported, one line at a time.
   void reportScores() {
-    const bool wanted = ask_.askCMsg(u"因子得点をレポートしますか Y/N") == kAnswerYes;
+    const bool wanted = yes(u"因子得点をレポートしますか Y/N");
     write({Text(), Text(), u" <<<  Estimation of factor scores  >>>", Text()});
     if (!wanted) return;
     const Matrix weights = scoreWeights(loading_, inverse_);

@@ -7,7 +7,8 @@
 // and shows the file at the end; the job writes only its own lines through `writeLine`.
 //
 // It never yields to the interface and tests for no stop: it takes input only through its own
-// modal questions. Data it cannot analyse is refused before the first question, with nothing
+// modal questions. Each of them is left with Esc, which ends the run with the lines written so
+// far; an answer it cannot use is told why and asked again. Data it cannot analyse is refused before the first question, with nothing
 // of the job written: no variable, fewer than 2 cases, a variable whose values are all equal,
 // a correlation matrix that cannot be inverted; so is a factor whose eigenvalue is 0 or less in
 // a loading cycle, after the lines written so far.
@@ -51,6 +52,8 @@ class FactorDialogs {
   // Yes/no/cancel: 6 for yes.
   virtual int askCMsg(const Text& question) = 0;
   virtual void beep() = 0;
+  // Tells the user why an answer cannot be used, before it is asked again.
+  virtual void tell(const Text& why) = 0;
   // Replaces the text the results viewer shows while the run works.
   virtual void showProgress(const Text& text) = 0;
 };
@@ -59,9 +62,11 @@ enum class FactorEnd {
   kCompleted,
   kDataError,  // a cell that is no number: message names its record and item
   kRefused,    // data the run cannot analyse: the caller beeps before the message
+  kLeft,       // a question left by the user
 };
 
-// The message is shown titled "ﾃﾞｰﾀの見直し" when the run did not complete.
+// The message is shown when the run did not complete: titled "ﾃﾞｰﾀの見直し" for the data, and
+// telling that the run ends for a question left.
 struct FactorOutcome {
   FactorEnd end = FactorEnd::kCompleted;
   Text message;

@@ -438,7 +438,8 @@ void FrmCDMES::drawCharts(const ItemValues& read, const GroupFigures& f) {
                            .chartScale = kChartScale,
                            .N = f.count[g],
                            .mean = f.mean[g],
-                           .SD = f.sd[g]},
+                           .SD = f.sd[g],
+                           .moments = &f.moments[g]},
                           static_cast<int>(values.values.size()));
     nameGroup(window, g);
   }

@@ -327,12 +327,24 @@ void FrmDIST::lblCR_Click() {
   loadDistribution(distItem);
 }
 
-// The typed limits hold until the next item is read; nothing is redrawn now.
+// The typed limits hold until the next item is read; nothing is redrawn now. Esc at either
+// question leaves the limits as they were; two equal limits, which make no classes, are told and
+// asked again.
 void FrmDIST::Label5_Click() {
-  do {
-    distMax = typedRangeNumber(askText(Str(distMax) + kMaxPrompt, kMaxTitle, u""));
-    distMin = typedRangeNumber(askText(kMinPrompt, kMinTitle, u""));
-  } while (distMax == distMin);
+  for (;;) {
+    const Text top = askText(Str(distMax) + kMaxPrompt, kMaxTitle, u"");
+    if (top.empty()) return;
+    const Text bottom = askText(kMinPrompt, kMinTitle, u"");
+    if (bottom.empty()) return;
+    const double typedMax = typedRangeNumber(top), typedMin = typedRangeNumber(bottom);
+    if (typedMax != typedMin) {
+      distMax = typedMax;
+      distMin = typedMin;
+      break;
+    }
+    platform::ui::Beep();
+    msgOK(u"最大値と最小値が同じです。違う値を入力して下さい", kMaxTitle);
+  }
   if (distMin > distMax) swapValues(distMin, distMax);
   classes_ = zob::computeClasses(itemValues_, distMax, distMin, distClassCount);
 }

@@ -42,22 +42,15 @@ int classCount() {
 }
 
 // What the chart of group g shows besides its classes, with the run's figures of the group: the
-// mean and SD rounded to the places the window prints from their exact values, where the run left
-// them.
+// mean and SD from their exact values, where the run left them.
 GroupChart chartOf(int g) {
   const GroupStatsState& gs = groupStats();
-  GroupChart chart{.k = classCount(),
-                   .chartScale = gs.groupSummary[5],
-                   .N = gs.groupResult[2][g],
-                   .mean = gs.groupResult[1][g],
-                   .SD = gs.groupResult[3][g]};
-  const platform::ExactMoments& m = gs.groupMoments[g];
-  if (m.n() > 0) {
-    chart.mean = platform::printedExactAt(m.sum() / m.n(), platform::decimalPlaces(kWindowMean));
-    chart.SD = platform::printedExactRootAt(m.deviationSquares() / m.n(),
-                                            platform::decimalPlaces(kWindowSD));
-  }
-  return chart;
+  return {.k = classCount(),
+          .chartScale = gs.groupSummary[5],
+          .N = gs.groupResult[2][g],
+          .mean = gs.groupResult[1][g],
+          .SD = gs.groupResult[3][g],
+          .moments = &gs.groupMoments[g]};
 }
 
 // The values of group g over the run's range; nothing, after the message, when a group cell of

@@ -44,9 +44,14 @@ void printMark(platform::ui::PictureBox& picture, Point where, double mark) {
 
 // One form at the run and at every redraw: six decimals at most, as a reader takes them in.
 Text bottomLine(const GroupChart& chart) {
+  const platform::ExactMoments* m = chart.moments;
+  const bool exact = m != nullptr && m->n() > 0;
   return u"N=" + platform::Format(chart.N, u"####") + u"  m=" +
-         platform::Format(chart.mean, kWindowMean) + u"  SD=" +
-         platform::Format(chart.SD, kWindowSD);
+         (exact ? platform::formatExact(m->sum() / m->n(), kWindowMean)
+                : platform::Format(chart.mean, kWindowMean)) +
+         u"  SD=" +
+         (exact ? platform::formatExactRoot(m->deviationSquares() / m->n(), kWindowSD)
+                : platform::Format(chart.SD, kWindowSD));
 }
 
 }  // namespace

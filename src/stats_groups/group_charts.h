@@ -59,6 +59,9 @@ struct GroupChart {
   double N = 0;
   double mean = 0;
   double SD = 0;  // divisor N
+  // The group's values' exact moments, when the chart has them: the mean and SD printed from
+  // them, every digit, in place of the doubles above.
+  const platform::ExactMoments* moments = nullptr;
 };
 
 // The patterns a window's own commands print the mean and the SD under.

@@ -16,8 +16,6 @@ using platform::printForm;
 
 constexpr int kColumn = 9;        // characters of every column
 constexpr int kPatternWidth = 8;  // characters of the number pattern of the figures
-constexpr int kTPlaces = 3;       // of " ###.000|"
-constexpr int kFPlaces = 2;       // of "###.#0|"
 
 Text rule(int last) {
   return platform::String(kColumn * (last + 1), u'-');
@@ -54,6 +52,16 @@ std::pair<double, double> figureBounds(const GroupFigures& f) {
   return {low, high};
 }
 
+// F's degrees of freedom in the cell "&   &|" lays out: the numerator with its " / " at the first
+// "&", the three blanks, the denominator at the last. The denominator stands whole, where the
+// runtime's text pattern would keep only its last digit there and move the others before the
+// blanks; "**" has a "*" at each "&".
+Text fDegreesCell(const Text& dfText) {
+  const size_t blank = dfText.rfind(u' ');
+  if (blank == Text::npos) return Format(std::u16string_view(dfText), u"&   &|");
+  return dfText.substr(0, blank + 1) + u"   " + dfText.substr(blank + 1) + u"|";
+}
+
 }  // namespace
 
 std::vector<Text> runTitleLines(const GroupRunNames& names, const Text& date, const Text& time) {
@@ -85,29 +93,32 @@ std::vector<Text> itemTableLines(const GroupRunNames& names, int item, const Tex
   const Text pattern = numberToText(low, high, kPatternWidth);
   auto countRow = [&](const char16_t* label, auto figure) {
     Text row = cell(label);
-    for (int g = 1; g <= last; ++g) row += cell(Format(figure(g), u"#######0|"));
+    for (int g = 1; g <= last; ++g) row += cell(figure(g, u"#######0|"));
     return row;
   };
   auto figureRow = [&](const char16_t* label, auto figure) {
     Text row = cell(label);
-    for (int g = 1; g <= last; ++g) row += blankedZeros(Format(figure(g), pattern)) + u"|";
+    for (int g = 1; g <= last; ++g) row += blankedZeros(figure(g, pattern)) + u"|";
     return row;
   };
-  // The mean and the deviations rounded to the pattern's places from their exact values.
-  const int places = platform::decimalPlaces(pattern);
-  const auto mean = [&](int g) {
+  // Each figure rounded to the pattern's places from its exact value, every digit printed.
+  using Pattern = std::u16string_view;
+  const auto total = [&](int g, Pattern p) { return platform::formatExact(f.moments[g].sum(), p); };
+  const auto mean = [&](int g, Pattern p) {
     const platform::ExactMoments& m = f.moments[g];
-    return m.n() > 0 ? platform::printedExactAt(m.sum() / m.n(), places) : 0;
+    return m.n() > 0 ? platform::formatExact(m.sum() / m.n(), p) : Format(0, p);
   };
   const auto deviation = [&](int divisorLess) {
-    return [&, divisorLess](int g) {
+    return [&, divisorLess](int g, Pattern p) {
       const long n = f.moments[g].n() - divisorLess;
-      return n > 0 ? platform::printedExactRootAt(f.moments[g].deviationSquares() / n, places) : 0;
+      return n > 0 ? platform::formatExactRoot(f.moments[g].deviationSquares() / n, p)
+                   : Format(0, p);
     };
   };
-  const auto held = [](const std::array<double, kMaxGroups + 1>& xs) {
-    return [&xs](int g) { return xs[g]; };
+  const auto exact = [](const std::array<mpq_class, kMaxGroups + 1>& xs) {
+    return [&xs](int g, Pattern p) { return platform::formatExact(xs[g], p); };
   };
+  const auto count = [&](int g, Pattern p) { return Format(f.count[g], p); };
   Text dots = Text(8, u'･') + u"+";
   for (int g = 1; g <= last; ++g) dots += Text(kColumn, u'･');
   return {
@@ -117,14 +128,14 @@ std::vector<Text> itemTableLines(const GroupRunNames& names, int item, const Tex
       rule(last),
       groupNumberRow(cell(u"群|"), last),
       rule(last),
-      countRow(u"total|", [&](int g) { return platform::printedExactAt(f.moments[g].sum(), 0); }),
-      countRow(u"N|", held(f.count)),
+      countRow(u"total|", total),
+      countRow(u"N|", count),
       dots,
       figureRow(u"Mean|", mean),
       figureRow(u"SD|", deviation(0)),
       figureRow(u"u|", deviation(1)),
-      figureRow(u"Max.|", held(f.max)),
-      figureRow(u"Mini.|", held(f.min)),
+      figureRow(u"Max.|", exact(f.highest)),
+      figureRow(u"Mini.|", exact(f.lowest)),
       rule(last),
       u"無回答者数 群不明＝" + printForm(counters.groupUnknown) + u" ﾃﾞｰﾀ不適＝" +
           printForm(counters.dataUnusable) + u"群不明かつﾃﾞｰﾀ不適＝" +
@@ -148,11 +159,12 @@ std::vector<Text> pairTableLines(const GroupFigures& f) {
     Text fDfRow = u"       df|";
     for (int j = 1; j < g; ++j) {
       const PairTF p = pairTF(spreads[g], spreads[j]);
-      const double t = platform::printedExactRootAt(p.tSquared, kTPlaces);
-      tRow += cell(Format(p.t < 0 ? -t : t, u" ###.000|"));
+      // Format writes a negative's sign before the whole text.
+      const Text t = platform::formatExactRoot(p.tSquared, u" ###.000|");
+      tRow += cell(p.t < 0 ? u"-" + t : t);
       dfRow += cell(Format(p.df, u"   ##0|"));
-      fRow += cell(Format(platform::printedExactAt(p.ratio, kFPlaces), u"###.#0|"));
-      fDfRow += cell(Format(std::u16string_view(p.dfText), u"&   &|"));
+      fRow += cell(platform::formatExact(p.ratio, u"###.#0|"));
+      fDfRow += cell(fDegreesCell(p.dfText));
     }
     lines.insert(lines.end(), {tRow, dfRow, fRow, fDfRow, rule(last)});
   }

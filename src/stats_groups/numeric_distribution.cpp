@@ -31,18 +31,30 @@ Text leftInField(Text text, int width) {
   return text;
 }
 
-// The class's limits and mark from the exact ones, rounded to the places their fields print.
+// Fields side by side, with a blank between two that would run together: the sign of a negative
+// number takes the place of its pattern's leading blank, and a mark of a field's width would
+// follow the upper limit's last digit, read as one subtraction.
+Text sideBySide(std::initializer_list<Text> fields) {
+  Text line;
+  for (const Text& field : fields) {
+    if (!line.empty() && !field.empty() && line.back() != u' ' && field.front() != u' ')
+      line += u' ';
+    line += field;
+  }
+  return line;
+}
+
+// The class's limits and mark from the exact ones, rounded to the places their fields print,
+// every digit printed where they hold more than a double's 15.
 Text classLine(const DistributionClasses& classes, int i) {
   const platform::ExactGrid& grid = classes.grid;
   const auto limit = [&grid](const mpq_class& steps, std::u16string_view pattern) {
-    return blankLeadingZeros(
-        platform::Format(platform::printedExactAt(grid.low() + steps * grid.width(),
-                                                  platform::decimalPlaces(pattern)),
-                         pattern));
+    return blankLeadingZeros(platform::formatExact(grid.low() + steps * grid.width(), pattern));
   };
-  return rightInField(limit(i - 1, kLowerField), 16) + rightInField(limit(i, kUpperField), 13) +
-         rightInField(limit(mpq_class(2 * i - 1, 2), kUpperField), 12) +
-         leftInField(platform::Format(classes.count(i), u"   ###0"), 7);
+  return sideBySide({rightInField(limit(i - 1, kLowerField), 16),
+                     rightInField(limit(i, kUpperField), 13),
+                     rightInField(limit(mpq_class(2 * i - 1, 2), kUpperField), 12),
+                     leftInField(platform::Format(classes.count(i), u"   ###0"), 7)});
 }
 
 }  // namespace

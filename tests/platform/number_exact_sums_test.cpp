@@ -239,6 +239,36 @@ TEST(WideDecimals, KeepOnlyTheCellsTheirDoublesDoNotTell) {
   EXPECT_EQ(decimalOf(1.0 / 3), q("333333333333333/1000000000000000"));
 }
 
+// Two values of a list ordered by their doubles where these differ, and by their decimals where
+// the doubles tie: 2.2599999999999999 lies below 2.26 of the same double, each way round.
+TEST(WideDecimals, AboveDecidesTiedDoublesOnTheDecimals) {
+  const struct {
+    const char *a, *b;
+    bool above;
+  } cases[] = {
+      {"3", "2", true},
+      {"2", "3", false},
+      {"2.26", "2.26", false},
+      {"2.26", "2.2599999999999999", true},
+      {"2.2599999999999999", "2.26", false},
+      {"-2.2599999999999999", "-2.26", true},
+      {"-2.26", "-2.2599999999999999", false},
+      {"1234567890123456789", "1234567890123456788", true},
+      {"1234567890123456788", "1234567890123456789", false},
+      {"1234567890123456789", "1234567890123456789", false},
+      {"1234567890123456789", "1234567890123456768", true},  // the second's double is its own
+      {"1E+20", "99999999999999999999", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " above " + c.b);
+    const double x = Val(toText(c.a)), y = Val(toText(c.b));
+    WideDecimals wide;
+    wide.note(0, ExactNumber(c.a));
+    wide.note(1, ExactNumber(c.b));
+    EXPECT_EQ(wide.above(0, x, 1, y), c.above);
+  }
+}
+
 // Cells of 1 from 1/10 by 3/10: lines at 0.1, 0.4, 0.7, 1, none of them a double.
 TEST(ExactGrid, PlacesAValueOnALineOnItAndEitherSideOfItBesideIt) {
   const ExactGrid grid(q("1/10"), q("3/10"));
@@ -286,8 +316,9 @@ TEST(ExactMoments, SpreadOfTheDecimalsWrittenCorrectlyRounded) {
 }
 
 // What Format prints with a pattern's places, from the exact value: half away from zero on the
-// exact digits, where the 15 digits of the nearest double would carry 0.12344999999999999 up.
-TEST(PrintedExactAt, FormatPrintsTheExactValueRoundedToThePatternsPlaces) {
+// exact digits, where the 15 digits of the nearest double would carry 0.12344999999999999 up, and
+// every digit where the places hold more than 15.
+TEST(FormatExact, TheExactValueRoundedToThePatternsPlacesEveryDigitPrinted) {
   const struct {
     const char* value;
     bool root;
@@ -300,16 +331,23 @@ TEST(PrintedExactAt, FormatPrintsTheExactValueRoundedToThePatternsPlaces) {
       {"12345000000000001/100000000000000000", false, u"0.0000", u"0.1235"},
       {"5/2", false, u"#######0", u"3"},
       {"-5/2", false, u"#######0", u"-3"},
-      {"9/400", true, u"0.0", u"0.2"},  // √ = 0.15, a tie
+      {"-1/1000", false, u"0.0", u"-0.0"},  // a negative keeps its sign, as Format's
+      {"9/400", true, u"0.0", u"0.2"},      // √ = 0.15, a tie
       {"899999999999999/40000000000000000", true, u"0.0", u"0.1"},
       {"1/4", true, u"#.000", u".500"},
       {"0", true, u"0.00", u"0.00"},
-      {"1/3", false, u"0.00000000000000000000", u"0.33333333333333300000"},  // past 15 digits
+      {"1/8", false, u"0.0%", u"12.5%"},
+      {"1/3", false, u"0.00000000000000000000", u"0.33333333333333333333"},
+      {"1000000000000067689051/1000000", false, u"00.00000", u"1000000000000067.68905"},
+      {"20000000000001353781/1000", false, u"#######0|", u"20000000000001354|"},
+      {"12345678901234567", false, u"#,##0", u"12,345,678,901,234,567"},
+      {"100000000000000000000000000000000000000000000", true, u"0.0",
+       u"10000000000000000000000.0"},
   };
   for (const auto& c : cases) {
-    const double x = c.root ? printedExactRootAt(q(c.value), decimalPlaces(c.pattern))
-                            : printedExactAt(q(c.value), decimalPlaces(c.pattern));
-    EXPECT_EQ(Format(x, c.pattern), c.printed) << c.value;
+    EXPECT_EQ(c.root ? formatExactRoot(q(c.value), c.pattern) : formatExact(q(c.value), c.pattern),
+              c.printed)
+        << c.value;
   }
 }
 

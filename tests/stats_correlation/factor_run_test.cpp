@@ -39,6 +39,7 @@ class ScriptedDialogs : public FactorDialogs {
     return static_cast<int>(platform::Val(next()));
   }
   void beep() override { log.push_back(u"beep"); }
+  void tell(const Text& why) override { log.push_back(u"tell " + why); }
   void showProgress(const Text& text) override { progress = text; }
 
   std::vector<Text> log;
@@ -187,18 +188,19 @@ TEST(FactorRun, ReportBlocksOfManyVariablesAndFactors) {
   EXPECT_EQ(joined(run.lines), expectedFile("ten_variables.expected"));
 }
 
-// Answers out of range are asked again: the factor count and the loading method silently, the
-// communality method with a beep; 1.5 selects max.R; the iteration count again at 1 or less, a
-// loading tolerance of 0 taken, a varimax tolerance of 0 or none asked again.
+// Answers out of range are told why and asked again; 1.5 selects max.R; the iteration count
+// again at 1 or less, a loading tolerance of 0 taken, a varimax tolerance of 0 asked again.
 TEST(FactorRun, QuestionsAskedAgain) {
-  const FactorRunResult run = runFactor(
-      kTwoFactors, {u"", u"7",   u"0.5", u"2", u"0.5", u"3.5", u"1.5", u"3", u"2",    u"1",
-                    u"", u"1.5", u"-1",  u"0", u"7",   u"7",   u"0",   u"",  u"1E-5", u"7"});
+  const FactorRunResult run =
+      runFactor(kTwoFactors, {u"7", u"0.5", u"2", u"0.5", u"3.5", u"1.5", u"3", u"2", u"1",
+                              u"1.5", u"-1", u"0", u"7", u"7", u"0", u"1E-5", u"7"});
   ASSERT_EQ(run.outcome.end, FactorEnd::kCompleted);
   const Text count = u"askText 因子数は|因子数の決定|3";
   const Text pauseCount = u"announce <pause>因子数は？";
+  const Text countWhy = u"tell 因子数は1から5までの数で指定して下さい";
   const Text method = u"inputBox " + kCommunalityPrompt + u"|共通性の推定|1";
   const Text methodSaid = u"announce " + kCommunalityPrompt + u".共通性の推定";
+  const Text methodWhy = u"tell 1から3までの番号を入力して下さい";
   const Text loading = u"askText " + kLoadingPrompt + u"||1";
   const Text iterations = u"inputBox " + kIterations + u"||";
   const Text iterationsSaid = u"announce <pause>" + kIterations;
@@ -208,36 +210,37 @@ TEST(FactorRun, QuestionsAskedAgain) {
   const std::vector<Text> questions = {
       pauseCount,
       count,
+      countWhy,
       pauseCount,
       count,
-      pauseCount,
-      count,
+      countWhy,
       pauseCount,
       count,
       methodSaid,
       method,
-      u"beep",
+      methodWhy,
       methodSaid,
       method,
-      u"beep",
+      methodWhy,
       methodSaid,
       method,
       loading,
+      u"tell 1か2の番号を入力して下さい",
       loading,
       iterationsSaid,
       iterations,
-      iterationsSaid,
-      iterations,
+      u"tell 最大反復数は1より大きい数を入力して下さい",
       iterationsSaid,
       iterations,
       epsSaid,
       eps,
+      u"tell 収束判定値は0以上の数を入力して下さい",
       epsSaid,
       eps,
       u"askCMsg 収束プロセスの経過をレポートしますか",
       u"askCMsg バリマックス回転における収束プロセスをレポートしますか",
       esp,
-      esp,
+      u"tell 収束判定値は0より大きい数を入力して下さい",
       esp,
       u"askCMsg 因子得点をレポートしますか Y/N",
   };
@@ -253,6 +256,44 @@ TEST(FactorRun, QuestionsAskedAgain) {
   EXPECT_EQ(report.find(u"Cycle  No."), Text::npos);
   // No scores asked for: the title alone ends the report.
   EXPECT_TRUE(report.ends_with(u"\n\n <<<  Estimation of factor scores  >>>\n\n"));
+}
+
+// Esc at any question (an empty answer, or cancel to a yes/no question) ends the run there, with
+// the lines written so far and nothing of what the answer would have brought.
+TEST(FactorRun, EveryQuestionIsLeftWithEsc) {
+  const struct {
+    const char* question;
+    std::vector<Text> answers;
+    const char16_t* written;     // before the question
+    const char16_t* notWritten;  // after it
+  } cases[] = {
+      {"factors", {u""}, u"Diagonal = SMC )", u"Estimation of factor loadings"},
+      {"communality method", {u"2", u""}, u"Diagonal = SMC )", u"Estimation of factor loadings"},
+      {"assigned communality", {u"2", u"3", u".9", u""}, u"Diagonal = SMC )",
+       u"Estimation of factor loadings"},
+      {"loading method", {u"2", u"1", u""}, u"Diagonal = SMC )", u"Estimation of factor loadings"},
+      {"iterations", {u"2", u"1", u"2", u""}, u"Diagonal = SMC )",
+       u"Estimation of factor loadings"},
+      {"loading tolerance", {u"2", u"1", u"2", u"25", u""}, u"Diagonal = SMC )",
+       u"Estimation of factor loadings"},
+      {"cycles reported", {u"2", u"1", u"2", u"25", u".001", u"2"},
+       u"Estimation of factor loadings", u"Non-iterated estimates"},
+      {"sweeps reported", {u"2", u"1", u"2", u"25", u".001", u"6", u"2"}, u"Varimax rotation",
+       u"Initial Varimax criterion"},
+      {"varimax tolerance", {u"2", u"1", u"2", u"25", u".001", u"6", u"6", u""},
+       u"Varimax rotation", u"Initial Varimax criterion"},
+      {"scores reported", {u"2", u"1", u"2", u"25", u".001", u"6", u"6", u".00001", u"2"},
+       u"Final Varimax criterion", u"Estimation of factor scores"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.question);
+    const FactorRunResult run = runFactor(kTwoFactors, c.answers);
+    EXPECT_EQ(run.outcome.end, FactorEnd::kLeft);
+    EXPECT_EQ(run.outcome.message, u"因子分析を中止しました");
+    const Text report = joined(run.lines);
+    EXPECT_NE(report.find(c.written), Text::npos);
+    EXPECT_EQ(report.find(c.notWritten), Text::npos);
+  }
 }
 
 // A solution whose communalities settle in cycle 0 writes no non-iterated table and reports 0
@@ -274,10 +315,10 @@ TEST(FactorRun, LoadingSolutions) {
       0);
 }
 
-// Manual communalities: each asked with the variable's number, any answer taken.
+// Manual communalities: each asked with the variable's number, any answer but an empty one taken.
 TEST(FactorRun, AssignedCommunalities) {
   const FactorRunResult run = runFactor(
-      kTwoFactors, {u"2", u"3", u".9", u".8", u"", u".7", u"abc", u"1", u"7", u"1", u"7"});
+      kTwoFactors, {u"2", u"3", u".9", u".8", u"0", u".7", u"abc", u"1", u"7", u"1", u"7"});
   ASSERT_EQ(run.outcome.end, FactorEnd::kCompleted);
   for (int i = 1; i <= 5; ++i) {
     const Text prompt = u"共通性初期値を入力して下さい \r" + platform::Str(i);

@@ -164,7 +164,7 @@ TEST_F(FactorWindow, TheWholeRunAnsweredByKeysReportsEveryBlockAndShowsTheFile) 
   const Text yes = u"?[はい](Y)､ｺﾏﾝﾄﾞぼたん";
   const std::vector<Text> said = {
       zob::said(u"3。因子数は"),
-      zob::said(kCommunalityPrompt + u".共通性の推定"),
+      zob::said(u"1。" + kCommunalityPrompt + u".共通性の推定"),
       zob::said(u"1。" + kLoadingPrompt),
       zob::said(kIterations),
       zob::said(u"収束判定値は : eps= "),
@@ -188,6 +188,46 @@ TEST_F(FactorWindow, TheWholeRunAnsweredByKeysReportsEveryBlockAndShowsTheFile) 
   EXPECT_EQ(sheet().job, Job::kNone);
   const Text closing = kFactorClosing + kEndMark;  // the leading pause is not written
   EXPECT_EQ(lastSaid(), closing) << "the last the user hears";
+}
+
+// An answer out of range is told why and asked again. The communality box says its text with
+// its question when it opens and at each change typed there; Esc in it ends the run with a word,
+// the window and the viewer closed, the report kept as far as it was written.
+TEST_F(FactorWindow, TheCommunalityBoxIsHeardAndEscThereEndsTheRunWithAWord) {
+  mark({1, 2, 3, 4, 5});
+  s().click(form().Command1);
+  const int beeps = s().host().beepCount();
+  answer(u"9");
+  EXPECT_EQ(closeMessage(),
+            std::make_pair(Text(u"不適当な値"), Text(u"因子数は1から5までの数で指定して下さい")));
+  EXPECT_EQ(s().host().beepCount(), beeps + 1);
+  answer(u"2");
+  ASSERT_EQ(asked(), (Asked{"InputBox", u"共通性の推定", kCommunalityPrompt, u"1"}));
+  const Text question = kCommunalityPrompt + u".共通性の推定";
+  EXPECT_EQ(lastSaid(), said(u"1。" + question));
+  const struct {
+    const char* key;
+    const char16_t* text;
+  } typed[] = {{"Backspace", u""}, {"5", u"5"}, {"Backspace", u""}, {"1", u"1"}};
+  for (const auto& t : typed) {
+    SCOPED_TRACE(t.key);
+    s().wait(1);
+    s().key(t.key);
+    // An empty box is said as its question alone.
+    EXPECT_EQ(lastSaid(), said(*t.text ? Text(t.text) + u"。" + question : question));
+  }
+  s().key("Esc");
+  EXPECT_EQ(closeMessage(),
+            std::make_pair(Text(u"因子分析の中止"), Text(u"因子分析を中止しました")));
+  s().settle();
+  EXPECT_EQ(s().runtime().modalForm(), nullptr) << "no question after Esc";
+  EXPECT_FALSE(frmHelpSlot().isLoaded());
+  EXPECT_FALSE(frmRPSlot().isLoaded());
+  EXPECT_FALSE(fs_->isOpen(2));
+  EXPECT_EQ(sheet().job, Job::kNone);
+  const std::string body = reportBody();
+  EXPECT_NE(body.find(platform::toBytes(u"（ Diagonal = SMC )")), std::string::npos);
+  EXPECT_EQ(body.find("Estimation"), std::string::npos);
 }
 
 // Each refusal: its beep (none for a cell that is no number), its message, then the viewer and

@@ -197,8 +197,12 @@ TEST_F(DistributionWindow, ClickingTheMaximumCaptionAsksARangeForTheNextDrawing)
   openOnValues({u"0", u"100", u"50"});
   openWindow();
   s().click(form().Label5);
-  answer(u"abc");  // letters count 0: asked again while the two are equal
-  answer(u"");
+  const int before = beeps();
+  answer(u"abc");  // letters count 0: told and asked again while the two are equal
+  answer(u"0");
+  EXPECT_EQ(closeMessage(), std::make_pair(Text(u"図表描記のためのﾃﾞｰﾀ最大値の入力"),
+                                           Text(u"最大値と最小値が同じです。違う値を入力して下さい")));
+  EXPECT_EQ(beeps(), before + 1);
   answer(u"10");
   answer(u"200");
   s().wait(1);
@@ -209,6 +213,22 @@ TEST_F(DistributionWindow, ClickingTheMaximumCaptionAsksARangeForTheNextDrawing)
   press(form().cmdCLUP);
   EXPECT_EQ(form().lblMAX.Caption(), u" 200");
   EXPECT_EQ(form().lblMIN.Caption(), u" 10");
+}
+
+// Esc at either question of the range leaves the limits as they were.
+TEST_F(DistributionWindow, TheRangeQuestionsAreLeftWithEsc) {
+  openOnValues({u"0", u"100", u"50"});
+  openWindow();
+  for (const bool maximumTyped : {false, true}) {
+    SCOPED_TRACE(maximumTyped);
+    s().click(form().Label5);
+    if (maximumTyped) answer(u"500");
+    ASSERT_EQ(s().runtime().modalForm(), &frmTinSlot().object());
+    s().key("Esc");
+    EXPECT_EQ(s().runtime().modalForm(), nullptr);
+    EXPECT_EQ(form().distMax, 100);
+    EXPECT_EQ(form().distMin, 0);
+  }
 }
 
 TEST_F(DistributionWindow, TheTableIsShownReadAndLeftByRereadingTheFile) {

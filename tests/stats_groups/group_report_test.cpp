@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/text/encoding.h"
+#include "printed_figures.h"
+#include "storage/text_utilities.h"
 
 namespace zob {
 namespace {
@@ -80,6 +85,58 @@ TEST(ItemTable, FiguresRoundedToThePatternFromTheirExactValues) {
   EXPECT_EQ(lines[10], u"      SD| .500000|");
 }
 
+// The figures of a row, one a group: the texts between its bars after the label.
+std::vector<Text> rowFigures(const Text& row) {
+  std::vector<Text> figures;
+  for (size_t bar = row.find(u'|'); bar != Text::npos;) {
+    const size_t next = row.find(u'|', bar + 1);
+    if (next == Text::npos) break;
+    figures.push_back(row.substr(bar + 1, next - bar - 1));
+    bar = next;
+  }
+  return figures;
+}
+
+// Values of seventeen and sixteen digits, a value whose number is a multiple of 3 in group 2 and
+// the others in group 1: the total, mean, SD, u, maximum and minimum each the exact one rounded
+// to the places printed, where a double holds fifteen digits.
+TEST(ItemTable, FiguresOfManyDigitsPrintTheirExactValues) {
+  for (const WideSeries& s : kWideSeries) {
+    SCOPED_TRACE(s.first);
+    ItemValues read;
+    std::vector<mpq_class> values[3];
+    for (int i = 0; i <= kWideSeriesLast; ++i) {
+      const int g = i % 3 == 0 ? 2 : 1;
+      ASSERT_TRUE(addRecord(read, s.cell(i), groupNumber(std::to_string(g))));
+      values[g].push_back(s.exact(i));
+    }
+    const std::vector<Text> lines = itemTableLines({}, 1, u"", groupFigures(read.values), read);
+    ASSERT_GE(lines.size(), 14u);
+    const std::vector<Text> total = rowFigures(lines[6]), mean = rowFigures(lines[9]),
+                            sd = rowFigures(lines[10]), u = rowFigures(lines[11]),
+                            max = rowFigures(lines[12]), min = rowFigures(lines[13]);
+    for (int g = 1; g <= 2; ++g) {
+      SCOPED_TRACE(g);
+      const std::vector<mpq_class>& xs = values[g];
+      mpq_class sum = 0, squares = 0;
+      for (const mpq_class& x : xs) sum += x;
+      const mpq_class m = sum / static_cast<long>(xs.size());
+      for (const mpq_class& x : xs) squares += (x - m) * (x - m);
+      const auto n = static_cast<long>(xs.size());
+      EXPECT_TRUE(roundsExactly(readFigure(total[g - 1]), sum)) << platform::toUtf8(lines[6]);
+      EXPECT_TRUE(roundsExactly(readFigure(mean[g - 1]), m)) << platform::toUtf8(lines[9]);
+      EXPECT_TRUE(roundsRootExactly(readFigure(sd[g - 1]), squares / n))
+          << platform::toUtf8(lines[10]);
+      EXPECT_TRUE(roundsRootExactly(readFigure(u[g - 1]), squares / (n - 1)))
+          << platform::toUtf8(lines[11]);
+      EXPECT_EQ(readFigure(max[g - 1]).value, *std::max_element(xs.begin(), xs.end()))
+          << platform::toUtf8(lines[12]);
+      EXPECT_EQ(readFigure(min[g - 1]).value, *std::min_element(xs.begin(), xs.end()))
+          << platform::toUtf8(lines[13]);
+    }
+  }
+}
+
 TEST_F(ItemReport, PairTableGuardsPairsWithoutSpread) {
   const std::vector<Text> expected = {
       u"t値，F値",
@@ -115,6 +172,42 @@ TEST(PairTable, TheSleepDrugCells) {
   EXPECT_EQ(lines[5], u"       df|      18|");
   EXPECT_EQ(lines[6], u"        F|    1.25|");
   EXPECT_EQ(lines[7], u"       df|9 /    9|");
+}
+
+// `zeros` values 0 and one value `last`; the zeros joined by doubling, so that a million of them
+// take twenty steps.
+platform::ExactMoments zerosAndOne(long zeros, const char* last) {
+  platform::ExactMoments all, doubled;
+  doubled.add(platform::ExactNumber("0"));
+  for (long bits = zeros; bits != 0; bits >>= 1) {
+    if (bits & 1) all.add(doubled);
+    doubled.add(platform::ExactMoments(doubled));
+  }
+  all.add(platform::ExactNumber(last));
+  return all;
+}
+
+// F's degrees of freedom each whole beside the other, the larger variance's (the column group's
+// here) first, whatever their digits.
+TEST(PairTable, FDegreesOfFreedomWhole) {
+  struct Case {
+    long rowZeros, columnZeros;
+    const char16_t* cell;
+  } cases[] = {
+      {19, 19, u"19 /    19|"},
+      {309, 342, u"342 /    309|"},
+      {1000000, 1, u"1 /    1000000|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(platform::toUtf8(c.cell));
+    GroupFigures f;
+    f.last = 2;
+    f.moments[2] = zerosAndOne(c.rowZeros, "1");
+    f.moments[1] = zerosAndOne(c.columnZeros, "100");
+    const std::vector<Text> lines = pairTableLines(f);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[7], u"       df|" + Text(c.cell));
+  }
 }
 
 TEST_F(ItemReport, SpokenSummaryOfEveryGroupToTheLast) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/number/number.h"
+#include "printed_figures.h"
 #include "storage/text_utilities.h"
 
 namespace zob {
@@ -54,9 +55,9 @@ TEST(NumericDistribution, ValuesBeyondSinglePrecisionFallIntoClassesOfTheirOwn) 
     classesOfOne += c.counts[i] == 1;
   }
   EXPECT_EQ(classesOfOne, 8);
-  // Limits print as the fifteen digits a Double keeps, each class its own.
+  // Limits print every digit of their exact values, each class its own.
   const std::vector<Text> table = classTable(c, 15);
-  EXPECT_EQ(table[2].substr(0, 42), u"1000000000000.77000　～  1000000000001.26000");
+  EXPECT_EQ(table[2].substr(0, 42), u"1000000000000.76667　～  1000000000001.26444");
 }
 
 TEST(NumericDistribution, TheLimitsFromTheDataPutMinimumAndMaximumInTheEndClasses) {
@@ -208,6 +209,74 @@ TEST(NumericDistribution, TheClassTableHasFixedFieldsWithLeadingZerosBlanked) {
   EXPECT_EQ(lines[3], u"      3.77778　～      10.88889     7.33333   0   ");
   EXPECT_EQ(lines[16], u"     96.22222　～     103.33333    99.77778   1   ");
   for (size_t i = 2; i < 17; ++i) EXPECT_EQ(lines[i].size(), 48u) << i;
+}
+
+// Classes below zero: the sign of a negative mark takes its pattern's leading blank, and a blank
+// keeps it from the upper limit's last digit.
+TEST(NumericDistribution, NegativeLimitsAndMarksStandApart) {
+  const std::vector<double> values{-300, -100};
+  const std::vector<Text> lines = classTable(computeClasses(values, -100, -300, 15), 15);
+  EXPECT_EQ(lines[2], u" -  306.66667　～ -   292.44444 -   299.55556   1   ");
+  EXPECT_EQ(lines[16], u" -  107.55556　～ -    93.33333 -   100.44444   1   ");
+}
+
+// 101 values of seventeen and sixteen digits: each limit and mark the exact one rounded to its
+// five places, where a double holds fifteen of them; each class's upper limit the next one's
+// lower.
+TEST(NumericDistribution, ClassLimitsAndMarksOfManyDigitsPrintTheirExactValues) {
+  for (const WideSeries& s : kWideSeries) {
+    SCOPED_TRACE(s.first);
+    ItemNumbers numbers;
+    for (int i = 0; i <= kWideSeriesLast; ++i)
+      numbers.push_back(*cellNumber(s.cell(i)), platform::ExactNumber(s.cell(i)));
+    const ValueRange range = findValueRange(numbers);
+    const int k = 15;
+    const DistributionClasses c = computeClasses(numbers, range.max, range.min, k);
+    const std::vector<Text> lines = classTable(c, k);
+    const mpq_class min = s.exact(0), span = s.exact(kWideSeriesLast) - min;
+    const mpq_class low = min - span / (2 * k), width = span * (k + 1) / (k * k);
+    double counted = 0;
+    for (int i = 1; i <= k; ++i) {
+      const Text& line = lines[i + 1];
+      SCOPED_TRACE(platform::toUtf8(line));
+      const size_t tilde = line.find(u'～');
+      ASSERT_NE(tilde, Text::npos);
+      std::vector<Text> fields{line.substr(0, tilde)};
+      for (Text rest = line.substr(tilde + 1); !rest.empty();) {
+        const size_t start = rest.find_first_not_of(u' ');
+        if (start == Text::npos) break;
+        const size_t end = rest.find(u' ', start);
+        fields.push_back(rest.substr(start, end - start));
+        rest = end == Text::npos ? Text() : rest.substr(end);
+      }
+      ASSERT_EQ(fields.size(), 4u);
+      const mpq_class exact[] = {low + (i - 1) * width, low + i * width,
+                                 low + mpq_class(2 * i - 1, 2) * width};
+      for (int f = 0; f < 3; ++f) {
+        const PrintedFigure printed = readFigure(fields[f]);
+        EXPECT_EQ(printed.places, 5) << f;
+        EXPECT_TRUE(roundsExactly(printed, exact[f])) << f;
+      }
+      if (i < k) {
+        const Text& next = lines[i + 2];
+        EXPECT_EQ(readFigure(fields[1]).value, readFigure(next.substr(0, next.find(u'～'))).value);
+      }
+      counted += readFigure(fields[3]).value.get_d();
+    }
+    EXPECT_EQ(counted, kWideSeriesLast + 1);
+  }
+}
+
+// Counting past 2^24 values, where a float adding 1 stops: every value counted, N whole.
+TEST(NumericDistribution, CountsPastSinglePrecisionAreCountedWhole) {
+  constexpr size_t kMany = (size_t{1} << 24) + 3;
+  ItemNumbers numbers;
+  numbers.values.assign(kMany, 1);
+  numbers.values[0] = -1;
+  const DistributionClasses c = computeClasses(numbers, 1, -1, 2);
+  EXPECT_EQ(c.counts[1], 1);
+  EXPECT_EQ(c.counts[2], static_cast<double>(kMany - 1));
+  EXPECT_EQ(c.n, static_cast<double>(kMany));
 }
 
 TEST(NumericDistribution, ANumberWiderThanItsFieldIsWrittenWhole) {

@@ -41,4 +41,11 @@ NumberText scanNumber(std::u16string_view s);
 // anywhere.
 NumberText scanValNumber(std::u16string_view text);
 
+// The power of ten a number pattern of Format takes |x| to before rounding it to a whole number:
+// its places after the point, two more for a percentage.
+int roundingPlaces(std::u16string_view pattern);
+// Format's text of a number under a number pattern, from |x| already rounded as the pattern
+// rounds it: `rounded` holds the digits of that whole number, |x|·10^roundingPlaces(pattern).
+std::u16string formatRounded(bool negative, std::string_view rounded, std::u16string_view pattern);
+
 }  // namespace platform::detail

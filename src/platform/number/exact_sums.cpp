@@ -210,11 +210,9 @@ double printedExactRoot(const mpq_class& q) {
 
 namespace {
 
-// q^(1/degree)·10^places rounded half away from zero, q >= 0 for a root; the double that Format
-// prints with those places as that many decimals, or nothing where they hold more than 15 digits.
-std::optional<double> roundedAwayAt(const mpq_class& q, int degree, int places) {
-  const mpq_class scaled = q * tenTo(static_cast<long>(places) * degree);
-  const mpq_class m = abs(scaled);
+// |q|^(1/degree)·10^places rounded half away from zero, q >= 0 for a root.
+mpz_class roundedAway(const mpq_class& q, int degree, int places) {
+  const mpq_class m = abs(q * tenTo(static_cast<long>(places) * degree));
   mpz_class d;
   if (degree == 1) {
     // ⌊|q·10^p| + 1/2⌋
@@ -228,20 +226,22 @@ std::optional<double> roundedAwayAt(const mpq_class& q, int degree, int places) 
     mpz_sqrt(d.get_mpz_t(), four.get_mpz_t());
     d = (d + 1) / 2;
   }
-  if (d >= tenTo(15)) return std::nullopt;
-  const std::string text = d.get_str() + "e-" + std::to_string(places);
-  const double value = std::strtod(text.c_str(), nullptr);
-  return scaled < 0 ? -value : value;
+  return d;
+}
+
+Text formatExactOf(const mpq_class& q, int degree, std::u16string_view pattern) {
+  const int places = detail::roundingPlaces(pattern);
+  return detail::formatRounded(q < 0, roundedAway(q, degree, places).get_str(), pattern);
 }
 
 }  // namespace
 
-double printedExactAt(const mpq_class& q, int places) {
-  return roundedAwayAt(q, 1, places).value_or(printedExact(q));
+Text formatExact(const mpq_class& q, std::u16string_view pattern) {
+  return formatExactOf(q, 1, pattern);
 }
 
-double printedExactRootAt(const mpq_class& q, int places) {
-  return roundedAwayAt(q, 2, places).value_or(printedExactRoot(q));
+Text formatExactRoot(const mpq_class& q, std::u16string_view pattern) {
+  return formatExactOf(q, 2, pattern);
 }
 
 bool belowTimesRoot(const mpq_class& a, const mpq_class& c, const mpq_class& d) {

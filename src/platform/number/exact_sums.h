@@ -15,6 +15,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/text/encoding.h"
+
 namespace platform {
 
 // digits × 10^-scale.
@@ -103,13 +105,14 @@ mpq_class rationalOf(const ScaledDecimal& d);
 double printedExact(const mpq_class& q);
 // The same for the square root of q >= 0.
 double printedExactRoot(const mpq_class& q);
-// The double that Format, with `places` decimals, prints as q rounded half away from zero to them,
-// as Format rounds: rounding the 15 digits of a correctly rounded double instead goes the wrong way
-// where q lies within a unit of its 15th digit beside a half-way point of those places. Where
-// the places hold more than 15 digits, printedExact's double.
-double printedExactAt(const mpq_class& q, int places);
+// Format's text of q under a number pattern, q rounded half away from zero to the pattern's places
+// as Format rounds, decided on q itself, every digit printed: where those places hold more than a
+// double's 15 digits, Format of q's double would print its 15 and zeros after them, and rounding
+// the 15 digits of a correctly rounded double goes the wrong way where q lies within a unit of its
+// 15th digit beside a half-way point of the places.
+Text formatExact(const mpq_class& q, std::u16string_view pattern);
 // The same for the square root of q >= 0.
-double printedExactRootAt(const mpq_class& q, int places);
+Text formatExactRoot(const mpq_class& q, std::u16string_view pattern);
 // Whether a < c·√d, d >= 0, decided exactly.
 bool belowTimesRoot(const mpq_class& a, const mpq_class& c, const mpq_class& d);
 

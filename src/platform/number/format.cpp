@@ -134,16 +134,14 @@ const NumberPattern& readNumberPattern(std::u16string_view pattern) {
   return lastReading;
 }
 
-Text formatNumber(double x, int significant, std::u16string_view pattern) {
-  if (!std::isfinite(x)) throw RuntimeError(err::kOverflow, "Overflow");
-  const NumberPattern& p = readNumberPattern(pattern);
-  Digits d = roundedDigits(x, significant, p.percent, p.decimalSlots);
+// The pattern's text of a value whose digits, rounded to the pattern's places, are d.
+Text layOutNumber(bool negative, Digits d, const NumberPattern& p, std::u16string_view pattern) {
   if (d.integer.size() < p.minIntegerDigits)
     d.integer.insert(0, p.minIntegerDigits - d.integer.size(), '0');
   while (d.decimals.size() > p.minDecimals && d.decimals.back() == '0') d.decimals.pop_back();
 
   Text out;
-  if (x < 0) out.push_back(u'-');
+  if (negative) out.push_back(u'-');
   std::size_t integerSlot = 0, decimalSlot = 0;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     const char16_t c = pattern[i];
@@ -160,6 +158,12 @@ Text formatNumber(double x, int significant, std::u16string_view pattern) {
     }
   }
   return out;
+}
+
+Text formatNumber(double x, int significant, std::u16string_view pattern) {
+  if (!std::isfinite(x)) throw RuntimeError(err::kOverflow, "Overflow");
+  const NumberPattern& p = readNumberPattern(pattern);
+  return layOutNumber(x < 0, roundedDigits(x, significant, p.percent, p.decimalSlots), p, pattern);
 }
 
 // ---- Texts ----
@@ -221,6 +225,25 @@ Text Format(std::u16string_view text, std::u16string_view pattern) {
     return formatNumber(Val(text), detail::kDoubleDigits, pattern);
   return Text(text);
 }
+
+namespace detail {
+
+int roundingPlaces(std::u16string_view pattern) {
+  const NumberPattern& p = readNumberPattern(pattern);
+  return static_cast<int>(p.decimalSlots) + (p.percent ? 2 : 0);
+}
+
+Text formatRounded(bool negative, std::string_view rounded, std::u16string_view pattern) {
+  const NumberPattern& p = readNumberPattern(pattern);
+  std::string digits(rounded);
+  if (digits.size() < p.decimalSlots) digits.insert(0, p.decimalSlots - digits.size(), '0');
+  Digits d{digits.substr(0, digits.size() - p.decimalSlots),
+           digits.substr(digits.size() - p.decimalSlots)};
+  d.integer.erase(0, d.integer.find_first_not_of('0'));
+  return layOutNumber(negative, std::move(d), p, pattern);
+}
+
+}  // namespace detail
 
 Text Format(const DateTime& t, std::u16string_view pattern) {
   Text out;

@@ -106,13 +106,16 @@ class InputBoxForm : public Form {
   CommandButton Command2{this, "Command2"};
   Text answer;
 
-  InputBoxForm(const Text& prompt, const Text& title, const Text& defaultText)
+  InputBoxForm(const Text& prompt, const Text& title, const Text& defaultText,
+               const InputBoxWatch& watch)
       : Form("InputBox"), prompt_(prompt), title_(title), default_(defaultText) {
     Command1.onClick = [this] {
       answer = Text1.Text();
       Unload();
     };
     Command2.onClick = [this] { Unload(); };
+    if (watch.focused) Text1.onGotFocus = [this, &watch] { watch.focused(Text1.Text()); };
+    if (watch.changed) Text1.onChange = [this, &watch] { watch.changed(Text1.Text()); };
   }
 
  protected:
@@ -149,8 +152,9 @@ int MsgBox(const Text& prompt, int buttons, const Text& title) {
   return box.answer;
 }
 
-Text InputBox(const Text& prompt, const Text& title, const Text& defaultText) {
-  InputBoxForm box(prompt, title, defaultText);
+Text InputBox(const Text& prompt, const Text& title, const Text& defaultText,
+              const InputBoxWatch& watch) {
+  InputBoxForm box(prompt, title, defaultText, watch);
   box.Show(vbModal);
   return box.answer;
 }

@@ -10,7 +10,11 @@
 // RuntimeError(err::kBadCallOrArgument).
 //
 // InputBox shows the prompt and a text box holding `defaultText`, all of it selected; OK
-// (Enter) returns the box's text, Cancel (Esc) and the frame return "".
+// (Enter) returns the box's text, Cancel (Esc) and the frame return "". A caller that speaks its
+// questions gives the box a watch: it is handed the box's text when the box takes the focus and
+// at every change of it.
+
+#include <functional>
 
 #include "platform/text/encoding.h"
 
@@ -27,6 +31,11 @@ constexpr int vbYes = 6;
 constexpr int vbNo = 7;
 
 int MsgBox(const Text& prompt, int buttons = vbOKOnly, const Text& title = u"");
-Text InputBox(const Text& prompt, const Text& title = u"", const Text& defaultText = u"");
+struct InputBoxWatch {
+  std::function<void(const Text& text)> focused, changed;
+};
+
+Text InputBox(const Text& prompt, const Text& title = u"", const Text& defaultText = u"",
+              const InputBoxWatch& watch = {});
 
 }  // namespace platform::ui

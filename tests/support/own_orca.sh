@@ -16,5 +16,11 @@ home="$1"
 shift
 mkdir -p "$home/config" "$home/data" "$home/cache"
 unset AT_SPI_BUS_ADDRESS
-exec env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-  XDG_CACHE_HOME="$home/cache" "${isolated[@]}" orca "$@"
+env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+  XDG_CACHE_HOME="$home/cache" "${isolated[@]}" orca "$@" &
+# unshare holds off a plain kill while Orca lives, and Orca, the first process of its namespace,
+# takes none: this script's end kills unshare, whose Orca goes with it (--kill-child).
+namespace=$!
+trap 'kill -KILL "$namespace" 2>/dev/null' EXIT
+trap 'exit 143' TERM INT
+wait "$namespace"

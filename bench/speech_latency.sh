@@ -11,8 +11,9 @@
 # (build/, 50 keys, Down: the next record). BUS puts the accessibility bus beside them, switched
 # on as a screen reader switches it on, with tests/accessibility/key_listener.py on it: `focus`
 # listening to focus changes alone, a number N listening to every key too, answering each after
-# N ms; `orca` runs Orca itself (started with --replace), speaking through the same voice, whose
-# words the times pass over. Status 1 when a key went unspoken.
+# N ms; `orca` runs an Orca of the bench's own (tests/support/own_orca.sh: the user's own screen
+# reader runs on), speaking through the same voice, whose words the times pass over. Status 1
+# when a key went unspoken.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath "${1:-$repo/build}")" keys="${2:-50}" key="${3:-Down}" bus="${4:-}"
@@ -93,7 +94,9 @@ pids+=("$!")
 await 'grep -q "reading the clipboard" "$work/reader.out"' "the reader did not start"
 
 if [ "$bus" = orca ]; then
-  HOME="$work" orca --replace >"$work/orca.out" 2>&1 &
+  "$repo/tests/support/own_orca.sh" --check ||
+    { echo "no process namespace can be made here to run Orca apart from the user's" >&2; exit 2; }
+  "$repo/tests/support/own_orca.sh" "$work/orca" >"$work/orca.out" 2>&1 &
   pids+=("$!")
   await 'grep -q "Screen reader on" "$work/voice.log"' "Orca did not start"
 elif [ -n "$bus" ]; then

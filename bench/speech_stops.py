@@ -8,10 +8,11 @@ A speech-dispatcher of its own (a socket in a temporary folder, no sound: libao'
 speaks through the module named: espeak-ng, or a generic module whose voice takes two seconds a
 text, as the voices of bench/speech_latency.sh and the speech tests under X do. In each round a
 client at message priority, as Orca speaks, says a key's name; a few milliseconds later a second
-client does what the reader does for a text of the program (src/reader/speech_dispatcher.cpp): it
-cancels its own words, then everyone's, and says its text at important priority. Printed: the
-time the reader's commands took, how often they were held for over a second, and the time until
-the service reported the text begun (or that it never began).
+client does what the reader does for a text of the program with nothing of its own being spoken
+(src/reader/speech_service.cpp): it says its text at important priority, for which the service
+stops the first client's words. Printed: the time the reader's command took, how often it was
+held for over a second, and the time until the service reported the text begun (or that it never
+began); the reader sends a stop that was lost again, which this does not.
 """
 
 import os
@@ -72,8 +73,6 @@ def rounds(address, count):
         time.sleep(random.random() * 0.01)
         began = threading.Event()
         start = time.time()
-        reader.cancel()
-        reader._conn.send_command("CANCEL", "all")
         reader.speak("プログラムの文", callback=lambda *_args, **_marks: began.set(),
                      event_types=(speechd.CallbackType.BEGIN,))
         commands.append(time.time() - start)

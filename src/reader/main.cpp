@@ -15,10 +15,12 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "reader/kana_readings.h"
 #include "reader/one_per_display.h"
 #include "reader/speech_dispatcher.h"
+#include "reader/speech_queue.h"
 #include "reader/speech_service.h"
 #include "reader/spoken_text.h"
 #include "reader/voice_text.h"
@@ -55,15 +57,17 @@ void noteMoment(const char* moment) {
       << std::fixed << std::chrono::duration<double>(now).count() << ' ' << moment << std::endl;
 }
 
-// The clipboard texts and the windows' readings speak with one voice, the newest first.
+// The clipboard texts and the windows' readings speak with one voice, the newest first; the
+// speaking thread sends them to the speech service, so that a slow service never holds the
+// clipboard's next text.
 class Reader {
  public:
-  Reader(reader::SpeechService& service, reader::KanaReadings* readings, reader::WindowsMode mode)
-      : voice_(service),
+  Reader(reader::SpeechQueue& speech, reader::KanaReadings* readings, reader::WindowsMode mode)
+      : speech_(speech),
         readings_(readings),
         windows_(
             mode, [this](const std::string& words) { say(words, false); },
-            [this] { voice_.focusMoved(std::chrono::steady_clock::now()); }) {}
+            [this] { speech_.post({reader::SpeechRequest::Kind::FocusMoved}); }) {}
 
   bool listen(std::string& error) { return windows_.listen(error); }
 
@@ -80,17 +84,24 @@ class Reader {
   void say(const std::string& text, bool programs) {
     std::string spoken = readings_ ? readings_->of(text) : reader::normalisedForVoice(text);
     noteMoment("read");
-    std::string error;
-    bool taken = programs ? voice_.sayProgramText(spoken, std::chrono::steady_clock::now(), error)
-                          : voice_.sayWindowWords(spoken, error);
-    if (!taken) std::cerr << "zobperna-reader: " << error << '\n';
-    noteMoment("handed");
+    using Kind = reader::SpeechRequest::Kind;
+    speech_.post({programs ? Kind::ProgramText : Kind::WindowWords, spoken});
   }
 
-  reader::Voice voice_;
+  reader::SpeechQueue& speech_;
   reader::KanaReadings* readings_;
   reader::WindowListener windows_;
 };
+
+void speak(reader::SpeechQueue& queue, reader::SpeechService& service) {
+  reader::Voice voice(
+      service, [](reader::Voice::Moment until) { std::this_thread::sleep_until(until); },
+      [] { return std::chrono::steady_clock::now(); });
+  reader::speakFromQueue(queue, voice, [](const reader::SpeechRequest&, const std::string& error) {
+    if (!error.empty()) std::cerr << "zobperna-reader: " << error << '\n';
+    noteMoment("handed");
+  });
+}
 
 }  // namespace
 
@@ -122,7 +133,11 @@ int main(int argc, char** argv) {
   if (!kanji &&
       !(readings = reader::KanaReadings::open(reader::userDictionaryBesideExecutable(), error)))
     return fail("MeCab cannot start: " + error + " (--kanji runs without readings)");
-  reader::SpeechDispatcher speech;
+  reader::SpeechQueue queue;
+  reader::SpeechDispatcher speech([&queue](int message, reader::SpeechEvent event) {
+    queue.post({reader::SpeechRequest::Kind::Report, "", message, event,
+                std::chrono::steady_clock::now()});
+  });
   if (!speech.connect(error)) return fail("no speech service: " + error);
 
   // The clipboard is X's: under Wayland, its X server's clipboard is the one shared with X clients.
@@ -130,12 +145,16 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (QGuiApplication::platformName() != "xcb")
     return fail(std::string("the display ") + display + " cannot be opened");
-  Reader reader(speech, readings.get(), windows);
+  std::thread speaking(speak, std::ref(queue), std::ref(speech));
+  Reader reader(queue, readings.get(), windows);
   // Without the bus the clipboard texts are still read.
   if (!reader.listen(error))
     std::cerr << "zobperna-reader: the windows are not read: " << error << '\n';
   QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,
                    [&reader] { reader.clipboardChanged(); });
   std::cout << "zobperna-reader: reading the clipboard of " << display << std::endl;
-  return app.exec();
+  int status = app.exec();
+  queue.close();
+  speaking.join();
+  return status;
 }

@@ -3,6 +3,7 @@
 
 #include <libspeechd.h>
 
+#include <functional>
 #include <string>
 
 #include "reader/speech_service.h"
@@ -11,15 +12,21 @@ namespace reader {
 
 class SpeechDispatcher : public SpeechService {
  public:
-  SpeechDispatcher() = default;
+  // Told of the beginnings, ends and cancels of the connection's messages, on libspeechd's own
+  // thread, where no command may be sent on the connection.
+  using Reports = std::function<void(int message, SpeechEvent event)>;
+
+  // One connection a process: libspeechd's reports do not say whose connection they are of.
+  explicit SpeechDispatcher(Reports reports);
   SpeechDispatcher(const SpeechDispatcher&) = delete;
   SpeechDispatcher& operator=(const SpeechDispatcher&) = delete;
   ~SpeechDispatcher() override;
 
   // Connects, starting the service where the user's setup lets it start.
   bool connect(std::string& error) override;
-  bool cancel(bool everyone) override;
-  bool say(const std::string& text, Priority priority) override;
+  bool cancel() override;
+  bool stop(bool everyone) override;
+  std::optional<int> say(const std::string& text, Priority priority) override;
 
  private:
   void disconnect();

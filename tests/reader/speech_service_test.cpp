@@ -16,37 +16,53 @@
 namespace {
 
 using reader::Priority;
+using reader::SpeechEvent;
 using namespace std::chrono_literals;
+
+constexpr int kReader = 1;
+constexpr int kScreenReader = 2;
 
 // One speech service as SSIP tells its priorities: an important message cuts off any other and
 // waits only for the important ones before it, the others waiting behind it; a message waits for
-// the messages before it.
+// the messages before it. Its module may lose stops, as a generic module loses one that comes
+// in the first moments of a text. It reports on the reader's messages, as libspeechd does.
 class ModelService {
  public:
   struct Words {
     int client;
     Priority priority;
     std::string text;
+    int message = 0;
+  };
+  struct Report {
+    int message;
+    SpeechEvent event;
   };
 
-  void speak(Words words) {
-    if (speaking_ && words.priority < speaking_->priority) speaking_.reset();
+  int speak(Words words) {
+    words.message = ++messages_;
+    int message = words.message;
+    if (speaking_ && words.priority < speaking_->priority) stopSpeaking();
     // Those left wait, each after the ones of its priority or above.
     auto place = std::find_if(waiting_.begin(), waiting_.end(),
                               [&](const Words& other) { return other.priority > words.priority; });
     waiting_.insert(place, std::move(words));
     if (!speaking_) next();
+    return message;
   }
   void cancel(std::optional<int> client) {
     auto own = [&](const Words& words) { return !client || words.client == *client; };
+    for (const Words& words : waiting_)
+      if (own(words)) reportOf(words, SpeechEvent::Cancelled);
     std::erase_if(waiting_, own);
-    if (speaking_ && own(*speaking_)) {
-      speaking_.reset();
-      next();
-    }
+    stop(client);
+  }
+  void stop(std::optional<int> client) {
+    if (speaking_ && (!client || speaking_->client == *client)) stopSpeaking();
   }
   // The words being spoken come to their end.
   void finish() {
+    reportOf(*speaking_, SpeechEvent::Ended);
     speaking_.reset();
     next();
   }
@@ -56,21 +72,40 @@ class ModelService {
     for (const Words& words : waiting_) texts.push_back(words.text);
     return texts;
   }
+  // The reports on the reader's messages not yet delivered to it.
+  std::vector<Report> takeReports() { return std::exchange(reports_, {}); }
 
   bool running = true;
+  // How many of the next stops of the words being spoken the module loses.
+  int stopsLost = 0;
   // Every text the voice began, in order.
   std::vector<std::string> started;
 
  private:
+  void stopSpeaking() {
+    if (stopsLost > 0) {
+      --stopsLost;
+      return;
+    }
+    reportOf(*speaking_, SpeechEvent::Cancelled);
+    speaking_.reset();
+    next();
+  }
   void next() {
     if (waiting_.empty()) return;
     speaking_ = std::move(waiting_.front());
     waiting_.pop_front();
     started.push_back(speaking_->text);
+    reportOf(*speaking_, SpeechEvent::Begun);
+  }
+  void reportOf(const Words& words, SpeechEvent event) {
+    if (words.client == kReader) reports_.push_back({words.message, event});
   }
 
   std::optional<Words> speaking_;
   std::deque<Words> waiting_;
+  std::vector<Report> reports_;
+  int messages_ = 0;
 };
 
 // A client's connection to the model; it breaks where the service stops.
@@ -83,15 +118,19 @@ class ModelConnection : public reader::SpeechService {
     if (!open) error = "the service does not run";
     return open;
   }
-  bool cancel(bool everyone) override {
+  bool cancel() override {
     if (!usable()) return false;
-    service_.cancel(everyone ? std::nullopt : std::optional<int>(client_));
+    service_.cancel(client_);
     return true;
   }
-  bool say(const std::string& text, Priority priority) override {
+  bool stop(bool everyone) override {
     if (!usable()) return false;
-    service_.speak({client_, priority, text});
+    service_.stop(everyone ? std::nullopt : std::optional<int>(client_));
     return true;
+  }
+  std::optional<int> say(const std::string& text, Priority priority) override {
+    if (!usable()) return std::nullopt;
+    return service_.speak({client_, priority, text});
   }
 
   bool open = true;
@@ -103,9 +142,6 @@ class ModelConnection : public reader::SpeechService {
   int client_;
 };
 
-constexpr int kReader = 1;
-constexpr int kScreenReader = 2;
-
 class ReaderVoice : public testing::Test {
  protected:
   // The screen reader speaks as it does: each new utterance cuts off its own earlier ones.
@@ -114,17 +150,38 @@ class ReaderVoice : public testing::Test {
     service.speak({kScreenReader, Priority::Message, text});
   }
   void sayProgramText(const std::string& text, reader::Voice::Moment at) {
+    answered = at;
+    deliverReports(at);
     std::string error;
     ASSERT_TRUE(voice.sayProgramText(text, at, error)) << error;
+    deliverReports(at);
   }
-  void sayWindowWords(const std::string& words) {
+  void sayWindowWords(const std::string& words, reader::Voice::Moment at) {
+    answered = at;
+    deliverReports(at);
     std::string error;
-    ASSERT_TRUE(voice.sayWindowWords(words, error)) << error;
+    ASSERT_TRUE(voice.sayWindowWords(words, at, error)) << error;
+    deliverReports(at);
+  }
+  // The moment comes to send a lost stop again.
+  void checkAt(reader::Voice::Moment at) {
+    answered = at;
+    voice.check(at);
+  }
+  // The service's reports on the reader's messages reach the voice at the moment `at`.
+  void deliverReports(reader::Voice::Moment at) {
+    for (const ModelService::Report& report : service.takeReports())
+      voice.reported(report.message, report.event, at);
   }
 
   ModelService service;
   ModelConnection connection{service, kReader};
-  reader::Voice voice{connection};
+  // The moment the service answers the commands: the moment they are sent, unless a test says.
+  reader::Voice::Moment answered;
+  // The moments the voice waited for before a stop.
+  std::vector<reader::Voice::Moment> pauses;
+  reader::Voice voice{connection, [this](reader::Voice::Moment until) { pauses.push_back(until); },
+                      [this] { return answered; }};
   reader::Voice::Moment start = std::chrono::steady_clock::now();
 };
 
@@ -139,7 +196,7 @@ TEST_F(ReaderVoice, TheNewestOfTheProgramsTextsAndTheWindowsWordsIsHeardAtOnce) 
       if (programText) {
         sayProgramText(text, start);
       } else {
-        sayWindowWords(text);
+        sayWindowWords(text, start);
       }
     };
     say(c.firstIsProgramText, "一つ目");
@@ -210,6 +267,93 @@ TEST_F(ReaderVoice, WordsAfterTheServiceCameBackAreSaidOnANewConnection) {
   sayProgramText("再開の後の文", start + 3s);
   EXPECT_EQ(service.heard(), "再開の後の文");
   EXPECT_TRUE(connection.open);
+}
+
+TEST_F(ReaderVoice, TheProgramsTextFollowsTheReadersOwnWordsWithNoOtherClientsWordsBetween) {
+  // The reader's words are being spoken; the screen reader's echo of the key waits behind them.
+  sayProgramText("前の文", start);
+  screenReaderSays("下");
+  sayProgramText("次の文", start + 1s);
+  EXPECT_EQ(service.heard(), "次の文");
+  // Had the screen reader's words been started between, the program's text would have stopped
+  // them in their first moments, where a generic module loses the stop.
+  EXPECT_EQ(service.started, (std::vector<std::string>{"前の文", "次の文"}));
+}
+
+TEST_F(ReaderVoice, TheReadersOwnWordsAreNotStoppedInTheModulesFirstMoments) {
+  struct Case {
+    std::chrono::milliseconds secondAfterFirst;
+    bool waited;
+  } cases[] = {{10ms, true}, {200ms, false}};
+  for (const Case& c : cases) {
+    pauses.clear();
+    sayProgramText("一つ目", start);
+    sayProgramText("二つ目", start + c.secondAfterFirst);
+    EXPECT_EQ(service.heard(), "二つ目");
+    std::vector<reader::Voice::Moment> expected;
+    if (c.waited) expected.push_back(start + reader::kModulesStart);
+    EXPECT_EQ(pauses, expected) << c.secondAfterFirst.count();
+    start += 10s;
+  }
+}
+
+TEST_F(ReaderVoice, AStopTheModuleLostIsSentAgainUntilTheProgramsTextBegins) {
+  struct Case {
+    const char* speaking;
+    bool screenReaders;
+    int stopsLost;
+    // How long the service held the reader's commands.
+    std::chrono::milliseconds held;
+  } cases[] = {
+      // The screen reader's words had just begun: the service's stop of them for the program's
+      // text is lost.
+      {"タブ", true, 1, 0ms},
+      // The reader's own words: its stop of them is lost, and the first sent again too.
+      {"前の文", false, 2, 0ms},
+      // A stop is sent again a while after the service answered, not at once after commands it
+      // held.
+      {"タブ", true, 1, 400ms},
+  };
+  for (const Case& c : cases) {
+    if (c.screenReaders) {
+      screenReaderSays(c.speaking);
+    } else {
+      sayProgramText(c.speaking, start);
+    }
+    service.stopsLost = c.stopsLost;
+    std::string error;
+    answered = start + 1s + c.held;
+    ASSERT_TRUE(voice.sayProgramText("次の文", start + 1s, error)) << error;
+    deliverReports(answered);
+    EXPECT_EQ(service.heard(), c.speaking);
+    std::optional<reader::Voice::Moment> due = voice.nextCheck();
+    ASSERT_TRUE(due) << c.speaking;
+    EXPECT_EQ(*due, start + 1s + c.held + reader::kBeginWithin) << c.speaking;
+    checkAt(*due - 1ms);
+    EXPECT_EQ(service.heard(), c.speaking) << "sent again before it was due";
+    for (int sent = 0; sent < reader::kStopResends && (due = voice.nextCheck()); ++sent) {
+      checkAt(*due);
+      deliverReports(*due);
+    }
+    EXPECT_EQ(service.heard(), "次の文") << c.speaking;
+    EXPECT_FALSE(voice.nextCheck()) << "a stop is still to be sent once the text began";
+    service.finish();
+    deliverReports(start + 5s);
+    start += 10s;
+  }
+}
+
+TEST_F(ReaderVoice, TheProgramsTextCutByAStopSentAgainIsSaidOnceMore) {
+  screenReaderSays("タブ");
+  service.stopsLost = 1;
+  sayProgramText("次の文", start);
+  // The screen reader's words end on their own just as the stop is sent again, before the
+  // report of the program's text begun has reached the reader.
+  service.finish();
+  checkAt(*voice.nextCheck());
+  deliverReports(start + 1s);
+  EXPECT_EQ(service.heard(), "次の文");
+  EXPECT_EQ(service.started, (std::vector<std::string>{"タブ", "次の文", "次の文"}));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 # started here, whose voice (its generic module) writes each text it is given to a file, writes
 # what espeak-ng's Japanese voice makes of it to a WAV file, and then takes a while, as speaking
 # does. Keys go through the X server with xdotool; the user's copies are made with xclip. The
-# reader reads the program's windows from the accessibility bus, and then leaves them to Orca,
-# which speaks beside it.
+# reader reads the program's windows from the accessibility bus, and then leaves them to an Orca of
+# the test's own, which speaks beside it.
 # Run by tests/x11/with_x_server.sh (DISPLAY) under dbus-run-session (a session bus).
 # Arguments: the program, the reader, the folder of the program's start files.
 set -u
@@ -325,8 +325,13 @@ start_reader --kanji
 
 # Orca, the screen reader, speaking at its priority as the focus moves: the reader leaves the
 # windows to it, and every text of the program is still said to its end, in order, before the
-# next key, through the start screen, a table, a menu and the item-jump dialog.
-HOME="$work" orca --replace >"$work/orca.out" 2>&1 &
+# next key, through the start screen, a table, a menu and the item-jump dialog. This Orca is the
+# test's own and leaves the user's screen reader running (tests/support/own_orca.sh).
+"$repo/tests/support/own_orca.sh" --check || {
+  echo "skipped: no process namespace can be made here to run Orca apart from the user's"
+  exit 77
+}
+"$repo/tests/support/own_orca.sh" "$work/orca" >"$work/orca.out" 2>&1 &
 pids+=("$!")
 await 'said "Screen reader on."' "Orca did not start: $(tail -n 5 "$work/orca.out")"
 from="$(wc -l <"$work/spoken")"

@@ -119,6 +119,7 @@ void FrmSAITEN::wireBoardEditor() {
   for (int i = 0; i < std::ssize(kItemBoxes); ++i) {
     platform::ui::TextBox* box = &(this->*kItemBoxes[i].box);
     const Text guide = kItemBoxes[i].guide;
+    box->setSpokenName(kItemBoxes[i].name);
     box->onChange = [this, box] { sayBoxText(*box); };
     box->onGotFocus = [this, guide] { itemBoxGotFocus(guide); };
     box->onKeyDown = [this, i](int& keyCode, int& shift) { itemBox_KeyDown(i, keyCode, shift); };

@@ -59,21 +59,14 @@ QString readableUnits(std::u16string_view text) {
   return shown;
 }
 
-// A few lines of a box's text, from `start`: Qt's own reading of characters, words, sentences and
-// lines runs over them instead of over a text of a million lines.
-class TextWindow : public QAccessibleTextInterface {
+// What a screen reader may not do or ask of a shown box's text: the runtime alone moves the caret
+// and selects, and no place on the screen is measured for a position.
+class ReadOnlyText : public QAccessibleTextInterface {
  public:
-  explicit TextWindow(QString text) : text_(std::move(text)) {}
-
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
   void addSelection(int, int) override {}
   void removeSelection(int) override {}
   void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
-  QString text(int start, int end) const override { return text_.mid(start, end - start); }
-  int characterCount() const override { return static_cast<int>(text_.size()); }
   QRect characterRect(int) const override { return {}; }
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
@@ -81,12 +74,25 @@ class TextWindow : public QAccessibleTextInterface {
     *start = *end = -1;
     return {};
   }
+};
+
+// A few lines of a box's text: Qt's own reading of characters, words, sentences and lines runs
+// over them instead of over a text of a million lines.
+class TextWindow : public ReadOnlyText {
+ public:
+  explicit TextWindow(QString text) : text_(std::move(text)) {}
+
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  int cursorPosition() const override { return 0; }
+  QString text(int start, int end) const override { return text_.mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(text_.size()); }
 
  private:
   QString text_;
 };
 
-class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class TextBoxAccessible : public QAccessibleWidget, public ReadOnlyText {
  public:
   explicit TextBoxAccessible(QWidget& widget)
       : QAccessibleWidget(&widget, QAccessible::EditableText) {}
@@ -142,14 +148,10 @@ class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     const ui::TextBox* shown = box();
     return shown && shown->SelLength() > 0 ? 1 : 0;
   }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
   int cursorPosition() const override {
     const ui::TextBox* shown = box();
     return shown ? shown->SelStart() + shown->SelLength() : 0;
   }
-  void setCursorPosition(int) override {}
   QString text(int start, int end) const override {
     const std::u16string_view all = units();
     const size_t from = std::clamp<size_t>(start < 0 ? 0 : start, 0, all.size());
@@ -168,13 +170,6 @@ class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterf
   QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
                        int* end) const override {
     return inLines(offset, type, start, end, &QAccessibleTextInterface::textAtOffset);
-  }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* start, int* end) const override {
-    *start = *end = -1;
-    return {};
   }
 
  private:

@@ -250,8 +250,8 @@ void announceTextChanges(QWidget& view, const ui::TextBox& box) {
   if (told->text != now) {
     const std::u16string& before = told->text;
     const size_t most = std::min(before.size(), now.size());
-    size_t head = std::mismatch(before.begin(), before.begin() + most, now.begin()).first -
-                  before.begin();
+    size_t head =
+        std::mismatch(before.begin(), before.begin() + most, now.begin()).first - before.begin();
     size_t tail = 0;
     while (tail < most - head && before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
       ++tail;

@@ -77,62 +77,76 @@ TEST(QtAccessibility, WindowsAndTextBoxesAsAScreenReaderReadsThem) {
         form.Unload();
       },
       {[&] {
-         QAccessibleInterface* window = readerSees(run.host.windowOf(form));
-         EXPECT_EQ(window->role(), QAccessible::Window);
-         EXPECT_EQ(window->text(QAccessible::Name), u"窓"_qs);
-         QAccessibleInterface* dialog = readerSees(run.host.windowOf(ask));
-         EXPECT_EQ(dialog->role(), QAccessible::Dialog);
-         EXPECT_TRUE(dialog->state().modal);
+        QAccessibleInterface* window = readerSees(run.host.windowOf(form));
+        EXPECT_EQ(window->role(), QAccessible::Window);
+        EXPECT_EQ(window->text(QAccessible::Name), u"窓"_qs);
+        QAccessibleInterface* dialog = readerSees(run.host.windowOf(ask));
+        EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+        EXPECT_TRUE(dialog->state().modal);
 
-         QAccessibleInterface* box = readerSees(run.host.widgetOf(form.Text1));
-         EXPECT_EQ(box->role(), QAccessible::EditableText);
-         EXPECT_EQ(box->text(QAccessible::Name), u"検索文字列"_qs);
-         const auto labels = box->relations(QAccessible::Label);
-         ASSERT_EQ(labels.size(), 1);
-         EXPECT_EQ(labels[0].first->object(), run.host.widgetOf(form.Label1));
-         ASSERT_NE(box->textInterface(), nullptr);
-         EXPECT_EQ(box->textInterface()->text(0, 2), u"山田"_qs);
+        QAccessibleInterface* box = readerSees(run.host.widgetOf(form.Text1));
+        EXPECT_EQ(box->role(), QAccessible::EditableText);
+        EXPECT_EQ(box->text(QAccessible::Name), u"検索文字列"_qs);
+        const auto labels = box->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0].first->object(), run.host.widgetOf(form.Label1));
+        ASSERT_NE(box->textInterface(), nullptr);
+        EXPECT_EQ(box->textInterface()->text(0, 2), u"山田"_qs);
 
-         QAccessibleInterface* rich = readerSees(run.host.widgetOf(form.RichTextBox1));
-         EXPECT_EQ(rich->role(), QAccessible::EditableText);
-         EXPECT_TRUE(rich->state().multiLine);
-         QAccessibleTextInterface* text = rich->textInterface();
-         ASSERT_NE(text, nullptr);
-         EXPECT_EQ(text->characterCount(), 16);
-         EXPECT_EQ(text->cursorPosition(), 8);
-         int from = -1, to = -1;
-         text->selection(0, &from, &to);
-         EXPECT_EQ(std::pair(from, to), std::pair(6, 8));
-         using Read = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType,
-                                                             int*, int*) const;
-         const struct {
-           Read read;
-           int offset;
-           QAccessible::TextBoundaryType boundary;
-           Reading expected;
-         } cases[] = {
-             {&QAccessibleTextInterface::textAtOffset, 0, QAccessible::LineBoundary,
-              {u"一行目 \n"_qs, 0, 5}},
-             {&QAccessibleTextInterface::textAtOffset, 8, QAccessible::LineBoundary,
-              {u"二行目 です \n"_qs, 5, 13}},
-             {&QAccessibleTextInterface::textAtOffset, 14, QAccessible::LineBoundary,
-              {u"三行目"_qs, 13, 16}},
-             {&QAccessibleTextInterface::textBeforeOffset, 14, QAccessible::LineBoundary,
-              {u"二行目 です \n"_qs, 5, 13}},
-             {&QAccessibleTextInterface::textAfterOffset, 2, QAccessible::LineBoundary,
-              {u"二行目 です \n"_qs, 5, 13}},
-             {&QAccessibleTextInterface::textAtOffset, 6, QAccessible::CharBoundary,
-              {u"行"_qs, 6, 7}},
-             {&QAccessibleTextInterface::textAtOffset, 0, QAccessible::NoBoundary,
-              {u"一行目 \n二行目 です \n三行目"_qs, 0, 16}},
-         };
-         for (const auto& c : cases) {
-           Reading read;
-           read.text = (text->*c.read)(c.offset, c.boundary, &read.start, &read.end);
-           EXPECT_EQ(read, c.expected) << "at " << c.offset << ", boundary " << c.boundary;
-         }
-         closeBox(run.host.windowOf(ask));
-       }});
+        QAccessibleInterface* rich = readerSees(run.host.widgetOf(form.RichTextBox1));
+        EXPECT_EQ(rich->role(), QAccessible::EditableText);
+        EXPECT_TRUE(rich->state().multiLine);
+        QAccessibleTextInterface* text = rich->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->characterCount(), 16);
+        EXPECT_EQ(text->cursorPosition(), 8);
+        int from = -1, to = -1;
+        text->selection(0, &from, &to);
+        EXPECT_EQ(std::pair(from, to), std::pair(6, 8));
+        using Read = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*,
+                                                           int*) const;
+        const struct {
+          Read read;
+          int offset;
+          QAccessible::TextBoundaryType boundary;
+          Reading expected;
+        } cases[] = {
+            {&QAccessibleTextInterface::textAtOffset,
+             0,
+             QAccessible::LineBoundary,
+             {u"一行目 \n"_qs, 0, 5}},
+            {&QAccessibleTextInterface::textAtOffset,
+             8,
+             QAccessible::LineBoundary,
+             {u"二行目 です \n"_qs, 5, 13}},
+            {&QAccessibleTextInterface::textAtOffset,
+             14,
+             QAccessible::LineBoundary,
+             {u"三行目"_qs, 13, 16}},
+            {&QAccessibleTextInterface::textBeforeOffset,
+             14,
+             QAccessible::LineBoundary,
+             {u"二行目 です \n"_qs, 5, 13}},
+            {&QAccessibleTextInterface::textAfterOffset,
+             2,
+             QAccessible::LineBoundary,
+             {u"二行目 です \n"_qs, 5, 13}},
+            {&QAccessibleTextInterface::textAtOffset,
+             6,
+             QAccessible::CharBoundary,
+             {u"行"_qs, 6, 7}},
+            {&QAccessibleTextInterface::textAtOffset,
+             0,
+             QAccessible::NoBoundary,
+             {u"一行目 \n二行目 です \n三行目"_qs, 0, 16}},
+        };
+        for (const auto& c : cases) {
+          Reading read;
+          read.text = (text->*c.read)(c.offset, c.boundary, &read.start, &read.end);
+          EXPECT_EQ(read, c.expected) << "at " << c.offset << ", boundary " << c.boundary;
+        }
+        closeBox(run.host.windowOf(ask));
+      }});
 }
 
 }  // namespace

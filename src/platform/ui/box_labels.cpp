@@ -19,8 +19,12 @@ struct Span {
   int from, to;
   bool meets(const Span& other) const { return from < other.to && other.from < to; }
 };
-Span across(const Control& c) { return {c.Left(), c.Left() + c.Width()}; }
-Span down(const Control& c) { return {c.Top(), c.Top() + c.Height()}; }
+Span across(const Control& c) {
+  return {c.Left(), c.Left() + c.Width()};
+}
+Span down(const Control& c) {
+  return {c.Top(), c.Top() + c.Height()};
+}
 
 // The gap from a label left of `box` on its row to the box; nothing where it is not left of it.
 std::optional<int> gapLeftOf(const Control& label, const Control& box) {

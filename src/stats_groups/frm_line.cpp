@@ -28,6 +28,7 @@ namespace zob {
 namespace {
 
 // The title boxes' menu commands, whose captions name the boxes too.
+constexpr char16_t kTitleWords[] = u"タイトル";
 constexpr char16_t kXTitleWords[] = u"横軸タイトル";
 constexpr char16_t kYTitleWords[] = u"縦軸タイトル";
 constexpr char16_t kUnitWords[] = u"単位記述";
@@ -74,6 +75,7 @@ void setBoxFont(platform::ui::TextBox& box, const Text& name, double points, boo
 }  // namespace
 
 FrmLINE::FrmLINE() : Form("frmLINE") {
+  Text1.setSpokenName(kTitleWords);
   Text2.setSpokenName(kYTitleWords);
   Text3.setSpokenName(kXTitleWords);
   Text4.setSpokenName(kUnitWords);
@@ -153,7 +155,7 @@ void FrmLINE::design() {
   mnuORSEN.setCaption(u"折れ線");
   mnuDOT.setCaption(u"ドット");
   mnuTT.setCaption(u"タイトル等設定");
-  mnuT.setCaption(u"タイトル");
+  mnuT.setCaption(kTitleWords);
   mnuYTT.setCaption(kXTitleWords);
   mnuTTl.setCaption(kYTitleWords);
   mnuUN.setCaption(kUnitWords);

@@ -31,6 +31,7 @@ namespace mask = platform::ui::shiftMask;
 using platform::ui::Beep;
 
 constexpr int kListNameCharsSaid = 10;
+constexpr char16_t kWidthBoxWords[] = u"項目幅操作テキストボックス";
 constexpr char16_t kNotWritten[] = u"ﾌｧｲﾙに書き込めませんでした。項目幅は元のままです";
 constexpr char16_t kNotWrittenTitle[] = u"ディスクエラー";
 
@@ -50,6 +51,7 @@ void redrawCursor() {
 }  // namespace
 
 FrmFLN::FrmFLN() : Form("frmFLN") {
+  Text1.setSpokenName(kWidthBoxWords);
   Text1.onKeyDown = [this](int& keyCode, int& shift) { Text1_KeyDown(keyCode, shift); };
   // The box only takes keys: nothing is ever typed into it.
   Text1.onKeyPress = [](int& keyAscii) { keyAscii = 0; };
@@ -109,7 +111,7 @@ Text FrmFLN::guideText() const {
   const SpeechState& sp = speech();
   const int item = st.currentItem;
   return sp.talkTag3 + u"Width" + platform::Str(st.itemWidth[item]) + sp.talkComma +
-         u"項目幅操作テキストボックス" + sp.talkPause + u"現在項目" + platform::Str(item) +
+         kWidthBoxWords + sp.talkPause + u"現在項目" + platform::Str(item) +
          platform::Left(platform::Trim(st.itemName[item]), kListNameCharsSaid) +
          u"の項目幅操作中です。ｺﾝﾄﾛｰﾙｽﾍﾟｰｽで現在の項目幅縮小、ｼﾌﾄｽﾍﾟｰｽで拡大、CRで確定、エスケ"
          u"ープで元通りです。";

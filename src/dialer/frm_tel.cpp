@@ -84,6 +84,7 @@ FrmTEL::FrmTEL()
              }) {
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
+  Text1.setSpokenName(kNumberBox);
   Text1.onChange = [this] { Text1_Change(); };
   Text1.onKeyUp = [this](int& keyCode, int& shift) { Text1_KeyUp(keyCode, shift); };
 }

@@ -24,6 +24,7 @@
 #include <map>
 #include <optional>
 
+#include "host_qt/form_accessibility.h"
 #include "host_qt/long_text_view.h"
 #include "host_qt/painting.h"
 #include "host_qt/picture_raster.h"
@@ -296,6 +297,7 @@ void mirrorTextBox(const ui::TextBox& box, QWidget& widget) {
   if (auto* view = dynamic_cast<LongTextView*>(&widget)) {
     view->mirror(box);
     mirrorColors(*view, box.BackColor());
+    announceTextChanges(*view, box);
   }
 }
 

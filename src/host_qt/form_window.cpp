@@ -566,7 +566,7 @@ void FormWindow::addMenuItems(QWidget& menu, const ui::Menu* parent) {
       action->setShortcutContext(Qt::WidgetShortcut);
     }
     action->setEnabled(item->Enabled());
-    action->setCheckable(item->Checked());
+    action->setCheckable(item->isCheckItem());
     action->setChecked(item->Checked());
     auto* chosen = const_cast<ui::Menu*>(item);
     QObject::connect(action, &QAction::triggered, this,

@@ -89,8 +89,10 @@ QRect MenuItemAccessible::rect() const {
   return shown().place;
 }
 
+// Qt's bridge to the bus shows no check menu item and drops the checkable state: an item the
+// program checks and clears is shown as a check box, which a screen reader says checked or not.
 QAccessible::Role MenuItemAccessible::role() const {
-  return QAccessible::MenuItem;
+  return action_ && action_->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
 }
 
 QAccessible::State MenuItemAccessible::state() const {

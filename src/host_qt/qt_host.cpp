@@ -20,6 +20,7 @@
 #include <iostream>
 
 #include "host_qt/control_kinds.h"
+#include "host_qt/form_accessibility.h"
 #include "host_qt/form_window.h"
 #include "host_qt/kept_icons_style.h"
 #include "host_qt/key_map.h"
@@ -180,6 +181,7 @@ QtHost::QtHost(std::filesystem::path startFolder, PrintSpooler spooler)
   keepStandardIcons();
   exposeFormMenuItems();
   exposeOptionButtons();
+  exposeFormsAndTextBoxes();
   pendingClick_->setSingleShot(true);
   setCurrentClock(std::make_shared<ServingClock>(
       [this](const std::function<void()>& serve) { serveWindowSystem(serve); }));
@@ -190,6 +192,7 @@ QtHost::~QtHost() {
   qApp->removeEventFilter(filter_.get());
   stopExposingFormMenuItems();
   stopExposingOptionButtons();
+  stopExposingFormsAndTextBoxes();
   for (auto& [form, window] : windows_) delete window.data();
 }
 

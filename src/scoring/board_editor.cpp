@@ -47,6 +47,8 @@ struct ItemBox {
   const char16_t* name;
   platform::ui::TextBox FrmSAITEN::*next;
 };
+constexpr char16_t kBoardFileWords[] = u"採点版ファイル名";
+
 const ItemBox kItemBoxes[] = {
     {&FrmSAITEN::Text2, u"素点記入項目番号を記入して下さい", u"　素点記入項目番号テキストボックス",
      &FrmSAITEN::Text3},
@@ -96,8 +98,8 @@ std::vector<FocusRow> FrmSAITEN::focusRows() {
        .arrival = Arrival::kOwn,
        .repeat = Repeat::kTextBox},
       {.control = &Text6,
-       .words =
-           fixedWords(Text(u"採点版ファイル名.") + kTextBoxWord + u"このﾃｷｽﾄﾎﾞｯｸｽは入力できません"),
+       .words = fixedWords(Text(kBoardFileWords) + u"." + kTextBoxWord +
+                           u"このﾃｷｽﾄﾎﾞｯｸｽは入力できません"),
        .repeat = Repeat::kOwn},
   };
   for (const ItemBox& b : kItemBoxes)
@@ -119,11 +121,13 @@ void FrmSAITEN::wireBoardEditor() {
   for (int i = 0; i < std::ssize(kItemBoxes); ++i) {
     platform::ui::TextBox* box = &(this->*kItemBoxes[i].box);
     const Text guide = kItemBoxes[i].guide;
+    box->setSpokenName(kItemBoxes[i].name);
     box->onChange = [this, box] { sayBoxText(*box); };
     box->onGotFocus = [this, guide] { itemBoxGotFocus(guide); };
     box->onKeyDown = [this, i](int& keyCode, int& shift) { itemBox_KeyDown(i, keyCode, shift); };
     box->onKeyPress = [this, i](int& keyAscii) { itemBox_KeyPress(i, keyAscii); };
   }
+  Text6.setSpokenName(kBoardFileWords);
   Text6.onChange = [this] { sayBoxText(Text6); };
   Text6.onKeyUp = [this](int& keyCode, int& shift) { Text6_KeyUp(keyCode, shift); };
   for (const ButtonGuide& b : kButtons) {

@@ -29,6 +29,7 @@ void Label6_Click() {
 }  // namespace
 
 Form1::Form1() : Form("Form1") {
+  txtinputbox.setSpokenName(kCellBoxWords);
   txtinputbox.onGotFocus = [this] { txtinputbox_GotFocus(); };
   wireStatusBoxes();
   wireNameMemoBoxes();

@@ -72,7 +72,9 @@ Text Form1::getCLineString() const {
   return activeLineAtCaret(*this);
 }
 
+// The name box has no label of its own: the one left of it shows the record's ID.
 void Form1::wireNameMemoBoxes() {
+  RichTextBox1.setSpokenName(kNameWords);
   RichTextBox1.onGotFocus = [this] { RichTextBox1_GotFocus(); };
   RichTextBox2.onGotFocus = [this] { RichTextBox2_GotFocus(); };
   RichTextBox1.onChange = [this] { RichTextBox1_Change(); };

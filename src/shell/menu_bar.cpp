@@ -20,6 +20,7 @@ struct MainWindow::MenuRow {
   // The words of the key guides for the shortcut, or for the access key of a menu on the bar;
   // nullptr: no guide lists the key.
   const char16_t* guide = nullptr;
+  bool checkItem = false;  // one the program checks and clears
 };
 
 const std::vector<MainWindow::MenuRow>& MainWindow::menuBar() {
@@ -150,10 +151,10 @@ const std::vector<MainWindow::MenuRow>& MainWindow::menuBar() {
       {&W::mnuTEL, u"電話(&T)", nullptr, &W::mnuTEL_Click, u"電話ﾒﾆｭｰ"},
 
       {&W::mnuDTK, u"読み上(&R)", nullptr, nullptr},
-      {&W::mnuDTKN, u"データのみ", "F11", &W::mnuDTKN_Click, u"ﾃﾞｰﾀ読み上げ"},
-      {&W::mnuDTKEX, u"行､項目番号付き", "Ctrl+F11", &W::mnuDTKEX_Click, u"詳細読み上げ"},
-      {&W::mnuJY, u"常時表示項目内容を付加して読む", nullptr, &W::mnuJY_Click},
-      {&W::mnuDTKOFF, u"読み上ＯＦＦ", "Ctrl+F12", &W::mnuDTKOFF_Click, u"読み上げon/off"},
+      {&W::mnuDTKN, u"データのみ", "F11", &W::mnuDTKN_Click, u"ﾃﾞｰﾀ読み上げ", true},
+      {&W::mnuDTKEX, u"行､項目番号付き", "Ctrl+F11", &W::mnuDTKEX_Click, u"詳細読み上げ", true},
+      {&W::mnuJY, u"常時表示項目内容を付加して読む", nullptr, &W::mnuJY_Click, nullptr, true},
+      {&W::mnuDTKOFF, u"読み上ＯＦＦ", "Ctrl+F12", &W::mnuDTKOFF_Click, u"読み上げon/off", true},
       {&W::mnuD, u"-", nullptr, nullptr},
       {&W::mnuINH, u"読み上げ禁止時間", nullptr, &W::mnuINH_Click},
 
@@ -178,6 +179,7 @@ void MainWindow::designMenuBar() {
     platform::ui::Menu& item = this->*row.item;
     item.setCaption(row.caption);
     if (row.shortcut) item.setShortcut(*platform::ui::parseKeyName(row.shortcut));
+    if (row.checkItem) item.markAsCheckItem();
   }
 }
 

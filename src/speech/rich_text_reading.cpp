@@ -15,6 +15,7 @@ RichTextReading::RichTextReading(platform::ui::RichTextBox& box, const RichBoxRo
     : box_(box), row_(row), executeButton_(executeButton) {}
 
 void RichTextReading::wire() {
+  box_.setSpokenName(row_.focusName);
   box_.onGotFocus = [this] { RichTextBox1_GotFocus(); };
   box_.onKeyUp = [this](int& keyCode, int& shift) { RichTextBox1_KeyUp(keyCode, shift); };
   if (row_.describesEdits) {

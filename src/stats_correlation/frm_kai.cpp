@@ -74,6 +74,7 @@ FrmKAI::FrmKAI()
           }) {
   for (const KaiBox& row : kKaiBoxes) {
     TextBox& box = this->*row.box;
+    box.setSpokenName(row.name);
     box.onChange = [this, &box] { boxChanged(box); };
     box.onKeyUp = [this, &box](int& keyCode, int& shift) { boxKeyUp(box, keyCode, shift); };
   }

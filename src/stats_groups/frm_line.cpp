@@ -27,6 +27,11 @@
 namespace zob {
 namespace {
 
+// The title boxes' menu commands, whose captions name the boxes too.
+constexpr char16_t kTitleWords[] = u"タイトル";
+constexpr char16_t kXTitleWords[] = u"横軸タイトル";
+constexpr char16_t kYTitleWords[] = u"縦軸タイトル";
+constexpr char16_t kUnitWords[] = u"単位記述";
 constexpr long kBoxColour = 0xFFFFC0;  // (192, 255, 255) in blue, green, red order
 constexpr long kPictureColour = 0xC0FFC0;
 constexpr int kTitleWidth = 20;
@@ -70,6 +75,10 @@ void setBoxFont(platform::ui::TextBox& box, const Text& name, double points, boo
 }  // namespace
 
 FrmLINE::FrmLINE() : Form("frmLINE") {
+  Text1.setSpokenName(kTitleWords);
+  Text2.setSpokenName(kYTitleWords);
+  Text3.setSpokenName(kXTitleWords);
+  Text4.setSpokenName(kUnitWords);
   Text2.onChange = [this] { graphSettings().yTitle = fixedTitle(Text2.Text()); };
   Text3.onChange = [this] { graphSettings().xTitle = fixedTitle(Text3.Text()); };
   Text4.onChange = [this] { graphSettings().unitText = platform::Trim(Text4.Text()); };
@@ -146,10 +155,10 @@ void FrmLINE::design() {
   mnuORSEN.setCaption(u"折れ線");
   mnuDOT.setCaption(u"ドット");
   mnuTT.setCaption(u"タイトル等設定");
-  mnuT.setCaption(u"タイトル");
-  mnuYTT.setCaption(u"横軸タイトル");
-  mnuTTl.setCaption(u"縦軸タイトル");
-  mnuUN.setCaption(u"単位記述");
+  mnuT.setCaption(kTitleWords);
+  mnuYTT.setCaption(kXTitleWords);
+  mnuTTl.setCaption(kYTitleWords);
+  mnuUN.setCaption(kUnitWords);
   mnuSYOKI.setCaption(u"初期状態");
   mnuCLS.setCaption(u"画面クリア");
   mnuSEL.setCaption(u"特定記録の項目推移重ね書き");

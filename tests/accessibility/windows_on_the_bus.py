@@ -21,6 +21,9 @@ MENUS = [
 READING_MENU = "読み上(R)"
 READING_ITEMS = ["データのみ", "行､項目番号付き", "常時表示項目内容を付加して読む", "読み上ＯＦＦ",
                  "読み上げ禁止時間"]
+# A menu's entries: commands, and the items the program checks and clears as check boxes, which a
+# screen reader says checked or not (the bus has no checkable menu item from Qt).
+MENU_ENTRIES = {pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_BOX}
 # Keys through the X server and the menu or item each gives the focus to: F10 selects the bar,
 # Right the next menu, Down opens it and then moves in it, Esc closes it and then leaves the bar
 # (None: the input box, where the focus was before).
@@ -87,7 +90,7 @@ def main():
     popup = first(reading, pyatspi.ROLE_MENU) or first(reading, pyatspi.ROLE_POPUP_MENU)
     if popup is None:
         fail(f"{READING_MENU} has no menu: {[(c.name, c.getRoleName()) for c in reading]}")
-    items = [item.name for item in popup if item.getRole() == pyatspi.ROLE_MENU_ITEM]
+    items = [item.name for item in popup if item.getRole() in MENU_ENTRIES]
     print("reading menu:", items)
     if items != READING_ITEMS:
         fail(f"the reading menu lists {items}, not {READING_ITEMS}")

@@ -6,7 +6,8 @@
 // the focused one. Each window opened is kept as a picture in the build folder (window_walk/).
 //
 // A window opened by a key of the window a menu opened is walked too, where the table of
-// follow-ups names the keys.
+// follow-ups names the keys. Where ZOB_BUS_READER names the bus reader, each window is read over
+// the accessibility bus as well (bus_reader.h).
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@
 
 #include "../host_qt/qt_sample_table.h"
 #include "../host_qt/qt_test_support.h"
+#include "bus_reader.h"
 #include "host_qt/form_window.h"
 #include "host_qt/long_text_view.h"
 #include "platform/ui/controls.h"
@@ -269,6 +271,8 @@ class WindowWalk : public testing::Test {
                          .arg(window.frameGeometry().width())
                          .arg(window.frameGeometry().height()));
     }
+    if (bus_)
+      for (const QString& shownWrongly : bus_->faultsOf(window)) fault(where, shownWrongly);
     // The sheet's page scrolls under its window: its pictures lie past the window's edges and
     // under the current cell's box by design.
     if (form.name() == "frmSHEET") return;
@@ -445,6 +449,7 @@ class WindowWalk : public testing::Test {
   QString shots_;
   QStringList faults_;
   QStringList windows_;
+  std::unique_ptr<BusReader> bus_ = BusReader::startIfAsked();
 };
 
 // The walk itself: a state machine polled by a timer while the program waits, one menu command

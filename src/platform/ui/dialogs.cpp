@@ -134,6 +134,7 @@ class InputBoxForm : public Form {
     Command2.Move(Command1.Left(), Command1.Top() + kButtonHeight + kMargin, kButtonWidth,
                   kButtonHeight);
     Text1.Move(kMargin, 1800, kDialogWidth - 2 * kMargin, 300);
+    Text1.setSpokenName(prompt_);  // the prompt stands apart above the box: it names the box
     Text1.setText(default_);
     Text1.setSelLength(static_cast<int>(default_.size()));
   }

@@ -47,7 +47,7 @@ std::optional<Text> Menu::property(std::string_view name) const {
 void Menu::resetToDesign() {
   Control::resetToDesign();
   caption_.clear();
-  checked_ = false;
+  checked_ = checkItem_ = false;
   shortcut_.reset();
 }
 

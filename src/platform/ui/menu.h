@@ -20,6 +20,10 @@ class Menu : public Control {
   void setCaption(const Text& caption);
   bool Checked() const { return checked_; }
   void setChecked(bool checked);
+  // Whether the item is one the program checks and clears (a mode or a switch), checked now or
+  // not: a screen reader says of such an item whether it is checked.
+  bool isCheckItem() const { return checkItem_ || checked_; }
+  void markAsCheckItem() { checkItem_ = true; }
   std::optional<KeyStroke> Shortcut() const { return shortcut_; }
   void setShortcut(KeyStroke shortcut) { shortcut_ = shortcut; }
   Menu* parent() const { return parent_; }
@@ -42,6 +46,7 @@ class Menu : public Control {
   Menu* parent_;
   Text caption_;
   bool checked_ = false;
+  bool checkItem_ = false;
   std::optional<KeyStroke> shortcut_;
 };
 

@@ -247,6 +247,10 @@ void Runtime::runModal(Form& form) {
   erase(modalStack_, &form);
 }
 
+bool Runtime::isShownModally(const Form& form) const {
+  return std::find(modalStack_.begin(), modalStack_.end(), &form) != modalStack_.end();
+}
+
 void Runtime::loopUntil(const std::function<bool()>& done, host::InputPoint point) {
   while (!done()) {
     processPending();

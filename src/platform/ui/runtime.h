@@ -62,6 +62,9 @@ class Runtime {
   Form* activeForm() const { return activeForm_; }
   Control* focusedControl() const { return focused_; }
   Form* modalForm() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
+  // Whether `form` was shown modally and has not returned yet (a modal form in front of it or
+  // not).
+  bool isShownModally(const Form& form) const;
 
   void dispatch(const host::InputEvent& event);
   // The events handled so far, inputs and timers' firings alike: what sees the same number

@@ -42,6 +42,10 @@ class TextBox : public Control {
   virtual bool keepsEnter() const { return multiLine_; }
   bool Locked() const { return locked_; }
   void setLocked(bool locked) { locked_ = locked; }
+  // What a screen reader calls a box no label names (box_labels.h): the words the form says of
+  // it; empty: none.
+  const platform::Text& spokenName() const { return spokenName_; }
+  void setSpokenName(const platform::Text& name) { spokenName_ = name; }
   long BackColor() const { return backColor_; }
   void setBackColor(long color);
   // The font the window shows the text in and printing the form draws it in.
@@ -88,6 +92,7 @@ class TextBox : public Control {
   platform::Text fontName_ = kDesignFontName;
   double fontSize_ = kDesignFontSize;
   bool fontBold_ = false;
+  platform::Text spokenName_;
   std::uint64_t textVersion_ = 0;
 };
 

@@ -197,6 +197,7 @@ FrmDISK::FrmDISK()
   }
   Text1.onGotFocus = [this] { Text1_GotFocus(); };
   Text1.onLostFocus = [this] { Text1_LostFocus(); };
+  Text1.setSpokenName(u"ﾌｧｲﾙ名");
 }
 
 void FrmDISK::design() {

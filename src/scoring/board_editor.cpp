@@ -32,6 +32,8 @@ namespace mask = platform::ui::shiftMask;
 constexpr int kBoardItemCol = 1, kBoardNameCol = 2, kBoardAnswerCol = 3, kBoardPointsCol = 4;
 constexpr int kVisibleRows = 10;
 constexpr size_t kNameInPrompt = 10;  // characters of the item name in a prompt
+// The grid's editor box, as its focus words and a screen reader name it.
+constexpr char16_t kBoardGridBoxWords[] = u"ｸﾞﾘｯﾄﾞ入力";
 
 // A row's number as column 0 shows it: " 1".
 Text rowNumber(int row) {
@@ -115,6 +117,7 @@ std::vector<FocusRow> FrmSAITEN::focusRows() {
 void FrmSAITEN::wireBoardEditor() {
   Grid1.onClick = [this] { showColumnPrompt(); };
   Text1.onChange = [this] { Text1_Change(); };
+  Text1.setSpokenName(kBoardGridBoxWords);
   Text1.onGotFocus = [this] { Text1_GotFocus(); };
   Text1.onKeyDown = [this](int& keyCode, int& shift) { Text1_KeyDown(keyCode, shift); };
   Text1.onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
@@ -206,7 +209,7 @@ void FrmSAITEN::Text1_GotFocus() {
   const SpeechState& sp = speech();
   if (sp.speechMode == 0) return;
   platform::waitSeconds(sp.talkInterval);
-  Text said = sp.talkPause + Label7.Caption() + sp.talkComma + u"ｸﾞﾘｯﾄﾞ入力" + kTextBoxWord;
+  Text said = sp.talkPause + Label7.Caption() + sp.talkComma + kBoardGridBoxWords + kTextBoxWord;
   talkS(said);
 }
 

@@ -62,6 +62,7 @@ void Form7::wireGridEditor() {
   Grid1.onRowColChange = [this] { Grid1_RowColChange(); };
   Label8.onClick = [this] { Label8_Click(); };
   Text1.onChange = [this] { Text1_Change(); };
+  Text1.setSpokenName(kCellBoxWords);
   Text1.onGotFocus = [this] { Text1_GotFocus(); };
   Text1.onKeyDown = [this](int& keyCode, int& shift) { Text1_KeyDown(keyCode, shift); };
   Text1.onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };

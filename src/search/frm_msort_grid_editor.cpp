@@ -66,6 +66,7 @@ bool refusedInColumn(int column, const Text& cell) {
 void FrmMSORT::wireGridEditor() {
   Grid1.onRowColChange = [this] { Grid1_RowColChange(); };
   Text1.onChange = [this] { Text1_Change(); };
+  Text1.setSpokenName(kCellBoxWords);
   Text1.onGotFocus = [this] { Text1_GotFocus(); };
   Text1.onLostFocus = [this] { Command1.setEnabled(true); };
   Text1.onKeyDown = [this](int& keyCode, int& shift) { Text1_KeyDown(keyCode, shift); };

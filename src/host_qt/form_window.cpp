@@ -329,12 +329,28 @@ void FormWindow::placeWindow() {
   if (form_.sizedByInside()) {
     const int width = std::max({1, designed.width(), extent.width()});
     layOutMenuRows(width);
-    resize(width, std::max({1, designed.height(), extent.height()}) + menuBarHeight());
-    return;
+    placedSize_ = QSize(width, std::max({1, designed.height(), extent.height()}) + menuBarHeight());
+  } else {
+    const int width = std::max(1, pixels(form_.Width()) - margins.left() - margins.right());
+    const int height = std::max(1, pixels(form_.Height()) - margins.top() - margins.bottom());
+    placedSize_ =
+        QSize(std::max(width, extent.width()), std::max(height, extent.height() + menuBarHeight()));
   }
-  const int width = std::max(1, pixels(form_.Width()) - margins.left() - margins.right());
-  const int height = std::max(1, pixels(form_.Height()) - margins.top() - margins.bottom());
-  resize(std::max(width, extent.width()), std::max(height, extent.height() + menuBarHeight()));
+  resize(placedSize_);
+}
+
+void FormWindow::tellFormOfWindowSize() {
+  if (!isWindow() || titleBar_ || !isVisible() || (windowState() & Qt::WindowMinimized)) return;
+  if (size() == placedSize_ || size() == toldSize_) return;
+  placedSize_ = toldSize_ = size();
+  const QMargins margins = frame();
+  auto twips = [](int pixels) { return static_cast<int>(pixels * kTwipsPerPixel); };
+  const int width = twips(this->width() + margins.left() + margins.right());
+  const int height = twips(this->height() + margins.top() + margins.bottom());
+  ui::Form* form = &form_;
+  report_({.kind = InputEvent::Kind::Call, .call = [form, width, height] {
+             if (form->isLoaded()) form->windowSized(width, height);
+           }});
 }
 
 void FormWindow::followFrame() {
@@ -368,7 +384,7 @@ void FormWindow::keepControlInView() {
   const QMargins margins = frame();
   const QSize room = screen()->availableGeometry().size().shrunkBy(margins);
   const int width =
-      std::min(pixels(form_.Width()) - margins.left() - margins.right(), room.width());
+      std::min(pixels(form_.keptWidth()) - margins.left() - margins.right(), room.width());
   const QRect place(shown->mapTo(client_, QPoint(0, 0)), shown->size());
   const int height = menuBarHeightAt(width) + place.bottom() + 1 + std::clamp(place.left(), 4, 12);
   setMinimumSize(std::max(1, width), std::min(height, room.height()));
@@ -584,6 +600,7 @@ void FormWindow::addMenuItems(QWidget& menu, const ui::Menu* parent) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   placeClient();
+  tellFormOfWindowSize();
   followFrame();
 }
 

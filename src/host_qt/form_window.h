@@ -43,6 +43,8 @@ class FormWindow : public QWidget {
   const ui::Form& menuForm() const { return *menuForm_; }
   // The bar shows the menus of `form`, the window's own form or one of its MDI children.
   void showMenusOf(const ui::Form& form);
+  // The menu bar takes commands, or is shown disabled (a window behind a modal form).
+  void offerMenus(bool offered) { menuBar_->setEnabled(offered); }
   // Caption, geometry, window state and Enabled of the form.
   void mirrorForm();
   void mirrorControl(ui::Control& control);
@@ -100,6 +102,11 @@ class FormWindow : public QWidget {
   void announceMenuFocus(const ui::Menu* highlightedBefore, bool wasInMenus);
   void mirrorFace();
   void placeWindow();
+  // A top-level window sized otherwise than the program placed it (by its user, or maximized or
+  // restored by the window manager) gives the form its size, whose Resize then lays it out in the
+  // room it has. A size the program's own placing could not get (a window kept within the
+  // screen) is told once, so that a Resize insisting on another size does not go on for ever.
+  void tellFormOfWindowSize();
   void placeClient();
   // A window manager keeps a window on the screen, and pushes one grown past the screen's edge
   // back (a sheet below the main window up under it): in its normal state a window may grow only
@@ -124,6 +131,8 @@ class FormWindow : public QWidget {
   std::function<void(InputEvent)> report_;
   QMargins& typicalFrame_;
   QMargins placedWith_;
+  QSize placedSize_;    // what the window should be: as the program placed it, or as last told
+  QSize toldSize_;      // the size last told to the form
   bool watchingExposure_ = false;
   QLabel* titleBar_;                  // an MDI child's; nullptr for a top-level window
   QWidget* menuBar_;                  // holds the rows

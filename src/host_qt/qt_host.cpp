@@ -403,6 +403,7 @@ void QtHost::waitForInput(InputPoint point, std::optional<double> nextTimerDue) 
     return;
   }
   followChildMenus();  // the runtime may have activated another child meanwhile
+  offerMenus();
   if (!queue_.empty()) return;
   QEventLoop loop;
   QTimer due;
@@ -510,6 +511,14 @@ void QtHost::followChildMenus(const ui::Form* gone) {
       shown = form;
     }
     window->showMenusOf(*shown);
+  }
+}
+
+// A window behind a modal form takes no command, as the runtime's modality disables it: its menus
+// are shown disabled rather than offered to do nothing.
+void QtHost::offerMenus() {
+  for (const auto& [form, window] : windows_) {
+    if (window) window->offerMenus(acceptsInput(*form));
   }
 }
 

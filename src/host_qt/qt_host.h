@@ -129,6 +129,7 @@ class QtHost : public Host {
   // Each MDI frame's bar shows the menus of its child in front: the active form when it is a
   // visible child with menus; a child hidden or unloaded (`gone`) gives the bar back to its frame.
   void followChildMenus(const ui::Form* gone = nullptr);
+  void offerMenus();
   void reportClick(ui::Control& control, Click click, std::optional<Cell> cell);
   void reportKey(QKeyEvent& event);
   // Text as the input method types it: a KeyDown 229, then each character as a KeyPress.

@@ -211,6 +211,7 @@ class Form1 : public platform::ui::Form {
   void backToCellBox();
   void wireStatusBoxes();
   void designStatusBoxes();
+  void setStatusBoxesTabOrder();
   void speakNewPosition(const platform::ui::TextBox& box, bool itemBox);
   void txtREC_Change();
   void txtItemnum_Change();

@@ -48,7 +48,7 @@ void FrmGrid::Form_QueryUnload(int& cancel, int unloadMode) {
 }
 
 void FrmGrid::Form_Resize() {
-  if (WindowState() == 0 || WindowState() == 2) form1().setWindowState(0);
+  bringTheMainWindowBackWith(*this);
   if (WindowState() == 1) return;
   Grid1.setWidth(Width() - kSideRoom);
   Label1.setWidth(Width() - kSideRoom);

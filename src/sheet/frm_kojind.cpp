@@ -100,7 +100,7 @@ void FrmKOJIND::Form_QueryUnload(int& cancel, int unloadMode) {
 }
 
 void FrmKOJIND::Form_Resize() {
-  if (WindowState() != 1) form1().setWindowState(0);
+  bringTheMainWindowBackWith(*this);
 }
 
 void FrmKOJIND::Form_KeyDown(int& keyCode, int& shift) {

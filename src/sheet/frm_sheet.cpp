@@ -156,7 +156,7 @@ void FrmSHEET::Form_Resize() {
     redrawRangeMasks();
     focusCellBox();
   });
-  if (WindowState() != 1) form1().setWindowState(0);
+  bringTheMainWindowBackWith(*this);
 }
 
 void FrmSHEET::Form_QueryUnload(int& cancel, int unloadMode) {

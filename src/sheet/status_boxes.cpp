@@ -1,5 +1,7 @@
 #include "sheet/status_boxes.h"
 
+#include <array>
+
 #include "editing/frm_spitem.h"
 #include "platform/clock/clock.h"
 #include "platform/number/number.h"
@@ -218,6 +220,17 @@ void Form1::designStatusBoxes() {
   lblJITEM.Move(120, 840, 600, 255);
   RichTextBox2.Move(780, 780, 8400, 300);
   RichTextBox1.Move(3960, 450, 5220, 300);
+  setStatusBoxesTabOrder();
+}
+
+// Tab walks from the cell box through the boxes of the first row and the item-name box. Leaving
+// the alignment box or the memo box sends the focus back to the cell box, so those two close the
+// round: a box after them would be reached by no key. The memo box is the one before the cell
+// box, reached by Shift+Tab.
+void Form1::setStatusBoxesTabOrder() {
+  const std::array<platform::ui::Control*, 8> order = {
+      &txtinputbox, &txtREC, &txtItemnum, &txtWIDTH, &Text1, &RichTextBox1, &txtLR, &RichTextBox2};
+  for (size_t i = 0; i < order.size(); ++i) order[i]->setTabIndex(static_cast<int>(i));
 }
 
 // Typing in the box says what was typed; a move written by the program says the new cell, once

@@ -22,6 +22,14 @@ void takeTheSheetsPlace(platform::ui::Form& view);
 // A view closed by its window frame stays: the views are only switched, never closed, so
 // closing one would leave the table without a view for the rest of the run.
 void keepViewOnFrameClose(int& cancel, int unloadMode);
+// The main window's state passed on to the views that are loaded (none is loaded for it), so
+// that they are minimized, maximized and restored with it.
+void giveViewsTheMainWindowsState(int state);
+// A view whose state the user made other than the main window's (restored, or maximized alone)
+// brings the main window back to normal with it; a minimized one leaves it, and so does a view in
+// the main window's own state, which has only followed it (its Resize runs again as the window
+// takes its new size) and would otherwise undo the state the user gave the main window.
+void bringTheMainWindowBackWith(const platform::ui::Form& view);
 // A page size taken from a window, within 1 .. kMaxPageSize.
 int pageSizeWithin(long rows);
 

@@ -7,10 +7,8 @@
 #include "platform/ui/runtime.h"
 #include "sheet/cursor.h"
 #include "sheet/form1.h"
-#include "sheet/frm_grid.h"
-#include "sheet/frm_kojind.h"
-#include "sheet/frm_sheet.h"
 #include "sheet/sheet_state.h"
+#include "sheet/view_common.h"
 #include "shell/speech_settings.h"
 #include "speech/common_keys.h"
 #include "speech/speech.h"
@@ -53,12 +51,8 @@ void MainWindow::Form_Activate() {
   mnuW.setEnabled(storage().itemCount == 0);
 }
 
-// The sheet views are minimized and restored with the window; a view that is not loaded is not
-// loaded for it.
 void MainWindow::Form_Resize() {
-  if (frmSHEETSlot().isLoaded()) frmSHEETSlot().object().setWindowState(WindowState());
-  if (frmGridSlot().isLoaded()) frmGridSlot().object().setWindowState(WindowState());
-  if (frmKOJINDSlot().isLoaded()) frmKOJINDSlot().object().setWindowState(WindowState());
+  giveViewsTheMainWindowsState(WindowState());
 }
 
 void MainWindow::Form_KeyDown(int& keyCode, int& shift) {

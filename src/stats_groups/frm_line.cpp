@@ -126,7 +126,8 @@ void FrmLINE::design() {
   Text2.setMultiLine(true);
   Text2.setWrapsLines(true);
   setBoxFont(Text2, u"ＭＳ ゴシック", 12, true);
-  Text3.Move(2280, 5760, 4815, 255);
+  // Within the picture's inside, which would cut the foot of a box reaching into its border.
+  Text3.Move(2280, 5685, 4815, 255);
   setBoxFont(Text3, u"ＭＳ Ｐゴシック", 11.25, true);
   Text4.Move(0, 4680, kUnitBoxWidth, 510);
   Text1.Move(600, 6240, 5172, 372);

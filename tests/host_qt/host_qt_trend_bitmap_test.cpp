@@ -46,7 +46,7 @@ TEST(QtTrendBitmap, TheSavedBitmapHasThePicturesSizeWithoutTheTitleBoxes) {
   ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
   EXPECT_EQ(image.width(), (10650 - 60) / 15);
   EXPECT_EQ(image.height(), std::lround((6012 - 60) / 15.0));
-  // Where the x-axis title box (from 2280, 5760) and the y-axis title box (from 240, 360) lie,
+  // Where the x-axis title box (from 2280, 5685) and the y-axis title box (from 240, 360) lie,
   // the picture's own green background.
   const QRgb background = qRgb(192, 255, 192);
   EXPECT_EQ(image.pixel(2400 / 15, 5850 / 15), background);

@@ -198,7 +198,12 @@ TEST_F(QtWindows, AClickInAnotherFormsWindowActivatesThatForm) {
   EXPECT_EQ(spoken(), expected);
 }
 
-TEST_F(QtWindows, AModalFormKeepsTheMouseAndTheCloseBoxFromTheFormsBehindIt) {
+// The menus of the form behind are shown disabled while the modal form waits, and offered again
+// once it is gone.
+TEST_F(QtWindows, AModalFormKeepsTheMouseTheCloseBoxAndTheMenusFromTheFormsBehindIt) {
+  auto menusOffered = [this] {
+    return run.host.windowOf(form)->findChild<QMenuBar*>()->isEnabled();
+  };
   run.run(
       [this] {
         form.Show();
@@ -207,16 +212,21 @@ TEST_F(QtWindows, AModalFormKeepsTheMouseAndTheCloseBoxFromTheFormsBehindIt) {
           say(u"asked " + ask.Text1.Text());
         };
       },
-      {[this] { clickWidget(run.host.widgetOf(form.Command1)); },
-       [this] {
+      {[&] {
+         EXPECT_TRUE(menusOffered());
+         clickWidget(run.host.widgetOf(form.Command1));
+       },
+       [&] {
          EXPECT_EQ(runtime().modalForm(), &ask);
+         EXPECT_FALSE(menusOffered());
          clickWidget(run.host.widgetOf(form.Check1));
          closeAll();
          commitInputMethod(u"はい"_qs);
        },
        [this] { closeBox(run.host.windowOf(ask)); },
-       [this] {
+       [&] {
          EXPECT_EQ(run.host.windowOf(ask), nullptr);
+         EXPECT_TRUE(menusOffered());
          closeAll();
        }});
   std::vector<std::string> expected = {"Text1 got focus", "ask closing 0", "asked はい",

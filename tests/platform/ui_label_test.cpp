@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/label_lines.h"
 #include "ui_test_forms.h"
 
 namespace zob_test {
@@ -49,6 +50,26 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"LineBreaks", u"a\r\nb\rc", 600, 720},
                       WrapCase{"MessageOfAHundredCharacters", Text(100, u'x'), 5925, 720}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// 12-point, as above: a bracketed phrase goes to a line of its own rather than break inside, and
+// one too long for a line breaks where it overflows.
+TEST(WrappedLines, StartALineAtAnOpeningBracketRatherThanBreakInsideThePhrase) {
+  struct Case {
+    Text text;
+    double width;
+    std::vector<Text> lines;
+  };
+  const Case cases[] = {
+      {u"どこ（ab+CR）", 1440, {u"どこ", u"（ab+CR）"}},
+      {u"どこ(ab+CR)", 1080, {u"どこ", u"(ab+CR)"}},
+      {u"（abcdefghij）", 1080, {u"（abcdefg", u"hij）"}},
+      {u"ab （cd）", 840, {u"ab ", u"（cd）"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::ui::wrappedLines(c.text, c.width, {u"ＭＳ Ｐゴシック", 12, false}), c.lines)
+        << platform::toUtf8(c.text);
+  }
+}
 
 TEST(LabelAutoSize, WithoutWordWrapBothSidesFollowTheCaption) {
   FrmEdit form;

@@ -85,6 +85,20 @@ TEST_F(Mdi, ALoadedChildShowsInsideItsShownParent) {
   EXPECT_EQ(s.runtime().activeForm(), &child(3));
 }
 
+// Each child shown opens a cascade step past those shown before it, its title bar in view; one
+// shown again after it was hidden keeps its place.
+TEST_F(Mdi, ChildrenShownOneAfterAnotherOpenACascadeStepApart) {
+  for (int g = 1; g <= 3; ++g) {
+    EXPECT_EQ(child(g).Left(), (g - 1) * kCascadeStep) << g;
+    EXPECT_EQ(child(g).Top(), (g - 1) * kCascadeStep) << g;
+  }
+  s.call([&] {
+    child(2).Hide();
+    child(2).Show();
+  });
+  EXPECT_EQ(child(2).Left(), kCascadeStep);
+}
+
 // The frame passes its activation on to the child active last, or to its last visible child.
 TEST_F(Mdi, ActivatingTheFrameActivatesAChild) {
   s.call([&] {

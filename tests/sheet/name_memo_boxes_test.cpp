@@ -79,6 +79,24 @@ class NameMemoBoxes : public SheetTest {
   }
 };
 
+// Every box of the main window is reached by Tab or Shift+Tab from the cell box, although
+// leaving the alignment or memo box sends the focus back to the cell box.
+TEST_F(NameMemoBoxes, TabFromTheCellBoxReachesEveryBoxOfTheMainWindow) {
+  auto walk = [this](const char* key) {
+    s().click(f().txtinputbox);
+    std::vector<platform::ui::Control*> seen;
+    for (int i = 0; i < 8; ++i) {
+      s().key(key);
+      seen.push_back(focused());
+    }
+    return seen;
+  };
+  using Boxes = std::vector<platform::ui::Control*>;
+  EXPECT_EQ(walk("Tab"), (Boxes{&f().txtREC, &f().txtItemnum, &f().txtWIDTH, &f().Text1,
+                                &f().RichTextBox1, &f().txtLR, &f().txtinputbox, &f().txtREC}));
+  EXPECT_EQ(walk("Shift+Tab").front(), &f().RichTextBox2);
+}
+
 TEST_F(NameMemoBoxes, ArrivingSpeaksTheBoxTextAndItsNameWithTheCaretAtTheStart) {
   s().call([this] { f().RichTextBox1.setSelStart(2); });
   s().click(f().RichTextBox1);

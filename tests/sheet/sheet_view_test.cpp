@@ -114,16 +114,22 @@ TEST_F(SheetView, APageTakenFromTheWindowNeverOutgrowsTheCache) {
   EXPECT_EQ(storage().pageSize, 100);
 }
 
-// The main window's state passes to the sheet, whose resize puts the main window back to
-// normal, except when the sheet is minimized with it.
-TEST_F(SheetView, TheSheetAndTheMainWindowMinimizeTogetherButDoNotStayMaximized) {
+// The main window's state passes to the sheet; a view given it leaves the main window so, while
+// the user's restoring or resizing a view brings the main window back to normal with it.
+TEST_F(SheetView, TheSheetFollowsTheMainWindowsStateAndARestoredSheetBringsItBack) {
   openRecords(3);
-  s().call([] { form1().setWindowState(1); });
-  EXPECT_EQ(f().WindowState(), 1);
-  EXPECT_EQ(standard().WindowState(), 1);
-  s().call([] { form1().setWindowState(2); });
-  EXPECT_EQ(f().WindowState(), 0);
-  EXPECT_EQ(standard().WindowState(), 0);
+  struct Step {
+    platform::ui::Form* changed;
+    int state;
+    int mainAfter, sheetAfter;
+  };
+  for (const Step& step : {Step{&f(), 1, 1, 1}, Step{&f(), 2, 2, 2}, Step{&f(), 0, 0, 0},
+                           Step{&f(), 2, 2, 2}, Step{&standard(), 0, 0, 0},
+                           Step{&standard(), 2, 0, 2}, Step{&standard(), 1, 0, 1}}) {
+    s().call([&] { step.changed->setWindowState(step.state); });
+    EXPECT_EQ(f().WindowState(), step.mainAfter) << step.changed->name() << " " << step.state;
+    EXPECT_EQ(standard().WindowState(), step.sheetAfter) << step.changed->name() << " " << step.state;
+  }
 }
 
 struct CellClick {

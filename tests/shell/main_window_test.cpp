@@ -136,7 +136,7 @@ TEST_F(MainWindowLife, WithNoTableOpenTheKeysRaiseNoError) {
         static_cast<platform::ui::Control*>(&mainWindow().RichTextBox2)}) {
     s().click(*box);
     s().type(u"x");
-    s().key("Tab");  // leaving the box would write the definition file of the open table
+    s().click(mainWindow().txtinputbox);  // leaving the box would write the definition file
     EXPECT_EQ(s().runtime().modalForm(), nullptr) << box->path();
   }
   EXPECT_EQ(s().host().beepCount(), beeps);

@@ -3,8 +3,9 @@
 // window shows the title of every menu on the screen, none of them hidden for want of room; the
 // sheet resized by the window manager keeps its frame where it was placed, below the main window,
 // and opened at record 1 shows it at its top; the main window shrunk by the window manager keeps
-// its menu titles and input box in view, and maximized by it comes back to its place over the
-// sheet; the frames of the t, F and 2×2 results show all four sides.
+// its menu titles and input box in view; the help viewer resized by it lays its text box out in
+// the new size; the frames of the t, F and
+// 2×2 results show all four sides.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 #include "speech/question_dialogs.h"
 #include "speech/speech_state.h"
 #include "speech/text_input_dialog.h"
+#include "viewers/frm_help.h"
 #include "stats_correlation/frm_kai.h"
 #include "stats_correlation/frm_t.h"
 #include "window_manager.h"
@@ -297,19 +299,6 @@ TEST_F(WindowLayout, TheSheetResizedByTheWindowManagerKeepsItsPlace) {
       });
 }
 
-// The window states a window has had, in order, as Qt told it of each change.
-class StateChanges : public QObject {
- public:
-  std::vector<Qt::WindowStates> seen;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::WindowStateChange)
-      seen.push_back(static_cast<QWidget*>(watched)->windowState());
-    return false;
-  }
-};
-
 // The sample table opened at record 1: the sheet's first row stands right under its buttons,
 // where the sheet's rows start, with no empty band above it, and the current-cell box over it.
 TEST_F(WindowLayout, TheSheetOpenedAtTheFirstRecordShowsItAtTheSheetsTop) {
@@ -336,49 +325,44 @@ TEST_F(WindowLayout, TheSheetOpenedAtTheFirstRecordShowsItAtTheSheetsTop) {
       });
 }
 
-// The user maximizes the main window through the window manager: the program hears it as its
-// main window's new state, whose Resize gives the sheet that state and the sheet's puts the main
-// window back to normal; the main window, framed as large as its form, ends where it was, over
-// the sheet's frame no more than before, and the sheet keeps its place below it.
-TEST_F(WindowLayout, TheMainWindowMaximizedByTheWindowManagerLeavesTheSheetInView) {
-  auto sheet = [this] { return windowOf(zob::frmSHEETSlot().object()); };
+// The user makes the help viewer 1000 × 700 through the window manager: the form takes the
+// window's size and its Resize lays the text box out within it, as wide as the window leaves it.
+TEST_F(WindowLayout, TheHelpViewerResizedByTheWindowManagerLaysItsBoxOutInTheNewSize) {
+  auto viewer = [this] { return windowOf(zob::frmHelpSlot().object()); };
   auto mainWindow = [this] { return windowOf(zob::form1Slot().object()); };
-  StateChanges changes;
-  QRect placed;
+  auto resize = std::make_shared<std::unique_ptr<Command>>();
   run([] { zob::startSystem(kSampleTable); },
       {
-          framed("the main window and the sheet",
-                 [&] {
-                   return std::vector<QWidget*>{mainWindow(), sheet()};
-                 }),
-          settled("the main window", mainWindow),
-          settled("the sheet", sheet),
-          {"the window manager is asked to maximize the main window, which comes back to normal",
-           [&] {
-             placed = mainWindow()->frameGeometry();
-             mainWindow()->installEventFilter(&changes);
-             askWindowManagerToMaximize(mainWindow()->winId());
+          framed("the main window", [&] { return std::vector<QWidget*>{mainWindow()}; }),
+          {"the help viewer opens on a long line",
+           [] {
+             zob::FrmHelp& help = zob::frmHelp();
+             help.RichTextBox1.setText(platform::Text(300, u'あ'));
+             help.Show();
            },
+           {}},
+          framed("the help viewer", [&] { return std::vector<QWidget*>{viewer()}; }),
+          settled("the help viewer", viewer),
+          {"xdotool sizes the help viewer 1000 × 700",
            [&] {
-             auto maximized =
-                 std::find_if(changes.seen.begin(), changes.seen.end(),
-                              [](Qt::WindowStates s) { return s & Qt::WindowMaximized; });
-             return maximized != changes.seen.end() &&
-                    std::any_of(maximized, changes.seen.end(),
-                                [](Qt::WindowStates s) { return s == Qt::WindowNoState; });
+             *resize = std::make_unique<Command>(
+                 "xdotool",
+                 QStringList{"windowsize", QString::number(viewer()->winId()), "1000", "700"});
+           },
+           [&] { return (*resize)->finished() && viewer()->size() == QSize(1000, 700); }},
+          {"the box is laid out for the new size",
+           [&] {
+             QWidget* box = run_.host.widgetOf(zob::frmHelp().RichTextBox1);
+             return box && box->width() > 900 && box->height() > 550;
            }},
-          settled("the main window", mainWindow),
-          settled("the sheet", sheet),
-          {"the two windows are measured",
+          {"the box is measured",
            [&] {
-             mainWindow()->removeEventFilter(&changes);
-             EXPECT_EQ(mainWindow()->windowState(), Qt::WindowNoState);
-             EXPECT_EQ(sheet()->windowState(), Qt::WindowNoState);
-             EXPECT_EQ(mainWindow()->frameGeometry(), placed);
-             const zob::Form1& form = zob::form1Slot().object();
-             EXPECT_EQ(placed.size(), QSize(form.Width() / 15, form.Height() / 15));
-             EXPECT_TRUE(sheet()->isVisible());
-             EXPECT_GT(sheet()->frameGeometry().top(), mainWindow()->frameGeometry().bottom());
+             QWidget* box = run_.host.widgetOf(zob::frmHelp().RichTextBox1);
+             const QRect shown(box->mapTo(viewer(), QPoint(0, 0)), box->size());
+             EXPECT_TRUE(viewer()->rect().contains(shown))
+                 << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+             QGuiApplication::primaryScreen()->grabWindow(0).save(
+                 QCoreApplication::applicationDirPath() + "/x11_help_viewer_1000x700.png");
            },
            {}},
           {"the main window is closed", [&] { closeBox(mainWindow()); }, {}},

@@ -25,13 +25,21 @@ double runWidth(std::u16string_view text, const Font& font) {
   return width;
 }
 
+// A bracketed phrase such as "（ｶｰｿﾙ移動+CR）" is read as one: a line may start at its opening
+// bracket rather than break inside it.
+bool opensBracket(char16_t c) {
+  return c == u'(' || c == u'（' || c == u'「' || c == u'『' || c == u'【' || c == u'[' ||
+         c == u'［';
+}
+
 }  // namespace
 
 std::vector<Text> wrappedLines(std::u16string_view text, double width, const Font& font) {
   std::vector<Text> lines;
   double used = 0;
   size_t lineStart = 0;
-  size_t afterBlank = std::u16string_view::npos;  // where a line may start after a blank
+  // Where a line may start: after a blank, or at an opening bracket.
+  size_t breakAt = std::u16string_view::npos;
   for (size_t i = 0; i < text.size(); ++i) {
     char16_t c = text[i];
     if (isLineBreak(c)) {
@@ -39,18 +47,19 @@ std::vector<Text> wrappedLines(std::u16string_view text, double width, const Fon
       if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
       used = 0;
       lineStart = i + 1;
-      afterBlank = std::u16string_view::npos;
+      breakAt = std::u16string_view::npos;
       continue;
     }
+    if (opensBracket(c)) breakAt = i;
     double w = runWidth(text.substr(i, 1), font);
     if (used + w > width && i > lineStart) {
-      bool blankInLine = afterBlank != std::u16string_view::npos && afterBlank > lineStart;
-      size_t next = blankInLine ? afterBlank : i;
+      bool breakInLine = breakAt != std::u16string_view::npos && breakAt > lineStart;
+      size_t next = breakInLine ? breakAt : i;
       lines.emplace_back(text.substr(lineStart, next - lineStart));
       lineStart = next;
       used = runWidth(text.substr(lineStart, i - lineStart), font);
-      afterBlank = std::u16string_view::npos;
-      // What followed the blank may itself leave no room for this character.
+      breakAt = std::u16string_view::npos;
+      // What followed the break may itself leave no room for this character.
       if (used + w > width && i > lineStart) {
         lines.emplace_back(text.substr(lineStart, i - lineStart));
         lineStart = i;
@@ -58,7 +67,7 @@ std::vector<Text> wrappedLines(std::u16string_view text, double width, const Fon
       }
     }
     used += w;
-    if (c == u' ') afterBlank = i + 1;
+    if (c == u' ') breakAt = i + 1;
   }
   lines.emplace_back(text.substr(lineStart));
   return lines;

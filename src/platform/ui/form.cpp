@@ -77,6 +77,7 @@ void Form::Show(int modal) {
   Runtime& rt = *runtime_;
   if (!visible_) {
     if (!resizedSinceLoad_ && centredOnOwner_) centreOnOwner();
+    if (!resizedSinceLoad_ && mdiParent_ && left_ == 0 && top_ == 0) placeAfterShownSiblings();
     visible_ = true;
     rt.host().formShown(*this);
     if (!resizedSinceLoad_) {
@@ -175,6 +176,20 @@ void Form::showGeometry(bool resized) {
   if (resized && visible_) raise([this] { Form_Resize(); });
 }
 
+// The window has the size already: only the form learns it.
+void Form::windowSized(int width, int height) {
+  if (!loaded_ || (width == Width() && height == Height())) return;
+  if (sizedByInside_) {
+    const FrameSize f = frame();
+    width_ = std::max(0, width - f.left - f.right);
+    height_ = std::max(0, height - f.top - f.bottom);
+  } else {
+    width_ = width;
+    height_ = height;
+  }
+  if (visible_) raise([this] { Form_Resize(); });
+}
+
 int Form::Width() const {
   if (!sizedByInside_) return width_;
   FrameSize f = frame();
@@ -193,6 +208,17 @@ void Form::centreOnOwner() {
   if (!owner || owner == this || !owner->Visible() || owner->WindowState() == 1) return;
   left_ = owner->Left() + (owner->Width() - Width()) / 2;
   top_ = owner->Top() + (owner->Height() - Height()) / 2;
+}
+
+// As an MDI frame places a new child: a cascade step below and right of the last child shown,
+// so that a child opened after another leaves the other's title bar in view. A child the
+// program placed away from the frame's corner keeps its place.
+void Form::placeAfterShownSiblings() {
+  int shown = 0;
+  for (const Form* sibling : runtime_->forms()) {
+    if (sibling != this && sibling->mdiParent_ == mdiParent_ && sibling->visible_) ++shown;
+  }
+  left_ = top_ = shown * kCascadeStep;
 }
 
 void Form::setWindowState(int state) {

@@ -97,10 +97,19 @@ class Form {
   // first shown after loading.
   void setCentredOnOwner(bool centred) { centredOnOwner_ = centred; }
   // Whatever size the user gives the window, it keeps `control` in view: a window host makes it
-  // no narrower than the form's width, so that its menu bar keeps the rows it takes there, and no
-  // lower than holds that bar and the control.
-  void keepInView(const Control& control) { keptInView_ = &control; }
+  // no narrower than the form's width as it is now, so that its menu bar keeps the rows it takes
+  // there, and no lower than holds that bar and the control.
+  void keepInView(const Control& control) {
+    keptInView_ = &control;
+    keptWidth_ = Width();
+  }
   const Control* keptInView() const { return keptInView_; }
+  int keptWidth() const { return keptWidth_; }
+  // The window host's window was given another size by its user or window manager (resized,
+  // maximized or restored; `width` and `height` its frame's in twips): the form has that size
+  // from then on, as if the program had set it, and Resize runs, so that the form lays itself out
+  // in the room it has.
+  void windowSized(int width, int height);
   // The inside: Width and Height less the frame the host puts around the form.
   int ScaleWidth() const;
   int ScaleHeight() const;
@@ -162,6 +171,7 @@ class Form {
   FrameSize frame() const;
   void resetToDesign();
   void centreOnOwner();
+  void placeAfterShownSiblings();
   void showGeometry(bool resized);
   void raise(const std::function<void()>& handler);
   bool unloadMDIChildren();
@@ -182,6 +192,7 @@ class Form {
   bool sizedByInside_ = false;  // width_ and height_ are then the inside's
   bool centredOnOwner_ = false;
   const Control* keptInView_ = nullptr;
+  int keptWidth_ = 0;
   int windowState_ = 0;
   bool keyPreview_ = false;
   long backColor_ = 0x8000000F;

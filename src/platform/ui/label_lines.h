@@ -1,7 +1,7 @@
 #pragma once
 // How a label lays out its caption, the same in every host: the lines it shows (wrapped at its
-// width unless it grows to fit one line; broken after a blank where one fits, else at the
-// character that overflows) one under another at the designed face's pitch, one em a line. A
+// width unless it grows to fit one line; broken after a blank or before an opening bracket where
+// one fits, else at the character that overflows) one under another at the designed face's pitch, one em a line. A
 // host draws these lines as they are, so that what fits the runtime's layout fits the window.
 
 #include <string_view>

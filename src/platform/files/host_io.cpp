@@ -16,6 +16,9 @@ namespace platform {
 
 namespace {
 
+// Counted apart from the thread, so that asking for it starts no thread.
+std::atomic<int> closesInFlight = 0;
+
 // The last close of a file that a job has replaced frees its pages, a tenth of a second for a
 // large table: that is left to a thread of its own, so that the job ends without waiting for it.
 // One thread, started at the first such close, takes the descriptors through a pipe and closes
@@ -31,12 +34,11 @@ class ReplacedFileCloser {
   // Whether the descriptor was handed to the thread to close.
   bool handOver(int fd) {
     if (!running_ || ::getpid() != owner_) return false;
-    ++inFlight_;
+    ++closesInFlight;
     if (::write(pipe_[1], &fd, sizeof fd) == sizeof fd) return true;
-    --inFlight_;
+    --closesInFlight;
     return false;
   }
-  int inFlight() const { return inFlight_; }
 
  private:
   ReplacedFileCloser() : owner_(::getpid()) {
@@ -54,14 +56,13 @@ class ReplacedFileCloser {
       if (got < 0 && errno == EINTR) continue;
       if (got != sizeof fd) return;
       ::close(fd);
-      --inFlight_;
+      --closesInFlight;
     }
   }
 
   pid_t owner_;
   int pipe_[2] = {-1, -1};
   bool running_ = false;
-  std::atomic<int> inFlight_ = 0;
 };
 
 }  // namespace
@@ -78,7 +79,7 @@ HostFd::~HostFd() {
 }
 
 int hostClosesInFlight() {
-  return ReplacedFileCloser::instance().inFlight();
+  return closesInFlight;
 }
 
 void writeAllHost(int fd, std::string_view bytes) {

@@ -1,5 +1,7 @@
 #include "files/output_jobs.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "files/form_hozon.h"
@@ -55,6 +57,27 @@ void refuseHeldOutput(const DrivePath& output) {
 void refuseOtherDesign() {
   msgOK(u"出力ﾌｧｲﾙの項目設定が現在のﾌｧｲﾙと違うため追加できません,再度ﾌｧｲﾙ設定をチェｯｸして下さい",
         u"出力ﾌｧｲﾙ異常");
+  giveDialogBack();
+}
+
+// The first of the output's two files at whose name stands something other than a plain file or
+// a folder (which cannot be opened, and is told so): a link (to a device, to another table), a
+// pipe, a device. Nothing is read or written through it.
+std::optional<Text> outputFileNotAFile(const DrivePath& output) {
+  for (const Text& file : {dataFileOf(output), itemFilePath(output.path, output.drive)}) {
+    struct stat st {};
+    try {
+      if (::lstat(fileSystem().hostPath(file).c_str(), &st) == 0 && !S_ISREG(st.st_mode) &&
+          !S_ISDIR(st.st_mode))
+        return file;
+    } catch (const RuntimeError&) {
+    }
+  }
+  return std::nullopt;
+}
+
+void refuseOutputNotAFile(const Text& file) {
+  msgOK(file + u"はﾌｧｲﾙではない(ﾘﾝｸ、ﾊﾟｲﾌﾟ、装置など)ため出力できません", u"出力ﾌｧｲﾙ異常");
   giveDialogBack();
 }
 
@@ -128,6 +151,10 @@ std::optional<PreparedOutput> prepareOutput(const DrivePath& output, ExistingOut
   writeBackRecord();
   platform::FileSystem& fs = fileSystem();
   const Text dataFile = dataFileOf(output);
+  if (const std::optional<Text> notAFile = outputFileNotAFile(output)) {
+    refuseOutputNotAFile(*notAFile);
+    return std::nullopt;
+  }
   const bool appending = existing == ExistingOutput::kAppendedTo;
   if (fs.FileExists(dataFile) && appending &&
       !definitionMatchesTable(storage(), output.path, output.drive)) {
@@ -143,10 +170,16 @@ std::optional<PreparedOutput> prepareOutput(const DrivePath& output, ExistingOut
   } catch (const TableInUse&) {
     refuseHeldOutput(output);
     return std::nullopt;
+  } catch (const TableLockNotAFile&) {
+    msgOK(output.path + u"の使用中の印の名前にﾌｧｲﾙでないものがあるため出力できません",
+          u"出力ﾌｧｲﾙ異常");
+    giveDialogBack();
+    return std::nullopt;
   } catch (const RuntimeError&) {
     refuseOutput();
     return std::nullopt;
   }
+  tellStaleMarksCleared();
   dialog.setCaption(name + u":" + platform::Str(records));
   if (!prepared.files->writeDefinition()) {
     giveDialogBack();

@@ -9,6 +9,7 @@
 #include "sheet/sheet_state.h"
 #include "sheet/sheet_windows.h"
 #include "sheet/status_boxes.h"
+#include "speech/frm_ok.h"
 #include "storage/record_cache.h"
 #include "storage/records.h"
 #include "storage/storage_state.h"
@@ -31,7 +32,23 @@ ItemFileOutcome openTableFromDialog(const platform::Text& path, const platform::
   st.pageTop = 1;
   endJob(0);
   form1().txtinputbox.SetFocus();
+  tellJournalsLeft();
   return outcome;
+}
+
+void tellJournalsLeft() {
+  std::vector<Text> left;
+  std::swap(left, storage().journalsLeft);
+  for (const Text& journal : left)
+    msgOK(journal + u"は開いたﾌｧｲﾙの作業の記録として使えないため、手を付けずに残しました",
+          u"作業の記録");
+  tellStaleMarksCleared();
+}
+
+void tellStaleMarksCleared() {
+  for (const Text& table : takeStaleMarksTaken())
+    msgOK(table + u"の使用中の印は終了したzobﾍﾟﾙﾅが残したものだったため、片付けました",
+          u"使用中の印");
 }
 
 Text dataFileRefusal(const Text& path, const platform::RuntimeError& failure) {

@@ -30,6 +30,12 @@ ItemFileOutcome openTableFromDialog(const platform::Text& path, const platform::
 // else that it is no table of ours.
 platform::Text dataFileRefusal(const platform::Text& path, const platform::RuntimeError& failure);
 
+// Tells the user of each journal the opening of the current table found and left as it is,
+// by its path: what was found, and where; then of the marks cleared (tellStaleMarksCleared).
+void tellJournalsLeft();
+// Tells the user of each table whose mark, left by a run that ended, this run took over.
+void tellStaleMarksCleared();
+
 // A current table (filePath not blank) has its data file open as #1: opened again when a job
 // closed it. False when it cannot be opened; true when it is open or no table is current.
 bool reopenCurrentTable();

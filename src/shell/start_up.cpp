@@ -122,6 +122,7 @@ bool openTable(const TableName& name) {
     return failed();
   }
   showOpenedTable();
+  tellJournalsLeft();
   return true;
 }
 
@@ -160,7 +161,6 @@ void FrmLunch::Form_Load() {
   takeClipboardAsUsers();
   sp.speechMode = 0;
   shell().startFolder = withTrailingBackslash(platform::fileSystem().CurDir());
-  recoverFolder(shell().startFolder);
   copy000();
   readSpeechMode();
   placeWindows();

@@ -5,6 +5,7 @@
 // uses for them.
 
 #include <array>
+#include <vector>
 
 #include "platform/text/encoding.h"
 
@@ -42,6 +43,9 @@ struct OpenTable {
   std::array<int, kMaxItems> refItemWidth{};
   std::array<int, kMaxItems> refItemStart{};
   Text ioStatus;
+  // Journals the last opening found beside the table and left as they are (storage/
+  // table_swap.h), for the screens to tell the user of.
+  std::vector<Text> journalsLeft;
 
   // The record cache around the cursor.
   std::array<Bytes, kCacheSlots> recordCache{};

@@ -177,7 +177,7 @@ ItemFileOutcome openTableModel(OpenTable& table, const Text& path, const Text& d
   const Text dataFile = drive + u":" + path;
   TableLockHold lock(dataFile);  // before anything of a table another run holds is touched
   refuseOtherThanAFile(dataFile);
-  recoverTableFiles(path, drive);
+  table.journalsLeft = recoverTableFiles(path, drive);
   ItemFileOutcome outcome = readItemFile(table, path, drive);
   if (outcome.failed()) return outcome;
   platform::FileSystem& fs = platform::fileSystem();

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/files/file_errors.h"
 #include "platform/files/file_system.h"
@@ -42,6 +43,12 @@ void release(const std::string& lockFile) {
   heldLocks().erase(it);
 }
 
+// The data files whose marks runs that ended had left, taken over since they were last told.
+std::vector<platform::Text>& staleMarksTaken() {
+  static std::vector<platform::Text> taken;
+  return taken;
+}
+
 std::string holderLine() {
   const passwd* user = ::getpwuid(::getuid());
   char host[256] = "";
@@ -57,12 +64,14 @@ std::string holderLine() {
 
 enum class Take { kTaken, kHeldElsewhere, kNoMark, kNotAFile };
 
-// Opens the lock file for its flock, never through a link: made when it is not there, readable by
-// every user so that a run of any of them sees the mark; one this user may not write (another
-// user's) is opened for reading, which a flock needs no more than.
-int openLockFile(const std::string& lockFile) {
+// Opens the lock file for its flock, never through a link: made when it is not there (`made`),
+// readable by every user so that a run of any of them sees the mark; one this user may not write
+// (another user's) is opened for reading, which a flock needs no more than.
+int openLockFile(const std::string& lockFile, bool& made) {
   constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-  const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+  int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0644);
+  made = fd >= 0;
+  if (fd < 0 && errno == EEXIST) fd = ::open(lockFile.c_str(), O_RDWR | kFlags);
   if (fd >= 0 || (errno != EACCES && errno != EPERM && errno != EROFS)) return fd;
   return ::open(lockFile.c_str(), O_RDONLY | kFlags);
 }
@@ -73,12 +82,15 @@ bool otherThanAFile(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
-Take take(const std::string& lockFile) {
+// Takes the mark; `stale` tells whether it was there already, left by a run that ended.
+Take take(const std::string& lockFile, bool& stale) {
   for (;;) {
-    const int fd = openLockFile(lockFile);
+    bool made = false;
+    const int fd = openLockFile(lockFile, made);
     if (fd < 0) return otherThanAFile(lockFile) ? Take::kNotAFile : Take::kNoMark;
+    // A second name (a hard link) would carry what is written to the mark into another file.
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
       ::close(fd);
       return Take::kNotAFile;
     }
@@ -97,6 +109,7 @@ Take take(const std::string& lockFile) {
       // The mark stands by its lock; what it says of the holder is for people only.
     }
     heldLocks()[lockFile] = HeldLock{fd, 0, false};
+    stale = !made;
     static const bool releasedAtExit = std::atexit(releaseTableLocks) == 0;
     (void)releasedAtExit;
     return Take::kTaken;
@@ -123,8 +136,10 @@ TableLockHold::TableLockHold(const platform::Text& dataFile) {
     return;  // no such file can be opened: the open tells why
   }
   if (!heldLocks().contains(lockFile_)) {
-    switch (take(lockFile_)) {
+    bool stale = false;
+    switch (take(lockFile_, stale)) {
       case Take::kTaken:
+        if (stale) staleMarksTaken().push_back(dataFile);
         break;
       case Take::kHeldElsewhere:
         throw TableInUse();
@@ -151,6 +166,12 @@ void TableLockHold::keepAlone() {
     held.current = lockFile == lockFile_;
     if (held.holds == 0 && !held.current) release(lockFile);
   }
+}
+
+std::vector<platform::Text> takeStaleMarksTaken() {
+  std::vector<platform::Text> taken;
+  std::swap(taken, staleMarksTaken());
+  return taken;
 }
 
 void releaseTableLocks() {

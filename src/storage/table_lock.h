@@ -3,17 +3,20 @@
 // data file, ".~lock." and the file's name and "#", holding who opened it (user, host, process)
 // and when. The run holds an advisory lock (flock) on that file as long as the table is its
 // own; the system drops it when the process ends, however it ends, so a file left by a run
-// that was killed is recognised as stale and taken over. The file is removed by its holder
-// when it opens another table and at the end of the run.
+// that was killed is recognised as stale and taken over, the user to be told. The file is
+// removed by its holder when it opens another table and at the end of the run.
 //
 // The lock file is readable by every user and the flock is taken on a descriptor for reading when
 // this user may not write it, so that a table held by a run of another user is refused too. A
-// lock file that is a link, or anything but a file, is refused rather than passed by: nothing
-// marked through it would hold. A folder where no lock file can be made (read-only) marks
+// lock file that is a link, anything but a file, or a file of other names too (a hard link), is
+// refused rather than passed by: nothing marked through it would hold, and what is written to it
+// would reach the other names. A folder where no lock file can be made (read-only) marks
 // nothing: whoever can write there can write the table too, and nobody else can.
 //
 // Jobs that write a table beside the open one hold its mark while they write (files/
 // output_jobs.h), so that they never write over a table another run has open.
+
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/text/encoding.h"
@@ -26,7 +29,7 @@ class TableInUse : public platform::RuntimeError {
   TableInUse();
 };
 
-// Raised when the table's lock file is a link or anything but a file (75).
+// Raised when the table's lock file is a link, anything but a file, or a file of more names (75).
 class TableLockNotAFile : public platform::RuntimeError {
  public:
   TableLockNotAFile();
@@ -49,6 +52,10 @@ class TableLockHold {
   std::string lockFile_;
   bool holding_ = false;
 };
+
+// The data files (drive paths) whose marks, left by runs that ended, were taken over since the
+// last call: for the user to be told that they were cleared.
+std::vector<platform::Text> takeStaleMarksTaken();
 
 // The lock file's host path for a data file's host path.
 std::string tableLockFile(const std::string& hostDataFile);

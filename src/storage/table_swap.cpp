@@ -1,6 +1,7 @@
 #include "storage/table_swap.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <vector>
@@ -107,6 +108,15 @@ void finishJournaledSwap(const Text& folder, const std::vector<JournalEntry>& en
   fs.syncFolder(folder);
 }
 
+// What stands at `name` in `folder`, not followed; false when nothing does.
+bool entryAt(const Text& folder, const Text& name, struct stat& st) {
+  try {
+    return ::lstat(platform::fileSystem().hostPath(folder + name).c_str(), &st) == 0;
+  } catch (const platform::RuntimeError&) {
+    return false;
+  }
+}
+
 // Whether `folder` holds a plain file named exactly `name`, its letters' case included.
 bool holdsFileSpelled(const Text& folder, const Text& name) {
   try {
@@ -119,42 +129,92 @@ bool holdsFileSpelled(const Text& folder, const Text& name) {
   }
 }
 
+// Whether `name` in `folder` is a file this run may have made: a plain file of the user who runs,
+// under that one name. What another user or a link put there is nobody's to obey.
+bool isOwnFile(const Text& folder, const Text& name) {
+  struct stat st {};
+  return entryAt(folder, name, st) && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+         st.st_nlink == 1;
+}
+
+// The table whose files a recovery may put work files in place of: its data file and its
+// definition file, as it is found and as a writer names a new one, names in one folder.
+struct TableFiles {
+  Text folder;
+  Text data;
+  Text items;
+  Text newItems;
+  std::vector<Text> files() const { return {data, items, newItems}; }
+  bool isTarget(const Text& name) const {
+    const std::vector<Text> all = files();
+    return std::any_of(all.begin(), all.end(),
+                       [&](const Text& file) { return platform::sameFileName(name, file); });
+  }
+  bool isWorkFile(const Text& name) const {
+    const std::vector<Text> all = files();
+    return std::any_of(all.begin(), all.end(), [&](const Text& file) {
+      return platform::namesFileOf(name, file, platform::kWorkSuffix);
+    });
+  }
+};
+
+// Whether every entry puts one of the table's own work files, made by this user, in the place of
+// one of the table's files, which is a plain file or not there: only such a journal is one this
+// program wrote for the table.
+bool swapsOnlyTheTable(const TableFiles& table, const std::vector<JournalEntry>& entries,
+                       const std::function<bool(const Text&)>& isTableWorkFile) {
+  return std::all_of(entries.begin(), entries.end(), [&](const JournalEntry& e) {
+    struct stat target {};
+    const bool work = isTableWorkFile(e.work) && (!entryAt(table.folder, e.work, target) ||
+                                                  isOwnFile(table.folder, e.work));
+    return work && table.isTarget(e.target) &&
+           (!entryAt(table.folder, e.target, target) || S_ISREG(target.st_mode));
+  });
+}
+
 // A swap left unfinished by a run of an older version of the program, which kept one journal for
 // a whole folder and named its work files alike for every table (kOlderSwapJournal): a journal of
-// that name, spelled so, written to its end and naming those work files alone, is finished as that
-// version would have finished it at its next start, and then removed. Nothing else of that
-// version's is touched: its work files without a complete journal never took a table's place, and
-// a user's own file may carry such a name ("work.qqq"); the README says they may be removed.
-void finishOlderSwap(const Text& folder, const std::vector<Text>& kept) {
+// that name, spelled so, written to its end and naming those work files and the table's files
+// alone, is finished as that version would have finished it at its next start, and then removed.
+// Nothing else of that version's is touched: its work files without a complete journal never took
+// a table's place, and a user's own file may carry such a name ("work.qqq"); the README says they
+// may be removed.
+void finishOlderSwap(const TableFiles& table) {
   const Text journal(kOlderSwapJournal);
-  const bool isKept = std::any_of(
-      kept.begin(), kept.end(), [&](const Text& k) { return platform::sameFileName(k, journal); });
-  if (isKept || !holdsFileSpelled(folder, journal)) return;
+  if (table.isTarget(journal) || !holdsFileSpelled(table.folder, journal) ||
+      !isOwnFile(table.folder, journal))
+    return;
   try {
-    const std::vector<JournalEntry> entries = readJournal(folder + journal);
-    const bool olderWorkFiles = std::all_of(entries.begin(), entries.end(), [](const auto& e) {
-      return e.work == kOlderDataWorkFile || e.work == kOlderItemWorkFile;
+    const std::vector<JournalEntry> entries = readJournal(table.folder + journal);
+    const bool olderWorkFiles = swapsOnlyTheTable(table, entries, [](const Text& work) {
+      return work == kOlderDataWorkFile || work == kOlderItemWorkFile;
     });
     if (entries.empty() || !olderWorkFiles) return;
-    finishJournaledSwap(folder, entries);
-    platform::fileSystem().Kill(folder + journal);
+    finishJournaledSwap(table.folder, entries);
+    platform::fileSystem().Kill(table.folder + journal);
   } catch (const platform::RuntimeError&) {
     // Left as it is, for the next start to finish.
   }
 }
 
-// Finishes the swaps in `folder` whose runs ended with their journals complete, then removes every
-// work file that jobs left there (work_files.h) but the files named in `kept`: a table may be
-// named as a work file is. A journal or a work file that a live run holds is its own and stays.
-void recoverFolderKeeping(const Text& folder, const std::vector<Text>& kept) {
-  platform::FileSystem& fs = platform::fileSystem();
-  if (!fs.FolderExists(folder)) return;
-  finishOlderSwap(folder, kept);
-  platform::removeLeftoversIn(fs, folder, platform::kJournalSuffix, kept, [&](const Text& journal) {
-    std::vector<JournalEntry> entries = readJournal(journal);
-    if (!entries.empty()) finishJournaledSwap(folder, entries);
-  });
-  platform::removeLeftoverWorkFilesIn(fs, folder, kept);
+// What recovery does with a journal in the table's folder that no live run holds: one of the
+// table's own, complete, is finished; one of the table's own cut short names a swap that never
+// began; both go. Any other is left, and named in `left`.
+bool recoverJournal(const TableFiles& table, const Text& journal, std::vector<Text>& left) {
+  const Text name = nameOf(journal);
+  const bool obeyed = [&] {
+    if (!platform::namesFileOf(name, table.data, platform::kJournalSuffix) ||
+        !isOwnFile(table.folder, name))
+      return false;
+    const std::vector<JournalEntry> entries = readJournal(journal);
+    if (entries.empty()) return true;
+    if (!swapsOnlyTheTable(table, entries, [&](const Text& work) { return table.isWorkFile(work); }))
+      return false;
+    finishJournaledSwap(table.folder, entries);
+    return true;
+  }();
+  if (!obeyed) left.push_back(journal);
+  return obeyed;
 }
 
 }  // namespace
@@ -296,19 +356,27 @@ void swapTableFiles(const Text& folder, const std::vector<FileSwap>& swaps,
   }
 }
 
-void recoverTableFiles(const Text& path, const Text& drive) {
-  // A table kept as a link: its jobs' files are beside the file the link names.
+std::vector<Text> recoverTableFiles(const Text& path, const Text& drive) {
   platform::FileSystem& fs = platform::fileSystem();
+  // A table kept as a link: its jobs' files are beside the file the link names.
   const Text dataFile = fs.linkedFile(drive + u":" + path);
-  recoverFolderKeeping(folderOfFile(dataFile),
-                       {nameOf(dataFile), nameOf(fs.linkedFile(itemFilePath(path, drive)))});
+  const TableFiles table{folderOfFile(dataFile), nameOf(dataFile),
+                         nameOf(fs.linkedFile(itemFilePath(path, drive))),
+                         nameOf(newItemFilePath(path, drive))};
+  std::vector<Text> left;
+  if (fs.FolderExists(table.folder)) {
+    finishOlderSwap(table);
+    platform::removeLeftoversIn(fs, table.folder, platform::kJournalSuffix, table.files(),
+                                [&](const Text& journal) {
+                                  return recoverJournal(table, journal, left);
+                                });
+    for (const Text& file : table.files())
+      platform::removeLeftoverWorkFiles(fs, table.folder + file);
+  }
   platform::removeLeftoverWorkFiles(fs, kClipFile);
   platform::removeLeftoverWorkFiles(fs, drive + u":" + path + kPasteUndoSuffix);
   platform::removeLeftoverWorkFiles(fs, drive + u":" + kSortWorkFile);
-}
-
-void recoverFolder(const Text& folder) {
-  recoverFolderKeeping(folder, {});
+  return left;
 }
 
 void putTableFilesInPlace(platform::WorkFile& data, const Text& dataFile, platform::WorkFile& items,

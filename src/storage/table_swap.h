@@ -8,7 +8,8 @@
 // the disk and renames them over the table's files, so the table is at every moment wholly old or
 // wholly new. A data file and a definition file that change together are named first in a
 // journal, the data file's name, ".~zj" and a number, that recoverTableFiles reads when the table
-// is next opened: a swap cut short after the journal is finished, any other leftover removed.
+// is next opened: a swap cut short after the journal is finished, the table's other leftovers
+// removed.
 //
 // Both classes work on the table they are given: its data file (fileDrive:filePath) open as #1
 // with recordLength; neither takes another file number. File failures throw platform::RuntimeError
@@ -112,29 +113,28 @@ struct FileSwap {
 // journal naming them (this run's, named after the first target) is written to the disk first, and
 // `journaled` called (from then on the work files are the journal's), then the renames are made and
 // the journal removed. A stop during the renames leaves the journal for recoverTableFiles to finish
-// when a table of the folder is next opened. The work files' bytes must be on the disk. Failures
+// when the table is next opened or written. The work files' bytes must be on the disk. Failures
 // throw platform::RuntimeError; before `journaled` nothing has changed, and a journal that could
 // not be written whole is gone.
 void swapTableFiles(const Text& folder, const std::vector<FileSwap>& swaps,
                     const std::function<void()>& journaled);
 
 // Brings the table drive:path back to a whole table after jobs that never ended: finishes each
-// swap in its folder whose journal is complete and that no live run holds, then removes every
-// work file such jobs left (work_files.h): in the table's folder every file named as a work file
-// or a journal of some file (those of its data and definition files, a sort's among them, and
-// those of the output tables that jobs write there), in the current folder those of the clip file
-// and the paste-undo file. Only files named exactly as a run names them, and that no live run
-// holds, go: the table's own two files, the files of other runs and any other file stay; so does
-// a work file that cannot be removed. Does nothing when the folder does not exist.
-void recoverTableFiles(const Text& path, const Text& drive);
-
-// The same for a folder (drive:folder\) of no open table, as the program starts in it: a swap
-// finished, every work file of its jobs removed.
-void recoverFolder(const Text& folder);
+// swap of the table whose journal is complete and that no live run holds, then removes the work
+// files such jobs left (work_files.h): the work files and journals of its data and definition
+// files (a sort's among them), in the current folder those of the clip file and the paste-undo
+// file. Only what this program could have written for the table is obeyed: a journal named after
+// its data file, of the user who runs, naming the table's own work files of that user and the
+// table's two files, none a link. Only files named exactly as a run names them, and that no live
+// run holds, go; every other file stays, so does a work file that cannot be removed. Returns the
+// journals in the table's folder that no live run holds and that were left as they are (another
+// table's, or one not to obey), drive paths for the user to be told of. Does nothing in a folder
+// that does not exist.
+std::vector<Text> recoverTableFiles(const Text& path, const Text& drive);
 
 // Puts a data work file and a definition work file in the place of a table's two files (drive
 // paths in one folder) together, through swapTableFiles: the table is at every moment wholly old
-// or wholly new, a stop between the renames finished when its folder is next recovered. Their
+// or wholly new, a stop between the renames finished when the table is next recovered. Their
 // bytes are brought to the disk first. Failures throw platform::RuntimeError; one before the
 // journal is written leaves both work files to their objects.
 void putTableFilesInPlace(platform::WorkFile& data, const Text& dataFile, platform::WorkFile& items,

@@ -10,6 +10,7 @@
 #include "../storage/storage_test_fixture.h"
 #include "platform/text/text.h"
 #include "storage/records.h"
+#include "support/file_size_limit.h"
 
 namespace zob {
 namespace {
@@ -125,12 +126,14 @@ TEST_F(WidthJobs, ConfirmShowsItsProgressAtEachTenthPerCentRoundedHalfToEven) {
 TEST_F(WidthJobs, ConfirmThatCannotWriteLeavesTheTableAndNoWorkFile) {
   openTable({row("1", "abc", "9")});
   const std::string data = dataFile(), items = itemFile();
-  std::filesystem::create_directory(host("d/Kt.txt.~zw0"));
   setWidths(6, 4, 20);
-  EXPECT_THROW(confirmItemWidths(startWidths(), hooks), platform::RuntimeError);
+  {
+    const zob_test::FileSizeLimit full(100);  // the work files cannot be written whole
+    EXPECT_THROW(confirmItemWidths(startWidths(), hooks), platform::RuntimeError);
+  }
   EXPECT_EQ(dataFile(), data);
   EXPECT_EQ(itemFile(), items);
-  EXPECT_EQ(hostNames("d"), (std::vector<std::string>{"Kt.txt", "Kt.txt.~zw0", "t.txt"}));
+  EXPECT_EQ(hostNames("d"), (std::vector<std::string>{"Kt.txt", "t.txt"}));
   EXPECT_EQ(recordCount(storage(), kTableFile), 1);
 }
 

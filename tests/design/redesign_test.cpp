@@ -272,18 +272,20 @@ TEST_F(Redesign, AFullDiskDuringTheRewriteIsToldAsAFullDiskAndLeavesBothFiles) {
 TEST_F(Redesign, ARewriteThatCannotBeWrittenLeavesBothFilesOfTheTable) {
   openAbc();
   const std::string records = readHost("t.txt"), items = readHost("Kt.txt");
-  std::filesystem::create_directory(host("t.txt.~zw0"));  // the data work file cannot be made
   at(2, 3);
   put(u"4");
-  EXPECT_TRUE(commit(kYes));
+  {
+    const zob_test::FileSizeLimit full(100);  // the work files cannot be written whole
+    EXPECT_TRUE(commit(kYes));
+  }
   EXPECT_EQ(closeMessage(),
-            std::make_pair(Text(u"ディスクエラー"), Text(u"不適切なﾌｧｲﾙを指定しました。")));
+            std::make_pair(Text(u"実行時エラー"),
+                           Text(u"ﾌｧｲﾙ T:\\Kt.txt.~zw0 でエラーが起きました。ディスクの空きがありません")));
   EXPECT_TRUE(designOpen());
   EXPECT_EQ(focused(), &d().itemin);
   EXPECT_EQ(readHost("t.txt"), records);
   EXPECT_EQ(readHost("Kt.txt"), items);
-  EXPECT_EQ(hostNames(), (std::vector<std::string>{"Kt.txt", "t.txt", "t.txt.~zw0"}));
-  std::filesystem::remove(host("t.txt.~zw0"));
+  EXPECT_EQ(hostNames(), (std::vector<std::string>{"Kt.txt", "t.txt"}));
   EXPECT_TRUE(commit(kYes));  // a second try goes by the stored layout still
   EXPECT_EQ(readHost("t.txt"), recordsOf({u"     1ABC    ABC   ABC", u"     2山田山田太山田太"}));
 }

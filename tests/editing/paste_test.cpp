@@ -235,8 +235,8 @@ TEST_F(PasteTest, AStoppedPasteLeavesTheTableAndTheLastCompletedUndo) {
   }
 }
 
-// A folder in the place of the table's undo file, or a link planted at the name of its work file: the paste is refused with its reason, the link and what it leads to are
-// not written, and the table stays.
+// A folder in the place of the table's undo file: the paste is refused with its reason, and the
+// table stays. (A link at a work file's name is passed by for the next number.)
 TEST_F(PasteTest, AnUndoFileThatCannotBeMadeIsToldAndTheTableStays) {
   struct Case {
     const char* what;
@@ -247,12 +247,6 @@ TEST_F(PasteTest, AnUndoFileThatCannotBeMadeIsToldAndTheTableStays) {
   const Case cases[] = {
       {"a folder", [this] { std::filesystem::create_directory(host("t.txt.~zu")); },
        "t.txt.~zu", u"ファイルかフォルダに読み書きできません。読み取り専用か、使用中です"},
-      {"a link",
-       [this] {
-         writeHost("victim.txt", "the victim");
-         std::filesystem::create_symlink(host("victim.txt"), host("t.txt.~zu.~zw0"));
-       },
-       "t.txt.~zu.~zw0", u"同じ名前のファイルがすでにあります"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -269,10 +263,8 @@ TEST_F(PasteTest, AnUndoFileThatCannotBeMadeIsToldAndTheTableStays) {
     EXPECT_EQ(readHost("t.txt"), before);
     EXPECT_FALSE(frmDOESlot().isLoaded());
     std::vector<std::string> names{"Kt.txt", "PIMCLip", c.name, "t.txt"};
-    if (std::string(c.what) == "a link") names.push_back("victim.txt");
     std::sort(names.begin(), names.end());
     EXPECT_EQ(hostNames(), names);
-    if (std::string(c.what) == "a link") EXPECT_EQ(readHost("victim.txt"), "the victim");
     std::filesystem::remove(host(c.name));
   }
 }

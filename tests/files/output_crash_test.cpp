@@ -20,7 +20,6 @@ namespace {
 
 // The output T:\out.txt, in the folder the program starts in, with its definition file.
 const DrivePath kOutput{u"T", u"\\out.txt"};
-constexpr char16_t kStartFolder[] = u"T:\\";
 constexpr long kTableRecords = 3000;  // several write blocks of each job
 constexpr long kOldRecords = 5;
 // The text file the conversion reads, in the start folder.
@@ -167,7 +166,7 @@ TEST_P(OutputJobCrash, KilledAtEachStepOnTheDiskLeavesTheOldOutputOrTheNewOne) {
       zob_test::killAtDiskStep(point);
       job.run();
     })));
-    recoverFolder(kStartFolder);  // as the program starts
+    recoverTableFiles(kOutput.path, kOutput.drive);  // as the output is next opened or written
     reopen(kTableRecords);
     const OutputPair now = output();
     EXPECT_TRUE(now == oldPair || now == newPair);

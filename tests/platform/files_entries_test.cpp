@@ -141,7 +141,7 @@ TEST_F(FilesEntries, ClearingLeftoversPassesByTheWorkFileOfAJobStillRunning) {
   EXPECT_EQ(hostNames(), std::vector<std::string>{"a.txt.~zw1"});
   writeHost("b.txt.~zw4", "left by a killed job");
   writeHost("keep.~zw1", "the user's");
-  removeLeftoverWorkFilesIn(fs_, u"T:\\", {u"KEEP.~ZW1"});
+  removeLeftoversIn(fs_, u"T:\\", kWorkSuffix, {u"KEEP.~ZW1"}, nullptr);
   EXPECT_EQ(hostNames(), (std::vector<std::string>{"a.txt.~zw1", "keep.~zw1"}));
 }
 

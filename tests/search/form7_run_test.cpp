@@ -2,7 +2,17 @@
 // the end question and its answers, the end button, a search again into the same output, and
 // outputs that cannot be written or are not whole records.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "extraction_choice.h"
 #include "files/form_hozon.h"
@@ -15,6 +25,7 @@
 #include "sheet/sheet_state.h"
 #include "speech/question_dialogs.h"
 #include "storage/storage_state.h"
+#include "support/file_size_limit.h"
 
 namespace zob {
 namespace {
@@ -414,6 +425,112 @@ TEST_F(ConditionRun, AnOutputThatCannotBeOpenedLeavesTheDialogForAnotherName) {
   ASSERT_TRUE(asked());
   EXPECT_EQ(resultLine(), u" 2件あり、 2記録抽出しました");
   answer("Y");
+}
+
+// A mark a killed run left on the output: taken over, the user told that it was cleared, and the
+// run goes on; the mark goes with the job.
+TEST_F(ConditionRun, AStaleMarkOnTheOutputIsClearedWithAWord) {
+  openPeople();
+  writeHost(".~lock.out.txt#", "user,host,1,2026-01-01 00:00:00\n");
+  conditions(kBothRows, 1);
+  run();
+  EXPECT_EQ(closeMessage(),
+            std::make_pair(Text(u"使用中の印"),
+                           Text(u"T:\\out.txtの使用中の印は終了したzobﾍﾟﾙﾅが残したものだったため、片付けました")));
+  s().settle();
+  ASSERT_TRUE(asked());
+  EXPECT_EQ(resultLine(), u" 2件あり、 2記録抽出しました");
+  answer("Y");
+  EXPECT_FALSE(std::filesystem::exists(host(".~lock.out.txt#")));
+}
+
+// Unblocks a run that opened the pipe at `fifo` to read and waits there for a writer: once the
+// given time is over, the other end is opened and closed, so that the run reads an empty pipe
+// and goes on. fired() tells whether it had to.
+class PipeWatchdog {
+ public:
+  PipeWatchdog(std::string fifo, std::chrono::seconds after)
+      : thread_([this, fifo = std::move(fifo), after] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          if (done_.wait_for(lock, after, [this] { return stopped_; })) return;
+          struct stat st {};
+          if (::lstat(fifo.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode)) return;
+          const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+          fired_ = true;
+          if (fd >= 0) ::close(fd);
+        }) {}
+  ~PipeWatchdog() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopped_ = true;
+    }
+    done_.notify_one();
+    thread_.join();
+  }
+  bool fired() const { return fired_; }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool stopped_ = false;
+  std::atomic<bool> fired_ = false;
+  std::thread thread_;
+};
+
+// What stands at the output's name and is no file: a pipe, a link to a device or to another
+// table; or at the name of its mark a second name of another table. The run is refused at once,
+// naming it, and nothing is read or written through it or left beside it. A run that waited on
+// the pipe is freed by a watchdog after seconds, and one that copied the device stops at a
+// megabyte, so that either fails here rather than holding the test.
+TEST_F(ConditionRun, AnOutputNameHoldingNoFileIsRefusedAtOnceByName) {
+  namespace fs = std::filesystem;
+  openPeople();
+  writeHost("other.txt", readHost("p.txt"));
+  const Text notAFile = u"T:\\out.txtはﾌｧｲﾙではない(ﾘﾝｸ、ﾊﾟｲﾌﾟ、装置など)ため出力できません";
+  struct Case {
+    const char* what;
+    const char* planted;
+    std::function<void(const std::string&)> plant;
+    Text message;
+  };
+  const Case cases[] = {
+      {"a pipe", "out.txt",
+       [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, notAFile},
+      {"a link to a device", "out.txt",
+       [](const std::string& at) { fs::create_symlink("/dev/zero", at); }, notAFile},
+      {"a link to another table", "out.txt",
+       [&](const std::string& at) { fs::create_symlink(host("other.txt"), at); }, notAFile},
+      {"another table's second name at the mark", ".~lock.out.txt#",
+       [&](const std::string& at) { fs::create_hard_link(host("other.txt"), at); },
+       u"\\out.txtの使用中の印の名前にﾌｧｲﾙでないものがあるため出力できません"},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.plant(host(c.planted));
+    const std::vector<std::string> before = hostNames();
+    bool waitedOn = false;
+    {
+      const zob_test::FileSizeLimit bounded(1 << 20);
+      const PipeWatchdog watchdog(host("out.txt"), std::chrono::seconds(3));
+      if (first) {
+        conditions(kBothRows, 1);
+        run();
+      } else {
+        s().call([] { formHOZON().setNameText(u"T:\\out.txt"); });
+        s().click(formHOZON().Command1);
+        s().settle();
+      }
+      waitedOn = watchdog.fired();
+    }
+    first = false;
+    EXPECT_FALSE(waitedOn) << "the run opened the pipe and waited";
+    EXPECT_EQ(closeMessage(), std::make_pair(Text(u"出力ﾌｧｲﾙ異常"), c.message));
+    EXPECT_EQ(hostNames(), before);
+    EXPECT_EQ(readHost("other.txt"), readHost("p.txt"));
+    EXPECT_TRUE(formHOZON().Command1.Enabled());
+    fs::remove(host(c.planted));
+  }
 }
 
 }  // namespace

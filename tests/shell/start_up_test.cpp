@@ -59,42 +59,45 @@ TEST_F(StartUp, OpensTheCommandLineTableOntoItsFirstRecord) {
   EXPECT_EQ(s().host().beepCount(), 0);
 }
 
-// What jobs killed in the start folder left: a swap of a table's two files cut short after its
-// journal, and work files of several files. The start finishes the swap and removes the work
-// files, named exactly as a run names them, and no other file, however like them its name: the
-// user's files, a link, and the files a live run beside it holds.
-TEST_F(StartUp, FinishesACutShortSwapAndRemovesTheJobsWorkFilesInTheStartFolder) {
-  writeHost("out.txt", "new data");
-  writeHost("kout.txt", "old items");
-  writeHost("kout.txt.~zw1", "new items");
-  writeHost("out.txt.~zj0",
-            "zob table swap\nout.txt.~zw0\n8\nout.txt\nkout.txt.~zw1\n9\nkout.txt\nend\n");
-  const std::vector<std::string> leftovers = {"copy.txt.~zw0", "KCOPY.TXT.~zw12", "pimTalk.~zw0",
-                                              "a.b.~zw0.~zw3", "t.txt.~zj3"};
-  for (const std::string& name : leftovers) writeHost(name, "left by a killed job");
-  const std::vector<std::string> others = {
-      "notes.~zw", "a.txt.~zwx", "~zw0",      "report.txt.zw0",   "WORK.QQ",
-      "a.~zw0b",   "WORK.QQQ",   "KWORK.QQQ", "JWORK.QQQ",        "work.qqq",
-      "Work.Qqq",  "kwork.qqq",  "x.~ZW1",    "notes.txt.~zw007", "u.txt.~ZJ0"};
-  for (const std::string& name : others) writeHost(name, "the user's");
-  writeHost("victim.txt", "the user's");
-  std::filesystem::create_symlink(host("victim.txt"), host("link.txt.~zw0"));
-  // A run beside this one, writing its work files.
-  platform::WorkFile live(platform::fileSystem(), u"T:\\live.txt");
-  platform::WorkFile liveJournal(platform::fileSystem(), u"T:\\live.txt", platform::kJournalSuffix);
+// What jobs killed in the start folder left, or someone planted there: a journal of a swap cut
+// short, another that would put a file over the user's notes, and work files of several files.
+// The start with no table touches none of it: what a journal may do is decided for the table it
+// belongs to, when that table is opened.
+TEST_F(StartUp, TheStartWithNoTableTouchesNothingInTheStartFolder) {
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {"out.txt", "old data"},
+      {"kout.txt", "old items"},
+      {"out.txt.~zw0", "new data"},
+      {"kout.txt.~zw1", "new items"},
+      {"out.txt.~zj0",
+       "zob table swap\nout.txt.~zw0\n8\nout.txt\nkout.txt.~zw1\n9\nkout.txt\nend\n"},
+      {"junk.txt", "junk"},
+      {"notes.txt", "the user's"},
+      {"x.~zj1", "zob table swap\njunk.txt\n4\nnotes.txt\nend\n"},
+      {"copy.txt.~zw0", "left by a killed job"},
+      {"pimTalk.~zw0", "left by a killed job"},
+  };
+  for (const auto& [name, bytes] : files) writeHost(name, bytes);
   begin(u"");
-  EXPECT_EQ(readHost("out.txt"), "new data");
-  EXPECT_EQ(readHost("kout.txt"), "new items");
-  EXPECT_EQ(readHost("victim.txt"), "the user's");
-  std::vector<std::string> kept = others;
-  kept.insert(kept.end(),
-              {"kout.txt", "out.txt", "link.txt.~zw0", "live.txt.~zw0", "live.txt.~zj0"});
-  std::vector<std::string> names = hostNames();
-  for (const std::string& name : names)
-    EXPECT_TRUE(std::find(leftovers.begin(), leftovers.end(), name) == leftovers.end()) << name;
-  for (const std::string& name : kept)
-    EXPECT_TRUE(std::find(names.begin(), names.end(), name) != names.end()) << name;
-  EXPECT_TRUE(std::find(names.begin(), names.end(), "out.txt.~zj0") == names.end());
+  for (const auto& [name, bytes] : files) EXPECT_EQ(readHost(name), bytes) << name;
+}
+
+// A journal beside the table that this program did not write for it: the table opens as it is,
+// the journal and the files it names stay untouched, and the user is told what was found, where.
+TEST_F(StartUp, AJournalNotWrittenForTheTableIsLeftAndTold) {
+  writeTable("t", {"     1"});
+  writeHost("junk.txt", "junk\n");
+  writeHost("notes.txt", "the user's");
+  writeHost("x.~zj1", "zob table swap\njunk.txt\n5\nnotes.txt\nend\n");
+  begin(u"t.txt");
+  ASSERT_EQ(s().runtime().modalForm(), &frmOKSlot().object());
+  EXPECT_EQ(frmOK().Label1.Caption(),
+            u"T:\\x.~zj1は開いたﾌｧｲﾙの作業の記録として使えないため、手を付けずに残しました");
+  s().key("Enter");
+  EXPECT_TRUE(tableOpen());
+  EXPECT_EQ(readHost("notes.txt"), "the user's");
+  EXPECT_EQ(readHost("junk.txt"), "junk\n");
+  EXPECT_EQ(readHost("x.~zj1"), "zob table swap\njunk.txt\n5\nnotes.txt\nend\n");
 }
 
 TEST_F(StartUp, SetsTheProgramWideDefaults) {

@@ -53,13 +53,17 @@ TEST_F(TableLock, ATableAnotherRunHoldsIsRefusedWithNothingOfItTouched) {
   ::close(job);
 }
 
-// A run killed leaves its file without a lock: the next run takes it over, writes itself in it,
-// and removes it at its end.
+// A run killed leaves its file without a lock: the next run takes it over, tells the user it
+// cleared it, writes itself in it, and removes it at its end.
 TEST_F(TableLock, AStaleMarkIsTakenOverAndTheMarkGoesWithTheRun) {
   writeTable("t", {"     1"});
   ::close(holdAsAnotherRun());
   begin(u"t.txt");
   ASSERT_TRUE(tableOpen());
+  ASSERT_EQ(s().runtime().modalForm(), &frmOKSlot().object());
+  EXPECT_EQ(frmOK().Label1.Caption(),
+            u"T:\\t.txtの使用中の印は終了したzobﾍﾟﾙﾅが残したものだったため、片付けました");
+  s().key("Enter");
   const std::string holder = readHost(".~lock.t.txt#");
   EXPECT_NE(holder.find("," + std::to_string(::getpid()) + ","), std::string::npos) << holder;
   const int probe = ::open(lockFile().c_str(), O_RDWR | O_CLOEXEC);

@@ -216,8 +216,9 @@ TEST_F(FrequencyCount, CancelWhileIdleLeavesNoStopRequestBehind) {
   EXPECT_TRUE(readHost("KEKKA.TXT").ends_with("++\r\n" + kRule + "\r\n"));
 }
 
-// A results file that cannot be opened: read-only, or a link, a folder or a pipe planted at its
-// name, which is neither written through nor emptied, whether the run appends or starts afresh.
+// A results file that cannot be opened: read-only, or a link, a second name of another file, a
+// folder or a pipe planted at its name, which is neither written through nor emptied, whether the
+// run appends or starts afresh.
 TEST_F(FrequencyCount, AResultsFileThatCannotBeOpenedIsToldWithItsPathAndTheJobPutBack) {
   namespace fs = std::filesystem;
   const Text notAFile = u"その名前にあるのはファイルではなく、リンクかフォルダか装置です";
@@ -236,6 +237,8 @@ TEST_F(FrequencyCount, AResultsFileThatCannotBeOpenedIsToldWithItsPathAndTheJobP
       {"a link", [this] { fs::create_symlink(host("victim.txt"), host("KEKKA.TXT")); }, notAFile},
       {"a link to nothing", [this] { fs::create_symlink(host("made.txt"), host("KEKKA.TXT")); },
        notAFile},
+      {"a second name of another file",
+       [this] { fs::create_hard_link(host("victim.txt"), host("KEKKA.TXT")); }, notAFile},
       {"a folder", [this] { fs::create_directory(host("KEKKA.TXT")); }, notAFile},
       {"a pipe", [this] { ASSERT_EQ(::mkfifo(host("KEKKA.TXT").c_str(), 0644), 0); }, notAFile},
   };
@@ -256,7 +259,8 @@ TEST_F(FrequencyCount, AResultsFileThatCannotBeOpenedIsToldWithItsPathAndTheJobP
       EXPECT_TRUE(frmDISPSlot().isLoaded());
       EXPECT_EQ(readHost("victim.txt"), "the victim");
       EXPECT_FALSE(fs::exists(host("made.txt")));
-      if (fs::is_regular_file(fs::symlink_status(host("KEKKA.TXT")))) {
+      if (fs::is_regular_file(fs::symlink_status(host("KEKKA.TXT"))) &&
+          fs::hard_link_count(host("KEKKA.TXT")) == 1) {
         EXPECT_EQ(readHost("KEKKA.TXT"), "kept\r\n");
         fs::permissions(host("KEKKA.TXT"), fs::perms::owner_all);
       }

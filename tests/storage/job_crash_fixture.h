@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/files/disk_steps.h"
+#include "platform/files/host_io.h"
 #include "restructure_test_fixture.h"
 #include "storage/storage_state.h"
 #include "storage_test_fixture.h"
@@ -135,6 +136,10 @@ class JobCrash : public OnTheProgram<RestructureTest> {
   // Runs the job in a child and kills it after `delay` seconds unless that is negative; the
   // child's wait status.
   static int runChild(const std::function<void()>& job, double delay = -1) {
+    // The thread that closes replaced files may be starting still, in the allocator: a fork then
+    // could leave the child a lock it holds. Waited for, a few seconds at most.
+    for (int waited = 0; platform::hostClosesInFlight() > 0 && waited < 5000; ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     pid_t pid = fork();
     if (pid == 0) {
       try {

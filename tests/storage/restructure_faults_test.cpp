@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -153,12 +154,36 @@ TEST_F(JobFaults, AStopRequestLeftFromAnEarlierJobIsClearedAtTheStart) {
 TEST_F(JobFaults, AFailureLeavesTheTableAndNoWorkFile) {
   openTable(numberedRecords(4));
   std::string data = dataFile(), items = itemFile();
-  std::filesystem::create_directory(host("d/Kt.txt.~zw0"));  // the layout cannot be written
-  EXPECT_THROW(insertItems(openedTable(), 1, 1, hooks), platform::RuntimeError);
+  {
+    const zob_test::FileSizeLimit full(200);  // the work files cannot be written whole
+    EXPECT_THROW(insertItems(openedTable(), 1, 1, hooks), platform::RuntimeError);
+  }
   EXPECT_EQ(dataFile(), data);
   EXPECT_EQ(itemFile(), items);
-  EXPECT_EQ(hostNames("d"), (std::vector<std::string>{"Kt.txt", "Kt.txt.~zw0", "t.txt"}));
+  EXPECT_EQ(hostNames("d"), (std::vector<std::string>{"Kt.txt", "t.txt"}));
   EXPECT_EQ(recordCount(openedTable(), kTableFile), 4);
+}
+
+// Whatever stands at a work file's first name (a folder, a pipe) is passed by: the job takes the
+// next number and ends as it would, and leaves what it found there.
+TEST_F(JobFaults, SomethingAtAWorkFilesNameIsPassedBy) {
+  const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> plantings = {
+      {"a folder", [](const std::string& at) { std::filesystem::create_directory(at); }},
+      {"a pipe", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+  };
+  for (const auto& [what, plant] : plantings) {
+    for (const std::string name : {"t.txt.~zw0", "Kt.txt.~zw0"}) {
+      SCOPED_TRACE(std::string(what) + " at " + name);
+      openTable(numberedRecords(4));
+      plant(host("d/" + name));
+      EXPECT_EQ(insertItems(openedTable(), 1, 1, hooks), JobEnd::kCompleted);
+      EXPECT_EQ(openedTable().itemCount, 3);
+      std::vector<std::string> left{"Kt.txt", name, "t.txt"};
+      std::sort(left.begin(), left.end());
+      EXPECT_EQ(hostNames("d"), left);
+      std::filesystem::remove(host("d/" + name));
+    }
+  }
 }
 
 // A file of the pair that may not be written refuses every job that would replace it: the item
@@ -257,6 +282,73 @@ TEST_F(SwapRecovery, WorkFilesWithoutACompleteJournalAreRemoved) {
   }
 }
 
+// A journal cut anywhere, at any byte before its end line is whole, names a swap that never
+// began: the table keeps its old pair, whichever names the cut leaves in it.
+TEST_F(SwapRecovery, AJournalCutAnywhereLeavesTheOldPair) {
+  const std::string whole = journal(true);
+  for (size_t cut = 0; cut + 1 < whole.size(); ++cut) {
+    SCOPED_TRACE("cut after byte " + std::to_string(cut));
+    writeHost("d/t.txt", oldData);
+    writeHost("d/Kt.txt", oldItems);
+    writeHost("d/t.txt.~zw0", newData);
+    writeHost("d/Kt.txt.~zw0", newItems);
+    writeHost("d/t.txt.~zj0", whole.substr(0, cut));
+    expectTable(oldData, oldItems);
+  }
+}
+
+// Journals this program could not have written for the table: found beside it, left as they
+// are, named for the user to be told, and nothing they name is touched.
+TEST_F(SwapRecovery, AJournalNotWrittenForTheTableIsLeftAndNamed) {
+  namespace fs = std::filesystem;
+  const std::string size = std::to_string(newData.size());
+  struct Case {
+    const char* what;
+    const char* name;
+    std::string text;
+    std::function<void()> plant;
+  };
+  const Case cases[] = {
+      {"another name's, putting a file over the user's notes", "x.~zj1",
+       "zob table swap\njunk.txt\n5\nnotes.txt\nend\n",
+       [&] { writeHost("d/junk.txt", "junk\n"); }},
+      {"the table's, putting a file not its own over the table", "t.txt.~zj0",
+       "zob table swap\njunk.txt\n5\nt.txt\nend\n", [&] { writeHost("d/junk.txt", "junk\n"); }},
+      {"the table's, putting its work file over the user's notes", "t.txt.~zj0",
+       "zob table swap\nt.txt.~zw0\n" + size + "\nnotes.txt\nend\n",
+       [&] { writeHost("d/t.txt.~zw0", newData); }},
+      {"the table's, naming a link as its work file", "t.txt.~zj0",
+       "zob table swap\nt.txt.~zw0\n" + size + "\nt.txt\nend\n",
+       [&] {
+         writeHost("d/junk.txt", newData);
+         fs::create_symlink("junk.txt", host("d/t.txt.~zw0"));
+       }},
+      {"the table's, naming a work file with a second name", "t.txt.~zj0",
+       "zob table swap\nt.txt.~zw0\n" + size + "\nt.txt\nend\n",
+       [&] {
+         writeHost("d/junk.txt", newData);
+         fs::create_hard_link(host("d/junk.txt"), host("d/t.txt.~zw0"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeHost("d/t.txt", oldData);
+    writeHost("d/Kt.txt", oldItems);
+    writeHost("d/notes.txt", "the user's");
+    c.plant();
+    writeHost(std::string("d/") + c.name, c.text);
+    ASSERT_FALSE(openTableModel(openedTable(), u"\\d\\t.txt", u"T").failed());
+    EXPECT_EQ(dataFile(), oldData);
+    EXPECT_EQ(itemFile(), oldItems);
+    EXPECT_EQ(readHost("d/notes.txt"), "the user's");
+    EXPECT_EQ(readHost(std::string("d/") + c.name), c.text);
+    EXPECT_EQ(openedTable().journalsLeft,
+              std::vector<Text>{u"T:\\d\\" + platform::fromUtf8(c.name)});
+    for (const std::string& name : hostNames("d"))
+      if (name != "t.txt" && name != "Kt.txt") fs::remove(host("d/" + name));
+  }
+}
+
 // What an older version of the program left in a folder: one journal for the folder and work
 // files named alike for every table. Its swap is finished where its journal is complete and spelled
 // as that version spelled it; anything else of those names stays, as a user's file may carry them.
@@ -319,7 +411,7 @@ TEST_F(SwapRecovery, AJournalThatCannotBeWrittenWholeLeavesNothing) {
 }
 
 // Files that jobs which never ended (killed, or the machine stopped) left: opening a table
-// removes the work files in its folder, its own and those of any other file, and nothing else.
+// removes its own work files and nothing else; those of other files are theirs to clear.
 class LeftoverWorkFiles : public RestructureTest {
  protected:
   // Writes the table "<folder>/<name>" with its definition file, and opens it.
@@ -338,7 +430,6 @@ TEST_F(LeftoverWorkFiles, OpeningATableRemovesItsWorkFilesAndNothingElse) {
       "d/Kt.txt.~zw0",                   // the definition file being written
       "d/Kt.txt.~zw1", "d/t.txt.~zj2",   // a restructuring job, its journal cut short
       "PIMCLip.~zw3",                    // the clip file, in the current folder
-      "d/u.txt.~zw0",  "d/xt.txt.~zw0",  // another table's sort, an output's data file
   };
   const std::vector<std::string> otherFiles = {
       "d/u.txt",        "d/Ku.txt",                       // another table
@@ -347,6 +438,7 @@ TEST_F(LeftoverWorkFiles, OpeningATableRemovesItsWorkFilesAndNothingElse) {
       "d/WORK.QQQ",     "d/KWORK.QQQ",    "d/JWORK.QQQ",  // names only a user gives
       "d/t.txt.~ZW2",   "d/t.txt.~zw007", "d/t.txt.~zj", "d/u.txt.~ZJ0",
       "d/t.txt.~zw5",  // a work file that cannot be removed: read-only
+      "d/u.txt.~zw0",  "d/xt.txt.~zw0",  // another table's sort, an output's data file
   };
   for (const std::string& name : workFiles) writeHost(name, "left");
   for (const std::string& name : otherFiles) writeHost(name, "kept");

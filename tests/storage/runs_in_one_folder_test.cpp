@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -83,6 +84,18 @@ class RunsInOneFolder : public RestructureTest {
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+  // The same for a child that must end by itself within `seconds`: one that has not is killed, and
+  // gives -2.
+  static int exitCodeWithin(pid_t pid, int seconds) {
+    for (int waited = 0; waited < seconds * 100; ++waited) {
+      int status = 0;
+      if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      ::usleep(10'000);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return -2;
+  }
 };
 
 JobEnd insertThousand(OpenTable& table, RecordingHooks& hooks) {
@@ -148,16 +161,17 @@ TEST_F(RunsInOneFolder, EachTableEndsAsItsOwnJobMadeIt) {
   }
 }
 
-// A link planted at a name the program writes: a job that writes a file of its own there is
-// refused with the reason (a file of that name is there); a file the program keeps under a fixed
+// A link planted at a name the program writes: a job that writes a file of its own there passes
+// it by for the next free number and ends as it ends alone; a file the program keeps under a fixed
 // name and writes whole (the copy a sort by several keys leaves, the settings files) takes the
-// link's place rather than being written through it. Either way what the link leads to, and the
-// table, stay untouched.
+// link's place rather than being written through it. Either way what the link leads to stays
+// untouched.
 TEST_F(RunsInOneFolder, ALinkAtANameTheProgramWritesIsNeverWrittenThrough) {
+  enum class Link { kPassedBy, kReplaced };
   struct Case {
     const char* planted;
     RunJob write;
-    int refusal;  // the runtime error the write is refused with; 0: the link is replaced
+    Link link;
   };
   const RunJob copyBeforeTheSort = [](OpenTable& table, RecordingHooks&) {
     writeSortWorkFile(table);
@@ -166,40 +180,38 @@ TEST_F(RunsInOneFolder, ALinkAtANameTheProgramWritesIsNeverWrittenThrough) {
   const RunJob readingModeKept = [](OpenTable&, RecordingHooks&) {
     return writeSettingsFile(u"T:\\pimTalk", {u" 2 "}) ? JobEnd::kCompleted : JobEnd::kRefused;
   };
-  constexpr int kNameTaken = platform::err::kFileAlreadyExists;
   const Case cases[] = {
-      {"d/t.txt.~zw0", insertThousand, kNameTaken},  // the data work file
-      {"d/t.txt.~zw0", deleteItemOne, kNameTaken},
-      {"d/Kt.txt.~zw0", deleteItemOne, kNameTaken},  // the definition work file
-      {"d/t.txt.~zj0", deleteItemOne, kNameTaken},   // the journal
-      {"pim.$$$", copyBeforeTheSort, 0},
-      {"pim.$$$.~zw0", copyBeforeTheSort, kNameTaken},
-      {"pimTalk", readingModeKept, 0},
+      {"d/t.txt.~zw0", insertThousand, Link::kPassedBy},  // the data work file
+      {"d/t.txt.~zw0", deleteItemOne, Link::kPassedBy},
+      {"d/Kt.txt.~zw0", deleteItemOne, Link::kPassedBy},  // the definition work file
+      {"d/t.txt.~zj0", deleteItemOne, Link::kPassedBy},   // the journal
+      {"pim.$$$", copyBeforeTheSort, Link::kReplaced},
+      {"pim.$$$.~zw0", copyBeforeTheSort, Link::kPassedBy},
+      {"pimTalk", readingModeKept, Link::kReplaced},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.planted);
-    writeTable("t.txt", 20);
+    const auto [data, items] = aloneResult("t.txt", 20, c.write);
+    for (const char* made : {"pim.$$$", "pimTalk"}) std::filesystem::remove(host(made));
     writeHost("victim.txt", "the victim");
     std::filesystem::create_symlink(host("victim.txt"), host(c.planted));
-    const std::string data = readHost("d/t.txt"), items = readHost("d/Kt.txt");
     ASSERT_FALSE(openTableModel(openedTable(), u"\\d\\t.txt", u"T").failed());
-    try {
-      EXPECT_EQ(c.write(openedTable(), hooks), JobEnd::kCompleted);
-      EXPECT_EQ(c.refusal, 0) << "not refused";
-    } catch (const platform::RuntimeError& refused) {
-      EXPECT_EQ(refused.number(), c.refusal);
-    }
+    RecordingHooks own;
+    EXPECT_EQ(c.write(openedTable(), own), JobEnd::kCompleted);
     EXPECT_EQ(readHost("victim.txt"), "the victim");
-    EXPECT_EQ(std::filesystem::is_symlink(host(c.planted)), c.refusal != 0);
+    EXPECT_EQ(std::filesystem::is_symlink(host(c.planted)), c.link == Link::kPassedBy);
     EXPECT_EQ(readHost("d/t.txt"), data);
     EXPECT_EQ(readHost("d/Kt.txt"), items);
-    std::filesystem::remove(host(c.planted));
+    for (const char* made : {c.planted, "pim.$$$", "pimTalk"}) std::filesystem::remove(host(made));
     releaseTableLocks();
   }
 }
 
-// The mark's name taken by a link (to the data file itself, or anywhere), a folder or a pipe: the
-// table is refused, not opened unmarked, and what the link leads to stays as it was.
+// The mark's name taken by a link (to the data file itself, or anywhere), a second name of another
+// file, a folder or a pipe: the table is refused, not opened unmarked, and what the link leads to
+// stays as it was. The open runs
+// in a child given seconds to end, so that a mark taken through the link, which loses its name
+// over and over, fails here rather than holding the run.
 TEST_F(RunsInOneFolder, AMarkThatIsNoFileRefusesTheTable) {
   const std::string mark = "d/.~lock.t.txt#";
   const std::vector<std::pair<const char*, std::function<void()>>> plantings = {
@@ -207,6 +219,8 @@ TEST_F(RunsInOneFolder, AMarkThatIsNoFileRefusesTheTable) {
        [&] { std::filesystem::create_symlink(host("victim.txt"), host(mark)); }},
       {"a link to the table",
        [&] { std::filesystem::create_symlink(host("d/t.txt"), host(mark)); }},
+      {"a second name of another file",
+       [&] { std::filesystem::create_hard_link(host("victim.txt"), host(mark)); }},
       {"a folder", [&] { std::filesystem::create_directory(host(mark)); }},
       {"a pipe", [&] { ASSERT_EQ(::mkfifo(host(mark).c_str(), 0644), 0); }},
   };
@@ -215,11 +229,32 @@ TEST_F(RunsInOneFolder, AMarkThatIsNoFileRefusesTheTable) {
     writeTable("t.txt", 3);
     writeHost("victim.txt", "the victim");
     plant();
-    EXPECT_THROW(openTableModel(openedTable(), u"\\d\\t.txt", u"T"), TableLockNotAFile);
+    const pid_t opening = child([&] {
+      try {
+        openTableModel(openedTable(), u"\\d\\t.txt", u"T");
+        return 0;
+      } catch (const TableLockNotAFile&) {
+        return 1;
+      } catch (...) {
+        return 2;
+      }
+    });
+    EXPECT_EQ(exitCodeWithin(opening, 10), 1) << "0 opened, 2 other failure, -2 did not end";
     EXPECT_EQ(readHost("victim.txt"), "the victim");
     EXPECT_EQ(readHost("d/t.txt"), dataFileOf(numberedRecords(3)));
     std::filesystem::remove(host(mark));
   }
+}
+
+// Opening another table moves the run's mark to it: the first table's mark goes.
+TEST_F(RunsInOneFolder, OpeningAnotherTableDropsTheFirstTablesMark) {
+  writeTable("t.txt", 3);
+  writeTable("u.txt", 3);
+  ASSERT_FALSE(openTableModel(openedTable(), tablePath("t.txt"), u"T").failed());
+  EXPECT_TRUE(std::filesystem::exists(host("d/.~lock.t.txt#")));
+  ASSERT_FALSE(openTableModel(openedTable(), tablePath("u.txt"), u"T").failed());
+  EXPECT_FALSE(std::filesystem::exists(host("d/.~lock.t.txt#")));
+  EXPECT_TRUE(std::filesystem::exists(host("d/.~lock.u.txt#")));
 }
 
 // A table another run holds is refused to a run of another user too: the mark is readable by all

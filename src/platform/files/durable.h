@@ -49,7 +49,8 @@ class BulkReader {
   size_t mapLength_ = 0;
 };
 
-// Writes a file from its start: creates it, or empties one that is there.
+// Writes a file from its start: creates it, or empties one that is there, never through a link,
+// and only a plain file of that one name (NotAPlainFile otherwise).
 class BulkWriter {
  public:
   BulkWriter(FileSystem& fs, std::u16string_view path);

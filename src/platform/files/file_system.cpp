@@ -413,6 +413,28 @@ int FileSystem::FreeFile() const {
 
 NotAPlainFile::NotAPlainFile() : RuntimeError(err::kPathFileAccess, "Not a plain file") {}
 
+int openPlainHostFile(const std::string& host, int flags, bool soleName) {
+  // What stands at the name may change after any look before: the last part of the name is not
+  // followed, and a pipe or a device put there neither holds the call waiting nor is taken.
+  // A file to empty is emptied only once it is known to be one.
+  const int fd = ::open(host.c_str(), (flags & ~O_TRUNC) | O_NOFOLLOW | O_NONBLOCK, 0666);
+  if (fd < 0 && (errno == ELOOP || errno == ENXIO)) throw NotAPlainFile();
+  if (fd < 0) return fd;
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) ||
+      (soleName && opened.st_nlink != 1)) {
+    ::close(fd);
+    throw NotAPlainFile();
+  }
+  if ((flags & O_TRUNC) != 0 && ::ftruncate(fd, 0) != 0) {
+    const int failure = errno;
+    ::close(fd);
+    errno = failure;
+    return -1;
+  }
+  return fd;
+}
+
 void FileSystem::Open(std::u16string_view path, OpenMode mode, int fileNo, int recordLength) {
   openFile(path, mode, fileNo, recordLength, false);
 }
@@ -428,11 +450,14 @@ void FileSystem::openFile(std::u16string_view path, OpenMode mode, int fileNo, i
   if (recordLength < 1 || recordLength > kMaxRecordLength) throw fileError(err::kBadRecordLength);
   Location loc = locate(path);
   if (!loc.folderFound) throw fileError(err::kPathNotFound);
+  bool sequentialWrite = mode == OpenMode::kOutput || mode == OpenMode::kAppend;
+  // A file written from its start or at its end is written by name: what stands there must be
+  // that file alone.
+  plainFileOnly = plainFileOnly || sequentialWrite;
   struct stat named {};
   if (plainFileOnly && ::lstat(loc.host.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
     throw NotAPlainFile();
   if (loc.isFolder() || loc.isStream()) throw fileError(err::kPathFileAccess);
-  bool sequentialWrite = mode == OpenMode::kOutput || mode == OpenMode::kAppend;
   if (loc.exists && isOpenHere(loc.st, sequentialWrite ? OpenUse::kAny : OpenUse::kSequentialWrite))
     throw fileError(err::kFileAlreadyOpen);
   if (sequentialWrite && loc.readOnly()) throw fileError(err::kPathFileAccess);
@@ -455,17 +480,9 @@ void FileSystem::openFile(std::u16string_view path, OpenMode mode, int fileNo, i
       flags |= writable ? (O_RDWR | O_CREAT) : O_RDONLY;
       break;
   }
-  // What stands at the name may change after the look above: the last part of the name is not
-  // followed, and a pipe put there does not hold the call waiting for a reader.
-  if (plainFileOnly) flags |= O_NOFOLLOW | O_NONBLOCK;
-  int fd = ::open(loc.host.c_str(), flags, 0666);
-  if (fd < 0 && plainFileOnly && (errno == ELOOP || errno == ENXIO)) throw NotAPlainFile();
+  const int fd = plainFileOnly ? openPlainHostFile(loc.host, flags, sequentialWrite)
+                               : ::open(loc.host.c_str(), flags, 0666);
   if (fd < 0) throw errorFromErrno(errno);
-  struct stat opened {};
-  if (plainFileOnly && (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))) {
-    ::close(fd);
-    throw NotAPlainFile();
-  }
   Text name = drivePathOfHost(loc.host);
   files_[fileNo] = std::make_unique<OpenFile>(fd, mode, recordLength, writable, ioCalls_,
                                               name.empty() ? Text(path) : name);
@@ -479,8 +496,9 @@ int FileSystem::openForBulk(std::u16string_view path, bool writing) const {
   if (!writing && !loc.exists) throw fileError(err::kFileNotFound);
   if (loc.exists && isOpenHere(loc.st, writing ? OpenUse::kAny : OpenUse::kSequentialWrite))
     throw fileError(err::kFileAlreadyOpen);
-  int flags = O_CLOEXEC | (writing ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY);
-  int fd = ::open(loc.host.c_str(), flags, 0666);
+  const int fd = writing
+                     ? openPlainHostFile(loc.host, O_CLOEXEC | O_WRONLY | O_CREAT | O_TRUNC, true)
+                     : ::open(loc.host.c_str(), O_CLOEXEC | O_RDONLY, 0666);
   if (fd < 0) throw errorFromErrno(errno, Missing::kFolder);
   return fd;
 }

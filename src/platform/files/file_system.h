@@ -77,11 +77,18 @@ struct WriteItem {
   bool quoted;
 };
 
-// What FileSystem::OpenPlainFile raises for a link or anything but a file at its name (75).
+// What FileSystem::OpenPlainFile raises for a link or anything but a file at its name, or for a
+// file to write that has another name too (75).
 class NotAPlainFile : public RuntimeError {
  public:
   NotAPlainFile();
 };
+
+// Opens the host file with `flags` (O_NOFOLLOW and O_NONBLOCK added) as a plain file only: a
+// link, a folder, a pipe or a device at the name raises NotAPlainFile, and so does a file of more
+// names than one when `soleName` (one to be written, whose other names would change with it).
+// Other failures give -1 with errno set.
+int openPlainHostFile(const std::string& host, int flags, bool soleName);
 
 class FileSystem {
  public:
@@ -153,7 +160,8 @@ class FileSystem {
   // Open for a file that others writing in its folder may have named first, and that is appended
   // to or emptied rather than replaced whole (the results file): never through a link, and only a
   // file. A link, a folder, a pipe or a device at the name raises NotAPlainFile, and nothing is
-  // written, emptied or made through it; a missing file is made by this call.
+  // written, emptied or made through it; a missing file is made by this call. Open for Output or
+  // Append is opened so too, and a file of another name as well refused.
   void OpenPlainFile(std::u16string_view path, OpenMode mode, int fileNo);
   void Close(int fileNo);  // a number that is not open is ignored
   void Close();            // every open file

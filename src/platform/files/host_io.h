@@ -21,6 +21,10 @@ class HostFd {
   int fd_;
 };
 
+// The closes of replaced files that HostFd handed to its closing thread and that are not done: a
+// test that forks waits until there are none.
+int hostClosesInFlight();
+
 // Writes every byte at the descriptor's position.
 void writeAllHost(int fd, std::string_view bytes);
 // Reads from byte `offset` until `count` bytes are in `out` or the file ends; the count read.

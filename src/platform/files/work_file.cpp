@@ -25,15 +25,6 @@ bool isMadeNumber(std::u16string_view number) {
          (number.size() == 1 || number.front() != u'0');
 }
 
-// Whether `name` is the name of one of the files of `suffix` of a target named `targetName`: the
-// suffix and the number spelled as a run spells them.
-bool namesFileOf(std::u16string_view name, std::u16string_view targetName,
-                 std::u16string_view suffix) {
-  const size_t at = targetName.size();
-  return name.size() > at + suffix.size() && sameFileName(name.substr(0, at), targetName) &&
-         name.substr(at, suffix.size()) == suffix && isMadeNumber(name.substr(at + suffix.size()));
-}
-
 // Whether `name` is a file of `suffix` of any target: a name, the suffix and a number.
 bool namesSomeFileOf(std::u16string_view name, std::u16string_view suffix) {
   const size_t at = name.rfind(suffix);
@@ -43,15 +34,14 @@ bool namesSomeFileOf(std::u16string_view name, std::u16string_view suffix) {
 // Removes a leftover unless a run still holds it, it is not a file of ours (a link, a folder, a
 // device) or it cannot be removed (read-only or open): then it is left for a later call. The
 // leftover stays locked until it is gone, so that no run takes it meanwhile.
-void removeIfUnheld(FileSystem& fs, const Text& path, const std::function<void(const Text&)>& use) {
+void removeIfUnheld(FileSystem& fs, const Text& path, const LeftoverUse& use) {
   try {
     const std::string host = fs.hostPath(path);
     HostFd fd(::open(host.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return;
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || !stillNamed(fd.get(), host)) return;
-    if (use) use(path);
-    fs.Kill(path);
+    if (!use || use(path)) fs.Kill(path);
   } catch (const RuntimeError&) {
   }
 }
@@ -60,12 +50,6 @@ void removeIfUnheld(FileSystem& fs, const Text& path, const std::function<void(c
 size_t nameStart(std::u16string_view path) {
   size_t separator = path.find_last_of(u"\\/:");
   return separator == std::u16string_view::npos ? 0 : separator + 1;
-}
-
-// Whether an entry that is not a plain file stands at the host path: a link, a folder, a device.
-bool otherThanAFile(const std::string& host) {
-  struct stat st {};
-  return ::lstat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
 // Gives the new file `fd` what the file it replaces (`kept`, stat'ed) has: its owner (refused with
@@ -103,6 +87,13 @@ bool ownPlainFile(const std::string& host) {
          st.st_nlink == 1;
 }
 
+bool namesFileOf(std::u16string_view name, std::u16string_view targetName,
+                 std::u16string_view suffix) {
+  const size_t at = targetName.size();
+  return name.size() > at + suffix.size() && sameFileName(name.substr(0, at), targetName) &&
+         name.substr(at, suffix.size()) == suffix && isMadeNumber(name.substr(at + suffix.size()));
+}
+
 bool stillNamed(int fd, const std::string& host) {
   struct stat open {
   }, named{};
@@ -128,9 +119,8 @@ WorkFile::WorkFile(FileSystem& fs, std::u16string_view target, std::u16string_vi
         ::open(host_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
       if (errno != EEXIST) throw errorFromErrno(errno, Missing::kFolder);
-      // A file of another run, or one left over: the next number. Whatever else stands there was
-      // put there by someone, and is no place to write through.
-      if (otherThanAFile(host_)) throw fileError(err::kFileAlreadyExists);
+      // A file of another run, one left over, or whatever someone put there (a link, a pipe):
+      // none is written through, the next number is taken.
       ++n;
       continue;
     }
@@ -163,8 +153,8 @@ WorkFile::~WorkFile() {
 }
 
 void WorkFile::copyFrom(const std::string& hostSource) {
-  HostFd in(::open(hostSource.c_str(), O_RDONLY | O_CLOEXEC));
-  HostFd out(::open(host_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+  HostFd in(openPlainHostFile(hostSource, O_RDONLY | O_CLOEXEC, false));
+  HostFd out(openPlainHostFile(host_, O_WRONLY | O_TRUNC | O_CLOEXEC, true));
   char buffer[64 * 1024];
   for (;;) {
     ssize_t got = ::read(in.get(), buffer, sizeof buffer);
@@ -207,7 +197,7 @@ void removeLeftoverWorkFiles(FileSystem& fs, std::u16string_view target) {
 }
 
 void removeLeftoversIn(FileSystem& fs, const Text& folder, std::u16string_view suffix,
-                       const std::vector<Text>& kept, const std::function<void(const Text&)>& use) {
+                       const std::vector<Text>& kept, const LeftoverUse& use) {
   std::vector<Text> names;
   try {
     names = fs.listEntries(folder + u"*" + Text(suffix) + u"*", true, false);
@@ -219,10 +209,6 @@ void removeLeftoversIn(FileSystem& fs, const Text& folder, std::u16string_view s
         std::any_of(kept.begin(), kept.end(), [&](const Text& k) { return sameFileName(name, k); });
     if (!isKept && namesSomeFileOf(name, suffix)) removeIfUnheld(fs, folder + name, use);
   }
-}
-
-void removeLeftoverWorkFilesIn(FileSystem& fs, const Text& folder, const std::vector<Text>& kept) {
-  removeLeftoversIn(fs, folder, kWorkSuffix, kept);
 }
 
 }  // namespace platform

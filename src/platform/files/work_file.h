@@ -14,8 +14,9 @@
 // "notes.~zw007" is not one) and removes it unless a run still holds it.
 //
 // The target's folder must exist (76); a read-only target, or a folder in its place, raises 75;
-// a link or anything but a file at the work file's name raises 58. The target keeps an existing
-// entry's spelling. Close the work file's number before commit().
+// whatever stands at a work file's name, a link or a pipe included, is passed by for the next
+// number. The target keeps an existing entry's spelling. Close the work file's number before
+// commit().
 //
 // A work file (kWorkSuffix) takes the mode, owner and group of the file it replaces when it is
 // made, so that a private table stays private and another user's table stays that user's: where
@@ -57,7 +58,7 @@ class WorkFile {
 
   // The work file's drive path, to open with FileSystem::Open.
   const Text& path() const { return path_; }
-  // Fills the work file with the bytes of a host file.
+  // Fills the work file with the bytes of a host file, a plain file only (NotAPlainFile).
   void copyFrom(const std::string& hostSource);
   // Puts the work file in the target's place, its bytes brought to the disk first and the
   // folder's names after.
@@ -88,15 +89,20 @@ class WorkFile {
 // nothing is raised.
 void removeLeftoverWorkFiles(FileSystem& fs, std::u16string_view target);
 
+// Keeps a leftover or lets it go: called with its drive path while no other run can take it.
+using LeftoverUse = std::function<bool(const Text&)>;
+
 // The same for every target in `folder` (a drive path ending in its separator): each file named
-// as a file of `suffix` of some file is, but those named in `kept`. Before a leftover is removed,
-// and while no other run can take it, `use` gets its drive path (a journal is finished there); a
-// leftover that `use` fails on (RuntimeError) stays. A folder that cannot be listed holds nothing
-// to remove now.
+// as a file of `suffix` of some file is, but those named in `kept`. Before a leftover is removed
+// `use` gets it (a journal is finished there) and says whether it goes; one it keeps, or fails on
+// (RuntimeError), stays. A folder that cannot be listed holds nothing to remove now.
 void removeLeftoversIn(FileSystem& fs, const Text& folder, std::u16string_view suffix,
-                       const std::vector<Text>& kept,
-                       const std::function<void(const Text&)>& use = nullptr);
-void removeLeftoverWorkFilesIn(FileSystem& fs, const Text& folder, const std::vector<Text>& kept);
+                       const std::vector<Text>& kept, const LeftoverUse& use);
+
+// Whether `name` is the name a run gives a file of `suffix` of a target named `targetName`: the
+// suffix and a number after the target's name.
+bool namesFileOf(std::u16string_view name, std::u16string_view targetName,
+                 std::u16string_view suffix);
 
 // Whether the host path names a file this user made and no one else can have put there: a regular
 // file (no link, folder, pipe or device) of this user, with no other name.

@@ -193,10 +193,13 @@ void WindowListener::focused(AtspiAccessible* source) {
   waiting_.reset();
   std::optional<FocusedControl> control = describe(source);
   if (!control) return;
+  // An item that the focus brings into another menu says that menu's name first, unless the
+  // focus comes from the entry that opens the menu, whose own words have just said it.
   const bool inMenus = control->kind == ControlKind::Menu || control->kind == ControlKind::MenuItem;
   const std::string menu = inMenus ? menuHolding(source) : std::string();
-  if (menu != lastMenu_) control->menu = menu;
+  if (menu != lastMenu_ && !menuEntryJustSaid_) control->menu = menu;
   lastMenu_ = menu;
+  menuEntryJustSaid_ = control->kind == ControlKind::Menu;
   if (!programMayAnnounce(control->kind)) {
     read(*control);
     return;

@@ -62,6 +62,7 @@ class WindowListener {
   // The menu that held the last menu item read (empty when it was no menu item): an item of
   // another menu is read after that menu's name.
   std::string lastMenu_;
+  bool menuEntryJustSaid_ = false;  // the last focus was an entry that opens a menu
   std::string lastProgramText_;
   std::chrono::steady_clock::time_point lastProgramTextAt_;
   // The accessibility bus as its own daemon answers for it, and which of its connections (whose

@@ -15,6 +15,7 @@
 #include "speech/frm_ok.h"
 #include "speech/speech.h"
 #include "storage/storage_state.h"
+#include "support/file_size_limit.h"
 #include "support/said.h"
 #include "support/scenario_runs.h"
 
@@ -327,10 +328,12 @@ TEST_F(WidthDialog, ARewriteThatCannotWriteTellsSoAndKeepsTheTableAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     openTable();
-    std::filesystem::create_directory(host("Kt.txt.~zw0"));
     openOn(1, "Ctrl+Space");
-    c.press();
-    s().settle();
+    {
+      const zob_test::FileSizeLimit full(100);  // the work files cannot be written whole
+      c.press();
+      s().settle();
+    }
     ASSERT_TRUE(frmOKSlot().isLoaded());
     EXPECT_EQ(frmOK().Caption(), u"ディスクエラー");
     EXPECT_EQ(frmOK().Label1.Caption(), u"ﾌｧｲﾙに書き込めませんでした。項目幅は元のままです");
@@ -345,7 +348,7 @@ TEST_F(WidthDialog, ARewriteThatCannotWriteTellsSoAndKeepsTheTableAsItWas) {
     EXPECT_EQ(widths(), c.widths);
     EXPECT_EQ(readHost("t.txt"), dataBefore);
     EXPECT_EQ(readHost("Kt.txt"), definitionBefore);
-    std::filesystem::remove(host("Kt.txt.~zw0"));
+    EXPECT_FALSE(std::filesystem::exists(host("Kt.txt.~zw0"))) << "no work file left";
   }
 }
 

@@ -1,4 +1,5 @@
 #include "files_test_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace platform {
 namespace {
@@ -188,13 +189,12 @@ TEST_F(FilesSequential, FileNumbersAndCloseAll) {
 }
 
 TEST_F(FilesSequential, AFullDiskIs61WhenTheBufferReachesIt) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  fs_.mapDrive(u'V', "/dev");
-  fs_.Open(u"V:\\full", OpenMode::kOutput, 1);
+  const zob_test::FileSizeLimit full(0);
+  fs_.Open(u"full.txt", OpenMode::kOutput, 1);
   fs_.Print(1, {u"lost"});
   EXPECT_EQ(errorOf([&] { fs_.Close(1); }), err::kDiskFull);
   EXPECT_FALSE(fs_.isOpen(1));
-  fs_.Open(u"V:\\full", OpenMode::kRandom, 1, 4);
+  fs_.Open(u"full.txt", OpenMode::kRandom, 1, 4);
   EXPECT_EQ(errorOf([&] { fs_.Put(1, 1, "x"); }), err::kDiskFull);
 }
 

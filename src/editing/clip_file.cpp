@@ -123,6 +123,7 @@ bool writeClip(long firstRec, long lastRec, int firstItem, int lastItem, Text& s
                size_t moreRoom) {
   platform::FileSystem& fs = platform::fileSystem();
   platform::WorkFile work(fs, kClipFile);
+  work.keepPrivate();
   {
     platform::BulkWriter out(fs, work.path());
     writeNumberLine(out, lastRec - firstRec + 1);

@@ -196,6 +196,7 @@ JobEnd pasteClip(bool insert, JobHooks& hooks) {
   const int firstItem = st.currentItem;
   const Text undoFile = undoFileOfTable();
   platform::WorkFile undo(fs, undoFile);
+  undo.keepPrivate();
   platform::BulkWriter undoLines(fs, undo.path());
   writeNumberLine(undoLines, first);
   const Bytes blankLine = quotedLine(st.blankRecord);

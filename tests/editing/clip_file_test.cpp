@@ -40,6 +40,9 @@ TEST_F(ClipFile, HoldsTheBlockInAscendingOrderAndPutsItsTextOnTheClipboard) {
     });
     s().settle();
     EXPECT_FALSE(std::filesystem::is_symlink(host("PIMCLip")));
+    EXPECT_EQ(std::filesystem::status(host("PIMCLip")).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "the cells of a private table are read by no one else";
     EXPECT_EQ(readHost("PIMCLip"),
               " 2 \r\n 2 \r\n 3 \r\n 2 \r\n 1 \r\n 2 \r\n"
               "\"a2\"\r\n\"b2\"\r\n\"a3\"\r\n\"b3\"\r\n");

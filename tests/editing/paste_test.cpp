@@ -312,6 +312,9 @@ TEST_F(PasteTest, APasteIsTakenBackAfterARestartAndOnlyOnItsOwnTable) {
   moveTo(5, 1);
   choose(&Form1::mnuPAST);
   ASSERT_EQ(recordData(5).substr(4, 3), "aaa");
+  EXPECT_EQ(std::filesystem::status(host("t.txt.~zu")).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+      << "the cells the paste covered are read by no one else";
   const std::string pasted = readHost("t.txt");
 
   begin(u"u.txt");

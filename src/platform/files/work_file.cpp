@@ -178,6 +178,10 @@ void WorkFile::commitFinished() {
     throw errorFromErrno(errno);
 }
 
+void WorkFile::keepPrivate() {
+  if (::fchmod(lock_, S_IRUSR | S_IWUSR) != 0) throw errorFromErrno(errno);
+}
+
 void WorkFile::sync() {
   HostFd fd(::open(host_.c_str(), O_RDONLY | O_CLOEXEC));
   if (flushHostFile(fd.get()) != 0) throw errorFromErrno(errno);

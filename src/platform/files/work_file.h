@@ -72,6 +72,9 @@ class WorkFile {
   // the journal, no longer removed when the object goes.
   void sync();
   void release() { committed_ = true; }
+  // For a file that holds cells of a table, whose mode may be private while the folder's new
+  // files are not: the work file is its owner's alone, whatever the file it replaces allowed.
+  void keepPrivate();
 
  private:
   std::string host_;

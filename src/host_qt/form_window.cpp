@@ -115,7 +115,7 @@ void FormWindow::mirrorForm() {
   // to restore it, and no state change reaches the form. A window comes back to normal before it
   // is placed, and one that stays maximized is placed when it comes back.
   if (state == Qt::WindowNoState) setWindowState(state);
-  if (!isWindow() || !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) placeWindow();
+  if (!isWindow() || !(shownState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) placeWindow();
   setWindowState(state);
   limitGrowthToScreen();
   placeClient();
@@ -340,7 +340,7 @@ void FormWindow::placeWindow() {
 }
 
 void FormWindow::tellFormOfWindowSize() {
-  if (!isWindow() || titleBar_ || !isVisible() || (windowState() & Qt::WindowMinimized)) return;
+  if (!isWindow() || titleBar_ || !isVisible() || (shownState() & Qt::WindowMinimized)) return;
   if (size() == placedSize_ || size() == toldSize_) return;
   placedSize_ = toldSize_ = size();
   const QMargins margins = frame();
@@ -360,13 +360,18 @@ void FormWindow::followFrame() {
   // The least size from the frame the window has now, before the window is sized by it: one
   // from the frame guessed before the window was framed keeps it as wide as the guess.
   keepControlInView();
-  if (margins != placedWith_ && windowState() == Qt::WindowNoState) placeWindow();
+  if (margins != placedWith_ && shownState() == Qt::WindowNoState) placeWindow();
   limitGrowthToScreen();
+}
+
+Qt::WindowStates FormWindow::shownState() const {
+  const QWindow* shown = isWindow() ? windowHandle() : nullptr;
+  return shown ? shown->windowStates() & ~Qt::WindowActive : windowState();
 }
 
 void FormWindow::limitGrowthToScreen() {
   if (!isWindow()) return;
-  if (windowState() != Qt::WindowNoState || !screen()) {
+  if (shownState() != Qt::WindowNoState || !screen()) {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     return;
   }
@@ -381,6 +386,9 @@ void FormWindow::keepControlInView() {
   const ui::Control* kept = form_.keptInView();
   QWidget* shown = kept ? widgetOf(*kept) : nullptr;
   if (!isWindow() || titleBar_ || !shown || !screen()) return;
+  // A maximized window has the size the window manager gives it; a least size above that would
+  // make Qt resize it, and a window manager take the resize for the window's return to normal.
+  if (shownState() != Qt::WindowNoState) return;
   const QMargins margins = frame();
   const QSize room = screen()->availableGeometry().size().shrunkBy(margins);
   const int width =

@@ -112,6 +112,11 @@ class FormWindow : public QWidget {
   // back (a sheet below the main window up under it): in its normal state a window may grow only
   // to the screen's edge from where it stands, never to less than its size.
   void limitGrowthToScreen();
+  // The state the window system last gave the window or was asked for. Qt's widget forgets a
+  // maximized state at any move or resize, its own among them (a least size above the window's),
+  // while the window manager keeps the window maximized: a window placed by the widget's state
+  // would be moved out of its maximized place.
+  Qt::WindowStates shownState() const;
   // The least size that keeps the form's kept control in view (form.h keepInView), within the
   // screen.
   void keepControlInView();

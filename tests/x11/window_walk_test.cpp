@@ -3,7 +3,8 @@
 // inside the container that clips it, each caption fits its control in the control's own face
 // (every line of a wrapped one), no control lies over another's text, the window stays on the
 // screen, lists laid out in columns use a fixed-pitch face, text viewers tell "." from ",", and a
-// default button is marked apart from the focused one. Each window opened is kept as a picture in the build folder (window_walk/).
+// default button is marked apart from the focused one. Each window opened is kept as a picture in
+// the build folder (window_walk/).
 //
 // A window opened by a key of the window a menu opened is walked too, where the table of
 // follow-ups names the keys. Where ZOB_BUS_READER names the bus reader, each window is read over
@@ -40,10 +41,10 @@
 #include "host_qt/form_window.h"
 #include "host_qt/long_text_view.h"
 #include "platform/files/file_system.h"
+#include "platform/text/encoding.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/inert_controls.h"
 #include "platform/ui/label_lines.h"
-#include "platform/text/encoding.h"
 #include "platform/ui/picturebox.h"
 #include "shell/start_up.h"
 #include "speech/speech_state.h"
@@ -89,6 +90,12 @@ std::vector<FormWindow*> shownWindows() {
     }
   }
   return shown;
+}
+
+// The text with the folders of a path in it elided: from its first separator to its last.
+QString withFoldersElided(QString text) {
+  static const QRegularExpression folders(R"(\\.*\\)");
+  return text.replace(folders, "\\…\\");
 }
 
 // The lines a button or frame shows of its text: its access key's "&" is drawn as a mark under
@@ -207,7 +214,8 @@ bool alike(const std::vector<QRgb>& a, const std::vector<QRgb>& b) {
 
 // The part of a container's widget its controls show in: a picture box's inside its border.
 QRect insideOf(QWidget& holder, const FormWindow& window) {
-  if (!dynamic_cast<platform::ui::PictureBox*>(window.controlShownBy(&holder))) return holder.rect();
+  if (!dynamic_cast<platform::ui::PictureBox*>(window.controlShownBy(&holder)))
+    return holder.rect();
   const int border = static_cast<int>(std::lround(platform::ui::kPictureBorder / 15));
   return holder.rect().adjusted(border, border, -border, -border);
 }
@@ -284,7 +292,12 @@ class WindowWalk : public testing::Test {
                              .arg(shots_)
                              .arg(windows_.indexOf(where) + 1, 2, 10, QChar('0'))
                              .arg(QString::fromStdString(form.name())));
-      const int title = QFontMetrics(QApplication::font()).horizontalAdvance(window.windowTitle());
+      // A folder path in a title has no length a window could follow: the window manager elides
+      // what its frame cannot hold, and a screen reader reads the whole title from the frame's
+      // name on the accessibility bus, where the bus reader finds each window by its whole
+      // title. The rest of the title, the path's folders elided, must fit.
+      const int title = QFontMetrics(QApplication::font())
+                            .horizontalAdvance(withFoldersElided(window.windowTitle()));
       if (title > window.width())
         fault(where, QString("the window (%1 px wide) is narrower than its title (%2 px)")
                          .arg(window.width())

@@ -1,10 +1,12 @@
 #include "host_qt/form_window.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWindow>
 #include <algorithm>
 #include <climits>
@@ -115,7 +117,7 @@ void FormWindow::mirrorForm() {
   // to restore it, and no state change reaches the form. A window comes back to normal before it
   // is placed, and one that stays maximized is placed when it comes back.
   if (state == Qt::WindowNoState) setWindowState(state);
-  if (!isWindow() || !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) placeWindow();
+  if (!isWindow() || !(shownState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) placeWindow();
   setWindowState(state);
   limitGrowthToScreen();
   placeClient();
@@ -319,28 +321,52 @@ void FormWindow::placeWindow() {
           ? QSize(pixels(form_.ScaleWidth()), pixels(form_.ScaleHeight()))
           : QSize(pixels(form_.Width()) - margins.left() - margins.right(),
                   pixels(form_.Height()) - margins.top() - margins.bottom() - menuBarHeight());
-  QSize extent = controlsExtent(designed);
-  if (screen() && !titleBar_) {
+  auto windowSizeWith = [&](QSize extent) {
+    if (form_.sizedByInside()) {
+      const int width = std::max({1, designed.width(), extent.width()});
+      layOutMenuRows(width);
+      return QSize(width, std::max({1, designed.height(), extent.height()}) + menuBarHeight());
+    }
+    const int width = std::max(1, pixels(form_.Width()) - margins.left() - margins.right());
+    const int height = std::max(1, pixels(form_.Height()) - margins.top() - margins.bottom());
+    return QSize(std::max(width, extent.width()),
+                 std::max(height, extent.height() + menuBarHeight()));
+  };
+  const QSize needed = controlsExtent(designed);
+  QSize extent = needed;
+  if (screen()) {
     const QRect area = screen()->availableGeometry();
     extent = extent.boundedTo(
         QSize(area.right() + 1 - pos().x() - margins.left() - margins.right(),
               area.bottom() + 1 - pos().y() - margins.top() - margins.bottom() - menuBarHeight()));
   }
-  if (form_.sizedByInside()) {
-    const int width = std::max({1, designed.width(), extent.width()});
-    layOutMenuRows(width);
-    placedSize_ = QSize(width, std::max({1, designed.height(), extent.height()}) + menuBarHeight());
-  } else {
-    const int width = std::max(1, pixels(form_.Width()) - margins.left() - margins.right());
-    const int height = std::max(1, pixels(form_.Height()) - margins.top() - margins.bottom());
-    placedSize_ =
-        QSize(std::max(width, extent.width()), std::max(height, extent.height() + menuBarHeight()));
-  }
+  const QSize whole = windowSizeWith(needed);
+  placedSize_ = windowSizeWith(extent);
+  fitToScreen(whole);
   resize(placedSize_);
 }
 
+// A window larger than the screen would leave the screen with some of its controls, and one kept
+// from growing past the screen's edge would cut them: it takes the screen's room, and its inside,
+// as large as the form's controls need it, scrolls within the window.
+void FormWindow::fitToScreen(QSize whole) {
+  if (screen())
+    placedSize_ = placedSize_.boundedTo(screen()->availableGeometry().size().shrunkBy(frame()));
+  clientNeeds_ = QSize(whole.width(), whole.height() - menuBarHeight());
+  if (scroller_ || (whole.width() <= placedSize_.width() && whole.height() <= placedSize_.height()))
+    return;
+  scroller_ = new QScrollArea(this);
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setWidget(client_);
+  scroller_->show();
+  // The focus moved by the program or by the user's keys brings its control into view.
+  connect(qApp, &QApplication::focusChanged, scroller_, [this](QWidget*, QWidget* now) {
+    if (now && client_->isAncestorOf(now)) scroller_->ensureWidgetVisible(now);
+  });
+}
+
 void FormWindow::tellFormOfWindowSize() {
-  if (!isWindow() || titleBar_ || !isVisible() || (windowState() & Qt::WindowMinimized)) return;
+  if (!isWindow() || titleBar_ || !isVisible() || (shownState() & Qt::WindowMinimized)) return;
   if (size() == placedSize_ || size() == toldSize_) return;
   placedSize_ = toldSize_ = size();
   const QMargins margins = frame();
@@ -360,13 +386,18 @@ void FormWindow::followFrame() {
   // The least size from the frame the window has now, before the window is sized by it: one
   // from the frame guessed before the window was framed keeps it as wide as the guess.
   keepControlInView();
-  if (margins != placedWith_ && windowState() == Qt::WindowNoState) placeWindow();
+  if (margins != placedWith_ && shownState() == Qt::WindowNoState) placeWindow();
   limitGrowthToScreen();
+}
+
+Qt::WindowStates FormWindow::shownState() const {
+  const QWindow* shown = isWindow() ? windowHandle() : nullptr;
+  return shown ? shown->windowStates() & ~Qt::WindowActive : windowState();
 }
 
 void FormWindow::limitGrowthToScreen() {
   if (!isWindow()) return;
-  if (windowState() != Qt::WindowNoState || !screen()) {
+  if (shownState() != Qt::WindowNoState || !screen()) {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     return;
   }
@@ -381,6 +412,9 @@ void FormWindow::keepControlInView() {
   const ui::Control* kept = form_.keptInView();
   QWidget* shown = kept ? widgetOf(*kept) : nullptr;
   if (!isWindow() || titleBar_ || !shown || !screen()) return;
+  // A maximized window has the size the window manager gives it; a least size above that would
+  // make Qt resize it, and a window manager take the resize for the window's return to normal.
+  if (shownState() != Qt::WindowNoState) return;
   const QMargins margins = frame();
   const QSize room = screen()->availableGeometry().size().shrunkBy(margins);
   const int width =
@@ -408,7 +442,13 @@ void FormWindow::placeClient() {
   }
   layOutMenuRows(width());
   const int menuHeight = menuBarHeight();
-  client_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+  const QRect inside(0, menuHeight, width(), std::max(0, height() - menuHeight));
+  if (!scroller_) {
+    client_->setGeometry(inside);
+    return;
+  }
+  scroller_->setGeometry(inside);
+  client_->resize(clientNeeds_.expandedTo(scroller_->maximumViewportSize()));
 }
 
 void FormWindow::mirrorControl(ui::Control& control) {

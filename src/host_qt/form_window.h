@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -107,11 +108,19 @@ class FormWindow : public QWidget {
   // room it has. A size the program's own placing could not get (a window kept within the
   // screen) is told once, so that a Resize insisting on another size does not go on for ever.
   void tellFormOfWindowSize();
+  // Bounds the size the window is placed with to the screen's room, the inside scrolled where
+  // the window is smaller than `whole`, the size its controls need.
+  void fitToScreen(QSize whole);
   void placeClient();
   // A window manager keeps a window on the screen, and pushes one grown past the screen's edge
   // back (a sheet below the main window up under it): in its normal state a window may grow only
   // to the screen's edge from where it stands, never to less than its size.
   void limitGrowthToScreen();
+  // The state the window system last gave the window or was asked for. Qt's widget forgets a
+  // maximized state at any move or resize, its own among them (a least size above the window's),
+  // while the window manager keeps the window maximized: a window placed by the widget's state
+  // would be moved out of its maximized place.
+  Qt::WindowStates shownState() const;
   // The least size that keeps the form's kept control in view (form.h keepInView), within the
   // screen.
   void keepControlInView();
@@ -131,8 +140,8 @@ class FormWindow : public QWidget {
   std::function<void(InputEvent)> report_;
   QMargins& typicalFrame_;
   QMargins placedWith_;
-  QSize placedSize_;    // what the window should be: as the program placed it, or as last told
-  QSize toldSize_;      // the size last told to the form
+  QSize placedSize_;  // what the window should be: as the program placed it, or as last told
+  QSize toldSize_;    // the size last told to the form
   bool watchingExposure_ = false;
   QLabel* titleBar_;                  // an MDI child's; nullptr for a top-level window
   QWidget* menuBar_;                  // holds the rows
@@ -140,6 +149,8 @@ class FormWindow : public QWidget {
   std::vector<QAction*> topActions_;  // the top-level items, in order, owned by menuBar_
   std::optional<int> menuRowsWidth_;  // the width the rows were laid out for, while still valid
   QWidget* client_;
+  QScrollArea* scroller_ = nullptr;  // holds the client area of a window larger than the screen
+  QSize clientNeeds_;                // the client area's size the form needs, when scrolled
   std::map<const ui::Control*, QWidget*> widgets_;
   std::unordered_set<const ui::Control*> changedControls_;
   bool formChanged_ = false;

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
@@ -277,9 +278,6 @@ TEST_F(QtWindows, AWaitKeepsServingTheWindowSystem) {
             (std::vector<std::string>{"Text1 got focus", "待つ前", "待った後", "closing 0"}));
 }
 
-// A job started by F5 yields at every step, and the window system is served only a few
-// milliseconds apart: a click on the stop button that Qt reports while the job runs (made by a
-// Qt timer the job starts) still reaches it at a yield. The job ends the program.
 // A label that does not size itself shows its whole caption in lines within its box.
 TEST_F(QtWindows, ALabelWrapsItsCaptionWithinItsBox) {
   run.run(
@@ -315,6 +313,32 @@ TEST_F(QtWindows, TheFocusedButtonIsRinged) {
        }});
 }
 
+// A form larger than the screen (Qt's offscreen screen is 800 × 600) is shown within the screen,
+// its inside scrolled: a button past the window's edge comes whole into view with the focus.
+TEST_F(QtWindows, AFormLargerThanTheScreenFitsItAndScrollsTheFocusIntoView) {
+  run.run(
+      [this] {
+        form.Show();
+        form.Move(0, 0, 15000, 12000);
+        form.Command1.Move(13500, 10500, 1200, 420);
+      },
+      {[this] {
+         QWidget* window = run.host.windowOf(form);
+         EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()))
+             << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+         form.Command1.SetFocus();
+       },
+       [this] {
+         QWidget* button = run.host.widgetOf(form.Command1);
+         EXPECT_EQ(QApplication::focusWidget(), button);
+         EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect());
+         closeAll();
+       }});
+}
+
+// A job started by F5 yields at every step, and the window system is served only a few
+// milliseconds apart: a click on the stop button that Qt reports while the job runs (made by a
+// Qt timer the job starts) still reaches it at a yield. The job ends the program.
 TEST_F(QtWindows, AStopReachesARunningJobAtItsYields) {
   bool stop = false;
   long steps = 0;

@@ -3,13 +3,14 @@
 // window shows the title of every menu on the screen, none of them hidden for want of room; the
 // sheet resized by the window manager keeps its frame where it was placed, below the main window,
 // and opened at record 1 shows it at its top; the main window shrunk by the window manager keeps
-// its menu titles and input box in view; the help viewer resized by it lays its text box out in
-// the new size; the frames of the t, F and
+// its menu titles and input box in view, and maximized by it stays maximized with the sheet; the
+// help viewer resized by it lays its text box out in the new size; the frames of the t, F and
 // 2×2 results show all four sides.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMenuBar>
 #include <QScreen>
@@ -319,6 +320,47 @@ TEST_F(WindowLayout, TheSheetOpenedAtTheFirstRecordShowsItAtTheSheetsTop) {
              EXPECT_EQ(top(rows), static_cast<int>(zob::kSheetTop / 15));
              EXPECT_GE(top(rows), top(button) + button->height());
              EXPECT_EQ(top(box), top(rows));
+           },
+           {}},
+          {"the main window is closed", [&] { closeBox(mainWindow()); }, {}},
+      });
+}
+
+// The user maximizes the main window through the window manager: the program hears it as its
+// main window's new state, whose Resize passes it to the sheet; the main window is still
+// maximized five seconds later, as large as the form now says, and the sheet maximized with it.
+TEST_F(WindowLayout, TheMainWindowMaximizedByTheWindowManagerStaysSoAndTheSheetFollows) {
+  auto sheet = [this] { return windowOf(zob::frmSHEETSlot().object()); };
+  auto mainWindow = [this] { return windowOf(zob::form1Slot().object()); };
+  QElapsedTimer since;
+  run([] { zob::startSystem(kSampleTable); },
+      {
+          framed("the main window and the sheet",
+                 [&] {
+                   return std::vector<QWidget*>{mainWindow(), sheet()};
+                 }),
+          settled("the main window", mainWindow),
+          settled("the sheet", sheet),
+          {"the window manager is asked to maximize the main window, and the sheet follows",
+           [&] { askWindowManagerToMaximize(mainWindow()->winId()); },
+           [&] {
+             return (mainWindow()->windowState() & Qt::WindowMaximized) &&
+                    (sheet()->windowState() & Qt::WindowMaximized) &&
+                    zob::form1Slot().object().WindowState() == 2;
+           }},
+          {"five seconds pass", [&] { since.start(); }, [&] { return since.elapsed() >= 5000; }},
+          {"the two windows are measured",
+           [&] {
+             const zob::Form1& form = zob::form1Slot().object();
+             EXPECT_TRUE(mainWindow()->windowState() & Qt::WindowMaximized);
+             EXPECT_EQ(form.WindowState(), 2);
+             EXPECT_TRUE(sheet()->windowState() & Qt::WindowMaximized);
+             EXPECT_EQ(zob::frmSHEETSlot().object().WindowState(), 2);
+             const QRect area = mainWindow()->screen()->availableGeometry();
+             EXPECT_GT(mainWindow()->width(), area.width() * 9 / 10);
+             EXPECT_EQ(form.Width() / 15, mainWindow()->frameGeometry().width());
+             QGuiApplication::primaryScreen()->grabWindow(0).save(
+                 QCoreApplication::applicationDirPath() + "/x11_maximized_main_window.png");
            },
            {}},
           {"the main window is closed", [&] { closeBox(mainWindow()); }, {}},

@@ -1,9 +1,10 @@
 // Every window the main window's menus open, opened as a user opens it and measured through Qt on
-// a real X server with a window manager: each control lies inside its form's client area, each
-// caption fits its control in the control's own face (every line of a wrapped one), no control
-// lies over another's text, the window stays on the screen, lists laid out in columns use a
-// fixed-pitch face, text viewers tell "." from ",", and a default button is marked apart from
-// the focused one. Each window opened is kept as a picture in the build folder (window_walk/).
+// a real X server with a window manager: each control lies inside its form's client area and
+// inside the container that clips it, each caption fits its control in the control's own face
+// (every line of a wrapped one), no control lies over another's text, the window stays on the
+// screen, lists laid out in columns use a fixed-pitch face, text viewers tell "." from ",", and a
+// default button is marked apart from the focused one. Each window opened is kept as a picture in
+// the build folder (window_walk/).
 //
 // A window opened by a key of the window a menu opened is walked too, where the table of
 // follow-ups names the keys. Where ZOB_BUS_READER names the bus reader, each window is read over
@@ -29,6 +30,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -37,6 +40,8 @@
 #include "bus_reader.h"
 #include "host_qt/form_window.h"
 #include "host_qt/long_text_view.h"
+#include "platform/files/file_system.h"
+#include "platform/text/encoding.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/inert_controls.h"
 #include "platform/ui/label_lines.h"
@@ -66,6 +71,11 @@ void writeNumericTable(const std::filesystem::path& folder) {
   }
 }
 
+constexpr const char16_t* kLongFolders[] = {
+    u"ｿﾞﾌﾞﾍﾟﾙﾅで集計した年度別の成績データを保存しておくためのフォルダ",
+    u"二〇二六年度前期の小テストと期末試験の採点結果をまとめた表",
+};
+
 // The visible form windows, top-level ones and MDI children, in the order Qt made them.
 std::vector<FormWindow*> shownWindows() {
   std::vector<FormWindow*> shown;
@@ -80,6 +90,12 @@ std::vector<FormWindow*> shownWindows() {
     }
   }
   return shown;
+}
+
+// The text with the folders of a path in it elided: from its first separator to its last.
+QString withFoldersElided(QString text) {
+  static const QRegularExpression folders(R"(\\.*\\)");
+  return text.replace(folders, "\\…\\");
 }
 
 // The lines a button or frame shows of its text: its access key's "&" is drawn as a mark under
@@ -196,6 +212,14 @@ bool alike(const std::vector<QRgb>& a, const std::vector<QRgb>& b) {
   return true;
 }
 
+// The part of a container's widget its controls show in: a picture box's inside its border.
+QRect insideOf(QWidget& holder, const FormWindow& window) {
+  if (!dynamic_cast<platform::ui::PictureBox*>(window.controlShownBy(&holder)))
+    return holder.rect();
+  const int border = static_cast<int>(std::lround(platform::ui::kPictureBorder / 15));
+  return holder.rect().adjusted(border, border, -border, -border);
+}
+
 // Shapes and lines draw their outline only: what lies under them shows through.
 bool drawsOutlineOnly(const platform::ui::Control& control) {
   return dynamic_cast<const platform::ui::ShapeControl*>(&control) ||
@@ -228,8 +252,18 @@ class WindowWalk : public testing::Test {
     FormWindow* window;
   };
 
+  // The table lies two folders of long names deep, the current folder when the program starts,
+  // as a user's documents do: the dialogs that show a folder show a long path.
   void SetUp() override {
-    writeNumericTable(folder_.path());
+    platform::Text folder = u"T:";
+    std::filesystem::path deep = folder_.path();
+    for (const char16_t* name : kLongFolders) {
+      folder += platform::Text(u"\\") + name;
+      deep /= platform::toUtf8(name);
+    }
+    std::filesystem::create_directories(deep);
+    writeNumericTable(deep);
+    platform::fileSystem().ChDir(folder);
     shots_ = QDir::current().filePath("window_walk/" + screenName());
     QDir(shots_).removeRecursively();
     QDir().mkpath(shots_);
@@ -258,7 +292,12 @@ class WindowWalk : public testing::Test {
                              .arg(shots_)
                              .arg(windows_.indexOf(where) + 1, 2, 10, QChar('0'))
                              .arg(QString::fromStdString(form.name())));
-      const int title = QFontMetrics(QApplication::font()).horizontalAdvance(window.windowTitle());
+      // A folder path in a title has no length a window could follow: the window manager elides
+      // what its frame cannot hold, and a screen reader reads the whole title from the frame's
+      // name on the accessibility bus, where the bus reader finds each window by its whole
+      // title. The rest of the title, the path's folders elided, must fit.
+      const int title = QFontMetrics(QApplication::font())
+                            .horizontalAdvance(withFoldersElided(window.windowTitle()));
       if (title > window.width())
         fault(where, QString("the window (%1 px wide) is narrower than its title (%2 px)")
                          .arg(window.width())
@@ -293,6 +332,21 @@ class WindowWalk : public testing::Test {
                          .arg(place.height())
                          .arg(inside.width())
                          .arg(inside.height()));
+      if (QWidget* holder = widget->parentWidget(); holder != &client) {
+        const QRect room = insideOf(*holder, window);
+        if (!room.contains(widget->geometry()))
+          fault(where, QString("%1 (%2,%3 %4×%5) is cut by its container, whose inside is %6,%7 "
+                               "%8×%9")
+                           .arg(name)
+                           .arg(widget->x())
+                           .arg(widget->y())
+                           .arg(widget->width())
+                           .arg(widget->height())
+                           .arg(room.x())
+                           .arg(room.y())
+                           .arg(room.width())
+                           .arg(room.height()));
+      }
       measureCaption(where, name, *widget, window);
       if (auto* list = qobject_cast<QListWidget*>(widget)) measureList(where, name, *list);
       if (auto* box = dynamic_cast<platform::ui::PictureBox*>(control))

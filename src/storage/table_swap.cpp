@@ -132,9 +132,11 @@ bool holdsFileSpelled(const Text& folder, const Text& name) {
 // Whether `name` in `folder` is a file this run may have made: a plain file of the user who runs,
 // under that one name. What another user or a link put there is nobody's to obey.
 bool isOwnFile(const Text& folder, const Text& name) {
-  struct stat st {};
-  return entryAt(folder, name, st) && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-         st.st_nlink == 1;
+  try {
+    return platform::ownPlainFile(platform::fileSystem().hostPath(folder + name));
+  } catch (const platform::RuntimeError&) {
+    return false;
+  }
 }
 
 // The table whose files a recovery may put work files in place of: its data file and its
